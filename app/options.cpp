@@ -1,0 +1,74 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, std::int64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "Usage: village [flags]\n"
+           "  --headless          run without a window, sound or GPU\n"
+           "  --frames N          run N frames, then quit (N >= 0)\n"
+           "  --simulate SECONDS  run this many seconds of game frames, then quit\n"
+           "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            r.options.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            r.options.help = true;
+        } else if (a == "--frames") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 0) return {r.options, "--frames needs a whole number of frames >= 0, got '" + v + "'"};
+            r.options.frames = n;
+        } else if (a == "--simulate") {
+            double s = 0;
+            if (!value(v)) return r;
+            if (!ParseSeconds(v, s) || s < 0) return {r.options, "--simulate needs seconds >= 0, got '" + v + "'"};
+            r.options.simulate = s;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--data-dir needs a folder"};
+            r.options.dataDir = v;
+        } else {
+            r.error = "unknown flag '" + a + "'";
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace app

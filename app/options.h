@@ -1,0 +1,26 @@
+#pragma once
+// Command-line flags of the village executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::int64_t> frames;   // --frames N
+    std::optional<double> simulate;       // --simulate SECONDS
+    std::string dataDir;                  // --data-dir DIR; empty: the platform's folder
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the flags are good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

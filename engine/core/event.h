@@ -1,0 +1,61 @@
+#pragma once
+// Multicast event: listeners run in subscription order on a snapshot taken when it is raised,
+// so a listener added or removed while it runs takes effect from the next raise.
+// The same handler added twice runs twice.
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/static_registry.h"
+
+namespace eng {
+
+using EventToken = std::uint64_t;
+
+template <class... Args>
+class Event {
+public:
+    using Handler = std::function<void(Args...)>;
+
+    EventToken Add(Handler handler) {
+        EventToken token = ++lastToken_;
+        listeners_.push_back({token, std::move(handler)});
+        return token;
+    }
+    // Removes the listener with this token; unknown tokens are ignored.
+    void Remove(EventToken token) {
+        std::erase_if(listeners_, [token](const Listener& l) { return l.token == token; });
+    }
+    bool HasListeners() const { return !listeners_.empty(); }
+    std::size_t ListenerCount() const { return listeners_.size(); }
+    void Clear() { listeners_.clear(); }
+
+    void Invoke(Args... args) const {
+        if (listeners_.empty()) return;
+        std::vector<Listener> snapshot = listeners_;
+        for (const Listener& l : snapshot) l.handler(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+private:
+    struct Listener {
+        EventToken token;
+        Handler handler;
+    };
+    std::vector<Listener> listeners_;
+    EventToken lastToken_ = 0;
+};
+
+// An event held in a static member: its listeners are dropped by StaticRegistry::ResetAll().
+template <class... Args>
+class StaticEvent : public Event<Args...> {
+public:
+    StaticEvent() {
+        StaticRegistry::Register([this] { this->Clear(); });
+    }
+    StaticEvent(const StaticEvent&) = delete;
+    StaticEvent& operator=(const StaticEvent&) = delete;
+};
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+Component::~Component() {
+    for (auto& unsub : unsubscribers_) unsub();
+}
+
+Transform& Component::transform() const { return entity_->transform(); }
+World& Component::world() const { return entity_->world(); }
+const std::string& Component::name() const { return entity_->name(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && entity_ && entity_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshActive();
+}
+
+void Component::RefreshActive() {
+    bool now = isActiveAndEnabled();
+    if (now == wasActive_) return;
+    wasActive_ = now;
+    if (now)
+        OnEnable();
+    else
+        OnDisable();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
+void Component::StopRoutine(const RoutineHandle& handle) { world().StopRoutine(handle); }
+void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
+
+void Component::CallLater(const std::string& name, double seconds, std::function<void()> fn) {
+    world().AddCall(*this, name, seconds, -1, std::move(fn));
+}
+void Component::CallRepeating(const std::string& name, double delay, double interval, std::function<void()> fn) {
+    world().AddCall(*this, name, delay, interval, std::move(fn));
+}
+void Component::CancelCall(const std::string& name) { world().CancelCall(*this, name); }
+void Component::CancelAllCalls() { world().CancelCallsOf(*this); }
+bool Component::IsCallPending(const std::string& name) const { return world().IsCallPending(*this, name); }
+
+}  // namespace eng

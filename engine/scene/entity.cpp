@@ -1,0 +1,51 @@
+#include "engine/scene/entity.h"
+
+#include "engine/scene/world.h"
+
+namespace eng {
+
+Entity::Entity(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+
+Entity::~Entity() = default;
+
+void Entity::Attach(std::unique_ptr<Component> c) {
+    Component& comp = *c;
+    comp.entity_ = this;
+    comp.createdFrame_ = world_->time().frameCount;
+    components_.push_back(std::move(c));
+    world_->RegisterComponent(comp);
+    comp.OnCreate();
+    comp.RefreshActive();
+}
+
+void Entity::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    OnHierarchyChanged();
+}
+
+void Entity::OnHierarchyChanged() {
+    Transform* p = transform_.parent();
+    bool nowActive = activeSelf_ && (!p || p->entity().activeInHierarchy_);
+    bool changed = nowActive != activeInHierarchy_;
+    activeInHierarchy_ = nowActive;
+    if (changed) {
+        // Copy: a hook may add components.
+        std::vector<Component*> comps;
+        for (auto& c : components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (!nowActive) world_->StopRoutinesOf(*c);
+            c->RefreshActive();
+        }
+    }
+    std::vector<Transform*> kids = transform_.children();
+    for (Transform* child : kids) child->entity().OnHierarchyChanged();
+}
+
+void Entity::SendMessage(const std::string& message) {
+    std::vector<Component*> comps;
+    for (auto& c : components_) comps.push_back(c.get());
+    for (Component* c : comps) c->OnMessage(message);
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a Transform and the components it owns.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+
+namespace eng {
+
+class World;
+
+class Entity : public Object {
+public:
+    Entity(World& world, std::string name);
+    ~Entity() override;
+
+    World& world() const { return *world_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string t) { tag_ = std::move(t); }
+    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    int layer() const { return layer_; }
+    void SetLayer(int l) { layer_ = l; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool isDestroying() const { return destroyPending_; }
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        Attach(std::move(c));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+        return out;
+    }
+    // Depth first, this entity first; inactive children are skipped unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (Transform* child : transform_.children())
+            if (T* t = child->entity().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() {
+        for (Transform* t = &transform_; t; t = t->parent())
+            if (T* c = t->entity().GetComponent<T>()) return c;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    void SendMessage(const std::string& message);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Component;
+    void Attach(std::unique_ptr<Component> c);
+    void OnHierarchyChanged();  // recompute activeInHierarchy below here
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (Transform* child : transform_.children()) child->entity().CollectInChildren(out, includeInactive);
+    }
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyPending_ = false;
+    bool keepOnLoad_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace eng

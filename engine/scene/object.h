@@ -1,0 +1,25 @@
+#pragma once
+// Base of everything a Ref<T> can point at. The lifetime flag outlives the object so that
+// handles can tell that it is gone.
+#include <memory>
+
+namespace eng {
+
+struct Lifetime {
+    bool alive = true;
+};
+
+class Object {
+public:
+    Object() : lifetime_(std::make_shared<Lifetime>()) {}
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object() { lifetime_->alive = false; }
+
+    const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
+
+private:
+    std::shared_ptr<Lifetime> lifetime_;
+};
+
+}  // namespace eng

@@ -1,0 +1,141 @@
+#pragma once
+// Routines: C++20 coroutines owned by a component. Starting one runs it inside the starting call
+// up to its first wait; the world resumes it when the wait is over. A wait asked in a frame is
+// never over in the same frame's routine pass, so `co_await NextFrame{}` and
+// `co_await WaitSeconds{0}` both resume on a later frame. Awaiting another Routine starts it at
+// once and waits until it ends.
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace eng {
+
+class Component;
+
+struct WaitState {
+    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
+    Kind kind = Kind::None;
+    double until = 0;              // engine or real time at which Seconds / RealSeconds end
+    std::int64_t frame = 0;        // frame in which the wait was asked
+    std::uint64_t serial = 0;      // order in which waits were asked (for end-of-frame passes)
+    std::function<bool()> predicate;
+};
+
+class Routine {
+public:
+    struct promise_type {
+        WaitState wait;
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { std::terminate(); }
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle_(h) {}
+    Routine(Routine&& o) noexcept : handle_(o.handle_) { o.handle_ = nullptr; }
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            if (handle_) handle_.destroy();
+            handle_ = o.handle_;
+            o.handle_ = nullptr;
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    ~Routine() {
+        if (handle_) handle_.destroy();
+    }
+    Handle Release() {
+        Handle h = handle_;
+        handle_ = nullptr;
+        return h;
+    }
+
+    // `co_await Child()`: starts the child under the current owner and waits for it to end.
+    struct ChildAwaiter;
+    ChildAwaiter operator co_await() &&;
+
+private:
+    Handle handle_;
+};
+
+// Shared state of a started routine; the handle a component keeps to stop it.
+struct RoutineState {
+    Routine::Handle handle;
+    Component* owner = nullptr;   // valid while !finished (the world stops routines of dying owners)
+    bool finished = false;
+    bool running = false;
+    std::uint64_t order = 0;      // start order
+};
+
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state_(std::move(s)) {}
+    bool IsRunning() const { return state_ && !state_->finished; }
+    explicit operator bool() const { return IsRunning(); }
+    const std::shared_ptr<RoutineState>& state() const { return state_; }
+
+private:
+    std::shared_ptr<RoutineState> state_;
+};
+
+namespace detail {
+void SetWait(WaitState& w, WaitState::Kind kind, double seconds, std::function<bool()> predicate);
+RoutineHandle StartChildRoutine(Routine r);
+}  // namespace detail
+
+template <WaitState::Kind K>
+struct BasicWait {
+    double seconds = 0;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().wait, K, seconds, nullptr); }
+    void await_resume() const noexcept {}
+};
+
+// Resume on the next frame.
+struct NextFrame : BasicWait<WaitState::Kind::NextFrame> {};
+// Resume after this many seconds of engine time (stopped while the time scale is 0).
+struct WaitSeconds : BasicWait<WaitState::Kind::Seconds> {
+    explicit WaitSeconds(double s) { seconds = s; }
+};
+// Resume after this many seconds of real time.
+struct WaitRealSeconds : BasicWait<WaitState::Kind::RealSeconds> {
+    explicit WaitRealSeconds(double s) { seconds = s; }
+};
+// Resume at the end of this frame, after everything else has run.
+struct EndOfFrame : BasicWait<WaitState::Kind::EndOfFrame> {};
+
+// Resume on the first frame on which the predicate holds (checked once a frame, from the next).
+struct WaitUntil {
+    std::function<bool()> predicate;
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        detail::SetWait(h.promise().wait, WaitState::Kind::Until, 0, predicate);
+    }
+    void await_resume() const noexcept {}
+};
+
+struct Routine::ChildAwaiter {
+    Routine child;
+    RoutineHandle started;
+    bool await_ready() {
+        started = detail::StartChildRoutine(std::move(child));
+        return !started.IsRunning();
+    }
+    void await_suspend(Routine::Handle h) {
+        auto st = started.state();
+        detail::SetWait(h.promise().wait, WaitState::Kind::Until, 0, [st] { return st->finished; });
+    }
+    void await_resume() const noexcept {}
+};
+
+inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this), {}}; }
+
+}  // namespace eng

@@ -1,0 +1,10 @@
+#include "game/scenes/scenes.h"
+
+namespace game {
+
+void RegisterScenes(eng::World& world) {
+    world.scenes().Register(0, kLoadingSceneName, [](eng::World& w) { w.scenes().Load(kPlaySceneName); });
+    world.scenes().Register(1, kPlaySceneName, [](eng::World& w) { w.CreateEntity("Play_Scene"); });
+}
+
+}  // namespace game

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/driver.h"
+
+using namespace eng;
+using testing_support::Driver;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+struct Recorder : Component {
+    std::string id;
+    explicit Recorder(std::string i) : id(std::move(i)) {}
+    void OnCreate() override { g_log.push_back(id + ".create"); }
+    void OnEnable() override { g_log.push_back(id + ".enable"); }
+    void OnStart() override { g_log.push_back(id + ".start"); }
+    void OnUpdate() override { g_log.push_back(id + ".update"); }
+    void OnLateUpdate() override { g_log.push_back(id + ".late"); }
+    void OnDisable() override { g_log.push_back(id + ".disable"); }
+    void OnDestroy() override { g_log.push_back(id + ".destroy"); }
+};
+
+struct Waiter : Component {
+    int steps = 0;
+    Routine Run() {
+        g_log.push_back("routine.begin");
+        co_await NextFrame{};
+        g_log.push_back("routine.after-frame");
+        ++steps;
+        co_await WaitSeconds(0.5);
+        g_log.push_back("routine.after-seconds");
+        ++steps;
+    }
+    void OnUpdate() override { g_log.push_back("waiter.update"); }
+    void OnLateUpdate() override { g_log.push_back("waiter.late"); }
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    Driver d;
+};
+
+TEST_F(WorldTest, HooksRunInOrderAndStartWaitsForNextFrame) {
+    Entity& e = d.world().CreateEntity("a");
+    e.AddComponent<Recorder>("a");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.create", "a.enable"}));
+    g_log.clear();
+    d.Frames(2);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.start", "a.update", "a.late", "a.update", "a.late"}));
+    g_log.clear();
+    e.SetActive(false);
+    d.Frames(1);
+    e.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.disable", "a.enable"}));
+}
+
+TEST_F(WorldTest, RoutineRunsToFirstWaitThenBetweenUpdateAndLateUpdate) {
+    Entity& e = d.world().CreateEntity("w");
+    auto& w = e.AddComponent<Waiter>();
+    RoutineHandle h = w.StartRoutine(w.Run());
+    EXPECT_EQ(g_log, std::vector<std::string>{"routine.begin"});
+    EXPECT_TRUE(h.IsRunning());
+    g_log.clear();
+    d.Frames(1);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"waiter.update", "routine.after-frame", "waiter.late"}));
+    d.Seconds(0.45);
+    EXPECT_EQ(w.steps, 1);
+    d.Seconds(0.1);
+    EXPECT_EQ(w.steps, 2);
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(WorldTest, TimeScaleZeroStopsEngineTimeWaitsButNotRealTime) {
+    struct Both : Component {
+        bool engine = false, real = false;
+        Routine E() { co_await WaitSeconds(1); engine = true; }
+        Routine R() { co_await WaitRealSeconds(1); real = true; }
+    };
+    auto& b = d.world().CreateEntity("b").AddComponent<Both>();
+    b.StartRoutine(b.E());
+    b.StartRoutine(b.R());
+    d.world().time().timeScale = 0;
+    d.Seconds(2);
+    EXPECT_FALSE(b.engine);
+    EXPECT_TRUE(b.real);
+    d.world().time().timeScale = 1;
+    d.Seconds(1.1);
+    EXPECT_TRUE(b.engine);
+}
+
+TEST_F(WorldTest, RoutinesStopWhenObjectIsDeactivatedOrDestroyed) {
+    Entity& e = d.world().CreateEntity("w");
+    auto& w = e.AddComponent<Waiter>();
+    RoutineHandle h = w.StartRoutine(w.Run());
+    e.SetActive(false);
+    EXPECT_FALSE(h.IsRunning());
+    d.Frames(60);
+    EXPECT_EQ(w.steps, 0);
+
+    e.SetActive(true);
+    RoutineHandle h2 = w.StartRoutine(w.Run());
+    d.world().Destroy(e);
+    d.Frames(1);
+    EXPECT_FALSE(h2.IsRunning());
+}
+
+TEST_F(WorldTest, DeferredDestroyAndRefsReadNullAfterwards) {
+    Entity& e = d.world().CreateEntity("x");
+    Ref<Recorder> r = &e.AddComponent<Recorder>("x");
+    Ref<Entity> re = &e;
+    d.world().Destroy(e);
+    EXPECT_TRUE(r);  // still there until the end of the frame
+    EXPECT_TRUE(re);
+    d.Frames(1);
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(re);
+    EXPECT_EQ(g_log.back(), "x.destroy");
+}
+
+TEST_F(WorldTest, DelayedDestroyAndChildrenGoWithParent) {
+    Entity& parent = d.world().CreateEntity("p");
+    Entity& child = d.world().CreateEntity("c", &parent.transform());
+    Ref<Entity> rc = &child;
+    d.world().Destroy(parent, 1.0);
+    d.Seconds(0.9);
+    EXPECT_TRUE(rc);
+    d.Seconds(0.2);
+    EXPECT_FALSE(rc);
+}
+
+TEST_F(WorldTest, DelayedCallsKeepRunningWhileInactiveAndZeroDelayWaitsAFrame) {
+    auto& c = d.world().CreateEntity("c").AddComponent<Recorder>("c");
+    int calls = 0;
+    c.CallLater("now", 0, [&] { ++calls; });
+    c.CallLater("later", 1.0, [&] { ++calls; });
+    c.CallLater("cancelled", 0.5, [&] { calls += 100; });
+    c.CancelCall("cancelled");
+    EXPECT_EQ(calls, 0);
+    c.entity().SetActive(false);
+    d.Frames(1);
+    EXPECT_EQ(calls, 1);
+    d.Seconds(1.0);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(c.IsCallPending("later"));
+}
+
+TEST_F(WorldTest, FindReturnsCreationOrderAndSkipsInactive) {
+    auto& a = d.world().CreateEntity("a").AddComponent<Recorder>("a");
+    auto& b = d.world().CreateEntity("b").AddComponent<Recorder>("b");
+    b.entity().SetActive(false);
+    EXPECT_EQ(d.world().FindAll<Recorder>(), std::vector<Recorder*>{&a});
+    EXPECT_EQ(d.world().FindAll<Recorder>(true), (std::vector<Recorder*>{&a, &b}));
+    EXPECT_EQ(d.world().FindFirst<Recorder>(), &a);
+}
+
+TEST_F(WorldTest, ChildRoutineAwaitedInline) {
+    struct Nest : Component {
+        std::vector<int> order;
+        Routine Child() { order.push_back(1); co_await NextFrame{}; order.push_back(2); }
+        Routine Parent() { order.push_back(0); co_await Child(); order.push_back(3); }
+    };
+    auto& n = d.world().CreateEntity("n").AddComponent<Nest>();
+    n.StartRoutine(n.Parent());
+    EXPECT_EQ(n.order, (std::vector<int>{0, 1}));
+    d.Frames(3);
+    EXPECT_EQ(n.order, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {
+    int built = 0;
+    d.world().scenes().Register(1, "Play", [&](World& w) { ++built; w.CreateEntity("play_root"); });
+    Entity& old = d.world().CreateEntity("old");
+    Entity& kept = d.world().CreateEntity("kept");
+    d.world().KeepOnLoad(kept);
+    Ref<Entity> rOld = &old, rKept = &kept;
+    auto load = d.world().scenes().LoadAsync("Play");
+    ASSERT_TRUE(load);
+    load->allowSceneActivation = false;
+    d.Frames(10);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_FALSE(load->isDone);
+    EXPECT_EQ(built, 0);
+    load->allowSceneActivation = true;
+    d.Frames(1);
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(rOld);
+    EXPECT_TRUE(rKept);
+    EXPECT_NE(d.world().FindEntity("play_root"), nullptr);
+    EXPECT_EQ(d.world().scenes().activeName(), "Play");
+}
+
+TEST_F(WorldTest, AppEventsArriveBeforeNextFrameInOrder) {
+    struct App : Component {
+        std::vector<std::string> seen;
+        void OnAppPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+        void OnAppFocus(bool f) override { seen.push_back(f ? "focus" : "unfocus"); }
+        void OnUpdate() override { seen.push_back("update"); }
+    };
+    auto& a = d.world().CreateEntity("a").AddComponent<App>();
+    d.Frames(1);
+    a.seen.clear();
+    d.FocusLost();
+    d.Pause();
+    EXPECT_TRUE(a.seen.empty());
+    d.Frames(1);
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"unfocus", "pause", "update"}));
+}
+
+TEST_F(WorldTest, TransformParentingKeepsWorldPlacement) {
+    Entity& p = d.world().CreateEntity("p");
+    p.transform().SetPosition({10, 0, 5});
+    p.transform().SetLocalScale(2);
+    Entity& c = d.world().CreateEntity("c");
+    c.transform().SetPosition({12, 0, 5});
+    c.transform().SetParent(&p.transform(), true);
+    EXPECT_FLOAT_EQ(c.transform().localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(c.transform().position().x, 12.0f);
+    c.transform().SetParent(nullptr, true);
+    EXPECT_FLOAT_EQ(c.transform().position().x, 12.0f);
+    EXPECT_FLOAT_EQ(c.transform().localScale().x, 1.0f);
+
+    Entity& c2 = d.world().CreateEntity("c2", &p.transform());
+    Entity& c3 = d.world().CreateEntity("c3", &p.transform());
+    c3.transform().SetAsFirstSibling();
+    EXPECT_EQ(p.transform().GetChild(0), &c3.transform());
+    EXPECT_EQ(c2.transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(p.transform().Find("c2"), &c2.transform());
+}
+
+}  // namespace
