@@ -88,7 +88,7 @@ std::string Decimal::General(int precision) const {
     std::string out = negative ? "-" : "";
     if (exponent < -4 || exponent >= precision) {
         out += sig.substr(0, 1);
-        if (sig.size() > 1) out += "." + sig.substr(1);
+        if (sig.size() > 1) out.append(".").append(sig.substr(1));
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp;
@@ -97,7 +97,7 @@ std::string Decimal::General(int precision) const {
     Decimal trimmed = *this;
     trimmed.digits = sig;
     out += trimmed.IntegerPart(false);
-    if (fracDigits > 0) out += "." + trimmed.FractionPart(fracDigits);
+    if (fracDigits > 0) out.append(".").append(trimmed.FractionPart(fracDigits));
     return out;
 }
 
@@ -106,7 +106,7 @@ std::string FixedText(Decimal d, int decimals, bool grouped) {
     d.RoundToDecimals(decimals);
     std::string out = d.negative ? "-" : "";
     out += d.IntegerPart(grouped);
-    if (decimals > 0) out += "." + d.FractionPart(decimals);
+    if (decimals > 0) out.append(".").append(d.FractionPart(decimals));
     return out;
 }
 

@@ -39,7 +39,7 @@ std::string RenderCustom(Decimal d, const CustomSpec& spec) {
     while (static_cast<int>(frac.size()) > spec.minFraction && frac.back() == '0') frac.pop_back();
     std::string out = d.negative ? "-" : "";
     out += whole;
-    if (!frac.empty()) out += "." + frac;
+    if (!frac.empty()) out.append(".").append(frac);
     return out;
 }
 
@@ -53,6 +53,38 @@ int SpecCount(std::string_view spec, int fallback) {
         n = n * 10 + (c - '0');
     }
     return n;
+}
+
+// What stands between the braces: index[,width][:spec]; a negative width aligns left.
+struct Placeholder {
+    std::size_t index = 0;
+    int width = 0;
+    std::string_view spec;
+};
+
+bool ParseInt(std::string_view text, int maxDigits, int& out) {
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.remove_prefix(1);
+    if (text.empty() || static_cast<int>(text.size()) > maxDigits) return false;
+    int n = 0;
+    for (char d : text) {
+        if (!std::isdigit(static_cast<unsigned char>(d))) return false;
+        n = n * 10 + (d - '0');
+    }
+    out = negative ? -n : n;
+    return true;
+}
+
+bool ParsePlaceholder(std::string_view body, Placeholder& out) {
+    const std::size_t colon = body.find(':');
+    if (colon != std::string_view::npos) out.spec = body.substr(colon + 1);
+    const std::string_view head = body.substr(0, colon);
+    const std::size_t comma = head.find(',');
+    int index = 0;
+    const std::string_view indexText = head.substr(0, comma);
+    if (indexText.starts_with('-') || !ParseInt(indexText, 4, index)) return false;
+    out.index = static_cast<std::size_t>(index);
+    return comma == std::string_view::npos || ParseInt(head.substr(comma + 1), 3, out.width);
 }
 
 }  // namespace
@@ -91,7 +123,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
-            out.push_back(c);
+            out.push_back(c);  // "{{" or "}}"
             ++i;
             continue;
         }
@@ -100,33 +132,15 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             out.push_back(c);
             continue;
         }
-        // {index[,alignment][:spec]}
-        const std::string_view body = pattern.substr(i + 1, close - i - 1);
-        const std::size_t colon = body.find(':');
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view{} : body.substr(colon + 1);
-        const std::string_view head = body.substr(0, colon);
-        const std::size_t comma = head.find(',');
-        const std::string_view index = head.substr(0, comma);
-        std::size_t n = 0;
-        bool valid = !index.empty() && index.size() <= 4;
-        for (char d : index) valid = valid && std::isdigit(static_cast<unsigned char>(d)) && (n = n * 10 + (d - '0'), true);
-        int width = 0;
-        if (valid && comma != std::string_view::npos) {
-            const std::string align(head.substr(comma + 1));
-            char* end = nullptr;
-            const long w = std::strtol(align.c_str(), &end, 10);
-            valid = !align.empty() && *end == '\0' && std::labs(w) <= 1000;
-            width = static_cast<int>(w);
-        }
-        if (!valid || n >= args.size()) {
+        Placeholder p;
+        if (ParsePlaceholder(pattern.substr(i + 1, close - i - 1), p) && p.index < args.size()) {
+            std::string text = args[p.index].Render(p.spec);
+            const std::size_t pad = static_cast<std::size_t>(std::abs(p.width));
+            if (text.size() < pad) text.insert(p.width > 0 ? 0 : text.size(), pad - text.size(), ' ');
+            out += text;
+        } else {
             out.append(pattern.substr(i, close - i + 1));  // left as it stands
-            i = close;
-            continue;
         }
-        std::string text = args[n].Render(spec);
-        const std::size_t pad = static_cast<std::size_t>(std::abs(width));
-        if (text.size() < pad) text.insert(width > 0 ? 0 : text.size(), pad - text.size(), ' ');
-        out += text;
         i = close;
     }
     return out;
