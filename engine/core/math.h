@@ -84,7 +84,9 @@ struct Quat {
     constexpr Quat() = default;
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat Identity() { return {}; }
+    // Identity for a zero axis: a rotation about nothing must not shrink what it turns.
     static Quat AngleAxis(float degrees, Vec3 axis) {
+        if (axis.SqrLength() < 1e-12f) return Identity();
         Vec3 a = axis.Normalized();
         float h = degrees * kDeg2Rad * 0.5f, s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};

@@ -29,6 +29,12 @@ TEST(EulerTest, AppliesZThenXThenY) {
     ExpectNear(Quat::Euler(0, 0, 90) * Vec3::Right(), Vec3::Up());
 }
 
+TEST(EulerTest, AngleAxisAboutNothingIsIdentity) {
+    const Quat q = Quat::AngleAxis(30, Vec3::Zero());
+    EXPECT_TRUE(q.SameRotation(Quat::Identity()));
+    ExpectNear(q * Vec3(1, 2, 3), {1, 2, 3});
+}
+
 TEST(EulerTest, AnglesRoundTripInZeroTo360) {
     const Vec3 cases[] = {
         {0, 0, 0},     {10, 20, 30},   {350, 0, 0},   {0, 270, 0},   {0, 0, 359.5f}, {45, 135, 225},
