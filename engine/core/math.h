@@ -121,6 +121,12 @@ struct Quat {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float dt);
 
+struct Ray {
+    Vec3 origin;
+    Vec3 direction{0, 0, 1};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Axis-aligned rectangle: x, y is the minimum corner.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
