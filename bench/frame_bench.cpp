@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/core/math.h"
 #include "engine/scene/world.h"
 
 namespace {
