@@ -130,6 +130,12 @@ struct Color {
     static constexpr Color Red() { return {1, 0, 0, 1}; }
 };
 
+struct Ray {
+    Vec3 origin;
+    Vec3 direction{0, 0, 1};  // unit length
+    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // Axis-aligned rectangle: x, y is the minimum corner.
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
