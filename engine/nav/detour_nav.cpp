@@ -59,7 +59,7 @@ int Log2Ceil(int v) {
 bool SettingsValid(const NavMeshSettings& s, const NavTileGrid& g) {
     const int cells = s.tileCells + 2 * g.borderCells;
     return s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.tileCells >= 8 &&
-           cells <= 255 && s.maxObstacles > 0 && s.maxSearchNodes > 0 && s.maxSearchNodes <= 65535 &&
+           cells <= 255 && s.maxObstacles > 0 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
            s.maxPathPolygons > 0 && s.maxCorners > 0 && s.onMeshDistance >= 0;
 }
 

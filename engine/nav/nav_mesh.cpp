@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/nav/detour_nav.h"
 #include "engine/nav/flat_nav.h"
 #include "engine/nav/nav_obstacle.h"
@@ -16,8 +17,14 @@ bool NavMesh::Build(const NavGround& ground, const NavMeshSettings& settings) {
     return isBuilt();
 }
 
-void NavMesh::BuildFlat(Rect area, const NavMeshSettings& settings) {
+bool NavMesh::BuildFlat(Rect area, const NavMeshSettings& settings) {
+    if (!(area.width > 0 && area.height > 0)) {
+        Log::Error("NavMesh: the flat ground needs an area");
+        Install(nullptr, settings);
+        return false;
+    }
     Install(std::make_unique<FlatNav>(area, settings.onMeshDistance), settings);
+    return true;
 }
 
 void NavMesh::Clear() { Install(nullptr, settings_); }

@@ -47,8 +47,9 @@ public:
     // and returns false. May be called again; the obstacles carry over.
     bool Build(const NavGround& ground, const NavMeshSettings& settings = {});
     // The flat-plane stand-in (see flat_nav.h): the whole rectangle walkable, straight paths,
-    // obstacles ignored. For tests of code that only walks.
-    void BuildFlat(Rect area, const NavMeshSettings& settings = {});
+    // obstacles ignored. For tests of code that only walks. An empty area logs an error and
+    // leaves no mesh.
+    bool BuildFlat(Rect area, const NavMeshSettings& settings = {});
     void Clear();  // no mesh: every point is off it
     bool isBuilt() const { return backend_ != nullptr; }
     const NavMeshSettings& settings() const { return settings_; }

@@ -38,7 +38,7 @@ NavShape NavObstacle::WorldShape() const {
     NavShape s;
     s.kind = shape_;
     s.center = t.TransformPoint(center_);
-    s.size = {size_.x * std::fabs(scale.x), size_.y * std::fabs(scale.y), size_.z * std::fabs(scale.z)};
+    s.size = {std::fabs(size_.x * scale.x), std::fabs(size_.y * scale.y), std::fabs(size_.z * scale.z)};
     // The entity's x axis turned about y by a maps to (cos a, 0, -sin a).
     const Vec3 right = t.rotation() * Vec3::Right();
     if (shape_ == NavShapeKind::Box && (std::fabs(right.x) > 1e-6f || std::fabs(right.z) > 1e-6f))

@@ -16,7 +16,7 @@ struct NavMeshSettings {
     // A point at most this far (on the ground plane) from the mesh counts as on it: warps snap
     // onto the mesh from there, and paths start and end there.
     float onMeshDistance = 0.5f;
-    int maxSearchNodes = 8192;  // path search budget; past it the path found so far is partial
+    int maxSearchNodes = 8192;  // path search budget (below 65535); past it the path found so far is partial
     int maxPathPolygons = 2048;
     int maxCorners = 512;       // a longer path is cut after this many corners and marked partial
 };

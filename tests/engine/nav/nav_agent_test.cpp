@@ -90,8 +90,7 @@ class FlatOrDetour : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         NavMesh& m = d.world().Service<NavMesh>();
-        if (GetParam()) m.BuildFlat(nav_test::TestArea());
-        else ASSERT_TRUE(m.Build(NavGround::FromRect(nav_test::TestArea())));
+        ASSERT_TRUE(GetParam() ? m.BuildFlat(nav_test::TestArea()) : m.Build(NavGround::FromRect(nav_test::TestArea())));
     }
     Driver d;
 };

@@ -130,6 +130,9 @@ TEST_F(NavMeshTest, BadGroundIsRefusedAndLeavesNoMesh) {
     EXPECT_FALSE(mesh().IsOnMesh({0, 0, 0}));
     EXPECT_EQ(mesh().CalculatePath({0, 0, 0}, {5, 0, 0}, path), NavPathStatus::Invalid);
 
+    EXPECT_FALSE(mesh().BuildFlat({0, 0, 0, 10}));
+    EXPECT_FALSE(mesh().isBuilt());
+
     NavMeshSettings tooBigTiles;
     tooBigTiles.tileCells = 400;
     EXPECT_FALSE(mesh().Build(NavGround::FromRect(nav_test::TestArea()), tooBigTiles));

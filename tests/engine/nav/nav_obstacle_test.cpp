@@ -85,6 +85,22 @@ TEST_F(NavObstacleTest, PathChangesTheFrameAfterAnObstacleSwitchesOnAndBackAfter
     }
 }
 
+// Switches the obstacle on after the updates, when the frame's obstacle changes are done.
+struct LateSwitcher : Component {
+    Ref<Entity> target;
+    void OnLateUpdate() override {
+        if (Time::Get().frameCount == 2) target->SetActive(true);
+    }
+};
+
+TEST_F(NavObstacleTest, ObstacleSwitchedOnLateInAFrameIsInPlaceForTheNext) {
+    NavObstacle& blocker = AddBlocker();
+    blocker.entity().SetActive(false);
+    d.world().CreateEntity("switcher").AddComponent<LateSwitcher>().target = blocker.entity();
+    d.Frames(2);
+    EXPECT_FALSE(Straight());
+}
+
 struct SwitchOff {
     const char* name;
     std::function<void(Driver&, NavObstacle&)> apply;
