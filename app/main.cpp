@@ -4,6 +4,7 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/generate_map_command.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (opt.generateMapWorld)
+        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
     if (opt.headless) return RunHeadless(opt);
     std::cerr << "village: the desktop build is not there yet; run with --headless\n";
     return 1;
