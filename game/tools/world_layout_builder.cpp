@@ -80,7 +80,9 @@ public:
 private:
     std::optional<eng::Vec3> Need(const std::string& what, float rMin, float rMax, float radius) {
         if (!error_.empty()) return std::nullopt;
-        auto p = places_.Find(rMin, rMax, radius);
+        // A crowded ring is widened outward a few times before giving up.
+        std::optional<eng::Vec3> p;
+        for (int widen = 0; widen < 4 && !p; ++widen) p = places_.Find(rMin, std::min(rMax + 6.0f * widen, outer_ - 8), radius);
         if (!p) error_ = "world " + std::to_string(plan_.world) + ": no room for " + what;
         return p;
     }
