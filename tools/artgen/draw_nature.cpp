@@ -83,14 +83,13 @@ void Bush(Canvas& c, float scale, int state) {
     }
 }
 
-void Boulder(Canvas& c, const Frame& f, float s, Col body, Col light) {
+void Boulder(Canvas& c, const Frame& f, float s, Col body) {
     c.Fill(Polygon({f.cx - 46 * s, f.baseY, f.cx - 40 * s, f.baseY - 34 * s, f.cx - 14 * s, f.baseY - 58 * s, f.cx + 22 * s,
                     f.baseY - 54 * s, f.cx + 46 * s, f.baseY - 26 * s, f.cx + 44 * s, f.baseY}),
            VGrad(body.Lighter(0.1f), body.Darker(0.25f), f.baseY - 58 * s, f.baseY), kOutline);
     c.Shade(Polygon({f.cx - 36 * s, f.baseY - 32 * s, f.cx - 13 * s, f.baseY - 52 * s, f.cx + 8 * s, f.baseY - 48 * s,
                      f.cx - 10 * s, f.baseY - 28 * s}),
             0.3f);
-    (void)light;
 }
 
 void Rubble(Canvas& c, const Frame& f, float s, Col body, Col bits) {
@@ -104,7 +103,7 @@ void Rock(Canvas& c, float s, int state, bool copper) {
     c.Shadow(f.cx, f.baseY, f.w * 0.42f, f.w * 0.1f);
     Col body = copper ? Hex(0x8a7f78) : pal::kStone;
     if (state == 2) return Rubble(c, f, s, body, copper ? pal::kCopper : pal::kStoneLight);
-    Boulder(c, f, s, body, pal::kStoneLight);
+    Boulder(c, f, s, body);
     if (copper) {
         const float nuggets[][3] = {{-18, -30, 7}, {12, -38, 8}, {26, -18, 6}, {-4, -14, 6}, {-28, -14, 5}};
         int shown = state == 0 ? 5 : 2;
