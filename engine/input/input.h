@@ -32,7 +32,6 @@ public:
 
     // Backend side: queue events; they apply at the start of the next frame, in order.
     void Push(const PointerEvent& e) { queue_.push_back(e); }
-    void SetScreenSize(int width, int height) { screenWidth_ = width; screenHeight_ = height; }
 
     // Game side.
     Vec2 pointerPosition() const { return pointer_; }
@@ -40,8 +39,6 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     float wheelDelta() const { return wheel_; }
-    int screenWidth() const { return screenWidth_; }
-    int screenHeight() const { return screenHeight_; }
 
     // Raised while the frame's input is applied, one per queued event.
     Event<const PointerEvent&> onPointer;
@@ -54,8 +51,6 @@ private:
     Vec2 pointer_;
     bool pointerDown_ = false;
     float wheel_ = 0;
-    int screenWidth_ = 1080;
-    int screenHeight_ = 1920;
 };
 
 }  // namespace eng

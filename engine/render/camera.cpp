@@ -1,0 +1,65 @@
+#include "engine/render/camera.h"
+
+#include "engine/render/screen.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+Camera* Camera::Main() {
+    if (!World::HasCurrent()) return nullptr;
+    for (Camera* c : World::Current().FindAll<Camera>())
+        if (c->isActiveAndEnabled() && c->entity().CompareTag(kMainTag)) return c;
+    return nullptr;
+}
+
+int Camera::pixelWidth() const { return const_cast<World&>(world()).Service<Screen>().width(); }
+int Camera::pixelHeight() const { return const_cast<World&>(world()).Service<Screen>().height(); }
+float Camera::aspect() const { return const_cast<World&>(world()).Service<Screen>().aspect(); }
+
+Rect Camera::GroundRect() const {
+    Vec3 p = transform().position();
+    float hw = halfWidth(), hh = orthographicSize;
+    return {p.x - hw, p.z - hh, hw * 2, hh * 2};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+    Vec3 p = transform().position();
+    return {p.x + (v.x - 0.5f) * 2 * halfWidth(), p.y - v.z, p.z + (v.y - 0.5f) * 2 * orthographicSize};
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 w) const {
+    Vec3 p = transform().position();
+    float hw = halfWidth(), hh = orthographicSize;
+    return {hw > 0 ? (w.x - p.x) / (2 * hw) + 0.5f : 0.5f, hh > 0 ? (w.z - p.z) / (2 * hh) + 0.5f : 0.5f, p.y - w.y};
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+    return ViewportToWorldPoint({s.x / pixelWidth(), s.y / pixelHeight(), s.z});
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
+    Vec3 v = WorldToViewportPoint(w);
+    return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
+}
+
+float Camera::pixelsPerUnit() const {
+    return orthographicSize > 0 ? pixelHeight() / (2 * orthographicSize) : 0.0f;
+}
+
+Vec2 Camera::ViewToScreen(Vec2 v) const {
+    Vec3 s = WorldToScreenPoint({v.x, 0, v.y});
+    return {s.x, s.y};
+}
+
+Rect Camera::ViewToScreen(const Rect& v) const {
+    Vec2 lo = ViewToScreen(Vec2{v.x, v.y});
+    Vec2 hi = ViewToScreen(Vec2{v.xMax(), v.yMax()});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 s) const {
+    return {ScreenToWorldPoint({s.x, s.y, nearClip}), {0, -1, 0}};
+}
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// A CPU-side image. The desktop backend uploads it when its version changes.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+enum class PixelFormat { RGBA8, Alpha8 };
+
+class Texture {
+public:
+    Texture(int width, int height, PixelFormat format = PixelFormat::RGBA8, std::string name = {});
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    PixelFormat format() const { return format_; }
+    int bytesPerPixel() const { return format_ == PixelFormat::RGBA8 ? 4 : 1; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // Rows top to bottom, tightly packed.
+    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    // Call after changing pixels so uploaded copies refresh.
+    void MarkChanged() { ++version_; }
+    std::uint64_t version() const { return version_; }
+
+    // x, y from the top-left pixel; out-of-range reads clamp to the edge (clamped wrapping).
+    // An Alpha8 pixel reads as white with its alpha.
+    Color GetPixel(int x, int y) const;
+    float GetAlpha(int x, int y) const;
+    // Out-of-range writes are ignored. Alpha8 keeps only the alpha.
+    void SetPixel(int x, int y, Color c);
+    void Fill(Color c);
+
+private:
+    std::size_t Index(int x, int y) const {
+        return (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
+    }
+
+    int width_;
+    int height_;
+    PixelFormat format_;
+    std::string name_;
+    std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 1;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// An image made or read, or why not.
+struct ImageResult {
+    TexturePtr texture;  // null on failure
+    std::string error;   // empty on success
+    bool ok() const { return texture != nullptr; }
+};
+
+}  // namespace eng
