@@ -11,16 +11,12 @@
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "support/driver.h"
+#include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
 using namespace game;
 
 namespace {
-
-struct QuietLog {
-    QuietLog() { eng::Log::SetSink([](eng::LogLevel, const std::string&) {}); }
-    ~QuietLog() { eng::Log::SetSink(nullptr); }
-};
 
 TEST(DesignData, ShippedAssetsLoadWithTheirDefaults) {
     std::string error;
@@ -41,7 +37,7 @@ TEST(DesignData, ShippedAssetsLoadWithTheirDefaults) {
 
 TEST(DesignData, MissingOrDamagedAssetIsAnErrorNamingTheFile) {
     testing_support::TempDataFolder tmp;
-    QuietLog quiet;
+    testing_support::LogCapture quiet;
     for (const char* f : {Design_Data::kSettingsFile, Design_Data::kDatabaseFile, Design_Data::kStaminaFile,
                           Design_Data::kUnlockFile})
         std::filesystem::copy_file(Design_Data::DefaultFolder() + "/" + f, tmp.path() + "/" + f);
@@ -67,7 +63,7 @@ TEST(DesignData, MissingOrDamagedAssetIsAnErrorNamingTheFile) {
 }
 
 TEST(DesignData, UnlockDaysAndLookupsFromTheLastRow) {
-    QuietLog quiet;
+    testing_support::LogCapture quiet;
     Unlock_List list;
     auto row = [](const char* f, const char* trigger) {
         Unlock_List::Data d;
@@ -88,7 +84,7 @@ TEST(DesignData, UnlockDaysAndLookupsFromTheLastRow) {
 }
 
 TEST(DesignData, StaminaBandsAndHouseNumbers) {
-    QuietLog quiet;
+    testing_support::LogCapture quiet;
     Stamina_List s;
     EXPECT_FALSE(s.IsZeroStaminaForceRest());  // no bands: a safe answer, no crash
     s.datas = {{1, 100}, {2, 60}, {3, 30}};
@@ -112,7 +108,7 @@ TEST(DesignData, StaminaBandsAndHouseNumbers) {
 }
 
 TEST(DesignData, DatabaseLookupsAndIcons) {
-    QuietLog quiet;
+    testing_support::LogCapture quiet;
     Game_Database db;
     EXPECT_EQ(db.GetWorkerByTypeString("HaVeStEr"), Worker_Group_Type::Harvester);
     EXPECT_EQ(db.GetWorkerByTypeString("king"), Worker_Group_Type::Woodcutter);
