@@ -4,6 +4,7 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/platform/data_folder.h"
+#include "game/foundation/design_data.h"
 #include "game/scenes/scenes.h"
 #include "game/tools/generate_map_command.h"
 
@@ -43,6 +44,11 @@ int main(int argc, char** argv) {
         if (!error.empty()) {
             std::cerr << "village: " << error << "\n";
             return 2;
+        }
+        std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+        if (!design) {
+            std::cerr << "village: " << error << "\n";
+            return 1;
         }
         return RunHeadless(opt);
     }
