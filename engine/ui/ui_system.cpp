@@ -44,7 +44,7 @@ public:
                 in.blocks = in.blocks && g->blocksRaycasts;
             }
         Rect screen = at.screenRect();
-        if (!in.clipped || in.clip.width > 0) {
+        if (!in.clipped || in.clip.Overlaps(screen)) {
             for (Graphic* g : e.GetComponents<Graphic>()) {
                 if (!g->enabled()) continue;
                 Rect clip = in.clipped ? in.clip : Rect{};
