@@ -5,6 +5,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/platform/data_folder.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/generate_map_command.h"
 
 namespace {
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (opt.generateMapWorld)
+        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
     if (opt.headless) {
         std::string error = eng::DataFolder::Init(opt.dataDir);
         if (!error.empty()) {
