@@ -27,6 +27,13 @@ struct Placement {
 
 }  // namespace
 
+void Collider::SetTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (physics_) physics_->SetTrigger(*this, trigger);
+}
+
+Shape Collider::worldShape() const { return physics_ ? physics_->ShapeOf(*this) : ComputeWorldShape(); }
+
 void Collider::SetCenter(Vec3 c) {
     center_ = c;
     Reshaped();

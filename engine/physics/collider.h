@@ -20,12 +20,12 @@ class Physics;
 class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
     void SetCenter(Vec3 c);
 
     // The shape in world space as Physics last read it.
-    const Shape& worldShape() const { return shape_; }
+    Shape worldShape() const;
     // Reads the Transform now.
     virtual Shape ComputeWorldShape() const = 0;
 
@@ -42,12 +42,10 @@ protected:
 
 private:
     friend class Physics;
-    Physics* physics_ = nullptr;
-    Shape shape_;
+    Physics* physics_ = nullptr;  // the world's service; it outlives every collider
     std::uint64_t serial_ = 0;
     std::uint32_t slot_ = 0;
     bool isTrigger_ = false;
-    bool counted_ = false;  // active and enabled, as Physics sees it
     Vec3 center_;
 };
 
