@@ -3,7 +3,9 @@
 #include "app/options.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
+#include "engine/platform/data_folder.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/generate_map_command.h"
 
 namespace {
 
@@ -34,7 +36,16 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
-    if (opt.headless) return RunHeadless(opt);
+    if (opt.generateMapWorld)
+        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
+    if (opt.headless) {
+        std::string error = eng::DataFolder::Init(opt.dataDir);
+        if (!error.empty()) {
+            std::cerr << "village: " << error << "\n";
+            return 2;
+        }
+        return RunHeadless(opt);
+    }
     std::cerr << "village: the desktop build is not there yet; run with --headless\n";
     return 1;
 }

@@ -29,6 +29,8 @@ std::string UsageText() {
            "  --frames N          run N frames, then quit (N >= 0)\n"
            "  --simulate SECONDS  run this many seconds of game frames, then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --generate-map WORLD --seed N --out FILE\n"
+           "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
            "  --help              show this text\n";
 }
 
@@ -63,11 +65,27 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--data-dir needs a folder"};
             r.options.dataDir = v;
+        } else if (a == "--generate-map") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 1 || n > 99) return {r.options, "--generate-map needs a world number from 1, got '" + v + "'"};
+            r.options.generateMapWorld = static_cast<int>(n);
+        } else if (a == "--seed") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 0) return {r.options, "--seed needs a whole number >= 0, got '" + v + "'"};
+            r.options.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--out") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--out needs a file"};
+            r.options.out = v;
         } else {
             r.error = "unknown flag '" + a + "'";
             return r;
         }
     }
+    if (r.options.generateMapWorld && (!r.options.seed || r.options.out.empty()))
+        r.error = "--generate-map needs --seed N and --out FILE";
     return r;
 }
 

@@ -13,6 +13,9 @@ struct Options {
     std::optional<std::int64_t> frames;   // --frames N
     std::optional<double> simulate;       // --simulate SECONDS
     std::string dataDir;                  // --data-dir DIR; empty: the platform's folder
+    std::optional<int> generateMapWorld;  // --generate-map WORLD (with --seed N --out FILE)
+    std::optional<std::uint64_t> seed;    // --seed N
+    std::string out;                      // --out FILE
 };
 
 struct ParseResult {

@@ -1,0 +1,38 @@
+#pragma once
+// The folder that holds saves, preferences and logs: --data-dir DIR when given, else the
+// platform's per-user folder (the desktop backend supplies it), else, headless,
+// $XDG_DATA_HOME/village or ~/.local/share/village. Created when missing.
+#include <string>
+
+namespace eng {
+
+class DataFolder {
+public:
+    // Resolves and creates the folder, then installs Files::Current() and a Prefs file in it.
+    // Returns an error text (empty when the folder is ready).
+    static std::string Init(const std::string& overrideDir);
+    // The folder in use; resolves the default on first use.
+    static const std::string& Path();
+    // The desktop backend's per-user folder; used when no --data-dir is given.
+    static void SetPlatformDefault(std::string folder);
+    static std::string HeadlessDefault();
+    // Creates the folder and its parents; on failure false, with the reason in *error when given,
+    // else in the log.
+    static bool Create(const std::string& folder, std::string* error = nullptr);
+
+    static constexpr const char* kPrefsFile = "/prefs.json";
+};
+
+struct BuildInfo {
+    // True in development builds (debug and sanitizer builds), false in release.
+    static constexpr bool IsDevelopmentBuild() {
+#ifdef VILLAGE_DEBUG_BUILD
+        return true;
+#else
+        return false;
+#endif
+    }
+    static constexpr const char* Name() { return IsDevelopmentBuild() ? "development" : "release"; }
+};
+
+}  // namespace eng

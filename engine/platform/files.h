@@ -1,0 +1,50 @@
+#pragma once
+// Files in the data folder. Names are joined to the folder as they stand ("/vlm" -> DIR/vlm).
+// Every write is atomic: a temporary file in the same folder is written, flushed to disk and
+// renamed over the old one, so a crash at any moment leaves the old or the new file whole.
+// Failures are logged and reported by the return value; nothing throws.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Files {
+public:
+    explicit Files(std::string folder);
+
+    // The files of the data folder (installed by DataFolder::Init, or by a test).
+    static Files& Current();
+    static void Install(std::shared_ptr<Files> files);
+
+    const std::string& folder() const { return folder_; }
+    std::string PathOf(std::string_view name) const;
+
+    bool Exists(std::string_view name) const;
+    std::optional<std::string> ReadText(std::string_view name) const;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
+    bool WriteText(std::string_view name, std::string_view text);
+    bool WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+    // Deleting a missing file counts as done.
+    bool Delete(std::string_view name);
+    // Replaces `to` when it exists.
+    bool Rename(std::string_view from, std::string_view to);
+
+    // Tests: runs after the temporary file is written and flushed, before the rename; returning
+    // false makes the write fail at that point, as a crash there would.
+    using BeforeRename = std::function<bool(std::string_view name)>;
+    void SetBeforeRename(BeforeRename hook) { beforeRename_ = std::move(hook); }
+
+private:
+    bool WriteAtomic(std::string_view name, const char* data, std::size_t size);
+
+    std::string folder_;
+    BeforeRename beforeRename_;
+};
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+#include "engine/platform/json.h"
+
+#include <charconv>
+
+#include "engine/core/log.h"
+
+namespace eng::json {
+namespace {
+
+void DumpString(const std::string& s, std::string& out) {
+    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void DumpTo(const Json& j, std::string& out) {
+    switch (j.type()) {
+        case Json::value_t::object: {
+            out += '{';
+            bool first = true;
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                if (!first) out += ',';
+                first = false;
+                DumpString(it.key(), out);
+                out += ':';
+                DumpTo(it.value(), out);
+            }
+            out += '}';
+            break;
+        }
+        case Json::value_t::array: {
+            out += '[';
+            bool first = true;
+            for (const Json& e : j) {
+                if (!first) out += ',';
+                first = false;
+                DumpTo(e, out);
+            }
+            out += ']';
+            break;
+        }
+        case Json::value_t::string: DumpString(j.get_ref<const std::string&>(), out); break;
+        case Json::value_t::boolean: out += j.get<bool>() ? "true" : "false"; break;
+        case Json::value_t::number_integer: out += std::to_string(j.get<std::int64_t>()); break;
+        case Json::value_t::number_unsigned: out += std::to_string(j.get<std::uint64_t>()); break;
+        case Json::value_t::number_float: out += FloatText(j.get<double>()); break;
+        default: out += "null"; break;
+    }
+}
+
+}  // namespace
+
+std::string FloatText(double v) {
+    if (!std::isfinite(v)) return "0.0";
+    char buf[64];
+    std::to_chars_result r;
+    const float f = static_cast<float>(v);
+    if (static_cast<double>(f) == v) r = std::to_chars(buf, buf + sizeof buf, f);
+    else r = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, r.ptr);
+    if (s.find('.') == std::string::npos) {
+        std::size_t e = s.find('e');
+        if (e == std::string::npos) s += ".0";
+        else s.insert(e, ".0");
+    }
+    return s;
+}
+
+std::string Dump(const Json& j) {
+    std::string out;
+    DumpTo(j, out);
+    return out;
+}
+
+ReadStatus Parse(std::string_view text, Json& out) {
+    ReadStatus st;
+    try {
+        out = Json::parse(text.begin(), text.end());
+    } catch (const std::exception& e) {
+        st.ok = false;
+        st.error = e.what();
+        out = Json();
+    }
+    return st;
+}
+
+namespace detail {
+
+void NotFinite(std::string_view key) {
+    Log::Warning("JSON >> '" + std::string(key) + "' is not a finite number; written as 0");
+}
+
+void Mismatch(ReadStatus& st, std::string_view key, const Json& j) {
+    if (st.mismatches++ == 0)
+        Log::Warning("JSON >> '" + std::string(key) + "' has a value of the wrong kind (" + j.type_name() +
+                     "); the field keeps its value");
+}
+
+}  // namespace detail
+}  // namespace eng::json

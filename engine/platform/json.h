@@ -1,0 +1,230 @@
+#pragma once
+// Saved records as JSON. A record lists its fields once, in declaration order:
+//   template <class V> void visit(V& v) { v("gold", gold); v("name", name); }
+// and that one list drives the writer, the overwrite reader and the reset.
+//
+// Written form: compact, keys in declaration order, enums as numbers, nested records as objects,
+// lists as arrays, StringDict as {"_keys":[...],"_values":[...]}, byte lists as arrays of numbers,
+// floats as their shortest round-trip text with a '.', never NaN or infinity (written as 0).
+// Reading overwrites only the keys present, ignores unknown keys, takes an int for a float and
+// a float for an int, and never throws: a text that does not parse comes back as an error.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/math.h"
+#include "engine/platform/string_dict.h"
+
+namespace eng {
+
+using Json = nlohmann::ordered_json;
+
+namespace json {
+
+struct ReadStatus {
+    bool ok = true;
+    std::string error;  // why the text could not be read; empty when ok
+    int mismatches = 0;  // values of the wrong kind that were skipped
+    explicit operator bool() const { return ok; }
+};
+
+// Compact text of a tree; numbers of float kind use FloatText.
+std::string Dump(const Json& j);
+// Shortest text that reads back to the same value, always with a '.' ("1.0", "0.1", "1.5e-07").
+// A value that is exactly a float is written as the float's shortest text.
+std::string FloatText(double v);
+// Parses without throwing; on failure the status says why.
+ReadStatus Parse(std::string_view text, Json& out);
+
+namespace detail {
+
+template <class T> struct IsVector : std::false_type {};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T> struct IsDict : std::false_type {};
+template <class V> struct IsDict<StringDict<V>> : std::true_type {};
+
+struct Probe {
+    template <class T> void operator()(const char*, T&) {}
+};
+template <class T>
+concept Record = requires(T& t, Probe& p) { t.visit(p); };
+
+void NotFinite(std::string_view key);
+void Mismatch(ReadStatus& st, std::string_view key, const Json& j);
+
+template <class T> Json ToJson(const T& v, std::string_view key);
+
+struct Writer {
+    Json& out;
+    template <class T> void operator()(const char* key, const T& v) { out[key] = ToJson(v, key); }
+};
+
+template <class T>
+Json ToJson(const T& v, std::string_view key) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return v;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(v);
+    } else if constexpr (std::is_integral_v<T>) {
+        return v;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            NotFinite(key);
+            return 0.0;
+        }
+        return static_cast<double>(v);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return v;
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+        return Json{{"x", ToJson(v.x, "x")}, {"y", ToJson(v.y, "y")}};
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return Json{{"x", ToJson(v.x, "x")}, {"y", ToJson(v.y, "y")}, {"z", ToJson(v.z, "z")}};
+    } else if constexpr (IsVector<T>::value) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(ToJson(e, key));
+        return a;
+    } else if constexpr (IsDict<T>::value) {
+        Json o = Json::object();
+        o["_keys"] = ToJson(v.keys(), key);
+        o["_values"] = ToJson(v.values(), key);
+        return o;
+    } else {
+        static_assert(Record<T>, "a saved field must be a number, flag, text, enum, list, StringDict or record");
+        Json o = Json::object();
+        Writer w{o};
+        const_cast<T&>(v).visit(w);  // the writer only reads
+        return o;
+    }
+}
+
+template <class T> void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key);
+
+struct Reader {
+    const Json& in;
+    ReadStatus& st;
+    template <class T> void operator()(const char* key, T& v) {
+        auto it = in.find(key);
+        if (it != in.end()) FromJson(*it, v, st, key);
+    }
+};
+
+template <class I>
+I ClampToInt(double d) {
+    if (d <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+    if (d >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+    return static_cast<I>(d);  // toward zero
+}
+
+template <class T>
+void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (j.is_boolean()) v = j.get<bool>();
+        else if (j.is_number()) v = j.get<double>() != 0;
+        else Mismatch(st, key, j);
+    } else if constexpr (std::is_enum_v<T>) {
+        if (j.is_number()) v = static_cast<T>(ClampToInt<std::underlying_type_t<T>>(j.get<double>()));
+        else Mismatch(st, key, j);
+    } else if constexpr (std::is_integral_v<T>) {
+        if (j.is_number_integer()) {
+            if (j.is_number_unsigned()) v = ClampToInt<T>(static_cast<double>(j.get<std::uint64_t>()));
+            else {
+                std::int64_t i = j.get<std::int64_t>();
+                v = i < std::numeric_limits<T>::min()   ? std::numeric_limits<T>::min()
+                    : i > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max()
+                                                        : static_cast<T>(i);
+            }
+        } else if (j.is_number_float() && std::isfinite(j.get<double>())) {
+            v = ClampToInt<T>(j.get<double>());
+        } else {
+            Mismatch(st, key, j);
+        }
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (j.is_number() && std::isfinite(j.get<double>())) v = static_cast<T>(j.get<double>());
+        else Mismatch(st, key, j);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (j.is_string()) v = j.get<std::string>();
+        else if (j.is_null()) v.clear();
+        else Mismatch(st, key, j);
+    } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>) {
+        if (!j.is_object()) return Mismatch(st, key, j);
+        Reader r{j, st};
+        r("x", v.x);
+        r("y", v.y);
+        if constexpr (std::is_same_v<T, Vec3>) r("z", v.z);
+    } else if constexpr (IsVector<T>::value) {
+        if (!j.is_array()) return Mismatch(st, key, j);
+        T out;
+        out.reserve(j.size());
+        for (const Json& e : j) {
+            typename T::value_type item{};
+            FromJson(e, item, st, key);
+            out.push_back(std::move(item));
+        }
+        v = std::move(out);
+    } else if constexpr (IsDict<T>::value) {
+        if (!j.is_object()) return Mismatch(st, key, j);
+        std::vector<std::string> keys;
+        std::vector<typename T::value_type> values;
+        if (auto k = j.find("_keys"); k != j.end()) FromJson(*k, keys, st, key);
+        if (auto k = j.find("_values"); k != j.end()) FromJson(*k, values, st, key);
+        if (keys.size() != values.size()) Mismatch(st, key, j);  // the shorter list decides
+        v.Clear();
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) v.Set(keys[i], std::move(values[i]));
+    } else {
+        static_assert(Record<T>, "a saved field must be a number, flag, text, enum, list, StringDict or record");
+        if (!j.is_object()) return Mismatch(st, key, j);
+        Reader r{j, st};
+        v.visit(r);
+    }
+}
+
+}  // namespace detail
+
+template <class T>
+Json ToJson(const T& record) {
+    return detail::ToJson(record, "");
+}
+
+// The record as compact JSON followed by one line end.
+template <class T>
+std::string Write(const T& record) {
+    return Dump(ToJson(record)) + "\n";
+}
+
+// Overwrites the fields of record whose keys are present in j.
+template <class T>
+ReadStatus Overwrite(const Json& j, T& record) {
+    ReadStatus st;
+    if (!j.is_object()) {
+        st.ok = false;
+        st.error = "the text holds no JSON object";
+        return st;
+    }
+    detail::FromJson(j, record, st, "");
+    return st;
+}
+
+// Parses text and overwrites the fields present; a text that does not parse leaves record as it was.
+template <class T>
+ReadStatus ReadOverwrite(std::string_view text, T& record) {
+    Json j;
+    ReadStatus st = Parse(text, j);
+    if (!st) return st;
+    return Overwrite(j, record);
+}
+
+// Every field back to the value a new record has.
+template <class T>
+void ResetToDefaults(T& record) {
+    const T fresh{};
+    Overwrite(ToJson(fresh), record);
+}
+
+}  // namespace json
+}  // namespace eng

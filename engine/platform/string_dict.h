@@ -1,0 +1,77 @@
+#pragma once
+// A string-keyed map that keeps insertion order, so that a saved file is the same byte for byte
+// on every run. Saved as {"_keys":[...],"_values":[...]} (see json.h).
+#include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+template <class V>
+class StringDict {
+public:
+    using value_type = V;
+
+    std::size_t size() const { return keys_.size(); }
+    bool empty() const { return keys_.empty(); }
+    bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+
+    // Null when the key is missing.
+    V* Find(const std::string& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &values_[it->second];
+    }
+    const V* Find(const std::string& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &values_[it->second];
+    }
+    // Adds the key with a default value when missing.
+    V& operator[](const std::string& key) {
+        auto it = index_.find(key);
+        if (it != index_.end()) return values_[it->second];
+        return Append(key, V{});
+    }
+    V& Set(const std::string& key, V value) {
+        if (V* v = Find(key)) return *v = std::move(value);
+        return Append(key, std::move(value));
+    }
+    bool Erase(const std::string& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        std::size_t i = it->second;
+        keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
+        values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(i));
+        index_.erase(it);
+        for (auto& [k, idx] : index_)
+            if (idx > i) --idx;
+        return true;
+    }
+    void Clear() {
+        keys_.clear();
+        values_.clear();
+        index_.clear();
+    }
+
+    // Parallel views in insertion order.
+    const std::vector<std::string>& keys() const { return keys_; }
+    const std::vector<V>& values() const { return values_; }
+    std::vector<V>& values() { return values_; }
+
+    bool operator==(const StringDict& o) const { return keys_ == o.keys_ && values_ == o.values_; }
+
+private:
+    V& Append(const std::string& key, V value) {
+        index_[key] = keys_.size();
+        keys_.push_back(key);
+        values_.push_back(std::move(value));
+        return values_.back();
+    }
+
+    std::vector<std::string> keys_;
+    std::vector<V> values_;
+    std::map<std::string, std::size_t> index_;
+};
+
+}  // namespace eng

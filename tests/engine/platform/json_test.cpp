@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/platform/json.h"
+
+using namespace eng;
+
+namespace {
+
+enum class Kind { A = 0, B = 1, C = 7 };
+
+struct Leaf {
+    int n = 1;
+    std::string s = "leaf";
+    template <class V> void visit(V& v) {
+        v("n", n);
+        v("s", s);
+    }
+    bool operator==(const Leaf&) const = default;
+};
+
+struct Sample {
+    bool flag = false;
+    int count = 3;
+    float ratio = 0.1f;
+    std::string name;
+    Kind kind = Kind::A;
+    Leaf leaf;
+    std::vector<Leaf> leaves;
+    std::vector<int> numbers;
+    std::vector<std::uint8_t> bytes;
+    StringDict<Leaf> dict;
+    Vec3 pos;
+    template <class V> void visit(V& v) {
+        v("flag", flag);
+        v("count", count);
+        v("ratio", ratio);
+        v("name", name);
+        v("kind", kind);
+        v("leaf", leaf);
+        v("leaves", leaves);
+        v("numbers", numbers);
+        v("bytes", bytes);
+        v("dict", dict);
+        v("pos", pos);
+    }
+};
+
+struct NotFinite {
+    float a = std::numeric_limits<float>::quiet_NaN();
+    float b = std::numeric_limits<float>::infinity();
+    template <class V> void visit(V& v) {
+        v("a", a);
+        v("b", b);
+    }
+};
+
+struct LogCapture {
+    std::vector<std::string> lines;
+    LogCapture() { Log::SetSink([this](LogLevel, const std::string& s) { lines.push_back(s); }); }
+    ~LogCapture() { Log::SetSink(nullptr); }
+};
+
+TEST(Json, WritesFieldsInDeclarationOrderCompactWithOneLineEnd) {
+    Sample s;
+    s.flag = true;
+    s.name = "a\"b";
+    s.kind = Kind::C;
+    s.leaves = {Leaf{2, "x"}};
+    s.numbers = {1, 2};
+    s.bytes = {0, 255};
+    s.dict.Set("k2", Leaf{5, "five"});
+    s.dict.Set("k1", Leaf{6, "six"});
+    s.pos = {1.5f, 0, -2};
+    EXPECT_EQ(json::Write(s),
+              "{\"flag\":true,\"count\":3,\"ratio\":0.1,\"name\":\"a\\\"b\",\"kind\":7,"
+              "\"leaf\":{\"n\":1,\"s\":\"leaf\"},\"leaves\":[{\"n\":2,\"s\":\"x\"}],\"numbers\":[1,2],"
+              "\"bytes\":[0,255],\"dict\":{\"_keys\":[\"k2\",\"k1\"],\"_values\":[{\"n\":5,\"s\":\"five\"},"
+              "{\"n\":6,\"s\":\"six\"}]},\"pos\":{\"x\":1.5,\"y\":0.0,\"z\":-2.0}}\n");
+}
+
+TEST(Json, RoundTripGivesTheSameRecordAndText) {
+    Sample s;
+    s.count = -42;
+    s.ratio = 1.0f / 3.0f;
+    s.name = "Ünïcode ✓";
+    s.kind = Kind::B;
+    s.leaves = {Leaf{2, "x"}, Leaf{3, ""}};
+    s.bytes = {1, 2, 3};
+    s.dict.Set("RES_1_0_2", Leaf{9, "nine"});
+    s.pos = {0.3f, 12345.678f, -1e-7f};
+    std::string text = json::Write(s);
+    Sample back;
+    back.numbers = {99};
+    ASSERT_TRUE(json::ReadOverwrite(text, back));
+    EXPECT_EQ(back.count, -42);
+    EXPECT_EQ(back.ratio, s.ratio);  // exact: shortest round-trip text
+    EXPECT_EQ(back.name, s.name);
+    EXPECT_EQ(back.kind, Kind::B);
+    EXPECT_EQ(back.leaves, s.leaves);
+    EXPECT_TRUE(back.numbers.empty());
+    EXPECT_EQ(back.bytes, s.bytes);
+    EXPECT_EQ(back.dict, s.dict);
+    EXPECT_EQ(back.pos, s.pos);
+    EXPECT_EQ(json::Write(back), text);
+}
+
+TEST(Json, OverwriteReadsOnlyPresentKeysAndToleratesKinds) {
+    Sample s;
+    s.name = "kept";
+    s.leaf.s = "kept too";
+    LogCapture log;
+    ASSERT_TRUE(json::ReadOverwrite(R"({"count":7.9,"ratio":2,"unknown":{"deep":[1]},"leaf":{"n":4},"kind":1})", s));
+    EXPECT_EQ(s.count, 7);  // a float where an int is expected, toward zero
+    EXPECT_FLOAT_EQ(s.ratio, 2.0f);
+    EXPECT_EQ(s.name, "kept");
+    EXPECT_EQ(s.leaf.n, 4);
+    EXPECT_EQ(s.leaf.s, "kept too");  // nested records are overwritten, not replaced
+    EXPECT_EQ(s.kind, Kind::B);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(Json, WrongKindsAreSkippedAndCountedNotThrown) {
+    Sample s;
+    LogCapture log;
+    json::ReadStatus st =
+        json::ReadOverwrite(R"({"count":"x","name":5,"leaves":{},"dict":{"_keys":["a","b"],"_values":[{"n":1}]}})", s);
+    EXPECT_TRUE(st.ok);
+    EXPECT_EQ(st.mismatches, 4);
+    EXPECT_EQ(s.count, 3);
+    EXPECT_EQ(s.name, "");
+    ASSERT_EQ(s.dict.size(), 1u);  // the pairs that line up are kept
+    EXPECT_EQ(s.dict.Find("a")->n, 1);
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST(Json, DamagedTextIsReportedAndLeavesTheRecord) {
+    const char* damaged[] = {"", "{", "{\"count\":", "not json", "[1,2]", "{\"count\":1}garbage", "\xff\xfe"};
+    for (const char* text : damaged) {
+        Sample s;
+        s.count = 11;
+        json::ReadStatus st = json::ReadOverwrite(text, s);
+        EXPECT_FALSE(st.ok) << text;
+        EXPECT_FALSE(st.error.empty()) << text;
+        EXPECT_EQ(s.count, 11) << text;
+    }
+}
+
+TEST(Json, FloatsAreShortestWithADotAndNeverNaN) {
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0.0, "0.0"}, {1.0, "1.0"}, {0.1f, "0.1"}, {0.1, "0.1"}, {-2.5, "-2.5"},
+                 {1e20f, "1.0e+20"}, {99999.0, "99999.0"}, {1.0 / 3.0, "0.3333333333333333"}};
+    for (const Case& c : cases) EXPECT_EQ(json::FloatText(c.value), c.text) << c.value;
+
+    LogCapture log;
+    EXPECT_EQ(json::Write(NotFinite{}), "{\"a\":0.0,\"b\":0.0}\n");
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
+TEST(Json, ResetToDefaultsUsesTheFieldList) {
+    Sample s;
+    s.count = 100;
+    s.leaves = {Leaf{}};
+    s.dict.Set("a", Leaf{});
+    s.leaf.n = 50;
+    json::ResetToDefaults(s);
+    EXPECT_EQ(s.count, 3);
+    EXPECT_TRUE(s.leaves.empty());
+    EXPECT_TRUE(s.dict.empty());
+    EXPECT_EQ(s.leaf.n, 1);
+}
+
+TEST(Json, IntegersOutOfRangeClamp) {
+    Sample s;
+    ASSERT_TRUE(json::ReadOverwrite(R"({"count":99999999999})", s));
+    EXPECT_EQ(s.count, std::numeric_limits<int>::max());
+    ASSERT_TRUE(json::ReadOverwrite(R"({"count":-1e300})", s));
+    EXPECT_EQ(s.count, std::numeric_limits<int>::min());
+}
+
+}  // namespace
