@@ -8,8 +8,8 @@
 // Physics reads the Transform once a frame (before the frame's updates) and on SyncTransforms();
 // a collider that is created, switched on or reshaped is seen by queries at once.
 #include <cstdint>
-#include <functional>
 
+#include "engine/core/random.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
@@ -54,9 +54,9 @@ public:
     Vec3 size() const { return size_; }
     void SetSize(Vec3 s);
     Shape ComputeWorldShape() const override;
-    // A point drawn uniformly inside the box: each local axis uniform in plus or minus half the
-    // size around the centre, placed in the world by the Transform. unit returns values in [0, 1].
-    Vec3 RandomPoint(const std::function<float()>& unit) const;
+    // A point drawn uniformly inside the box: each local axis (x, y, z, in that order) uniform in
+    // plus or minus half the size around the centre, placed in the world by the Transform.
+    Vec3 RandomPoint(Random& random = Random::Global()) const;
 
 private:
     Vec3 size_ = Vec3::One();
