@@ -18,7 +18,7 @@ public:
     Color backgroundColor{0.29f, 0.55f, 0.30f, 1.0f};
     int depth = 0;
 
-    // The first active camera tagged "MainCamera", or null.
+    // The first active camera tagged "MainCamera" (in creation order) of the current world, or null.
     static Camera* Main();
 
     int pixelWidth() const;
@@ -38,6 +38,9 @@ public:
     // itself is GroundRect().
     Vec2 ViewToScreen(Vec2 view) const;
     Rect ViewToScreen(const Rect& view) const;
+
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     float halfWidth() const { return orthographicSize * aspect(); }
