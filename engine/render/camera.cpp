@@ -2,6 +2,7 @@
 
 #include "engine/render/render_service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_placement.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 
@@ -62,6 +63,8 @@ Vec2 Camera::ViewToScreen(Vec2 v) const {
     Vec3 s = WorldToScreenPoint({v.x, 0, v.y});
     return {s.x, s.y};
 }
+
+Vec2 Camera::SpriteScreenPoint(Vec3 world) const { return ViewToScreen(ViewPoint(world)); }
 
 Rect Camera::ViewToScreen(const Rect& v) const {
     Vec2 lo = ViewToScreen(Vec2{v.x, v.y});

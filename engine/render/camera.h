@@ -38,6 +38,9 @@ public:
     // itself is GroundRect().
     Vec2 ViewToScreen(Vec2 view) const;
     Rect ViewToScreen(const Rect& view) const;
+    // Where a sprite standing at this world point is drawn: unlike WorldToScreenPoint, its height
+    // lifts it up the screen. Use it to put interface over a sprite.
+    Vec2 SpriteScreenPoint(Vec3 world) const;
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -157,7 +157,7 @@ void RenderService::OnDraw(World& world) {
     EmitMasks(*cam, list);
     for (const Item& it : SortedItems(true, true)) {
         if (it.particle) {
-            Vec2 origin = cam->ViewToScreen(ViewPoint(it.particle->transform().position()));
+            Vec2 origin = cam->SpriteScreenPoint(it.particle->transform().position());
             std::size_t first = list.world().size();
             it.particle->AppendQuads(list.world(), origin, cam->pixelsPerUnit());
             for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.path.back().layer;
