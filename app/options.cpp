@@ -29,6 +29,8 @@ std::string UsageText() {
            "  --frames N          run N frames, then quit (N >= 0)\n"
            "  --simulate SECONDS  run this many seconds of game frames, then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --demo              show the engine demo scene instead of the game\n"
+           "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
            "  --help              show this text\n";
 }
 
@@ -63,11 +65,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--data-dir needs a folder"};
             r.options.dataDir = v;
+        } else if (a == "--demo") {
+            r.options.demo = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--screenshot needs a file name"};
+            r.options.screenshot = v;
         } else {
             r.error = "unknown flag '" + a + "'";
             return r;
         }
     }
+    if (!r.options.screenshot.empty() && r.options.headless)
+        return {r.options, "--screenshot needs the window; it cannot be used with --headless"};
+    if (!r.options.screenshot.empty() && !r.options.frames && !r.options.simulate)
+        return {r.options, "--screenshot needs --frames N or --simulate SECONDS to know when to take it"};
     return r;
 }
 
