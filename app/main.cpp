@@ -6,6 +6,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/scenes/demo_scene.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/generate_map_command.h"
 #ifdef VILLAGE_WITH_SDL
 #include "engine/backends/sdl/sdl_app.h"
 #endif
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (opt.generateMapWorld)
+        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
 #ifdef VILLAGE_WITH_SDL
     if (!opt.headless) eng::DataFolder::SetPlatformDefault(eng::SdlApp::PrefPath("village"));
 #endif

@@ -31,6 +31,8 @@ std::string UsageText() {
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
            "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
+           "  --generate-map WORLD --seed N --out FILE\n"
+           "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
            "  --help              show this text\n";
 }
 
@@ -71,6 +73,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--screenshot needs a file name"};
             r.options.screenshot = v;
+        } else if (a == "--generate-map") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 1 || n > 99) return {r.options, "--generate-map needs a world number from 1, got '" + v + "'"};
+            r.options.generateMapWorld = static_cast<int>(n);
+        } else if (a == "--seed") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 0) return {r.options, "--seed needs a whole number >= 0, got '" + v + "'"};
+            r.options.seed = static_cast<std::uint64_t>(n);
+        } else if (a == "--out") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--out needs a file"};
+            r.options.out = v;
         } else {
             r.error = "unknown flag '" + a + "'";
             return r;
@@ -80,6 +96,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {r.options, "--screenshot needs the window; it cannot be used with --headless"};
     if (!r.options.screenshot.empty() && !r.options.frames && !r.options.simulate)
         return {r.options, "--screenshot needs --frames N or --simulate SECONDS to know when to take it"};
+    if (r.options.generateMapWorld && (!r.options.seed || r.options.out.empty()))
+        r.error = "--generate-map needs --seed N and --out FILE";
     return r;
 }
 

@@ -4,6 +4,7 @@
 // The same handler added twice runs twice.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,11 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    // A copy has no listeners of its own and a lifetime of its own.
+    Event(const Event&) : Event() {}
+    Event& operator=(const Event&) { return *this; }
 
     EventToken Add(Handler handler) {
         EventToken token = ++lastToken_;
@@ -38,6 +44,9 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
+    // Expires when the event is destroyed, so late unsubscribers can tell it is gone.
+    std::weak_ptr<void> lifetime() const { return life_; }
+
 private:
     struct Listener {
         EventToken token;
@@ -45,6 +54,7 @@ private:
     };
     std::vector<Listener> listeners_;
     EventToken lastToken_ = 0;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 // An event held in a static member: its listeners are dropped by StaticRegistry::ResetAll().

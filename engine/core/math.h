@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/color.h"
+
 namespace eng {
 
 constexpr float kPi = 3.14159265358979323846f;
@@ -82,7 +84,9 @@ struct Quat {
     constexpr Quat() = default;
     constexpr Quat(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
     static constexpr Quat Identity() { return {}; }
+    // Identity for a zero axis: a rotation about nothing must not shrink what it turns.
     static Quat AngleAxis(float degrees, Vec3 axis) {
+        if (axis.SqrLength() < 1e-12f) return Identity();
         Vec3 a = axis.Normalized();
         float h = degrees * kDeg2Rad * 0.5f, s = std::sin(h);
         return {a.x * s, a.y * s, a.z * s, std::cos(h)};
@@ -102,33 +106,20 @@ struct Quat {
     }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     bool operator==(const Quat&) const = default;
-    // Euler angles in degrees in [0, 360), the inverse of Euler().
-    Vec3 EulerAngles() const {
-        auto wrap = [](float d) { d = std::fmod(d, 360.0f); return d < 0 ? d + 360.0f : d; };
-        float sinX = 2.0f * (w * x - y * z);
-        float ex = std::fabs(sinX) >= 1.0f ? std::copysign(kPi / 2, sinX) : std::asin(sinX);
-        float ey = std::atan2(2.0f * (w * y + x * z), 1.0f - 2.0f * (x * x + y * y));
-        float ez = std::atan2(2.0f * (w * z + x * y), 1.0f - 2.0f * (x * x + z * z));
-        return {wrap(ex * kRad2Deg), wrap(ey * kRad2Deg), wrap(ez * kRad2Deg)};
+    // The same rotation (q and -q are one rotation), within a tolerance on the components.
+    bool SameRotation(const Quat& o, float tolerance = 1e-5f) const {
+        return std::fabs(x * o.x + y * o.y + z * o.z + w * o.w) >= 1.0f - tolerance;
     }
+    // Euler angles in degrees, each in [0, 360), the inverse of Euler(). At x = +-90 degrees
+    // only y - z (or y + z) is defined; z is then reported as 0.
+    Vec3 EulerAngles() const;
 };
 
-// RGBA colour, channels in [0, 1].
-struct Color {
-    float r = 1, g = 1, b = 1, a = 1;
-    constexpr Color() = default;
-    constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
-    bool operator==(const Color&) const = default;
-    Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    static Color Lerp(Color x, Color y, float t) {
-        t = Clamp01(t);
-        return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-    }
-    static constexpr Color White() { return {1, 1, 1, 1}; }
-    static constexpr Color Black() { return {0, 0, 0, 1}; }
-    static constexpr Color Clear() { return {0, 0, 0, 0}; }
-    static constexpr Color Red() { return {1, 0, 0, 1}; }
-};
+// Critically damped spring towards target: eases in and out without overshooting it. velocity is
+// the caller's state between calls (units per second); smoothTime is roughly the time to reach
+// the target; the speed is capped at maxSpeed; dt is the frame time in seconds.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float dt);
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float maxSpeed, float dt);
 
 struct Ray {
     Vec3 origin;

@@ -13,7 +13,11 @@ std::vector<std::function<void()>>& Resets() {
 void StaticRegistry::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }
 
 void StaticRegistry::ResetAll() {
-    for (auto& reset : Resets()) reset();
+    // By index and on a copy: a reset may make a lazy static register itself, growing the list.
+    for (std::size_t i = 0; i < Resets().size(); ++i) {
+        std::function<void()> reset = Resets()[i];
+        reset();
+    }
 }
 
 }  // namespace eng

@@ -43,6 +43,21 @@ Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
     return {v.x * pixelWidth(), v.y * pixelHeight(), v.z};
 }
 
+float Camera::pixelsPerUnit() const {
+    return orthographicSize > 0 ? pixelHeight() / (2 * orthographicSize) : 0.0f;
+}
+
+Vec2 Camera::ViewToScreen(Vec2 v) const {
+    Vec3 s = WorldToScreenPoint({v.x, 0, v.y});
+    return {s.x, s.y};
+}
+
+Rect Camera::ViewToScreen(const Rect& v) const {
+    Vec2 lo = ViewToScreen(Vec2{v.x, v.y});
+    Vec2 hi = ViewToScreen(Vec2{v.xMax(), v.yMax()});
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 Ray Camera::ScreenPointToRay(Vec2 s) const {
     return {ScreenToWorldPoint({s.x, s.y, nearClip}), {0, -1, 0}};
 }

@@ -32,6 +32,12 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 WorldToViewportPoint(Vec3 world) const;  // 0..1 across the view
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;
+    // Screen pixels per world unit at the current size.
+    float pixelsPerUnit() const;
+    // View-plane points (see sprite_placement.h) to screen pixels; the view rect of the camera
+    // itself is GroundRect().
+    Vec2 ViewToScreen(Vec2 view) const;
+    Rect ViewToScreen(const Rect& view) const;
 
 private:
     float halfWidth() const { return orthographicSize * aspect(); }

@@ -12,6 +12,9 @@
 
 namespace eng {
 
+// How a sprite meets the sprite masks of its sorting layer.
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
 struct DrawCommand {
     enum class Kind { Sprite, Rect, Text };
     Kind kind = Kind::Sprite;
@@ -28,6 +31,17 @@ struct DrawCommand {
     bool bold = false;
     // Clip rect in screen pixels; width 0 means no clip.
     Rect clip;
+    // World sprites: the sorting layer's index and how the masks of that layer apply.
+    int sortingLayer = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+};
+
+// A sprite mask on screen: where its image's alpha reaches alphaCutoff it is "inside". It acts
+// on the world commands of the listed sorting layers (all layers when the list is empty).
+struct MaskCommand {
+    DrawCommand quad;
+    float alphaCutoff = 0.2f;
+    std::vector<int> sortingLayers;
 };
 
 class DrawList : public WorldService {
@@ -35,15 +49,18 @@ public:
     explicit DrawList(World&) {}
     std::vector<DrawCommand>& world() { return world_; }
     std::vector<DrawCommand>& overlay() { return overlay_; }
+    std::vector<MaskCommand>& masks() { return masks_; }
     void Clear() {
         world_.clear();
         overlay_.clear();
+        masks_.clear();
     }
     void OnInput(World&) override { Clear(); }
 
 private:
     std::vector<DrawCommand> world_;
     std::vector<DrawCommand> overlay_;
+    std::vector<MaskCommand> masks_;
 };
 
 }  // namespace eng

@@ -20,6 +20,7 @@ public:
     PixelFormat format() const { return format_; }
     int bytesPerPixel() const { return format_ == PixelFormat::RGBA8 ? 4 : 1; }
     const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
 
     // Rows top to bottom, tightly packed.
     std::vector<std::uint8_t>& pixels() { return pixels_; }
@@ -28,7 +29,19 @@ public:
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
 
+    // x, y from the top-left pixel; out-of-range reads clamp to the edge (clamped wrapping).
+    // An Alpha8 pixel reads as white with its alpha.
+    Color GetPixel(int x, int y) const;
+    float GetAlpha(int x, int y) const;
+    // Out-of-range writes are ignored. Alpha8 keeps only the alpha.
+    void SetPixel(int x, int y, Color c);
+    void Fill(Color c);
+
 private:
+    std::size_t Index(int x, int y) const {
+        return (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
+    }
+
     int width_;
     int height_;
     PixelFormat format_;
@@ -38,5 +51,12 @@ private:
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
+
+// An image made or read, or why not.
+struct ImageResult {
+    TexturePtr texture;  // null on failure
+    std::string error;   // empty on success
+    bool ok() const { return texture != nullptr; }
+};
 
 }  // namespace eng

@@ -54,7 +54,10 @@ public:
     template <class... Args, class F>
     void Listen(Event<Args...>& event, F&& handler) {
         EventToken token = event.Add(std::forward<F>(handler));
-        unsubscribers_.push_back([&event, token] { event.Remove(token); });
+        // The event may be a member of an object that dies first.
+        unsubscribers_.push_back([&event, token, life = event.lifetime()] {
+            if (!life.expired()) event.Remove(token);
+        });
     }
 
     // Hooks.

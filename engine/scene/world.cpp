@@ -348,7 +348,9 @@ void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
-        auto st = routines_[i];
+        // The vector owns the state until the sweep below; a routine started while this loop
+        // runs may grow it, but not move the state.
+        RoutineState* st = routines_[i].get();
         if (st->finished || !st->handle) continue;
         WaitState& w = st->handle.promise().wait;
         bool isEnd = w.kind == WaitState::Kind::EndOfFrame;
@@ -368,7 +370,8 @@ void World::RunRoutines(bool endOfFrame) {
         }
         if (due && !st->finished) ResumeRoutine(*st);
     }
-    std::erase_if(routines_, [](auto& r) { return r->finished && !r->running; });
+    // Finished routines are skipped until then; one sweep a frame, after the last pass.
+    if (endOfFrame) std::erase_if(routines_, [](auto& r) { return r->finished && !r->running; });
 }
 
 }  // namespace eng

@@ -234,3 +234,27 @@ TEST_F(WorldTest, TransformParentingKeepsWorldPlacement) {
 }
 
 }  // namespace
+
+namespace {
+TEST(ListenTest, UnsubscribesOnDestroyAndSurvivesAnEventThatDiedFirst) {
+    Driver d;
+    auto staticEvent = std::make_unique<Event<int>>();
+    auto& a = d.world().CreateEntity("a").AddComponent<Component>();
+    int heard = 0;
+    a.Listen(*staticEvent, [&](int v) { heard += v; });
+    staticEvent->Invoke(2);
+    EXPECT_EQ(heard, 2);
+    d.world().Destroy(a.entity());
+    d.Frames(1);
+    staticEvent->Invoke(5);
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(staticEvent->HasListeners());
+
+    // An instance event destroyed before its listener: the listener's destroy must not touch it.
+    auto& b = d.world().CreateEntity("b").AddComponent<Component>();
+    b.Listen(*staticEvent, [](int) {});
+    staticEvent.reset();
+    d.world().Destroy(b.entity());
+    d.Frames(1);
+}
+}  // namespace

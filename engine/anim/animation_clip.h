@@ -1,0 +1,70 @@
+#pragma once
+// An animation clip: keyed values over time for the animated object and its children.
+//
+// JSON form (times in seconds; every list optional):
+//   {"name":"tree_grow", "length":0.5,
+//    "frames":["walk_0","walk_1"], "frameRate":8,         // sprite frames of the object itself
+//    "tracks":[{"path":"Window",                          // child path, "" or absent: the object
+//               "position":[[0, 0,0,0], [0.5, 0,1,0]],    // local position, linear
+//               "scale":[[0, 0.8,0.8,1], [0.2, 1,1,1]],   // local scale, linear
+//               "alpha":[[0, 0], [0.3, 1]],               // linear
+//               "active":[[0, true], [0.4, false]],       // held until the next key
+//               "sprite":[[0, "tree_small"]]}]}           // held until the next key
+// Without "length" the clip lasts to its last key (frames: count / frameRate).
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+class Entity;
+
+template <class T>
+struct Keyframe {
+    float time = 0;
+    T value{};
+};
+
+struct ClipTrack {
+    std::string path;
+    std::vector<Keyframe<Vec3>> position;
+    std::vector<Keyframe<Vec3>> scale;
+    std::vector<Keyframe<float>> alpha;
+    std::vector<Keyframe<bool>> active;
+    std::vector<Keyframe<SpritePtr>> sprite;
+
+    float lastKeyTime() const;
+    // Writes the values at a time into the target (only what the track keys).
+    void Apply(Entity& target, float time) const;
+};
+
+using SpriteFinder = std::function<SpritePtr(const std::string&)>;
+
+class AnimationClip;
+using ClipPtr = std::shared_ptr<const AnimationClip>;
+
+struct ClipResult {
+    ClipPtr clip;
+    std::string error;
+    bool ok() const { return clip != nullptr; }
+};
+
+class AnimationClip {
+public:
+    std::string name;
+    float length = 0;  // seconds
+    std::vector<ClipTrack> tracks;
+
+    // Applies every track at a time in 0..length, finding children from the animated object.
+    void Apply(Entity& root, float time) const;
+
+    // Sprite names are resolved through findSprite; keys of missing sprites are dropped.
+    static ClipResult FromJson(const nlohmann::json& j, const SpriteFinder& findSprite);
+};
+
+}  // namespace eng

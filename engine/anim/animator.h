@@ -1,0 +1,88 @@
+#pragma once
+// Runs an AnimatorController on its entity, once a frame in the animation phase (AnimatorService).
+//
+// Each frame, for an enabled animator: a state entered by Play (or the default state at first)
+// reports onStateEnter and shows its first pose without advancing. Otherwise its time advances
+// by the frame time x speed x the state's speed, then the transitions are tried - any-state ones
+// first, then the current state's, each in listed order - and the first whose conditions all
+// hold (and whose exit time is reached) fires: the triggers it tested are consumed, the new state
+// starts from time 0 with its first pose, and onStateExit and onStateEnter report. At most one
+// transition fires a frame; transitions are immediate (no blending). Without a transition the
+// clip's pose is applied and onStateUpdate reports. An unconsumed trigger stays set.
+//
+// Normalised time is the progress through the state: 0 at entry, 1 after one length, beyond 1 for
+// loops and for non-looping states that have ended (the clip holds its last pose). A negative
+// state speed plays the clip from its end backwards; progress still counts up. A state without a
+// clip (or of length 0) lasts one second.
+//
+// A disabled animator keeps its state, parameters and pose; enabling it again goes on from there.
+#include <string>
+#include <vector>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class Animator : public Component {
+public:
+    Animator() = default;
+    explicit Animator(ControllerPtr controller) { SetController(std::move(controller)); }
+
+    float speed = 1;
+    bool unscaledTime = false;  // keeps running while the engine's time scale is 0
+
+    // Parameters go back to their defaults and the default state is entered on the next frame.
+    void SetController(ControllerPtr controller);
+    const ControllerPtr& controller() const { return controller_; }
+    bool hasController() const { return controller_ != nullptr; }
+
+    // Unknown names and names of another type are ignored with a warning (once per name).
+    void SetInteger(const std::string& name, int value);
+    int GetInteger(const std::string& name) const;
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+    bool HasParameter(const std::string& name) const;
+
+    // Enters the state from its start (reported on the next frame). Unknown: a warning.
+    void Play(const std::string& stateName);
+    const std::string& currentStateName() const;
+    bool IsInState(const std::string& stateName) const { return currentStateName() == stateName; }
+    float normalizedTime() const;
+    // The current state's length in seconds (one second without a clip).
+    float currentStateLength() const;
+    // Every clip of the controller, with its name and length.
+    const std::vector<ClipPtr>& clips() const;
+
+    // (state name, normalised time)
+    Event<const std::string&, float> onStateEnter;
+    Event<const std::string&, float> onStateUpdate;
+    Event<const std::string&, float> onStateExit;
+
+    // One frame of dt seconds (called by AnimatorService).
+    void Step(float dt);
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    const AnimatorState* state() const;
+    int Index(const std::string& name, ParameterType type) const;
+    bool Holds(const AnimatorTransition& t) const;
+    void Enter(int stateIndex);
+    void ApplyPose();
+
+    ControllerPtr controller_;
+    std::vector<int> values_;
+    int state_ = -1;
+    int exitedState_ = -1;   // reported as exited on the next frame
+    float exitedTime_ = 0;
+    bool entering_ = false;  // entered since the last frame
+    float progress_ = 0;     // seconds into the state, counting up
+    mutable std::vector<std::string> warned_;
+};
+
+}  // namespace eng

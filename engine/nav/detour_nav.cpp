@@ -1,0 +1,318 @@
+#include "engine/nav/detour_nav.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourTileCache.h>
+#include <DetourTileCacheBuilder.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;
+// The tile cache queues at most 64 tile rebuilds and silently drops the rest; an obstacle
+// touches at most 8 tiles, so 8 obstacle requests at a time always fit.
+constexpr int kRequestsPerBatch = 8;
+constexpr int kMaxTouchedTiles = 8;
+constexpr int kLayersPerTile = 4;
+constexpr float kMeshSearchHeight = 1.0f;  // the mesh lies within a cell or two of y = 0
+
+// Layers are small and short-lived in memory; they are stored as they are.
+struct StoreCompressor final : dtTileCacheCompressor {
+    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
+    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
+                      const int maxCompressedSize, int* compressedSize) override {
+        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(compressed, buffer, bufferSize);
+        *compressedSize = bufferSize;
+        return DT_SUCCESS;
+    }
+    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
+                        const int maxBufferSize, int* bufferSize) override {
+        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
+        std::memcpy(buffer, compressed, compressedSize);
+        *bufferSize = compressedSize;
+        return DT_SUCCESS;
+    }
+};
+
+// Every polygon the tile cache makes is walkable ground.
+struct WalkableProcess final : dtTileCacheMeshProcess {
+    void process(dtNavMeshCreateParams* params, unsigned char* areas, unsigned short* flags) override {
+        for (int i = 0; i < params->polyCount; ++i) flags[i] = areas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkFlag : 0;
+    }
+};
+
+int Log2Ceil(int v) {
+    int bits = 0;
+    while ((1 << bits) < v) ++bits;
+    return bits;
+}
+
+bool SettingsValid(const NavMeshSettings& s, const NavTileGrid& g) {
+    const int cells = s.tileCells + 2 * g.borderCells;
+    return s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.tileCells >= 8 &&
+           cells <= 255 && s.maxObstacles > 0 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
+           s.maxPathPolygons > 0 && s.maxCorners > 0 && s.onMeshDistance >= 0;
+}
+
+bool GroundValid(const NavGround& ground) {
+    if (ground.outline.size() < 3) return false;
+    for (Vec2 p : ground.outline)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    const Rect b = ground.Bounds();
+    return b.width > 0 && b.height > 0;
+}
+
+// A line through a polygon's vertex comes out with that vertex as a corner; a unit should not
+// stop and turn there.
+void AppendCorner(std::vector<Vec3>& corners, Vec3 c) {
+    const size_t n = corners.size();
+    if (n >= 2) {
+        const Vec3 a = corners[n - 1] - corners[n - 2], b = c - corners[n - 1];
+        const float cross = a.x * b.z - a.z * b.x;
+        if (std::fabs(cross) <= 1e-4f * a.Length() * b.Length() && Vec3::Dot(a, b) > 0) corners.pop_back();
+    }
+    corners.push_back(c);
+}
+
+}  // namespace
+
+void DetourNav::Deleters::operator()(dtNavMesh* p) const { dtFreeNavMesh(p); }
+void DetourNav::Deleters::operator()(dtNavMeshQuery* p) const { dtFreeNavMeshQuery(p); }
+void DetourNav::Deleters::operator()(dtTileCache* p) const { dtFreeTileCache(p); }
+
+DetourNav::DetourNav(const NavMeshSettings& settings)
+    : settings_(settings), alloc_(std::make_unique<dtTileCacheAlloc>()),
+      compressor_(std::make_unique<StoreCompressor>()), process_(std::make_unique<WalkableProcess>()) {
+    filter_.setIncludeFlags(kWalkFlag);
+    polys_.resize(settings.maxPathPolygons);
+    straight_.resize(settings.maxCorners * 3);
+}
+
+DetourNav::~DetourNav() = default;
+
+std::unique_ptr<DetourNav> DetourNav::Build(const NavGround& ground, const NavMeshSettings& settings) {
+    if (!GroundValid(ground)) {
+        Log::Error("NavMesh: the ground needs an outline of at least 3 finite points around some area");
+        return nullptr;
+    }
+    std::unique_ptr<DetourNav> nav(new DetourNav(settings));
+    if (!nav->Init(ground)) return nullptr;
+    return nav;
+}
+
+bool DetourNav::Init(const NavGround& ground) {
+    grid_ = NavTileGrid::For(ground.Bounds(), settings_);
+    if (!SettingsValid(settings_, grid_)) {
+        Log::Error("NavMesh: unusable settings (cell sizes, tile cells up to 255 with the border, limits)");
+        return false;
+    }
+    const int maxTiles = grid_.tilesX * grid_.tilesZ * kLayersPerTile;
+    const int tileBits = Log2Ceil(maxTiles);
+    const int polyBits = std::min(22 - tileBits, 12);  // 32-bit polygon refs keep 10 bits of salt
+    if (polyBits < 8) {
+        Log::Error("NavMesh: the ground has too many tiles (" + std::to_string(maxTiles) + "); use larger tiles");
+        return false;
+    }
+    dtNavMeshParams meshParams{};
+    meshParams.orig[0] = grid_.originX;
+    meshParams.orig[1] = kNavMinY;
+    meshParams.orig[2] = grid_.originZ;
+    meshParams.tileWidth = meshParams.tileHeight = grid_.tileSize;
+    meshParams.maxTiles = 1 << tileBits;
+    meshParams.maxPolys = 1 << polyBits;
+
+    dtTileCacheParams cacheParams{};
+    cacheParams.orig[0] = grid_.originX;
+    cacheParams.orig[1] = kNavMinY;
+    cacheParams.orig[2] = grid_.originZ;
+    cacheParams.cs = settings_.cellSize;
+    cacheParams.ch = settings_.cellHeight;
+    cacheParams.width = cacheParams.height = settings_.tileCells;
+    cacheParams.walkableHeight = settings_.agentHeight;
+    cacheParams.walkableRadius = settings_.agentRadius;
+    cacheParams.walkableClimb = grid_.walkableClimb * settings_.cellHeight;
+    cacheParams.maxSimplificationError = 1.3f;
+    cacheParams.maxTiles = maxTiles;
+    cacheParams.maxObstacles = settings_.maxObstacles;
+
+    mesh_.reset(dtAllocNavMesh());
+    cache_.reset(dtAllocTileCache());
+    query_.reset(dtAllocNavMeshQuery());
+    if (!mesh_ || !cache_ || !query_ || dtStatusFailed(mesh_->init(&meshParams)) ||
+        dtStatusFailed(cache_->init(&cacheParams, alloc_.get(), compressor_.get(), process_.get()))) {
+        Log::Error("NavMesh: out of memory for the mesh");
+        return false;
+    }
+    if (!AddTiles(ground)) return false;
+    if (dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes))) {
+        Log::Error("NavMesh: out of memory for the path search");
+        return false;
+    }
+    return true;
+}
+
+bool DetourNav::AddTiles(const NavGround& ground) {
+    std::vector<NavTileLayer> layers;
+    for (int tz = 0; tz < grid_.tilesZ; ++tz)
+        for (int tx = 0; tx < grid_.tilesX; ++tx) {
+            layers.clear();
+            bool ok = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, layers);
+            for (NavTileLayer& layer : layers) {
+                if (ok && dtStatusSucceed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
+                    continue;
+                dtFree(layer.data);
+                ok = false;
+            }
+            if (!ok || dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get()))) {
+                Log::Error("NavMesh: building tile " + std::to_string(tx) + "," + std::to_string(tz) + " failed");
+                return false;
+            }
+        }
+    return true;
+}
+
+// --- queries -----------------------------------------------------------------------
+
+bool DetourNav::Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const {
+    const float reach = std::max(maxDistance, 1e-3f);
+    const float centre[3] = {p.x, 0, p.z};
+    const float extents[3] = {reach, kMeshSearchHeight, reach};
+    ref = 0;
+    if (dtStatusFailed(query_->findNearestPoly(centre, extents, &filter_, &ref, point)) || !ref) return false;
+    const float dx = point[0] - p.x, dz = point[2] - p.z;
+    // The polygons are quantised to the cell grid; allow a hair over the limit.
+    return std::sqrt(dx * dx + dz * dz) <= maxDistance + 1e-4f;
+}
+
+bool DetourNav::FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const {
+    dtPolyRef ref;
+    float point[3];
+    if (!Nearest(p, maxDistance, ref, point)) return false;
+    nearest = {point[0], 0, point[2]};
+    return true;
+}
+
+NavPathStatus DetourNav::FindPath(Vec3 from, Vec3 to, NavPath& path) const {
+    path.Clear();
+    dtPolyRef startRef, endRef;
+    float start[3], end[3];
+    if (!Nearest(from, settings_.onMeshDistance, startRef, start) || !Nearest(to, settings_.onMeshDistance, endRef, end))
+        return path.status();
+    int count = 0;
+    const dtStatus found = query_->findPath(startRef, endRef, start, end, &filter_, polys_.data(), &count,
+                                            static_cast<int>(polys_.size()));
+    if (dtStatusFailed(found) || count == 0) return path.status();
+    bool partial = polys_[count - 1] != endRef;
+    // Walk to the point of the last reached polygon nearest to the target.
+    if (partial) query_->closestPointOnPoly(polys_[count - 1], end, end, nullptr);
+    int corners = 0;
+    const dtStatus straight = query_->findStraightPath(start, end, polys_.data(), count, straight_.data(), nullptr,
+                                                       nullptr, &corners, settings_.maxCorners);
+    if (dtStatusFailed(straight) || corners == 0) return path.status();
+    partial = partial || dtStatusDetail(straight, DT_BUFFER_TOO_SMALL);
+    auto& out = path.MutableCorners();
+    for (int i = 0; i < corners; ++i) AppendCorner(out, {straight_[i * 3], 0, straight_[i * 3 + 2]});
+    path.SetStatus(partial ? NavPathStatus::Partial : NavPathStatus::Complete);
+    return path.status();
+}
+
+// --- switchable obstacles ------------------------------------------------------------
+
+NavObstacleId DetourNav::AddObstacle(const NavShape& shape) {
+    changes_.push_back({nextId_, true, shape});
+    return nextId_++;
+}
+
+void DetourNav::RemoveObstacle(NavObstacleId id) {
+    // An obstacle added and removed before a commit never reaches the tile cache.
+    for (auto it = changes_.begin(); it != changes_.end(); ++it)
+        if (it->add && it->id == id) {
+            changes_.erase(it);
+            return;
+        }
+    changes_.push_back({id, false, {}});
+}
+
+void DetourNav::Commit() {
+    size_t next = 0;
+    while (next < changes_.size()) {
+        for (int batch = 0; next < changes_.size() && batch < kRequestsPerBatch; ++next)
+            batch += Submit(changes_[next]) ? 1 : 0;
+        Drain();
+    }
+    changes_.clear();
+}
+
+void DetourNav::Drain() {
+    // Each update rebuilds one touched tile.
+    bool upToDate = false;
+    while (!upToDate)
+        if (dtStatusFailed(cache_->update(0, mesh_.get(), &upToDate))) {
+            Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
+            return;
+        }
+}
+
+int DetourNav::TilesTouched(Rect f) const {
+    const float bmin[3] = {f.x, kNavCarveBottom, f.y};
+    const float bmax[3] = {f.xMax(), kNavCarveTop, f.yMax()};
+    dtCompressedTileRef tiles[64];
+    int count = 0;
+    cache_->queryTiles(bmin, bmax, tiles, &count, 64);
+    return count;
+}
+
+bool DetourNav::Submit(const Change& change) {
+    if (!change.add) {
+        auto it = live_.find(change.id);
+        if (it == live_.end()) return false;
+        const bool sent = dtStatusSucceed(cache_->removeObstacle(it->second));
+        live_.erase(it);
+        return sent;
+    }
+    const NavShape& s = change.shape;
+    const float grow = settings_.agentRadius;  // the tile cache does not erode around obstacles
+    if (!s.BlocksGround(settings_.agentHeight)) return false;
+    Rect footprint = s.GroundBounds(grow);
+    const bool turned = s.kind == NavShapeKind::Box && std::fmod(std::fabs(s.yawDegrees), 180.0f) != 0;
+    if (turned) {
+        // The tile cache bounds a turned box by a square of 1.41 times its larger half-extent.
+        const float r = 1.41f * (0.5f * std::max(s.size.x, s.size.z) + grow);
+        footprint = {s.center.x - r, s.center.z - r, 2 * r, 2 * r};
+    }
+    // Over no tile, the tile cache would never finish (nor free) the obstacle.
+    const int touched = TilesTouched(footprint);
+    if (touched == 0) return false;
+    if (touched > kMaxTouchedTiles)
+        Log::Warning("NavMesh: an obstacle covers more than 8 tiles; only part of it is carved");
+    dtObstacleRef ref = 0;
+    dtStatus status;
+    if (s.kind == NavShapeKind::Cylinder) {
+        const float base[3] = {s.center.x, kNavCarveBottom, s.center.z};
+        status = cache_->addObstacle(base, s.radius() + grow, kNavCarveTop - kNavCarveBottom, &ref);
+    } else if (turned) {
+        const float centre[3] = {s.center.x, 0.5f * (kNavCarveBottom + kNavCarveTop), s.center.z};
+        const float half[3] = {0.5f * s.size.x + grow, 0.5f * (kNavCarveTop - kNavCarveBottom), 0.5f * s.size.z + grow};
+        status = cache_->addBoxObstacle(centre, half, s.yawDegrees * kDeg2Rad, &ref);
+    } else {
+        const float bmin[3] = {footprint.x, kNavCarveBottom, footprint.y};
+        const float bmax[3] = {footprint.xMax(), kNavCarveTop, footprint.yMax()};
+        status = cache_->addBoxObstacle(bmin, bmax, &ref);
+    }
+    if (dtStatusFailed(status)) {
+        Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + ")");
+        return false;
+    }
+    live_[change.id] = ref;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// The Detour mesh: tiles built by Recast and kept in a DetourTileCache, so switchable obstacles
+// are carved into the tiles they touch without rebuilding the rest. Used through NavMesh.
+#include <DetourNavMeshQuery.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/nav/nav_backend.h"
+#include "engine/nav/nav_settings.h"
+#include "engine/nav/nav_tile_builder.h"
+
+class dtNavMesh;
+class dtTileCache;
+struct dtTileCacheAlloc;
+struct dtTileCacheCompressor;
+struct dtTileCacheMeshProcess;
+
+namespace eng {
+
+class DetourNav final : public NavBackend {
+public:
+    // Null, with a logged error, when the ground or the settings cannot make a mesh.
+    static std::unique_ptr<DetourNav> Build(const NavGround& ground, const NavMeshSettings& settings);
+    ~DetourNav() override;
+
+    bool FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const override;
+    NavPathStatus FindPath(Vec3 from, Vec3 to, NavPath& path) const override;
+    NavObstacleId AddObstacle(const NavShape& shape) override;
+    void RemoveObstacle(NavObstacleId id) override;
+    void Commit() override;
+
+private:
+    struct Change {
+        NavObstacleId id;
+        bool add;
+        NavShape shape;
+    };
+    struct Deleters {
+        void operator()(dtNavMesh* p) const;
+        void operator()(dtNavMeshQuery* p) const;
+        void operator()(dtTileCache* p) const;
+    };
+
+    explicit DetourNav(const NavMeshSettings& settings);
+    bool Init(const NavGround& ground);
+    bool AddTiles(const NavGround& ground);
+    bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
+    bool Submit(const Change& change);  // true when it went to the tile cache
+    void Drain();
+    int TilesTouched(Rect footprint) const;
+
+    NavMeshSettings settings_;
+    NavTileGrid grid_;
+    // The tile cache keeps pointers to these three: declared first, destroyed last.
+    std::unique_ptr<dtTileCacheAlloc> alloc_;
+    std::unique_ptr<dtTileCacheCompressor> compressor_;
+    std::unique_ptr<dtTileCacheMeshProcess> process_;
+    std::unique_ptr<dtNavMesh, Deleters> mesh_;
+    std::unique_ptr<dtTileCache, Deleters> cache_;
+    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // searches are const; its node pool is scratch
+    dtQueryFilter filter_;
+    std::map<NavObstacleId, unsigned int> live_;  // our id -> the tile cache's obstacle ref
+    std::vector<Change> changes_;
+    NavObstacleId nextId_ = 1;
+    mutable std::vector<dtPolyRef> polys_;
+    mutable std::vector<float> straight_;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+bool NavAgent::Warp(Vec3 point) {
+    NavHit hit;
+    NavMesh& mesh = world().Service<NavMesh>();
+    const bool on = mesh.SamplePosition(point, mesh.settings().onMeshDistance, hit);
+    position_ = on ? hit.position : point;
+    return on;
+}
+
+bool NavAgent::IsOnMesh() const { return world().Service<NavMesh>().IsOnMesh(position_); }
+
+bool NavAgent::CalculatePath(Vec3 target, NavPath& path) const {
+    if (!isActiveAndEnabled()) {
+        path.Clear();
+        return false;
+    }
+    return world().Service<NavMesh>().CalculatePath(position_, target, path) != NavPathStatus::Invalid;
+}
+
+void NavAgent::OnEnable() { Warp(transform().position()); }
+
+}  // namespace eng

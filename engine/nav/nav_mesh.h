@@ -1,0 +1,102 @@
+#pragma once
+// The navigation mesh of a world: built from its ground, carved by switchable obstacles, asked
+// for paths by agents. Reach it with world.Service<NavMesh>().
+//
+// Units and frame: world units on the x-z plane; the ground is flat at y = 0 and every point
+// returned has y = 0; heights of query points are ignored. Distances are measured on the
+// ground plane.
+//
+// Obstacle changes (a NavObstacle enabled, disabled, destroyed, reshaped or moved) are applied
+// in the animate phase of the frame (after updates and routines). Switches and shape changes made
+// later in the frame are applied at its end, moves of an obstacle's transform in the next
+// frame's animate phase. So a change made during one frame is seen by every query of the next.
+//
+// Limits: see NavMeshSettings (obstacle count, obstacle size in tiles, path length in
+// polygons and corners, search nodes). Queries are const, return a status and write into
+// caller-owned results; nothing is kept between them.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/nav/nav_backend.h"
+#include "engine/nav/nav_path.h"
+#include "engine/nav/nav_settings.h"
+#include "engine/nav/nav_shape.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/world_service.h"
+
+namespace eng {
+
+class NavObstacle;
+class World;
+
+struct NavHit {
+    Vec3 position;       // the mesh point found (y = 0)
+    float distance = 0;  // from the query point, on the ground plane
+};
+
+class NavMesh : public WorldService {
+public:
+    explicit NavMesh(World& world);
+    ~NavMesh() override;
+
+    // --- building ---
+    // The Detour mesh of this ground. The enabled obstacles are carved in at once. On bad input
+    // (fewer than 3 outline points, no area, unusable settings) logs an error, keeps no mesh
+    // and returns false. May be called again; the obstacles carry over.
+    bool Build(const NavGround& ground, const NavMeshSettings& settings = {});
+    // The flat-plane stand-in (see flat_nav.h): the whole rectangle walkable, straight paths,
+    // obstacles ignored. For tests of code that only walks. An empty area logs an error and
+    // leaves no mesh.
+    bool BuildFlat(Rect area, const NavMeshSettings& settings = {});
+    void Clear();  // no mesh: every point is off it
+    bool isBuilt() const { return backend_ != nullptr; }
+    const NavMeshSettings& settings() const { return settings_; }
+    // Changes whenever the mesh does (a build, or obstacle changes applied): unit code can
+    // compare it with the value it planned under to know a path may have gone stale.
+    std::uint64_t version() const { return version_; }
+
+    // --- queries ---
+    // [in] point; [in] maxDistance >= 0; [out] hit, written only on success.
+    // Returns whether a mesh point lies within maxDistance of point.
+    bool SamplePosition(Vec3 point, float maxDistance, NavHit& hit) const;
+    // Whether point is within settings().onMeshDistance of the mesh.
+    bool IsOnMesh(Vec3 point) const;
+    // [out] path: corners from `from` to `to`, both snapped onto the mesh. Complete, Partial
+    // (the target is unreachable: the path ends at the reachable point nearest to it), or
+    // Invalid with no corners when `from` or `to` is off the mesh. Returns path.status().
+    NavPathStatus CalculatePath(Vec3 from, Vec3 to, NavPath& path) const;
+    // [out] out: replaced by the enabled obstacles (carving or not) whose footprint, as it is
+    // now, lies within distance of point on the ground plane, in the order they were enabled.
+    void FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const;
+    int carvedObstacleCount() const;  // obstacles in the mesh as last applied
+
+    // --- for NavObstacle ---
+    void Register(NavObstacle& obstacle);
+    void Unregister(const NavObstacle& obstacle);
+    void MarkDirty() { dirty_ = true; }
+
+    void OnAnimate(World&) override { Apply(); }
+    void OnEndFrame(World&) override;
+
+private:
+    struct Entry {
+        Ref<NavObstacle> obstacle;
+        const NavObstacle* key = nullptr;  // identity, also once the obstacle is gone
+        bool registered = true;
+        std::optional<NavShape> applied;  // what the mesh holds for it
+        NavObstacleId id = 0;
+    };
+    void Apply();
+    bool ApplyEntry(Entry& entry);  // true when the mesh changed
+    void Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings& settings);
+
+    std::unique_ptr<NavBackend> backend_;
+    NavMeshSettings settings_;
+    std::vector<Entry> entries_;
+    std::uint64_t version_ = 0;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

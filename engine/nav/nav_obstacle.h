@@ -1,0 +1,45 @@
+#pragma once
+// A switchable obstacle: while its entity is active and it is enabled (and carve is on), its
+// footprint is cut out of the world's NavMesh, grown by the agent radius. Switching, reshaping
+// and moving it apply from the next frame (see nav_mesh.h).
+//
+// Shape in the entity's own frame: center is the offset from the entity, size the full box
+// extent or, for a cylinder, (diameter, height, diameter). Both scale with the entity; of its
+// rotation only the turn about y counts (boxes turn with it, cylinders do not care).
+#include "engine/nav/nav_shape.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class NavObstacle : public Component {
+public:
+    explicit NavObstacle(NavShapeKind shape = NavShapeKind::Box, Vec3 size = Vec3::One(), Vec3 center = {})
+        : shape_(shape), size_(size), center_(center) {}
+
+    NavShapeKind shape() const { return shape_; }
+    void SetShape(NavShapeKind shape);
+    Vec3 size() const { return size_; }
+    void SetSize(Vec3 size);
+    Vec3 center() const { return center_; }
+    void SetCenter(Vec3 center);
+    // Off: the obstacle is still found by NavMesh::FindObstacles but blocks no path.
+    bool carve() const { return carve_; }
+    void SetCarve(bool carve);
+
+    // The footprint in world space as it is now.
+    NavShape WorldShape() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Changed();
+
+    NavShapeKind shape_;
+    Vec3 size_;
+    Vec3 center_;
+    bool carve_ = true;
+};
+
+}  // namespace eng

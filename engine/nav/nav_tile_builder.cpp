@@ -1,0 +1,139 @@
+#include "engine/nav/nav_tile_builder.h"
+
+#include <DetourTileCacheBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+struct HeightfieldFree {
+    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
+};
+struct CompactFree {
+    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
+};
+struct LayerSetFree {
+    void operator()(rcHeightfieldLayerSet* p) const { rcFreeHeightfieldLayerSet(p); }
+};
+
+constexpr float kClimb = 0.4f;  // the map is flat; steps of this height still join
+
+bool Overlaps(Rect a, Rect b) { return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax(); }
+
+// Cells whose centre lies outside the outline stop being walkable.
+void CarveOutsideOutline(const NavGround& ground, rcCompactHeightfield& chf) {
+    for (int z = 0; z < chf.height; ++z)
+        for (int x = 0; x < chf.width; ++x) {
+            const Vec2 centre{chf.bmin[0] + (x + 0.5f) * chf.cs, chf.bmin[2] + (z + 0.5f) * chf.cs};
+            if (ground.Contains(centre)) continue;
+            const rcCompactCell& cell = chf.cells[x + z * chf.width];
+            for (unsigned i = cell.index, end = cell.index + static_cast<unsigned>(cell.count); i < end; ++i) chf.areas[i] = RC_NULL_AREA;
+        }
+}
+
+void CarveShape(rcContext& ctx, const NavShape& shape, float agentHeight, rcCompactHeightfield& chf) {
+    if (!shape.BlocksGround(agentHeight)) return;
+    if (shape.kind == NavShapeKind::Cylinder) {
+        const float base[3] = {shape.center.x, kNavCarveBottom, shape.center.z};
+        rcMarkCylinderArea(&ctx, base, shape.radius(), kNavCarveTop - kNavCarveBottom, RC_NULL_AREA, chf);
+        return;
+    }
+    Vec3 corners[4];
+    shape.BoxCorners(0, corners);
+    float verts[12];
+    for (int i = 0; i < 4; ++i) {
+        verts[i * 3] = corners[i].x;
+        verts[i * 3 + 1] = 0;
+        verts[i * 3 + 2] = corners[i].z;
+    }
+    rcMarkConvexPolyArea(&ctx, verts, 4, kNavCarveBottom, kNavCarveTop, RC_NULL_AREA, chf);
+}
+
+// The ground's bounds as two triangles at y = 0; Recast clips them to the tile.
+bool RasterizeGround(rcContext& ctx, Rect b, int climb, rcHeightfield& hf) {
+    const float verts[12] = {b.x, 0, b.y, b.xMax(), 0, b.y, b.xMax(), 0, b.yMax(), b.x, 0, b.yMax()};
+    const int tris[6] = {0, 2, 1, 0, 3, 2};
+    const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
+    return rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, hf, climb);
+}
+
+bool CompressLayers(const rcHeightfieldLayerSet& set, int tx, int tz, dtTileCacheCompressor& compressor,
+                    std::vector<NavTileLayer>& out) {
+    for (int i = 0; i < set.nlayers; ++i) {
+        const rcHeightfieldLayer& layer = set.layers[i];
+        dtTileCacheLayerHeader header{};
+        header.magic = DT_TILECACHE_MAGIC;
+        header.version = DT_TILECACHE_VERSION;
+        header.tx = tx;
+        header.ty = tz;
+        header.tlayer = i;
+        for (int k = 0; k < 3; ++k) header.bmin[k] = layer.bmin[k], header.bmax[k] = layer.bmax[k];
+        header.width = static_cast<unsigned char>(layer.width);
+        header.height = static_cast<unsigned char>(layer.height);
+        header.minx = static_cast<unsigned char>(layer.minx);
+        header.maxx = static_cast<unsigned char>(layer.maxx);
+        header.miny = static_cast<unsigned char>(layer.miny);
+        header.maxy = static_cast<unsigned char>(layer.maxy);
+        header.hmin = static_cast<unsigned short>(layer.hmin);
+        header.hmax = static_cast<unsigned short>(layer.hmax);
+        NavTileLayer blob;
+        if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
+                                                 &blob.data, &blob.size)))
+            return false;
+        out.push_back(blob);
+    }
+    return true;
+}
+
+}  // namespace
+
+NavTileGrid NavTileGrid::For(Rect bounds, const NavMeshSettings& s) {
+    NavTileGrid g;
+    g.originX = bounds.x;
+    g.originZ = bounds.y;
+    g.tileSize = s.tileCells * s.cellSize;
+    g.tilesX = std::max(1, static_cast<int>(std::ceil(bounds.width / g.tileSize)));
+    g.tilesZ = std::max(1, static_cast<int>(std::ceil(bounds.height / g.tileSize)));
+    g.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+    g.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+    g.walkableClimb = static_cast<int>(std::floor(kClimb / s.cellHeight));
+    g.borderCells = g.walkableRadius + 3;
+    return g;
+}
+
+Rect NavTileGrid::TileBounds(int tx, int tz) const {
+    return {originX + tx * tileSize, originZ + tz * tileSize, tileSize, tileSize};
+}
+
+bool BuildTileLayers(const NavGround& ground, const NavMeshSettings& s, const NavTileGrid& grid, int tx, int tz,
+                     dtTileCacheCompressor& compressor, std::vector<NavTileLayer>& out) {
+    rcContext ctx(false);
+    const float border = grid.borderCells * s.cellSize;
+    const Rect tile = grid.TileBounds(tx, tz);
+    const Rect padded{tile.x - border, tile.y - border, tile.width + 2 * border, tile.height + 2 * border};
+    const float bmin[3] = {padded.x, kNavMinY, padded.y};
+    const float bmax[3] = {padded.xMax(), kNavMaxY, padded.yMax()};
+    const int cells = s.tileCells + 2 * grid.borderCells;
+
+    std::unique_ptr<rcHeightfield, HeightfieldFree> hf(rcAllocHeightfield());
+    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
+    std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> layers(rcAllocHeightfieldLayerSet());
+    if (!hf || !chf || !layers) return false;
+    if (!rcCreateHeightfield(&ctx, *hf, cells, cells, bmin, bmax, s.cellSize, s.cellHeight)) return false;
+    if (!RasterizeGround(ctx, ground.Bounds(), grid.walkableClimb, *hf)) return false;
+    if (!rcBuildCompactHeightfield(&ctx, grid.walkableHeight, grid.walkableClimb, *hf, *chf)) return false;
+    hf.reset();
+
+    if (!ground.IsAxisAlignedRect()) CarveOutsideOutline(ground, *chf);
+    for (const NavShape& shape : ground.staticShapes)
+        if (Overlaps(shape.GroundBounds(), padded)) CarveShape(ctx, shape, s.agentHeight, *chf);
+    if (!rcErodeWalkableArea(&ctx, grid.walkableRadius, *chf)) return false;
+    if (!rcBuildHeightfieldLayers(&ctx, *chf, grid.borderCells, grid.walkableHeight, *layers)) return false;
+    return CompressLayers(*layers, tx, tz, compressor, out);
+}
+
+}  // namespace eng

@@ -1,0 +1,95 @@
+#pragma once
+// Colliders: shapes on an entity that the Physics service queries and tracks trigger contacts
+// for. A collider counts while it is active and enabled; its tag and layer are its entity's.
+// World placement comes from the Transform: position and rotation of the centre, lossy scale
+// of the size. Boxes honour only the turn about y (tilts are ignored); spheres take the largest
+// scale axis; capsules turn freely, their radius scaled by the larger of the two other axes.
+//
+// Physics reads the Transform once a frame (before the frame's updates) and on SyncTransforms();
+// a collider that is created, switched on or reshaped is seen by queries at once.
+#include <cstdint>
+#include <functional>
+
+#include "engine/physics/shape.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class Physics;
+
+class Collider : public Component {
+public:
+    bool isTrigger() const { return isTrigger_; }
+    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    Vec3 center() const { return center_; }
+    void SetCenter(Vec3 c);
+
+    // The shape in world space as Physics last read it.
+    const Shape& worldShape() const { return shape_; }
+    // Reads the Transform now.
+    virtual Shape ComputeWorldShape() const = 0;
+
+    // Creation order among this world's colliders; queries list hits in this order.
+    std::uint64_t serial() const { return serial_; }
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    void Reshaped();
+
+private:
+    friend class Physics;
+    Physics* physics_ = nullptr;
+    Shape shape_;
+    std::uint64_t serial_ = 0;
+    std::uint32_t slot_ = 0;
+    bool isTrigger_ = false;
+    bool counted_ = false;  // active and enabled, as Physics sees it
+    Vec3 center_;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size() const { return size_; }
+    void SetSize(Vec3 s);
+    Shape ComputeWorldShape() const override;
+    // A point drawn uniformly inside the box: each local axis uniform in plus or minus half the
+    // size around the centre, placed in the world by the Transform. unit returns values in [0, 1].
+    Vec3 RandomPoint(const std::function<float()>& unit) const;
+
+private:
+    Vec3 size_ = Vec3::One();
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius() const { return radius_; }
+    void SetRadius(float r);
+    Shape ComputeWorldShape() const override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+class CapsuleCollider : public Collider {
+public:
+    enum class Axis { X = 0, Y = 1, Z = 2 };
+    float radius() const { return radius_; }
+    void SetRadius(float r);
+    // Whole length along the axis, end caps included; never shorter than the diameter.
+    float height() const { return height_; }
+    void SetHeight(float h);
+    Axis axis() const { return axis_; }
+    void SetAxis(Axis a);
+    Shape ComputeWorldShape() const override;
+
+private:
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    Axis axis_ = Axis::Y;
+};
+
+}  // namespace eng

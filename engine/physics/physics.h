@@ -1,0 +1,103 @@
+#pragma once
+// Shape queries and trigger contacts over the colliders of one World (our own code; no physics
+// engine, no dynamics).
+//
+// Order: every query lists colliders in creation order (Collider::serial()), never by
+// distance; callers that want the nearest use Raycast.
+// Layers: a mask has one bit per entity layer 0..31; kAllLayers takes every collider, also those
+// on layers outside 0..31.
+// Triggers: queries see trigger colliders unless asked with Triggers::Ignore.
+// Freshness: Transforms are read at the start of each frame's physics phase (and before the
+// first query of a frame that has not had one yet, e.g. taps dispatched during input), and on
+// SyncTransforms(); colliders created, switched on or reshaped since are seen at once.
+//
+// Trigger contacts: each frame's physics phase finds every pair of counted colliders on
+// different entities of which at least one is a trigger (no rigid body is needed) and calls
+// Component::OnTriggerEnter / OnTriggerExit on the components of both entities: enters for new
+// pairs, exits for pairs that no longer touch. A collider switched off (or destroyed, or its
+// entity deactivated) ends its contacts at once with exits, so switching it off and on again
+// gives a new enter on the next frame.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/collision_grid.h"
+#include "engine/physics/trigger_contacts.h"
+#include "engine/scene/world_service.h"
+
+namespace eng {
+
+class Camera;
+class Collider;
+class World;
+
+constexpr std::uint32_t kAllLayers = 0xffffffffu;
+enum class Triggers { Include, Ignore };
+
+struct RaycastHit {
+    Collider* collider = nullptr;  // valid until the end of the frame (destroys are deferred)
+    Vec3 point;
+    float distance = 0;  // from the ray's origin; 0 when it starts inside
+};
+
+class Physics : public WorldService {
+public:
+    explicit Physics(World& world) : world_(world) {}
+    ~Physics() override;
+
+    // All colliders the ray meets within maxDistance, in creation order.
+    std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask = kAllLayers,
+                                       Triggers triggers = Triggers::Include);
+    // The ray through a screen point (pixels, origin bottom-left) from the camera.
+    std::vector<RaycastHit> RaycastAllFromScreen(const Camera& camera, Vec2 screenPoint, float maxDistance,
+                                                 std::uint32_t layerMask = kAllLayers);
+    // The nearest hit (the earliest created among equal distances); false when none.
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::uint32_t layerMask = kAllLayers,
+                 Triggers triggers = Triggers::Include);
+
+    // Colliders touching the shape, in creation order. The *Into forms fill a caller-owned list
+    // (cleared first) so that hot loops allocate nothing.
+    std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, std::uint32_t layerMask = kAllLayers,
+                                         Triggers triggers = Triggers::Include);
+    // halfExtents along the box's own axes; yawDegrees turns it about y.
+    std::vector<Collider*> OverlapBox(Vec3 centre, Vec3 halfExtents, float yawDegrees = 0,
+                                      std::uint32_t layerMask = kAllLayers, Triggers triggers = Triggers::Include);
+    // The capsule swept by a sphere of radius from point0 to point1.
+    std::vector<Collider*> OverlapCapsule(Vec3 point0, Vec3 point1, float radius,
+                                          std::uint32_t layerMask = kAllLayers, Triggers triggers = Triggers::Include);
+    void OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::uint32_t layerMask = kAllLayers,
+                     Triggers triggers = Triggers::Include);
+
+    // Reads every collider's Transform now.
+    void SyncTransforms();
+    int colliderCount() const;
+
+    void OnPhysics(World&) override;
+
+    // Collider side.
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void SetCounted(Collider& c, bool counted);
+    void Reshaped(Collider& c);
+
+private:
+    bool Passes(const Collider& c, std::uint32_t layerMask, Triggers triggers) const;
+    void SyncIfStale();
+    void RefreshDirty();
+    template <class F>
+    void ForEachCandidate(const Aabb& box, F&& visit);
+
+    World& world_;
+    std::vector<Collider*> slots_;        // creation order; null where destroyed until the next sync
+    std::vector<std::uint32_t> stamps_;   // per slot: the query that last visited it
+    std::vector<std::uint32_t> loose_;    // slots created or changed since the grid was built
+    std::vector<std::uint32_t> dirty_;    // slots whose shape must be read before the next query
+    std::vector<Aabb> bounds_;            // per slot, as last read
+    CollisionGrid grid_;
+    TriggerContacts contacts_;
+    std::uint64_t nextSerial_ = 0;
+    std::uint32_t stamp_ = 0;
+    std::int64_t syncedFrame_ = -1;
+    int liveCount_ = 0;
+};
+
+}  // namespace eng

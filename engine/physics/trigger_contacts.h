@@ -1,0 +1,40 @@
+#pragma once
+// The set of trigger contacts of one World and the enter and exit calls on changes.
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/ref.h"
+
+namespace eng {
+
+class Collider;
+
+class TriggerContacts {
+public:
+    struct Pair {
+        Ref<Collider> first;   // the earlier created of the two
+        Ref<Collider> second;
+        std::uint64_t firstSerial = 0, secondSerial = 0;
+    };
+    static Pair MakePair(Collider& a, Collider& b);
+
+    // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
+    // creation order. An enter is skipped when a handler has ended that contact meanwhile.
+    void Update(std::vector<Pair> now);
+    // Ends every contact of c with exits (c is switched off or going away): at once, or, when a
+    // contact handler switched it off, right after that handler's contact has been told.
+    void EndAll(const Collider& c);
+    // Drops c's contacts without calls (the world is being torn down).
+    void Forget(const Collider& c);
+    std::size_t size() const { return current_.size(); }
+
+private:
+    bool Contains(const Pair& p) const;
+    void Notify(const Pair& p, bool enter);
+
+    std::vector<Pair> current_;  // sorted by (firstSerial, secondSerial)
+    std::vector<Pair> pendingExits_;
+    bool notifying_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,173 @@
+#include "engine/render/render_service.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_order.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+struct RenderService::Item {
+    SortPath path;
+    SpriteRenderer* renderer = nullptr;
+    ParticleEffect* particle = nullptr;
+};
+
+namespace {
+template <class T>
+void Erase(std::vector<T*>& v, T& x) {
+    std::erase(v, &x);
+}
+}  // namespace
+
+std::uint64_t RenderService::Add(SpriteRenderer& r) {
+    renderers_.push_back(&r);
+    return NextSerial();
+}
+std::uint64_t RenderService::Add(SpriteMask& m) {
+    masks_.push_back(&m);
+    return NextSerial();
+}
+std::uint64_t RenderService::Add(ParticleEffect& p) {
+    particles_.push_back(&p);
+    return NextSerial();
+}
+void RenderService::Remove(SpriteRenderer& r) { Erase(renderers_, r); }
+void RenderService::Remove(SpriteMask& m) { Erase(masks_, m); }
+void RenderService::Remove(ParticleEffect& p) { Erase(particles_, p); }
+
+void RenderService::SetSortingLayers(std::vector<std::string> backToFront) { layers_ = std::move(backToFront); }
+
+int RenderService::SortingLayerIndex(const std::string& name) const {
+    auto it = std::find(layers_.begin(), layers_.end(), name);
+    if (it != layers_.end()) return static_cast<int>(it - layers_.begin());
+    if (std::find(warnedLayers_.begin(), warnedLayers_.end(), name) == warnedLayers_.end()) {
+        warnedLayers_.push_back(name);
+        Log::Warning("Unknown sorting layer: " + name);
+    }
+    auto def = std::find(layers_.begin(), layers_.end(), std::string("Default"));
+    return def == layers_.end() ? 0 : static_cast<int>(def - layers_.begin());
+}
+
+std::vector<RenderService::Item> RenderService::SortedItems(bool withParticles) const {
+    std::vector<Item> items;
+    for (SpriteRenderer* r : renderers_) {
+        if (!r->isActiveAndEnabled() || !r->sprite) continue;
+        Item it{GroupPath(r->entity(), *this), r, nullptr};
+        it.path.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->serial()});
+        items.push_back(std::move(it));
+    }
+    for (ParticleEffect* p : particles_) {
+        if (!withParticles || !p->isActiveAndEnabled() || !p->isPlaying() || p->space != ParticleSpace::World) continue;
+        Item it{GroupPath(p->entity(), *this), nullptr, p};
+        it.path.push_back({SortingLayerIndex(p->sortingLayerName), p->sortingOrder, p->transform().position().z, p->serial()});
+        items.push_back(std::move(it));
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return DrawsBefore(a.path, b.path); });
+    return items;
+}
+
+std::vector<SpriteRenderer*> RenderService::DrawOrder() const {
+    std::vector<SpriteRenderer*> out;
+    for (const Item& it : SortedItems(false)) out.push_back(it.renderer);
+    return out;
+}
+
+bool RenderService::MaskCovers(const std::string& layer, Vec2 p) const {
+    return std::any_of(masks_.begin(), masks_.end(), [&](const SpriteMask* m) { return m->Affects(layer) && m->Covers(p); });
+}
+
+bool RenderService::ShowsAt(const SpriteRenderer& r, Vec2 p) const {
+    if (!r.isActiveAndEnabled() || r.CoverageAt(p) <= 0) return false;
+    switch (r.maskInteraction) {
+        case SpriteMaskInteraction::None: return true;
+        case SpriteMaskInteraction::VisibleInsideMask: return MaskCovers(r.sortingLayerName, p);
+        case SpriteMaskInteraction::VisibleOutsideMask: return !MaskCovers(r.sortingLayerName, p);
+    }
+    return true;
+}
+
+void RenderService::OnAnimate(World& world) {
+    const Time& t = world.time();
+    std::vector<Ref<ParticleEffect>> live(particles_.begin(), particles_.end());
+    for (auto& p : live)
+        if (p && p->isActiveAndEnabled()) p->Advance(p->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+}
+
+void RenderService::OnVisibility(World& world) {
+    const Camera* cam = Camera::Main();
+    const Rect view = cam ? cam->GroundRect() : Rect();
+    std::vector<std::pair<Ref<Entity>, bool>> changes;
+    for (SpriteRenderer* r : renderers_) {
+        bool now = cam && r->isActiveAndEnabled() && r->sprite && r->placement().viewRect.Overlaps(view);
+        if (now == r->visible_) continue;
+        r->visible_ = now;
+        changes.emplace_back(Ref<Entity>(r->entity()), now);
+    }
+    // Delivered after the pass, so that handlers may switch renderers without upsetting it.
+    for (auto& [entity, visible] : changes) {
+        if (!entity) continue;
+        std::vector<Component*> comps = entity->GetComponents<Component>();
+        std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+        for (auto& c : refs) {
+            if (!c) continue;
+            if (visible)
+                c->OnBecameVisible();
+            else
+                c->OnBecameInvisible();
+        }
+    }
+}
+
+void RenderService::EmitMasks(const Camera& cam, DrawList& list) const {
+    for (const SpriteMask* m : masks_) {
+        if (!m->isActiveAndEnabled() || !m->sprite) continue;
+        MaskCommand mc;
+        mc.quad.texture = m->sprite->texture;
+        mc.quad.source = m->sprite->rect;
+        mc.quad.dest = cam.ViewToScreen(m->placement().viewRect);
+        mc.alphaCutoff = m->alphaCutoff;
+        for (const std::string& layer : m->sortingLayers) mc.sortingLayers.push_back(SortingLayerIndex(layer));
+        list.masks().push_back(std::move(mc));
+    }
+}
+
+void RenderService::OnDraw(World& world) {
+    DrawList& list = world.Service<DrawList>();
+    list.world().clear();
+    list.masks().clear();
+    const Camera* cam = Camera::Main();
+    if (!cam) return;
+    EmitMasks(*cam, list);
+    for (const Item& it : SortedItems(true)) {
+        if (it.particle) {
+            Vec2 origin = cam->ViewToScreen(ViewPoint(it.particle->transform().position()));
+            std::size_t first = list.world().size();
+            it.particle->AppendQuads(list.world(), origin, cam->pixelsPerUnit());
+            for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.path.back().layer;
+            continue;
+        }
+        const SpriteRenderer& r = *it.renderer;
+        if (!r.visible_) continue;
+        SpritePlacement place = r.placement();
+        DrawCommand c;
+        c.texture = r.sprite->texture;
+        c.source = r.sprite->rect;
+        c.dest = cam->ViewToScreen(place.viewRect);
+        c.flipX = place.flipX;
+        c.flipY = place.flipY;
+        c.color = r.color;
+        c.sortingLayer = it.path.back().layer;
+        c.maskInteraction = r.maskInteraction;
+        list.world().push_back(std::move(c));
+    }
+}
+
+}  // namespace eng

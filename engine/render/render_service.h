@@ -1,0 +1,76 @@
+#pragma once
+// Sprites, sprite masks and world particle effects of one world.
+//
+// Draw order, back to front: by sorting layer (the order given to SetSortingLayers), then by
+// sorting order, then by place on the map - the one farther up the map (larger world z) first,
+// so that what stands in front covers what stands behind - and last by creation order. Sprites
+// under an enabled SortingGroup sort as one block at the group's layer, order and z (the group
+// entity's z), and by their own keys inside the block.
+//
+// Phases: particle clocks in OnAnimate; OnVisibility marks each renderer seen or not by the main
+// camera (headless too, with the virtual screen size) and sends OnBecameVisible /
+// OnBecameInvisible to every component of its entity on a change; OnDraw fills
+// DrawList::world() and DrawList::masks() with what the main camera sees.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/world_service.h"
+
+namespace eng {
+
+class World;
+class Camera;
+class SpriteRenderer;
+class SpriteMask;
+class ParticleEffect;
+
+class RenderService : public WorldService {
+public:
+    explicit RenderService(World& world) : world_(world) {}
+
+    // Back to front. "Default" is the only layer until set; an unknown name sorts as "Default"
+    // (or as the first layer when there is none), with one warning per name.
+    void SetSortingLayers(std::vector<std::string> backToFront);
+    const std::vector<std::string>& sortingLayers() const { return layers_; }
+    int SortingLayerIndex(const std::string& name) const;
+
+    // The active renderers with a sprite, in draw order (visible or not).
+    std::vector<SpriteRenderer*> DrawOrder() const;
+    // The renderer shows at a view-plane point: its sprite covers it and the masks let it through.
+    bool ShowsAt(const SpriteRenderer& r, Vec2 viewPoint) const;
+    // Some active mask acting on this sorting layer covers the point.
+    bool MaskCovers(const std::string& sortingLayer, Vec2 viewPoint) const;
+
+    const std::vector<SpriteRenderer*>& renderers() const { return renderers_; }
+    const std::vector<SpriteMask*>& masks() const { return masks_; }
+
+    void OnAnimate(World&) override;
+    void OnVisibility(World&) override;
+    void OnDraw(World&) override;
+
+    // The components register themselves on creation and leave on destruction.
+    std::uint64_t Add(SpriteRenderer& r);
+    std::uint64_t Add(SpriteMask& m);
+    std::uint64_t Add(ParticleEffect& p);
+    void Remove(SpriteRenderer& r);
+    void Remove(SpriteMask& m);
+    void Remove(ParticleEffect& p);
+    std::uint64_t NextSerial() { return ++serial_; }
+
+private:
+    struct Item;
+    std::vector<Item> SortedItems(bool particles) const;
+    void EmitMasks(const Camera& cam, class DrawList& list) const;
+
+    World& world_;
+    std::vector<std::string> layers_{"Default"};
+    std::vector<SpriteRenderer*> renderers_;  // creation order; not owned
+    std::vector<SpriteMask*> masks_;
+    std::vector<ParticleEffect*> particles_;
+    std::uint64_t serial_ = 0;
+    mutable std::vector<std::string> warnedLayers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/render/sprite_library.h"
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::string SpriteLibrary::DefaultAtlasPath() { return std::string(VILLAGE_CONTENT_DIR) + "/art/atlas.json"; }
+
+bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
+    AtlasResult r = SpriteAtlas::Load(jsonPath);
+    for (const std::string& w : r.warnings) Log::Warning(jsonPath + ": " + w);
+    if (!r.ok()) {
+        Log::Error("Sprite atlas not loaded: " + r.error);
+        return false;
+    }
+    for (SpritePtr& s : r.sprites) Add(std::move(s));
+    return true;
+}
+
+void SpriteLibrary::Add(SpritePtr sprite) {
+    if (!sprite) return;
+    std::string name = sprite->name;
+    sprites_[name] = std::move(sprite);
+}
+
+SpritePtr SpriteLibrary::Find(const std::string& name) const {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second;
+    Log::Warning("Missing sprite: " + name);
+    return nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// Draws a sprite at its entity's position (see sprite_placement.h for how it stands on the map).
+// The render service sorts it by sorting layer, then order, then its place on the map (see
+// render_service.h), and sends OnBecameVisible / OnBecameInvisible to its entity's components
+// when it enters or leaves the main camera's view.
+#include <cstdint>
+#include <string>
+
+#include "engine/anim/animation_target.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_placement.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class SpriteRenderer : public Component, public AnimationTarget {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(SpritePtr s) : sprite(std::move(s)) {}
+
+    SpritePtr sprite;
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    std::string sortingLayerName = "Default";
+    int sortingOrder = 0;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    // Seen by the main camera at the last visibility pass.
+    bool isVisible() const { return visible_; }
+    SpritePlacement placement() const;
+    // Coverage at a view-plane point: the sprite's alpha there times the colour's alpha.
+    float CoverageAt(Vec2 viewPoint) const;
+    // Creation order in its world, the last tie-break of sorting.
+    std::uint64_t serial() const { return serial_; }
+
+    void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
+    void SetAnimatedSprite(SpritePtr s) override { sprite = std::move(s); }
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    friend class RenderService;
+    bool visible_ = false;
+    std::uint64_t serial_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,282 @@
+#include "game/world/world_layout.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "game/world/json_fields.h"
+#include "game/world/node_key.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using ordered = nlohmann::ordered_json;
+
+template <class E, size_t N>
+bool EnumFromName(Json_Fields& f, const json& obj, const std::string& path, const char* key,
+                  const char* (&name)(E), const E (&values)[N], E& out) {
+    std::string text;
+    f.Read(obj, path, key, text);
+    if (!f.ok()) return false;
+    for (E v : values)
+        if (text == name(v)) return out = v, true;
+    f.Fail(path + "." + key, "unknown value '" + text + "'");
+    return false;
+}
+
+constexpr Marker_Kind kMarkerKinds[] = {Marker_Kind::Tree, Marker_Kind::Bush, Marker_Kind::Rock, Marker_Kind::Copper};
+constexpr Site_Kind kSiteKinds[] = {Site_Kind::House, Site_Kind::Building, Site_Kind::Decoration, Site_Kind::Farm};
+constexpr Special_Place_Kind kSpecialKinds[] = {Special_Place_Kind::Dungeon, Special_Place_Kind::TreasureHole,
+                                                Special_Place_Kind::MuseumRuin, Special_Place_Kind::Portal};
+constexpr Obstacle_Shape kShapes[] = {Obstacle_Shape::Circle, Obstacle_Shape::Box};
+
+std::string At(const std::string& path, const char* key, size_t i) { return path + key + "[" + std::to_string(i) + "]"; }
+
+// Calls read(element, path) for every element of the list `key`.
+template <class Fn>
+void EachOf(Json_Fields& f, const json& obj, const std::string& path, const char* key, Fn read) {
+    const json* list = f.Array(obj, path, key);
+    if (!list) return;
+    std::string prefix = path.empty() ? "" : path + ".";
+    for (size_t i = 0; i < list->size() && f.ok(); ++i) read((*list)[i], At(prefix, key, i));
+}
+
+void ReadDetector(Json_Fields& f, const json& obj, const std::string& path, Layout_Detector& d) {
+    const json* det = f.Object(obj, path, "detector");
+    if (!det) return;
+    f.Read(*det, path + ".detector", "center", d.center);
+    f.Read(*det, path + ".detector", "range", d.range);
+    if (f.ok() && !(d.range > 0)) f.Fail(path + ".detector.range", "must be above 0");
+}
+
+Layout_Marker ReadMarker(Json_Fields& f, const json& j, const std::string& p) {
+    Layout_Marker m;
+    f.Read(j, p, "uid", m.uid);
+    EnumFromName(f, j, p, "currency", CurrencyName, kMarkerKinds, m.kind);
+    f.Read(j, p, "size", m.size);
+    if (f.ok() && (m.size < 0 || m.size > 4)) f.Fail(p + ".size", "must be 0 to 4, got " + std::to_string(m.size));
+    f.Read(j, p, "template", m.nodeTemplate);
+    f.Read(j, p, "spritePack", m.spritePack);
+    f.Read(j, p, "position", m.position);
+    f.ReadOptional(j, p, "removeOnAwake", m.removeOnAwake);
+    f.ReadOptional(j, p, "isCannotBeAttack", m.isCannotBeAttack);
+    return m;
+}
+
+void ReadZones(Json_Fields& f, const json& root, World_Layout& w) {
+    EachOf(f, root, "", "zones", [&](const json& j, const std::string& p) {
+        Layout_Zone z;
+        f.Read(j, p, "index", z.index);
+        f.Read(j, p, "name", z.name);
+        f.Read(j, p, "innerRadius", z.innerRadius);
+        f.Read(j, p, "outerRadius", z.outerRadius);
+        EachOf(f, j, p, "markers", [&](const json& mj, const std::string& mp) { z.markers.push_back(ReadMarker(f, mj, mp)); });
+        if (f.ok() && z.index != static_cast<int>(w.zones.size()))
+            f.Fail(p + ".index", "zones must be listed in order from 0, got " + std::to_string(z.index));
+        w.zones.push_back(std::move(z));
+    });
+}
+
+void ReadSites(Json_Fields& f, const json& root, World_Layout& w) {
+    EachOf(f, root, "", "sites", [&](const json& j, const std::string& p) {
+        Layout_Site s;
+        f.Read(j, p, "uid", s.uid);
+        f.Read(j, p, "name", s.name);
+        EnumFromName(f, j, p, "kind", SiteKindName, kSiteKinds, s.kind);
+        f.Read(j, p, "template", s.nodeTemplate);
+        f.Read(j, p, "position", s.position);
+        ReadDetector(f, j, p, s.detector);
+        f.ReadOptional(j, p, "isNotStoreStump", s.isNotStoreStump);
+        f.ReadOptional(j, p, "farm", s.farm);
+        w.sites.push_back(std::move(s));
+    });
+    EachOf(f, root, "", "farms", [&](const json& j, const std::string& p) {
+        Layout_Farm farm;
+        f.Read(j, p, "uid", farm.uid);
+        f.Read(j, p, "name", farm.name);
+        f.Read(j, p, "position", farm.position);
+        EachOf(f, j, p, "plots", [&](const json& pj, const std::string& pp) {
+            Layout_Plot plot;
+            f.Read(pj, pp, "uid", plot.uid);
+            f.Read(pj, pp, "position", plot.position);
+            farm.plots.push_back(std::move(plot));
+        });
+        w.farms.push_back(std::move(farm));
+    });
+}
+
+void ReadPlaces(Json_Fields& f, const json& root, World_Layout& w) {
+    EachOf(f, root, "", "bosses", [&](const json& j, const std::string& p) {
+        Layout_Boss b;
+        f.Read(j, p, "name", b.name);
+        f.Read(j, p, "beast", b.beast);
+        f.Read(j, p, "level", b.level);
+        f.Read(j, p, "position", b.position);
+        w.bosses.push_back(std::move(b));
+    });
+    if (const json* gate = f.Object(root, "", "copperGate")) {
+        f.Read(*gate, "copperGate", "center", w.copperGate.center);
+        f.Read(*gate, "copperGate", "detectRange", w.copperGate.detectRange);
+    }
+    EachOf(f, root, "", "specialPlaces", [&](const json& j, const std::string& p) {
+        Layout_Special_Place s;
+        f.Read(j, p, "uid", s.uid);
+        f.Read(j, p, "name", s.name);
+        EnumFromName(f, j, p, "kind", SpecialPlaceKindName, kSpecialKinds, s.kind);
+        f.Read(j, p, "template", s.nodeTemplate);
+        f.Read(j, p, "position", s.position);
+        s.hasDetector = f.ok() && j.contains("detector");
+        if (s.hasDetector) ReadDetector(f, j, p, s.detector);
+        w.specialPlaces.push_back(std::move(s));
+    });
+    EachOf(f, root, "", "landmarks", [&](const json& j, const std::string& p) {
+        Layout_Landmark l;
+        f.Read(j, p, "name", l.name);
+        f.Read(j, p, "sprite", l.sprite);
+        f.Read(j, p, "position", l.position);
+        w.landmarks.push_back(std::move(l));
+    });
+    EachOf(f, root, "", "obstacles", [&](const json& j, const std::string& p) {
+        Layout_Obstacle o;
+        f.Read(j, p, "name", o.name);
+        EnumFromName(f, j, p, "shape", ObstacleShapeName, kShapes, o.shape);
+        f.Read(j, p, "center", o.center);
+        if (o.shape == Obstacle_Shape::Circle) f.Read(j, p, "radius", o.radius);
+        else f.Read(j, p, "halfExtents", o.halfExtents);
+        if (f.ok() && !(o.radius > 0 || (o.halfExtents.x > 0 && o.halfExtents.y > 0)))
+            f.Fail(p, "an obstacle needs a size above 0");
+        w.obstacles.push_back(std::move(o));
+    });
+}
+
+// Each stored key must be the key of its own position, and every key is unique in the world.
+class Key_Check {
+public:
+    explicit Key_Check(Json_Fields& f) : f_(f) {}
+    void Node(const std::string& where, const std::string& uid, const std::string& expected) {
+        if (!f_.ok()) return;
+        if (uid != expected) return f_.Fail(where, "key '" + uid + "' does not match its position (expected '" + expected + "')");
+        auto [it, fresh] = seen_.emplace(uid, where);
+        if (!fresh) f_.Fail(where, "key '" + uid + "' is also used by " + it->second);
+    }
+
+private:
+    Json_Fields& f_;
+    std::map<std::string, std::string> seen_;
+};
+
+void CheckKeys(Json_Fields& f, const World_Layout& w) {
+    Key_Check keys(f);
+    for (const auto& z : w.zones)
+        for (size_t i = 0; i < z.markers.size(); ++i) {
+            const auto& m = z.markers[i];
+            keys.Node(z.name + ".markers[" + std::to_string(i) + "]", m.uid, NodeKey(WorkerTypeName(m.kind), false, m.position));
+        }
+    for (const auto& s : w.sites)
+        keys.Node("site " + s.name, s.uid, NodeKey("Builder", s.kind == Site_Kind::Farm, s.position));
+    for (const auto& farm : w.farms) {
+        keys.Node("farm " + farm.name, farm.uid, FarmKey(farm.position));
+        for (size_t i = 0; i < farm.plots.size(); ++i)
+            keys.Node("farm " + farm.name + " plot " + std::to_string(i), farm.plots[i].uid,
+                      NodeKey("Farmer", false, farm.plots[i].position));
+    }
+    for (const auto& s : w.specialPlaces) keys.Node(s.name, s.uid, NodeKey("Explorer", false, s.position));
+}
+
+void CheckFarmLinks(Json_Fields& f, const World_Layout& w) {
+    for (const auto& s : w.sites) {
+        if (!f.ok() || s.kind != Site_Kind::Farm) continue;
+        bool found = false;
+        for (const auto& farm : w.farms) found = found || farm.name == s.farm;
+        if (!found) f.Fail("site " + s.name, "names farm '" + s.farm + "', which the layout does not have");
+    }
+}
+
+}  // namespace
+
+const char* CurrencyName(Marker_Kind k) {
+    switch (k) {
+        case Marker_Kind::Tree: return "Wood";
+        case Marker_Kind::Bush: return "Food";
+        case Marker_Kind::Rock: return "Stone";
+        case Marker_Kind::Copper: return "Marble";
+    }
+    return "";
+}
+
+const char* WorkerTypeName(Marker_Kind k) {
+    switch (k) {
+        case Marker_Kind::Tree: return "Woodcutter";
+        case Marker_Kind::Bush: return "Harvester";
+        case Marker_Kind::Rock:
+        case Marker_Kind::Copper: return "Miner";
+    }
+    return "";
+}
+
+const char* SiteKindName(Site_Kind k) {
+    switch (k) {
+        case Site_Kind::House: return "House";
+        case Site_Kind::Building: return "Building";
+        case Site_Kind::Decoration: return "Decoration";
+        case Site_Kind::Farm: return "Farm";
+    }
+    return "";
+}
+
+const char* SpecialPlaceKindName(Special_Place_Kind k) {
+    switch (k) {
+        case Special_Place_Kind::Dungeon: return "Dungeon";
+        case Special_Place_Kind::TreasureHole: return "TreasureHole";
+        case Special_Place_Kind::MuseumRuin: return "MuseumRuin";
+        case Special_Place_Kind::Portal: return "Portal";
+    }
+    return "";
+}
+
+const char* ObstacleShapeName(Obstacle_Shape s) { return s == Obstacle_Shape::Circle ? "Circle" : "Box"; }
+
+World_Layout_Result ParseWorldLayout(const std::string& text) {
+    World_Layout_Result r;
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) return {{}, "the file is not valid JSON"};
+    Json_Fields f;
+    World_Layout& w = r.layout;
+    f.Read(root, "", "format", w.format);
+    if (f.ok() && w.format != World_Layout::kFormat)
+        f.Fail("format", "is " + std::to_string(w.format) + ", this game reads " + std::to_string(World_Layout::kFormat));
+    f.Read(root, "", "world", w.world);
+    f.Read(root, "", "mapNumber", w.mapNumber);
+    f.Read(root, "", "seed", w.seed);
+    if (const json* g = f.Object(root, "", "ground")) {
+        f.Read(*g, "ground", "radius", w.ground.radius);
+        f.Read(*g, "ground", "tile", w.ground.tile);
+        if (f.ok() && !(w.ground.radius > 0)) f.Fail("ground.radius", "must be above 0");
+    }
+    f.Read(root, "", "king", w.king);
+    EachOf(f, root, "", "unloadPlaces", [&](const json& j, const std::string& p) {
+        eng::Vec3 v;
+        f.Read(j, p, "position", v);
+        w.unloadPlaces.push_back(v);
+    });
+    ReadZones(f, root, w);
+    ReadSites(f, root, w);
+    ReadPlaces(f, root, w);
+    if (f.ok()) CheckKeys(f, w);
+    if (f.ok()) CheckFarmLinks(f, w);
+    r.error = f.error();
+    return r;
+}
+
+World_Layout_Result LoadWorldLayout(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {{}, "cannot open world layout '" + path + "'"};
+    std::stringstream buf;
+    buf << in.rdbuf();
+    World_Layout_Result r = ParseWorldLayout(buf.str());
+    if (!r.ok()) r.error = "world layout '" + path + "': " + r.error;
+    return r;
+}
+
+}  // namespace game

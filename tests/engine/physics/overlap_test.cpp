@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "support/driver.h"
+
+using namespace eng;
+using testing_support::Driver;
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<Collider*>& found) {
+    std::vector<std::string> out;
+    for (Collider* c : found) out.push_back(c->entity().name());
+    return out;
+}
+
+// A small scene: a sphere, a turned box on layer 9, a lying trigger capsule on layer 3, a
+// sphere under a scaled parent, and a switched-off box.
+class OverlapScene : public ::testing::Test {
+protected:
+    OverlapScene() {
+        World& w = d.world();
+        w.CreateEntity("a").AddComponent<SphereCollider>().SetRadius(1);
+
+        Entity& b = w.CreateEntity("b");
+        b.SetLayer(9);
+        b.transform().SetPosition({5, 0, 0});
+        b.transform().SetEulerAngles({0, 45, 0});
+        b.AddComponent<BoxCollider>().SetSize({2, 2, 2});
+
+        Entity& c = w.CreateEntity("c");
+        c.SetLayer(3);
+        c.transform().SetPosition({0, 0, 6});
+        auto& capsule = c.AddComponent<CapsuleCollider>();
+        capsule.SetAxis(CapsuleCollider::Axis::X);
+        capsule.SetHeight(4);
+        capsule.SetTrigger(true);
+
+        Entity& parent = w.CreateEntity("parent");
+        parent.transform().SetPosition({10, 0, 0});
+        parent.transform().SetLocalScale(2);
+        Entity& child = w.CreateEntity("d", &parent.transform());
+        child.transform().SetLocalPosition({1, 0, 0});
+        child.AddComponent<SphereCollider>();
+
+        w.CreateEntity("e").AddComponent<BoxCollider>().SetEnabled(false);
+        d.Frames(1);
+    }
+    Physics& physics() { return d.world().Service<Physics>(); }
+    Driver d;
+};
+
+struct QueryCase {
+    const char* name;
+    std::function<std::vector<Collider*>(Physics&)> query;
+    std::vector<std::string> expected;
+};
+
+class OverlapQueries : public OverlapScene, public ::testing::WithParamInterface<QueryCase> {};
+
+TEST_P(OverlapQueries, FindTheRightCollidersInCreationOrder) {
+    EXPECT_EQ(Names(GetParam().query(physics())), GetParam().expected) << GetParam().name;
+}
+
+using V = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlapQueries,
+    ::testing::Values(
+        QueryCase{"small sphere at origin", [](Physics& p) { return p.OverlapSphere({0, 0, 0}, 0.1f); }, V{"a"}},
+        QueryCase{"sphere between a and b", [](Physics& p) { return p.OverlapSphere({2.5f, 0, 0}, 1.6f); },
+                  V{"a", "b"}},
+        QueryCase{"layer 9 only", [](Physics& p) { return p.OverlapSphere({2.5f, 0, 0}, 1.6f, 1u << 9); }, V{"b"}},
+        QueryCase{"inside the turned corner", [](Physics& p) { return p.OverlapSphere({5, 0, 1.3f}, 0.05f); },
+                  V{"b"}},
+        QueryCase{"outside the turned side", [](Physics& p) { return p.OverlapSphere({5.9f, 0, 0.9f}, 0.05f); },
+                  V{}},
+        QueryCase{"box on the trigger", [](Physics& p) { return p.OverlapBox({0, 0, 6}, {0.2f, 0.2f, 0.2f}); },
+                  V{"c"}},
+        QueryCase{"triggers ignored",
+                  [](Physics& p) {
+                      return p.OverlapBox({0, 0, 6}, {0.2f, 0.2f, 0.2f}, 0, kAllLayers, Triggers::Ignore);
+                  },
+                  V{}},
+        QueryCase{"capsule lies along x", [](Physics& p) { return p.OverlapBox({1.9f, 0, 6}, {0.1f, 0.1f, 0.1f}); },
+                  V{"c"}},
+        QueryCase{"capsule query through a", [](Physics& p) { return p.OverlapCapsule({0, 0, -3}, {0, 0, 3}, 0.5f); },
+                  V{"a"}},
+        QueryCase{"child sphere is scaled", [](Physics& p) { return p.OverlapSphere({11.05f, 0, 0}, 0.1f); },
+                  V{"d"}},
+        QueryCase{"everything", [](Physics& p) { return p.OverlapSphere({0, 0, 0}, 100); }, V{"a", "b", "c", "d"}},
+        QueryCase{"layers 3 and 9", [](Physics& p) { return p.OverlapSphere({0, 0, 0}, 100, (1u << 3) | (1u << 9)); },
+                  V{"b", "c"}}));
+
+TEST_F(OverlapScene, SwitchingOffAndDeactivatingHideColliders) {
+    Entity& a = *d.world().FindEntity("a");
+    a.GetComponent<SphereCollider>()->SetEnabled(false);
+    EXPECT_TRUE(physics().OverlapSphere({0, 0, 0}, 0.1f).empty());
+    a.GetComponent<SphereCollider>()->SetEnabled(true);
+    EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 0.1f)), V{"a"});
+    a.SetActive(false);
+    EXPECT_TRUE(physics().OverlapSphere({0, 0, 0}, 0.1f).empty());
+    Entity* e = d.world().FindEntity("e");
+    ASSERT_NE(e, nullptr);
+    e->GetComponent<BoxCollider>()->SetEnabled(true);
+    EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 0.1f)), V{"e"});
+}
+
+TEST_F(OverlapScene, RandomPointStaysInsideTheTurnedBox) {
+    auto& box = *d.world().FindEntity("b")->GetComponent<BoxCollider>();
+    std::uint32_t seed = 7;
+    auto unit = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(box.worldShape().Contains(box.RandomPoint(unit)));
+    // The ends of the unit range reach the box's corners.
+    Vec3 corner = box.RandomPoint([] { return 1.0f; });
+    EXPECT_NEAR(Vec3::Distance(corner, {5, 0, 0}), std::sqrt(3.0f), 1e-4);
+    EXPECT_NEAR(box.RandomPoint([] { return 0.5f; }).x, 5, 1e-5);
+}
+
+// The grid must find exactly what a test of every collider finds, also for colliders that moved,
+// appeared mid-frame or span many cells.
+TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
+    Driver d;
+    World& w = d.world();
+    std::uint32_t seed = 12345;
+    auto rnd = [&](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Collider*> all;
+    auto spawn = [&](int i) {
+        Entity& e = w.CreateEntity("c" + std::to_string(i));
+        e.SetLayer(i % 4);
+        e.transform().SetPosition({rnd(-60, 60), rnd(-2, 2), rnd(-60, 60)});
+        e.transform().SetEulerAngles({0, rnd(0, 360), 0});
+        Collider* c = nullptr;
+        if (i % 3 == 0) {
+            auto& sphere = e.AddComponent<SphereCollider>();
+            sphere.SetRadius(rnd(0.2f, 2));
+            c = &sphere;
+        } else if (i % 3 == 1) {
+            auto& box = e.AddComponent<BoxCollider>();
+            box.SetSize({rnd(0.2f, 3), 1, rnd(0.2f, 3)});
+            c = &box;
+        } else {
+            c = &e.AddComponent<CapsuleCollider>();
+        }
+        if (i % 97 == 0) e.transform().SetLocalScale(40);  // a few huge ones
+        all.push_back(c);
+    };
+    for (int i = 0; i < 1500; ++i) spawn(i);
+    d.Frames(1);
+    for (int i = 0; i < 300; ++i) all[i]->transform().Translate({rnd(-5, 5), 0, rnd(-5, 5)});
+    d.Frames(1);
+    for (int i = 1500; i < 1600; ++i) spawn(i);  // mid-frame: not in the grid yet
+
+    std::vector<Collider*> found;
+    for (int q = 0; q < 300; ++q) {
+        Vec3 at{rnd(-70, 70), rnd(-2, 2), rnd(-70, 70)};
+        std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
+        Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
+                      : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
+                                   : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
+        w.Service<Physics>().OverlapInto(shape, found, mask);
+        std::vector<Collider*> expected;
+        for (Collider* c : all) {
+            int layer = c->entity().layer();
+            if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
+        }
+        ASSERT_EQ(found, expected) << "query " << q;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/render/png.h"
+
+using namespace eng;
+
+namespace {
+
+Texture Gradient(PixelFormat format) {
+    Texture t(5, 3, format);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) t.SetPixel(x, y, {x / 4.0f, y / 2.0f, 0.5f, (x + y * 5) / 14.0f});
+    return t;
+}
+
+}  // namespace
+
+TEST(PngTest, RoundTripKeepsEveryByteInBothFormats) {
+    for (PixelFormat format : {PixelFormat::RGBA8, PixelFormat::Alpha8}) {
+        Texture original = Gradient(format);
+        std::vector<std::uint8_t> bytes = EncodePng(original);
+        ASSERT_FALSE(bytes.empty());
+        ImageResult back = DecodePng(bytes, format);
+        ASSERT_TRUE(back.ok()) << back.error;
+        EXPECT_EQ(back.texture->width(), 5);
+        EXPECT_EQ(back.texture->height(), 3);
+        EXPECT_EQ(back.texture->format(), format);
+        EXPECT_EQ(back.texture->pixels(), original.pixels());
+    }
+}
+
+TEST(PngTest, AlphaMaskStaysInTheAlphaChannelForRgbaReaders) {
+    Texture mask(2, 1, PixelFormat::Alpha8);
+    mask.SetPixel(1, 0, {0, 0, 0, 1});
+    ImageResult rgba = DecodePng(EncodePng(mask), PixelFormat::RGBA8);
+    ASSERT_TRUE(rgba.ok());
+    EXPECT_FLOAT_EQ(rgba.texture->GetAlpha(0, 0), 0.0f);
+    EXPECT_FLOAT_EQ(rgba.texture->GetAlpha(1, 0), 1.0f);
+}
+
+TEST(PngTest, DamagedBytesAreReportedNotDecoded) {
+    const std::vector<std::uint8_t> good = EncodePng(Gradient(PixelFormat::RGBA8));
+    auto truncated = std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2);
+    auto scrambled = good;
+    for (std::size_t i = 40; i < scrambled.size() - 12; ++i) scrambled[i] ^= 0x5a;
+    auto huge = good;  // IHDR width at byte 16, big-endian
+    huge[16] = 0x7f;
+    std::vector<std::uint8_t> text(std::begin("not a picture"), std::end("not a picture"));
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    };
+    for (const Case& c : {Case{"empty", {}}, Case{"text", text}, Case{"truncated", truncated},
+                          Case{"scrambled data", scrambled}, Case{"absurd size", huge}}) {
+        SCOPED_TRACE(c.what);
+        for (PixelFormat format : {PixelFormat::RGBA8, PixelFormat::Alpha8}) {
+            ImageResult r = DecodePng(c.bytes, format);
+            EXPECT_FALSE(r.ok());
+            EXPECT_FALSE(r.error.empty());
+        }
+    }
+}
