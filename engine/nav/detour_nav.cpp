@@ -1,6 +1,5 @@
 #include "engine/nav/detour_nav.h"
 
-#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourTileCache.h>

@@ -3,6 +3,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "nav_test_util.h"
 #include "support/driver.h"
+#include "support/log_capture.h"
 
 using namespace eng;
 using nav_test::Box;
@@ -123,6 +124,7 @@ TEST_F(NavMeshTest, ConcaveOutlineIsWalkedRoundItsInnerCorner) {
 }
 
 TEST_F(NavMeshTest, BadGroundIsRefusedAndLeavesNoMesh) {
+    testing_support::LogCapture log;
     NavGround line;
     line.outline = {{0, 0}, {10, 0}};
     EXPECT_FALSE(mesh().Build(line));
@@ -136,6 +138,9 @@ TEST_F(NavMeshTest, BadGroundIsRefusedAndLeavesNoMesh) {
     NavMeshSettings tooBigTiles;
     tooBigTiles.tileCells = 400;
     EXPECT_FALSE(mesh().Build(NavGround::FromRect(nav_test::TestArea()), tooBigTiles));
+    EXPECT_TRUE(log.Contains("at least 3 finite points"));
+    EXPECT_TRUE(log.Contains("flat ground needs an area"));
+    EXPECT_TRUE(log.Contains("unusable settings"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_obstacle.h"
 #include "nav_test_util.h"
 #include "support/driver.h"
+#include "support/log_capture.h"
 
 using namespace eng;
 using nav_test::Box;
@@ -206,6 +207,22 @@ TEST_F(NavObstacleTest, TurnedBoxCarvesTheSameStaticOrSwitchable) {
     d.Frames(1);
     EXPECT_EQ(o.WorldShape().yawDegrees, turned.yawDegrees);
     ExpectCarvedLike(mesh(), o.WorldShape(), "switchable");
+}
+
+TEST_F(NavObstacleTest, ObstaclesPastTheLimitAreRefusedWithAWarningAndTheOthersStay) {
+    testing_support::LogCapture log;
+    NavMeshSettings two;
+    two.maxObstacles = 2;
+    ASSERT_TRUE(mesh().Build(NavGround::FromRect(nav_test::TestArea()), two));
+    AddBlocker({-5, 0, 0});
+    AddBlocker({5, 0, 0});
+    AddBlocker({0, 0, 0});
+    d.Frames(1);
+    EXPECT_TRUE(log.Contains("no room for another obstacle"));
+    NavHit hit;
+    EXPECT_FALSE(mesh().SamplePosition({-5, 0, 0}, 0.01f, hit));
+    EXPECT_FALSE(mesh().SamplePosition({5, 0, 0}, 0.01f, hit));
+    EXPECT_TRUE(mesh().SamplePosition({0, 0, 0}, 0.01f, hit));
 }
 
 TEST_F(NavObstacleTest, ObstaclesPresentAtBuildAreCarvedAtOnce) {
