@@ -38,7 +38,7 @@ int World_Controller::LastEnabledZone() {
 eng::Routine World_Controller::StartUp() {
     eng::Log::Info("<color=red>Zone Count: </color>" + std::to_string(LastEnabledZone()));
     eng::Log::Info("<color=yellow>Scene Load: </color>" +
-                   eng::FormatGeneral(eng::Time::Get().realtimeSinceStartup) + " (Start)");
+                   eng::FormatGeneral(static_cast<float>(eng::Time::Get().realtimeSinceStartup)) + " (Start)");
     for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
         Zone* zone = zones[i].get();
         if (!zone) continue;
