@@ -199,7 +199,7 @@ void World::Tick(float unscaledDt, double realDt) {
     inTick_ = true;
 
     DeliverAppEvents();
-    // By index: a handler may create a service (the first sound or ray of a tap).
+    // By index: an input handler may create a service.
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
 
     time_.frameCount += 1;
