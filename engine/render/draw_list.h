@@ -1,7 +1,8 @@
 #pragma once
 // What to draw this frame, already sorted back to front, in screen pixels (origin bottom-left).
 // The sprite renderers fill the world list, the interface fills the overlay list; the desktop
-// backend draws both, headless nobody does (tests may read them).
+// backend draws both, headless nobody does (tests may read them). The lists hold one frame: they
+// empty themselves as the next frame starts, so headless runs never pile commands up.
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ public:
         overlay_.clear();
         masks_.clear();
     }
+    void OnInput(World&) override { Clear(); }
 
 private:
     std::vector<DrawCommand> world_;
