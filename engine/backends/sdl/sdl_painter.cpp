@@ -18,7 +18,11 @@ void Tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
-    return {r.x, static_cast<float>(height_) - (r.y + r.height), r.width, r.height};
+    // Edges snap to whole pixels so that neighbouring tiles meet without a seam.
+    const float x0 = std::round(r.x), x1 = std::round(r.x + r.width);
+    const float top = std::round(static_cast<float>(height_) - (r.y + r.height));
+    const float bottom = std::round(static_cast<float>(height_) - r.y);
+    return {x0, top, x1 - x0, bottom - top};
 }
 
 void SdlPainter::Draw(World& world) {
