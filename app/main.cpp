@@ -4,6 +4,7 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/platform/data_folder.h"
+#include "game/foundation/design_data.h"
 #include "game/scenes/demo_scene.h"
 #include "game/scenes/scenes.h"
 #include "game/tools/generate_map_command.h"
@@ -74,6 +75,12 @@ int main(int argc, char** argv) {
     if (!error.empty()) {
         std::cerr << "village: " << error << "\n";
         return 2;
+    }
+    // The game does not start on half its data.
+    std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+    if (!design) {
+        std::cerr << "village: " << error << "\n";
+        return 1;
     }
     if (opt.headless) return RunHeadless(opt);
 #ifdef VILLAGE_WITH_SDL

@@ -25,6 +25,9 @@ struct DrawCommand {
     bool flipX = false;
     bool flipY = false;
     Color color = Color::White();
+    // Sprite or Rect: share of a sweep from the top that is drawn, clockwise when positive,
+    // counter-clockwise when negative (a radial fill); 1 draws it whole.
+    float radialFill = 1;
     // Text: one already laid-out run; fontSize in pixels.
     std::string text;
     float fontSize = 0;
