@@ -41,6 +41,7 @@ int RunDesktop(const app::Options& opt) {
         std::cerr << "village: " << error << "\n(run with --headless where there is no display)\n";
         return 1;
     }
+    // Declared after the window: the world's sound device closes before SDL stops.
     eng::World world;
     LoadFirstScene(world, opt);
     eng::SdlRunLimits limits;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_obstacle.h"
@@ -94,6 +96,9 @@ void AddKing(eng::World& world) {
     box.SetSize({1.1f, 1, 1.5f});
     box.SetCenter({0, 0, 0.7f});
     king.AddComponent<DemoTapTarget>();
+    auto& sound = king.AddComponent<eng::AudioSource>();
+    sound.SetClip(world.Service<eng::Audio>().LoadClip("tap"));
+    sound.SetMixerGroup(eng::Audio::kSfxGroup);
     eng::Entity& puff = world.CreateEntity("Puff", &king.transform());
     auto& fx = puff.AddComponent<eng::ParticleEffect>();
     fx.color = {1.0f, 0.86f, 0.35f, 1};

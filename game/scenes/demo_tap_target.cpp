@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -27,6 +28,7 @@ void DemoTapTarget::OnPointer(const eng::PointerEvent& e) {
         ++taps_;
         if (!hopping_) StartRoutine(Hop());
         if (auto* puff = entity().GetComponentInChildren<eng::ParticleEffect>()) puff->Play(transform().position());
+        if (auto* sound = entity().GetComponent<eng::AudioSource>()) sound->Play();
         onTapped.Invoke(taps_);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A sprite that answers taps: a press and release on its collider (found with a ray from the
 // main camera through the screen point) that moved less than kTapSlop pixels makes it hop and
-// puff, and counts the tap.
+// puff and play its sound, and counts the tap.
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"

@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/sdl_app.h"
 
+#include "engine/audio/audio.h"
+#include "engine/backends/sdl/sdl_audio_device.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -108,6 +111,8 @@ int SdlApp::Run(World& world, const SdlRunLimits& limits) {
         Log::Error("The window is not open");
         return 1;
     }
+    // The world owns the device, so it closes the sound before SDL stops.
+    if (auto device = SdlAudioDevice::Open()) world.Service<Audio>().SetDevice(std::move(device));
     return impl_->Loop(world, limits);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/recorder_audio_device.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -63,6 +65,9 @@ TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
     const Vec2 onKing = ScreenOf("King", {0, 0, 0.6f});
     driver.Tap(onKing);
     EXPECT_EQ(king->taps(), 1);
+    const auto& played = driver.world().Service<Audio>().recorder()->played();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].clip, "tap");
 
     driver.Tap(ScreenOf("King", {2.5f, 0, 0}));
     EXPECT_EQ(king->taps(), 1);
@@ -78,6 +83,7 @@ TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
     driver.Frames(30);
     driver.Tap(onKing);
     EXPECT_EQ(king->taps(), 2);
+    EXPECT_EQ(played.size(), 2u);
 }
 
 TEST_F(DemoSceneTest, EveryFrameDrawsTheSceneAfresh) {
