@@ -14,6 +14,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
+#include "game/scenes/demo_hud.h"
 #include "game/scenes/demo_tap_target.h"
 #include "game/scenes/demo_walker.h"
 
@@ -74,7 +75,7 @@ eng::Entity& AddWall(eng::World& world) {
     return wall;
 }
 
-void AddWalker(eng::World& world, eng::Entity& wall) {
+DemoWalker& AddWalker(eng::World& world, eng::Entity& wall) {
     eng::Entity& unit = SpriteEntity(world, "Walker", "worker_woodcutter", {0, 0, -4.2f});
     auto& agent = unit.AddComponent<eng::NavAgent>();
     agent.SetSpeed(1.6f);
@@ -88,14 +89,15 @@ void AddWalker(eng::World& world, eng::Entity& wall) {
             if (wallRef) wallRef->SetActive(true);
         });
     });
+    return walker;
 }
 
-void AddKing(eng::World& world) {
+DemoTapTarget& AddKing(eng::World& world) {
     eng::Entity& king = SpriteEntity(world, "King", "king", {-1.9f, 0, -3.4f});
     auto& box = king.AddComponent<eng::BoxCollider>();
     box.SetSize({1.1f, 1, 1.5f});
     box.SetCenter({0, 0, 0.7f});
-    king.AddComponent<DemoTapTarget>();
+    auto& target = king.AddComponent<DemoTapTarget>();
     auto& sound = king.AddComponent<eng::AudioSource>();
     sound.SetClip(world.Service<eng::Audio>().LoadClip("tap"));
     sound.SetMixerGroup(eng::Audio::kSfxGroup);
@@ -106,6 +108,7 @@ void AddKing(eng::World& world) {
     fx.quadCount = 8;
     fx.startSize = 0.22f;
     fx.spread = 1.0f;
+    return target;
 }
 
 }  // namespace
@@ -123,8 +126,8 @@ void BuildDemoScene(eng::World& world) {
     AddRocks(world, ground);
     world.Service<eng::NavMesh>().Build(ground);
     eng::Entity& wall = AddWall(world);
-    AddWalker(world, wall);
-    AddKing(world);
+    DemoWalker& walker = AddWalker(world, wall);
+    AddDemoInterface(world, AddKing(world), walker);
 }
 
 }  // namespace game

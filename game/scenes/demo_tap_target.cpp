@@ -3,34 +3,34 @@
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_effect.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_surface.h"
 
 namespace game {
 
-void DemoTapTarget::OnCreate() {
-    Listen(world().Service<eng::Input>().onPointer, [this](const eng::PointerEvent& e) { OnPointer(e); });
+void DemoTapTarget::OnStart() {
+    if (surface) Listen(surface->onRelease, [this](const eng::PointerData& p) { OnRelease(p); });
 }
 
-void DemoTapTarget::OnPointer(const eng::PointerEvent& e) {
-    if (e.id != 0 || !isActiveAndEnabled()) return;
-    if (e.type == eng::PointerEvent::Type::Press) {
-        pressed_ = HitAt(e.position);
-        pressedAt_ = e.position;
-    } else if (e.type == eng::PointerEvent::Type::Release && pressed_) {
-        pressed_ = false;
-        if (eng::Vec2::Distance(e.position, pressedAt_) > kTapSlop || !HitAt(e.position)) return;
-        ++taps_;
-        if (!hopping_) StartRoutine(Hop());
-        if (auto* puff = entity().GetComponentInChildren<eng::ParticleEffect>()) puff->Play(transform().position());
-        if (auto* sound = entity().GetComponent<eng::AudioSource>()) sound->Play();
-        onTapped.Invoke(taps_);
-    }
+void DemoTapTarget::OnRelease(const eng::PointerData& p) {
+    if (p.pointerId != 0 || !isActiveAndEnabled()) return;
+    if (eng::Vec2::Distance(p.position, p.pressPosition) > kTapSlop) return;
+    if (!HitAt(p.pressPosition) || !HitAt(p.position)) return;
+    ++taps_;
+    React();
+    onTapped.Invoke(taps_);
+}
+
+void DemoTapTarget::React() {
+    if (!hopping_) StartRoutine(Hop());
+    if (auto* puff = entity().GetComponentInChildren<eng::ParticleEffect>()) puff->Play(transform().position());
+    if (auto* sound = entity().GetComponent<eng::AudioSource>()) sound->Play();
 }
 
 bool DemoTapTarget::HitAt(eng::Vec2 screen) const {

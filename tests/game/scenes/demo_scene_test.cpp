@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/audio/audio.h"
 #include "engine/audio/recorder_audio_device.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/entity.h"
+#include "engine/ui/ui_rect.h"
 #include "game/scenes/demo_scene.h"
 #include "game/scenes/demo_tap_target.h"
 #include "game/scenes/demo_walker.h"
@@ -84,6 +87,24 @@ TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
     driver.Tap(onKing);
     EXPECT_EQ(king->taps(), 2);
     EXPECT_EQ(played.size(), 2u);
+}
+
+TEST_F(DemoSceneTest, TheButtonCheersWithoutTappingTheMapAndTheTitleIsColoured) {
+    auto* king = driver.world().FindFirst<game::DemoTapTarget>();
+    Rect button = driver.world().FindEntity("Cheer Button")->GetComponent<UIRect>()->screenRect();
+    driver.Tap(button.center());
+    EXPECT_EQ(king->taps(), 0) << "the button took the press, not the map";
+    EXPECT_EQ(driver.world().Service<Audio>().recorder()->played().size(), 1u);
+
+    driver.Frames(1);
+    bool gold = false, status = false;
+    for (const DrawCommand& c : driver.world().Service<DrawList>().overlay()) {
+        if (c.kind != DrawCommand::Kind::Text) continue;
+        if (c.text.find("Village") != std::string::npos && std::fabs(c.color.g - 0xd5 / 255.0f) < 0.01f) gold = true;
+        if (c.text == "1") status = true;  // the cheer count
+    }
+    EXPECT_TRUE(gold);
+    EXPECT_TRUE(status);
 }
 
 TEST_F(DemoSceneTest, EveryFrameDrawsTheSceneAfresh) {
