@@ -30,7 +30,14 @@ World::~World() {
     routines_.clear();
     calls_.clear();
     entities_.clear();
-    services_.clear();
+    // Later services may lean on earlier ones as they go: take them down newest first, each
+    // gone from the index before its destructor runs.
+    while (!services_.empty()) {
+        std::unique_ptr<WorldService> last = std::move(services_.back());
+        services_.pop_back();
+        std::erase_if(serviceIndex_, [&](const auto& kv) { return kv.second == services_.size(); });
+        last.reset();
+    }
     if (g_current == this) g_current = previousCurrent_;
 }
 
