@@ -191,3 +191,44 @@ TEST_F(PlayStartTest, AppClosedDuringTheIntroSetsUpTheFirstWorldAgainWithoutASec
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayStartTest, ALandingAfterAWarpHoldsTheCameraForAboutSixSeconds) {
+    {
+        Play_Run first;
+        ASSERT_TRUE(first.UntilReady());
+        first.save().isPortalWarp = true;  // as the warp button leaves it
+        first.driver.Quit();
+    }
+    Play_Run second;
+    ASSERT_TRUE(second.UntilReady());
+    EXPECT_FALSE(second.save().isPortalWarp);
+    EXPECT_TRUE(game::Play_Scene_Controller::isCameraZoomWorldSwitching);
+    second.driver.Seconds(5.5);
+    EXPECT_TRUE(game::Play_Scene_Controller::isCameraZoomWorldSwitching);
+    second.driver.Seconds(1);
+    EXPECT_FALSE(game::Play_Scene_Controller::isCameraZoomWorldSwitching);
+}
+
+TEST_F(PlayStartTest, WorkersComeBackFromTheirMirrorWithoutTheirWork) {
+    {
+        Play_Run first;
+        ASSERT_TRUE(first.UntilReady());
+        game::Save::Data& world = first.save().datas[0];
+        world.builder_Upgrade_Inventory.emplace_back();
+        first.driver.Quit();
+    }
+    game::Save_Workers mirror;
+    mirror.datas.emplace_back();
+    mirror.datas.back().uid = "WORKER_1";
+    folder.prefs().SetString(std::string(game::Save::kWorkersKey) + "0", eng::json::Dump(eng::json::ToJson(mirror)));
+    Play_Run second;
+    ASSERT_TRUE(second.UntilReady());
+    const game::Save::Data& world = second.save().datas[0];
+    ASSERT_EQ(world.save_Workers.datas.size(), 1u);
+    EXPECT_EQ(world.save_Workers.datas[0].uid, "WORKER_1");
+    EXPECT_TRUE(world.builder_Upgrade_Inventory.empty());
+}
+
+}  // namespace
