@@ -8,6 +8,7 @@
 namespace game {
 
 eng::StaticEvent<> World_Controller::onInit;
+eng::StaticEvent<> World_Controller::onZoneSpawnDone;
 eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
 eng::Static<bool> Cutscene::isScreenFadeInNow{false};
