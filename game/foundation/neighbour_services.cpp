@@ -7,9 +7,6 @@
 
 namespace game {
 
-eng::StaticEvent<> World_Controller::onInit;
-eng::StaticEvent<> World_Controller::onZoneSpawnDone;
-eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
 eng::Static<bool> Cutscene::isScreenFadeInNow{false};
 eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;

@@ -13,16 +13,6 @@ namespace game {
 struct Save;
 class Unlock_List;
 
-// The world-ready signal and the zones' walkable radius; onZoneSpawnDone when the zones below
-// the last opened one have spawned (the loading overlay closes).
-struct World_Controller {
-    static eng::StaticEvent<> onInit;
-    static eng::StaticEvent<> onZoneSpawnDone;
-};
-struct Zone {
-    static eng::StaticEvent<float> onMaxDistanceChanged;
-};
-
 // Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
 // its first screen fade-in.
 struct Cutscene {

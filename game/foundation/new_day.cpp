@@ -87,8 +87,6 @@ void New_Day::Run(Save& save, const Scriptable_Object_Holder& holder) {
     if (const Game_Settings* settings = holder.m_GameSettings()) SetStartUpTimers(save, settings->gameSettingData);
     else eng::Log::Warning("New_Day >> no game settings; the start-up timers are not set");
     Save_Migrations::Run(save);
-    save.save_Time_Inventory.SetDateTimeOnEnterGame();
-    save.CleanUpFloorDrop();
 }
 
 }  // namespace game

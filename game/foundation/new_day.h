@@ -16,9 +16,10 @@ class Scriptable_Object_Holder;
 
 class New_Day {
 public:
-    // Start-up steps 4 to 7 in order: new-day rules when a new day has begun, start-up timers,
-    // migrations, then the enter time stamp and the floor drops cleared. The holder gives the
-    // design lists and settings; without them the steps that need them are skipped with a log.
+    // Start-up steps 4 to 6 in order: new-day rules when a new day has begun, start-up timers,
+    // migrations (the enter time stamp and the floor clean-up that follow are the caller's).
+    // The holder gives the design lists and settings; without them the steps that need them
+    // are skipped with a log.
     static void Run(Save& save, const Scriptable_Object_Holder& holder);
 
     // A new game (stored day below 1) or a UTC date other than the stored one. Saves from

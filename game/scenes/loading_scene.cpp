@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "game/foundation/load_scene_controller.h"
-#include "game/foundation/loading_screen_dont_destroy.h"
+#include "game/scenes/load_scene_controller.h"
+#include "game/scenes/loading_screen_dont_destroy.h"
 
 namespace game {
 namespace {
@@ -105,9 +105,10 @@ void BuildTerms(eng::World& w, eng::Entity& root, Load_Scene_Controller& c) {
 
 }  // namespace
 
-Load_Scene_Controller& BuildLoadingScene(eng::World& w) {
+Load_Scene_Controller& BuildLoadingScene(eng::World& w, std::shared_ptr<const Save> save) {
     eng::Entity& root = Canvas(w, "Load_Scene_Controller", kOverlaySortOrder + 1);
     auto& c = root.AddComponent<Load_Scene_Controller>();
+    c.save = std::move(save);
     c.privacyPolicyUrl = kPrivacyPolicyUrl;
     BuildOverlay(w, c);
     BuildBar(w, root, c);

@@ -196,7 +196,6 @@ TEST_F(NewDay, MigrationsRunOnceAndBlankFeaturesGo) {
     EXPECT_EQ(save->GetWorldData(0)->firstHouseBuiltUID, "RES_3_1_2");
     EXPECT_EQ(save->unlockedFeatures, std::vector<std::string>{"miner"});
     EXPECT_EQ(save->readyToUnlockedFeatures, std::vector<std::string>{"boar"});  // readied by the new game's day
-    EXPECT_FALSE(save->save_Time_Inventory.dtOnEnterGame.empty());
 }
 
 }  // namespace

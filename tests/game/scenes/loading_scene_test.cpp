@@ -2,13 +2,15 @@
 
 #include "engine/platform/links.h"
 #include "engine/render/screen.h"
-#include "game/foundation/load_scene_controller.h"
-#include "game/foundation/loading_screen_dont_destroy.h"
+#include "game/scenes/load_scene_controller.h"
+#include "game/scenes/loading_screen_dont_destroy.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "engine/ui/ui_rect.h"
 #include "game/scenes/loading_scene.h"
+#include "game/scenes/game_session.h"
 #include "game/scenes/scenes.h"
+#include "game/world/world_controller.h"
 #include "support/driver.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
@@ -23,6 +25,7 @@ protected:
     testing_support::LogCapture log;
     testing_support::Driver d;
     std::vector<std::string> opened;
+    std::shared_ptr<Game_Session> session = std::make_shared<Game_Session>();
 
     void SetUp() override {
         d.world().Service<eng::Screen>().SetSize(540, 960);
@@ -30,7 +33,10 @@ protected:
             opened.push_back(url);
             return true;
         });
-        RegisterScenes(d.world());
+        std::string error;
+        session->design = Design_Data::Load(Design_Data::DefaultFolder(), error);
+        ASSERT_TRUE(session->design) << error;
+        RegisterScenes(d.world(), session);
     }
     void Start() {
         d.world().scenes().Load(0);
@@ -76,32 +82,43 @@ TEST_F(LoadingScene, LaterRunsGoStraightToThePlaySceneAndCloseWhenTheWorldIsRead
     folder.files().WriteText(Save::kTermsFile, "anything");
     Start();
     Load_Scene_Controller* c = Controller();
-    d.Frames(6);
-    EXPECT_EQ(Active(), kPlaySceneName);
     EXPECT_FALSE(c->objTermOfUse->activeSelf());
-
-    d.Seconds(3);  // the timed part has reached its 50 points
-    EXPECT_EQ(c->txtLoadingPercent->text, "50%");
-    EXPECT_EQ(c->txtLoadingText->text.rfind("Creating Resources", 0), 0u);
-
     int destroyed = 0;
-    Load_Scene_Controller::onDestroyLoadingScreen.Add([&] { ++destroyed; });
-    World_Controller::onZoneSpawnDone.Invoke();
-    EXPECT_EQ(c->txtLoadingText->text, "Your World is Ready!");
-    EXPECT_EQ(c->txtLoadingPercent->text, "100%");
-    d.Frames(1);
+    std::string statusAtReady, percentAtReady;
+    Load_Scene_Controller::onDestroyLoadingScreen.Add([&] {
+        ++destroyed;
+        statusAtReady = c->txtLoadingText->text;
+        percentAtReady = c->txtLoadingPercent->text;
+    });
+    // The play scene comes in by itself; its world spawns the zones and reports them done.
+    for (int i = 0; i < 60 * 30 && !destroyed; ++i) d.Frames(1);
+    EXPECT_EQ(Active(), kPlaySceneName);
     EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(statusAtReady, "Your World is Ready!");
+    EXPECT_EQ(percentAtReady, "100%");
+    EXPECT_EQ(session->save->dayStackForDaily, 1);  // the start-up ran the new game's first day
+    d.Frames(1);
     EXPECT_FALSE(Controller());
 
-    // The overlay waits for the intro's fade-in, then blends out for a second.
-    d.Seconds(2);
+    // The overlay blends out for a second once the intro's fade-in has begun.
     EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
-    Cutscene::isScreenFadeInNow = true;
     d.Seconds(0.5);
     EXPECT_TRUE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
     d.Seconds(0.6);
     EXPECT_FALSE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
     EXPECT_FALSE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+}
+
+TEST_F(LoadingScene, TheOverlayStaysUntilTheIntroHasFadedIn) {
+    Start();
+    auto& screen = *d.world().FindFirst<Loading_Screen_Dont_Destroy>();
+    Load_Scene_Controller::onDestroyLoadingScreen.Invoke();
+    d.Seconds(3);
+    EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+    EXPECT_FALSE(screen.animator->enabled());
+    Cutscene::isScreenFadeInNow = true;
+    d.Frames(2);
+    EXPECT_TRUE(screen.animator->enabled());
 }
 
 TEST_F(LoadingScene, TheBarMovesInStepsAndTheDotsCycle) {

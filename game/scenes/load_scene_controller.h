@@ -2,7 +2,6 @@
 // The loading scene's controller: loads the play scene in the background, shows the loading bar
 // and, on the very first run, holds the play scene back behind the terms-of-use panel. It
 // survives the change of scene and removes itself when the world reports its zones spawned.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +48,6 @@ public:
     std::vector<eng::Color> fillAmountColors, fillBoxColors;  // 0 normal start, 1 after a portal warp
     // The privacy-policy address, a setting; opened only when it is an http or https address.
     std::string privacyPolicyUrl;
-    // The world's load progress in points (it grows as the zones spawn); 0 while no world exists.
-    std::function<float()> worldLoadTime;
 
     // Wires the buttons and sets the look; call once the references are set.
     void Init();

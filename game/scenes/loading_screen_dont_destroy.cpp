@@ -1,9 +1,9 @@
-#include "game/foundation/loading_screen_dont_destroy.h"
+#include "game/scenes/loading_screen_dont_destroy.h"
 
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "game/foundation/load_scene_controller.h"
+#include "game/scenes/load_scene_controller.h"
 #include "game/foundation/neighbour_services.h"
 
 namespace game {

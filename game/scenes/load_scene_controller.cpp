@@ -1,4 +1,4 @@
-#include "game/foundation/load_scene_controller.h"
+#include "game/scenes/load_scene_controller.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
@@ -83,10 +84,8 @@ void Load_Scene_Controller::OnPrivacyPolicy() {
 }
 
 void Load_Scene_Controller::OnUpdate() {
-    if (worldLoadTime) {
-        const float world = worldLoadTime();
-        if (world > 0) worldload_time = world;
-    }
+    if (const World_Controller* wc = World_Controller::Instance.get().get(); wc && wc->loadTime > 0)
+        worldload_time = wc->loadTime;
     const float dt = eng::Time::Get().deltaTime;
     loadingCount += dt;
     sceneLoad_time += dt * sceneLoadProgress;
