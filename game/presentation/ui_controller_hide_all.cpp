@@ -48,26 +48,21 @@ void UI_Controller_Hide_All::HideAll() {
     }
 }
 
-void UI_Controller_Hide_All::onShowFromList(std::size_t index) {
-    uiStateList[index].show = true;
-    uiStateList[index].hide = false;
-    if (std::all_of(uiStateList.begin(), uiStateList.end(), [](const UI_State& s) { return s.show; })) {
-        onAllChildDoneShow.Invoke();
-        OnAllChildDoneShow.Invoke();
-    }
-    onAnyChildDoneShow.Invoke();
-    OnAnyChildDoneShow.Invoke();
-}
+void UI_Controller_Hide_All::onShowFromList(std::size_t index) { Record(index, true); }
 
-void UI_Controller_Hide_All::onHideFromList(std::size_t index) {
-    uiStateList[index].hide = true;
-    uiStateList[index].show = false;
-    if (std::all_of(uiStateList.begin(), uiStateList.end(), [](const UI_State& s) { return s.hide; })) {
-        onAllChildDoneHide.Invoke();
-        OnAllChildDoneHide.Invoke();
+void UI_Controller_Hide_All::onHideFromList(std::size_t index) { Record(index, false); }
+
+void UI_Controller_Hide_All::Record(std::size_t index, bool shown) {
+    uiStateList[index].show = shown;
+    uiStateList[index].hide = !shown;
+    const bool all = std::all_of(uiStateList.begin(), uiStateList.end(),
+                                 [shown](const UI_State& s) { return shown ? s.show : s.hide; });
+    if (all) {
+        (shown ? onAllChildDoneShow : onAllChildDoneHide).Invoke();
+        (shown ? OnAllChildDoneShow : OnAllChildDoneHide).Invoke();
     }
-    onAnyChildDoneHide.Invoke();
-    OnAnyChildDoneHide.Invoke();
+    (shown ? onAnyChildDoneShow : onAnyChildDoneHide).Invoke();
+    (shown ? OnAnyChildDoneShow : OnAnyChildDoneHide).Invoke();
 }
 
 }  // namespace game

@@ -36,6 +36,9 @@ public:
     void onHideFromList(std::size_t index);
 
     void OnEnable() override;
+
+private:
+    void Record(std::size_t index, bool shown);
 };
 
 }  // namespace game
