@@ -134,6 +134,10 @@ struct Build_Order_Inventory {
     bool IsBuilt(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isBuilt; }
     bool IsMark(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isMark; }
     bool InRange(int index) const { return index >= 0 && static_cast<std::size_t>(index) < datas.size(); }
+    // Marks left by requests of an earlier run are cleared at start-up.
+    void UnmarkAll() {
+        for (Data& d : datas) d.isMark = false;
+    }
 };
 
 struct Builder_Upgrade_Inventory {
