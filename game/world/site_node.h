@@ -48,6 +48,8 @@ public:
     virtual void HideActionTimer() {}
     virtual void PlayTakeDamage() {}
     virtual void FarmUpdateLevelSprite(bool isRefreshSprite, int tier) {}
+    // The tier sprite of a built house or farm building (none while unbuilt).
+    virtual void ShowBuildingTier(int tier) {}
 
     bool IsBuilderSite() const { return m_WorkerGroupType() == Worker_Group_Type::Builder; }
     bool IsDecoration() const {
