@@ -1,0 +1,8 @@
+#include "game/presentation/panel_hooks.h"
+
+namespace game {
+
+eng::Static<std::function<void()>> Panel_Hooks::playPanelOpen{};
+eng::Static<std::function<void()>> Panel_Hooks::unfollowTarget{};
+
+}  // namespace game
