@@ -7,6 +7,9 @@ namespace game {
 eng::StaticEvent<> World_Controller::onInit;
 eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
+Cutscene::OnCameraZoom Cutscene::onCameraZoom;
+Cutscene::NoArg Cutscene::onEndCutscene;
+eng::Static<bool> Museum::isUsing{false};
 eng::Static<bool> Portal_Panel::isWarping{false};
 eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};
 

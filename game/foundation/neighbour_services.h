@@ -18,8 +18,18 @@ struct Zone {
     static eng::StaticEvent<float> onMaxDistanceChanged;
 };
 
-// Intro cinematic: while it plays, timed records do not advance.
+// Intro cinematic: while it plays, timed records do not advance. Its cuts zoom the camera and
+// its end sets the camera and the menu bars for play.
 struct Cutscene {
+    using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
+    using NoArg = eng::StaticEvent<>;
+    static eng::Static<bool> isUsing;
+    static OnCameraZoom onCameraZoom;
+    static NoArg onEndCutscene;
+};
+
+// The museum view: while it is used the menu bars stay as they are.
+struct Museum {
     static eng::Static<bool> isUsing;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/game_settings.h"
 #include "game/presentation/base_panel.h"
@@ -26,6 +27,7 @@ void Tap_Blocker::BlockNow(eng::Entity& parentTo, float timer) {
     objTapBlock->transform().SetParent(&parentTo.transform(), false);
     objTapBlock->transform().SetAsLastSibling();
     CoverScreen(parentTo);
+    RaiseAboveAll();
     objTapBlock->SetActive(true);
     CallLater(kHideCall, timer, [this] { OnHideBlocker(); });
 }
@@ -34,6 +36,14 @@ void Tap_Blocker::OnHideBlocker() {
     if (!objTapBlock) return;
     objTapBlock->SetActive(false);
     objTapBlock->transform().SetParent(&transform().root(), false);
+}
+
+void Tap_Blocker::RaiseAboveAll() {
+    // Its own sort order lifts it over the elements drawn after parentTo as well.
+    auto* canvas = objTapBlock->GetComponent<eng::Canvas>();
+    if (!canvas) canvas = &objTapBlock->AddComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortOrder = kSortOrder;
 }
 
 void Tap_Blocker::CoverScreen(eng::Entity& parentTo) {

@@ -1,8 +1,8 @@
 #pragma once
 // Lays a clear overlay over the interface for a short time after a button press, so that a
 // second, hasty press cannot reach the same or a neighbouring button while the first one acts.
-// The overlay becomes the last child of the pressed element (drawn above its siblings) and is
-// sized to the whole screen plus a margin, so no strip of the screen stays uncovered.
+// The overlay becomes the last child of the pressed element, is sized to the whole screen plus a
+// margin and sorts above every canvas, so no strip of the screen stays uncovered.
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
@@ -14,6 +14,7 @@ class Tap_Blocker : public eng::Component, public Holder_Access {
 public:
     static constexpr float kDefaultTimer = 1.5f;
     static constexpr float kMargin = 10;  // interface units past every screen edge
+    static constexpr int kSortOrder = 30000;  // above every canvas of the game
     static constexpr const char* kHideCall = "OnHideBlocker";
 
     static eng::Static<eng::Ref<Tap_Blocker>> Instance;
@@ -30,6 +31,7 @@ public:
 
 private:
     void CoverScreen(eng::Entity& parentTo);
+    void RaiseAboveAll();
 };
 
 }  // namespace game
