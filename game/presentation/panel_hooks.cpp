@@ -4,5 +4,6 @@ namespace game {
 
 eng::Static<std::function<void()>> Panel_Hooks::playPanelOpen{};
 eng::Static<std::function<void()>> Panel_Hooks::unfollowTarget{};
+eng::Static<std::function<bool()>> Panel_Hooks::isCameraZoomWorldSwitching{};
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// What a showing panel asks of the sound and the camera follow; the play scene plugs them in.
+// What the panels and the menu bars ask of the sound, the camera follow and the play scene's
+// world switch; the play scene plugs them in.
 #include <functional>
 
 #include "engine/core/static_registry.h"
@@ -9,6 +10,7 @@ namespace game {
 struct Panel_Hooks {
     static eng::Static<std::function<void()>> playPanelOpen;
     static eng::Static<std::function<void()>> unfollowTarget;
+    static eng::Static<std::function<bool()>> isCameraZoomWorldSwitching;
 
     static void PlayPanelOpenSound() {
         if (playPanelOpen.get()) playPanelOpen.get()();
@@ -16,6 +18,7 @@ struct Panel_Hooks {
     static void UnfollowCamera() {
         if (unfollowTarget.get()) unfollowTarget.get()();
     }
+    static bool IsWorldSwitching() { return isCameraZoomWorldSwitching.get() && isCameraZoomWorldSwitching.get()(); }
 };
 
 }  // namespace game
