@@ -30,7 +30,15 @@ World::~World() {
     routines_.clear();
     calls_.clear();
     entities_.clear();
-    services_.clear();
+    // Services go newest first, and each leaves the index before it dies, so a service that
+    // unhooks from an older one in its destructor still finds it, and never a dead one.
+    while (!services_.empty()) {
+        const size_t last = services_.size() - 1;
+        std::erase_if(serviceIndex_, [last](const auto& kv) { return kv.second == last; });
+        std::unique_ptr<WorldService> dying = std::move(services_.back());
+        services_.pop_back();
+        dying.reset();
+    }
     if (g_current == this) g_current = previousCurrent_;
 }
 
@@ -198,11 +206,13 @@ void World::Tick(float unscaledDt, double realDt) {
     g_current = this;
     inTick_ = true;
 
+    beforeTime_ = true;
     DeliverAppEvents();
     // By index: an input handler may create a service.
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
 
     time_.frameCount += 1;
+    beforeTime_ = false;
     time_.unscaledDeltaTime = unscaledDt;
     time_.deltaTime = unscaledDt * time_.timeScale;
     time_.unscaledTime += unscaledDt;
@@ -238,7 +248,7 @@ void World::Tick(float unscaledDt, double realDt) {
 
 void World::AddCall(Component& owner, const std::string& name, double delay, double interval,
                     std::function<void()> fn) {
-    calls_.push_back({&owner, name, time_.time + std::max(0.0, delay), interval, time_.frameCount, std::move(fn)});
+    calls_.push_back({&owner, name, time_.time + std::max(0.0, delay), interval, frameStamp(), std::move(fn)});
 }
 
 void World::CancelCall(const Component& owner, const std::string& name) {
@@ -282,7 +292,7 @@ void SetWait(WaitState& w, WaitState::Kind kind, double seconds, std::function<b
     World& world = World::Current();
     const Time& t = world.time();
     w.kind = kind;
-    w.frame = t.frameCount;
+    w.frame = world.frameStamp();
     w.serial = world.NextWaitSerial();
     w.predicate = std::move(predicate);
     if (kind == WaitState::Kind::Seconds) w.until = t.time + seconds;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-eng::StaticEvent<> World_Controller::onInit;
-eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
 Cutscene::OnCameraZoom Cutscene::onCameraZoom;
 Cutscene::NoArg Cutscene::onEndCutscene;

@@ -10,14 +10,6 @@
 
 namespace game {
 
-// The world-ready signal and the zones' walkable radius.
-struct World_Controller {
-    static eng::StaticEvent<> onInit;
-};
-struct Zone {
-    static eng::StaticEvent<float> onMaxDistanceChanged;
-};
-
 // Intro cinematic: while it plays, timed records do not advance. Its cuts zoom the camera and
 // its end sets the camera and the menu bars for play.
 struct Cutscene {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "game/presentation/panel_hooks.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/sfx_controller.h"
 
 namespace game {
 
@@ -34,10 +35,11 @@ bool Base_Panel::IsShow() const { return !objsPanel.empty() && objsPanel.front()
 void Base_Panel::ShowPanel(int sfxType) {
     onShowPanel.Invoke();
     StopRoutine(hidePanelCoroutine);
-    if (sfxType == 1) Panel_Hooks::PlayPanelOpenSound();
+    if (sfxType == 1)
+        if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayRequestPanelOpen();
     SetAllActive(objsPanel, true);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyShow);
-    Panel_Hooks::UnfollowCamera();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.get().get()) follow->UnfollowTarget();
     OnShowPanel();
 }
 

@@ -1,7 +1,7 @@
 #include "game/presentation/camera_lerp_zoom.h"
 
 #include "game/foundation/neighbour_services.h"
-#include "game/presentation/play_clock.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ eng::Routine Camera_Lerp_Zoom::ZoomRoutine(float lerpTimer) {
     if (!m_Camera) co_return;
     const float start = m_Camera->orthographicSize;
     while (currentLerpTimer < lerpTimer) {
-        currentLerpTimer += Play_Clock::DeltaTime();
+        currentLerpTimer += Debugger::GameDeltaTime();
         const float blend = eng::Clamp01(animationCurve.Evaluate(currentLerpTimer / lerpTimer));
         if (m_Camera) m_Camera->orthographicSize = start + (zoomAmount - start) * blend;
         co_await eng::NextFrame{};

@@ -2,7 +2,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
 
 namespace game {

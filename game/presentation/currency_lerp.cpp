@@ -5,7 +5,7 @@
 #include "game/foundation/inventory.h"
 #include "game/foundation/save.h"
 #include "game/presentation/currency_lerp_helper.h"
-#include "game/presentation/play_clock.h"
+#include "game/foundation/debugger.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 
 namespace game {
@@ -74,7 +74,7 @@ eng::Routine Currency_Lerp::LerpRoutine() {
     while (currentLerpTimer < lerpTimer) {
         // Each step moves by a share of what is left, so the count lands only at the end.
         const float step = (targetAmount - currentAmount) / lerpTimer;
-        const float dt = Play_Clock::DeltaTime();
+        const float dt = Debugger::GameDeltaTime();
         currentLerpTimer += dt;
         currentAmount += step * lerpCurve.Evaluate(currentLerpTimer / lerpTimer) * dt;
         Show(currentAmount);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/presentation/base_panel.h"
-#include "game/presentation/play_clock.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void Cut_In::ShowCutin(float cutInTimer, const std::string&) {
 eng::Routine Cut_In::CutInRoutine(float timeLeft) {
     if (eng::Animator* a = m_Animator()) a->SetInteger(Base_Panel::kKey, kKeyShow);
     while (timeLeft > 0) {
-        timeLeft = std::max(0.0f, timeLeft - Play_Clock::DeltaTime());
+        timeLeft = std::max(0.0f, timeLeft - Debugger::GameDeltaTime());
         co_await eng::NextFrame{};
     }
     if (animator) {

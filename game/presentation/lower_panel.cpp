@@ -10,7 +10,9 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/base_panel.h"
-#include "game/presentation/panel_hooks.h"
+#include "game/foundation/play_scene_controller.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/touch_tap.h"
 
 namespace game {
 
@@ -20,9 +22,10 @@ void Lower_Panel::OnCreate() {
     if (!Instance.get()) Instance = eng::Ref<Lower_Panel>(this);
     Listen(eng::TouchCamera::onDrag, [this](bool isDragging, int panelControl) {
         if (!isDragging) return;
-        Panel_Hooks::UnfollowCamera();
+        if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.get().get()) follow->UnfollowTarget();
         ShowMenuBar(static_cast<PanelControl>(panelControl));
     });
+    Listen(Touch_Tap::onAnyTap, [this](eng::Vec3) { ShowMenuBar(PanelControl::Both); });
     Listen(Base_Panel::onShowPanel, [this] {
         Debug("OnPanelOpen");
         StopRoutine(onUntouch);
@@ -53,7 +56,7 @@ void Lower_Panel::SetKey(eng::Ref<eng::Animator>& a, int key) {
 }
 
 bool Lower_Panel::MayShow() {
-    return !Museum::isUsing.get() && !Panel_Hooks::IsWorldSwitching() && ShowFlag() != 0;
+    return !Museum::isUsing.get() && !Play_Scene_Controller::isCameraZoomWorldSwitching.get() && ShowFlag() != 0;
 }
 
 void Lower_Panel::ShowMenuBar(PanelControl panelControl) {

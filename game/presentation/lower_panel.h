@@ -44,8 +44,7 @@ public:
     void EnableLowerPanel(bool isEnable);
     bool isAutoHidePending() const { return onUntouch.IsRunning(); }
 
-    // Reactions to the tap dispatch and the daily unlock, wired where those are built.
-    void Touch_Tap_onAnyTap() { ShowMenuBar(PanelControl::Both); }
+    // The daily unlock's reaction, wired where the daily unlock is built.
     void Dailyman_Controller_onUnlock() { UpdateWoodPanel(); }
 
     void OnCreate() override;

@@ -1,7 +1,7 @@
 #include "game/presentation/resource_bar.h"
 
 #include "engine/core/format.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/entity.h"
-#include "game/presentation/play_clock.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ eng::Routine UI_Coin_Fly_Move::FlyRoutine() {
     float scale = 1;
     Place(work, scale);
     while (eng::Vec2::Distance(position(), flight.endPos) > kArriveDistance) {
-        const float dt = Play_Clock::DeltaTime();
+        const float dt = Debugger::GameDeltaTime();
         if (burstTime > 0) {
             burstTime = std::max(0.0f, burstTime - dt);
             work = eng::Vec2::Lerp(work, burstPoint, burstSpeed * dt);

@@ -7,7 +7,7 @@
 #include "game/presentation/camera_lerp_zoom.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/camera_zoom_range.h"
-#include "game/presentation/play_clock.h"
+#include "game/foundation/debugger.h"
 #include "support/driver.h"
 
 namespace {
@@ -38,7 +38,7 @@ class ZoomSpeed : public ZoomTest, public ::testing::WithParamInterface<SpeedCas
 
 TEST_P(ZoomSpeed, EndsExactlyOnTheSizeAfterItsPlayTime) {
     Make(540, 960);
-    game::Play_Clock::speedFactor = GetParam().speed;
+    game::Debugger::speedChange(GetParam().speed);
     zoom->Zoom(15, 2);
     d.Seconds(GetParam().endsAfter - 0.1);
     EXPECT_LT(cam->orthographicSize, 15);

@@ -5,11 +5,13 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 #include "game/presentation/base_panel.h"
 #include "game/presentation/currency_icon_changer.h"
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/panel_animations.h"
 #include "game/presentation/resource_bar.h"
+#include "game/presentation/touch_tap.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "hud_fixture.h"
 #include "support/log_capture.h"
@@ -53,7 +55,7 @@ protected:
 };
 
 TEST_F(MenuBarsTest, NothingShowsBeforeTheFirstCollect) {
-    panel->Touch_Tap_onAnyTap();
+    game::Touch_Tap::onAnyTap.Invoke({});
     eng::TouchCamera::onDrag.Invoke(true, static_cast<int>(PC::Both));
     EXPECT_EQ(UpperKey(), -1);
     EXPECT_FALSE(panel->isUpperBarOpen);
@@ -67,7 +69,7 @@ TEST_F(MenuBarsTest, FirstCollectSetsTheFlagForGoodAndTheBarsHideAfterTheIdleTim
     EXPECT_EQ(LowerKey(), -1);  // the lower bar is not in use yet
     d.Seconds(2.9);
     EXPECT_EQ(UpperKey(), 1);
-    panel->Touch_Tap_onAnyTap();  // a tap restarts the idle time
+    game::Touch_Tap::onAnyTap.Invoke({});  // a tap restarts the idle time
     d.Seconds(2.9);
     EXPECT_EQ(UpperKey(), 1);
     d.Seconds(0.2);
