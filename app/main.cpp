@@ -44,6 +44,7 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
         std::cerr << "village: " << error << "\n(run with --headless where there is no display)\n";
         return 1;
     }
+    // Declared after the window: the world's sound device closes before SDL stops.
     eng::World world;
     LoadFirstScene(world, opt, std::move(design));
     eng::SdlRunLimits limits;
