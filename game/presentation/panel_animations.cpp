@@ -12,7 +12,7 @@ namespace {
 
 using eng::ConditionMode;
 
-eng::ClipPtr ScaleClip(const std::string& name, std::vector<eng::ClipKey<eng::Vec3>> keys) {
+std::shared_ptr<eng::AnimationClip> ScaleClip(const std::string& name, std::vector<eng::ClipKey<eng::Vec3>> keys) {
     auto clip = std::make_shared<eng::AnimationClip>();
     clip->name = name;
     clip->length = keys.back().time;
@@ -66,9 +66,16 @@ eng::ControllerPtr MenuBar(eng::Vec3 hiddenOffset) {
     return Finish(b);
 }
 
-eng::ControllerPtr Banner() {
-    eng::ClipPtr show = ScaleClip("banner_show", {{0, S(0)}, {0.18f, S(1.1f)}, {kShowLength, S(1)}});
-    eng::ClipPtr hide = ScaleClip("banner_hide", {{0, S(1)}, {kHideLength, S(0)}});
+eng::ControllerPtr Banner(const std::string& windowPath) {
+    auto show = ScaleClip("banner_show", {{0, S(0)}, {0.18f, S(1.1f)}, {kShowLength, S(1)}});
+    auto hide = ScaleClip("banner_hide", {{0, S(1)}, {kHideLength, S(0)}});
+    // The banner's window is off until the show state switches it on, and off again once closed.
+    eng::ClipTrack window;
+    window.path = windowPath;
+    window.active = {{0, true}};
+    show->tracks.push_back(window);
+    window.active = {{0, true}, {kHideLength, false}};
+    hide->tracks.push_back(window);
     eng::ControllerBuilder b("banner");
     b.Int("key").State("Show", show).State("Hide", hide).DefaultState("Hide");
     b.FromAnyState("Show").When("key", ConditionMode::Equals, 0);

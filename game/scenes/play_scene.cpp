@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
@@ -19,6 +20,7 @@
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/presentation/touch_tap.h"
+#include "game/scenes/hud_templates.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     world.CreateEntity("One_Second_Coroutine").AddComponent<One_Second_Coroutine>();
     world.CreateEntity("Save_Backup").AddComponent<Save_Backup>();
     world.CreateEntity("Audio_Follow_Camera").AddComponent<Audio_Follow_Camera>();
+    eng::Entity& canvas = world.CreateEntity("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    BuildHud(canvas);
 
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();
