@@ -18,7 +18,10 @@
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/camera_lerp_zoom.h"
+#include "game/presentation/camera_shake.h"
 #include "game/presentation/pooling_returner.h"
+#include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
 
@@ -51,9 +54,12 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
+    touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
+    rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
+    rig.AddComponent<Camera_Shake>();
     return camera;
 }
 
