@@ -10,12 +10,26 @@
 
 namespace game {
 
+<<<<<<< HEAD
 struct Save;
 class Unlock_List;
 
 // Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
 // its first screen fade-in.
+=======
+// Intro cinematic: while it plays, timed records do not advance. Its cuts zoom the camera and
+// its end sets the camera and the menu bars for play.
+>>>>>>> hud
 struct Cutscene {
+    using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
+    using NoArg = eng::StaticEvent<>;
+    static eng::Static<bool> isUsing;
+    static OnCameraZoom onCameraZoom;
+    static NoArg onEndCutscene;
+};
+
+// The museum view: while it is used the menu bars stay as they are.
+struct Museum {
     static eng::Static<bool> isUsing;
     static eng::Static<bool> isScreenFadeInNow;
 };
