@@ -13,6 +13,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
+#include "game/presentation/sfx_controller.h"
 
 namespace game {
 
@@ -153,6 +154,7 @@ void Play_Scene_Controller::OnTimePass() {
     onInit.Invoke();
     if (isCameraZoomWorldSwitching)
         CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep, [this] { DoneWorldSwitchingCameraZoom(); });
+    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayForestAmbience();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {

@@ -4,6 +4,7 @@
 
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
@@ -80,6 +81,8 @@ void BuildAudio(eng::World& world, eng::Camera& camera) {
 }  // namespace
 
 void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& session) {
+    eng::SpriteLibrary& sprites = world.Service<eng::SpriteLibrary>();
+    if (sprites.size() == 0) sprites.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
     Scriptable_Object_Holder& holder = world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
