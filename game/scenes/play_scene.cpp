@@ -5,6 +5,7 @@
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
@@ -18,8 +19,12 @@
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/camera_lerp_zoom.h"
+#include "game/presentation/camera_shake.h"
 #include "game/presentation/pooling_returner.h"
+#include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
+#include "game/scenes/hud_templates.h"
 
 namespace game {
 namespace {
@@ -52,9 +57,12 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
+    touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
+    rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
+    rig.AddComponent<Camera_Shake>();
     return camera;
 }
 
@@ -95,6 +103,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     world.CreateEntity("One_Second_Coroutine").AddComponent<One_Second_Coroutine>();
     world.CreateEntity("Save_Backup").AddComponent<Save_Backup>();
     world.CreateEntity("Audio_Follow_Camera").AddComponent<Audio_Follow_Camera>();
+    eng::Entity& canvas = world.CreateEntity("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    BuildHud(canvas);
 
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();
