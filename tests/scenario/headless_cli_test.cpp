@@ -22,8 +22,6 @@ protected:
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("village_cli_" + std::to_string(rd()));
         fs::create_directories(dir_);
-        // The terms were accepted on an earlier run; the gate itself is the loading scene's test.
-        std::ofstream(dir_ / "vlm_term_of_use") << "1\n";
     }
     ~HeadlessCli() override { fs::remove_all(dir_); }
     int Run(const std::string& flags) {
