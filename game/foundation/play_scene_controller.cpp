@@ -1,7 +1,9 @@
 #include "game/foundation/play_scene_controller.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/time.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/debugger.h"
@@ -31,6 +33,14 @@ void StartTimeAwayAtLastSave(Save_Time_Inventory& t) {
     if (!saved) return;
     std::optional<std::int64_t> unfocused = ParseStamp(NormaliseStamp(t.dtOnUnfocusGame));
     if (!unfocused || *saved > *unfocused) t.dtOnUnfocusGame = FormatStamp(*saved);
+}
+
+// Moves the start of the time away later by the seconds the game went on running meanwhile.
+void SkipLiveSeconds(Save_Time_Inventory& t, double liveSeconds) {
+    const auto whole = static_cast<std::int64_t>(liveSeconds);
+    if (whole <= 0) return;
+    if (std::optional<std::int64_t> left = ParseStamp(NormaliseStamp(t.dtOnUnfocusGame)))
+        t.dtOnUnfocusGame = FormatStamp(*left + whole);
 }
 
 }  // namespace
@@ -174,6 +184,7 @@ void Play_Scene_Controller::OnFocus() {
     if (!world) return;
     const bool isCheat = IsCheat();
     Save_Time_Inventory& t = save->save_Time_Inventory;
+    SkipLiveSeconds(t, liveAwaySeconds_);
     t.CalculateTimePassed(isCheat);
     onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, true);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
@@ -197,9 +208,14 @@ void Play_Scene_Controller::SetAway(bool paused, bool unfocused) {
     if (away && !wasAway) {
         Save();
         isReadyToFocus = true;
+        liveAwaySeconds_ = 0;
     } else if (!away && wasAway && isReadyToFocus) {
         OnFocus();
     }
+}
+
+void Play_Scene_Controller::OnUpdate() {
+    if (isReadyToFocus) liveAwaySeconds_ += eng::Time::Get().unscaledDeltaTime;
 }
 
 void Play_Scene_Controller::OnAppPause(bool isPause) {

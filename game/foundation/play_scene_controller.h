@@ -35,6 +35,7 @@ public:
     static constexpr double kLandingSecondStep = 5;
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnAppPause(bool isPause) override;
     void OnAppFocus(bool isFocus) override;
     void OnAppQuit() override;
@@ -60,6 +61,9 @@ private:
 
     bool isPaused_ = false;
     bool isUnfocused_ = false;
+    // Real seconds the game kept running after the save for leaving (a window that lost focus
+    // but still plays); they are no time away.
+    double liveAwaySeconds_ = 0;
 };
 
 }  // namespace game

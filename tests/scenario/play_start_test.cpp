@@ -232,3 +232,22 @@ TEST_F(PlayStartTest, WorkersComeBackFromTheirMirrorWithoutTheirWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// A desktop window that loses focus keeps playing: the minutes it went on running are not paid
+// again as time away when it gets focus back.
+TEST_F(PlayStartTest, TimeTheGameKeptRunningWhileUnfocusedIsNoTimeAway) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.FocusLost();
+    run.driver.Frames(1);
+    run.driver.Seconds(120);                   // still drawn and ticking
+    run.driver.clock().AdvanceSeconds(120 + 30);  // 30 s of it the machine slept
+    run.driver.FocusGained();
+    run.driver.Frames(1);
+    ASSERT_EQ(run.timePassed.size(), 1u);
+    EXPECT_NEAR(run.timePassed[0].seconds, 30, 1);
+}
+
+}  // namespace
