@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/design_data.h"
-#include "game/world/world_controller.h"
 #include "game/scenes/scenes.h"
+#include "game/world/world_controller.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
 

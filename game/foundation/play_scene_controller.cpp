@@ -74,8 +74,8 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
     prefs.SetInt(kSessionCountKey, prefs.HasKey(kSessionCountKey) ? prefs.GetInt(kSessionCountKey) + 1 : 1);
 
     const bool isCheat = IsCheat();
-    const bool introWatched = std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) !=
-                              save.cutSceneWatched.end();
+    const bool introWatched =
+        std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) != save.cutSceneWatched.end();
     if (save.isInitialize && introWatched)
         CatchUpReturningPlayer(save, isCheat);
     else
@@ -91,8 +91,9 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
         OnTimePass();
         return;
     }
-    world->save_Work_Lists.TimePass(static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save,
-                                    [this] { OnTimePass(); }, isCheat, false);
+    world->save_Work_Lists.TimePass(
+        static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save, [this] { OnTimePass(); },
+        isCheat, false);
 }
 
 void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isCheat) {
@@ -104,7 +105,8 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     Save_Time_Inventory& t = save.save_Time_Inventory;
     StartTimeAwayAtLastSave(t);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, false);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
+                        false);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save.passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save.passiveIncomeSecondStack + s);
@@ -112,8 +114,8 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     save.iap_Inventory.OnTimePass(static_cast<float>(s));
 
     Save_Data& world = *save.GetWorldData(save.currentWorld);
-    const std::string mirror =
-        eng::Prefs::Current().GetString(std::string(game::Save::kWorkersKey) + std::to_string(save.currentWorld));
+    const std::string mirror = eng::Prefs::Current().GetString(std::string(game::Save::kWorkersKey) +
+                                                               std::to_string(save.currentWorld));
     if (world.save_Workers.datas.empty() && !mirror.empty()) {
         Save_Workers restored;
         if (eng::json::ReadOverwrite(mirror, restored).ok) {
@@ -161,15 +163,19 @@ void Play_Scene_Controller::OnTimePass() {
     onPlaySceneInitialize.Invoke();
     onInit.Invoke();
     if (isCameraZoomWorldSwitching)
-        CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep, [this] { DoneWorldSwitchingCameraZoom(); });
+        CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep,
+                  [this] { DoneWorldSwitchingCameraZoom(); });
     if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayForestAmbience();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
-    CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep, [this] { DoneWorldSwitchingCameraZoom2(); });
+    CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep,
+              [this] { DoneWorldSwitchingCameraZoom2(); });
 }
 
-void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() { isCameraZoomWorldSwitching = false; }
+void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
+    isCameraZoomWorldSwitching = false;
+}
 
 void Play_Scene_Controller::Save() {
     game::Save* save = CurrentSave();
@@ -186,13 +192,15 @@ void Play_Scene_Controller::OnFocus() {
     Save_Time_Inventory& t = save->save_Time_Inventory;
     SkipLiveSeconds(t, liveAwaySeconds_);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, true);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
+                        true);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save->passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save->passiveIncomeSecondStack + s);
     t.SetDateTimeOnEnterGame();
     Dungeon_OnTimePass(save->dungeon_Inventory, static_cast<float>(s));
-    world->save_Work_Lists.TimePass(static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
+    world->save_Work_Lists.TimePass(
+        static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
 }
 
 void Play_Scene_Controller::OnTimePassFocus() {

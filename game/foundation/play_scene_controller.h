@@ -13,7 +13,7 @@ struct Save;
 struct Save_Data;
 
 class Play_Scene_Controller : public eng::Component, public Holder_Access {
-public:
+  public:
     // secondPassed, hourPassed, dayPassed, totalSecondPassedStack, isFromFocus
     using OnTimePassed = eng::StaticEvent<int, int, int, int, bool>;
     using NoArg = eng::StaticEvent<>;
@@ -28,10 +28,10 @@ public:
     bool isReadyToFocus = false;  // saved for leaving; the catch-up on return is due
 
     static constexpr const char* kSessionCountKey = "sessionCount";
-    static constexpr int kStackResetAbove = 86399;        // a whole day of seconds
-    static constexpr int kPassiveIncomeCap = 14400;       // four hours
+    static constexpr int kStackResetAbove = 86399;   // a whole day of seconds
+    static constexpr int kPassiveIncomeCap = 14400;  // four hours
     static constexpr float kCheatBuildingSeconds = 99999;
-    static constexpr double kLandingFirstStep = 1;        // engine seconds
+    static constexpr double kLandingFirstStep = 1;  // engine seconds
     static constexpr double kLandingSecondStep = 5;
 
     void OnStart() override;
@@ -44,7 +44,7 @@ public:
     void Save();
     void OnFocus();
 
-private:
+  private:
     void OnGameProgressionLoaded();
     void CatchUpReturningPlayer(struct Save& save, bool isCheat);
     void SetUpFirstWorld(struct Save& save);

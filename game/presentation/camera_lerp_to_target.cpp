@@ -10,7 +10,9 @@ namespace game {
 
 eng::Static<eng::Ref<Camera_Lerp_To_Target>> Camera_Lerp_To_Target::Instance;
 
-void Camera_Lerp_To_Target::OnCreate() { Instance = eng::Ref<Camera_Lerp_To_Target>(this); }
+void Camera_Lerp_To_Target::OnCreate() {
+    Instance = eng::Ref<Camera_Lerp_To_Target>(this);
+}
 
 void Camera_Lerp_To_Target::StopMoves() {
     StopRoutine(timerCoroutine);

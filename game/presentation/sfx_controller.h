@@ -17,14 +17,14 @@ class Camera;
 namespace game {
 
 class SFX_Controller : public eng::Component {
-public:
+  public:
     static eng::Static<eng::Ref<SFX_Controller>> Instance;  // the last one created
 
     Audio_Controller audio_Controller;
     float baseHeight = 100;
     float zoomOutSfxMinus = 0;
 
-    static constexpr float kReturnAfterClip = 1;       // seconds of game time after the clip
+    static constexpr float kReturnAfterClip = 1;  // seconds of game time after the clip
     static constexpr float kFollowCameraReturn = 3600;
 
     void OnCreate() override;
@@ -53,7 +53,7 @@ public:
     void PlayBuildingDone(eng::Vec3 pos) { PlaySFX(audio_Controller.buildingDone, pos); }
     void PlayWorkerResponse(eng::Vec3 pos) { PlaySFX(audio_Controller.workerResponse, pos); }
 
-private:
+  private:
     eng::Ref<eng::Camera> m_camera;
 };
 

@@ -27,7 +27,7 @@ namespace {
 // Until the intro cinematic is part of the game, the intro counts as watched once the play
 // scene is up, so the next start is a returning one.
 class Intro_Stand_In : public eng::Component, public Holder_Access {
-public:
+  public:
     void OnCreate() override {
         Listen(Play_Scene_Controller::onInit, [this] {
             Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
@@ -50,7 +50,9 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
-    touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
+    touch.inputBlocked = [] {
+        return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get();
+    };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
     return camera;
@@ -81,7 +83,8 @@ void BuildAudio(eng::World& world, eng::Camera& camera) {
 void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& session) {
     eng::SpriteLibrary& sprites = world.Service<eng::SpriteLibrary>();
     if (sprites.size() == 0) sprites.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
-    Scriptable_Object_Holder& holder = world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
+    Scriptable_Object_Holder& holder =
+        world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();

@@ -15,15 +15,15 @@ namespace game {
 class Zone;
 
 class World_Controller : public eng::Component, public Holder_Access {
-public:
+  public:
     using NoArg = eng::StaticEvent<>;
 
     static eng::Static<eng::Ref<World_Controller>> Instance;  // the first one created
-    static eng::Static<int> maxResources;  // map markers in the scene when created
+    static eng::Static<int> maxResources;                     // map markers in the scene when created
 
-    static NoArg onInit;            // the world is ready
-    static NoArg onResourcesInit;   // nodes placed in the scene may restore themselves
-    static NoArg onZoneSpawnDone;   // the open zones have spawned
+    static NoArg onInit;           // the world is ready
+    static NoArg onResourcesInit;  // nodes placed in the scene may restore themselves
+    static NoArg onZoneSpawnDone;  // the open zones have spawned
 
     // The zone folders, innermost first; a zone's index is its place here.
     std::vector<eng::Ref<Zone>> zones;
@@ -41,7 +41,7 @@ public:
     void King_onNeedMoreZone() { OpenNextZone(); }
     void Worker_Movement_onNeedToSpawnNextZone() { OpenNextZone(); }
 
-private:
+  private:
     int LastEnabledZone();
     void OpenNextZone();
     eng::Routine StartUp();

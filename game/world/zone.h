@@ -11,11 +11,11 @@
 namespace game {
 
 class Zone : public eng::Component, public Holder_Access {
-public:
+  public:
     using NoArg = eng::StaticEvent<>;
     using OnMaxDistanceChanged = eng::StaticEvent<float>;
 
-    static NoArg onInitPhase2;                       // a zone finished its awaited spawn
+    static NoArg onInitPhase2;                         // a zone finished its awaited spawn
     static OnMaxDistanceChanged onMaxDistanceChanged;  // its outer radius
 
     bool isSpawned = false;
@@ -36,7 +36,7 @@ public:
     // The spawn of the outermost open zone, while the world comes up.
     void ForceSpawnOvertime();
 
-private:
+  private:
     eng::Routine SpawnRoutine();
     eng::Routine SpawnOvertimeRoutine();
     void LiftLastEnabledZone();

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class HeadlessCli : public ::testing::Test {
-protected:
+  protected:
     HeadlessCli() {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("village_cli_" + std::to_string(rd()));
@@ -25,8 +25,8 @@ protected:
     }
     ~HeadlessCli() override { fs::remove_all(dir_); }
     int Run(const std::string& flags) {
-        const std::string cmd = std::string(VILLAGE_BINARY) + " --headless --data-dir " + dir_.string() + " " + flags +
-                                " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const std::string cmd = std::string(VILLAGE_BINARY) + " --headless --data-dir " + dir_.string() +
+                                " " + flags + " > " + (dir_ / "out.txt").string() + " 2>&1";
         return std::system(cmd.c_str());
     }
     eng::Json Read(const std::string& file) {

@@ -40,7 +40,7 @@ std::vector<std::string> KeysOf(const std::string& text) {
 }
 
 class PlayStartTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
 };
@@ -107,10 +107,18 @@ TEST(PlayReturnTest, ReturnAfterTimeAwayCatchesUpOnceWhateverTheOrder) {
         ASSERT_TRUE(run.UntilReady());
         auto send = [&](Ev ev) {
             switch (ev) {
-                case Ev::Pause: run.driver.Pause(); break;
-                case Ev::Resume: run.driver.Resume(); break;
-                case Ev::FocusLost: run.driver.FocusLost(); break;
-                case Ev::FocusGained: run.driver.FocusGained(); break;
+                case Ev::Pause:
+                    run.driver.Pause();
+                    break;
+                case Ev::Resume:
+                    run.driver.Resume();
+                    break;
+                case Ev::FocusLost:
+                    run.driver.FocusLost();
+                    break;
+                case Ev::FocusGained:
+                    run.driver.FocusGained();
+                    break;
             }
         };
         log.lines.clear();
@@ -222,7 +230,8 @@ TEST_F(PlayStartTest, WorkersComeBackFromTheirMirrorWithoutTheirWork) {
     game::Save_Workers mirror;
     mirror.datas.emplace_back();
     mirror.datas.back().uid = "WORKER_1";
-    folder.prefs().SetString(std::string(game::Save::kWorkersKey) + "0", eng::json::Dump(eng::json::ToJson(mirror)));
+    folder.prefs().SetString(std::string(game::Save::kWorkersKey) + "0",
+                             eng::json::Dump(eng::json::ToJson(mirror)));
     Play_Run second;
     ASSERT_TRUE(second.UntilReady());
     const game::Save::Data& world = second.save().datas[0];
@@ -242,7 +251,7 @@ TEST_F(PlayStartTest, TimeTheGameKeptRunningWhileUnfocusedIsNoTimeAway) {
     ASSERT_TRUE(run.UntilReady());
     run.driver.FocusLost();
     run.driver.Frames(1);
-    run.driver.Seconds(120);                   // still drawn and ticking
+    run.driver.Seconds(120);                      // still drawn and ticking
     run.driver.clock().AdvanceSeconds(120 + 30);  // 30 s of it the machine slept
     run.driver.FocusGained();
     run.driver.Frames(1);

@@ -15,13 +15,14 @@ using testing_support::Driver;
 namespace {
 
 class CameraMoveTest : public ::testing::Test {
-protected:
+  protected:
     CameraMoveTest() {
         settings->gameSettingData.cameraFollowWorker = false;
         settings->gameSettingData.cameraFollowOnRequest = false;
         settings->gameSettingData.cameraFollowOnRequestAccepted = false;
         settings->gameSettingData.cameraFollowOnRequestTimes = 2;
-        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(nullptr, settings, nullptr);
+        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(nullptr, settings,
+                                                                                         nullptr);
         rig = &d.world().CreateEntity("rig");
         rig->transform().SetPosition({0, 20, 0});
         follow = &rig->AddComponent<Camera_Follow_Target>();

@@ -15,7 +15,7 @@ namespace {
 class Test_Pooling : public Template_Pooling<Test_Pooling> {};
 
 class PoolingTest : public ::testing::Test {
-protected:
+  protected:
     PoolingTest() {
         d.world().RegisterTemplate("puff", [this](eng::World& w) -> eng::Entity& {
             eng::Entity& e = w.CreateEntity("puff_" + std::to_string(made++));
@@ -119,7 +119,8 @@ namespace {
 TEST(NewObjectPoolerScriptTest, HandsOutInactiveCopiesAndGrowsOnlyWhenAllowed) {
     for (bool willGrow : {true, false}) {
         Driver d;
-        d.world().RegisterTemplate("bubble", [](eng::World& w) -> eng::Entity& { return w.CreateEntity("bubble"); });
+        d.world().RegisterTemplate("bubble",
+                                   [](eng::World& w) -> eng::Entity& { return w.CreateEntity("bubble"); });
         auto& pool = d.world().CreateEntity("pooler").AddComponent<NewObjectPoolerScript>();
         pool.pooledObject = "bubble";
         pool.pooledAmount = 2;
