@@ -10,9 +10,23 @@
 
 namespace game {
 
-// Intro cinematic: while it plays, timed records do not advance.
+struct Save;
+class Unlock_List;
+
+// Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
+// its first screen fade-in.
 struct Cutscene {
     static eng::Static<bool> isUsing;
+    static eng::Static<bool> isScreenFadeInNow;
+};
+
+// Daily unlocks: a feature whose day has come is made ready to unlock.
+struct Dailyman_Controller {
+    static eng::StaticEvent<const std::string&> onReadyToUnlock;
+    // Appends unlockFeature to the save's ready list unless it has no used row, is already
+    // ready, or waits for the previous day's feature (Portal, museum, explorer and stamina days
+    // do not wait).
+    static void ReadyToUnlock(Save& save, const Unlock_List& list, const std::string& unlockFeature);
 };
 
 // World travel: the worker mirror is skipped while a warp is under way.

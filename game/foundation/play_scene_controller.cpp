@@ -10,6 +10,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
+#include "game/foundation/new_day.h"
 #include "game/foundation/play_scene_records.h"
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
@@ -83,6 +84,7 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
 
     isCameraZoomWorldSwitching = save.isPortalWarp;
     save.isPortalWarp = false;
+    if (Scriptable_Object_Holder* holder = m_ScriptableObjectHolder()) New_Day::Run(save, *holder);
     save.save_Time_Inventory.SetDateTimeOnEnterGame();
     save.CleanUpFloorDrop();
 

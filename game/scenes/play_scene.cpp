@@ -25,11 +25,13 @@ namespace game {
 namespace {
 
 // Until the intro cinematic is part of the game, the intro counts as watched once the play
-// scene is up, so the next start is a returning one.
+// scene is up, so the next start is a returning one, and its screen fade-in (which the loading
+// overlay waits for) begins at once.
 class Intro_Stand_In : public eng::Component, public Holder_Access {
   public:
     void OnCreate() override {
         Listen(Play_Scene_Controller::onInit, [this] {
+            Cutscene::isScreenFadeInNow = true;
             Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
             Save* save = holder ? holder->m_Save() : nullptr;
             if (save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) ==
