@@ -9,7 +9,7 @@
 namespace game {
 
 class Debugger : public eng::Component {
-  public:
+public:
     using OnSpeedChange = eng::StaticEvent<float>;
 
     static eng::Static<float> realSpeedChange;  // base of the factor

@@ -10,7 +10,7 @@
 namespace game {
 
 class Game_World : public eng::Component, public Holder_Access {
-  public:
+public:
     static eng::Static<eng::Ref<Game_World>> Instance;
 
     eng::Ref<eng::Entity> toParentDropResources;

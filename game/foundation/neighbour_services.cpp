@@ -9,6 +9,9 @@ namespace game {
 
 eng::Static<bool> Cutscene::isUsing{false};
 eng::Static<bool> Cutscene::isScreenFadeInNow{false};
+Cutscene::OnCameraZoom Cutscene::onCameraZoom;
+Cutscene::NoArg Cutscene::onEndCutscene;
+eng::Static<bool> Museum::isUsing{false};
 eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;
 eng::Static<bool> Portal_Panel::isWarping{false};
 eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};

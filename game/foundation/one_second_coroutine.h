@@ -12,7 +12,7 @@
 namespace game {
 
 class One_Second_Coroutine : public eng::Component, public Holder_Access {
-  public:
+public:
     using NoArg = eng::StaticEvent<>;
     using OnHeartBeat = eng::StaticEvent<int>;  // minute
 
@@ -28,7 +28,7 @@ class One_Second_Coroutine : public eng::Component, public Holder_Access {
     void OnCreate() override;
     void World_Controller_onInit();
 
-  private:
+private:
     eng::Routine Tick();
     void OneSecondPassed();
 };

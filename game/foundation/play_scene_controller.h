@@ -13,7 +13,7 @@ struct Save;
 struct Save_Data;
 
 class Play_Scene_Controller : public eng::Component, public Holder_Access {
-  public:
+public:
     // secondPassed, hourPassed, dayPassed, totalSecondPassedStack, isFromFocus
     using OnTimePassed = eng::StaticEvent<int, int, int, int, bool>;
     using NoArg = eng::StaticEvent<>;
@@ -44,7 +44,7 @@ class Play_Scene_Controller : public eng::Component, public Holder_Access {
     void Save();
     void OnFocus();
 
-  private:
+private:
     void OnGameProgressionLoaded();
     void CatchUpReturningPlayer(struct Save& save, bool isCheat);
     void SetUpFirstWorld(struct Save& save);

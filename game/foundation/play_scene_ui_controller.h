@@ -15,7 +15,7 @@ class Camera;
 namespace game {
 
 class Play_Scene_UI_Controller : public eng::Component {
-  public:
+public:
     static eng::Static<eng::Ref<Play_Scene_UI_Controller>> Instance;  // the first one created
 
     eng::Ref<eng::Camera> m_Camera;

@@ -6,7 +6,7 @@
 namespace game {
 
 class Audio_Follow_Camera : public eng::Component {
-  public:
+public:
     float heightHelper = 15;
 
     void OnCreate() override;

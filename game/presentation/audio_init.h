@@ -6,7 +6,7 @@
 namespace game {
 
 class Audio_Init : public eng::Component {
-  public:
+public:
     Audio_Controller audio_Controller;
 
     void OnStart() override;

@@ -5,7 +5,7 @@
 namespace game {
 
 class Audio_Pooling : public Template_Pooling<Audio_Pooling> {
-  public:
+public:
     eng::Ref<eng::Entity> toParentFollowCamera;  // parent of sounds that move with the camera
 
     eng::Entity* m_ToParentFollowCamera() const { return toParentFollowCamera.get(); }

@@ -12,7 +12,7 @@ class AudioSource;
 namespace game {
 
 class BGM_Controller : public eng::Component {
-  public:
+public:
     static eng::Static<eng::Ref<BGM_Controller>> Instance;  // the last one created
 
     Audio_Controller audio_Controller;

@@ -14,7 +14,7 @@ namespace game {
 struct GameSettingData;
 
 class Camera_Follow_Target : public eng::Component, public Holder_Access {
-  public:
+public:
     static eng::Static<eng::Ref<Camera_Follow_Target>> Instance;  // the first one created
 
     eng::Ref<eng::Entity> target;
@@ -38,7 +38,7 @@ class Camera_Follow_Target : public eng::Component, public Holder_Access {
     bool cameraFollowerWorkerOnRequest();
     bool cameraFollowerWorkerOnRequestAccepted();
 
-  private:
+private:
     const GameSettingData* Settings();
     bool IsAutomaticOrder();
 };

@@ -14,7 +14,7 @@
 namespace game {
 
 class Camera_Lerp_To_Target : public eng::Component {
-  public:
+public:
     static eng::Static<eng::Ref<Camera_Lerp_To_Target>> Instance;  // the last one created
 
     eng::Vec3 target;
@@ -39,7 +39,7 @@ class Camera_Lerp_To_Target : public eng::Component {
     void Cutscene_onCameraTrack(eng::Entity* targetNode, eng::Vec3 offset, float time, float delayTimer);
     void Cutscene_onEndCutscene();
 
-  private:
+private:
     void StopMoves();
     void SetGround(eng::Vec3 start, eng::Vec3 goal, float blend);
     eng::Routine PlainMove(std::function<void()> callback);

@@ -11,7 +11,7 @@
 namespace game {
 
 class NewObjectPoolerScript : public eng::Component {
-  public:
+public:
     int id = 0;
     std::string pooledObject;  // template name
     int pooledAmount = 20;
@@ -23,7 +23,7 @@ class NewObjectPoolerScript : public eng::Component {
     // out and the pool may not grow.
     eng::Entity* GetPooledObject();
 
-  private:
+private:
     eng::Entity* MakeCopy();
 };
 

@@ -13,7 +13,7 @@
 namespace game {
 
 class Pooling : public eng::Component {
-  public:
+public:
     eng::Ref<eng::Entity> toParent;              // where new objects are made
     std::vector<eng::Ref<eng::Entity>> notUsed;  // inactive; the first one goes out next
     std::vector<eng::Ref<eng::Entity>> inUsed;
@@ -27,7 +27,7 @@ class Pooling : public eng::Component {
     // Ignored unless obj is in use.
     void ReturnObject(eng::Entity* obj);
 
-  protected:
+protected:
     // The usual new object: a copy of the template under toParent, its returner bound to this
     // pool, counted as in use.
     eng::Entity* AddNewObjectFrom(const std::string& prefab, bool bindReturner = true);
@@ -38,7 +38,7 @@ class Pooling : public eng::Component {
 // A pool subclass with its own template, published through Instance (the last one created).
 template <class Self>
 class Template_Pooling : public Pooling {
-  public:
+public:
     static inline eng::Static<eng::Ref<Self>> Instance{};
     std::string prefab;  // template name
 

@@ -10,7 +10,7 @@ namespace game {
 class Pooling;
 
 class Pooling_Returner : public eng::Component {
-  public:
+public:
     eng::Ref<Pooling> pooling;
     float returnTimer = 0;
     eng::RoutineHandle returnCoroutine;
@@ -20,7 +20,7 @@ class Pooling_Returner : public eng::Component {
     // Stores the time; a positive one restarts a countdown of an active object.
     void SetReturningTimer(float time = 0);
 
-  private:
+private:
     void Restart();
     eng::Routine ReturnCountdown();
 };

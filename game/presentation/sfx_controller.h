@@ -17,7 +17,7 @@ class Camera;
 namespace game {
 
 class SFX_Controller : public eng::Component {
-  public:
+public:
     static eng::Static<eng::Ref<SFX_Controller>> Instance;  // the last one created
 
     Audio_Controller audio_Controller;
@@ -53,7 +53,7 @@ class SFX_Controller : public eng::Component {
     void PlayBuildingDone(eng::Vec3 pos) { PlaySFX(audio_Controller.buildingDone, pos); }
     void PlayWorkerResponse(eng::Vec3 pos) { PlaySFX(audio_Controller.workerResponse, pos); }
 
-  private:
+private:
     eng::Ref<eng::Camera> m_camera;
 };
 

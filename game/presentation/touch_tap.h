@@ -21,7 +21,7 @@ class Entity;
 namespace game {
 
 class Touch_Tap : public eng::Component, public eng::PointerHandler {
-  public:
+public:
     using OnTap = eng::StaticEvent<eng::Entity*>;  // the object of the chosen collider
     using OnAnyTap = eng::StaticEvent<eng::Vec3>;  // the world point under the finger
 
@@ -45,7 +45,8 @@ class Touch_Tap : public eng::Component, public eng::PointerHandler {
 
     // The priority of a collider tag (1..28, higher wins), 0 for any other tag.
     static int TagPriority(const std::string& tag);
-    // The tapped object among hits in query order: the highest priority, the earlier of equals.
+    // The tapped object among hits in query order: the highest priority among the tags someone
+    // hears, the earlier of equals.
     static eng::Entity* Choose(const std::vector<eng::Entity*>& hits, int& bestPriority);
 
     void OnPointerDown(const eng::PointerData& p) override;
@@ -53,7 +54,7 @@ class Touch_Tap : public eng::Component, public eng::PointerHandler {
     // Dispatch at a screen point.
     void DoRay(eng::Vec2 screen);
 
-  private:
+private:
     eng::Routine PointerUpCoroutine();
 };
 

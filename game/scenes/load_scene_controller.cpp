@@ -54,7 +54,7 @@ void Load_Scene_Controller::OnStart() {
         eng::Log::Error("Load_Scene_Controller >> no play scene registered");
         return;
     }
-    if (IsTermsAccepted()) return;
+    if (skipTermsGate || IsTermsAccepted()) return;
     ao->allowSceneActivation = false;
     if (objLoadingBar) objLoadingBar->SetActive(false);
     if (objTermOfUse) objTermOfUse->SetActive(true);

@@ -27,6 +27,7 @@ public:
     static constexpr int kPlaySceneIndex = 1;
     static constexpr float kActivationDelay = 1;  // engine seconds after the terms are accepted
 
+    bool skipTermsGate = false;  // the run has no player (headless); no marker is written
     std::shared_ptr<const Save> save;  // read for the portal look; none: the normal look
     std::vector<eng::Ref<eng::Entity>> objsVLM;
     eng::Ref<eng::Entity> objPortalWarp;

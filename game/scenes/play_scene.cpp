@@ -5,6 +5,7 @@
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
@@ -18,8 +19,12 @@
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/camera_lerp_zoom.h"
+#include "game/presentation/camera_shake.h"
 #include "game/presentation/pooling_returner.h"
+#include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
+#include "game/scenes/hud_templates.h"
 
 namespace game {
 namespace {
@@ -28,7 +33,7 @@ namespace {
 // scene is up, so the next start is a returning one, and its screen fade-in (which the loading
 // overlay waits for) begins at once.
 class Intro_Stand_In : public eng::Component, public Holder_Access {
-  public:
+public:
     void OnCreate() override {
         Listen(Play_Scene_Controller::onInit, [this] {
             Cutscene::isScreenFadeInNow = true;
@@ -52,11 +57,14 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
+    touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] {
         return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
+    rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
+    rig.AddComponent<Camera_Shake>();
     return camera;
 }
 
@@ -98,6 +106,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     world.CreateEntity("One_Second_Coroutine").AddComponent<One_Second_Coroutine>();
     world.CreateEntity("Save_Backup").AddComponent<Save_Backup>();
     world.CreateEntity("Audio_Follow_Camera").AddComponent<Audio_Follow_Camera>();
+    eng::Entity& canvas = world.CreateEntity("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    BuildHud(canvas);
 
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();

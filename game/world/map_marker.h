@@ -8,7 +8,7 @@
 namespace game {
 
 class Map_Marker : public eng::Component {
-  public:
+public:
     Layout_Marker marker;
 
     void Spawn();

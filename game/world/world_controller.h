@@ -15,7 +15,7 @@ namespace game {
 class Zone;
 
 class World_Controller : public eng::Component, public Holder_Access {
-  public:
+public:
     using NoArg = eng::StaticEvent<>;
 
     static eng::Static<eng::Ref<World_Controller>> Instance;  // the first one created
@@ -41,7 +41,7 @@ class World_Controller : public eng::Component, public Holder_Access {
     void King_onNeedMoreZone() { OpenNextZone(); }
     void Worker_Movement_onNeedToSpawnNextZone() { OpenNextZone(); }
 
-  private:
+private:
     int LastEnabledZone();
     void OpenNextZone();
     eng::Routine StartUp();

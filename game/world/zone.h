@@ -11,7 +11,7 @@
 namespace game {
 
 class Zone : public eng::Component, public Holder_Access {
-  public:
+public:
     using NoArg = eng::StaticEvent<>;
     using OnMaxDistanceChanged = eng::StaticEvent<float>;
 
@@ -36,7 +36,7 @@ class Zone : public eng::Component, public Holder_Access {
     // The spawn of the outermost open zone, while the world comes up.
     void ForceSpawnOvertime();
 
-  private:
+private:
     eng::Routine SpawnRoutine();
     eng::Routine SpawnOvertimeRoutine();
     void LiftLastEnabledZone();

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class HeadlessCli : public ::testing::Test {
-  protected:
+protected:
     HeadlessCli() {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("village_cli_" + std::to_string(rd()));

@@ -16,7 +16,7 @@
 namespace testing_support {
 
 class Play_Run {
-  public:
+public:
     // The game's wall clock starts at `now` (the test clock's default start when not given).
     explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt) {
         if (now) driver.clock().Set(*now);
@@ -46,7 +46,7 @@ class Play_Run {
     std::vector<TimePassed> timePassed;
     bool ready = false;
 
-  private:
+private:
     void Note(const std::string& what) { events.push_back(what + "@" + std::to_string(frame())); }
     void Listen() {
         using game::Play_Scene_Controller;

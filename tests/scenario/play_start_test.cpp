@@ -40,7 +40,7 @@ std::vector<std::string> KeysOf(const std::string& text) {
 }
 
 class PlayStartTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
 };

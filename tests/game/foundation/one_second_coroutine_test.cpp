@@ -15,7 +15,7 @@ using testing_support::Driver;
 namespace {
 
 class OneSecondTest : public ::testing::Test {
-  protected:
+protected:
     explicit OneSecondTest(float step = 1.0f / 30) : d(step) {
         d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(save, nullptr,
                                                                                          nullptr);

@@ -15,7 +15,7 @@ using testing_support::Driver;
 namespace {
 
 class CameraMoveTest : public ::testing::Test {
-  protected:
+protected:
     CameraMoveTest() {
         settings->gameSettingData.cameraFollowWorker = false;
         settings->gameSettingData.cameraFollowOnRequest = false;

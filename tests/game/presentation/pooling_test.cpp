@@ -15,7 +15,7 @@ namespace {
 class Test_Pooling : public Template_Pooling<Test_Pooling> {};
 
 class PoolingTest : public ::testing::Test {
-  protected:
+protected:
     PoolingTest() {
         d.world().RegisterTemplate("puff", [this](eng::World& w) -> eng::Entity& {
             eng::Entity& e = w.CreateEntity("puff_" + std::to_string(made++));

@@ -20,7 +20,7 @@ using testing_support::Driver;
 namespace {
 
 class SoundTest : public ::testing::Test {
-  protected:
+protected:
     SoundTest() {
         eng::Entity& cam = d.world().CreateEntity("camera");
         cam.SetTag(eng::Camera::kMainTag);

@@ -40,7 +40,7 @@ World_Layout SixZones() {
 }
 
 class WorldControllerTest : public ::testing::Test {
-  protected:
+protected:
     WorldControllerTest() {
         save->InitializeWorldData(0, 0);
         Scriptable_Object_Holder& holder =
