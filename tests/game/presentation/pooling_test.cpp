@@ -134,7 +134,9 @@ TEST(NewObjectPoolerScriptTest, HandsOutInactiveCopiesAndGrowsOnlyWhenAllowed) {
         pool.GetPooledObject()->SetActive(true);
         eng::Entity* third = pool.GetPooledObject();
         EXPECT_EQ(third != nullptr, willGrow);
-        if (third) EXPECT_TRUE(third->activeSelf());  // a grown copy keeps the template's state
+        if (third) {
+            EXPECT_TRUE(third->activeSelf());  // a grown copy keeps the template's state
+        }
         EXPECT_EQ(pool.pooledObjects.size(), willGrow ? 3u : 2u);
     }
 }
