@@ -11,7 +11,6 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
 #include "game/foundation/new_day.h"
-#include "game/foundation/play_scene_records.h"
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
@@ -112,7 +111,7 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save.passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save.passiveIncomeSecondStack + s);
-    Dungeon_OnTimePass(save.dungeon_Inventory, static_cast<float>(s));
+    save.dungeon_Inventory.OnTimePass(static_cast<float>(s));
     save.iap_Inventory.OnTimePass(static_cast<float>(s));
 
     Save_Data& world = *save.GetWorldData(save.currentWorld);
@@ -137,8 +136,8 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
 void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
     if (!save.GetWorldData(0)) save.InitializeWorldData(0, FreeStaminaRequest());
     SetUpNewWorld(*save.GetWorldData(0));
-    Portal_AddData(save.portal_Inventory, 0);
-    Portal_Unlock(save.portal_Inventory, 0);
+    save.portal_Inventory.AddData(0);
+    save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
     save.isInitialize = true;
     Inventory::m_Save = &save;
@@ -200,7 +199,7 @@ void Play_Scene_Controller::OnFocus() {
     const int s = t.totalSecondPassed;
     save->passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save->passiveIncomeSecondStack + s);
     t.SetDateTimeOnEnterGame();
-    Dungeon_OnTimePass(save->dungeon_Inventory, static_cast<float>(s));
+    save->dungeon_Inventory.OnTimePass(static_cast<float>(s));
     world->save_Work_Lists.TimePass(
         static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
 }

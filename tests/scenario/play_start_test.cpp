@@ -63,6 +63,8 @@ TEST_F(PlayStartTest, FirstStartSetsUpTheFirstWorldAndRaisesTheStartUpInOrder) {
     EXPECT_EQ(save.datas[0].inventory.food_Inventory.m_StorageAmount(),
               run.session->design->game_Settings->gameSettingData.initialFood);
     EXPECT_EQ(save.loginCount, 1);
+    ASSERT_EQ(save.portal_Inventory.datas.size(), 1u);
+    EXPECT_TRUE(save.portal_Inventory.datas[0].isUnlocked);
     EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), 1);
     // Zones 0 to 3 are nodes now, the outer zones still markers.
     run.driver.Frames(3);
@@ -146,6 +148,10 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
         first.driver.Seconds(5);
+        for (float cooldown : {100000.0f, 50.0f}) {
+            first.save().dungeon_Inventory.datas.emplace_back();
+            first.save().dungeon_Inventory.datas.back().cooldown = cooldown;
+        }
         first.driver.Quit();
         quitAt = first.driver.clock().UtcNow();
     }
@@ -159,6 +165,9 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
     EXPECT_EQ(second.save().passiveIncomeSecondStack, 14400);
     EXPECT_EQ(second.save().save_Time_Inventory.totalSecondPassedStack, 0);  // a day's stack is cleared
     EXPECT_EQ(second.save().loginCount, 2);
+    // The day away runs the dungeons' cooldowns down (a new day may clear them too).
+    EXPECT_LE(second.save().dungeon_Inventory.datas[0].cooldown, 100000 - 86400);
+    EXPECT_EQ(second.save().dungeon_Inventory.datas[1].cooldown, 0);
     EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), 2);
 }
 
