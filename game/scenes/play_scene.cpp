@@ -59,7 +59,8 @@ eng::Camera& BuildCamera(eng::World& world) {
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
     touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] {
-        return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get();
+        return Cutscene::isUsing.get() || Museum::isUsing.get() ||
+               Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
