@@ -20,12 +20,6 @@ bool IsVideoPriced(const Merchant_Request::Data& row) {
     return EqualsNoCase(row.costType, "ad") || EqualsNoCase(row.costType, "ads");
 }
 
-bool IsMinerUnlocked(const std::vector<std::string>& unlocked, const Unlock_List* list) {
-    const Unlock_List::Data* row = list ? list->GetData(Unlock_List::Unlock_Type::miner) : nullptr;
-    const std::string name = row ? row->unlockFeature : Unlock_List::NameOf(Unlock_List::Unlock_Type::miner);
-    return std::any_of(unlocked.begin(), unlocked.end(), [&](const std::string& f) { return EqualsNoCase(f, name); });
-}
-
 }  // namespace
 
 bool Portal_Inventory::IsHadUnlockedPortal() const {
@@ -76,7 +70,7 @@ void Merchant_Daily_Save::RefreshDailyItem(const std::vector<Merchant_Request::D
     items = {};
     datas = {};
     std::vector<std::size_t> candidates;
-    const bool minerUnlocked = IsMinerUnlocked(unlockedFeatures, unlockList);
+    const bool minerUnlocked = Unlock_List::IsUnlocked(unlockedFeatures, unlockList, Unlock_List::Unlock_Type::miner);
     for (std::size_t i = 0; i < merchantDatas.size(); ++i) {
         const Merchant_Request::Data& row = merchantDatas[i];
         if (IsVideoPriced(row)) items.push_back(row);
