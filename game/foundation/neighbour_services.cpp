@@ -8,14 +8,11 @@
 namespace game {
 
 eng::Static<bool> Cutscene::isUsing{false};
-<<<<<<< HEAD
 eng::Static<bool> Cutscene::isScreenFadeInNow{false};
-eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;
-=======
 Cutscene::OnCameraZoom Cutscene::onCameraZoom;
 Cutscene::NoArg Cutscene::onEndCutscene;
 eng::Static<bool> Museum::isUsing{false};
->>>>>>> hud
+eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;
 eng::Static<bool> Portal_Panel::isWarping{false};
 eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};
 

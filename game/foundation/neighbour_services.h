@@ -10,20 +10,17 @@
 
 namespace game {
 
-<<<<<<< HEAD
 struct Save;
 class Unlock_List;
 
 // Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
-// its first screen fade-in.
-=======
-// Intro cinematic: while it plays, timed records do not advance. Its cuts zoom the camera and
-// its end sets the camera and the menu bars for play.
->>>>>>> hud
+// its first screen fade-in. Its cuts zoom the camera and its end sets the camera and the menu
+// bars for play.
 struct Cutscene {
     using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
     using NoArg = eng::StaticEvent<>;
     static eng::Static<bool> isUsing;
+    static eng::Static<bool> isScreenFadeInNow;
     static OnCameraZoom onCameraZoom;
     static NoArg onEndCutscene;
 };
@@ -31,7 +28,6 @@ struct Cutscene {
 // The museum view: while it is used the menu bars stay as they are.
 struct Museum {
     static eng::Static<bool> isUsing;
-    static eng::Static<bool> isScreenFadeInNow;
 };
 
 // Daily unlocks: a feature whose day has come is made ready to unlock.
