@@ -5,6 +5,9 @@
 #include <map>
 #include <string>
 
+#include "engine/scene/world.h"
+#include "game/scenes/world_template.h"
+#include "game/world/map_marker.h"
 #include "tests/game/content/content_fixture.h"
 
 namespace content_check {
@@ -75,6 +78,24 @@ TEST_F(WorldContent, BossesAndDecorationsHaveTheirDesignRows) {
             }
     }
     for (const std::string& d : decorations) EXPECT_TRUE(laidOut.count(d)) << d << " stands on no map";
+}
+
+// World number i creates the template objsWorld[i]: it must be the one built from layout i + 1.
+TEST_F(WorldContent, EachWorldNumberCreatesItsOwnLayout) {
+    eng::World world;
+    game::RegisterWorldTemplates(world, ContentPath("worlds"));
+    for (int w = 0; w < kWorlds; ++w) {
+        const std::string& name = db().objsWorld[static_cast<std::size_t>(w)];
+        ASSERT_TRUE(world.HasTemplate(name)) << "world " << w << " names no template: " << name;
+        eng::Entity* root = world.Instantiate(name);
+        ASSERT_NE(root, nullptr) << name;
+        std::size_t markers = 0;
+        for (const auto& z : content().worlds[static_cast<std::size_t>(w)].zones) markers += z.markers.size();
+        std::size_t built = 0;
+        for (const game::Map_Marker* m : world.FindAll<game::Map_Marker>(true))
+            if (&m->transform().root() == &root->transform()) ++built;
+        EXPECT_EQ(built, markers) << "world " << w << " (" << name << ") is not built from world" << w + 1 << ".json";
+    }
 }
 
 // The node templates, once the world map ships them: every template a layout names exists, with
