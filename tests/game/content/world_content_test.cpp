@@ -124,22 +124,33 @@ TEST_F(WorldContent, NodeTemplatesCoverEveryLayout) {
     }
     const std::map<game::Marker_Kind, int> classes = {{game::Marker_Kind::Tree, 1}, {game::Marker_Kind::Bush, 2},
                                                       {game::Marker_Kind::Rock, 0}, {game::Marker_Kind::Copper, 0}};
+    // Each marker template with the kind and level its markers give it.
+    std::map<std::string, std::pair<game::Marker_Kind, int>> used;
     std::set<std::string> missing;
     for (const auto& w : content().worlds) {
         for (const auto& z : w.zones)
             for (const auto& m : z.markers) {
-                auto it = byUid.find(m.nodeTemplate);
-                if (it == byUid.end()) {
-                    missing.insert(m.nodeTemplate);
-                    continue;
-                }
-                EXPECT_EQ(it->second["level"].get<int>(), m.size + 1) << m.uid << " is a " << m.nodeTemplate;
-                EXPECT_EQ(it->second["resources_State_Data"]["worker_Group_Type"].get<int>(), classes.at(m.kind)) << m.nodeTemplate;
+                auto [it, fresh] = used.emplace(m.nodeTemplate, std::make_pair(m.kind, m.size));
+                EXPECT_TRUE(fresh || it->second == std::make_pair(m.kind, m.size)) << m.uid << " is another kind of " << m.nodeTemplate;
             }
         for (const auto& s : w.sites)
             if (!byUid.count(s.nodeTemplate)) missing.insert(s.nodeTemplate);
         for (const auto& s : w.specialPlaces)
             if (!byUid.count(s.nodeTemplate)) missing.insert(s.nodeTemplate);
+    }
+    for (const auto& [name, kindAndSize] : used) {
+        auto it = byUid.find(name);
+        if (it == byUid.end()) {
+            missing.insert(name);
+            continue;
+        }
+        const json& t = it->second;
+        EXPECT_EQ(t["level"].get<int>(), kindAndSize.second + 1) << name;
+        EXPECT_EQ(t["resources_State_Data"]["worker_Group_Type"].get<int>(), classes.at(kindAndSize.first)) << name;
+        // States are tried in order; a fresh node that took the last one would start as a stump.
+        const json& states = t["resources_State_Data"]["resource_State_Datas"];
+        EXPECT_GE(states.size(), 2u) << name << " needs a state to work and a stump to clear";
+        if (!states.empty()) EXPECT_EQ(states.back()["setToThisChance"].get<float>(), 0) << name;
     }
     for (const std::string& m : missing) ADD_FAILURE() << "no node template " << m;
 }
