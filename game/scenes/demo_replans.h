@@ -1,0 +1,38 @@
+#pragma once
+// Replans of the demo's walkers after the wall switched: at most kPerFrame a frame, at the end
+// of the frame, the walkers due at the wall soonest first, so that hundreds of units do not all
+// plan in the frame after a switch. A walker due within kMustSeconds plans at once whatever the
+// count. Walkers whose path keeps clear of the wall never ask (see DemoWalker).
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/world_service.h"
+
+namespace game {
+
+class DemoWalker;
+
+class DemoReplans : public eng::WorldService {
+public:
+    static constexpr int kPerFrame = 32;
+    static constexpr double kMustSeconds = 0.1;
+
+    explicit DemoReplans(eng::World& world) : world_(world) {}
+
+    // The walker would reach the wall in this many seconds of walking.
+    void Request(DemoWalker& walker, float secondsToWall);
+    std::size_t pending() const { return queue_.size(); }
+
+    void OnEndFrame(eng::World&) override;
+
+private:
+    struct Pending {
+        eng::Ref<DemoWalker> walker;
+        double due = 0;  // game time at which it would reach the wall
+    };
+
+    eng::World& world_;
+    std::vector<Pending> queue_;
+};
+
+}  // namespace game
