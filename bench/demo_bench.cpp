@@ -23,19 +23,29 @@ void BM_DemoFrame(benchmark::State& state) {
     world.scenes().Load(game::kDemoSceneName);
     driver.Frames(60);  // built, started, first paths planned
 
+    const std::vector<game::DemoWalker*> units = world.FindAll<game::DemoWalker>();
+    auto plans = [&] {
+        int n = 0;
+        for (const game::DemoWalker* w : units) n += w->plans();
+        return n;
+    };
     std::vector<double> micros;
+    int planned = plans(), mostPlans = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         driver.Frames(1);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        const int now = plans();
+        mostPlans = std::max(mostPlans, now - planned);
+        planned = now;
+        state.ResumeTiming();
     }
     std::sort(micros.begin(), micros.end());
-    int plans = 0;
-    for (const auto* w : world.FindAll<game::DemoWalker>()) plans += w->plans();
     state.counters["walkers"] = walkers;
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
     state.counters["max_us"] = micros.back();
-    state.counters["plans_per_frame"] = static_cast<double>(plans) / (micros.size() + 60);
+    state.counters["max_plans"] = mostPlans;  // in one frame
 }
 BENCHMARK(BM_DemoFrame)->Arg(1)->Arg(500)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

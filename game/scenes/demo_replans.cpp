@@ -8,7 +8,7 @@
 namespace game {
 
 void DemoReplans::Request(DemoWalker& walker, float secondsToWall) {
-    queue_.push_back({eng::Ref<DemoWalker>(walker), world_.time().time + secondsToWall});
+    queue_.push_back({eng::Ref<DemoWalker>(walker), world_.time().time + secondsToWall, secondsToWall <= 0});
 }
 
 void DemoReplans::OnEndFrame(eng::World& world) {
@@ -17,15 +17,19 @@ void DemoReplans::OnEndFrame(eng::World& world) {
     std::stable_sort(queue_.begin(), queue_.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
     const double now = world.time().time;
     int done = 0;
-    std::size_t i = 0;
-    for (; i < queue_.size(); ++i) {
-        DemoWalker* w = queue_[i].walker.get();
+    std::vector<Pending> waiting;
+    for (Pending& p : queue_) {
+        DemoWalker* w = p.walker.get();
         if (!w || !w->pathStale()) continue;  // gone, or planned since it asked
-        if (done >= kPerFrame && queue_[i].due > now + kMustSeconds) break;
-        w->Replan();
-        ++done;
+        const bool must = !p.inside && p.due <= now + kMustSeconds;
+        if (done < kPerFrame || must) {
+            w->Replan();
+            ++done;
+        } else {
+            waiting.push_back(std::move(p));
+        }
     }
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(i));
+    queue_ = std::move(waiting);
 }
 
 }  // namespace game

@@ -62,18 +62,25 @@ void DemoWalker::Plan() {
 
 bool DemoWalker::pathStale() const { return world().Service<eng::NavMesh>().version() != plannedVersion_; }
 
-std::optional<float> DemoWalker::SecondsToWall() const {
-    const eng::NavMesh& mesh = world().Service<eng::NavMesh>();
-    const eng::Rect zone = wall->WorldShape().GroundBounds(mesh.settings().agentRadius + kWallMargin);
+std::optional<float> DemoWalker::DistanceInto(const eng::Rect& zone) const {
     const auto& corners = path_.corners();
     eng::Vec3 from = transform().position();
     float along = 0;
     for (std::size_t i = next_; i < corners.size(); ++i) {
         const float length = eng::Vec3::Distance(from, corners[i]);
-        if (auto t = EntersAt(zone, from, corners[i])) return (along + *t * length) / std::max(speed, 1e-3f);
+        if (auto t = EntersAt(zone, from, corners[i])) return along + *t * length;
         along += length;
         from = corners[i];
     }
+    return std::nullopt;
+}
+
+std::optional<float> DemoWalker::ReplanDue() const {
+    const float radius = world().Service<eng::NavMesh>().settings().agentRadius;
+    const eng::NavShape shape = wall->WorldShape();
+    // Into what the wall carves: before it gets there.
+    if (auto d = DistanceInto(shape.GroundBounds(radius))) return *d / std::max(speed, 1e-3f);
+    if (DistanceInto(shape.GroundBounds(radius + kWallMargin))) return kPassingSeconds;
     return std::nullopt;
 }
 
@@ -85,7 +92,7 @@ void DemoWalker::CheckMesh() {
         Plan();
         return;
     }
-    if (auto seconds = SecondsToWall()) world().Service<DemoReplans>().Request(*this, *seconds);
+    if (auto seconds = ReplanDue()) world().Service<DemoReplans>().Request(*this, *seconds);
     else plannedVersion_ = version;  // the change is elsewhere: the path still holds
 }
 

@@ -20,8 +20,11 @@ namespace game {
 
 class DemoWalker : public eng::Component {
 public:
-    // Footprint growth, past the agent radius, within which a path counts as passing the wall.
+    // Footprint growth, past the agent radius, within which a path counts as passing the wall:
+    // it bends round it, so the wall's fall may open a shorter way.
     static constexpr float kWallMargin = 0.25f;
+    // When a walker passing the wall asks to plan again: not urgent, after the ones walking into it.
+    static constexpr float kPassingSeconds = 1.0f;
     // How far a unit caught inside the wall looks for the mesh.
     static constexpr float kStepOutDistance = 1.5f;
 
@@ -52,9 +55,12 @@ private:
     void StartTrip(std::size_t goal);
     void CheckMesh();
     void Walk(float step);
-    // Seconds of walking along the rest of the path to the wall's grown footprint; none when the
-    // path keeps clear of it.
-    std::optional<float> SecondsToWall() const;
+    // Distance along the rest of the path to where it enters the rect (ground plane, x-z), if
+    // it does.
+    std::optional<float> DistanceInto(const eng::Rect& zone) const;
+    // Seconds until the walker would need its new path, or none when the path keeps clear of
+    // the wall.
+    std::optional<float> ReplanDue() const;
 
     eng::NavPath path_;
     std::size_t next_ = 0;  // the corner walked towards
