@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/random.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/foundation/time_stamp.h"
 
 namespace game {
@@ -32,6 +33,26 @@ void Portal_Inventory::CompleteWorking() {
     it->isUnlockedFake = true;
     it->isComplete = true;
     it->isWorking = false;
+}
+
+void Portal_Inventory::AddData(int worldIndex) {
+    if (std::any_of(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; })) return;
+    Data row;
+    row.worldIndex = worldIndex;
+    datas.push_back(row);
+}
+
+void Portal_Inventory::Unlock(int worldIndex) {
+    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; });
+    if (it == datas.end()) return;
+    it->isUnlocked = true;
+    it->isComplete = false;
+}
+
+void Dungeon_Inventory::OnTimePass(float timePass) {
+    if (Cutscene::isUsing) return;
+    for (Data& d : datas)
+        if (d.cooldown > 0) d.cooldown = std::max(0.0f, d.cooldown - timePass);
 }
 
 void Dungeon_Inventory::NextDay() {
