@@ -25,6 +25,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/world/map_feedback.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
+    Map_Feedback::ConnectSceneServices();
     eng::Camera& camera = BuildCamera(world);
     BuildTapSurface(world, camera);
     BuildAudio(world, camera);

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
@@ -30,6 +31,9 @@ float LowerWithFocusFloor(float timer, int secondPassed) {
 
 void Building_Built::OnCreate() {
     maxTime = 0;
+    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
+        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    });
     if (Site_Node* node = entity().GetComponent<Site_Node>()) Bind(*node);
 }
 

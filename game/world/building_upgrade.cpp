@@ -3,6 +3,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_group.h"
@@ -12,6 +13,9 @@ namespace game {
 Building_Upgrade::NoArgStatic Building_Upgrade::onUpgrade;
 
 void Building_Upgrade::OnCreate() {
+    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
+        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/world/king_anchor.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/site_marker.h"
+#include "game/world/zone.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ bool IsLandNodeType(Worker_Group_Type t) {
 void Object_Resources_Clean_Detector::OnCreate() {
     isInit = false;
     stumps.clear();
+    Listen(Zone::onInitPhase2, [this] { World_onInitPhase2(); });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
 }
 

@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/world/map_time.h"
 #include "game/world/node_key.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ constexpr const char* kWorkerTag = "Worker";
 }  // namespace
 
 void RenderTextureToTexture2D::OnCreate() {
+    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     timer = 1;
     if (objCamera) objCamera->SetActive(false);
 }
