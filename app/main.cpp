@@ -4,23 +4,53 @@
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/platform/data_folder.h"
+#include "game/foundation/design_data.h"
+#include "game/scenes/demo_scene.h"
 #include "game/scenes/scenes.h"
 #include "game/tools/generate_map_command.h"
+#ifdef VILLAGE_WITH_SDL
+#include "engine/backends/sdl/sdl_app.h"
+#endif
 
 namespace {
 
+// The first scene is built at the end of the first frame.
+void LoadFirstScene(eng::World& world, const app::Options& opt) {
+    game::RegisterScenes(world);
+    game::RegisterDemoScene(world);
+    if (opt.demo) world.scenes().Load(game::kDemoSceneName);
+    else world.scenes().Load(0);
+}
+
 int RunHeadless(const app::Options& opt) {
     eng::World world;
-    game::RegisterScenes(world);
-    world.scenes().Load(0);
+    LoadFirstScene(world, opt);
     eng::HeadlessRunner runner(world);
-    // The scene switch happens at the end of the first frame.
     runner.StepFrames(1);
     if (opt.frames) runner.StepFrames(*opt.frames);
     if (opt.simulate) runner.RunSeconds(*opt.simulate);
     world.SendAppEvent(eng::AppEvent::Quit);
     return 0;
 }
+
+#ifdef VILLAGE_WITH_SDL
+int RunDesktop(const app::Options& opt) {
+    eng::SdlApp sdl;
+    std::string error = sdl.Open({});
+    if (!error.empty()) {
+        std::cerr << "village: " << error << "\n(run with --headless where there is no display)\n";
+        return 1;
+    }
+    eng::World world;
+    LoadFirstScene(world, opt);
+    eng::SdlRunLimits limits;
+    // Counted as headless counts them: the scene's first frame, then N more.
+    if (opt.frames) limits.frames = 1 + *opt.frames;
+    limits.seconds = opt.simulate;
+    limits.screenshot = opt.screenshot;
+    return sdl.Run(world, limits);
+}
+#endif
 
 }  // namespace
 
@@ -38,14 +68,25 @@ int main(int argc, char** argv) {
     }
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
-    if (opt.headless) {
-        std::string error = eng::DataFolder::Init(opt.dataDir);
-        if (!error.empty()) {
-            std::cerr << "village: " << error << "\n";
-            return 2;
-        }
-        return RunHeadless(opt);
+#ifdef VILLAGE_WITH_SDL
+    if (!opt.headless) eng::DataFolder::SetPlatformDefault(eng::SdlApp::PrefPath("village"));
+#endif
+    std::string error = eng::DataFolder::Init(opt.dataDir);
+    if (!error.empty()) {
+        std::cerr << "village: " << error << "\n";
+        return 2;
     }
-    std::cerr << "village: the desktop build is not there yet; run with --headless\n";
+    // The game does not start on half its data.
+    std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+    if (!design) {
+        std::cerr << "village: " << error << "\n";
+        return 1;
+    }
+    if (opt.headless) return RunHeadless(opt);
+#ifdef VILLAGE_WITH_SDL
+    return RunDesktop(opt);
+#else
+    std::cerr << "village: this build has no window; run with --headless\n";
     return 1;
+#endif
 }

@@ -29,6 +29,8 @@ std::string UsageText() {
            "  --frames N          run N frames, then quit (N >= 0)\n"
            "  --simulate SECONDS  run this many seconds of game frames, then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
+           "  --demo              show the engine demo scene instead of the game\n"
+           "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
            "  --generate-map WORLD --seed N --out FILE\n"
            "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
            "  --help              show this text\n";
@@ -65,6 +67,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--data-dir needs a folder"};
             r.options.dataDir = v;
+        } else if (a == "--demo") {
+            r.options.demo = true;
+        } else if (a == "--screenshot") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--screenshot needs a file name"};
+            r.options.screenshot = v;
         } else if (a == "--generate-map") {
             std::int64_t n = 0;
             if (!value(v)) return r;
@@ -84,6 +92,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (!r.options.screenshot.empty() && r.options.headless)
+        return {r.options, "--screenshot needs the window; it cannot be used with --headless"};
+    if (!r.options.screenshot.empty() && !r.options.frames && !r.options.simulate)
+        return {r.options, "--screenshot needs --frames N or --simulate SECONDS to know when to take it"};
     if (r.options.generateMapWorld && (!r.options.seed || r.options.out.empty()))
         r.error = "--generate-map needs --seed N and --out FILE";
     return r;

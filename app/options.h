@@ -13,6 +13,8 @@ struct Options {
     std::optional<std::int64_t> frames;   // --frames N
     std::optional<double> simulate;       // --simulate SECONDS
     std::string dataDir;                  // --data-dir DIR; empty: the platform's folder
+    bool demo = false;                    // --demo: the engine demo scene instead of the game
+    std::string screenshot;               // --screenshot FILE: PNG of the window after the run
     std::optional<int> generateMapWorld;  // --generate-map WORLD (with --seed N --out FILE)
     std::optional<std::uint64_t> seed;    // --seed N
     std::string out;                      // --out FILE

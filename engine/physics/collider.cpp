@@ -27,6 +27,13 @@ struct Placement {
 
 }  // namespace
 
+void Collider::SetTrigger(bool trigger) {
+    isTrigger_ = trigger;
+    if (physics_) physics_->SetTrigger(*this, trigger);
+}
+
+Shape Collider::worldShape() const { return physics_ ? physics_->ShapeOf(*this) : ComputeWorldShape(); }
+
 void Collider::SetCenter(Vec3 c) {
     center_ = c;
     Reshaped();
@@ -65,8 +72,8 @@ Shape BoxCollider::ComputeWorldShape() const {
     return Shape::BoxWithAxis(p.Point(center()), half, z.z, -z.x);
 }
 
-Vec3 BoxCollider::RandomPoint(const std::function<float()>& unit) const {
-    auto offset = [&](float size) { return (Clamp01(unit()) - 0.5f) * size; };
+Vec3 BoxCollider::RandomPoint(Random& random) const {
+    auto offset = [&](float size) { return (random.Value() - 0.5f) * size; };
     float dx = offset(size_.x), dy = offset(size_.y), dz = offset(size_.z);
     return transform().TransformPoint(center() + Vec3{dx, dy, dz});
 }

@@ -8,8 +8,8 @@
 // Physics reads the Transform once a frame (before the frame's updates) and on SyncTransforms();
 // a collider that is created, switched on or reshaped is seen by queries at once.
 #include <cstdint>
-#include <functional>
 
+#include "engine/core/random.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
@@ -20,12 +20,12 @@ class Physics;
 class Collider : public Component {
 public:
     bool isTrigger() const { return isTrigger_; }
-    void SetTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
     void SetCenter(Vec3 c);
 
     // The shape in world space as Physics last read it.
-    const Shape& worldShape() const { return shape_; }
+    Shape worldShape() const;
     // Reads the Transform now.
     virtual Shape ComputeWorldShape() const = 0;
 
@@ -42,12 +42,10 @@ protected:
 
 private:
     friend class Physics;
-    Physics* physics_ = nullptr;
-    Shape shape_;
+    Physics* physics_ = nullptr;  // the world's service; it outlives every collider
     std::uint64_t serial_ = 0;
     std::uint32_t slot_ = 0;
     bool isTrigger_ = false;
-    bool counted_ = false;  // active and enabled, as Physics sees it
     Vec3 center_;
 };
 
@@ -56,9 +54,9 @@ public:
     Vec3 size() const { return size_; }
     void SetSize(Vec3 s);
     Shape ComputeWorldShape() const override;
-    // A point drawn uniformly inside the box: each local axis uniform in plus or minus half the
-    // size around the centre, placed in the world by the Transform. unit returns values in [0, 1].
-    Vec3 RandomPoint(const std::function<float()>& unit) const;
+    // A point drawn uniformly inside the box: each local axis (x, y, z, in that order) uniform in
+    // plus or minus half the size around the centre, placed in the world by the Transform.
+    Vec3 RandomPoint(Random& random = Random::Global()) const;
 
 private:
     Vec3 size_ = Vec3::One();

@@ -1,5 +1,8 @@
 #include "engine/physics/collision_grid.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
 
 namespace {
@@ -10,61 +13,72 @@ bool Finite(const Aabb& b) {
 
 float Span(const Aabb& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
 
-}  // namespace
-
-void CollisionGrid::Clear() {
-    nx_ = nz_ = 0;
-    cellStart_.clear();
-    items_.clear();
-    large_.clear();
+void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t slot) {
+    auto it = std::find(list.begin(), list.end(), slot);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
 }
 
-void CollisionGrid::Build(const std::vector<Aabb>& bounds, const std::vector<std::uint32_t>& slots) {
-    Clear();
+}  // namespace
+
+void CollisionGrid::Reset(const std::vector<Aabb>& bounds) {
+    cells_.clear();
+    large_.clear();
+    nx_ = nz_ = 0;
     // Cells about twice the typical collider keep most colliders in one to four cells.
     double spanSum = 0;
-    int finite = 0;
-    for (std::uint32_t s : slots)
-        if (Finite(bounds[s])) spanSum += Span(bounds[s]), ++finite;
-    if (finite == 0) {
-        large_ = slots;
-        return;
-    }
-    cell_ = std::clamp(static_cast<float>(2.0 * spanSum / finite), 0.25f, 1e4f);
-
-    std::vector<std::uint32_t> binned;
+    int count = 0;
     minX_ = minZ_ = INFINITY;
-    float maxX = -INFINITY, maxZ = -INFINITY;
-    for (std::uint32_t s : slots) {
-        const Aabb& b = bounds[s];
-        if (!Finite(b) || Span(b) > kMaxSpan * cell_) {
-            large_.push_back(s);
-            continue;
-        }
-        binned.push_back(s);
+    maxX_ = maxZ_ = -INFINITY;
+    for (const Aabb& b : bounds) {
+        if (!Finite(b)) continue;
+        spanSum += Span(b);
+        ++count;
         minX_ = std::min(minX_, b.min.x), minZ_ = std::min(minZ_, b.min.z);
-        maxX = std::max(maxX, b.max.x), maxZ = std::max(maxZ, b.max.z);
+        maxX_ = std::max(maxX_, b.max.x), maxZ_ = std::max(maxZ_, b.max.z);
     }
-    if (binned.empty()) return;
-    double w = maxX - minX_, d = maxZ - minZ_;
+    if (count == 0) return;
+    cell_ = std::clamp(static_cast<float>(2.0 * spanSum / count), 0.25f, 1e4f);
+    double w = maxX_ - minX_, d = maxZ_ - minZ_;
     if ((w / cell_ + 1) * (d / cell_ + 1) > static_cast<double>(kMaxCells))
         cell_ = static_cast<float>(std::sqrt(w * d / kMaxCells) + 1e-3);
     inv_ = 1.0f / cell_;
     nx_ = static_cast<int>(w * inv_) + 1;
     nz_ = static_cast<int>(d * inv_) + 1;
+    cells_.resize(static_cast<std::size_t>(nx_) * nz_);
+}
 
-    // Two passes (count, then fill) so every cell lists its slots in increasing order.
-    cellStart_.assign(static_cast<std::size_t>(nx_) * nz_ + 1, 0);
-    auto each = [&](const Aabb& b, auto&& fn) {
-        int x0 = CellX(b.min.x), x1 = CellX(b.max.x), z0 = CellZ(b.min.z), z1 = CellZ(b.max.z);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) fn(static_cast<std::size_t>(z) * nx_ + x);
-    };
-    for (std::uint32_t s : binned) each(bounds[s], [&](std::size_t c) { ++cellStart_[c + 1]; });
-    for (std::size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
-    items_.resize(cellStart_.back());
-    std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::uint32_t s : binned) each(bounds[s], [&](std::size_t c) { items_[fill[c]++] = s; });
+CollisionGrid::Cells CollisionGrid::Range(const Aabb& box) const {
+    return {Cell(box.min.x, minX_, nx_), Cell(box.min.z, minZ_, nz_), Cell(box.max.x, minX_, nx_),
+            Cell(box.max.z, minZ_, nz_), false};
+}
+
+CollisionGrid::Cells CollisionGrid::CellsOf(const Aabb& box) const {
+    if (nx_ == 0 || !Finite(box) || Span(box) > kMaxSpan * cell_) return {0, 0, -1, -1, true};
+    return Range(box);
+}
+
+bool CollisionGrid::Outside(const Aabb& box) const {
+    return box.min.x < minX_ || box.min.z < minZ_ || box.max.x > maxX_ || box.max.z > maxZ_;
+}
+
+void CollisionGrid::Insert(std::uint32_t slot, const Cells& c) {
+    if (c.large) {
+        large_.push_back(slot);
+        return;
+    }
+    for (int z = c.z0; z <= c.z1; ++z)
+        for (int x = c.x0; x <= c.x1; ++x) cells_[static_cast<std::size_t>(z) * nx_ + x].push_back(slot);
+}
+
+void CollisionGrid::Remove(std::uint32_t slot, const Cells& c) {
+    if (c.large) {
+        EraseOne(large_, slot);
+        return;
+    }
+    for (int z = c.z0; z <= c.z1; ++z)
+        for (int x = c.x0; x <= c.x1; ++x) EraseOne(cells_[static_cast<std::size_t>(z) * nx_ + x], slot);
 }
 
 }  // namespace eng

@@ -1,9 +1,9 @@
 #pragma once
-// Broadphase: a uniform grid on the ground plane (x-z), rebuilt whole from the colliders'
-// bounds. Cells hold slot numbers in increasing order; a collider that spans many cells is kept
-// in a short list that every query visits.
-#include <algorithm>
-#include <cmath>
+// Broadphase: a uniform grid on the ground plane (x-z) whose cells list collider slots.
+// Colliders move between cells as they move, so a frame in which most colliders stand still
+// costs little. A collider that spans many cells is kept in a short list every query visits;
+// one outside the grid's extent sits in the edge cells (still found, only slower), and the
+// owner rebuilds the grid when too many do.
 #include <cstdint>
 #include <vector>
 
@@ -13,43 +13,52 @@ namespace eng {
 
 class CollisionGrid {
 public:
-    // bounds is indexed by slot; only the listed slots are binned.
-    void Build(const std::vector<Aabb>& bounds, const std::vector<std::uint32_t>& slots);
-    void Clear();
+    struct Cells {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;  // inclusive; x1 < x0 means not binned
+        bool large = false;
+        bool binned() const { return large || x1 >= x0; }
+        bool operator==(const Cells&) const = default;
+    };
 
-    // Calls visit(slot) for every binned slot whose cells meet the box; a slot may be visited
-    // more than once (the caller de-duplicates).
+    // Lays out a new, empty grid around the given bounds (as many as there are colliders).
+    void Reset(const std::vector<Aabb>& bounds);
+    bool laidOut() const { return nx_ > 0; }
+    Cells CellsOf(const Aabb& box) const;
+    // Whether the box reaches outside the grid's extent.
+    bool Outside(const Aabb& box) const;
+
+    void Insert(std::uint32_t slot, const Cells& cells);
+    void Remove(std::uint32_t slot, const Cells& cells);
+
+    // Calls visit(slot) for every slot whose cells meet the box; a slot may come more than
+    // once (the caller de-duplicates).
     template <class F>
     void Query(const Aabb& box, F&& visit) const {
         for (std::uint32_t s : large_) visit(s);
         if (nx_ == 0) return;
-        int x0 = CellX(box.min.x), x1 = CellX(box.max.x), z0 = CellZ(box.min.z), z1 = CellZ(box.max.z);
-        for (int z = z0; z <= z1; ++z)
-            for (int x = x0; x <= x1; ++x) {
-                std::size_t c = static_cast<std::size_t>(z) * nx_ + x;
-                for (std::uint32_t i = cellStart_[c]; i < cellStart_[c + 1]; ++i) visit(items_[i]);
-            }
+        Cells c = Range(box);
+        for (int z = c.z0; z <= c.z1; ++z)
+            for (int x = c.x0; x <= c.x1; ++x)
+                for (std::uint32_t s : cells_[static_cast<std::size_t>(z) * nx_ + x]) visit(s);
     }
 
     float cellSize() const { return cell_; }
 
 private:
-    static constexpr int kMaxSpan = 16;             // cells per axis before a collider counts as large
+    static constexpr int kMaxSpan = 16;  // cells per axis before a collider counts as large
     static constexpr std::size_t kMaxCells = 1u << 20;
 
+    Cells Range(const Aabb& box) const;
     // Clamped in float first, so infinite or NaN coordinates stay defined.
     int Cell(float v, float origin, int n) const {
         float f = (v - origin) * inv_;
         if (!(f > 0)) return 0;
         return f >= static_cast<float>(n) ? n - 1 : static_cast<int>(f);
     }
-    int CellX(float x) const { return Cell(x, minX_, nx_); }
-    int CellZ(float z) const { return Cell(z, minZ_, nz_); }
 
-    float minX_ = 0, minZ_ = 0, cell_ = 1, inv_ = 1;
+    float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, inv_ = 1;
     int nx_ = 0, nz_ = 0;
-    std::vector<std::uint32_t> cellStart_;  // nx * nz + 1 offsets into items_
-    std::vector<std::uint32_t> items_;
+    std::vector<std::vector<std::uint32_t>> cells_;
     std::vector<std::uint32_t> large_;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -12,6 +11,8 @@ namespace eng {
 
 namespace {
 
+// The grid is laid out again when this many colliders lie outside it (or the count doubled).
+constexpr int kOutsideBeforeRelayout = 16;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
 
@@ -20,110 +21,157 @@ bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->
 }  // namespace
 
 Physics::~Physics() {
-    for (Collider* c : slots_)
-        if (c) c->physics_ = nullptr;
+    for (Entry& e : entries_)
+        if (e.collider) e.collider->physics_ = nullptr;
 }
 
 // --- registry ------------------------------------------------------------------------
 
 void Physics::Register(Collider& c) {
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = static_cast<std::uint32_t>(entries_.size());
+        entries_.emplace_back();
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Entry& e = entries_[slot];
+    e = Entry{};
+    e.collider = &c;
+    e.serial = ++nextSerial_;
+    e.trigger = c.isTrigger();
     c.physics_ = this;
-    c.serial_ = ++nextSerial_;
-    c.slot_ = static_cast<std::uint32_t>(slots_.size());
-    slots_.push_back(&c);
-    stamps_.push_back(0);
-    bounds_.push_back({});
+    c.serial_ = e.serial;
+    c.slot_ = slot;
     ++liveCount_;
 }
 
 void Physics::Unregister(Collider& c) {
     contacts_.Forget(c);
-    slots_[c.slot_] = nullptr;
-    c.counted_ = false;
+    if (entries_[c.slot_].counted) --countedCount_;
+    Unbin(c.slot_);
+    entries_[c.slot_] = Entry{};
+    freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
     --liveCount_;
 }
 
 void Physics::SetCounted(Collider& c, bool counted) {
-    c.counted_ = counted;
-    if (counted)
+    Entry& e = entries_[c.slot_];
+    if (e.counted == counted) return;
+    e.counted = counted;
+    countedCount_ += counted ? 1 : -1;
+    if (counted) {
         dirty_.push_back(c.slot_);
-    else
-        contacts_.EndAll(c);
+        return;
+    }
+    Unbin(c.slot_);
+    contacts_.EndAll(c);
 }
 
+void Physics::SetTrigger(Collider& c, bool trigger) { entries_[c.slot_].trigger = trigger; }
+
 void Physics::Reshaped(Collider& c) {
-    if (c.counted_) dirty_.push_back(c.slot_);
+    if (entries_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
+
+Shape Physics::ShapeOf(const Collider& c) const { return entries_[c.slot_].shape; }
 
 int Physics::colliderCount() const { return liveCount_; }
 
 // --- reading transforms ------------------------------------------------------------------
 
-void Physics::SyncTransforms() {
-    // Compact destroyed slots; creation order is kept, so slot order stays serial order.
-    std::erase(slots_, nullptr);
-    stamps_.assign(slots_.size(), 0);
-    bounds_.assign(slots_.size(), {});
-    stamp_ = 0;
-    std::vector<std::uint32_t> counted;
-    counted.reserve(slots_.size());
-    for (std::uint32_t i = 0; i < slots_.size(); ++i) {
-        Collider& c = *slots_[i];
-        c.slot_ = i;
-        if (!c.counted_) continue;
-        c.shape_ = c.ComputeWorldShape();
-        bounds_[i] = c.shape_.Bounds();
-        counted.push_back(i);
+bool Physics::Read(Entry& e) {
+    e.shape = e.collider->ComputeWorldShape();
+    int layer = e.collider->entity().layer();
+    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    Aabb b = e.shape.Bounds();
+    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max) return false;
+    e.bounds = b;
+    return true;
+}
+
+void Physics::Rebin(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    bool outside = grid_.Outside(e.bounds);
+    outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
+    e.outside = outside;
+    CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
+    if (e.cells.binned() && cells == e.cells) return;
+    Unbin(slot);
+    grid_.Insert(slot, cells);
+    e.cells = cells;
+}
+
+void Physics::Unbin(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    if (e.cells.binned()) grid_.Remove(slot, e.cells);
+    e.cells = {};
+    outsideCount_ -= static_cast<int>(e.outside);
+    e.outside = false;
+}
+
+void Physics::Relayout() {
+    std::vector<Aabb> bounds;
+    for (Entry& e : entries_) {
+        e.cells = {};
+        e.outside = false;
+        if (e.collider && e.counted) bounds.push_back(e.bounds);
     }
-    grid_.Build(bounds_, counted);
-    loose_.clear();
+    outsideCount_ = 0;
+    grid_.Reset(bounds);
+    for (std::uint32_t s = 0; s < entries_.size(); ++s)
+        if (entries_[s].collider && entries_[s].counted) Rebin(s);
+    countedAtLayout_ = countedCount_;
+}
+
+void Physics::SyncTransforms() {
+    std::vector<std::uint32_t> moved;
+    for (std::uint32_t s = 0; s < entries_.size(); ++s) {
+        Entry& e = entries_[s];
+        if (e.collider && e.counted && Read(e)) moved.push_back(s);
+    }
+    if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
+        outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
+        Relayout();
+    } else {
+        for (std::uint32_t s : moved) Rebin(s);
+        // Moves may have pushed many out of the grid: lay it out again next time.
+        if (outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) Relayout();
+    }
     dirty_.clear();
     syncedFrame_ = world_.time().frameCount;
 }
 
-void Physics::RefreshDirty() {
-    if (dirty_.empty()) return;
-    std::sort(dirty_.begin(), dirty_.end());
-    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
-    for (std::uint32_t s : dirty_) {
-        Collider* c = slots_[s];
-        if (!c || !c->counted_) continue;
-        c->shape_ = c->ComputeWorldShape();
-        bounds_[s] = c->shape_.Bounds();
-        loose_.push_back(s);
-    }
-    dirty_.clear();
-    std::sort(loose_.begin(), loose_.end());
-    loose_.erase(std::unique(loose_.begin(), loose_.end()), loose_.end());
-}
-
 void Physics::SyncIfStale() {
     if (syncedFrame_ != world_.time().frameCount) SyncTransforms();
-    RefreshDirty();
+    if (dirty_.empty()) return;
+    std::vector<std::uint32_t> slots = std::move(dirty_);
+    dirty_.clear();
+    for (std::uint32_t s : slots) {
+        Entry& e = entries_[s];
+        if (e.collider && e.counted && Read(e)) Rebin(s);
+    }
 }
 
 template <class F>
 void Physics::ForEachCandidate(const Aabb& box, F&& visit) {
     if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0);
+        for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    auto consider = [&](std::uint32_t s) {
-        if (stamps_[s] == stamp_) return;
-        stamps_[s] = stamp_;
-        Collider* c = slots_[s];
-        if (c && c->counted_ && bounds_[s].Overlaps(box)) visit(*c);
-    };
-    grid_.Query(box, consider);
-    for (std::uint32_t s : loose_) consider(s);
+    grid_.Query(box, [&](std::uint32_t s) {
+        Entry& e = entries_[s];
+        if (e.stamp == stamp_) return;
+        e.stamp = stamp_;
+        if (e.counted && e.bounds.Overlaps(box)) visit(e);
+    });
 }
 
-bool Physics::Passes(const Collider& c, std::uint32_t layerMask, Triggers triggers) const {
-    if (triggers == Triggers::Ignore && c.isTrigger()) return false;
-    if (layerMask == kAllLayers) return true;
-    int layer = c.entity().layer();
-    return layer >= 0 && layer < 32 && (layerMask & (1u << layer)) != 0;
+bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
+    if (triggers == Triggers::Ignore && e.trigger) return false;
+    return layerMask == kAllLayers || (layerMask & e.layerBit) != 0;
 }
 
 // --- queries -------------------------------------------------------------------------------
@@ -137,11 +185,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(box, [&](Collider& c) {
-        if (!Passes(c, layerMask, triggers)) return;
-        if (auto t = c.shape_.Raycast(r, maxDistance)) hits.push_back({&c, r.GetPoint(*t), *t});
+    ForEachCandidate(box, [&](Entry& e) {
+        if (!Passes(e, layerMask, triggers)) return;
+        if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return ByCreation(a.collider, b.collider); });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return ByCreation(a.collider, b.collider); });
     return hits;
 }
 
@@ -163,8 +212,8 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
                           Triggers triggers) {
     out.clear();
     SyncIfStale();
-    ForEachCandidate(shape.Bounds(), [&](Collider& c) {
-        if (Passes(c, layerMask, triggers) && shape.Overlaps(c.shape_)) out.push_back(&c);
+    ForEachCandidate(shape.Bounds(), [&](Entry& e) {
+        if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
 }
@@ -194,13 +243,14 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 void Physics::OnPhysics(World&) {
     SyncTransforms();
     std::vector<TriggerContacts::Pair> pairs;
-    for (Collider* self : slots_) {
-        if (!self->counted_ || !self->isTrigger()) continue;
-        ForEachCandidate(bounds_[self->slot_], [&](Collider& other) {
-            if (&other == self || &other.entity() == &self->entity()) return;
+    for (std::uint32_t s = 0; s < entries_.size(); ++s) {
+        Entry& self = entries_[s];
+        if (!self.collider || !self.counted || !self.trigger) continue;
+        ForEachCandidate(self.bounds, [&](Entry& other) {
+            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             // Two triggers are found from both sides; keep the pair once.
-            if (other.isTrigger() && other.serial() < self->serial()) return;
-            if (self->shape_.Overlaps(other.shape_)) pairs.push_back(TriggerContacts::MakePair(*self, other));
+            if (other.trigger && other.serial < self.serial) return;
+            if (self.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
         });
     }
     contacts_.Update(std::move(pairs));

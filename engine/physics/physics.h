@@ -7,9 +7,10 @@
 // Layers: a mask has one bit per entity layer 0..31; kAllLayers takes every collider, also those
 // on layers outside 0..31.
 // Triggers: queries see trigger colliders unless asked with Triggers::Ignore.
-// Freshness: Transforms are read at the start of each frame's physics phase (and before the
-// first query of a frame that has not had one yet, e.g. taps dispatched during input), and on
-// SyncTransforms(); colliders created, switched on or reshaped since are seen at once.
+// Freshness: Transforms and entity layers are read at the start of each frame's physics phase
+// (and before the first query of a frame that has not had one yet, e.g. taps dispatched during
+// input), and on SyncTransforms(); colliders created, switched on or reshaped since are seen at
+// once.
 //
 // Trigger contacts: each frame's physics phase finds every pair of counted colliders on
 // different entities of which at least one is a trigger (no rigid body is needed) and calls
@@ -77,27 +78,47 @@ public:
     void Register(Collider& c);
     void Unregister(Collider& c);
     void SetCounted(Collider& c, bool counted);
+    void SetTrigger(Collider& c, bool trigger);
     void Reshaped(Collider& c);
+    Shape ShapeOf(const Collider& c) const;
 
 private:
-    bool Passes(const Collider& c, std::uint32_t layerMask, Triggers triggers) const;
+    // Laid out so that a query's rejection touches only the first cache line.
+    struct alignas(64) Entry {
+        std::uint32_t stamp = 0;     // the query that last visited it
+        std::uint32_t layerBit = 0;  // 0 for layers outside 0..31
+        bool counted = false;        // active and enabled
+        bool trigger = false;
+        bool outside = false;        // its bounds reach outside the grid's extent
+        Aabb bounds;
+        Collider* collider = nullptr;  // null while the slot is free
+        std::uint64_t serial = 0;
+        Shape shape;
+        CollisionGrid::Cells cells;  // where the grid lists it
+    };
+
+    bool Read(Entry& e);  // true when its bounds changed
+    void Rebin(std::uint32_t slot);
+    void Unbin(std::uint32_t slot);
+    void Relayout();
     void SyncIfStale();
-    void RefreshDirty();
+    static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
     void ForEachCandidate(const Aabb& box, F&& visit);
 
     World& world_;
-    std::vector<Collider*> slots_;        // creation order; null where destroyed until the next sync
-    std::vector<std::uint32_t> stamps_;   // per slot: the query that last visited it
-    std::vector<std::uint32_t> loose_;    // slots created or changed since the grid was built
-    std::vector<std::uint32_t> dirty_;    // slots whose shape must be read before the next query
-    std::vector<Aabb> bounds_;            // per slot, as last read
+    std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
+    std::vector<std::uint32_t> freeSlots_;
+    std::vector<std::uint32_t> dirty_;  // slots to read before the next query
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
     std::uint32_t stamp_ = 0;
     std::int64_t syncedFrame_ = -1;
     int liveCount_ = 0;
+    int countedCount_ = 0;
+    int countedAtLayout_ = 0;
+    int outsideCount_ = 0;
 };
 
 }  // namespace eng

@@ -75,13 +75,14 @@ std::optional<float> SlabEntry(Vec3 p, Vec3 d, Vec3 half, float tMin, float tMax
 // segment parameter, so a golden-section search finds its minimum.
 float SegmentBoxSq(const Shape& box, Vec3 a, Vec3 b) {
     Vec3 la = box.ToBoxLocal(a), lb = box.ToBoxLocal(b);
+    if ((lb - la).SqrLength() < kEpsilon) return PointBoxSq(la, box.half);  // a sphere
     if (SlabEntry(la, lb - la, box.half, 0, 1)) return 0;
     auto f = [&](float t) { return PointBoxSq(la + (lb - la) * t, box.half); };
     constexpr float kGolden = 0.6180339887f;
     float lo = 0, hi = 1;
     float x1 = hi - kGolden * (hi - lo), x2 = lo + kGolden * (hi - lo);
     float f1 = f(x1), f2 = f(x2);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 32; ++i) {
         if (f1 < f2) {
             hi = x2, x2 = x1, f2 = f1;
             x1 = hi - kGolden * (hi - lo), f1 = f(x1);

@@ -4,7 +4,7 @@
 // and that one list drives the writer, the overwrite reader and the reset.
 //
 // Written form: compact, keys in declaration order, enums as numbers, nested records as objects,
-// lists as arrays, StringDict as {"_keys":[...],"_values":[...]}, byte lists as arrays of numbers,
+// lists as arrays, vectors and colours as {x,y,z} and {r,g,b,a} objects, StringDict as {"_keys":[...],"_values":[...]}, byte lists as arrays of numbers,
 // floats as their shortest round-trip text with a '.', never NaN or infinity (written as 0).
 // Reading overwrites only the keys present, ignores unknown keys, takes an int for a float and
 // a float for an int, and never throws: a text that does not parse comes back as an error.
@@ -85,6 +85,8 @@ Json ToJson(const T& v, std::string_view key) {
         return Json{{"x", ToJson(v.x, "x")}, {"y", ToJson(v.y, "y")}};
     } else if constexpr (std::is_same_v<T, Vec3>) {
         return Json{{"x", ToJson(v.x, "x")}, {"y", ToJson(v.y, "y")}, {"z", ToJson(v.z, "z")}};
+    } else if constexpr (std::is_same_v<T, Color>) {
+        return Json{{"r", ToJson(v.r, "r")}, {"g", ToJson(v.g, "g")}, {"b", ToJson(v.b, "b")}, {"a", ToJson(v.a, "a")}};
     } else if constexpr (IsVector<T>::value) {
         Json a = Json::array();
         for (const auto& e : v) a.push_back(ToJson(e, key));
@@ -92,7 +94,9 @@ Json ToJson(const T& v, std::string_view key) {
     } else if constexpr (IsDict<T>::value) {
         Json o = Json::object();
         o["_keys"] = ToJson(v.keys(), key);
-        o["_values"] = ToJson(v.values(), key);
+        Json values = Json::array();
+        for (const auto& e : v.values()) values.push_back(ToJson(e, key));
+        o["_values"] = std::move(values);
         return o;
     } else {
         static_assert(Record<T>, "a saved field must be a number, flag, text, enum, list, StringDict or record");
@@ -157,6 +161,13 @@ void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key) {
         r("x", v.x);
         r("y", v.y);
         if constexpr (std::is_same_v<T, Vec3>) r("z", v.z);
+    } else if constexpr (std::is_same_v<T, Color>) {
+        if (!j.is_object()) return Mismatch(st, key, j);
+        Reader r{j, st};
+        r("r", v.r);
+        r("g", v.g);
+        r("b", v.b);
+        r("a", v.a);
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) return Mismatch(st, key, j);
         T out;

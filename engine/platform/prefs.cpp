@@ -56,6 +56,12 @@ void Prefs::SetFloat(const std::string& key, float value) {
     values_[key] = std::isfinite(value) ? static_cast<double>(value) : 0.0;
 }
 
+std::vector<std::string> Prefs::Keys() const {
+    std::vector<std::string> keys;
+    for (auto it = values_.begin(); it != values_.end(); ++it) keys.push_back(it.key());
+    return keys;
+}
+
 bool Prefs::Flush() {
     if (!files_) return true;
     return files_->WriteText(name_, json::Dump(values_) + "\n");

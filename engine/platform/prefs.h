@@ -3,6 +3,7 @@
 // the data folder, written atomically on Flush(). Reading a key of another kind gives the default.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/json.h"
 
@@ -30,6 +31,8 @@ public:
     void SetString(const std::string& key, const std::string& value) { values_[key] = value; }
     void DeleteKey(const std::string& key) { values_.erase(key); }
     void DeleteAll() { values_ = Json::object(); }
+    // Every stored key, in the order first stored.
+    std::vector<std::string> Keys() const;
     // Writes the file (nothing to do in memory); false when the write failed.
     bool Flush();
 

@@ -2,6 +2,7 @@
 // A string-keyed map that keeps insertion order, so that a saved file is the same byte for byte
 // on every run. Saved as {"_keys":[...],"_values":[...]} (see json.h).
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -56,8 +57,9 @@ public:
 
     // Parallel views in insertion order.
     const std::vector<std::string>& keys() const { return keys_; }
-    const std::vector<V>& values() const { return values_; }
-    std::vector<V>& values() { return values_; }
+    // A deque, so that StringDict<bool> holds real bools.
+    const std::deque<V>& values() const { return values_; }
+    std::deque<V>& values() { return values_; }
 
     bool operator==(const StringDict& o) const { return keys_ == o.keys_ && values_ == o.values_; }
 
@@ -70,7 +72,7 @@ private:
     }
 
     std::vector<std::string> keys_;
-    std::vector<V> values_;
+    std::deque<V> values_;
     std::map<std::string, std::size_t> index_;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 
+#include "engine/render/render_service.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_placement.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 
@@ -8,9 +10,19 @@ namespace eng {
 
 Camera* Camera::Main() {
     if (!World::HasCurrent()) return nullptr;
-    for (Camera* c : World::Current().FindAll<Camera>())
-        if (c->isActiveAndEnabled() && c->entity().CompareTag(kMainTag)) return c;
+    const RenderService* service = World::Current().FindService<RenderService>();
+    if (!service) return nullptr;
+    for (Camera* c : service->cameras())
+        if (c->isActiveAndEnabled() && !c->entity().isDestroying() && c->entity().CompareTag(kMainTag)) return c;
     return nullptr;
+}
+
+// Cameras are listed with the render service so that finding the main one does not walk every
+// component of the world twice a frame.
+void Camera::OnCreate() { world().Service<RenderService>().Add(*this); }
+
+void Camera::OnDestroy() {
+    if (auto* s = world().FindService<RenderService>()) s->Remove(*this);
 }
 
 int Camera::pixelWidth() const { return const_cast<World&>(world()).Service<Screen>().width(); }
@@ -51,6 +63,8 @@ Vec2 Camera::ViewToScreen(Vec2 v) const {
     Vec3 s = WorldToScreenPoint({v.x, 0, v.y});
     return {s.x, s.y};
 }
+
+Vec2 Camera::SpriteScreenPoint(Vec3 world) const { return ViewToScreen(ViewPoint(world)); }
 
 Rect Camera::ViewToScreen(const Rect& v) const {
     Vec2 lo = ViewToScreen(Vec2{v.x, v.y});

@@ -18,7 +18,7 @@ public:
     Color backgroundColor{0.29f, 0.55f, 0.30f, 1.0f};
     int depth = 0;
 
-    // The first active camera tagged "MainCamera", or null.
+    // The first active camera tagged "MainCamera" (in creation order) of the current world, or null.
     static Camera* Main();
 
     int pixelWidth() const;
@@ -38,6 +38,12 @@ public:
     // itself is GroundRect().
     Vec2 ViewToScreen(Vec2 view) const;
     Rect ViewToScreen(const Rect& view) const;
+    // Where a sprite standing at this world point is drawn: unlike WorldToScreenPoint, its height
+    // lifts it up the screen. Use it to put interface over a sprite.
+    Vec2 SpriteScreenPoint(Vec3 world) const;
+
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     float halfWidth() const { return orthographicSize * aspect(); }

@@ -1,7 +1,8 @@
 #pragma once
 // What to draw this frame, already sorted back to front, in screen pixels (origin bottom-left).
 // The sprite renderers fill the world list, the interface fills the overlay list; the desktop
-// backend draws both, headless nobody does (tests may read them).
+// backend draws both, headless nobody does (tests may read them). The lists hold one frame: they
+// empty themselves as the next frame starts, so headless runs never pile commands up.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct DrawCommand {
     bool flipX = false;
     bool flipY = false;
     Color color = Color::White();
+    // Sprite or Rect: share of a sweep from the top that is drawn, clockwise when positive,
+    // counter-clockwise when negative (a radial fill); 1 draws it whole.
+    float radialFill = 1;
     // Text: one already laid-out run; fontSize in pixels.
     std::string text;
     float fontSize = 0;
@@ -54,6 +58,7 @@ public:
         overlay_.clear();
         masks_.clear();
     }
+    void OnInput(World&) override { Clear(); }
 
 private:
     std::vector<DrawCommand> world_;

@@ -64,6 +64,12 @@ ImageResult CompositeOver(const Texture& top, const Texture& bottom) {
                              std::to_string(top.height()) + " over " + std::to_string(bottom.width()) + "x" +
                              std::to_string(bottom.height()) + ")"};
     auto out = std::make_shared<Texture>(bottom.width(), bottom.height(), bottom.format(), bottom.name());
+    if (top.format() == PixelFormat::Alpha8 && bottom.format() == PixelFormat::Alpha8) {
+        // The fog's case: masks only, no colour to weigh.
+        for (std::size_t i = 0; i < out->pixels().size(); ++i)
+            out->pixels()[i] = Over(bottom.pixels()[i], top.pixels()[i] / 255.0f);
+        return {out, {}};
+    }
     for (int y = 0; y < out->height(); ++y)
         for (int x = 0; x < out->width(); ++x) {
             Color t = top.GetPixel(x, y), b = bottom.GetPixel(x, y);

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/particle_effect.h"
+#include "engine/render/sorting_group.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
@@ -39,6 +40,12 @@ std::uint64_t RenderService::Add(ParticleEffect& p) {
     particles_.push_back(&p);
     return NextSerial();
 }
+std::uint64_t RenderService::Add(SortingGroup& g) {
+    groups_.push_back(&g);
+    return NextSerial();
+}
+void RenderService::Remove(SortingGroup& g) { Erase(groups_, g); }
+void RenderService::Remove(Camera& c) { Erase(cameras_, c); }
 void RenderService::Remove(SpriteRenderer& r) { Erase(renderers_, r); }
 void RenderService::Remove(SpriteMask& m) { Erase(masks_, m); }
 void RenderService::Remove(ParticleEffect& p) { Erase(particles_, p); }
@@ -56,17 +63,19 @@ int RenderService::SortingLayerIndex(const std::string& name) const {
     return def == layers_.end() ? 0 : static_cast<int>(def - layers_.begin());
 }
 
-std::vector<RenderService::Item> RenderService::SortedItems(bool withParticles) const {
+std::vector<RenderService::Item> RenderService::SortedItems(bool visibleOnly, bool withParticles) const {
     std::vector<Item> items;
+    // Without any sorting group there is no block to look for above each sprite.
+    auto groupsOf = [&](Entity& e) { return groups_.empty() ? SortPath{} : GroupPath(e, *this); };
     for (SpriteRenderer* r : renderers_) {
-        if (!r->isActiveAndEnabled() || !r->sprite) continue;
-        Item it{GroupPath(r->entity(), *this), r, nullptr};
+        if ((visibleOnly && !r->visible_) || !r->isActiveAndEnabled() || !r->sprite) continue;
+        Item it{groupsOf(r->entity()), r, nullptr};
         it.path.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->serial()});
         items.push_back(std::move(it));
     }
     for (ParticleEffect* p : particles_) {
         if (!withParticles || !p->isActiveAndEnabled() || !p->isPlaying() || p->space != ParticleSpace::World) continue;
-        Item it{GroupPath(p->entity(), *this), nullptr, p};
+        Item it{groupsOf(p->entity()), nullptr, p};
         it.path.push_back({SortingLayerIndex(p->sortingLayerName), p->sortingOrder, p->transform().position().z, p->serial()});
         items.push_back(std::move(it));
     }
@@ -76,7 +85,7 @@ std::vector<RenderService::Item> RenderService::SortedItems(bool withParticles) 
 
 std::vector<SpriteRenderer*> RenderService::DrawOrder() const {
     std::vector<SpriteRenderer*> out;
-    for (const Item& it : SortedItems(false)) out.push_back(it.renderer);
+    for (const Item& it : SortedItems(false, false)) out.push_back(it.renderer);
     return out;
 }
 
@@ -146,16 +155,15 @@ void RenderService::OnDraw(World& world) {
     const Camera* cam = Camera::Main();
     if (!cam) return;
     EmitMasks(*cam, list);
-    for (const Item& it : SortedItems(true)) {
+    for (const Item& it : SortedItems(true, true)) {
         if (it.particle) {
-            Vec2 origin = cam->ViewToScreen(ViewPoint(it.particle->transform().position()));
+            Vec2 origin = cam->SpriteScreenPoint(it.particle->transform().position());
             std::size_t first = list.world().size();
             it.particle->AppendQuads(list.world(), origin, cam->pixelsPerUnit());
             for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.path.back().layer;
             continue;
         }
         const SpriteRenderer& r = *it.renderer;
-        if (!r.visible_) continue;
         SpritePlacement place = r.placement();
         DrawCommand c;
         c.texture = r.sprite->texture;

@@ -24,6 +24,7 @@ class World;
 class Camera;
 class SpriteRenderer;
 class SpriteMask;
+class SortingGroup;
 class ParticleEffect;
 
 class RenderService : public WorldService {
@@ -45,6 +46,7 @@ public:
 
     const std::vector<SpriteRenderer*>& renderers() const { return renderers_; }
     const std::vector<SpriteMask*>& masks() const { return masks_; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
 
     void OnAnimate(World&) override;
     void OnVisibility(World&) override;
@@ -54,14 +56,19 @@ public:
     std::uint64_t Add(SpriteRenderer& r);
     std::uint64_t Add(SpriteMask& m);
     std::uint64_t Add(ParticleEffect& p);
+    std::uint64_t Add(SortingGroup& g);
+    void Add(Camera& c) { cameras_.push_back(&c); }
     void Remove(SpriteRenderer& r);
     void Remove(SpriteMask& m);
     void Remove(ParticleEffect& p);
+    void Remove(SortingGroup& g);
+    void Remove(Camera& c);
     std::uint64_t NextSerial() { return ++serial_; }
 
 private:
     struct Item;
-    std::vector<Item> SortedItems(bool particles) const;
+    // Active renderers with a sprite (only the visible ones if asked), and world particles if asked.
+    std::vector<Item> SortedItems(bool visibleOnly, bool particles) const;
     void EmitMasks(const Camera& cam, class DrawList& list) const;
 
     World& world_;
@@ -69,6 +76,8 @@ private:
     std::vector<SpriteRenderer*> renderers_;  // creation order; not owned
     std::vector<SpriteMask*> masks_;
     std::vector<ParticleEffect*> particles_;
+    std::vector<SortingGroup*> groups_;
+    std::vector<Camera*> cameras_;
     std::uint64_t serial_ = 0;
     mutable std::vector<std::string> warnedLayers_;
 };

@@ -5,6 +5,10 @@
 
 namespace eng {
 
-void SortingGroup::OnCreate() { serial_ = world().Service<RenderService>().NextSerial(); }
+void SortingGroup::OnCreate() { serial_ = world().Service<RenderService>().Add(*this); }
+
+void SortingGroup::OnDestroy() {
+    if (auto* s = world().FindService<RenderService>()) s->Remove(*this);
+}
 
 }  // namespace eng

@@ -16,6 +16,7 @@ public:
 
     std::uint64_t serial() const { return serial_; }
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     std::uint64_t serial_ = 0;

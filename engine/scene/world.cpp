@@ -199,7 +199,8 @@ void World::Tick(float unscaledDt, double realDt) {
     inTick_ = true;
 
     DeliverAppEvents();
-    for (auto& s : services_) s->OnInput(*this);
+    // By index: an input handler may create a service.
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
 
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaledDt;

@@ -12,7 +12,7 @@
 
 #include "engine/core/math.h"
 #include "game/tools/map_generator_data.h"
-#include "game/tools/map_random.h"
+#include "engine/core/random.h"
 #include "game/world/world_layout.h"
 
 namespace game {
@@ -88,7 +88,7 @@ private:
 
     Map_Generator_Data::Map map_;
     Map_Generator_Settings s_;
-    Map_Random random_;
+    eng::Random random_;
     std::vector<ZoneData> zoneDatas_;
     std::vector<Layout_Zone> zones_;
     std::vector<eng::Vec2> specialLocationPositions_;

@@ -116,7 +116,7 @@ Map_Generator::Placement Map_Generator::PlaceOne(int zone, const Pass& pass, std
     int tries = static_cast<int>(pool.size());
     size_t index = 0;
     for (;;) {
-        index = random_.Below(static_cast<std::uint32_t>(pool.size()));
+        index = static_cast<size_t>(random_.Range(0, static_cast<int>(pool.size())));
         if (FailsSpecial(pool[index], tries)) continue;
         if (FailsPlaced(pass, marker, pool[index], tries)) continue;
         break;
@@ -163,7 +163,7 @@ bool Map_Generator::TakeFreeKey(const Layout_Marker& marker, std::vector<eng::Ve
             return false;
         }
         --tries;
-        index = random_.Below(static_cast<std::uint32_t>(pool.size()));
+        index = static_cast<size_t>(random_.Range(0, static_cast<int>(pool.size())));
     }
     return true;
 }

@@ -21,14 +21,14 @@ float Hundredths(float v) { return static_cast<float>(std::round(static_cast<dou
 // Finds free spots in rings around the origin, keeping discs around everything placed so far.
 class Place_Finder {
 public:
-    explicit Place_Finder(Map_Random& random) : random_(random) {}
+    explicit Place_Finder(eng::Random& random) : random_(random) {}
 
     void Occupy(eng::Vec3 p, float radius) { taken_.push_back({p, radius}); }
 
     std::optional<eng::Vec3> Find(float rMin, float rMax, float radius) {
         if (rMax < rMin) return std::nullopt;
         for (int i = 0; i < kPlaceAttempts; ++i) {
-            float angle = random_.Range(0, 2 * eng::kPi);
+            float angle = random_.Range(0.0f, 2 * eng::kPi);
             float r = random_.Range(rMin, rMax);
             eng::Vec3 p{Hundredths(r * std::cos(angle)), 0, Hundredths(r * std::sin(angle))};
             if (IsFree(p, radius)) {
@@ -46,7 +46,7 @@ private:
         return true;
     }
 
-    Map_Random& random_;
+    eng::Random& random_;
     std::vector<std::pair<eng::Vec3, float>> taken_;
 };
 
@@ -95,7 +95,7 @@ private:
         }
         for (int i = 0; i < plan_.cliffs; ++i) {
             eng::Vec2 half{Hundredths(random_.Range(1.2f, 2.0f)), Hundredths(random_.Range(3.0f, 6.0f))};
-            if (random_.Below(2)) std::swap(half.x, half.y);
+            if (random_.Range(0, 2)) std::swap(half.x, half.y);
             if (auto p = Need("a cliff", 30, outer_ - 10, std::max(half.x, half.y) + 4))
                 w.obstacles.push_back({"cliff_" + std::to_string(i), Obstacle_Shape::Box, *p, 0, half});
         }
@@ -156,7 +156,7 @@ private:
 
     const World_Plan& plan_;
     float outer_;
-    Map_Random random_;
+    eng::Random random_;
     Place_Finder places_;
     std::string error_;
 };

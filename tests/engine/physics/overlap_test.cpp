@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,16 +114,16 @@ TEST_F(OverlapScene, SwitchingOffAndDeactivatingHideColliders) {
 
 TEST_F(OverlapScene, RandomPointStaysInsideTheTurnedBox) {
     auto& box = *d.world().FindEntity("b")->GetComponent<BoxCollider>();
-    std::uint32_t seed = 7;
-    auto unit = [&] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 200; ++i) EXPECT_TRUE(box.worldShape().Contains(box.RandomPoint(unit)));
-    // The ends of the unit range reach the box's corners.
-    Vec3 corner = box.RandomPoint([] { return 1.0f; });
+    Random random(7);
+    for (int i = 0; i < 200; ++i) EXPECT_TRUE(box.worldShape().Contains(box.RandomPoint(random)));
+    // The ends of the unit range reach the box's corners; x, y and z are drawn in that order.
+    random.QueueValues({1, 1, 1});
+    Vec3 corner = box.RandomPoint(random);
     EXPECT_NEAR(Vec3::Distance(corner, {5, 0, 0}), std::sqrt(3.0f), 1e-4);
-    EXPECT_NEAR(box.RandomPoint([] { return 0.5f; }).x, 5, 1e-5);
+    EXPECT_NEAR(corner.y, 1, 1e-5);
+    random.QueueValues({0.5f, 0.5f, 0.5f});
+    Vec3 centre = box.RandomPoint(random);
+    EXPECT_NEAR(Vec3::Distance(centre, {5, 0, 0}), 0, 1e-5);
 }
 
 // The grid must find exactly what a test of every collider finds, also for colliders that moved,

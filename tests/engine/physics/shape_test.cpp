@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
 
 #include "engine/physics/shape.h"
+#include "support/case_name.h"
 
 using namespace eng;
+using testing_support::CaseName;
 
 namespace {
 
-template <class P>
-std::string CaseName(const ::testing::TestParamInfo<P>& info) {
-    std::string n = info.param.name;
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n;
-}
 
 struct OverlapCase {
     const char* name;

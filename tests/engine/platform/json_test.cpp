@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/json.h"
+#include "support/log_capture.h"
 
 using namespace eng;
 
@@ -60,12 +61,6 @@ struct NotFinite {
     }
 };
 
-struct LogCapture {
-    std::vector<std::string> lines;
-    LogCapture() { Log::SetSink([this](LogLevel, const std::string& s) { lines.push_back(s); }); }
-    ~LogCapture() { Log::SetSink(nullptr); }
-};
-
 TEST(Json, WritesFieldsInDeclarationOrderCompactWithOneLineEnd) {
     Sample s;
     s.flag = true;
@@ -114,7 +109,7 @@ TEST(Json, OverwriteReadsOnlyPresentKeysAndToleratesKinds) {
     Sample s;
     s.name = "kept";
     s.leaf.s = "kept too";
-    LogCapture log;
+    testing_support::LogCapture log;
     ASSERT_TRUE(json::ReadOverwrite(R"({"count":7.9,"ratio":2,"unknown":{"deep":[1]},"leaf":{"n":4},"kind":1})", s));
     EXPECT_EQ(s.count, 7);  // a float where an int is expected, toward zero
     EXPECT_FLOAT_EQ(s.ratio, 2.0f);
@@ -127,7 +122,7 @@ TEST(Json, OverwriteReadsOnlyPresentKeysAndToleratesKinds) {
 
 TEST(Json, WrongKindsAreSkippedAndCountedNotThrown) {
     Sample s;
-    LogCapture log;
+    testing_support::LogCapture log;
     json::ReadStatus st =
         json::ReadOverwrite(R"({"count":"x","name":5,"leaves":{},"dict":{"_keys":["a","b"],"_values":[{"n":1}]}})", s);
     EXPECT_TRUE(st.ok);
@@ -159,7 +154,7 @@ TEST(Json, FloatsAreShortestWithADotAndNeverNaN) {
                  {1e20f, "1.0e+20"}, {99999.0, "99999.0"}, {1.0 / 3.0, "0.3333333333333333"}};
     for (const Case& c : cases) EXPECT_EQ(json::FloatText(c.value), c.text) << c.value;
 
-    LogCapture log;
+    testing_support::LogCapture log;
     EXPECT_EQ(json::Write(NotFinite{}), "{\"a\":0.0,\"b\":0.0}\n");
     EXPECT_EQ(log.lines.size(), 2u);
 }

@@ -96,6 +96,11 @@ TEST(MaskRasterizerTest, OverOperatorPerPixel) {
         EXPECT_NEAR(got.g, c.want.g, 1.0f / 255);
         EXPECT_NEAR(got.b, c.want.b, 1.0f / 255);
         EXPECT_NEAR(got.a, c.want.a, 1.0f / 255);
+        // Masks alone give the same alpha.
+        Texture maskTop(1, 1, PixelFormat::Alpha8), maskBottom(1, 1, PixelFormat::Alpha8);
+        maskTop.SetPixel(0, 0, c.top);
+        maskBottom.SetPixel(0, 0, c.bottom);
+        EXPECT_NEAR(CompositeOver(maskTop, maskBottom).texture->GetAlpha(0, 0), c.want.a, 1.0f / 255);
     }
     ImageResult mismatch = CompositeOver(Texture(2, 2), Texture(2, 3));
     EXPECT_FALSE(mismatch.ok());

@@ -84,6 +84,8 @@ TEST(SpriteRenderTest, DrawListPlacesSpritesThroughTheCameraAndHeightLiftsThem) 
     EXPECT_EQ(list[0].dest, Rect(318, 672, 96, 96));  // standing: pivot at the bottom centre
     EXPECT_EQ(list[1].dest, Rect(318, 720, 96, 96));  // lifted by half a unit
     EXPECT_EQ(list[1].color, lifted.color);
+    Camera& cam = *Camera::Main();
+    EXPECT_EQ(cam.SpriteScreenPoint(lifted.transform().position()), Vec2(366, 720));  // interface over it
     // Mirrored about its pivot: 2 units wide, the pivot now 0.25 from the right edge, so the
     // left edge is 1.5 units left of x = -1.
     EXPECT_TRUE(list[2].flipX);

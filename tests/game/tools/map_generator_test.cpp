@@ -8,25 +8,13 @@
 #include "game/tools/map_generator.h"
 #include "game/tools/map_generator_data.h"
 #include "game/world/node_key.h"
+#include "support/log_capture.h"
 
 using namespace game;
 using Data = Map_Generator_Data::Map::Data;
+using testing_support::LogCapture;
 
 namespace {
-
-// Captures the generator's messages for one test.
-struct Log_Capture {
-    std::vector<std::string> lines;
-    Log_Capture() {
-        eng::Log::SetSink([this](eng::LogLevel, const std::string& m) { lines.push_back(m); });
-    }
-    ~Log_Capture() { eng::Log::SetSink({}); }
-    bool Has(const std::string& text) const {
-        for (const auto& l : lines)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
-    }
-};
 
 Data Row(int sector, float radius, float nodes, int lo, int hi, int tree, int fruits, int stone, int marble) {
     Data d;
@@ -76,13 +64,15 @@ TEST(MapGenerator, MarkersStayInsideTheirRing) {
     Map_Generator_Settings s;
     s.radius = 1;
     const std::vector<Data> rows = {Row(0, 3, 4, 1, 1, 1, 1, 1, 1), Row(1, 5, 0, 1, 1, 1, 1, 1, 1), Row(2, 9, 12, 1, 1, 1, 1, 1, 1)};
-    Log_Capture log;
+    LogCapture log;
     Map_Generator gen(MapOf(rows), s, 42);
     gen.GenerateResourcesAllZone();
     ASSERT_EQ(gen.zones().size(), 3u);
     const float inner[] = {1.8f, 4.8f, 6.8f}, outerSq[] = {9, 25, 81};
     for (int z = 0; z < 3; ++z) {
-        if (z != 1) ASSERT_FALSE(gen.zones()[static_cast<size_t>(z)].markers.empty()) << "zone " << z;
+        if (z != 1) {
+            ASSERT_FALSE(gen.zones()[static_cast<size_t>(z)].markers.empty()) << "zone " << z;
+        }
         for (const auto& m : gen.zones()[static_cast<size_t>(z)].markers) {
             eng::Vec2 p{m.position.x, m.position.z};
             EXPECT_GE(p.Length(), inner[z] - 1e-4f) << m.uid;
@@ -92,7 +82,7 @@ TEST(MapGenerator, MarkersStayInsideTheirRing) {
         }
     }
     // The tight rings cannot keep the gaps, and a small pool falls back to the whole grid.
-    EXPECT_TRUE(log.Has("Use full size grid spacing"));
+    EXPECT_TRUE(log.Contains("Use full size grid spacing"));
 }
 
 TEST(MapGenerator, SameSeedSameLayoutAndEveryKeyUnique) {
@@ -101,7 +91,7 @@ TEST(MapGenerator, SameSeedSameLayoutAndEveryKeyUnique) {
     s.radius = 1;
     const std::vector<Data> rows = {Row(0, 4, 40, 1, 5, 1, 1, 1, 1), Row(1, 9, 60, 1, 5, 1, 1, 1, 1)};
     auto run = [&](std::uint64_t seed) {
-        Log_Capture quiet;
+        LogCapture quiet;
         Map_Generator gen(MapOf(rows), s, seed);
         gen.GenerateResourcesAllZone();
         std::vector<std::string> keys;
@@ -121,13 +111,13 @@ TEST(MapGenerator, SameSeedSameLayoutAndEveryKeyUnique) {
 TEST(MapGenerator, MarkersKeepAwayFromSpecialLocationsAndBlockedGround) {
     Map_Generator_Settings s;
     s.radius = 18;
-    Log_Capture quiet;
+    LogCapture quiet;
     Map_Generator gen(MapOf({Row(0, 0, 0, 1, 1, 1, 1, 1, 1), Row(1, 1, 12, 1, 5, 1, 1, 1, 1)}), s, 9);
     gen.SetSpecialLocations({{8, 8}});
     gen.SetBlocked([](eng::Vec2 p) { return p.x < 0; });
     gen.GenerateResourcesAllZone();
     ASSERT_GT(gen.zones()[1].markers.size(), 10u);
-    EXPECT_FALSE(quiet.Has("specialLocationMinGap"));
+    EXPECT_FALSE(quiet.Contains("specialLocationMinGap"));
     for (const auto& m : gen.zones()[1].markers) {
         EXPECT_GE(m.position.x, 0) << m.uid;
         EXPECT_GE(eng::Vec2::Distance({m.position.x, m.position.z}, {8, 8}), s.specialLocationMinGap) << m.uid;
@@ -137,11 +127,11 @@ TEST(MapGenerator, MarkersKeepAwayFromSpecialLocationsAndBlockedGround) {
 TEST(MapGenerator, MarkersWithoutRoomAreLeftOutNotPiledAtTheOrigin) {
     Map_Generator_Settings s;
     s.radius = 1;
-    Log_Capture log;
+    LogCapture log;
     Map_Generator gen(MapOf({Row(0, 3, 200, 1, 1, 1, 0, 0, 0)}), s, 3);
     gen.GenerateResourcesAllZone();
-    EXPECT_TRUE(log.Has("Error not have enought grid Lv.2"));
-    EXPECT_TRUE(log.Has("left out"));
+    EXPECT_TRUE(log.Contains("Error not have enought grid Lv.2"));
+    EXPECT_TRUE(log.Contains("left out"));
     std::set<std::string> keys;
     for (const auto& m : gen.zones()[0].markers) EXPECT_TRUE(keys.insert(m.uid).second) << m.uid;
 }

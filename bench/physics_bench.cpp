@@ -1,0 +1,116 @@
+// Physics queries on a village-sized map: 10,000 colliders spread over 200 x 200 units.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "support/driver.h"
+
+namespace {
+
+using namespace eng;
+
+struct Lcg {
+    std::uint32_t state = 2024;
+    float operator()(float lo, float hi) {
+        state = state * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    }
+};
+
+// Trees, rocks and units: a third spheres, a third boxes, a third capsules; every 50th a trigger.
+void Populate(World& w, int count, Lcg& rnd) {
+    for (int i = 0; i < count; ++i) {
+        Entity& e = w.CreateEntity("c");
+        e.SetLayer(i % 8);
+        e.transform().SetPosition({rnd(-100, 100), 0, rnd(-100, 100)});
+        e.transform().SetEulerAngles({0, rnd(0, 360), 0});
+        Collider* c = nullptr;
+        if (i % 3 == 0) {
+            auto& s = e.AddComponent<SphereCollider>();
+            s.SetRadius(rnd(0.3f, 0.8f));
+            c = &s;
+        } else if (i % 3 == 1) {
+            auto& b = e.AddComponent<BoxCollider>();
+            b.SetSize({rnd(0.5f, 2), 1, rnd(0.5f, 2)});
+            c = &b;
+        } else {
+            c = &e.AddComponent<CapsuleCollider>();
+        }
+        c->SetTrigger(i % 50 == 0);
+    }
+}
+
+// The goal: 1,000 sphere overlaps against 10,000 colliders in under 1 ms all together.
+void BM_ThousandSphereOverlaps(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    Populate(d.world(), 10000, rnd);
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    std::vector<Vec3> centres;
+    for (int i = 0; i < 1000; ++i) centres.push_back({rnd(-100, 100), 0, rnd(-100, 100)});
+    std::vector<Collider*> found;
+    std::size_t total = 0;
+    for (auto _ : state) {
+        for (Vec3 c : centres) {
+            physics.OverlapInto(Shape::Sphere(c, 1.5f), found);
+            total += found.size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["hits_per_query"] = static_cast<double>(total) / (1000.0 * state.iterations());
+}
+BENCHMARK(BM_ThousandSphereOverlaps)->Unit(benchmark::kMicrosecond);
+
+// One vertical ray-all, as a tap casts it.
+void BM_TapRayAll(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    Populate(d.world(), 10000, rnd);
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    for (auto _ : state) {
+        auto hits = physics.RaycastAll({{rnd(-100, 100), 50, rnd(-100, 100)}, {0, -1, 0}}, 500);
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+BENCHMARK(BM_TapRayAll)->Unit(benchmark::kMicrosecond);
+
+// The per-frame cost: reading 10,000 Transforms, rebuilding the grid, and 200 triggers' contacts.
+void BM_PhysicsPhaseOfAFrame(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    Populate(d.world(), 10000, rnd);
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    for (auto _ : state) physics.OnPhysics(d.world());
+}
+BENCHMARK(BM_PhysicsPhaseOfAFrame)->Unit(benchmark::kMicrosecond);
+
+// The same with 500 units walking (capsules that move every frame).
+void BM_PhysicsPhaseWithWalkingUnits(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    Populate(d.world(), 10000, rnd);
+    std::vector<Transform*> units;
+    for (int i = 0; i < 500; ++i) {
+        Entity& e = d.world().CreateEntity("unit");
+        e.transform().SetPosition({rnd(-100, 100), 0, rnd(-100, 100)});
+        e.AddComponent<CapsuleCollider>();
+        units.push_back(&e.transform());
+    }
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    float step = 0.05f;
+    for (auto _ : state) {
+        step = -step;
+        for (Transform* t : units) t->Translate({step, 0, step});
+        physics.OnPhysics(d.world());
+    }
+}
+BENCHMARK(BM_PhysicsPhaseWithWalkingUnits)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

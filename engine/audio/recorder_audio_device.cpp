@@ -1,0 +1,51 @@
+#include "engine/audio/recorder_audio_device.h"
+
+#include "engine/audio/wav_info.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::shared_ptr<AudioClip> RecorderAudioDevice::LoadClip(const std::string& name, const std::string& path) {
+    std::string error;
+    std::optional<WavInfo> info = ReadWavFile(path, error);
+    if (!info) {
+        Log::Warning("Audio: cannot load sound \"" + name + "\": " + error);
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->length = info->length;
+    clip->sampleRate = info->sampleRate;
+    clip->channels = info->channels;
+    return clip;
+}
+
+VoiceId RecorderAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip, float offset,
+                                   const VoiceParams& params, double now) {
+    PlayedSound p;
+    p.voice = ++nextVoice_;
+    p.clip = clip ? clip->name : "";
+    p.time = now;
+    p.offset = offset;
+    p.params = params;
+    played_.push_back(p);
+    if (played_.size() > kMaxRecords) played_.pop_front();
+    return p.voice;
+}
+
+PlayedSound* RecorderAudioDevice::Find(VoiceId voice) {
+    // Newest first: updates are nearly always for sounds that started lately.
+    for (auto it = played_.rbegin(); it != played_.rend(); ++it)
+        if (it->voice == voice) return &*it;
+    return nullptr;
+}
+
+void RecorderAudioDevice::Update(VoiceId voice, const VoiceParams& params) {
+    if (PlayedSound* p = Find(voice)) p->params = params;
+}
+
+void RecorderAudioDevice::Stop(VoiceId voice, double now) {
+    if (PlayedSound* p = Find(voice); p && p->stoppedAt < 0) p->stoppedAt = now;
+}
+
+}  // namespace eng

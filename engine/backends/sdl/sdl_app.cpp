@@ -1,0 +1,159 @@
+#include "engine/backends/sdl/sdl_app.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/backends/sdl/sdl_event_mapper.h"
+#include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_painter.h"
+#include "engine/backends/sdl/sdl_screenshot.h"
+#include "engine/core/log.h"
+#include "engine/platform/links.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+struct SdlApp::Impl {
+    bool sdlStarted = false;
+    bool ttfStarted = false;
+    SdlWindowPtr window;
+    SdlRendererPtr renderer;
+    std::optional<SdlPainter> painter;
+    SdlEventMapper events;
+
+    ~Impl() {
+        Links::SetOpener({});
+        painter.reset();
+        renderer.reset();
+        window.reset();
+        if (ttfStarted) TTF_Quit();
+        if (sdlStarted) SDL_Quit();
+    }
+
+    std::string CreateRenderer();
+    void SyncSizes(World& world);
+    void PumpEvents(World& world);
+    int Loop(World& world, const SdlRunLimits& limits);
+};
+
+SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {}
+SdlApp::~SdlApp() = default;
+
+std::string SdlApp::PrefPath(const std::string& appName) {
+    char* path = SDL_GetPrefPath("", appName.c_str());
+    if (!path) return "";
+    std::string out(path);
+    SDL_free(path);
+    while (out.size() > 1 && out.back() == '/') out.pop_back();
+    return out;
+}
+
+std::string SdlApp::Open(const SdlAppConfig& config) {
+    // One click is one tap: no touches made from the mouse, no mouse made from touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string("cannot start SDL: ") + SDL_GetError();
+    impl_->sdlStarted = true;
+    if (TTF_Init() != 0) Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+    else impl_->ttfStarted = true;
+
+    impl_->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         config.width, config.height,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!impl_->window) return std::string("cannot open the window: ") + SDL_GetError();
+    std::string error = impl_->CreateRenderer();
+    if (!error.empty()) return error;
+    impl_->painter.emplace(impl_->renderer.get());
+    Links::SetOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) == 0) return true;
+        Log::Warning("Cannot open the link '" + url + "': " + SDL_GetError());
+        return false;
+    });
+    return "";
+}
+
+std::string SdlApp::Impl::CreateRenderer() {
+    // Honour SDL_RENDER_DRIVER when set; otherwise the best driver, then software (Xvfb, CI).
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) return std::string("cannot create a renderer: ") + SDL_GetError();
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    return "";
+}
+
+void SdlApp::Impl::SyncSizes(World& world) {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+    events.SetSizes(ww, wh, dw, dh);
+    world.Service<Screen>().SetSize(dw, dh);
+}
+
+void SdlApp::Impl::PumpEvents(World& world) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSizes(world);
+        events.Handle(e, world);
+    }
+}
+
+int SdlApp::Run(World& world, const SdlRunLimits& limits) {
+    if (!impl_->renderer) {
+        Log::Error("The window is not open");
+        return 1;
+    }
+    return impl_->Loop(world, limits);
+}
+
+int SdlApp::Impl::Loop(World& world, const SdlRunLimits& limits) {
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    std::int64_t frames = 0;
+    double frameTime = 0;
+    bool pauseDelivered = false;
+    SyncSizes(world);
+    while (!world.quitRequested()) {
+        PumpEvents(world);
+        if (world.quitRequested()) break;
+        if (events.paused() && pauseDelivered) {
+            // Minimised: no frames, as a phone suspends the app; the pause has reached the game.
+            SDL_WaitEventTimeout(nullptr, 250);
+            continue;
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double real = (now - last) / freq;
+        last = now;
+        const float dt = std::min(static_cast<float>(real), kMaxFrameSeconds);
+        world.Tick(dt, real);
+        pauseDelivered = events.paused();
+        painter->Draw(world);
+        ++frames;
+        frameTime += dt;
+        const bool done = (limits.frames && frames >= *limits.frames) || (limits.seconds && frameTime >= *limits.seconds);
+        if (done && !limits.screenshot.empty()) {
+            std::string error = WriteScreenshot(renderer.get(), limits.screenshot);
+            if (!error.empty()) {
+                Log::Error("Screenshot failed: " + error);
+                world.SendAppEvent(AppEvent::Quit);
+                return 1;
+            }
+        }
+        SDL_RenderPresent(renderer.get());
+        if (done) {
+            world.SendAppEvent(AppEvent::Quit);
+            break;
+        }
+        // Without vsync (software drawing) keep to about 60 frames a second.
+        const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+    }
+    return 0;
+}
+
+}  // namespace eng

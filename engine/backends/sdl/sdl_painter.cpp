@@ -1,0 +1,95 @@
+#include "engine/backends/sdl/sdl_painter.h"
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+void Tint(SDL_Texture* t, const Color& c) {
+    SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(t, Channel(c.a));
+}
+
+}  // namespace
+
+SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
+    return {r.x, static_cast<float>(height_) - (r.y + r.height), r.width, r.height};
+}
+
+void SdlPainter::Draw(World& world) {
+    int width = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height_);
+    const Camera* camera = Camera::Main();
+    const Color bg = camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.10f, 1};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_ = {};
+    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    DrawList& list = world.Service<DrawList>();
+    DrawCommands(list.world());
+    DrawCommands(list.overlay());
+    SetClip({});
+    textures_.Sweep();
+    texts_.EndFrame();
+}
+
+void SdlPainter::DrawCommands(const std::vector<DrawCommand>& commands) {
+    for (const DrawCommand& c : commands) DrawOne(c);
+}
+
+void SdlPainter::SetClip(const Rect& clip) {
+    if (clip == clip_) return;
+    clip_ = clip;
+    if (clip.width <= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_FRect f = ToSdl(clip);
+    const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                     static_cast<int>(std::ceil(f.w)), static_cast<int>(std::ceil(f.h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlPainter::DrawOne(const DrawCommand& c) {
+    if (c.color.a <= 0) return;
+    SetClip(c.clip);
+    const SDL_FRect dest = ToSdl(c.dest);
+    const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    // Ours turns counter-clockwise with y up; SDL's turns clockwise with y down.
+    const double angle = -c.rotationDegrees;
+    if (c.kind == DrawCommand::Kind::Text) {
+        DrawText(c, dest, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (c.dest.width <= 0 || c.dest.height <= 0) return;
+    const bool plain = c.kind == DrawCommand::Kind::Rect || !c.texture;
+    SDL_Texture* t = plain ? textures_.White() : textures_.Get(c.texture);
+    if (!t) return;
+    Tint(t, c.color);
+    if (plain) {
+        SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    const SDL_Rect src{static_cast<int>(std::lround(c.source.x)), static_cast<int>(std::lround(c.source.y)),
+                       static_cast<int>(std::lround(c.source.width)), static_cast<int>(std::lround(c.source.height))};
+    const bool whole = c.source.width <= 0 || c.source.height <= 0;
+    SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlPainter::DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip) {
+    const SdlTextCache::Run* run = texts_.Get(c.text, c.fontSize, c.bold);
+    if (!run) return;
+    Tint(run->texture.get(), c.color);
+    // The run keeps its own size: left-aligned in dest, centred on dest's middle line.
+    const SDL_FRect at{dest.x, dest.y + (dest.h - run->height) * 0.5f, static_cast<float>(run->width),
+                       static_cast<float>(run->height)};
+    SDL_RenderCopyExF(renderer_, run->texture.get(), nullptr, &at, -c.rotationDegrees, nullptr, flip);
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// Draws a frame's DrawList with SDL_Renderer: the main camera's background, then the world list,
+// then the overlay list, each in its given order. Our screen points have their origin at the
+// bottom-left; SDL's at the top-left, so every rect is flipped here.
+#include "engine/backends/sdl/sdl_text_cache.h"
+#include "engine/backends/sdl/sdl_texture_cache.h"
+#include "engine/render/draw_list.h"
+
+namespace eng {
+
+class World;
+
+class SdlPainter {
+public:
+    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+
+    void Draw(World& world);
+    // Screen rect (bottom-left origin, pixels) to SDL's top-left one.
+    SDL_FRect ToSdl(const Rect& r) const;
+
+    const SdlTextureCache& textures() const { return textures_; }
+    const SdlTextCache& texts() const { return texts_; }
+
+private:
+    void DrawCommands(const std::vector<DrawCommand>& commands);
+    void DrawOne(const DrawCommand& c);
+    void DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip);
+    void SetClip(const Rect& clip);
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    SdlTextCache texts_;
+    int height_ = 0;
+    Rect clip_;
+};
+
+}  // namespace eng

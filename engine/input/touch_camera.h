@@ -1,0 +1,85 @@
+#pragma once
+// The player's hand on the map camera, placed on the camera's entity: one finger pans (the
+// world point under the finger stays under it), two fingers pinch-zoom about their midpoint,
+// the mouse wheel zooms about the pointer. After a pan the camera glides on and slows down;
+// when no finger is down it springs back into its position bounds and zoom limits. Only x and z
+// move; the height stays. Frame time without time scale drives it.
+//
+// Game hooks: inputBlocked (while true nothing pans, zooms, glides or springs back),
+// countFingers (fingers count only while true), zoomOutLimit (the game's rule for InitZoom).
+#include <functional>
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class Camera;
+struct Touch;
+
+class TouchCamera : public Component {
+public:
+    // The scene's touch camera: the first one created while none existed, or null.
+    static TouchCamera* Instance();
+    // (isDragging, panel control): true when a pan begins, false when it ends, and true once
+    // when the component starts (the frame after creation, so listeners made with the scene
+    // hear it).
+    static StaticEvent<bool, int> onDrag;
+    // After any change of the zoom by pinch, wheel or spring.
+    static StaticEvent<> onZoom;
+
+    int dragPanelControl = 0;       // passed with onDrag
+    float panThreshold = 8;         // pixels a finger moves before a pan begins
+    float momentumDamping = 4;      // per second: the glide slows by e every quarter second
+    float minGlideSpeed = 0.05f;    // world units per second below which the glide stops
+    float springStrength = 10;      // per second
+    std::optional<Rect> bounds;     // x-z area that holds the camera's position
+    float overscroll = 2;           // world units a pan may go past the bounds
+    float zoomMin = 5;              // smallest orthographic size
+    float zoomRange = 15;           // InitZoom's default limit is zoomMin + zoomRange
+    float zoomMax = 20;             // largest orthographic size
+    float zoomOverscroll = 0.1f;    // share of a limit a pinch may go past it
+    float wheelStep = 0.1f;         // share of the size per wheel step
+
+    std::function<bool()> inputBlocked;
+    std::function<bool()> countFingers;
+    std::function<float(bool isCheat)> zoomOutLimit;
+
+    // Recomputes the zoom-out limit (zoomMax) from zoomOutLimit, or zoomMin + zoomRange.
+    void InitZoom(bool isCheat);
+
+    bool isDragging() const { return dragging_; }
+    bool isPinching() const { return pinching_; }
+    Vec2 glideVelocity() const { return glide_; }  // world x, z per second
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+
+private:
+    void CancelGestures();
+    void Pan(const Camera& cam, const Touch& finger, float dt);
+    void Pinch(Camera& cam, const Touch& a, const Touch& b);
+    void Wheel(Camera& cam);
+    void Release();
+    void EndPan();
+    void Glide(float dt);
+    void SpringBack(Camera& cam, float dt);
+    void MoveBy(Vec2 delta, float margin);
+    void ZoomAbout(Camera& cam, float size, Vec2 screenPoint, float lo, float hi);
+    bool OutOfBounds() const;
+
+    bool tracking_ = false;  // one finger is down, maybe not yet panning
+    bool dragging_ = false;
+    bool pinching_ = false;
+    int fingerId_ = -1;
+    int pinchIds_[2] = {-1, -1};
+    Vec2 anchor_, last_;     // screen pixels
+    float lastSpread_ = 0;   // pixels between the pinching fingers
+    Vec2 velocity_, glide_;  // world x, z per second
+};
+
+}  // namespace eng

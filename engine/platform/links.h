@@ -1,0 +1,22 @@
+#pragma once
+// Opens outside links (the rating page, mail). The desktop backend installs an opener that hands
+// the link to the system; headless, and until one is installed, the link is only logged.
+#include <functional>
+#include <string>
+
+namespace eng {
+
+class Links {
+public:
+    using Opener = std::function<bool(const std::string& url)>;
+
+    // False when the link is not a mailto:/http(s): link, holds control characters, or the opener
+    // failed.
+    static bool Open(const std::string& url);
+    // An empty function goes back to logging.
+    static void SetOpener(Opener opener);
+    // Only mailto:, http: and https: links leave the game (never file: or a program).
+    static bool IsAllowed(const std::string& url);
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+#include "engine/render/screen.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+float Canvas::scaleFactor() const {
+    const Screen& screen = world().Service<Screen>();
+    float sw = referenceResolution.x > 0 ? screen.width() / referenceResolution.x : 1.0f;
+    float sh = referenceResolution.y > 0 ? screen.height() / referenceResolution.y : 1.0f;
+    float t = Clamp01(matchWidthOrHeight);
+    return std::exp2(LerpUnclamped(std::log2(sw), std::log2(sh), t));
+}
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (t->entity().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+UIPlacement Canvas::RootPlacement() const {
+    if (mode == CanvasMode::ScreenOverlay) {
+        const Screen& screen = world().Service<Screen>();
+        float s = scaleFactor();
+        return {{0, 0, screen.width() / s, screen.height() / s}, {{0, 0}, {s, s}}};
+    }
+    const UIRect* ui = entity().GetComponent<UIRect>();
+    Vec2 size = ui ? ui->sizeDelta : Vec2{};
+    Vec2 pivot = ui ? ui->pivot : Vec2{0.5f, 0.5f};
+    Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const Camera* cam = worldCamera ? worldCamera.get() : Camera::Main();
+    if (!cam || cam->orthographicSize <= 0) return {r, {{0, 0}, {0, 0}}};
+    Vec3 at = cam->WorldToScreenPoint(transform().position());
+    float pixelsPerWorldUnit = cam->pixelHeight() / (2 * cam->orthographicSize);
+    float s = worldUnitsPerUnit * pixelsPerWorldUnit;
+    return {r, {{at.x, at.y}, {s, s}}};
+}
+
+void Canvas::OnCreate() {
+    if (!entity().GetComponent<UIRect>()) entity().AddComponent<UIRect>();
+}
+
+void Canvas::OnEnable() {
+    world().Service<EventSystem>();  // so presses are routed from the first frame
+    world().Service<UISystem>().Register(*this);
+}
+void Canvas::OnDisable() { world().Service<UISystem>().Unregister(*this); }
+
+}  // namespace eng

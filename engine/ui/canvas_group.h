@@ -1,0 +1,18 @@
+#pragma once
+// Settings for an element and everything below it: alpha multiplies through nested groups,
+// and a group that is not interactable or does not block raycasts turns that off below it.
+#include "engine/scene/component.h"
+
+namespace eng {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;  // false: presses pass through to what lies beneath
+};
+
+// Whether the controls on e may be used: no disabled group above it.
+bool GroupsAllowInteraction(const class Entity& e);
+
+}  // namespace eng

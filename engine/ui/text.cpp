@@ -1,0 +1,59 @@
+#include "engine/ui/text.h"
+
+namespace eng {
+
+std::vector<TextRun> Text::Runs() const {
+    if (richText) return ParseRichText(text);
+    TextRun plain;
+    plain.text = text;
+    return {plain};
+}
+
+Vec2 Text::Measure(float width) const {
+    std::vector<TextRun> runs = Runs();
+    TextLayout l = LayoutText(runs, fontSize, bold, wrap ? width : 0, lineSpacing);
+    return {l.width, l.height};
+}
+
+SpritePtr Text::Icon(const TextRun& r) const {
+    if (r.iconIndex >= 0) return r.iconIndex < static_cast<int>(icons.size()) ? icons[r.iconIndex] : nullptr;
+    for (const SpritePtr& s : icons)
+        if (s && s->name == r.iconName) return s;
+    return nullptr;
+}
+
+void Text::Draw(const UIElement& at, std::vector<DrawCommand>& out) const {
+    const Rect& box = at.screenRect;
+    Vec2 s = at.pixelScale;
+    if (s.x <= 0 || s.y <= 0) return;
+    std::vector<TextRun> runs = Runs();
+    TextLayout l = LayoutText(runs, fontSize, bold, wrap ? box.width / s.x : 0, lineSpacing);
+    float blockTop = box.yMax() - (box.height - l.height * s.y) * VerticalShare(alignment);
+    Color base = DrawColor(at.alpha);
+    for (const PlacedRun& p : l.runs) {
+        float lineLeft = box.x + (box.width - l.lineWidths[p.line] * s.x) * HorizontalShare(alignment);
+        DrawCommand cmd;
+        cmd.dest = {lineLeft + p.x * s.x, blockTop - (p.top + p.height) * s.y, p.width * s.x, p.height * s.y};
+        cmd.clip = at.clip;
+        if (p.run->isIcon) {
+            SpritePtr icon = Icon(*p.run);
+            if (!icon) continue;
+            cmd.kind = DrawCommand::Kind::Sprite;
+            cmd.texture = icon->texture;
+            cmd.source = icon->rect;
+            cmd.dest.height = p.fontSize * s.y;
+            cmd.color = {1, 1, 1, base.a};
+        } else {
+            cmd.kind = DrawCommand::Kind::Text;
+            cmd.text = p.text;
+            cmd.fontSize = p.fontSize * s.y;
+            cmd.bold = bold || p.run->bold;
+            Color c = p.run->color ? *p.run->color * tint : base;
+            if (p.run->color) c.a *= at.alpha * color.a;
+            cmd.color = c;
+        }
+        out.push_back(std::move(cmd));
+    }
+}
+
+}  // namespace eng

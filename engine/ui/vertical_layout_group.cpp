@@ -1,0 +1,68 @@
+#include "engine/ui/vertical_layout_group.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/entity.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+
+namespace eng {
+
+namespace {
+
+struct Item {
+    UIRect* rect;
+    Vec2 size;  // what the child will be given
+};
+
+Vec2 PreferredSize(const UIRect& child, float width) {
+    for (const Graphic* g : child.entity().GetComponents<Graphic>())
+        if (auto s = g->PreferredSize(width)) return *s;
+    return child.size();
+}
+
+}  // namespace
+
+void VerticalLayoutGroup::Rebuild() {
+    UIRect* self = entity().GetComponent<UIRect>();
+    if (!self) return;
+    Rect box = self->rect();
+    float innerWidth = std::max(0.0f, box.width - padding.left - padding.right);
+
+    std::vector<Item> items;
+    for (Transform* t : transform().children()) {
+        UIRect* r = t->entity().GetComponent<UIRect>();
+        if (!r || !t->entity().activeSelf()) continue;
+        Vec2 pref = PreferredSize(*r, innerWidth);
+        Vec2 current = r->size();
+        float w = childControlWidth ? (childForceExpandWidth ? innerWidth : pref.x) : current.x;
+        float h = childControlHeight ? pref.y : current.y;
+        items.push_back({r, {w, h}});
+    }
+
+    float used = padding.top + padding.bottom;
+    for (const Item& i : items) used += i.size.y;
+    if (items.size() > 1) used += spacing * static_cast<float>(items.size() - 1);
+    if (fitContentHeight) {
+        self->SetSize({box.width, used});
+        box = self->rect();
+    }
+    float free = std::max(0.0f, box.height - used);
+    float share = childForceExpandHeight && !items.empty() ? free / static_cast<float>(items.size()) : 0;
+    float y = padding.top + (share > 0 ? 0 : free * VerticalShare(childAlignment));  // from the top
+
+    for (Item& i : items) {
+        float slot = i.size.y + share;
+        if (childControlHeight) i.size.y = slot;
+        float x = padding.left + (innerWidth - i.size.x) * HorizontalShare(childAlignment);
+        float top = y + (slot - i.size.y) * VerticalShare(childAlignment);
+        UIRect& r = *i.rect;
+        r.anchorMin = r.anchorMax = {0, 1};
+        r.sizeDelta = i.size;
+        r.anchoredPosition = {x + i.size.x * r.pivot.x, -top - i.size.y * (1 - r.pivot.y)};
+        y += slot + spacing;
+    }
+}
+
+}  // namespace eng

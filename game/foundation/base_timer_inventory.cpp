@@ -1,0 +1,102 @@
+#include "game/foundation/base_timer_inventory.h"
+
+#include <algorithm>
+
+#include "game/foundation/neighbour_services.h"
+
+namespace game {
+
+eng::StaticEvent<const std::string&> IAP_Inventory::onTimeChanged;
+eng::StaticEvent<const Base_Timer_Inventory::Data&> IAP_Inventory::onTimeOut;
+eng::StaticEvent<const std::string&> ReviewManInventory::onTimeChange;
+eng::StaticEvent<const Base_Timer_Inventory::Data&> ReviewManInventory::onTimeOut;
+eng::StaticEvent<const std::string&> Merchant_Inventory::onTimeChanged;
+eng::StaticEvent<const Base_Timer_Inventory::Data&> Merchant_Inventory::onTimeOut;
+eng::StaticEvent<const std::string&> Wiseman_Inventory::onTimeChanged;
+eng::StaticEvent<const Base_Timer_Inventory::Data&> Wiseman_Inventory::onTimeOut;
+
+Base_Timer_Inventory::Data* Base_Timer_Inventory::GetData(const std::string& uid) {
+    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.uid == uid; });
+    return it == datas.end() ? nullptr : &*it;
+}
+
+void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool isRenewable,
+                                      bool isRenewWhenTimeOutOnly, bool isOfflineTimerNotCount) {
+    Data* d = GetData(uid);
+    if (!d) {
+        Data n;
+        n.uid = uid;
+        n.timeLeft = timer;
+        n.isHadTimer = timer > 0;
+        n.isOfflineTimerNotCount = isOfflineTimerNotCount;
+        datas.push_back(n);
+        return;
+    }
+    if (!isRenewable) return;
+    if (isRenewWhenTimeOutOnly && !d->isTimeOut) return;
+    d->timeLeft = timer;
+    d->isHadTimer = timer > 0;
+    d->isTimeOut = false;
+}
+
+void Base_Timer_Inventory::OnTimePass(float timePass) {
+    if (Cutscene::isUsing) return;
+    // Index loop: a hook may add entries to this list.
+    for (std::size_t i = 0; i < datas.size(); ++i) {
+        Data& d = datas[i];
+        if (d.isTimeOut || d.isBought || d.isRewarded || !d.isHadTimer) continue;
+        if (d.isOfflineTimerNotCount && timePass > 1) continue;
+        d.timeLeft -= timePass;
+        if (d.timeLeft <= 0) {
+            d.isTimeOut = true;
+            OnTimeOutEventFire(datas[i]);
+        }
+        if (i < datas.size()) OnTimeChangeEventFire(datas[i]);
+    }
+}
+
+bool Base_Timer_Inventory::IsRewarded(const std::string& uid) {
+    Data* d = GetData(uid);
+    return d && d->isRewarded;
+}
+
+void Base_Timer_Inventory::MarkAsRewarded(const std::string& uid) {
+    if (Data* d = GetData(uid)) {
+        d->isRewarded = true;
+        return;
+    }
+    Data n;
+    n.uid = uid;
+    n.isRewarded = true;
+    datas.push_back(n);
+}
+
+void Base_Timer_Inventory::MarkAsBought(const std::string& uid) {
+    if (Data* d = GetData(uid)) {
+        d->isBought = true;
+        ++d->boughtCount;
+        return;
+    }
+    Data n;
+    n.uid = uid;
+    n.isBought = true;
+    n.boughtCount = 1;
+    datas.push_back(n);
+}
+
+void Base_Timer_Inventory::PauseTimeOut() {
+    for (Data& d : datas)
+        if (!d.isBought) d.isHadTimer = false;
+}
+
+void Base_Timer_Inventory::ResumeTimeOut(const std::string& uid) {
+    for (Data& d : datas)
+        if (d.uid == uid && !d.isBought && !d.isTimeOut) d.isHadTimer = true;
+}
+
+void Base_Timer_Inventory::DeleteTimeOut(const std::string& uid) {
+    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.uid == uid; });
+    if (it != datas.end()) datas.erase(it);
+}
+
+}  // namespace game

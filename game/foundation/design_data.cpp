@@ -1,0 +1,45 @@
+#include "game/foundation/design_data.h"
+
+#include "engine/platform/files.h"
+#include "engine/platform/json.h"
+
+namespace game {
+namespace {
+
+template <class T>
+bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& error) {
+    auto text = folder.ReadText(name);
+    if (!text) {
+        error = "design asset " + folder.PathOf(name) + " is missing";
+        return false;
+    }
+    eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, out);
+    if (!st) {
+        error = "design asset " + folder.PathOf(name) + " is damaged: " + st.error;
+        return false;
+    }
+    if (st.mismatches > 0) {
+        error = "design asset " + folder.PathOf(name) + " has " + std::to_string(st.mismatches) +
+                " values of the wrong kind (see the log)";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Design_Data::DefaultFolder() { return std::string(VILLAGE_CONTENT_DIR) + "/design"; }
+
+std::shared_ptr<Design_Data> Design_Data::Load(const std::string& folder, std::string& error) {
+    const eng::Files files(folder);
+    auto data = std::make_shared<Design_Data>();
+    data->game_Settings = std::make_shared<Game_Settings>();
+    data->game_Database = std::make_shared<Game_Database>();
+    Game_Database& db = *data->game_Database;
+    if (!LoadAsset(files, kSettingsFile, *data->game_Settings, error) || !LoadAsset(files, kDatabaseFile, db, error) ||
+        !LoadAsset(files, kStaminaFile, db.stamina_List, error) || !LoadAsset(files, kUnlockFile, db.unlock_List, error))
+        return nullptr;
+    return data;
+}
+
+}  // namespace game

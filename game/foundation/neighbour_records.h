@@ -1,0 +1,188 @@
+#pragma once
+// Saved records of the requests, visitors, exploration and tutorial subsystems: their saved
+// fields with defaults. Their owners add the operations.
+#include <string>
+#include <vector>
+
+#include "game/foundation/neighbour_design.h"
+#include "game/foundation/unlock_list.h"
+
+namespace game {
+
+template <class Row>
+struct Row_List {
+    std::vector<Row> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+struct Portal_Inventory_Row {
+    int worldIndex = 0;
+    float cooldown = 0;
+    bool isUnlocked = false;
+    bool isUnlockedFake = false;
+    bool isSeen = false;
+    bool isWorking = false;
+    bool isComplete = false;
+    template <class V> void visit(V& v) {
+        v("worldIndex", worldIndex);
+        v("cooldown", cooldown);
+        v("isUnlocked", isUnlocked);
+        v("isUnlockedFake", isUnlockedFake);
+        v("isSeen", isSeen);
+        v("isWorking", isWorking);
+        v("isComplete", isComplete);
+    }
+};
+struct Portal_Inventory : Row_List<Portal_Inventory_Row> {
+    using Data = Portal_Inventory_Row;
+};
+
+struct Portal_Fragment_Row {
+    std::string uid;
+    int fragment = 0;
+    std::vector<std::string> resourcesUIDs;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("fragment", fragment);
+        v("resourcesUIDs", resourcesUIDs);
+    }
+};
+struct Portal_Fragment : Row_List<Portal_Fragment_Row> {
+    using Data = Portal_Fragment_Row;
+};
+
+struct Museum_Inventory {
+    std::vector<std::string> artifactUIDs;
+    std::vector<std::string> seenArtifactUIDs;
+    bool isOrderToBuild = false;
+    template <class V> void visit(V& v) {
+        v("artifactUIDs", artifactUIDs);
+        v("seenArtifactUIDs", seenArtifactUIDs);
+        v("isOrderToBuild", isOrderToBuild);
+    }
+};
+
+struct Dungeon_Inventory_Row {
+    std::string uid;
+    float cooldown = 0;
+    int deadCount = 0;
+    int deadCountToday = 0;
+    bool isDeadWaitNextDay = false;
+    bool isWorking = false;
+    bool isFirstArtifactCollected = false;
+    bool isStumpBeing = false;
+    bool isVanish = false;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("cooldown", cooldown);
+        v("deadCount", deadCount);
+        v("deadCountToday", deadCountToday);
+        v("isDeadWaitNextDay", isDeadWaitNextDay);
+        v("isWorking", isWorking);
+        v("isFirstArtifactCollected", isFirstArtifactCollected);
+        v("isStumpBeing", isStumpBeing);
+        v("isVanish", isVanish);
+    }
+};
+struct Dungeon_Inventory : Row_List<Dungeon_Inventory_Row> {
+    using Data = Dungeon_Inventory_Row;
+};
+
+struct Tutorial_Inventory_Row {
+    int id = 0;
+    int progress = 0;  // last saved step; -1 when finished
+    bool isDone = false;
+    template <class V> void visit(V& v) {
+        v("id", id);
+        v("progress", progress);
+        v("isDone", isDone);
+    }
+};
+struct Tutorial_Inventory : Row_List<Tutorial_Inventory_Row> {
+    using Data = Tutorial_Inventory_Row;
+};
+
+struct Merchant_Daily_Save {
+    struct Data {
+        std::string costType;
+        float cost = 0;
+        bool isBought = false;
+        std::string name;
+        float amount = 0;
+        template <class V> void visit(V& v) {
+            v("costType", costType);
+            v("cost", cost);
+            v("isBought", isBought);
+            v("name", name);
+            v("amount", amount);
+        }
+    };
+    std::vector<Data> datas;
+    std::vector<Merchant_Request::Data> items;
+    int day = 0;
+    template <class V> void visit(V& v) {
+        v("datas", datas);
+        v("items", items);
+        v("day", day);
+    }
+};
+
+struct Dailyman_Text_Inventory : Row_List<Unlock_List::Data::Notification> {};
+
+struct IAP_Buy_Count_Row {
+    std::string uid;
+    int buyCount = 0;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("buyCount", buyCount);
+    }
+};
+struct IAP_Buy_Count_Per_Map_Inventory : Row_List<IAP_Buy_Count_Row> {
+    using Data = IAP_Buy_Count_Row;
+};
+
+struct IAP_Seen_Row {
+    std::string uid;
+    bool isSeen = false;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("isSeen", isSeen);
+    }
+};
+struct IAP_Seen_Inventory : Row_List<IAP_Seen_Row> {
+    using Data = IAP_Seen_Row;
+};
+
+struct Speed_Inventory_Row {
+    std::string uid;
+    float timer = 0;
+    float maxTimer = 0;
+    float speedMultiplier = 0;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("timer", timer);
+        v("maxTimer", maxTimer);
+        v("speedMultiplier", speedMultiplier);
+    }
+};
+struct Speed_Inventory : Row_List<Speed_Inventory_Row> {
+    using Data = Speed_Inventory_Row;
+};
+
+struct Stamina_Inventory_Row {
+    std::string workerGroupName;
+    int stamina = 0;
+    template <class V> void visit(V& v) {
+        v("workerGroupName", workerGroupName);
+        v("stamina", stamina);
+    }
+};
+struct Stamina_Inventory : Row_List<Stamina_Inventory_Row> {
+    using Data = Stamina_Inventory_Row;
+    // A new day fills every group's stamina (9999 stands for full until the group caps it).
+    void HealOnNewDay() {
+        for (Data& d : datas) d.stamina = 9999;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// A world's roster of hired workers ("WORKER_" and a number), with hurt, healing and farm state.
+#include <string>
+#include <vector>
+
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+class Save_Workers {
+public:
+    struct Data {
+        std::string uid;
+        std::string workerGroupName;
+        Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
+        bool isHurt = false;
+        bool isTire = false;
+        float healTimer = 0;
+        bool isOrderToHeal = false;
+        bool isPregnant = false;
+        bool isFemale = false;
+        bool isIAPBought = false;
+        std::string farmUID;
+        int farmTier = 0;
+        bool isExtra = false;      // not counted in the worker count
+        std::string colorCode;     // hex without "#"
+
+        template <class V> void visit(V& v) {
+            v("uid", uid);
+            v("workerGroupName", workerGroupName);
+            v("worker_Group_Type", worker_Group_Type);
+            v("isHurt", isHurt);
+            v("isTire", isTire);
+            v("healTimer", healTimer);
+            v("isOrderToHeal", isOrderToHeal);
+            v("isPregnant", isPregnant);
+            v("isFemale", isFemale);
+            v("isIAPBought", isIAPBought);
+            v("farmUID", farmUID);
+            v("farmTier", farmTier);
+            v("isExtra", isExtra);
+            v("colorCode", colorCode);
+        }
+    };
+
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+
+    // The worker unit's overload (class and sex taken from the worker) comes with the units.
+    Data& AddWorker(Worker_Group_Type type, bool isFemale, const std::string& workerCount,
+                    const std::string& workerGroupName, bool isIAPBought = false, bool isExtra = false,
+                    const std::string& colorCode = "");
+    void Healing(float timePass);
+    void TakeDamage(const std::string& uid, float healTimer);
+    void SetHealTimer(const std::string& uid, float healTimer);
+    bool IsIAPBuilderBought() const;
+    bool IsHadFarmer() const;
+    bool IsHadMiner() const;
+    void SetFarmToFarmer(const std::string& farmerUID, const std::string& farmUID, int farmTier);
+    int IsFarmerHadOccupiedFarm(const std::string& farmerUID) const;
+    std::string GetFarmerOccupiedFarmUID(const std::string& farmerUID) const;
+    bool IsFarmOccupied(const std::string& farmUID) const;
+    int GetWorkerCountByType(Worker_Group_Type type, bool isCheckWorkerNotExtra = true) const;
+    int GetWorkerCount() const;
+    int GetWorkerCountWithExtra() const { return static_cast<int>(datas.size()); }
+    void HealOnNewDay();
+
+    Data* Find(const std::string& uid);
+
+private:
+    const Data* OccupyingFarmer(const std::string& farmerUID) const;
+};
+
+}  // namespace game

@@ -1,0 +1,152 @@
+#pragma once
+// Per-world records of the world map (drops, fog, stumps, buildings, farms, bosses, build order,
+// bed upgrades): their saved fields with defaults. The world map fills in their operations.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/platform/string_dict.h"
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+// Pickups lying on the map; replaced by an empty list at every start, never restored.
+struct Resources_Drop_Inventory {
+    struct Data {
+        std::string object_Resources;  // key of the dropping node, or ""
+        std::string beast;             // key of the dropping beast, or ""
+        int amount = 0;
+        eng::Vec3 dropPos;
+        bool isUsed = false;
+        template <class V> void visit(V& v) {
+            v("object_Resources", object_Resources);
+            v("beast", beast);
+            v("amount", amount);
+            v("dropPos", dropPos);
+            v("isUsed", isUsed);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+struct Fog_Of_War_Inventory {
+    struct FoWSaveData {
+        std::vector<std::uint8_t> texture2D;  // PNG bytes of a tile mask
+        template <class V> void visit(V& v) { v("texture2D", texture2D); }
+    };
+    using VisibleData = eng::StringDict<bool>;  // revealed uids; the value is always false
+    using VisibleFoWSaveData = eng::StringDict<FoWSaveData>;
+    VisibleData datas;
+    VisibleFoWSaveData fowSaveDatas;
+    template <class V> void visit(V& v) {
+        v("datas", datas);
+        v("fowSaveDatas", fowSaveDatas);
+    }
+};
+
+struct Stump_Inventory {
+    struct Data {
+        std::string uid;
+        Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
+        template <class V> void visit(V& v) {
+            v("uid", uid);
+            v("worker_Group_Type", worker_Group_Type);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+struct Invisible_Built_Inventory {
+    std::vector<std::string> builtObjects;
+    template <class V> void visit(V& v) { v("builtObjects", builtObjects); }
+};
+
+struct Building_Inventory {
+    struct Data {
+        std::string uid;
+        std::string currencyType;  // every writer stores "wood"
+        int buildingId = 0;
+        float cost = 0;
+        float timeCost = 0;
+        float builtTimer = 0;
+        float upgradeTimer = 0;
+        float repairTimer = 0;
+        int upgradeCount = 0;
+        int upgradeCountSaveNonReset = 0;
+        template <class V> void visit(V& v) {
+            v("uid", uid);
+            v("currencyType", currencyType);
+            v("buildingId", buildingId);
+            v("cost", cost);
+            v("timeCost", timeCost);
+            v("builtTimer", builtTimer);
+            v("upgradeTimer", upgradeTimer);
+            v("repairTimer", repairTimer);
+            v("upgradeCount", upgradeCount);
+            v("upgradeCountSaveNonReset", upgradeCountSaveNonReset);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+struct Farm_Inventory {
+    std::vector<std::string> builtFarms;
+    template <class V> void visit(V& v) { v("builtFarms", builtFarms); }
+};
+
+struct Map_Boss_Inventory {
+    struct Data {
+        int worldIndex = 0;
+        int bossIndex = 0;
+        template <class V> void visit(V& v) {
+            v("worldIndex", worldIndex);
+            v("bossIndex", bossIndex);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+struct Build_Order_Inventory {
+    struct Data {
+        bool isBuilt = false;
+        bool isMark = false;
+        template <class V> void visit(V& v) {
+            v("isBuilt", isBuilt);
+            v("isMark", isMark);
+        }
+    };
+    std::vector<Data> datas;  // one step per row of the world's build order
+    int decorationBuiltCount = 0;
+    int farmBuiltCount = 0;
+    int houseBuiltCount = 0;
+    template <class V> void visit(V& v) {
+        v("datas", datas);
+        v("decorationBuiltCount", decorationBuiltCount);
+        v("farmBuiltCount", farmBuiltCount);
+        v("houseBuiltCount", houseBuiltCount);
+    }
+    // Out-of-range steps count as neither built nor marked.
+    bool IsBuilt(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isBuilt; }
+    bool IsMark(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isMark; }
+    bool InRange(int index) const { return index >= 0 && static_cast<std::size_t>(index) < datas.size(); }
+};
+
+struct Builder_Upgrade_Inventory {
+    std::string uid;  // workerUID followed by resourceUID
+    std::string workerUID;
+    std::string resourceUID;
+    float upgradeTimer = 0;
+    template <class V> void visit(V& v) {
+        v("uid", uid);
+        v("workerUID", workerUID);
+        v("resourceUID", resourceUID);
+        v("upgradeTimer", upgradeTimer);
+    }
+};
+
+}  // namespace game

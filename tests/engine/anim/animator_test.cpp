@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/controller_builder.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/driver.h"
+
+using namespace eng;
+using testing_support::Driver;
+
+namespace {
+
+// Window alpha 0 -> 1 and scale 0.8 -> 1 over 0.25 s.
+ClipPtr ShowClip() {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = "panel_show";
+    c->length = 0.25f;
+    ClipTrack t;
+    t.path = "Window";
+    t.alpha = {{0, 0.0f}, {0.25f, 1.0f}};
+    t.scale = {{0, {0.8f, 0.8f, 1}}, {0.25f, {1, 1, 1}}};
+    c->tracks.push_back(t);
+    return c;
+}
+
+ClipPtr HideClip() {
+    auto c = std::make_shared<AnimationClip>();
+    c->name = "panel_hide";
+    c->length = 0.25f;
+    ClipTrack t;
+    t.path = "Window";
+    t.alpha = {{0, 1.0f}, {0.25f, 0.0f}};
+    c->tracks.push_back(t);
+    return c;
+}
+
+// The panels' controller as the game builds it: "key" 0 shows, 1 hides, -1 goes with a direct
+// Play of "Show Reverse".
+ControllerPtr PanelController() {
+    ControllerBuilder b("panel");
+    b.Int("key", 1);
+    b.State("Hidden", nullptr).State("Show", ShowClip()).State("Hide", HideClip());
+    b.State("Show Reverse", ShowClip(), -1);
+    b.FromAnyState("Show").When("key", ConditionMode::Equals, 0);
+    b.FromAnyState("Hide").When("key", ConditionMode::Equals, 1);
+    ControllerResult r = b.Build();
+    EXPECT_TRUE(r.ok()) << r.error;
+    return r.controller;
+}
+
+struct Panel {
+    Entity* root;
+    SpriteRenderer* window;
+    Animator* animator;
+    std::vector<std::string> log;  // "enter Show", "exit Hide", "done Show" ...
+};
+
+Panel MakePanel(World& w) {
+    Panel p;
+    p.root = &w.CreateEntity("Request Panel");
+    p.window = &w.CreateEntity("Window", &p.root->transform()).AddComponent<SpriteRenderer>();
+    p.animator = &p.root->AddComponent<Animator>(PanelController());
+    return p;
+}
+
+// Records like the interface's state machine behaviour: a "done" once normalised time passes 1.
+void Record(Panel& p) {
+    auto last = std::make_shared<float>(0);
+    p.animator->onStateEnter.Add([&p, last](const std::string& s, float) {
+        *last = 0;
+        p.log.push_back("enter " + s);
+    });
+    p.animator->onStateExit.Add([&p](const std::string& s, float) { p.log.push_back("exit " + s); });
+    p.animator->onStateUpdate.Add([&p, last](const std::string& s, float t) {
+        if (*last < 1 && t >= 1) p.log.push_back("done " + s);
+        *last = t;
+    });
+}
+
+}  // namespace
+
+TEST(AnimatorTest, PanelKeyDrivesShowHideAndShowReverse) {
+    Driver d(0.05f);
+    Panel p = MakePanel(d.world());
+    Record(p);
+    p.animator->SetEnabled(false);  // the panel's set-up
+    p.animator->SetInteger("key", 0);
+    d.Frames(3);
+    EXPECT_TRUE(p.log.empty());  // switched off: nothing runs
+
+    p.animator->SetEnabled(true);  // ShowPanel
+    d.Frames(1);
+    d.Frames(1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"enter Hidden", "exit Hidden", "enter Show"}));
+    EXPECT_FLOAT_EQ(p.window->color.a, 0);
+    EXPECT_FLOAT_EQ(p.window->transform().localScale().x, 0.8f);
+    d.Frames(5);
+    EXPECT_EQ(p.log.back(), "done Show");
+    EXPECT_FLOAT_EQ(p.window->color.a, 1);
+    EXPECT_NEAR(p.animator->normalizedTime(), 1.0f, 1e-5);
+    d.Frames(3);  // "key" still 0: no restart of "Show"
+    EXPECT_EQ(std::count(p.log.begin(), p.log.end(), "enter Show"), 1);
+    EXPECT_GT(p.animator->normalizedTime(), 1.0f);
+
+    p.log.clear();
+    p.animator->SetInteger("key", 1);  // a plain HidePanel
+    d.Frames(6);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"exit Show", "enter Hide", "done Hide"}));
+    EXPECT_FLOAT_EQ(p.window->color.a, 0);
+
+    p.log.clear();
+    p.animator->SetInteger("key", -1);  // HidePanel with the reverse show
+    p.animator->Play("Show Reverse");
+    EXPECT_EQ(p.animator->currentStateName(), "Show Reverse");
+    d.Frames(1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"exit Hide", "enter Show Reverse"}));
+    EXPECT_FLOAT_EQ(p.window->color.a, 1);  // backwards: from the end of the show
+    d.Frames(2);
+    EXPECT_NEAR(p.window->color.a, 0.6f, 1e-4);
+    EXPECT_NEAR(p.animator->normalizedTime(), 0.4f, 1e-4);
+    d.Frames(3);
+    EXPECT_EQ(p.log.back(), "done Show Reverse");
+    EXPECT_FLOAT_EQ(p.window->transform().localScale().x, 0.8f);
+
+    p.animator->SetInteger("key", 0);  // ShowPanel while the hide is pending
+    d.Frames(1);
+    EXPECT_EQ(p.animator->currentStateName(), "Show");
+    EXPECT_EQ(p.animator->GetInteger("key"), 0);
+}
+
+TEST(AnimatorTest, TriggersAreConsumedOnceAndWaitForATransitionThatUsesThem) {
+    Driver d;
+    ControllerBuilder b("ui");
+    b.Bool("Is Show").Trigger("Play").Trigger("Jump");
+    b.State("Hide", nullptr).State("Show", nullptr).State("Jumping", nullptr);
+    b.FromAnyState("Show").When("Play", ConditionMode::Trigger).When("Is Show", ConditionMode::IsTrue).CanTransitionToSelf();
+    b.FromAnyState("Hide").When("Play", ConditionMode::Trigger).When("Is Show", ConditionMode::IsFalse).CanTransitionToSelf();
+    b.AddTransition("Show", "Jumping").When("Jump", ConditionMode::Trigger);
+    ControllerResult r = b.Build();
+    ASSERT_TRUE(r.ok()) << r.error;
+    auto& a = d.world().CreateEntity("button").AddComponent<Animator>(r.controller);
+    int showEntries = 0;
+    a.onStateEnter.Add([&](const std::string& s, float) { showEntries += s == "Show"; });
+    d.Frames(1);
+
+    a.SetTrigger("Jump");  // no transition from "Hide" uses it: it stays set
+    a.SetBool("Is Show", true);
+    a.SetTrigger("Play");
+    d.Frames(5);
+    EXPECT_EQ(showEntries, 1);
+    // "Jump" was still set: it fired from "Show" on the frame after entering.
+    EXPECT_EQ(a.currentStateName(), "Jumping");
+
+    a.SetTrigger("Play");  // may restart the state it leads to
+    d.Frames(1);
+    a.SetTrigger("Play");
+    d.Frames(3);
+    EXPECT_EQ(showEntries, 3);
+    EXPECT_EQ(a.currentStateName(), "Show");
+    a.SetTrigger("Play");
+    a.ResetTrigger("Play");
+    d.Frames(2);
+    EXPECT_EQ(showEntries, 3);
+}
+
+TEST(AnimatorTest, ConditionsExitTimeSpeedAndClipList) {
+    Driver d(0.1f);
+    auto attack = std::make_shared<AnimationClip>();
+    attack->name = "Worker_Action";
+    attack->length = 0.5f;
+    auto walk = std::make_shared<AnimationClip>();
+    walk->name = "Worker_Walk";
+    walk->length = 1;
+    auto dead = std::make_shared<AnimationClip>();
+    dead->name = "Worker_Dead";
+    dead->length = 2;
+    ControllerBuilder b("worker");
+    b.Int("key").State("Idle", nullptr, 1, true).State("Walk", walk, 1, true).State("Action", attack).Clip(dead);
+    b.FromAnyState("Walk").When("key", ConditionMode::Greater, 0).When("key", ConditionMode::Less, 2);
+    b.AddTransition("Walk", "Action").When("key", ConditionMode::Equals, 2);
+    b.AddTransition("Action", "Idle").ExitTime(1);
+    ControllerResult r = b.Build();
+    ASSERT_TRUE(r.ok()) << r.error;
+    auto& a = d.world().CreateEntity("worker").AddComponent<Animator>(r.controller);
+
+    std::vector<std::pair<std::string, float>> lengths;
+    for (const ClipPtr& c : a.clips()) lengths.emplace_back(c->name, c->length);
+    EXPECT_EQ(lengths, (std::vector<std::pair<std::string, float>>{
+                           {"Worker_Walk", 1}, {"Worker_Action", 0.5f}, {"Worker_Dead", 2}}));
+
+    d.Frames(1);
+    a.SetInteger("key", 2);  // no transition from "Idle" for 2
+    d.Frames(2);
+    EXPECT_EQ(a.currentStateName(), "Idle");
+    a.SetInteger("key", 1);
+    d.Frames(1);
+    EXPECT_EQ(a.currentStateName(), "Walk");
+    a.speed = 0.5f;  // the game-speed factor
+    d.Frames(5);
+    EXPECT_NEAR(a.normalizedTime(), 0.25f, 1e-4);
+    a.speed = 1;
+    d.Frames(10);
+    EXPECT_NEAR(a.normalizedTime(), 1.25f, 1e-4);  // looping: keeps counting
+    a.SetInteger("key", 2);
+    d.Frames(1);
+    EXPECT_EQ(a.currentStateName(), "Action");
+    d.Frames(4);
+    EXPECT_EQ(a.currentStateName(), "Action");
+    d.Frames(1);  // the action reached its end
+    EXPECT_EQ(a.currentStateName(), "Idle");
+}
+
+TEST(AnimatorTest, JsonClipsKeyFramesTransformsAndActiveFlags) {
+    Driver d(0.125f);
+    auto frame = [](const std::string& n) {
+        auto s = std::make_shared<Sprite>();
+        s->name = n;
+        return s;
+    };
+    std::map<std::string, SpritePtr> sprites{{"walk_0", frame("walk_0")}, {"walk_1", frame("walk_1")}};
+    SpriteFinder find = [&](const std::string& n) {
+        auto it = sprites.find(n);
+        return it == sprites.end() ? nullptr : it->second;
+    };
+    const char* text = R"({
+      "name":"worker", "parameters":[{"name":"key","type":"int"}],
+      "clips":[{"name":"walk","frames":["walk_0","walk_1"],"frameRate":4,
+                "tracks":[{"path":"Shadow","position":[[0, 0,0,0],[0.5, 2,0,0]],"active":[[0,true],[0.25,false]]},
+                          {"sprite":[[0.4,"gone"]]}]}],
+      "states":[{"name":"Walk","clip":"walk","loop":true}]})";
+    ControllerResult r = AnimatorController::FromJson(nlohmann::json::parse(text), find);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_EQ(r.controller->clips.size(), 1u);
+    EXPECT_FLOAT_EQ(r.controller->clips[0]->length, 0.5f);
+
+    Entity& worker = d.world().CreateEntity("worker");
+    auto& body = worker.AddComponent<SpriteRenderer>();
+    Entity& shadow = d.world().CreateEntity("Shadow", &worker.transform());
+    worker.AddComponent<Animator>(r.controller);
+    d.Frames(1);  // enters at time 0
+    EXPECT_EQ(body.sprite, sprites["walk_0"]);
+    EXPECT_TRUE(shadow.activeSelf());
+    d.Frames(1);
+    EXPECT_FLOAT_EQ(shadow.transform().localPosition().x, 0.5f);
+    d.Frames(1);
+    EXPECT_EQ(body.sprite, sprites["walk_1"]);
+    EXPECT_FALSE(shadow.activeSelf());
+    d.Frames(2);  // looped back to the start
+    EXPECT_EQ(body.sprite, sprites["walk_0"]);
+    EXPECT_TRUE(shadow.activeSelf());
+}
+
+TEST(AnimatorTest, BrokenControllerDataIsReportedWithItsReason) {
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"name":"a","states":[]})", "has no states"},
+        {R"({"name":"a","states":[{"name":"S"},{"name":"S"}]})", "listed twice"},
+        {R"({"name":"a","states":[{"name":"S"}],"transitions":[{"from":"X","to":"S"}]})", "unknown state \"X\""},
+        {R"({"name":"a","states":[{"name":"S","clip":"none"}]})", "unknown clip"},
+        {R"({"name":"a","states":[{"name":"S"}],"transitions":[{"from":"Any State","to":"S",
+            "conditions":[{"parameter":"key","mode":"equals","value":1}]}]})", "unknown parameter \"key\""},
+        {R"({"name":"a","parameters":[{"name":"on","type":"bool"}],"states":[{"name":"S"}],
+            "transitions":[{"from":"Any State","to":"S","conditions":[{"parameter":"on","mode":"greater"}]}]})",
+         "does not fit"},
+        {R"({"name":"a","parameters":[{"name":"k","type":"float"}],"states":[{"name":"S"}]})", "unknown type"},
+        {R"({"name":"a","states":[{"speed":2}]})", "malformed"},
+        {R"({"name":"a","clips":[{"name":"c","tracks":[{"alpha":[["x"]]}]}],"states":[{"name":"S"}]})", "malformed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        ControllerResult r = AnimatorController::FromJson(nlohmann::json::parse(c.json), nullptr);
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+    EXPECT_FALSE(AnimatorController::Load("/no/such/controller.json", nullptr).ok());
+}

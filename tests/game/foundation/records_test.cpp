@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/save.h"
+#include "game/foundation/time_stamp.h"
+
+using namespace game;
+
+namespace {
+
+class Records : public ::testing::Test {
+protected:
+    std::shared_ptr<eng::TestClock> clock = std::make_shared<eng::TestClock>();
+    Save save = Save::Shipped();
+    void SetUp() override {
+        eng::StaticRegistry::ResetAll();
+        eng::WallClock::Install(clock);
+        Inventory::m_Save = &save;
+        save.InitializeWorldData(0, 3);
+        save.InitializeWorldData(2, 3);
+    }
+    void TearDown() override {
+        eng::StaticRegistry::ResetAll();
+        eng::WallClock::UseSystem();
+    }
+    Save::Data& World() { return *save.GetWorldData(); }
+    void At(const char* stamp) { clock->Set(eng::TestClock::FromUnix(*ParseStamp(stamp))); }
+};
+
+TEST_F(Records, TimeAwayCountsSecondsHourMarksAndMidnights) {
+    struct Case {
+        const char* from;
+        const char* to;
+        int seconds, hours, days, stackBefore, stackAfter;
+        bool cheat;
+    } cases[] = {
+        {"01/01/2026 00:59:59", "01/01/2026 01:00:01", 2, 1, 0, 0, 2, false},
+        {"01/01/2026 23:59:58", "01/02/2026 00:00:02", 4, 1, 1, 10, 14, false},
+        {"01/01/2026 11:00:00", "01/01/2026 10:00:00", 0, 0, 0, 3000, 0, false},  // clock set back an hour
+        {"01-01-2026 10_00_00", "01/01/2026 10:01:00", 60, 0, 0, 0, 60, false},
+        {"01/01/2026 10:00:00", "01/01/2026 10:00:01", 999999999, 999999999, 999999999, 0, 999999999, true},
+        {"01/01/1970 00:00:00", "01/01/2100 00:00:00", 2147483647, 1139568, 47482, 0, 2147483647, false},  // saturates
+    };
+    for (const Case& c : cases) {
+        Save_Time_Inventory t;
+        t.dtOnUnfocusGame = c.from;
+        t.totalSecondPassedStack = c.stackBefore;
+        At(c.to);
+        t.CalculateTimePassed(c.cheat);
+        EXPECT_EQ(t.totalSecondPassed, c.seconds) << c.from;
+        EXPECT_EQ(t.totalHourPassed, c.hours) << c.from;
+        EXPECT_EQ(t.totalDayPassed, c.days) << c.from;
+        EXPECT_EQ(t.totalSecondPassedStack, c.stackAfter) << c.from;
+    }
+    Save_Time_Inventory t;
+    t.totalSecondPassed = 5;
+    t.dtOnUnfocusGame = "not a time";
+    t.CalculateTimePassed(true);
+    EXPECT_EQ(t.totalSecondPassed, 5);  // an unreadable stamp leaves the totals
+    EXPECT_EQ(Save_Time_Inventory::GetTotalSecondsByDateTime("nonsense"), 0);
+}
+
+TEST_F(Records, StampsWriteOneFormAndReadOthers) {
+    At("03/07/2026 08:05:09");
+    EXPECT_EQ(NowStamp(), "03/07/2026 08:05:09");
+    Save_Time_Inventory t;
+    t.SetDateTimeOnUnfocusGame();
+    EXPECT_EQ(t.day, 7);
+    t.SetDateTimeOnFirstTimeInstall();
+    At("03/08/2026 08:05:09");
+    t.SetDateTimeOnFirstTimeInstall();
+    EXPECT_EQ(t.dtOnFirstTimeInstall, "03/07/2026 08:05:09");  // written once
+    EXPECT_EQ(ParseStamp("3/7/2026 8:05:09 AM"), ParseStamp("03/07/2026 08:05:09"));
+    EXPECT_EQ(ParseStamp("3/7/2026 8:05:09 PM").value() - ParseStamp("03/07/2026 08:05:09").value(), 12 * 3600);
+    EXPECT_EQ(ParseStamp("2026-03-07 08_05_09"), ParseStamp("03/07/2026 08:05:09"));
+    EXPECT_FALSE(ParseStamp("02/30/2026 00:00:00"));
+    EXPECT_FALSE(ParseStamp(""));
+    t.dtOnSave = "03-07-2026 08_05_09";
+    EXPECT_EQ(t.GetSaveDateTime(), *ParseStamp("03/07/2026 08:05:09"));
+    EXPECT_EQ(t.dtOnSave, "03/07/2026 08:05:09");  // rewritten in place
+    t.dtOnSave = "broken";
+    EXPECT_EQ(t.GetSaveDateTime(), NowUnixSeconds());
+    EXPECT_FALSE(t.TryGetSaveDateTime());
+}
+
+TEST_F(Records, InventoryEventsFloorsAndGlobalGems) {
+    int stored = 0, used = 0;
+    Inventory::onStoreResource.Add([&] { ++stored; });
+    Inventory::onUseResource.Add([&] { ++used; });
+    Inventory& inv = World().inventory;
+    inv.StoreResourcesInStorage(30, Currency_Type::Wood);
+    inv.UseResourcesFromStorage(50, Currency_Type::Wood);
+    EXPECT_EQ(inv.GetStorageAmount(Currency_Type::Wood), 0);
+    EXPECT_EQ(used, 1);
+    EXPECT_TRUE(inv.IsResourcesInStorageEnough(1000, Currency_Type::Wood));  // a cost is always accepted
+    stored = 0;
+    inv.StoreResources(0, Currency_Type::Food);
+    inv.StoreResources(-5, Currency_Type::Food);
+    EXPECT_EQ(stored, 0);
+    EXPECT_EQ(inv.GetOnTheFloorResourceType(Currency_Type::Food), -5);
+    inv.StoreResources(45, Currency_Type::Food);
+    EXPECT_EQ(inv.TransferResourcesToStorageInt(100, Currency_Type::Food), 40);
+    EXPECT_EQ(inv.TransferResourcesToStorageInt(100, Currency_Type::Food), 0);
+    EXPECT_EQ(stored, 2);
+    inv.StoreResourcesInStorage(5, Currency_Type::WatchAd);  // no row, the event still fires
+    EXPECT_EQ(stored, 3);
+    save.GetWorldData(2)->inventory.StoreResourcesInStorage(8, Currency_Type::Gem);
+    EXPECT_EQ(inv.GetStorageAmount(Currency_Type::Gem), 8);
+    EXPECT_EQ(save.gem, 8);
+    inv.StoreResources(3, Currency_Type::Marble);
+    inv.StoreResources(4, Currency_Type::Gem);
+    inv.StoreResources(5, Currency_Type::Key);
+    EXPECT_EQ(inv.copper_Inventory.onTheFloorAmount, 3);
+    EXPECT_EQ(inv.GetOnTheFloorResource(), 3);
+
+    Inventory fresh;
+    EXPECT_EQ(fresh.GetLowestCurrencyHad(), Currency_Type::Food);
+    fresh.wood_Inventory.storageAmount = 5;
+    fresh.food_Inventory.storageAmount = 9;
+    EXPECT_EQ(fresh.GetLowestCurrencyHad(), Currency_Type::Wood);
+}
+
+TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
+    Base_Timer_Inventory t;
+    std::vector<std::string> hooks;
+    IAP_Inventory iap;
+    IAP_Inventory::onTimeOut.Add([&](const Base_Timer_Inventory::Data& d) { hooks.push_back("out:" + d.uid); });
+    IAP_Inventory::onTimeChanged.Add([&](const std::string& uid) { hooks.push_back("change:" + uid); });
+    iap.AddTimeOut("zero", 0, false, false);
+    iap.AddTimeOut("half", 0.5f, true, true);
+    iap.AddTimeOut("offline", 10, false, false, true);
+    iap.OnTimePass(3600);
+    EXPECT_FALSE(iap.GetData("zero")->isHadTimer);
+    EXPECT_FALSE(iap.GetData("zero")->isTimeOut);
+    EXPECT_FLOAT_EQ(iap.GetData("offline")->timeLeft, 10);  // time away does not count for it
+    EXPECT_EQ(hooks, (std::vector<std::string>{"out:half", "change:half"}));
+    EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, -3599.5f);
+    iap.OnTimePass(1);
+    EXPECT_FLOAT_EQ(iap.GetData("offline")->timeLeft, 9);
+    iap.AddTimeOut("offline", 50, true, true);
+    EXPECT_FLOAT_EQ(iap.GetData("offline")->timeLeft, 9);  // running: not renewed
+    iap.AddTimeOut("half", 20, true, true);
+    EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);  // timed out: renewed
+    EXPECT_FALSE(iap.GetData("half")->isTimeOut);
+    iap.MarkAsBought("new");
+    iap.MarkAsBought("new");
+    EXPECT_EQ(iap.GetData("new")->boughtCount, 2);
+    Cutscene::isUsing = true;
+    iap.OnTimePass(1);
+    EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);  // nothing moves during the intro
+    Cutscene::isUsing = false;
+    iap.PauseTimeOut();
+    iap.OnTimePass(1);
+    EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);
+    iap.ResumeTimeOut("half");
+    iap.OnTimePass(1);
+    EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 19);
+}
+
+TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
+    Save_Damaged_Resources& dmg = World().save_Damaged_Resources;
+    Save_Work_Lists& works = World().save_Work_Lists;
+    Save_Work_Lists::WorkData w;
+    w.uid = "WORK_1";
+    w.workerUID = "WORKER_0";
+    w.worker_Group_Type = Worker_Group_Type::Woodcutter;
+    for (const char* uid : {"A", "B", "C", "D"}) {
+        w.resourceDatas.push_back({uid, 0, false, false, 40, 10});
+        dmg.StoreDamagedResources(uid, 0, 0);
+    }
+    w.resourceDatas.insert(w.resourceDatas.begin(), {"NO_RECORD", 0, false, false, 40, 10});
+    ASSERT_TRUE(works.AddWorkRecord(w));
+    EXPECT_FALSE(works.AddWorkRecord(w));
+    Save_Work_Lists::WorkData hunt;
+    hunt.uid = "HUNT";
+    hunt.worker_Group_Type = Worker_Group_Type::Hunter;
+    hunt.resourceDatas.push_back({"BEAST", 0, false, false, 40, 40});
+    dmg.StoreDamagedResources("BEAST", 0, 0);
+    works.AddWorkRecord(hunt);
+
+    bool called = false;
+    works.TimePass(100, &save, [&] { called = true; }, false, true);  // a return of focus
+    EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);
+    EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 60);
+    EXPECT_FLOAT_EQ(dmg.GetData("C")->damage, 20);
+    EXPECT_FLOAT_EQ(dmg.GetData("D")->damage, 0);
+    EXPECT_FALSE(dmg.IsHadKey("NO_RECORD"));
+    EXPECT_FLOAT_EQ(dmg.GetData("BEAST")->damage, 0);  // hunts are not advanced
+    EXPECT_TRUE(called);
+    EXPECT_EQ(works.datas.size(), 2u);  // still at work
+
+    dmg.MarkAsDead("A");
+    works.TimePass(30, &save, nullptr);  // a cold start
+    EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);  // dead rows use no budget
+    EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 90);
+    EXPECT_TRUE(works.datas.empty());
+    ASSERT_FALSE(ReLogin_ReOrder::Instance().datas.empty());
+    EXPECT_EQ(ReLogin_ReOrder::Instance().datas[0].workerUID, "WORKER_0");
+}
+
+TEST_F(Records, DamageOnlyRisesAndWorkersHeal) {
+    Save_Damaged_Resources dmg;
+    dmg.StoreDamagedResources("N", 10, 2);
+    dmg.StoreDamagedResources("N", 5, 1);
+    EXPECT_FLOAT_EQ(dmg.GetData("N")->damage, 10);
+    dmg.StoreDamagedResources("N", 5, 1, true);
+    EXPECT_FLOAT_EQ(dmg.GetData("N")->damage, 5);
+    dmg.StoreDamagedUpgrade("H", 2);
+    EXPECT_FLOAT_EQ(dmg.GetData("H")->damage, 99999);
+    EXPECT_EQ(dmg.GetData("H")->tier, 2);
+    dmg.MarkAsDead("missing");
+    EXPECT_FALSE(dmg.IsHadKey("missing"));
+
+    Save_Workers ws;
+    ws.AddWorker(Worker_Group_Type::Farmer, false, "0", "Group_A").healTimer = 30;
+    ws.AddWorker(Worker_Group_Type::Farmer, true, "1", "Group_B", false, true);
+    ws.datas[0].isHurt = true;
+    ws.Healing(45);
+    EXPECT_FALSE(ws.datas[0].isHurt);
+    EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup.get(), std::vector<std::string>{"Group_A"});
+    EXPECT_EQ(ws.datas[1].uid, "WORKER_1");
+    EXPECT_EQ(ws.GetWorkerCount(), 1);
+    EXPECT_EQ(ws.GetWorkerCountWithExtra(), 2);
+    ws.SetFarmToFarmer("WORKER_1", "G_RES_1_0_1", 2);
+    EXPECT_EQ(ws.IsFarmerHadOccupiedFarm("WORKER_1"), 2);
+    EXPECT_EQ(ws.IsFarmerHadOccupiedFarm("WORKER_0"), -1);
+    EXPECT_TRUE(ws.IsFarmOccupied("G_RES_1_0_1"));
+}
+
+}  // namespace
