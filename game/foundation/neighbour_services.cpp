@@ -5,6 +5,7 @@
 namespace game {
 
 eng::StaticEvent<> World_Controller::onInit;
+eng::StaticEvent<> World_Controller::onResourcesInit;
 eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
 eng::Static<bool> Portal_Panel::isWarping{false};

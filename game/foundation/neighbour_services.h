@@ -10,9 +10,11 @@
 
 namespace game {
 
-// The world-ready signal and the zones' walkable radius.
+// The world-ready signal, the restore signal of nodes placed in the scene, and the zones'
+// walkable radius.
 struct World_Controller {
     static eng::StaticEvent<> onInit;
+    static eng::StaticEvent<> onResourcesInit;
 };
 struct Zone {
     static eng::StaticEvent<float> onMaxDistanceChanged;
