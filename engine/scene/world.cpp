@@ -30,7 +30,15 @@ World::~World() {
     routines_.clear();
     calls_.clear();
     entities_.clear();
-    services_.clear();
+    // Services go newest first, and each leaves the index before it dies, so a service that
+    // unhooks from an older one in its destructor still finds it, and never a dead one.
+    while (!services_.empty()) {
+        const size_t last = services_.size() - 1;
+        std::erase_if(serviceIndex_, [last](const auto& kv) { return kv.second == last; });
+        std::unique_ptr<WorldService> dying = std::move(services_.back());
+        services_.pop_back();
+        dying.reset();
+    }
     if (g_current == this) g_current = previousCurrent_;
 }
 

@@ -51,3 +51,12 @@ TEST(SpriteAtlasTest, MissingNamesAndFilesAreReported) {
     EXPECT_FALSE(SpriteAtlas::Parse("{broken", tex).ok());
     EXPECT_FALSE(SpriteAtlas::Parse(R"({"texture":"a.png"})", tex).ok());
 }
+
+TEST(SpriteAtlasTest, TheShippedAtlasLoadsWhole) {
+    testing_support::Driver d;
+    testing_support::LogCapture log;
+    auto& lib = d.world().Service<SpriteLibrary>();
+    ASSERT_TRUE(lib.LoadAtlas(SpriteLibrary::DefaultAtlasPath()));
+    EXPECT_GT(lib.size(), 0u);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
