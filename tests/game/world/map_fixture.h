@@ -41,12 +41,26 @@ inline game::Object_Resources_Data TestTree(const std::string& uid = "Test_Tree"
     return d;
 }
 
+// The shipped art and design data, read once for all tests.
+inline const eng::AtlasResult& ShippedArt() {
+    static const eng::AtlasResult art = eng::SpriteAtlas::Load(eng::SpriteLibrary::DefaultAtlasPath());
+    return art;
+}
+inline const game::Design_Data& ShippedDesign() {
+    static std::string error;
+    static const std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+    EXPECT_TRUE(design) << error;
+    return *design;
+}
+
 class Map_Fixture : public testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
-        ASSERT_TRUE(design) << error;
+        // Each test may change the settings (the fog switch), so it takes its own copies.
+        design = std::make_shared<game::Design_Data>();
+        design->game_Settings = std::make_shared<game::Game_Settings>(*ShippedDesign().game_Settings);
+        design->game_Database = std::make_shared<game::Game_Database>(*ShippedDesign().game_Database);
+        ASSERT_TRUE(ShippedArt().ok()) << ShippedArt().error;
         save->InitializeWorldData(0, 0);
         Reload();
     }
@@ -61,7 +75,7 @@ protected:
         eng::World& w = world();
         holder = &w.CreateEntity("holder").AddComponent<game::Scriptable_Object_Holder>();
         holder->Assign(save, design->game_Settings, design->game_Database);
-        w.Service<eng::SpriteLibrary>().LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
+        for (const eng::SpritePtr& sprite : ShippedArt().sprites) w.Service<eng::SpriteLibrary>().Add(sprite);
         w.Service<eng::NavMesh>().BuildFlat({-40, -40, 80, 80});
         w.CreateEntity("drops").AddComponent<game::Drop_Resources_Containers>();
         puffs = &w.CreateEntity("puffs").AddComponent<game::State_Change_Particle_Pooling>();
