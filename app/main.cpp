@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/offset_clock.h"
 #include "app/options.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
@@ -15,16 +16,18 @@
 namespace {
 
 // The first scene is built at the end of the first frame.
-void LoadFirstScene(eng::World& world, const app::Options& opt) {
-    game::RegisterScenes(world);
+void LoadFirstScene(eng::World& world, const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
+    auto session = std::make_shared<game::Game_Session>();
+    session->design = std::move(design);
+    game::RegisterScenes(world, session);
     game::RegisterDemoScene(world);
     if (opt.demo) world.scenes().Load(game::kDemoSceneName);
     else world.scenes().Load(0);
 }
 
-int RunHeadless(const app::Options& opt) {
+int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     eng::World world;
-    LoadFirstScene(world, opt);
+    LoadFirstScene(world, opt, std::move(design));
     eng::HeadlessRunner runner(world);
     runner.StepFrames(1);
     if (opt.frames) runner.StepFrames(*opt.frames);
@@ -34,7 +37,7 @@ int RunHeadless(const app::Options& opt) {
 }
 
 #ifdef VILLAGE_WITH_SDL
-int RunDesktop(const app::Options& opt) {
+int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     eng::SdlApp sdl;
     std::string error = sdl.Open({});
     if (!error.empty()) {
@@ -42,7 +45,7 @@ int RunDesktop(const app::Options& opt) {
         return 1;
     }
     eng::World world;
-    LoadFirstScene(world, opt);
+    LoadFirstScene(world, opt, std::move(design));
     eng::SdlRunLimits limits;
     // Counted as headless counts them: the scene's first frame, then N more.
     if (opt.frames) limits.frames = 1 + *opt.frames;
@@ -82,9 +85,10 @@ int main(int argc, char** argv) {
         std::cerr << "village: " << error << "\n";
         return 1;
     }
-    if (opt.headless) return RunHeadless(opt);
+    if (opt.clockOffset != 0) eng::WallClock::Install(std::make_shared<app::Offset_Clock>(opt.clockOffset));
+    if (opt.headless) return RunHeadless(opt, std::move(design));
 #ifdef VILLAGE_WITH_SDL
-    return RunDesktop(opt);
+    return RunDesktop(opt, std::move(design));
 #else
     std::cerr << "village: this build has no window; run with --headless\n";
     return 1;

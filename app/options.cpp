@@ -31,6 +31,9 @@ std::string UsageText() {
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
            "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
+           "  --clock-offset SECONDS\n"
+           "                      run the calendar clock this many seconds ahead (negative: behind),\n"
+           "                      e.g. 86400 to come back a day later\n"
            "  --generate-map WORLD --seed N --out FILE\n"
            "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
            "  --help              show this text\n";
@@ -63,6 +66,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseSeconds(v, s) || s < 0) return {r.options, "--simulate needs seconds >= 0, got '" + v + "'"};
             r.options.simulate = s;
+        } else if (a == "--clock-offset") {
+            double s = 0;
+            if (!value(v)) return r;
+            if (!ParseSeconds(v, s)) return {r.options, "--clock-offset needs a number of seconds, got '" + v + "'"};
+            r.options.clockOffset = s;
         } else if (a == "--data-dir") {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--data-dir needs a folder"};

@@ -15,6 +15,7 @@ struct Options {
     std::string dataDir;                  // --data-dir DIR; empty: the platform's folder
     bool demo = false;                    // --demo: the engine demo scene instead of the game
     std::string screenshot;               // --screenshot FILE: PNG of the window after the run
+    double clockOffset = 0;               // --clock-offset SECONDS: the wall clock runs this far ahead
     std::optional<int> generateMapWorld;  // --generate-map WORLD (with --seed N --out FILE)
     std::optional<std::uint64_t> seed;    // --seed N
     std::string out;                      // --out FILE

@@ -26,7 +26,8 @@ public:
     explicit Audio(World& world);
     ~Audio() override;
 
-    // Sources playing on the old device are stopped first.
+    // Install at start-up, before clips are loaded: clips belong to the device that loaded
+    // them. Sources playing on the old device are stopped first.
     void SetDevice(std::unique_ptr<AudioDevice> device);
     AudioDevice& device() { return *device_; }
     // The recorder while no other device is installed, else null.

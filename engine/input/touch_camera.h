@@ -6,7 +6,8 @@
 // move; the height stays. Frame time without time scale drives it.
 //
 // Game hooks: inputBlocked (while true nothing pans, zooms, glides or springs back),
-// countFingers (fingers count only while true), zoomOutLimit (the game's rule for InitZoom).
+// countFingers (fingers count only while true; the wheel is no finger, only inputBlocked holds
+// it), zoomOutLimit (the game's rule for InitZoom).
 #include <functional>
 #include <optional>
 

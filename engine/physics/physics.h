@@ -14,10 +14,10 @@
 //
 // Trigger contacts: each frame's physics phase finds every pair of counted colliders on
 // different entities of which at least one is a trigger (no rigid body is needed) and calls
-// Component::OnTriggerEnter / OnTriggerExit on the components of both entities: enters for new
-// pairs, exits for pairs that no longer touch. A collider switched off (or destroyed, or its
-// entity deactivated) ends its contacts at once with exits, so switching it off and on again
-// gives a new enter on the next frame.
+// Component::OnTriggerEnter / OnTriggerExit on the components of both colliders' own entities
+// (not their parents): enters for new pairs, exits for pairs that no longer touch. A collider
+// switched off (or destroyed, or its entity deactivated) ends its contacts at once with exits,
+// so switching it off and on again gives a new enter on the next frame.
 #include <cstdint>
 #include <vector>
 

@@ -206,11 +206,13 @@ void World::Tick(float unscaledDt, double realDt) {
     g_current = this;
     inTick_ = true;
 
+    beforeTime_ = true;
     DeliverAppEvents();
     // By index: an input handler may create a service.
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
 
     time_.frameCount += 1;
+    beforeTime_ = false;
     time_.unscaledDeltaTime = unscaledDt;
     time_.deltaTime = unscaledDt * time_.timeScale;
     time_.unscaledTime += unscaledDt;
@@ -246,7 +248,7 @@ void World::Tick(float unscaledDt, double realDt) {
 
 void World::AddCall(Component& owner, const std::string& name, double delay, double interval,
                     std::function<void()> fn) {
-    calls_.push_back({&owner, name, time_.time + std::max(0.0, delay), interval, time_.frameCount, std::move(fn)});
+    calls_.push_back({&owner, name, time_.time + std::max(0.0, delay), interval, frameStamp(), std::move(fn)});
 }
 
 void World::CancelCall(const Component& owner, const std::string& name) {
@@ -290,7 +292,7 @@ void SetWait(WaitState& w, WaitState::Kind kind, double seconds, std::function<b
     World& world = World::Current();
     const Time& t = world.time();
     w.kind = kind;
-    w.frame = t.frameCount;
+    w.frame = world.frameStamp();
     w.serial = world.NextWaitSerial();
     w.predicate = std::move(predicate);
     if (kind == WaitState::Kind::Seconds) w.until = t.time + seconds;

@@ -108,6 +108,9 @@ public:
     void CancelCallsOf(const Component& owner);
     bool IsCallPending(const Component& owner, const std::string& name) const;
     std::uint64_t NextWaitSerial() { return ++waitSerial_; }
+    // The frame a wait or call asked now belongs to: app events and input come before the
+    // frame's time advances, yet are part of that frame.
+    std::int64_t frameStamp() const { return time_.frameCount + (beforeTime_ ? 1 : 0); }
     Component* runningRoutineOwner() const { return runningOwner_; }
 
 private:
@@ -158,6 +161,7 @@ private:
     Component* runningOwner_ = nullptr;
     bool quitRequested_ = false;
     bool inTick_ = false;
+    bool beforeTime_ = false;
     World* previousCurrent_ = nullptr;
 };
 

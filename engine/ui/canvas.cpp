@@ -11,7 +11,7 @@
 namespace eng {
 
 float Canvas::scaleFactor() const {
-    const Screen& screen = world().Service<Screen>();
+    const Screen& screen = *screen_;
     float sw = referenceResolution.x > 0 ? screen.width() / referenceResolution.x : 1.0f;
     float sh = referenceResolution.y > 0 ? screen.height() / referenceResolution.y : 1.0f;
     float t = Clamp01(matchWidthOrHeight);
@@ -20,17 +20,17 @@ float Canvas::scaleFactor() const {
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
-        if (t->entity().GetComponent<Canvas>()) return false;
+        if (PartsOf(t->entity()).canvas) return false;
     return true;
 }
 
 UIPlacement Canvas::RootPlacement() const {
     if (mode == CanvasMode::ScreenOverlay) {
-        const Screen& screen = world().Service<Screen>();
+        const Screen& screen = *screen_;
         float s = scaleFactor();
         return {{0, 0, screen.width() / s, screen.height() / s}, {{0, 0}, {s, s}}};
     }
-    const UIRect* ui = entity().GetComponent<UIRect>();
+    const UIRect* ui = PartsOf(entity()).rect;
     Vec2 size = ui ? ui->sizeDelta : Vec2{};
     Vec2 pivot = ui ? ui->pivot : Vec2{0.5f, 0.5f};
     Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
@@ -43,6 +43,7 @@ UIPlacement Canvas::RootPlacement() const {
 }
 
 void Canvas::OnCreate() {
+    screen_ = &world().Service<Screen>();
     if (!entity().GetComponent<UIRect>()) entity().AddComponent<UIRect>();
 }
 

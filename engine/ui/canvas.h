@@ -17,14 +17,17 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/ui_part.h"
 #include "engine/ui/ui_rect.h"
 
 namespace eng {
 
 enum class CanvasMode { ScreenOverlay, WorldSpace };
 
-class Canvas : public Component {
+class Canvas : public UIPart {
 public:
+    Canvas() : UIPart(Kind::Canvas) {}
+
     static constexpr Vec2 kReferenceResolution{1080, 1920};
 
     CanvasMode mode = CanvasMode::ScreenOverlay;
@@ -51,6 +54,7 @@ public:
 
 private:
     std::optional<bool> receivesPointer_;
+    const class Screen* screen_ = nullptr;
 };
 
 }  // namespace eng

@@ -6,8 +6,11 @@ namespace eng {
 
 bool GroupsAllowInteraction(const Entity& e) {
     for (const Transform* t = &e.transform(); t; t = t->parent())
-        for (CanvasGroup* g : t->entity().GetComponents<CanvasGroup>())
-            if (g->isActiveAndEnabled() && !g->interactable) return false;
+    {
+        UIParts parts = PartsOf(t->entity());
+        for (int i = 0; i < parts.groupCount; ++i)
+            if (parts.groups[i]->isActiveAndEnabled() && !parts.groups[i]->interactable) return false;
+    }
     return true;
 }
 

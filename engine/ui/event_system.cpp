@@ -37,13 +37,15 @@ void Send(Entity* e, F&& fn) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {
-    token_ = world.Service<Input>().onPointer.Add([this](const PointerEvent& e) { Handle(e); });
+EventSystem::EventSystem(World& world) : world_(world), alive_(std::make_shared<bool>(true)) {
+    // The world tears its services down in no set order, so the listener checks a flag
+    // instead of the destructor reaching into Input.
+    world.Service<Input>().onPointer.Add([this, alive = alive_](const PointerEvent& e) {
+        if (*alive) Handle(e);
+    });
 }
 
-EventSystem::~EventSystem() {
-    if (Input* input = world_.FindService<Input>()) input->onPointer.Remove(token_);
-}
+EventSystem::~EventSystem() { *alive_ = false; }
 
 bool EventSystem::IsOverInterface(Vec2 screen) const { return world_.Service<UISystem>().HitTest(screen) != nullptr; }
 

@@ -7,6 +7,7 @@
 // called). A press that no graphic catches goes to the tap surface. A press caught by a
 // graphic without any handler above it is swallowed: it reaches neither handlers nor surface.
 #include <map>
+#include <memory>
 
 #include "engine/core/math.h"
 #include "engine/input/input.h"
@@ -49,7 +50,7 @@ private:
     PointerData Data(const PointerEvent& e, const PointerState& s, Entity* hit) const;
 
     World& world_;
-    EventToken token_ = 0;
+    std::shared_ptr<bool> alive_;
     std::map<int, PointerState> pointers_;
 };
 

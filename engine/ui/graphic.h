@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/draw_list.h"
-#include "engine/scene/component.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
@@ -22,8 +22,10 @@ struct UIElement {
     bool catchesPointer = false;
 };
 
-class Graphic : public Component {
+class Graphic : public UIPart {
 public:
+    Graphic() : UIPart(Kind::Graphic) {}
+
     Color color = Color::White();
     bool raycastTarget = true;
     // State colour of a control that targets this graphic (pressed, disabled); multiplies color.

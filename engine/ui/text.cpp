@@ -9,9 +9,26 @@ std::vector<TextRun> Text::Runs() const {
     return {plain};
 }
 
+const TextLayout& Text::Layout(float width) const {
+    if (!wrap) width = 0;
+    Cache& c = cache_;
+    if (!c.valid || c.text != text || c.fontSize != fontSize || c.width != width || c.lineSpacing != lineSpacing ||
+        c.bold != bold || c.richText != richText) {
+        c.text = text;
+        c.fontSize = fontSize;
+        c.width = width;
+        c.lineSpacing = lineSpacing;
+        c.bold = bold;
+        c.richText = richText;
+        c.runs = Runs();
+        c.layout = LayoutText(c.runs, fontSize, bold, width, lineSpacing);
+        c.valid = true;
+    }
+    return c.layout;
+}
+
 Vec2 Text::Measure(float width) const {
-    std::vector<TextRun> runs = Runs();
-    TextLayout l = LayoutText(runs, fontSize, bold, wrap ? width : 0, lineSpacing);
+    const TextLayout& l = Layout(width);
     return {l.width, l.height};
 }
 
@@ -26,8 +43,7 @@ void Text::Draw(const UIElement& at, std::vector<DrawCommand>& out) const {
     const Rect& box = at.screenRect;
     Vec2 s = at.pixelScale;
     if (s.x <= 0 || s.y <= 0) return;
-    std::vector<TextRun> runs = Runs();
-    TextLayout l = LayoutText(runs, fontSize, bold, wrap ? box.width / s.x : 0, lineSpacing);
+    const TextLayout& l = Layout(box.width / s.x);
     float blockTop = box.yMax() - (box.height - l.height * s.y) * VerticalShare(alignment);
     Color base = DrawColor(at.alpha);
     for (const PlacedRun& p : l.runs) {

@@ -32,7 +32,18 @@ public:
     void Draw(const UIElement& at, std::vector<DrawCommand>& out) const override;
 
 private:
+    // The last layout, kept while nothing it depends on changes (texts are drawn every frame).
+    struct Cache {
+        bool valid = false;
+        std::string text;
+        float fontSize = 0, width = 0, lineSpacing = 0;
+        bool bold = false, richText = false;
+        std::vector<TextRun> runs;
+        TextLayout layout;  // points into runs
+    };
+    const TextLayout& Layout(float width) const;
     SpritePtr Icon(const TextRun& r) const;
+    mutable Cache cache_;
 };
 
 }  // namespace eng

@@ -64,7 +64,10 @@ Vec2 UIRect::ScreenToLocal(Vec2 screen) const {
 Canvas* UIRect::canvas() const { return const_cast<Entity&>(entity()).GetComponentInParent<Canvas>(); }
 
 UIPlacement ChildPlacement(const UIPlacement& parent, const Entity& child) {
-    const UIRect* ui = child.GetComponent<UIRect>();
+    return ChildPlacement(parent, child, PartsOf(child).rect);
+}
+
+UIPlacement ChildPlacement(const UIPlacement& parent, const Entity& child, const UIRect* ui) {
     if (!ui) return parent;
     Rect r = ui->RectIn(parent.rect);
     Vec3 ls = child.transform().localScale();
@@ -77,12 +80,13 @@ UIPlacement ChildPlacement(const UIPlacement& parent, const Entity& child) {
 }
 
 std::optional<UIPlacement> PlacementOf(const Entity& e) {
-    if (const Canvas* c = e.GetComponent<Canvas>(); c && c->isRootCanvas()) return c->RootPlacement();
+    UIParts parts = PartsOf(e);
+    if (parts.canvas && parts.canvas->isRootCanvas()) return parts.canvas->RootPlacement();
     Transform* parent = e.transform().parent();
     if (!parent) return std::nullopt;
     auto pp = PlacementOf(parent->entity());
     if (!pp) return std::nullopt;
-    return ChildPlacement(*pp, e);
+    return ChildPlacement(*pp, e, parts.rect);
 }
 
 }  // namespace eng

@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
 #include "engine/ui/ui_frame.h"
+#include "engine/ui/ui_part.h"
 
 namespace eng {
 
@@ -24,8 +24,10 @@ struct UIPlacement {
     Rect screenRect() const { return frame.Map(rect); }
 };
 
-class UIRect : public Component {
+class UIRect : public UIPart {
 public:
+    UIRect() : UIPart(Kind::Rect) {}
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -60,6 +62,7 @@ public:
 // Placement of a child entity inside its parent's placement. An entity without a UIRect fills
 // its parent.
 UIPlacement ChildPlacement(const UIPlacement& parent, const Entity& child);
+UIPlacement ChildPlacement(const UIPlacement& parent, const Entity& child, const UIRect* childRect);
 // Placement of any entity under a canvas (the root canvas gives the start).
 std::optional<UIPlacement> PlacementOf(const Entity& e);
 

@@ -31,33 +31,39 @@ class Collector {
 public:
     explicit Collector(std::vector<Batch>& batches) : batches_(batches) {}
 
-    void Walk(const Entity& e, const UIPlacement& at, Inherited in, std::size_t batch, bool catches, int layer) {
-        if (!e.activeInHierarchy()) return;
-        if (const Canvas* nested = e.GetComponent<Canvas>(); nested && batch != kNone) {
-            if (!nested->enabled()) return;
-            if (nested->overrideSorting) batch = NewBatch(layer, nested->sortOrder);
+    void Walk(const Entity& e, const UIParts& parts, const UIPlacement& at, Inherited in, std::size_t batch, bool catches,
+              int layer) {
+        if (batch == kNone) {
+            batch = NewBatch(layer, parts.canvas->sortOrder);
+        } else if (parts.canvas) {
+            if (!parts.canvas->enabled()) return;
+            if (parts.canvas->overrideSorting) batch = NewBatch(layer, parts.canvas->sortOrder);
         }
-        if (batch == kNone) batch = NewBatch(layer, e.GetComponent<Canvas>()->sortOrder);
-        for (const CanvasGroup* g : e.GetComponents<CanvasGroup>())
-            if (g->enabled()) {
+        for (int i = 0; i < parts.groupCount; ++i)
+            if (const CanvasGroup* g = parts.groups[i]; g->enabled()) {
                 in.alpha *= g->alpha;
                 in.blocks = in.blocks && g->blocksRaycasts;
             }
         Rect screen = at.screenRect();
         if (!in.clipped || in.clip.Overlaps(screen)) {
-            for (Graphic* g : e.GetComponents<Graphic>()) {
+            for (int i = 0; i < parts.graphicCount; ++i) {
+                Graphic* g = parts.graphics[i];
                 if (!g->enabled()) continue;
                 Rect clip = in.clipped ? in.clip : Rect{};
                 batches_[batch].elements.push_back(
                     {g, screen, at.frame.scale, in.alpha, clip, catches && in.blocks && g->raycastTarget});
             }
         }
-        if (const RectMask* m = e.GetComponent<RectMask>(); m && m->enabled()) {
+        if (parts.mask && parts.mask->enabled()) {
             in.clip = in.clipped ? IntersectRects(in.clip, screen) : screen;
             in.clipped = true;
         }
-        for (const Transform* child : e.transform().children())
-            Walk(child->entity(), ChildPlacement(at, child->entity()), in, batch, catches, layer);
+        for (const Transform* child : e.transform().children()) {
+            const Entity& c = child->entity();
+            if (!c.activeSelf()) continue;
+            UIParts childParts = PartsOf(c);
+            Walk(c, childParts, ChildPlacement(at, c, childParts.rect), in, batch, catches, layer);
+        }
     }
 
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -97,7 +103,7 @@ std::vector<UIElement> UISystem::Collect() const {
         const Canvas* c = ref.get();
         if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         int layer = c->mode == CanvasMode::WorldSpace ? 0 : 1;
-        collector.Walk(c->entity(), c->RootPlacement(), {}, Collector::kNone, c->receivesPointer(), layer);
+        collector.Walk(c->entity(), PartsOf(c->entity()), c->RootPlacement(), {}, Collector::kNone, c->receivesPointer(), layer);
     }
     std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) {
         return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;

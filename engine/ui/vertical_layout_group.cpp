@@ -16,26 +16,29 @@ struct Item {
     Vec2 size;  // what the child will be given
 };
 
-Vec2 PreferredSize(const UIRect& child, float width) {
-    for (const Graphic* g : child.entity().GetComponents<Graphic>())
-        if (auto s = g->PreferredSize(width)) return *s;
-    return child.size();
+Vec2 PreferredSize(const UIParts& parts, Vec2 current, float width) {
+    for (int i = 0; i < parts.graphicCount; ++i)
+        if (auto s = parts.graphics[i]->PreferredSize(width)) return *s;
+    return current;
 }
 
 }  // namespace
 
 void VerticalLayoutGroup::Rebuild() {
-    UIRect* self = entity().GetComponent<UIRect>();
-    if (!self) return;
-    Rect box = self->rect();
+    UIRect* self = PartsOf(entity()).rect;
+    auto placed = self ? self->placement() : std::nullopt;
+    if (!placed) return;
+    Rect box = placed->rect;
     float innerWidth = std::max(0.0f, box.width - padding.left - padding.right);
 
     std::vector<Item> items;
     for (Transform* t : transform().children()) {
-        UIRect* r = t->entity().GetComponent<UIRect>();
+        UIParts parts = PartsOf(t->entity());
+        UIRect* r = parts.rect;
         if (!r || !t->entity().activeSelf()) continue;
-        Vec2 pref = PreferredSize(*r, innerWidth);
-        Vec2 current = r->size();
+        Rect now = r->RectIn(box);
+        Vec2 current{now.width, now.height};
+        Vec2 pref = PreferredSize(parts, current, innerWidth);
         float w = childControlWidth ? (childForceExpandWidth ? innerWidth : pref.x) : current.x;
         float h = childControlHeight ? pref.y : current.y;
         items.push_back({r, {w, h}});
@@ -46,7 +49,7 @@ void VerticalLayoutGroup::Rebuild() {
     if (items.size() > 1) used += spacing * static_cast<float>(items.size() - 1);
     if (fitContentHeight) {
         self->SetSize({box.width, used});
-        box = self->rect();
+        box.height = used;
     }
     float free = std::max(0.0f, box.height - used);
     float share = childForceExpandHeight && !items.empty() ? free / static_cast<float>(items.size()) : 0;

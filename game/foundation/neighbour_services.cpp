@@ -4,9 +4,6 @@
 
 namespace game {
 
-eng::StaticEvent<> World_Controller::onInit;
-eng::StaticEvent<> World_Controller::onResourcesInit;
-eng::StaticEvent<float> Zone::onMaxDistanceChanged;
 eng::Static<bool> Cutscene::isUsing{false};
 eng::Static<bool> Portal_Panel::isWarping{false};
 eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};

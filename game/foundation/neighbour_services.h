@@ -10,16 +10,6 @@
 
 namespace game {
 
-// The world-ready signal, the restore signal of nodes placed in the scene, and the zones'
-// walkable radius.
-struct World_Controller {
-    static eng::StaticEvent<> onInit;
-    static eng::StaticEvent<> onResourcesInit;
-};
-struct Zone {
-    static eng::StaticEvent<float> onMaxDistanceChanged;
-};
-
 // Intro cinematic: while it plays, timed records do not advance.
 struct Cutscene {
     static eng::Static<bool> isUsing;

@@ -1,7 +1,7 @@
 #include "game/foundation/save_backup.h"
 
 #include "engine/core/time.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
 
 namespace game {

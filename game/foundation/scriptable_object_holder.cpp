@@ -3,6 +3,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
+#include "game/world/zone.h"
 #include "game/foundation/save.h"
 
 namespace game {

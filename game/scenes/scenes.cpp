@@ -1,10 +1,14 @@
 #include "game/scenes/scenes.h"
 
+#include "game/scenes/play_scene.h"
+#include "game/scenes/world_template.h"
+
 namespace game {
 
-void RegisterScenes(eng::World& world) {
+void RegisterScenes(eng::World& world, std::shared_ptr<Game_Session> session) {
+    RegisterWorldTemplates(world, std::string(VILLAGE_CONTENT_DIR) + "/worlds");
     world.scenes().Register(0, kLoadingSceneName, [](eng::World& w) { w.scenes().Load(kPlaySceneName); });
-    world.scenes().Register(1, kPlaySceneName, [](eng::World& w) { w.CreateEntity("Play_Scene"); });
+    world.scenes().Register(1, kPlaySceneName, [session](eng::World& w) { BuildPlayScene(w, session); });
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -136,5 +137,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnedBoxRay,
                                            BoxRayCase{45, {1, 1, 1}, {11.3f, 11.3f}, false},
                                            BoxRayCase{0, {2, 1, 1}, {13.9f, 10}, true},
                                            BoxRayCase{0, {2, 1, 1}, {14.1f, 10}, false}));
+
+}  // namespace
+
+namespace {
+
+// The first ray of a game may come from a tap handler, which creates the service while the
+// world is running its services' input phase.
+TEST(RaycastFromInput, TapHandlerMayCreateThePhysicsService) {
+    Driver d;
+    Input& input = d.world().Service<Input>();
+    d.world().Service<Screen>();  // a second service, so the list must grow
+    std::size_t hits = 99;
+    input.onPointer.Add([&](const PointerEvent&) {
+        hits = d.world().Service<Physics>().RaycastAll({{0, 10, 0}, {0, -1, 0}}, 100).size();
+    });
+    d.Tap({10, 10});
+    EXPECT_EQ(hits, 0u);
+    EXPECT_NE(d.world().FindService<Physics>(), nullptr);
+}
 
 }  // namespace

@@ -212,6 +212,31 @@ TEST_F(WorldTest, AppEventsArriveBeforeNextFrameInOrder) {
     EXPECT_EQ(a.seen, (std::vector<std::string>{"unfocus", "pause", "update"}));
 }
 
+// Waits and zero-delay calls asked by app events (or input) belong to that frame: they are over
+// on the next frame, like those asked during the frame's updates.
+TEST_F(WorldTest, WaitsAskedByAppEventsEndOnTheNextFrame) {
+    struct App : Component {
+        std::vector<std::string> seen;
+        Routine Settle() {
+            co_await NextFrame{};
+            seen.push_back("settled");
+        }
+        void OnAppPause(bool) override {
+            StartRoutine(Settle());
+            CallLater("call", 0, [this] { seen.push_back("called"); });
+        }
+        void OnUpdate() override { seen.push_back("update"); }
+    };
+    auto& a = d.world().CreateEntity("a").AddComponent<App>();
+    d.Frames(1);
+    a.seen.clear();
+    d.Pause();
+    d.Frames(1);
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"update"}));
+    d.Frames(1);
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"update", "update", "called", "settled"}));
+}
+
 TEST_F(WorldTest, TransformParentingKeepsWorldPlacement) {
     Entity& p = d.world().CreateEntity("p");
     p.transform().SetPosition({10, 0, 5});

@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
+#include "game/world/zone.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_backup.h"
 #include "support/driver.h"

@@ -1,0 +1,50 @@
+#include "game/foundation/debugger.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/platform/prefs.h"
+
+namespace game {
+
+eng::Static<float> Debugger::realSpeedChange{1.0f};
+eng::Static<float> Debugger::speedMultiplier{0.0f};
+eng::Static<bool> Debugger::isSlowMotion{false};
+Debugger::OnSpeedChange Debugger::onSpeedChange;
+eng::Static<float> Debugger::totalSeconds{0.0f};
+eng::Static<bool> Debugger::isReloadingScene{false};
+eng::Static<bool> Debugger::isCheatFastKillingResource{false};
+
+float Debugger::speedChange() {
+    if (isSlowMotion) return kSlowMotionSpeed;
+    return realSpeedChange.get() + speedMultiplier.get();
+}
+
+void Debugger::SetSpeedMultiplier(float value) {
+    speedMultiplier = value;
+    eng::Log::Info("Speed: " + eng::FormatGeneral(realSpeedChange.get() + speedMultiplier.get()));
+    onSpeedChange.Invoke(speedChange());
+}
+
+void Debugger::SetSlowMotion(bool on) {
+    isSlowMotion = on;
+    onSpeedChange.Invoke(speedChange());
+}
+
+float Debugger::GameDeltaTime() { return eng::Time::Get().deltaTime * speedChange(); }
+
+void Debugger::OnCreate() {
+    eng::Prefs& prefs = eng::Prefs::Current();
+    if (prefs.HasKey(kPlayingTimeKey)) totalSeconds = prefs.GetFloat(kPlayingTimeKey);
+    isReloadingScene = false;
+}
+
+void Debugger::OnStart() { realSpeedChange = 1.0f; }
+
+void Debugger::OnUpdate() { totalSeconds = totalSeconds.get() + GameDeltaTime(); }
+
+void Debugger::OnAppQuit() { StorePlayingTime(); }
+
+void Debugger::StorePlayingTime() { eng::Prefs::Current().SetFloat(kPlayingTimeKey, totalSeconds.get()); }
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+// The game-wide statics of the debug panel: the game-speed factor, slow motion, the playing
+// time and the reload flag. The component itself counts the playing time and keeps it in the
+// stored "PlayingTime" across runs.
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+
+namespace game {
+
+class Debugger : public eng::Component {
+public:
+    using OnSpeedChange = eng::StaticEvent<float>;
+
+    static eng::Static<float> realSpeedChange;  // base of the factor
+    static eng::Static<float> speedMultiplier;  // visitors' and the shop's extra speed
+    static eng::Static<bool> isSlowMotion;
+    static OnSpeedChange onSpeedChange;
+    static eng::Static<float> totalSeconds;  // playing time in game seconds
+    static eng::Static<bool> isReloadingScene;
+    static eng::Static<bool> isCheatFastKillingResource;
+
+    static constexpr float kSlowMotionSpeed = 0.1f;
+    static constexpr const char* kPlayingTimeKey = "PlayingTime";
+
+    // The factor every play timer multiplies frame time by; computed on each read.
+    static float speedChange();
+    static void speedChange(float value) { realSpeedChange = value; }
+    static void SetSpeedMultiplier(float value);
+    static void SetSlowMotion(bool on);
+    // Frame time x the factor: one frame of game time.
+    static float GameDeltaTime();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnAppQuit() override;
+    // Stores totalSeconds in "PlayingTime"; the save on quit calls it too.
+    static void StorePlayingTime();
+};
+
+}  // namespace game

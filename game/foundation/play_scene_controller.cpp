@@ -1,0 +1,224 @@
+#include "game/foundation/play_scene_controller.h"
+
+#include <algorithm>
+
+#include "engine/platform/json.h"
+#include "engine/platform/prefs.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/inventory.h"
+#include "game/foundation/play_scene_records.h"
+#include "game/foundation/save.h"
+#include "game/foundation/stamina_list.h"
+#include "game/foundation/time_stamp.h"
+
+namespace game {
+
+eng::Static<bool> Play_Scene_Controller::isCameraZoomWorldSwitching{false};
+Play_Scene_Controller::OnTimePassed Play_Scene_Controller::onTimePassed;
+Play_Scene_Controller::NoArg Play_Scene_Controller::onPlaySceneInitialize;
+Play_Scene_Controller::NoArg Play_Scene_Controller::onInit;
+Play_Scene_Controller::NoArg Play_Scene_Controller::onFocus;
+
+namespace {
+
+// After a crash or a kill there was no pause: the time away starts at the file's save time
+// when that is later than the last unfocus stamp, so time spent playing is not paid twice.
+void StartTimeAwayAtLastSave(Save_Time_Inventory& t) {
+    std::optional<std::int64_t> saved = t.TryGetSaveDateTime();
+    if (!saved) return;
+    std::optional<std::int64_t> unfocused = ParseStamp(NormaliseStamp(t.dtOnUnfocusGame));
+    if (!unfocused || *saved > *unfocused) t.dtOnUnfocusGame = FormatStamp(*saved);
+}
+
+}  // namespace
+
+game::Save* Play_Scene_Controller::CurrentSave() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    return holder ? holder->m_Save() : nullptr;
+}
+
+bool Play_Scene_Controller::IsCheat() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    return settings && settings->isCheatProgressionTimer;
+}
+
+int Play_Scene_Controller::FreeStaminaRequest() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Stamina_List* list = holder ? holder->m_StaminaList() : nullptr;
+    return list ? list->freeStaminaRequestPerUser : 0;
+}
+
+void Play_Scene_Controller::OnStart() {
+    game::Save* save = CurrentSave();
+    if (!save) return;
+    save->LoadGameProgress([this] { OnGameProgressionLoaded(); });
+}
+
+void Play_Scene_Controller::OnGameProgressionLoaded() {
+    game::Save& save = *CurrentSave();
+    eng::Prefs& prefs = eng::Prefs::Current();
+    prefs.SetInt(kSessionCountKey, prefs.HasKey(kSessionCountKey) ? prefs.GetInt(kSessionCountKey) + 1 : 1);
+
+    const bool isCheat = IsCheat();
+    const bool introWatched = std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) !=
+                              save.cutSceneWatched.end();
+    if (save.isInitialize && introWatched)
+        CatchUpReturningPlayer(save, isCheat);
+    else
+        SetUpFirstWorld(save);
+
+    isCameraZoomWorldSwitching = save.isPortalWarp;
+    save.isPortalWarp = false;
+    save.save_Time_Inventory.SetDateTimeOnEnterGame();
+    save.CleanUpFloorDrop();
+
+    Save_Data* world = save.GetWorldData(-1);
+    if (!world) {
+        OnTimePass();
+        return;
+    }
+    world->save_Work_Lists.TimePass(static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save,
+                                    [this] { OnTimePass(); }, isCheat, false);
+}
+
+void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isCheat) {
+    if (!save.GetWorldData(save.currentWorld)) {
+        save.InitializeWorldData(save.currentWorld, FreeStaminaRequest());
+        SetUpNewWorld(*save.GetWorldData(save.currentWorld));
+    }
+    Inventory::m_Save = &save;
+    Save_Time_Inventory& t = save.save_Time_Inventory;
+    StartTimeAwayAtLastSave(t);
+    t.CalculateTimePassed(isCheat);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, false);
+    if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
+    const int s = t.totalSecondPassed;
+    save.passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save.passiveIncomeSecondStack + s);
+    Dungeon_OnTimePass(save.dungeon_Inventory, static_cast<float>(s));
+    save.iap_Inventory.OnTimePass(static_cast<float>(s));
+
+    Save_Data& world = *save.GetWorldData(save.currentWorld);
+    const std::string mirror =
+        eng::Prefs::Current().GetString(std::string(game::Save::kWorkersKey) + std::to_string(save.currentWorld));
+    if (world.save_Workers.datas.empty() && !mirror.empty()) {
+        Save_Workers restored;
+        if (eng::json::ReadOverwrite(mirror, restored).ok) {
+            world.save_Workers = restored;
+            world.resources_Drop_Inventory = Resources_Drop_Inventory{};
+            world.save_Work_Lists = Save_Work_Lists{};
+            world.builder_Upgrade_Inventory.clear();
+        }
+    }
+    world.wiseman_Inventory.DeleteTimeOut("wiseman_time_out");
+    world.merchant_Inventory.DeleteTimeOut("merchant_time_out");
+    world.merchant_Inventory.OnTimePass(static_cast<float>(s));
+    world.wiseman_Inventory.OnTimePass(static_cast<float>(s));
+    world.save_Workers.Healing(isCheat ? kCheatBuildingSeconds : static_cast<float>(s));
+}
+
+void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
+    if (!save.GetWorldData(0)) save.InitializeWorldData(0, FreeStaminaRequest());
+    SetUpNewWorld(*save.GetWorldData(0));
+    Portal_AddData(save.portal_Inventory, 0);
+    Portal_Unlock(save.portal_Inventory, 0);
+    save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
+    save.isInitialize = true;
+    Inventory::m_Save = &save;
+}
+
+void Play_Scene_Controller::SetUpNewWorld(Save_Data& data) {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    data.inventory = Inventory{};
+    if (settings) {
+        const GameSettingData& g = settings->gameSettingData;
+        data.inventory.StoreResourcesInStorage(g.initialFood, Currency_Type::Food);
+        data.aggressiveBeastTimer = g.aggressiveBeastSpawnTimer;
+        data.iapWorkerTimer = g.iapWorkersTimer;
+    }
+    // A set-up that runs again (the app closed during the intro) adds only the steps still
+    // missing, so the build order never holds a row twice.
+    if (const New_Building_Order* order = holder ? holder->m_NewBuildingOrder() : nullptr)
+        while (data.build_Order_Inventory.datas.size() < order->datas.size())
+            data.build_Order_Inventory.datas.emplace_back();
+}
+
+void Play_Scene_Controller::OnTimePass() {
+    onPlaySceneInitialize.Invoke();
+    onInit.Invoke();
+    if (isCameraZoomWorldSwitching)
+        CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep, [this] { DoneWorldSwitchingCameraZoom(); });
+}
+
+void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
+    CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep, [this] { DoneWorldSwitchingCameraZoom2(); });
+}
+
+void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() { isCameraZoomWorldSwitching = false; }
+
+void Play_Scene_Controller::Save() {
+    game::Save* save = CurrentSave();
+    if (!save || !save->GetWorldData(-1)) return;
+    save->save_Time_Inventory.SetDateTimeOnUnfocusGame();
+    save->SaveGameProgress();
+}
+
+void Play_Scene_Controller::OnFocus() {
+    game::Save* save = CurrentSave();
+    Save_Data* world = save ? save->GetWorldData(-1) : nullptr;
+    if (!world) return;
+    const bool isCheat = IsCheat();
+    Save_Time_Inventory& t = save->save_Time_Inventory;
+    t.CalculateTimePassed(isCheat);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, true);
+    if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
+    const int s = t.totalSecondPassed;
+    save->passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save->passiveIncomeSecondStack + s);
+    t.SetDateTimeOnEnterGame();
+    Dungeon_OnTimePass(save->dungeon_Inventory, static_cast<float>(s));
+    world->save_Work_Lists.TimePass(static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
+}
+
+void Play_Scene_Controller::OnTimePassFocus() {
+    isReadyToFocus = false;
+    onFocus.Invoke();
+}
+
+void Play_Scene_Controller::SetAway(bool paused, bool unfocused) {
+    const bool wasAway = isPaused_ || isUnfocused_;
+    isPaused_ = paused;
+    isUnfocused_ = unfocused;
+    const bool away = isPaused_ || isUnfocused_;
+    if (away && !wasAway) {
+        Save();
+        isReadyToFocus = true;
+    } else if (!away && wasAway && isReadyToFocus) {
+        OnFocus();
+    }
+}
+
+void Play_Scene_Controller::OnAppPause(bool isPause) {
+    if (Debugger::isReloadingScene || isPause == isPaused_) return;
+    SetAway(isPause, isUnfocused_);
+}
+
+void Play_Scene_Controller::OnAppFocus(bool isFocus) {
+    if (Debugger::isReloadingScene || !isFocus == isUnfocused_) return;
+    SetAway(isPaused_, !isFocus);
+}
+
+// Closing the window saves like leaving. When the game already saved for leaving, the time away
+// keeps its start and only the progress made since is written.
+void Play_Scene_Controller::OnAppQuit() {
+    if (Debugger::isReloadingScene) return;
+    if (!isReadyToFocus) {
+        Save();
+        return;
+    }
+    if (game::Save* save = CurrentSave(); save && save->GetWorldData(-1)) save->SaveGameProgress();
+}
+
+}  // namespace game

@@ -1,0 +1,65 @@
+#pragma once
+// Brings the play scene up and keeps the clock honest across absences: loads the save, catches a
+// returning player up on the time away (or sets up the first world), then announces the scene.
+// Leaving the game (pause, lost focus, quit) saves once; coming back catches up once.
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+struct Save;
+struct Save_Data;
+
+class Play_Scene_Controller : public eng::Component, public Holder_Access {
+public:
+    // secondPassed, hourPassed, dayPassed, totalSecondPassedStack, isFromFocus
+    using OnTimePassed = eng::StaticEvent<int, int, int, int, bool>;
+    using NoArg = eng::StaticEvent<>;
+
+    static eng::Static<bool> isCameraZoomWorldSwitching;  // from a warp's start-up to the landing's end
+    static OnTimePassed onTimePassed;
+    static NoArg onPlaySceneInitialize;  // the start-up is complete; the world is made on it
+    static NoArg onInit;
+    static NoArg onFocus;  // the catch-up after a return is complete
+
+    int kingLastAnimation = 0;
+    bool isReadyToFocus = false;  // saved for leaving; the catch-up on return is due
+
+    static constexpr const char* kSessionCountKey = "sessionCount";
+    static constexpr int kStackResetAbove = 86399;        // a whole day of seconds
+    static constexpr int kPassiveIncomeCap = 14400;       // four hours
+    static constexpr float kCheatBuildingSeconds = 99999;
+    static constexpr double kLandingFirstStep = 1;        // engine seconds
+    static constexpr double kLandingSecondStep = 5;
+
+    void OnStart() override;
+    void OnAppPause(bool isPause) override;
+    void OnAppFocus(bool isFocus) override;
+    void OnAppQuit() override;
+
+    // The save for leaving and the catch-up on return.
+    void Save();
+    void OnFocus();
+
+private:
+    void OnGameProgressionLoaded();
+    void CatchUpReturningPlayer(struct Save& save, bool isCheat);
+    void SetUpFirstWorld(struct Save& save);
+    void SetUpNewWorld(Save_Data& data);
+    void OnTimePass();
+    void OnTimePassFocus();
+    void DoneWorldSwitchingCameraZoom();
+    void DoneWorldSwitchingCameraZoom2();
+    // Away is paused or unfocused; the first step away saves, the last step back catches up.
+    void SetAway(bool paused, bool unfocused);
+    struct Save* CurrentSave();
+    bool IsCheat();
+    int FreeStaminaRequest();
+
+    bool isPaused_ = false;
+    bool isUnfocused_ = false;
+};
+
+}  // namespace game

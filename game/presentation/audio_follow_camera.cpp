@@ -1,0 +1,23 @@
+#include "game/presentation/audio_follow_camera.h"
+
+#include "engine/input/touch_camera.h"
+#include "engine/scene/transform.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/presentation/touch_tap.h"
+#include "game/world/world_controller.h"
+
+namespace game {
+
+void Audio_Follow_Camera::OnCreate() {
+    Listen(Touch_Tap::onAnyTap, [this](eng::Vec3 p) { OnPositionChange(p); });
+    Listen(eng::TouchCamera::onZoom, [this] { OnPositionChange(transform().position()); });
+    Listen(World_Controller::onInit, [this] { OnPositionChange(transform().position()); });
+}
+
+void Audio_Follow_Camera::OnPositionChange(eng::Vec3 pos) {
+    SFX_Controller* sfx = SFX_Controller::Instance.get().get();
+    if (!sfx) return;
+    transform().SetPosition(sfx->GetSFXPosition(pos) + eng::Vec3{0, heightHelper, 0});
+}
+
+}  // namespace game

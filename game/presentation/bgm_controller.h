@@ -1,0 +1,28 @@
+#pragma once
+// Loops the background music; kept across scene loads so the music never restarts.
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/presentation/audio_controller.h"
+
+namespace eng {
+class AudioSource;
+}
+
+namespace game {
+
+class BGM_Controller : public eng::Component {
+public:
+    static eng::Static<eng::Ref<BGM_Controller>> Instance;  // the last one created
+
+    Audio_Controller audio_Controller;
+    eng::Ref<eng::AudioSource> audioSource;
+
+    void OnCreate() override { Instance = eng::Ref<BGM_Controller>(this); }
+    Audio_Controller& m_AudioController() { return audio_Controller; }
+
+    void Play();
+    void OnBGMVolumeChanged(bool isOff);
+};
+
+}  // namespace game

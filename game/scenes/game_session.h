@@ -1,0 +1,16 @@
+#pragma once
+// What lives for the whole run of the app: the one save object and the design data. Every
+// play scene hands them to its holder.
+#include <memory>
+
+#include "game/foundation/design_data.h"
+#include "game/foundation/save.h"
+
+namespace game {
+
+struct Game_Session {
+    std::shared_ptr<Save> save = std::make_shared<Save>(Save::Shipped());
+    std::shared_ptr<Design_Data> design;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/scenes/play_scene.h"
+
+#include <algorithm>
+
+#include "engine/input/touch_camera.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_surface.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_world.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/one_second_coroutine.h"
+#include "game/foundation/play_scene_controller.h"
+#include "game/foundation/save_backup.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/presentation/audio_follow_camera.h"
+#include "game/presentation/audio_init.h"
+#include "game/presentation/audio_pooling.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/pooling_returner.h"
+#include "game/presentation/touch_tap.h"
+
+namespace game {
+namespace {
+
+// Until the intro cinematic is part of the game, the intro counts as watched once the play
+// scene is up, so the next start is a returning one.
+class Intro_Stand_In : public eng::Component, public Holder_Access {
+public:
+    void OnCreate() override {
+        Listen(Play_Scene_Controller::onInit, [this] {
+            Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+            Save* save = holder ? holder->m_Save() : nullptr;
+            if (save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) ==
+                            save->cutSceneWatched.end())
+                save->cutSceneWatched.push_back(0);
+        });
+    }
+};
+
+constexpr float kCameraHeight = 20;
+constexpr float kCameraSize = 8;
+
+eng::Camera& BuildCamera(eng::World& world) {
+    eng::Entity& rig = world.CreateEntity("Main Camera");
+    rig.SetTag(eng::Camera::kMainTag);
+    rig.transform().SetPosition({0, kCameraHeight, 0});
+    eng::Camera& camera = rig.AddComponent<eng::Camera>();
+    camera.orthographicSize = kCameraSize;
+    eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
+    touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
+    touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
+    rig.AddComponent<Camera_Follow_Target>();
+    rig.AddComponent<Camera_Lerp_To_Target>();
+    return camera;
+}
+
+void BuildTapSurface(eng::World& world, eng::Camera& camera) {
+    eng::Entity& surface = world.CreateEntity("Touch_Tap");
+    surface.AddComponent<eng::UISurface>();
+    surface.AddComponent<Touch_Tap>().m_camera = &camera;
+}
+
+void BuildAudio(eng::World& world, eng::Camera& camera) {
+    world.RegisterTemplate(kAudioSourceTemplate, [](eng::World& w) -> eng::Entity& {
+        eng::Entity& e = w.CreateEntity(kAudioSourceTemplate);
+        e.AddComponent<Pooling_Returner>();
+        return e;
+    });
+    eng::Entity& pools = world.CreateEntity("Audio_Pooling");
+    Audio_Pooling& pool = pools.AddComponent<Audio_Pooling>();
+    pool.prefab = kAudioSourceTemplate;
+    pool.toParent = &pools;
+    pool.toParentFollowCamera = &world.CreateEntity("Audio Follow Camera Parent", &camera.transform());
+    world.CreateEntity("Audio_Init").AddComponent<Audio_Init>();
+}
+
+}  // namespace
+
+void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& session) {
+    Scriptable_Object_Holder& holder = world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
+    holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
+                  session->design ? session->design->game_Database : nullptr);
+    world.CreateEntity("Debugger").AddComponent<Debugger>();
+    eng::Camera& camera = BuildCamera(world);
+    BuildTapSurface(world, camera);
+    BuildAudio(world, camera);
+
+    // Listeners of the world-ready signal, in the order they hear it.
+    world.CreateEntity("One_Second_Coroutine").AddComponent<One_Second_Coroutine>();
+    world.CreateEntity("Save_Backup").AddComponent<Save_Backup>();
+    world.CreateEntity("Audio_Follow_Camera").AddComponent<Audio_Follow_Camera>();
+
+    Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
+    gameWorld.toParentWorld = &gameWorld.entity();
+    gameWorld.toParentDropResources = &world.CreateEntity("Drop Resources", &gameWorld.transform());
+    world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
+    world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
+}
+
+}  // namespace game

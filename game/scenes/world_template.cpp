@@ -1,0 +1,48 @@
+#include "game/scenes/world_template.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "game/presentation/camera_lerp_to_target.h"
+#include "game/world/map_marker.h"
+#include "game/world/world_controller.h"
+#include "game/world/world_layout.h"
+#include "game/world/zone.h"
+
+namespace game {
+
+eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name) {
+    eng::Entity& root = world.CreateEntity(name);
+    eng::Entity& map = world.CreateEntity("Map", &root.transform());
+    std::vector<eng::Ref<Zone>> zones;
+    for (const Layout_Zone& z : layout.zones) {
+        eng::Entity& folder = world.CreateEntity(z.name, &map.transform());
+        zones.emplace_back(&folder.AddComponent<Zone>());
+        for (const Layout_Marker& m : z.markers) {
+            eng::Entity& e = world.CreateEntity(m.uid, &folder.transform());
+            e.transform().SetPosition(m.position);
+            e.AddComponent<Map_Marker>().marker = m;
+        }
+    }
+    // Made after the markers, which it counts.
+    World_Controller& controller = world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
+    controller.zones = std::move(zones);
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())
+        camera->ForceSetPositionTo(layout.king);
+    return root;
+}
+
+void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder) {
+    for (int index = 0;; ++index) {
+        const std::string path = worldsFolder + "/world" + std::to_string(index + 1) + ".json";
+        if (!std::filesystem::exists(path)) return;
+        const std::string name = "World_" + std::to_string(index);
+        world.RegisterTemplate(name, [path, name](eng::World& w) -> eng::Entity& {
+            World_Layout_Result loaded = LoadWorldLayout(path);
+            if (!loaded.ok()) eng::Log::Error("World >> " + path + ": " + loaded.error);
+            return BuildWorldObject(w, loaded.layout, name);
+        });
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/world/neighbour_units.h"
+
+namespace game {
+
+eng::StaticEvent<> King::onNeedMoreZone;
+eng::StaticEvent<> Object_Movement::onNeedToSpawnNextZone;
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/world/world_controller.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "game/foundation/save.h"
+#include "game/world/map_marker.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/zone.h"
+
+namespace game {
+
+eng::Static<eng::Ref<World_Controller>> World_Controller::Instance;
+eng::Static<int> World_Controller::maxResources{0};
+World_Controller::NoArg World_Controller::onInit;
+World_Controller::NoArg World_Controller::onResourcesInit;
+World_Controller::NoArg World_Controller::onZoneSpawnDone;
+
+void World_Controller::OnCreate() {
+    Listen(King::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
+    Listen(Object_Movement::onNeedToSpawnNextZone, [this] { Worker_Movement_onNeedToSpawnNextZone(); });
+    maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
+    if (!Instance.get()) Instance = eng::Ref<World_Controller>(this);
+}
+
+void World_Controller::OnStart() { StartRoutine(StartUp()); }
+
+void World_Controller::OnDestroy() { loadTime = 0; }
+
+int World_Controller::LastEnabledZone() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    Save::Data* data = save ? save->GetWorldData(-1) : nullptr;
+    return data ? data->lastEnabledZone : 0;
+}
+
+eng::Routine World_Controller::StartUp() {
+    eng::Log::Info("<color=red>Zone Count: </color>" + std::to_string(LastEnabledZone()));
+    eng::Log::Info("<color=yellow>Scene Load: </color>" +
+                   eng::FormatGeneral(static_cast<float>(eng::Time::Get().realtimeSinceStartup)) + " (Start)");
+    for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
+        Zone* zone = zones[i].get();
+        if (!zone) continue;
+        zone->m_Zone(i);
+        int last = LastEnabledZone();
+        if (i < last) {
+            zone->m_IsSpawning(true);
+            zone->Spawn();
+            loadTime += kLoadShare / static_cast<float>(last);
+            eng::Ref<Zone> waited(zone);
+            while (waited && waited->m_IsSpawning()) co_await eng::NextFrame{};
+        } else if (i == last) {
+            zone->ForceSpawnOvertime();
+        }
+    }
+    onZoneSpawnDone.Invoke();
+    co_await eng::NextFrame{};
+    onResourcesInit.Invoke();
+    co_await eng::NextFrame{};
+    onInit.Invoke();
+}
+
+void World_Controller::OpenNextZone() {
+    int last = LastEnabledZone();
+    if (last >= static_cast<int>(zones.size())) return;
+    for (const eng::Ref<Zone>& zone : zones) {
+        if (zone && zone->m_Zone() == last + 1) {
+            zone->Spawn();
+            return;
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+// Runs the world-ready road: spawns the open zones one after another behind the loading
+// overlay, then raises onZoneSpawnDone, onResourcesInit and onInit one frame apart. Opens one
+// more zone when the King runs out of work or a unit is sent beyond the open area.
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Zone;
+
+class World_Controller : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::StaticEvent<>;
+
+    static eng::Static<eng::Ref<World_Controller>> Instance;  // the first one created
+    static eng::Static<int> maxResources;  // map markers in the scene when created
+
+    static NoArg onInit;            // the world is ready
+    static NoArg onResourcesInit;   // nodes placed in the scene may restore themselves
+    static NoArg onZoneSpawnDone;   // the open zones have spawned
+
+    // The zone folders, innermost first; a zone's index is its place here.
+    std::vector<eng::Ref<Zone>> zones;
+    float loadTime = 0;  // share of the loading bar, 0 up to kLoadShare
+
+    static constexpr float kLoadShare = 55;
+
+    const std::vector<eng::Ref<Zone>>& sectionPrefabs() const { return zones; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    // Both next-zone requests do the same.
+    void King_onNeedMoreZone() { OpenNextZone(); }
+    void Worker_Movement_onNeedToSpawnNextZone() { OpenNextZone(); }
+
+private:
+    int LastEnabledZone();
+    void OpenNextZone();
+    eng::Routine StartUp();
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "game/world/zone.h"
+
+#include "engine/scene/entity.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/save.h"
+#include "game/world/map_marker.h"
+
+namespace game {
+
+Zone::NoArg Zone::onInitPhase2;
+Zone::OnMaxDistanceChanged Zone::onMaxDistanceChanged;
+
+void Zone::Spawn() {
+    if (isSpawned) {
+        isSpawning_ = false;
+        return;
+    }
+    StopRoutine(spawnCoroutine);
+    spawnCoroutine = StartRoutine(SpawnRoutine());
+}
+
+void Zone::ForceSpawnOvertime() {
+    if (!isSpawned) StartRoutine(SpawnOvertimeRoutine());
+}
+
+void Zone::LiftLastEnabledZone() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    Save::Data* data = save ? save->GetWorldData(-1) : nullptr;
+    if (data && data->lastEnabledZone < zone) data->lastEnabledZone = zone;
+}
+
+bool Zone::SpawnMarkers(bool stopOnReload) {
+    // Nodes made by the markers are appended as new last children and must not be visited.
+    for (int i = transform().childCount() - 1; i >= 0; --i) {
+        if (stopOnReload && Debugger::isReloadingScene) return false;
+        if (auto* marker = transform().GetChild(i)->entity().GetComponent<Map_Marker>()) marker->Spawn();
+    }
+    return true;
+}
+
+eng::Routine Zone::SpawnRoutine() {
+    co_await eng::NextFrame{};
+    LiftLastEnabledZone();
+    SpawnMarkers(false);
+    isSpawned = true;
+    isSpawning_ = false;
+    co_await eng::NextFrame{};
+    onInitPhase2.Invoke();
+    onMaxDistanceChanged.Invoke(static_cast<float>(m_MaxDistance()));
+}
+
+eng::Routine Zone::SpawnOvertimeRoutine() {
+    co_await eng::NextFrame{};
+    LiftLastEnabledZone();
+    if (!SpawnMarkers(true)) co_return;
+    isSpawned = true;
+    isSpawning_ = false;
+    co_await eng::NextFrame{};
+    onMaxDistanceChanged.Invoke(static_cast<float>(m_MaxDistance()));
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// One ring of the map around the world origin: zone k reaches k x 18 units out. Its direct
+// children are map markers until it spawns them into nodes, which then live under it too.
+#include <queue>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Zone : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::StaticEvent<>;
+    using OnMaxDistanceChanged = eng::StaticEvent<float>;
+
+    static NoArg onInitPhase2;                       // a zone finished its awaited spawn
+    static OnMaxDistanceChanged onMaxDistanceChanged;  // its outer radius
+
+    bool isSpawned = false;
+    eng::RoutineHandle spawnCoroutine;
+    int zone = 0;
+
+    static constexpr int kZoneWidth = 18;
+
+    int m_Zone() const { return zone; }
+    void m_Zone(int z) { zone = z; }
+    bool m_IsSpawning() const { return isSpawning_; }
+    void m_IsSpawning(bool s) { isSpawning_ = s; }
+    bool m_IsSpawned() const { return isSpawned; }
+    int m_MaxDistance() const { return zone * kZoneWidth; }
+
+    // The awaited spawn; a new call restarts a spawn still waiting for its marker step.
+    void Spawn();
+    // The spawn of the outermost open zone, while the world comes up.
+    void ForceSpawnOvertime();
+
+private:
+    eng::Routine SpawnRoutine();
+    eng::Routine SpawnOvertimeRoutine();
+    void LiftLastEnabledZone();
+    // From the last child to the first; false when a debug reload stopped it.
+    bool SpawnMarkers(bool stopOnReload);
+
+    bool isSpawning_ = false;
+};
+
+}  // namespace game

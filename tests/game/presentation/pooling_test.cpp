@@ -1,0 +1,114 @@
+#include "game/presentation/pooling.h"
+
+#include <gtest/gtest.h>
+
+#include "game/foundation/debugger.h"
+#include "game/presentation/pooling_returner.h"
+#include "support/driver.h"
+
+using namespace game;
+using testing_support::Driver;
+
+namespace {
+
+class Test_Pooling : public Template_Pooling<Test_Pooling> {};
+
+class PoolingTest : public ::testing::Test {
+protected:
+    PoolingTest() {
+        d.world().RegisterTemplate("puff", [this](eng::World& w) -> eng::Entity& {
+            eng::Entity& e = w.CreateEntity("puff_" + std::to_string(made++));
+            e.AddComponent<Pooling_Returner>().returnTimer = storedReturnTime;
+            return e;
+        });
+        pool = &d.world().CreateEntity("pool").AddComponent<Test_Pooling>();
+        pool->prefab = "puff";
+    }
+    Driver d;
+    Test_Pooling* pool = nullptr;
+    int made = 0;
+    float storedReturnTime = 0;
+};
+
+TEST_F(PoolingTest, GrowsWhenEmptyAndReusesInReturnOrder) {
+    eng::Entity* a = pool->GetUnusedObject();
+    eng::Entity* b = pool->GetUnusedObject();
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(Test_Pooling::Instance.get(), pool);
+    pool->ReturnObject(b);
+    pool->ReturnObject(a);
+    pool->ReturnObject(a);  // a second return changes nothing
+    EXPECT_EQ(pool->notUsed.size(), 2u);
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_EQ(pool->GetUnusedObject(), b);
+    EXPECT_EQ(pool->GetUnusedObject(), a);
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(pool->inUsed.size(), 2u);
+}
+
+TEST_F(PoolingTest, ObjectsFromElsewhereAreNotTaken) {
+    eng::Entity& stranger = d.world().CreateEntity("stranger");
+    pool->ReturnObject(&stranger);
+    EXPECT_TRUE(pool->notUsed.empty());
+    EXPECT_TRUE(stranger.activeSelf());
+}
+
+TEST_F(PoolingTest, SpawnAtPositionScalesButTheOtherSpawnKeepsTheScale) {
+    pool->SpawnAtPosition({1, 0, 2}, 2);
+    eng::Entity* first = pool->inUsed.back().get();
+    EXPECT_EQ(first->transform().position(), eng::Vec3(1, 0, 2));
+    EXPECT_EQ(first->transform().localScale(), eng::Vec3(2, 2, 2));
+    pool->ReturnObject(first);
+    eng::Entity* again = pool->SpawnAtPositionAndReturnGameObject({5, 0, 5});
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(again->transform().localScale(), eng::Vec3(2, 2, 2));
+}
+
+TEST_F(PoolingTest, ReturnTimeCountsGameTime) {
+    struct Case {
+        float stored;
+        bool slowMotion;
+        int framesBack;  // frames of 0.1 s until back; -1: never
+    };
+    for (const Case& c : {Case{0, false, -1}, Case{2, false, 20}, Case{0.2f, true, 20}}) {
+        storedReturnTime = c.stored;
+        Debugger::SetSlowMotion(c.slowMotion);
+        auto& own = d.world().CreateEntity("own").AddComponent<Test_Pooling>();
+        own.prefab = "puff";
+        d.LongFrame(0.1f);
+        eng::Entity* obj = own.GetUnusedObject();  // the first step counts in this frame
+        int frames = -1;
+        for (int i = 1; i <= 100 && frames < 0; ++i) {
+            d.LongFrame(0.1f);
+            if (!obj->activeSelf()) frames = i;
+        }
+        EXPECT_NEAR(frames, c.framesBack, 1) << "stored " << c.stored << " slow " << c.slowMotion;
+    }
+}
+
+TEST_F(PoolingTest, SetReturningTimerRestartsAndIsKeptForTheNextUse) {
+    storedReturnTime = 10;
+    eng::Entity* obj = pool->GetUnusedObject();
+    auto* returner = obj->GetComponent<Pooling_Returner>();
+    d.Seconds(1);
+    returner->SetReturningTimer(0.5f);
+    d.Seconds(0.6);
+    EXPECT_FALSE(obj->activeSelf());
+    EXPECT_EQ(pool->GetUnusedObject(), obj);
+    EXPECT_FLOAT_EQ(returner->returnTimer, 0.5f);
+    d.Seconds(0.6);
+    EXPECT_FALSE(obj->activeSelf());
+    // Zero is stored but does not stop a running countdown.
+    EXPECT_EQ(pool->GetUnusedObject(), obj);
+    returner->SetReturningTimer(0);
+    d.Seconds(0.6);
+    EXPECT_FALSE(obj->activeSelf());
+    // ...and from then on the object stays out.
+    EXPECT_EQ(pool->GetUnusedObject(), obj);
+    d.Seconds(5);
+    EXPECT_TRUE(obj->activeSelf());
+}
+
+}  // namespace

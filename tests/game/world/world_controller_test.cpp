@@ -1,0 +1,167 @@
+#include "game/world/world_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/foundation/save.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/scenes/world_template.h"
+#include "game/world/map_marker.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/world_layout.h"
+#include "game/world/zone.h"
+#include "support/driver.h"
+
+using namespace game;
+using testing_support::Driver;
+
+namespace {
+
+// Six zones of two markers each.
+World_Layout SixZones() {
+    World_Layout layout;
+    for (int k = 0; k < 6; ++k) {
+        Layout_Zone z;
+        z.index = k;
+        z.name = "zone_" + std::to_string(k);
+        z.outerRadius = k * World_Layout::kZoneWidth;
+        for (int m = 0; m < 2; ++m) {
+            Layout_Marker marker;
+            marker.uid = "RES_" + std::to_string(k) + "_" + std::to_string(m);
+            marker.position = {static_cast<float>(k * 18 + m), 0, 0};
+            z.markers.push_back(marker);
+        }
+        layout.zones.push_back(z);
+    }
+    return layout;
+}
+
+class WorldControllerTest : public ::testing::Test {
+protected:
+    WorldControllerTest() {
+        save->InitializeWorldData(0, 0);
+        Scriptable_Object_Holder& holder =
+            d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
+        holder.Assign(save, nullptr, nullptr);
+        World_Controller::onZoneSpawnDone.Add([this] { Note("spawnDone"); });
+        World_Controller::onResourcesInit.Add([this] { Note("resourcesInit"); });
+        World_Controller::onInit.Add([this] { Note("init"); });
+        Zone::onInitPhase2.Add([this] { Note("phase2"); });
+        Zone::onMaxDistanceChanged.Add([this](float m) { Note("max" + std::to_string(static_cast<int>(m))); });
+    }
+    void Note(const std::string& what) {
+        log.push_back(what + "@" + std::to_string(d.world().time().frameCount));
+    }
+    void Build(int lastEnabledZone) {
+        save->GetWorldData(0)->lastEnabledZone = lastEnabledZone;
+        BuildWorldObject(d.world(), SixZones(), "World_0");
+        controller = World_Controller::Instance.get().get();
+    }
+    int Nodes(int zone) {
+        Zone& z = *controller->zones[zone];
+        int nodes = 0;
+        for (eng::Transform* child : z.transform().children())
+            nodes += child->entity().GetComponent<Map_Marker>() == nullptr && !child->entity().isDestroying();
+        return nodes;
+    }
+    Driver d;
+    std::shared_ptr<Save> save = std::make_shared<Save>();
+    World_Controller* controller = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(WorldControllerTest, NewWorldAwaitsZonesBelowTheLastAndSpawnsTheLastOverTime) {
+    Build(3);
+    EXPECT_EQ(World_Controller::maxResources, 12);
+    d.Frames(1);  // the controller starts on its first frame
+    EXPECT_FLOAT_EQ(controller->loadTime, 55.0f / 3);
+    d.Frames(12);
+    EXPECT_FLOAT_EQ(controller->loadTime, 55);
+    // Zones 0..2 one after another (each its own marker frame), zone 3 over time, 4 and 5 idle.
+    // The start-up resumes before the zone in a frame, so it sees a zone done one frame later.
+    const std::vector<std::string> expected = {
+        "phase2@3", "max0@3", "phase2@5", "max18@5", "spawnDone@7", "phase2@7", "max36@7",
+        "resourcesInit@8", "init@9", "max54@9"};
+    EXPECT_EQ(log, expected);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Nodes(k), 2) << k;
+    for (int k = 4; k < 6; ++k) {
+        EXPECT_EQ(Nodes(k), 0) << k;
+        EXPECT_EQ(controller->zones[k]->m_Zone(), k);
+    }
+    EXPECT_EQ(save->GetWorldData(0)->lastEnabledZone, 3);
+}
+
+// Raises a next-zone request from inside a frame, as units do.
+struct Requester : eng::Component {
+    int countdown = -1;
+    eng::StaticEvent<>* request = nullptr;
+    void OnUpdate() override {
+        if (countdown-- == 0) request->Invoke();
+    }
+};
+
+TEST_F(WorldControllerTest, NextZoneRequestsOpenOneZoneAndARepeatRestartsItsWait) {
+    Build(3);
+    d.Frames(20);
+    log.clear();
+    auto& king = d.world().CreateEntity("king").AddComponent<Requester>();
+    auto& unit = d.world().CreateEntity("unit").AddComponent<Requester>();
+    king.request = &King::onNeedMoreZone;
+    unit.request = &Object_Movement::onNeedToSpawnNextZone;
+    d.Frames(1);
+    king.countdown = 0;
+    d.Frames(1);
+    unit.countdown = 0;  // zone 4 still waits for its marker step: the wait begins anew
+    d.Frames(1);
+    EXPECT_EQ(Nodes(4), 0);
+    d.Frames(1);
+    EXPECT_EQ(Nodes(4), 2);
+    EXPECT_EQ(save->GetWorldData(0)->lastEnabledZone, 4);
+    d.Frames(2);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].substr(0, 7), "phase2@");
+    EXPECT_EQ(log[1].substr(0, 6), "max72@");
+    EXPECT_EQ(log[0].substr(7), log[1].substr(6));  // the same frame, one after the markers
+}
+
+TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
+    struct Case {
+        int lastEnabledZone;
+        float loadTime;
+        int spawnedZones;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{6, 55, 6}}) {
+        Driver fresh;
+        auto s = std::make_shared<Save>();
+        s->InitializeWorldData(0, 0);
+        s->GetWorldData(0)->lastEnabledZone = c.lastEnabledZone;
+        fresh.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(s, nullptr, nullptr);
+        BuildWorldObject(fresh.world(), SixZones(), "World_0");
+        World_Controller* wc = World_Controller::Instance.get().get();
+        fresh.Frames(20);
+        EXPECT_FLOAT_EQ(wc->loadTime, c.loadTime) << c.lastEnabledZone;
+        int spawned = 0;
+        for (auto& z : wc->zones) spawned += z->m_IsSpawned();
+        EXPECT_EQ(spawned, c.spawnedZones) << c.lastEnabledZone;
+        King::onNeedMoreZone.Invoke();  // nothing left to open at 6
+        fresh.Frames(3);
+        for (auto& z : wc->zones) spawned -= z->m_IsSpawned();
+        EXPECT_EQ(spawned, c.lastEnabledZone == 6 ? 0 : -1) << c.lastEnabledZone;
+    }
+}
+
+TEST_F(WorldControllerTest, SpawnOnASpawnedZoneOnlyClearsTheFlag) {
+    Build(3);
+    d.Frames(20);
+    Zone& z0 = *controller->zones[0];
+    z0.m_IsSpawning(true);
+    z0.Spawn();
+    EXPECT_FALSE(z0.m_IsSpawning());
+    d.Frames(3);
+    EXPECT_EQ(Nodes(0), 2);
+}
+
+}  // namespace
