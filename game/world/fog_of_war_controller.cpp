@@ -1,14 +1,18 @@
 #include "game/world/fog_of_war_controller.h"
 
+#include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
 Fog_Of_War_Controller::NoArg Fog_Of_War_Controller::onFoWControllerInit;
 Fog_Of_War_Controller::NoArg Fog_Of_War_Controller::onFoWControllerInitPhase2;
 
-void Fog_Of_War_Controller::OnCreate() { Listen(World_Controller::onInit, [this] { WorldReady(); }); }
+void Fog_Of_War_Controller::OnCreate() {
+    Listen(World_Controller::onInit, [this] { WorldReady(); });
+    Listen(Debugger::onFowChange, [this](bool on) { OnFowChange(on); });
+}
 
 void Fog_Of_War_Controller::WorldReady() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();

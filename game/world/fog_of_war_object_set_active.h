@@ -34,6 +34,7 @@ public:
     bool isTurnRevealFoWOnlyWhenTargeted = false;
     bool isTemporaryRevealable = true;
 
+    void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(eng::Collider& other) override;
 

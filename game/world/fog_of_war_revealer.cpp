@@ -1,7 +1,8 @@
 #include "game/world/fog_of_war_revealer.h"
 
 #include "engine/scene/entity.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
+#include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/object_resources.h"
@@ -10,6 +11,7 @@ namespace game {
 
 void Fog_Of_War_Revealer::OnCreate() {
     Listen(World_Controller::onInit, [this] { Activation(); });
+    Listen(Debugger::onFowChange, [this](bool on) { OnFowChange(on); });
 }
 
 void Fog_Of_War_Revealer::OnStart() {

@@ -15,7 +15,7 @@ class Fog_Of_War_Shade : public eng::Component {
 public:
     static eng::Static<eng::Ref<Fog_Of_War_Shade>> Instance;  // set when created
 
-    static constexpr float kPixelsPerUnit = 4;
+    static constexpr float kPixelsPerUnit = 2;
     static constexpr float kEdge = 1.0f;  // the disc's soft rim, in units
     eng::Color fogColor{0.08f, 0.1f, 0.16f, 0.85f};
 

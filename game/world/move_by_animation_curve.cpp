@@ -1,7 +1,7 @@
 #include "game/world/move_by_animation_curve.h"
 
 #include "engine/scene/transform.h"
-#include "game/world/map_time.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ eng::Routine Move_By_Animation_Curve::Move(eng::Vec3 endPos, eng::Curve curve, f
     const eng::Vec3 start = transform().position();
     float t = 0;
     while (true) {
-        t += MapDeltaTime();
+        t += Debugger::GameDeltaTime();
         const float share = lerpTimer > 0 ? t / lerpTimer : 1.0f;
         const eng::Vec3 p = share >= 1 ? endPos : eng::Vec3::LerpUnclamped(start, endPos, curve.Evaluate(share));
         transform().SetPosition(p);

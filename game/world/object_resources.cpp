@@ -3,7 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/world/node_key.h"
 #include "game/world/node_state_rules.h"
@@ -17,7 +18,10 @@ Object_Resources::OnDeadStatic Object_Resources::onCleaned;
 Object_Resources::OnAddStump Object_Resources::onAddStump;
 Object_Resources::OnResourceDropped Object_Resources::onResourceDropped;
 
-void Object_Resources::OnCreate() { Listen(World_Controller::onResourcesInit, [this] { Spawn(); }); }
+void Object_Resources::OnCreate() {
+    Listen(World_Controller::onResourcesInit, [this] { Spawn(); });
+    Listen(Play_Scene_Controller::onFocus, [this] { OfflineFocusTimerCalculation(); });
+}
 
 const std::string& Object_Resources::m_UID() {
     // Built once: a node that moves keeps its key.

@@ -5,7 +5,9 @@
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/game_world.h"
 #include "game/foundation/save.h"
+#include "game/presentation/sfx_controller.h"
 #include "game/world/drop_keys.h"
 #include "game/world/drop_placement.h"
 #include "game/world/drop_resources_containers.h"
@@ -104,8 +106,11 @@ void Object_Resources::CreatePickup(const std::string& prefab) {
         if (obj) world().Destroy(*obj);
         return;
     }
+    if (Game_World* gameWorld = Game_World::Instance.get().get())
+        if (eng::Entity* parent = gameWorld->m_ToParentDropResources()) obj->transform().SetParent(&parent->transform());
     obj->transform().SetPosition(transform().position());
     obj->transform().SetLocalRotation({});
+    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayItemDrop(p);
     Resources_Drop_Inventory::Data record;
     record.m_ResourcesDrop = eng::Ref<Resources_Drop>(drop);
     record.m_ObjectResources = eng::Ref<Object_Resources>(this);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/entity.h"
-#include "game/world/map_time.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ eng::Routine Resource_Scale_Animation::Grow() {
     float t = 0;
     while (t < animationLength) {
         co_await eng::NextFrame{};
-        t += MapDeltaTime();
+        t += Debugger::GameDeltaTime();
         transform().SetLocalScale(targetScale * std::clamp(t / animationLength, 0.0f, targetScale));
     }
     transform().SetLocalScale(targetScale);

@@ -1,20 +1,17 @@
 #pragma once
-// The state-change puff with its sound: every node state change, felling and clearing plays one.
+// The pool of the state-change puff, which plays with its sound: every node state change,
+// felling and clearing plays one.
 #include "engine/core/math.h"
-#include "engine/core/static_registry.h"
-#include "engine/scene/component.h"
-#include "engine/scene/ref.h"
+#include "game/presentation/pooling.h"
 
 namespace game {
 
-class State_Change_Particle_Pooling : public eng::Component {
+class State_Change_Particle_Pooling : public Template_Pooling<State_Change_Particle_Pooling> {
 public:
-    static eng::Static<eng::Ref<State_Change_Particle_Pooling>> Instance;  // set when created
+    static constexpr const char* kPuffTemplate = "State_Change_Particle";
 
-    int playedCount = 0;  // puffs played in this scene
-
-    void OnCreate() override { Instance = eng::Ref<State_Change_Particle_Pooling>(this); }
-    virtual void SpawnAtPosition(eng::Vec3 pos, float scale = 1);
+    // The base spawn, then the sound, unless the debug fast-kill cheat runs.
+    void SpawnAtPosition(eng::Vec3 pos, float scale = 1) override;
 };
 
 }  // namespace game

@@ -10,12 +10,13 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/design_data.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/map_marker.h"
 #include "game/world/node_templates.h"
+#include "game/world/world_map_objects.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_data_library.h"
 #include "game/world/state_change_particle_pooling.h"
@@ -77,9 +78,8 @@ protected:
         holder->Assign(save, design->game_Settings, design->game_Database);
         for (const eng::SpritePtr& sprite : ShippedArt().sprites) w.Service<eng::SpriteLibrary>().Add(sprite);
         w.Service<eng::NavMesh>().BuildFlat({-40, -40, 80, 80});
-        w.CreateEntity("drops").AddComponent<game::Drop_Resources_Containers>();
-        puffs = &w.CreateEntity("puffs").AddComponent<game::State_Change_Particle_Pooling>();
-        game::RegisterNodeTemplates(w);
+        game::BuildWorldMapObjects(w);
+        puffs = game::State_Change_Particle_Pooling::Instance.get().get();
         w.Service<game::Object_Resources_Data_Library>().Add(TestTree());
         zone = &w.CreateEntity("zone_1");
     }
@@ -100,6 +100,8 @@ protected:
     std::unique_ptr<testing_support::Driver> driver;
     game::Scriptable_Object_Holder* holder = nullptr;
     game::State_Change_Particle_Pooling* puffs = nullptr;
+    // Puffs shown and not yet back in the pool.
+    std::size_t PuffsPlaying() const { return puffs->inUsed.size(); }
     eng::Entity* zone = nullptr;
 };
 

@@ -78,14 +78,14 @@ TEST_F(NodeRestoreTest, ClearedNodeReplaysItsClearingAtEveryStart) {
     Object_Resources::onCleaned.Add([&](Object_Resources*) { ++cleaned; });
     node->onClean.Add([&](Object_Resources*) { ++cleanedHere; });
     Object_Resources::onResourceSync.Add([&](Object_Resources*) { ++synced; });
-    const int puffsBefore = puffs->playedCount;
+    const std::size_t puffsBefore = PuffsPlaying();
     World_Controller::onResourcesInit.Invoke();
     World_Controller::onResourcesInit.Invoke();  // announced once per scene
     EXPECT_TRUE(node->m_IsClean());
     EXPECT_EQ(cleaned, 1);
     EXPECT_EQ(cleanedHere, 1);
     EXPECT_EQ(synced, 1);
-    EXPECT_EQ(puffs->playedCount, puffsBefore + 1);
+    EXPECT_EQ(PuffsPlaying(), puffsBefore + 1);
     EXPECT_FALSE(node->spriteRenderer->enabled());
     EXPECT_TRUE(data().stump_Inventory.datas.size() == 1u);  // only the other tree's stump
 }

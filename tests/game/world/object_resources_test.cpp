@@ -114,7 +114,7 @@ TEST_F(NodeTest, ClearingTheStumpRemovesItForGood) {
     int cleaned = 0, cleanedHere = 0;
     Object_Resources::onCleaned.Add([&](Object_Resources*) { ++cleaned; });
     tree->onClean.Add([&](Object_Resources*) { ++cleanedHere; });
-    const int puffsBefore = puffs->playedCount;
+    const std::size_t puffsBefore = PuffsPlaying();
 
     tree->Cleaning(2, &worker);
     EXPECT_FALSE(tree->m_IsClean());
@@ -122,7 +122,7 @@ TEST_F(NodeTest, ClearingTheStumpRemovesItForGood) {
     EXPECT_TRUE(tree->m_IsClean());
     EXPECT_EQ(cleaned, 1);
     EXPECT_EQ(cleanedHere, 1);
-    EXPECT_EQ(puffs->playedCount, puffsBefore + 1);
+    EXPECT_EQ(PuffsPlaying(), puffsBefore + 1);
     EXPECT_FALSE(tree->spriteRenderer->enabled());
     EXPECT_TRUE(data().stump_Inventory.datas.empty());
     const auto* record = data().save_Damaged_Resources.GetData(tree->m_UID());
