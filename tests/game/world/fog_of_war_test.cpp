@@ -8,7 +8,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/map_fixture.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 
 using namespace game;
 using map_test::Map_Fixture;

@@ -5,7 +5,7 @@
 
 #include "engine/platform/json.h"
 #include "game/world/map_fixture.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 #include "game/world/node_key.h"
 
 using namespace game;
