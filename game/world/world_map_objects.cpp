@@ -9,7 +9,10 @@
 #include "engine/render/sprite_library.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/world/drop_resources_containers.h"
+#include "game/foundation/save_data.h"
 #include "game/world/fog_of_war_controller.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/fog_of_war_start_area.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/node_templates.h"
 #include "game/world/state_change_particle_pooling.h"
@@ -75,6 +78,15 @@ void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Lay
     eng::Entity& layer = world.CreateEntity("Fog_Of_War_Shade", &fog.transform());
     layer.AddComponent<Fog_Of_War_Shade>().Setup(layout.ground.radius, kFogSortingLayer);
     controller.objsFogOfWar = {&layer};
+
+    eng::Entity& start = world.CreateEntity("Fog_Of_War_Start_Area", &fog.transform());
+    start.transform().SetPosition(layout.king);
+    auto& revealer = start.AddComponent<Fog_Of_War_Revealer>();
+    revealer.uid = Fog_Of_War_Start_Area::kUid;
+    auto& area = start.AddComponent<Fog_Of_War_Start_Area>();
+    area.radius = Save_Data::kNewWorldFarestDistance;
+    revealer.revealRadius = area.radius;
+    area.revealer = &revealer;
 }
 
 }  // namespace game

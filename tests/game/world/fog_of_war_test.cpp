@@ -8,6 +8,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/map_fixture.h"
+#include "game/world/fog_of_war_start_area.h"
 #include "game/world/neighbour_units.h"
 
 using namespace game;
@@ -143,6 +144,33 @@ TEST_F(FogTest, WorldReadyTurnsTheFogOnAndShowsItsLayers) {
     EXPECT_EQ(phase2, 0);
     driver->Frames(1);
     EXPECT_EQ(phase2, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class StartAreaTest : public Map_Fixture {};
+
+TEST_F(StartAreaTest, AroundTheKingIsRevealedAtWorldReady) {
+    World_Layout layout;
+    layout.ground.radius = 30;
+    layout.king = {2, 0, 0};
+    eng::Entity& root = world().CreateEntity("World_0");
+    BuildWorldMapOfLayout(world(), root, layout);
+    Object_Resources* inside = SpawnTree({8, 0, 3});
+    Object_Resources* outside = SpawnTree({-12, 0, 0});
+    driver->Frames(1);
+    World_Controller::onInit.Invoke();
+    EXPECT_TRUE(inside->spriteRenderer->enabled());
+    EXPECT_FALSE(outside->spriteRenderer->enabled());
+    EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(Fog_Of_War_Start_Area::kUid));
+    EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(inside->m_UID()));
+    EXPECT_LT(Fog_Of_War_Shade::Instance.get()->AlphaAt(layout.king), 0.01f);
+    EXPECT_GT(Fog_Of_War_Shade::Instance.get()->AlphaAt({-12, 0, 0}), 0.5f);
+    // The layout's ground is walkable: pickups of a felled tree land on it.
+    inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Worker>());
+    for (auto& rec : data().resources_Drop_Inventory.datas) EXPECT_TRUE(world().Service<eng::NavMesh>().IsOnMesh(rec.dropPos));
 }
 
 }  // namespace
