@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr int kGroundEdges = 96;
+constexpr int kGroundEdges = 32;  // the rim strays at most 0.5 from the circle at radius 114
 constexpr float kPuffSeconds = 0.6f;
 
 eng::NavGround GroundOf(const World_Layout& layout) {
