@@ -18,6 +18,7 @@ namespace {
 // The first scene is built at the end of the first frame.
 void LoadFirstScene(eng::World& world, const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     auto session = std::make_shared<game::Game_Session>();
+    session->skipTermsGate = opt.headless;
     session->design = std::move(design);
     game::RegisterScenes(world, session);
     game::RegisterDemoScene(world);
@@ -44,6 +45,7 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
         std::cerr << "village: " << error << "\n(run with --headless where there is no display)\n";
         return 1;
     }
+    // Declared after the window: the world's sound device closes before SDL stops.
     eng::World world;
     LoadFirstScene(world, opt, std::move(design));
     eng::SdlRunLimits limits;

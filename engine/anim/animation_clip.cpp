@@ -14,30 +14,30 @@ using nlohmann::json;
 
 // The last key at or before t (the first key before it starts).
 template <class T>
-const T& Held(const std::vector<Keyframe<T>>& keys, float t) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+const T& Held(const std::vector<ClipKey<T>>& keys, float t) {
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey<T>& k) { return v < k.time; });
     return it == keys.begin() ? keys.front().value : std::prev(it)->value;
 }
 
 template <class T>
-T Linear(const std::vector<Keyframe<T>>& keys, float t) {
-    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe<T>& k) { return v < k.time; });
+T Linear(const std::vector<ClipKey<T>>& keys, float t) {
+    auto it = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const ClipKey<T>& k) { return v < k.time; });
     if (it == keys.begin()) return keys.front().value;
     if (it == keys.end()) return keys.back().value;
-    const Keyframe<T>& a = *std::prev(it);
-    const Keyframe<T>& b = *it;
+    const ClipKey<T>& a = *std::prev(it);
+    const ClipKey<T>& b = *it;
     float f = b.time > a.time ? (t - a.time) / (b.time - a.time) : 1.0f;
     return a.value + (b.value - a.value) * f;
 }
 
 template <class T>
-float LastTime(const std::vector<Keyframe<T>>& keys) {
+float LastTime(const std::vector<ClipKey<T>>& keys) {
     return keys.empty() ? 0.0f : keys.back().time;
 }
 
 template <class T, class Read>
-std::vector<Keyframe<T>> ReadKeys(const json& track, const char* field, Read read) {
-    std::vector<Keyframe<T>> keys;
+std::vector<ClipKey<T>> ReadKeys(const json& track, const char* field, Read read) {
+    std::vector<ClipKey<T>> keys;
     if (!track.contains(field)) return keys;
     for (const json& k : track.at(field)) keys.push_back({k.at(0).get<float>(), read(k)});
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
@@ -104,7 +104,7 @@ ClipResult AnimationClip::FromJson(const json& j, const SpriteFinder& findSprite
         return {nullptr, "clip \"" + clip->name + "\" is malformed: " + e.what()};
     }
     // A missing sprite (the finder reports it) drops its key, so the frame before it stays.
-    for (ClipTrack& t : clip->tracks) std::erase_if(t.sprite, [](const Keyframe<SpritePtr>& k) { return !k.value; });
+    for (ClipTrack& t : clip->tracks) std::erase_if(t.sprite, [](const ClipKey<SpritePtr>& k) { return !k.value; });
     if (clip->length < 0) return {nullptr, "clip \"" + clip->name + "\" has a negative length"};
     return {clip, {}};
 }

@@ -25,18 +25,18 @@ namespace eng {
 class Entity;
 
 template <class T>
-struct Keyframe {
+struct ClipKey {
     float time = 0;
     T value{};
 };
 
 struct ClipTrack {
     std::string path;
-    std::vector<Keyframe<Vec3>> position;
-    std::vector<Keyframe<Vec3>> scale;
-    std::vector<Keyframe<float>> alpha;
-    std::vector<Keyframe<bool>> active;
-    std::vector<Keyframe<SpritePtr>> sprite;
+    std::vector<ClipKey<Vec3>> position;
+    std::vector<ClipKey<Vec3>> scale;
+    std::vector<ClipKey<float>> alpha;
+    std::vector<ClipKey<bool>> active;
+    std::vector<ClipKey<SpritePtr>> sprite;
 
     float lastKeyTime() const;
     // Writes the values at a time into the target (only what the track keys).

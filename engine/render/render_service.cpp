@@ -141,7 +141,10 @@ void RenderService::EmitMasks(const Camera& cam, DrawList& list) const {
         MaskCommand mc;
         mc.quad.texture = m->sprite->texture;
         mc.quad.source = m->sprite->rect;
-        mc.quad.dest = cam.ViewToScreen(m->placement().viewRect);
+        const SpritePlacement place = m->placement();
+        mc.quad.dest = cam.ViewToScreen(place.viewRect);
+        mc.quad.flipX = place.flipX;  // a mask mirrored by a negative scale
+        mc.quad.flipY = place.flipY;
         mc.alphaCutoff = m->alphaCutoff;
         for (const std::string& layer : m->sortingLayers) mc.sortingLayers.push_back(SortingLayerIndex(layer));
         list.masks().push_back(std::move(mc));

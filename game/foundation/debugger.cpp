@@ -44,7 +44,10 @@ void Debugger::OnStart() { realSpeedChange = 1.0f; }
 
 void Debugger::OnUpdate() { totalSeconds = totalSeconds.get() + GameDeltaTime(); }
 
-void Debugger::OnAppQuit() { StorePlayingTime(); }
+void Debugger::OnAppQuit() {
+    StorePlayingTime();
+    eng::Prefs::Current().Flush();
+}
 
 void Debugger::StorePlayingTime() { eng::Prefs::Current().SetFloat(kPlayingTimeKey, totalSeconds.get()); }
 

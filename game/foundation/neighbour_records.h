@@ -35,6 +35,10 @@ struct Portal_Inventory_Row {
 };
 struct Portal_Inventory : Row_List<Portal_Inventory_Row> {
     using Data = Portal_Inventory_Row;
+    // A portal of a world other than world 0 is open (or shown as open).
+    bool IsHadUnlockedPortal() const;
+    // The first portal under way is finished.
+    void CompleteWorking();
 };
 
 struct Portal_Fragment_Row {
@@ -86,6 +90,8 @@ struct Dungeon_Inventory_Row {
 };
 struct Dungeon_Inventory : Row_List<Dungeon_Inventory_Row> {
     using Data = Dungeon_Inventory_Row;
+    // A new day clears every dungeon's cooldown and the day's deaths.
+    void NextDay();
 };
 
 struct Tutorial_Inventory_Row {
@@ -125,6 +131,12 @@ struct Merchant_Daily_Save {
         v("items", items);
         v("day", day);
     }
+
+    static constexpr std::size_t kDailyItemCount = 3;
+    // The day's offers: every video-priced row first, then rows drawn at random (a miner only
+    // once the miner is unlocked) until there are three, or no row is left to draw.
+    void RefreshDailyItem(const std::vector<Merchant_Request::Data>& merchantDatas,
+                          const std::vector<std::string>& unlockedFeatures, const Unlock_List* unlockList);
 };
 
 struct Dailyman_Text_Inventory : Row_List<Unlock_List::Data::Notification> {};

@@ -10,9 +10,33 @@
 
 namespace game {
 
-// Intro cinematic: while it plays, timed records do not advance.
+struct Save;
+class Unlock_List;
+
+// Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
+// its first screen fade-in. Its cuts zoom the camera and its end sets the camera and the menu
+// bars for play.
 struct Cutscene {
+    using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
+    using NoArg = eng::StaticEvent<>;
     static eng::Static<bool> isUsing;
+    static eng::Static<bool> isScreenFadeInNow;
+    static OnCameraZoom onCameraZoom;
+    static NoArg onEndCutscene;
+};
+
+// The museum view: while it is used the menu bars stay as they are.
+struct Museum {
+    static eng::Static<bool> isUsing;
+};
+
+// Daily unlocks: a feature whose day has come is made ready to unlock.
+struct Dailyman_Controller {
+    static eng::StaticEvent<const std::string&> onReadyToUnlock;
+    // Appends unlockFeature to the save's ready list unless it has no used row, is already
+    // ready, or waits for the previous day's feature (Portal, museum, explorer and stamina days
+    // do not wait).
+    static void ReadyToUnlock(Save& save, const Unlock_List& list, const std::string& unlockFeature);
 };
 
 // World travel: the worker mirror is skipped while a warp is under way.

@@ -8,10 +8,12 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
+#include "game/foundation/new_day.h"
 #include "game/foundation/play_scene_records.h"
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
+#include "game/presentation/sfx_controller.h"
 
 namespace game {
 
@@ -72,6 +74,7 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
 
     isCameraZoomWorldSwitching = save.isPortalWarp;
     save.isPortalWarp = false;
+    if (Scriptable_Object_Holder* holder = m_ScriptableObjectHolder()) New_Day::Run(save, *holder);
     save.save_Time_Inventory.SetDateTimeOnEnterGame();
     save.CleanUpFloorDrop();
 
@@ -151,6 +154,7 @@ void Play_Scene_Controller::OnTimePass() {
     onInit.Invoke();
     if (isCameraZoomWorldSwitching)
         CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep, [this] { DoneWorldSwitchingCameraZoom(); });
+    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayForestAmbience();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {

@@ -12,7 +12,12 @@ void Save_Time_Inventory::SetDateTimeOnEnterGame() { dtOnEnterGame = NowStamp();
 void Save_Time_Inventory::SetDateTimeOnUnfocusGame() {
     std::int64_t now = NowUnixSeconds();
     dtOnUnfocusGame = FormatStamp(now);
-    day = CivilFromUnix(now).day;
+    SetDay(now);
+}
+
+void Save_Time_Inventory::SetDay(std::int64_t unixSeconds) {
+    day = CivilFromUnix(unixSeconds).day;
+    utcDay = SaturateToInt(FloorDiv(unixSeconds, 86400));
 }
 
 void Save_Time_Inventory::SetDateTimeOnSaveGame() { dtOnSave = NowStamp(); }

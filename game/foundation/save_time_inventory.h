@@ -16,6 +16,9 @@ struct Save_Time_Inventory {
     int totalDayPassed = 0;   // UTC midnights passed while away
     int totalSecondPassedStack = 0;
     int day = 0;  // UTC day of the month at the last pause or new-day start
+    // The same moment's UTC date as whole days since 1970, so that a return on the same day of a
+    // later month is still a new day; 0 in saves written before it was kept.
+    int utcDay = 0;
 
     template <class V> void visit(V& v) {
         v("dtOnFirstTimeInstall", dtOnFirstTimeInstall);
@@ -27,12 +30,15 @@ struct Save_Time_Inventory {
         v("totalDayPassed", totalDayPassed);
         v("totalSecondPassedStack", totalSecondPassedStack);
         v("day", day);
+        v("utcDay", utcDay);
     }
 
     void SetDateTimeOnFirstTimeInstall();
     void SetDateTimeOnEnterGame();
     void SetDateTimeOnUnfocusGame();
     void SetDateTimeOnSaveGame();
+    // Stores the day of the month and the UTC date of unixSeconds.
+    void SetDay(std::int64_t unixSeconds);
 
     // The save time in unix seconds: now when dtOnSave is empty or unreadable. dtOnSave is
     // rewritten in place with the '_' and '-' replacements.

@@ -125,6 +125,19 @@ struct Building_Inventory {
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
+
+    // The first row with this uid gets the values; with none a row is appended.
+    void StoreBuildingCost(const std::string& uid, const std::string& currencyType, float cost, float timeCost,
+                           int buildingId);
+    // First match, or null.
+    Data* GetData(const std::string& uid);
+    Data* GetData(int buildingId);
+    // Nothing when the uid has no row.
+    void StoreBuiltTimer(const std::string& uid, float builtTimer);
+    void StoreUpgradeTimer(const std::string& uid, float upgradeTimer);
+    void StoreRepairTimer(const std::string& uid, float repairTimer);
+    // Time away at a returning start: every running construction loses it, floor 0.
+    void TimePass(float second);
 };
 
 struct Farm_Inventory {
@@ -167,10 +180,23 @@ struct Build_Order_Inventory {
         v("farmBuiltCount", farmBuiltCount);
         v("houseBuiltCount", houseBuiltCount);
     }
+    bool IsAllOrderBuilt() const;
+    // The first step not built; with all built the last index, -1 for an empty order.
+    int GetCurrentBuildOrderIndex() const;
+    bool IsMarked(int index) const { return IsMark(index); }
+    // Steps outside the order are left alone, so an empty order's -1 is harmless.
+    void Mark(int index);
+    void Built(int index);
+    void UnmarkAsMark(int index);
+    void UnmarkAsBuilt(int index);
     // Out-of-range steps count as neither built nor marked.
     bool IsBuilt(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isBuilt; }
     bool IsMark(int index) const { return InRange(index) && datas[static_cast<std::size_t>(index)].isMark; }
     bool InRange(int index) const { return index >= 0 && static_cast<std::size_t>(index) < datas.size(); }
+    // Marks left by requests of an earlier run are cleared at start-up.
+    void UnmarkAll() {
+        for (Data& d : datas) d.isMark = false;
+    }
 };
 
 struct Builder_Upgrade_Inventory {

@@ -77,6 +77,8 @@ eng::Entity* Touch_Tap::Choose(const std::vector<eng::Entity*>& hits, int& bestP
     eng::Entity* chosen = nullptr;
     for (eng::Entity* hit : hits) {
         int priority = TagPriority(hit->tag());
+        // A tag nobody hears must not take the tap from what lies beneath it.
+        if (priority > 0 && !kTagTable[priority - 1].event->HasListeners()) continue;
         if (priority > bestPriority) {
             bestPriority = priority;
             chosen = hit;
@@ -109,8 +111,7 @@ void Touch_Tap::DoRay(eng::Vec2 screen) {
     int best = 0;
     eng::Entity* chosen = Choose(hits, best);
     if (best == 0) return;
-    OnTap* event = kTagTable[best - 1].event;
-    if (event->HasListeners()) event->Invoke(chosen);
+    kTagTable[best - 1].event->Invoke(chosen);
 }
 
 eng::Routine Touch_Tap::PointerUpCoroutine() {

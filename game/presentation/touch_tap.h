@@ -45,7 +45,8 @@ public:
 
     // The priority of a collider tag (1..28, higher wins), 0 for any other tag.
     static int TagPriority(const std::string& tag);
-    // The tapped object among hits in query order: the highest priority, the earlier of equals.
+    // The tapped object among hits in query order: the highest priority among the tags someone
+    // hears, the earlier of equals.
     static eng::Entity* Choose(const std::vector<eng::Entity*>& hits, int& bestPriority);
 
     void OnPointerDown(const eng::PointerData& p) override;

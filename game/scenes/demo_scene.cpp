@@ -1,62 +1,115 @@
 #include "game/scenes/demo_scene.h"
 
-#include <vector>
+#include <cmath>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/particle_effect.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
+#include "game/scenes/demo_hud.h"
+#include "game/scenes/demo_tap_target.h"
+#include "game/scenes/demo_walker.h"
 
 namespace game {
 namespace {
 
-struct Box {
-    eng::Vec3 center;
-    eng::Vec2 size;  // x, z
-    eng::Color color;
-};
+constexpr float kGroundTile = 1.28f;  // ground sprites are 128 px at 100 px per unit
+const eng::Rect kWalkable{-3.2f, -5.0f, 6.4f, 9.0f};
+constexpr float kWallDelay = 1.5f;  // seconds into each trip before the wall goes up
 
-// Draws the demo's boxes and its walker straight into the world draw list.
-class DemoSketch : public eng::Component {
-public:
-    std::vector<Box> boxes;
-    std::vector<eng::Vec3> route;
-    float speed = 2.0f;
+eng::Entity& SpriteEntity(eng::World& world, const char* name, const char* sprite, eng::Vec3 at,
+                          const char* layer = "Default") {
+    eng::Entity& e = world.CreateEntity(name);
+    e.transform().SetPosition(at);
+    auto& r = e.AddComponent<eng::SpriteRenderer>(world.Service<eng::SpriteLibrary>().Find(sprite));
+    r.sortingLayerName = layer;
+    return e;
+}
 
-    void OnStart() override { position_ = route.front(); }
-    void OnUpdate() override {
-        if (next_ >= route.size()) next_ = 0;
-        position_ = eng::Vec3::MoveTowards(position_, route[next_], speed * eng::Time::Get().deltaTime);
-        if (eng::Vec3::Distance(position_, route[next_]) < 1e-3f) ++next_;
+void AddCamera(eng::World& world) {
+    eng::Entity& camera = world.CreateEntity("Main Camera");
+    camera.SetTag(eng::Camera::kMainTag);
+    camera.transform().SetPosition({0, 20, -0.5f});
+    auto& cam = camera.AddComponent<eng::Camera>();
+    cam.orthographicSize = 6;
+    cam.backgroundColor = {0.18f, 0.38f, 0.52f, 1};
+}
+
+void AddGround(eng::World& world) {
+    for (float z = -7.0f; z < 6.5f; z += kGroundTile)
+        for (float x = -3.84f; x < 4.5f; x += kGroundTile)
+            SpriteEntity(world, "Ground", "ground_w1", {x + kGroundTile / 2, 0, z}, "Ground");
+    const eng::Vec3 trees[] = {{-2.9f, 0, 4.3f}, {2.8f, 0, 4.6f}, {-3.0f, 0, -5.6f}, {3.0f, 0, -5.2f}};
+    for (eng::Vec3 at : trees) SpriteEntity(world, "Tree", "tree_large_full", at);
+}
+
+// Rocks that stand for good: carved into the mesh when it is built.
+void AddRocks(eng::World& world, eng::NavGround& ground) {
+    const eng::Vec3 rocks[] = {{-2.0f, 0, 1.6f}, {2.1f, 0, -2.6f}};
+    for (eng::Vec3 at : rocks) {
+        SpriteEntity(world, "Rock", "rock_large_full", at);
+        eng::NavShape shape;
+        shape.center = {at.x, 0, at.z + 0.3f};
+        shape.size = {1.1f, 1, 0.7f};
+        ground.staticShapes.push_back(shape);
     }
-    void OnLateUpdate() override {
-        const eng::Camera* cam = eng::Camera::Main();
-        if (!cam) return;
-        auto& list = world().Service<eng::DrawList>().world();
-        for (const Box& b : boxes) list.push_back(RectFor(*cam, b));
-        list.push_back(RectFor(*cam, {position_, {0.6f, 0.6f}, {0.95f, 0.35f, 0.25f, 1}}));
-        eng::DrawCommand text;
-        text.kind = eng::DrawCommand::Kind::Text;
-        text.text = "Village engine demo";
-        text.fontSize = 32;
-        text.bold = true;
-        text.dest = {20, static_cast<float>(cam->pixelHeight()) - 70, 500, 50};
-        list.push_back(text);
-    }
+}
 
-private:
-    static eng::DrawCommand RectFor(const eng::Camera& cam, const Box& b) {
-        eng::Vec3 lo = cam.WorldToScreenPoint(b.center - eng::Vec3{b.size.x / 2, 0, b.size.y / 2});
-        eng::Vec3 hi = cam.WorldToScreenPoint(b.center + eng::Vec3{b.size.x / 2, 0, b.size.y / 2});
-        eng::DrawCommand c;
-        c.kind = eng::DrawCommand::Kind::Rect;
-        c.dest = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-        c.color = b.color;
-        return c;
+// A row of stones across the unit's way that goes up while it walks.
+eng::Entity& AddWall(eng::World& world) {
+    eng::Entity& wall = world.CreateEntity("Wall");
+    wall.transform().SetPosition({0, 0, -0.4f});
+    for (float x : {-1.0f, 0.0f, 1.0f}) {
+        eng::Entity& stone = SpriteEntity(world, "Stone", "rock_small_full", {x, 0, -0.4f});
+        stone.transform().SetParent(&wall.transform());
     }
+    wall.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Box, eng::Vec3{3.0f, 1, 0.6f}, eng::Vec3{0, 0, 0.3f});
+    return wall;
+}
 
-    eng::Vec3 position_;
-    std::size_t next_ = 0;
-};
+DemoWalker& AddWalker(eng::World& world, eng::Entity& wall) {
+    eng::Entity& unit = SpriteEntity(world, "Walker", "worker_woodcutter", {0, 0, -4.2f});
+    auto& agent = unit.AddComponent<eng::NavAgent>();
+    agent.SetSpeed(1.6f);
+    auto& walker = unit.AddComponent<DemoWalker>();
+    walker.goals = {{0.3f, 0, 3.3f}, {-0.3f, 0, -4.2f}};
+    eng::Ref<eng::Entity> wallRef(wall);
+    walker.onTripStarted.Add([&walker, wallRef](std::size_t) {
+        if (!wallRef) return;
+        wallRef->SetActive(false);
+        walker.CallLater("wall", kWallDelay, [wallRef] {
+            if (wallRef) wallRef->SetActive(true);
+        });
+    });
+    return walker;
+}
+
+DemoTapTarget& AddKing(eng::World& world) {
+    eng::Entity& king = SpriteEntity(world, "King", "king", {-1.9f, 0, -3.4f});
+    auto& box = king.AddComponent<eng::BoxCollider>();
+    box.SetSize({1.1f, 1, 1.5f});
+    box.SetCenter({0, 0, 0.7f});
+    auto& target = king.AddComponent<DemoTapTarget>();
+    auto& sound = king.AddComponent<eng::AudioSource>();
+    sound.SetClip(world.Service<eng::Audio>().LoadClip("tap"));
+    sound.SetMixerGroup(eng::Audio::kSfxGroup);
+    eng::Entity& puff = world.CreateEntity("Puff", &king.transform());
+    auto& fx = puff.AddComponent<eng::ParticleEffect>();
+    fx.color = {1.0f, 0.86f, 0.35f, 1};
+    fx.duration = 0.6f;
+    fx.quadCount = 8;
+    fx.startSize = 0.22f;
+    fx.spread = 1.0f;
+    return target;
+}
 
 }  // namespace
 
@@ -65,18 +118,16 @@ void RegisterDemoScene(eng::World& world) {
 }
 
 void BuildDemoScene(eng::World& world) {
-    eng::Entity& camera = world.CreateEntity("Main Camera");
-    camera.SetTag(eng::Camera::kMainTag);
-    camera.transform().SetPosition({0, 20, 0});
-    auto& cam = camera.AddComponent<eng::Camera>();
-    cam.orthographicSize = 8;
-    cam.backgroundColor = {0.16f, 0.30f, 0.42f, 1};
-
-    auto& sketch = world.CreateEntity("Demo").AddComponent<DemoSketch>();
-    sketch.boxes = {{{0, 0, 0}, {8, 12}, {0.36f, 0.62f, 0.30f, 1}},
-                    {{-1.5f, 0, 1}, {2, 1.2f}, {0.55f, 0.55f, 0.58f, 1}},
-                    {{1.8f, 0, -2}, {1.4f, 1.4f}, {0.50f, 0.50f, 0.54f, 1}}};
-    sketch.route = {{-3, 0, -5}, {3, 0, -5}, {3, 0, 5}, {-3, 0, 5}};
+    world.Service<eng::SpriteLibrary>().LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
+    world.Service<eng::RenderService>().SetSortingLayers({"Ground", "Default"});
+    AddCamera(world);
+    AddGround(world);
+    eng::NavGround ground = eng::NavGround::FromRect(kWalkable);
+    AddRocks(world, ground);
+    world.Service<eng::NavMesh>().Build(ground);
+    eng::Entity& wall = AddWall(world);
+    DemoWalker& walker = AddWalker(world, wall);
+    AddDemoInterface(world, AddKing(world), walker);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ namespace game {
 struct Game_Session {
     std::shared_ptr<Save> save = std::make_shared<Save>(Save::Shipped());
     std::shared_ptr<Design_Data> design;
+    // Headless runs have nobody to accept the terms: the gate stays shut and unanswered.
+    bool skipTermsGate = false;
 };
 
 }  // namespace game

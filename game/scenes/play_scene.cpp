@@ -4,6 +4,8 @@
 
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
@@ -17,19 +19,25 @@
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/camera_lerp_zoom.h"
+#include "game/presentation/camera_shake.h"
 #include "game/presentation/pooling_returner.h"
+#include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
+#include "game/scenes/hud_templates.h"
 #include "game/world/world_map_objects.h"
 
 namespace game {
 namespace {
 
 // Until the intro cinematic is part of the game, the intro counts as watched once the play
-// scene is up, so the next start is a returning one.
+// scene is up, so the next start is a returning one, and its screen fade-in (which the loading
+// overlay waits for) begins at once.
 class Intro_Stand_In : public eng::Component, public Holder_Access {
 public:
     void OnCreate() override {
         Listen(Play_Scene_Controller::onInit, [this] {
+            Cutscene::isScreenFadeInNow = true;
             Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
             Save* save = holder ? holder->m_Save() : nullptr;
             if (save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) ==
@@ -50,9 +58,12 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
+    touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
+    rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
+    rig.AddComponent<Camera_Shake>();
     return camera;
 }
 
@@ -79,6 +90,8 @@ void BuildAudio(eng::World& world, eng::Camera& camera) {
 }  // namespace
 
 void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& session) {
+    eng::SpriteLibrary& sprites = world.Service<eng::SpriteLibrary>();
+    if (sprites.size() == 0) sprites.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
     Scriptable_Object_Holder& holder = world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
@@ -91,6 +104,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     world.CreateEntity("One_Second_Coroutine").AddComponent<One_Second_Coroutine>();
     world.CreateEntity("Save_Backup").AddComponent<Save_Backup>();
     world.CreateEntity("Audio_Follow_Camera").AddComponent<Audio_Follow_Camera>();
+    eng::Entity& canvas = world.CreateEntity("Canvas");
+    canvas.AddComponent<eng::Canvas>();
+    BuildHud(canvas);
 
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();

@@ -1,5 +1,7 @@
 #include "game/scenes/scenes.h"
 
+#include "game/scenes/load_scene_controller.h"
+#include "game/scenes/loading_scene.h"
 #include "game/scenes/play_scene.h"
 #include "game/scenes/world_template.h"
 
@@ -7,7 +9,10 @@ namespace game {
 
 void RegisterScenes(eng::World& world, std::shared_ptr<Game_Session> session) {
     RegisterWorldTemplates(world, std::string(VILLAGE_CONTENT_DIR) + "/worlds");
-    world.scenes().Register(0, kLoadingSceneName, [](eng::World& w) { w.scenes().Load(kPlaySceneName); });
+    world.scenes().Register(0, kLoadingSceneName, [session](eng::World& w) {
+        Load_Scene_Controller& loading = BuildLoadingScene(w, session ? session->save : nullptr);
+        loading.skipTermsGate = session && session->skipTermsGate;
+    });
     world.scenes().Register(1, kPlaySceneName, [session](eng::World& w) { BuildPlayScene(w, session); });
 }
 

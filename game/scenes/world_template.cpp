@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/input/touch_camera.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/world/map_marker.h"
 #include "game/world/world_controller.h"
@@ -31,6 +32,11 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildWorldMapOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())
         camera->ForceSetPositionTo(layout.king);
+    // The player pans over the walkable ground and no farther.
+    if (eng::TouchCamera* touch = eng::TouchCamera::Instance(); touch && layout.ground.radius > 0) {
+        const float r = layout.ground.radius;
+        touch->bounds = eng::Rect{-r, -r, 2 * r, 2 * r};
+    }
     return root;
 }
 

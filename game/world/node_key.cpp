@@ -31,4 +31,6 @@ std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 
 
 std::string FarmKey(eng::Vec3 position) { return "G_RES_" + PositionSuffix(position); }
 
+std::string FogTileKey(eng::Vec3 position) { return "FOW_" + PositionSuffix(position); }
+
 }  // namespace game

@@ -15,5 +15,7 @@ std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 
 
 // "G_RES_" + x + "_" + y + "_" + z: the key of a farm.
 std::string FarmKey(eng::Vec3 position);
+// "FOW_" + x + "_" + y + "_" + z: the key of a fog mask tile.
+std::string FogTileKey(eng::Vec3 position);
 
 }  // namespace game

@@ -38,6 +38,7 @@ constexpr const char* kDrops[] = {"tomato", "carrot", "meat", "stone", "wood", "
 constexpr float kObstacleDiameter = 0.8f;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kRevealerRadius = 1.5f;
+constexpr float kStandDistance = 1.0f;  // workers stand just outside the obstacle
 
 eng::SpritePtr Art(eng::World& w, const std::string& name) {
     auto& library = w.Service<eng::SpriteLibrary>();
@@ -73,6 +74,13 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     auto& obstacle = e.AddComponent<Object_Resources_Obstacle>();
     obstacle.navMeshObstacles = {&nav};
     node.object_Resources_Obstacle = &obstacle;
+
+    const eng::Vec3 sides[] = {{kStandDistance, 0, 0}, {-kStandDistance, 0, 0}, {0, 0, kStandDistance}, {0, 0, -kStandDistance}};
+    for (eng::Vec3 side : sides) {
+        eng::Entity& slot = w.CreateEntity("Stand", &e.transform());
+        slot.transform().SetLocalPosition(side);
+        node.actionPositions.emplace_back(&slot);
+    }
 
     auto& body = e.AddComponent<eng::SphereCollider>();
     body.SetTrigger(true);

@@ -6,13 +6,7 @@
 #include <set>
 #include <string>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#define STBI_ONLY_PNG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "engine/render/png.h"
 
 namespace {
 
@@ -23,11 +17,11 @@ int Fail(const std::string& why) {
     return 1;
 }
 
-std::size_t CountColours(const unsigned char* rgba, int w, int h) {
+std::size_t CountColours(const eng::Texture& image) {
     std::set<std::uint32_t> colours;
-    const std::size_t n = static_cast<std::size_t>(w) * h;
-    for (std::size_t i = 0; i < n && colours.size() < kMinColours; ++i)
-        colours.insert(rgba[i * 4] | rgba[i * 4 + 1] << 8 | rgba[i * 4 + 2] << 16);
+    const auto& px = image.pixels();
+    for (std::size_t i = 0; i + 3 < px.size() && colours.size() < kMinColours; i += 4)
+        colours.insert(px[i] | px[i + 1] << 8 | px[i + 2] << 16);
     return colours.size();
 }
 
@@ -48,11 +42,10 @@ int main(int argc, char** argv) {
             return Fail("unknown flag '" + a + "'");
         }
     }
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load(argv[1], &w, &h, &channels, 4);
-    if (!rgba) return Fail(std::string("cannot read '") + argv[1] + "': " + stbi_failure_reason());
-    const std::size_t colours = CountColours(rgba, w, h);
-    stbi_image_free(rgba);
+    eng::ImageResult image = eng::LoadPngFile(argv[1]);
+    if (!image.ok()) return Fail(std::string("cannot read '") + argv[1] + "': " + image.error);
+    const int w = image.texture->width(), h = image.texture->height();
+    const std::size_t colours = CountColours(*image.texture);
     std::printf("%s: %dx%d, %s%zu colours\n", argv[1], w, h, colours >= kMinColours ? "at least " : "", colours);
     if (wantW && (w != wantW || h != wantH))
         return Fail("expected " + std::to_string(wantW) + "x" + std::to_string(wantH));

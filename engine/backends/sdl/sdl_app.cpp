@@ -1,5 +1,8 @@
 #include "engine/backends/sdl/sdl_app.h"
 
+#include "engine/audio/audio.h"
+#include "engine/backends/sdl/sdl_audio_device.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +14,7 @@
 #include "engine/platform/links.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/text_metrics.h"
 
 namespace eng {
 
@@ -24,6 +28,7 @@ struct SdlApp::Impl {
 
     ~Impl() {
         Links::SetOpener({});
+        TextMetrics::Install({}, {});
         painter.reset();
         renderer.reset();
         window.reset();
@@ -66,6 +71,12 @@ std::string SdlApp::Open(const SdlAppConfig& config) {
     std::string error = impl_->CreateRenderer();
     if (!error.empty()) return error;
     impl_->painter.emplace(impl_->renderer.get());
+    // The interface lays text out with the font's measures once the font opens.
+    if (impl_->ttfStarted && impl_->painter->texts().LineHeight(36) > 0) {
+        SdlTextCache& texts = impl_->painter->texts();
+        TextMetrics::Install([&texts](std::string_view s, float size, bool bold) { return texts.Width(s, size, bold); },
+                             [&texts](float size) { return texts.LineHeight(size); });
+    }
     Links::SetOpener([](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) == 0) return true;
         Log::Warning("Cannot open the link '" + url + "': " + SDL_GetError());
@@ -108,6 +119,8 @@ int SdlApp::Run(World& world, const SdlRunLimits& limits) {
         Log::Error("The window is not open");
         return 1;
     }
+    // The world owns the device, so it closes the sound before SDL stops.
+    if (auto device = SdlAudioDevice::Open()) world.Service<Audio>().SetDevice(std::move(device));
     return impl_->Loop(world, limits);
 }
 

@@ -2,7 +2,8 @@
 // The desktop app: one resizable SDL window whose drawable size is the world's Screen, a frame
 // loop on real time (a stalled frame counts as at most kMaxFrameSeconds; real time stays real),
 // SDL events mapped to app and pointer events, and the DrawList painted after each frame.
-// Links open through SDL_OpenURL while the app is open. This header stays free of SDL.
+// Links open through SDL_OpenURL while the app is open; Run installs SDL2_mixer sound in the
+// world, so the world must go before the SdlApp does. This header stays free of SDL.
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -18,7 +18,11 @@ void Tint(SDL_Texture* t, const Color& c) {
 }  // namespace
 
 SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
-    return {r.x, static_cast<float>(height_) - (r.y + r.height), r.width, r.height};
+    // Edges snap to whole pixels so that neighbouring tiles meet without a seam.
+    const float x0 = std::round(r.x), x1 = std::round(r.x + r.width);
+    const float top = std::round(static_cast<float>(height_) - (r.y + r.height));
+    const float bottom = std::round(static_cast<float>(height_) - r.y);
+    return {x0, top, x1 - x0, bottom - top};
 }
 
 void SdlPainter::Draw(World& world) {
@@ -86,8 +90,8 @@ void SdlPainter::DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_Rende
     const SdlTextCache::Run* run = texts_.Get(c.text, c.fontSize, c.bold);
     if (!run) return;
     Tint(run->texture.get(), c.color);
-    // The run keeps its own size: left-aligned in dest, centred on dest's middle line.
-    const SDL_FRect at{dest.x, dest.y + (dest.h - run->height) * 0.5f, static_cast<float>(run->width),
+    // The run keeps its own size, left-aligned on dest's bottom edge as the interface laid it out.
+    const SDL_FRect at{dest.x, dest.y + dest.h - run->height, static_cast<float>(run->width),
                        static_cast<float>(run->height)};
     SDL_RenderCopyExF(renderer_, run->texture.get(), nullptr, &at, -c.rotationDegrees, nullptr, flip);
 }

@@ -19,7 +19,7 @@ public:
     SDL_FRect ToSdl(const Rect& r) const;
 
     const SdlTextureCache& textures() const { return textures_; }
-    const SdlTextCache& texts() const { return texts_; }
+    SdlTextCache& texts() { return texts_; }
 
 private:
     void DrawCommands(const std::vector<DrawCommand>& commands);

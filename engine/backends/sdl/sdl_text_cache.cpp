@@ -21,9 +21,28 @@ TTF_Font* SdlTextCache::Font(int size, bool bold) {
     return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
+int SdlTextCache::PixelSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), kMinSize, kMaxSize);
+}
+
+float SdlTextCache::Width(std::string_view utf8, float pixelSize, bool bold) {
+    const int size = PixelSize(pixelSize);
+    TTF_Font* font = Font(size, bold);
+    int w = 0, h = 0;
+    if (!font || utf8.empty() || TTF_SizeUTF8(font, std::string(utf8).c_str(), &w, &h) != 0) return 0;
+    // Measured at a whole pixel size; scaled back to the size asked for.
+    return w * pixelSize / size;
+}
+
+float SdlTextCache::LineHeight(float pixelSize) {
+    const int size = PixelSize(pixelSize);
+    TTF_Font* font = Font(size, false);
+    return font ? TTF_FontHeight(font) * pixelSize / size : 0;
+}
+
 const SdlTextCache::Run* SdlTextCache::Get(const std::string& text, float pixelSize, bool bold) {
     if (text.empty()) return nullptr;
-    const int size = std::clamp(static_cast<int>(std::lround(pixelSize)), kMinSize, kMaxSize);
+    const int size = PixelSize(pixelSize);
     auto key = std::make_tuple(text, size, bold);
     auto it = runs_.find(key);
     if (it == runs_.end()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/backends/sdl/sdl_handles.h"
@@ -32,7 +33,12 @@ public:
     void EndFrame();
     std::size_t size() const { return runs_.size(); }
 
+    // The font's own measures in pixels, for the interface's layout; 0 without a font.
+    float Width(std::string_view utf8, float pixelSize, bool bold);
+    float LineHeight(float pixelSize);
+
 private:
+    static int PixelSize(float size);
     TTF_Font* Font(int size, bool bold);
 
     SDL_Renderer* renderer_;

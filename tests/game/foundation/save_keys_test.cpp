@@ -68,7 +68,7 @@ TEST_F(SaveFile, FreshGameWritesExactlyTheFormatKeysInOrder) {
     EXPECT_EQ(KeysOf(j["save_Time_Inventory"]),
               (std::vector<std::string>{"dtOnFirstTimeInstall", "dtOnEnterGame", "dtOnUnfocusGame", "dtOnSave",
                                         "totalSecondPassed", "totalHourPassed", "totalDayPassed",
-                                        "totalSecondPassedStack", "day"}));
+                                        "totalSecondPassedStack", "day", "utcDay"}));
     EXPECT_EQ(j["datas"][0]["lastNotChooseType"], 12);  // enums as numbers
     EXPECT_EQ(text->find("null"), std::string::npos);
 }

@@ -58,7 +58,7 @@ TEST_F(TouchTapTest, HighestTagOnTheRayWinsWhateverItsPlaceInTheHits) {
         {{{"k", "King"}, {"b", "WorkerGroupBubble"}}, {"any", "bubble:b"}},
         {{{"b", "WorkerGroupBubble"}, {"k", "King"}}, {"any", "bubble:b"}},
         {{{"w1", "WorkerTap"}, {"w2", "WorkerTap"}}, {"any", "worker:w1"}},
-        {{{"r", "Repair"}, {"k", "King"}}, {"any"}},  // no one hears "Repair", and it takes the tap
+        {{{"r", "Repair"}, {"k", "King"}}, {"any", "king:k"}},  // no one hears "Repair": the King has it
         {{{"u", "Untagged"}}, {"any"}},
     };
     for (const Case& c : cases) {

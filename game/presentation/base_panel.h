@@ -1,0 +1,74 @@
+#pragma once
+// Base of every modal panel: its objects show and hide together, its animator is driven by the
+// integer "key" (0 show, 1 hide, -1 with the state "Show Reverse"), and two static events tell
+// the tap blocker, the hint and the menu bars that some panel showed or began to hide.
+//
+// The panel's objects and animator are handed in at construction, so the set-up step (run when
+// the component is created) already hides them.
+#include <vector>
+
+#include "engine/anim/animator.h"
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Base_Panel : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::StaticEvent<>;
+    static constexpr const char* kKey = "key";
+    static constexpr const char* kShowReverseState = "Show Reverse";
+    static constexpr int kKeyShow = 0;
+    static constexpr int kKeyHide = 1;
+    static constexpr int kKeyShowReverse = -1;
+
+    struct Objects {
+        std::vector<eng::Ref<eng::Entity>> objsPanel;
+        std::vector<eng::Ref<eng::Entity>> objsPanelToHide;
+        eng::Ref<eng::Animator> animator;  // may be empty
+    };
+
+    Base_Panel() = default;
+    explicit Base_Panel(Objects objects)
+        : objsPanel(std::move(objects.objsPanel)), objsPanelToHide(std::move(objects.objsPanelToHide)),
+          animator(objects.animator) {}
+
+    std::vector<eng::Ref<eng::Entity>> objsPanel;
+    std::vector<eng::Ref<eng::Entity>> objsPanelToHide;
+    eng::Ref<eng::Animator> animator;
+
+    static NoArg onHidePanel;
+    static NoArg onShowPanel;
+
+    // Virtual steps, in the order subclasses override them.
+    virtual void TearDown() {}
+    virtual void SetUp();
+    virtual void ShowPanel(int sfxType = 0);
+    virtual void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = 0.5f,
+                           bool isNotSendEvent = false);
+    virtual void OnHidePanelCompleteAnimation() {}
+    virtual void OnShowPanel() {}
+
+    // Switches the animator on (when there is one) on every read.
+    eng::Animator* m_Animator();
+    bool m_IsAnyPanelOpened() const;
+    bool IsShow() const;
+    bool isHidePending() const { return hidePanelCoroutine.IsRunning(); }
+
+    void OnCreate() override { SetUp(); }
+    void OnDestroy() override { TearDown(); }
+
+private:
+    eng::Routine HidePanelRoutine(float timer);
+    void CompleteHide();
+
+    eng::RoutineHandle hidePanelCoroutine;
+};
+
+// Sets every object active or inactive, skipping missing ones.
+void SetAllActive(const std::vector<eng::Ref<eng::Entity>>& objects, bool active);
+
+}  // namespace game

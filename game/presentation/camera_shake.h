@@ -1,0 +1,35 @@
+#pragma once
+// Shakes the camera's carrier for the intro: type 0 at random inside a sphere, type 1 left and
+// right in cycles of three 0.04 s legs. Shakes count real time, whatever the engine's time scale
+// and the game-speed factor are.
+#include "engine/core/math.h"
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+class Camera_Shake : public eng::Component {
+public:
+    static constexpr float kLegTime = 0.04f;
+
+    // The last one created.
+    static eng::Static<eng::Ref<Camera_Shake>> instance;
+
+    eng::Vec3 _originalPos;
+    double _timeAtCurrentFrame = 0;
+    double _timeAtLastFrame = 0;
+    float _fakeDelta = 0;
+
+    // Types other than 0 and 1 only store the rest position and stop a running shake.
+    static void Shake(float duration, float amount, int shakeType = 0, float delay = 0);
+
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::Routine RandomShake(float duration, float amount, float delay);
+    eng::Routine HorizontalShake(float duration, float amount, float delay);
+};
+
+}  // namespace game

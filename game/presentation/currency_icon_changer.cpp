@@ -1,0 +1,23 @@
+#include "game/presentation/currency_icon_changer.h"
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "game/world/world_controller.h"
+#include "game/foundation/save.h"
+
+namespace game {
+
+void Currency_Icon_Changer::OnCreate() {
+    Listen(World_Controller::onInit, [this] { Refresh(); });
+}
+
+void Currency_Icon_Changer::Refresh() {
+    if (!imgs) return;
+    Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
+    const int w = save ? save->currentWorld : 0;
+    const Sprite name = resources_Data.GetIcon(IconWeight::icon, w);
+    auto& library = world().Service<eng::SpriteLibrary>();
+    if (!name.empty() && library.Contains(name)) imgs->sprite = library.Find(name);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/presentation/cut_in_action_yes.h"
+
+namespace game {
+
+eng::Static<eng::Ref<Cut_In_Action_Yes>> Cut_In_Action_Yes::Instance{};
+Cut_In_Action_Yes::NoArg Cut_In_Action_Yes::onActionYesCutInEnd;
+
+void Cut_In_Action_Yes::SetUp() {
+    Cut_In::SetUp();
+    Instance = eng::Ref<Cut_In_Action_Yes>(this);
+}
+
+void Cut_In_Action_Yes::ShowCutIn(float cutInTimer, const std::string& text) {
+    ShowCutin(cutInTimer);
+    if (txtObjective) txtObjective->text = text;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The animator controllers of the interface, built in code. Every one is driven by the integer
+// "key": panels 0 show, 1 hide, -1 with "Show Reverse"; menu bars 1 shown, 0 hidden, -1 the
+// state after the intro; banners 0 show, 1 close.
+#include <string>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/core/math.h"
+
+namespace game {
+
+namespace panel_animations {
+
+inline constexpr float kShowLength = 0.25f;
+inline constexpr float kHideLength = 0.2f;
+inline constexpr float kSlideLength = 0.25f;
+
+// Pops the panel in from a smaller scale; hides by shrinking.
+eng::ControllerPtr Panel();
+// Slides the bar in from hiddenOffset (its local position while hidden) to its place.
+eng::ControllerPtr MenuBar(eng::Vec3 hiddenOffset);
+// Pops the banner in and shrinks it away; its window (a child path) shows only while it is up.
+eng::ControllerPtr Banner(const std::string& windowPath = "Window");
+
+}  // namespace panel_animations
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The currency bar: food, stone, marble and gems in storage, a mystery cover over a currency the
+// player never had, and a collapsible part for the additional currencies.
+#include <vector>
+
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/vertical_layout_group.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+class Resource_Bar : public eng::Component, public Holder_Access {
+public:
+    static constexpr const char* kUnknown = "??";
+
+    static eng::Static<eng::Ref<Resource_Bar>> Instance;  // the last one created
+
+    eng::Ref<eng::Text> txtFood;
+    eng::Ref<eng::Text> txtStone;
+    eng::Ref<eng::Entity> stoneMystery;
+    eng::Ref<eng::Text> txtGem;
+    eng::Ref<eng::Entity> gemMystery;
+    eng::Ref<eng::Text> txtCopper;
+    eng::Ref<eng::Entity> copperMystery;
+    eng::Ref<eng::Button> btnOpenCloseAdditionalCurrencyBar;  // may be empty
+    std::vector<eng::Ref<eng::Entity>> objAdditionalCurrencyBars;
+    eng::Ref<eng::Entity> objDropdownClosed;
+    eng::Ref<eng::VerticalLayoutGroup> verticalLayoutGroup;
+    float collapseHeight = 153;
+    float expandHeight = 250;
+    eng::Ref<eng::UIRect> rt;
+
+    void Refresh();
+    void RefreshHiddenIcon();
+    void SetActiveAdditionalBar(bool isActive);
+    void OnOpenCloseAdditionalCurrencyBarButtonTap();
+    // Opens the additional part the first time the King is tapped with such currencies about.
+    void OpenAdditionalCurrencyBarButtonTap();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    struct Row {
+        Currency_Type currency;
+        eng::Ref<eng::Text>* text;
+        eng::Ref<eng::Entity>* cover;
+        bool* seen;
+    };
+    std::vector<Row> HiddenRows(Save& save);
+    static void SetCover(eng::Ref<eng::Entity>& cover, bool active);
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+// The demo's interface: a rich-text title, a status line with the counts, and a button that
+// makes the king cheer. The tap surface beneath it passes map taps to the king.
+#include "engine/scene/world.h"
+
+namespace game {
+
+class DemoTapTarget;
+class DemoWalker;
+
+void AddDemoInterface(eng::World& world, DemoTapTarget& king, DemoWalker& walker);
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#include "game/scenes/hud_templates.h"
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/foundation/save.h"
+#include "game/foundation/unlock_list.h"
+#include "game/presentation/base_button.h"
+#include "game/presentation/cut_in_action_yes.h"
+#include "game/presentation/fade_screen.h"
+#include "game/presentation/lower_panel.h"
+#include "game/presentation/panel_animations.h"
+#include "game/presentation/panel_spawner.h"
+#include "game/presentation/tap_blocker.h"
+#include "game/presentation/target_indicator_controller.h"
+#include "game/scenes/hud_widgets.h"
+#include "game/world/world_controller.h"
+
+namespace game {
+namespace {
+
+using hud::AddImage;
+using hud::AddText;
+using hud::Element;
+using hud::Fill;
+
+constexpr float kUpperBarHeight = 260;
+constexpr float kLowerBarHeight = 230;
+constexpr float kSlide = 340;  // how far a hidden bar sits off its place
+const eng::Color kWood{0.46f, 0.30f, 0.17f, 0.96f};
+const eng::Color kWoodTrim{0.30f, 0.18f, 0.09f, 1};
+
+// Shows a feature button once its feature is unlocked and lets the lower bar recount, at
+// world-ready. Stands in for the shop's and the portal's own button conditions.
+class Feature_Button_Condition : public eng::Component, public Holder_Access {
+public:
+    Unlock_List::Unlock_Type feature = Unlock_List::Unlock_Type::iap;
+
+    void OnCreate() override {
+        Listen(World_Controller::onInit, [this] {
+            entity().SetActive(IsUnlocked());
+            if (Lower_Panel* bar = Lower_Panel::Instance.get().get()) bar->UpdateWoodPanel();
+        });
+    }
+
+private:
+    bool IsUnlocked() {
+        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+        const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
+        const Save* save = h ? h->m_Save() : nullptr;
+        const Unlock_List::Data* row = list ? list->GetData(feature) : nullptr;
+        if (!row || !save) return false;
+        const auto& f = save->unlockedFeatures;
+        return std::find(f.begin(), f.end(), row->unlockFeature) != f.end();
+    }
+};
+
+void EnsureAtlas(eng::World& world) {
+    auto& library = world.Service<eng::SpriteLibrary>();
+    if (!library.Contains("icon_food")) library.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
+}
+
+// A bar across the top or the bottom, sliding by its animator's "key".
+eng::Entity& MenuBar(eng::Entity& root, const char* name, bool top, float height) {
+    eng::Entity& bar = root.world().CreateEntity(name, &root.transform());
+    auto& rect = bar.AddComponent<eng::UIRect>();
+    rect.anchorMin = {0, top ? 1.0f : 0.0f};
+    rect.anchorMax = {1, top ? 1.0f : 0.0f};
+    rect.pivot = {0.5f, top ? 1.0f : 0.0f};
+    rect.anchoredPosition = {0, top ? -24.0f : 0.0f};
+    rect.sizeDelta = {0, height};
+    bar.AddComponent<eng::Animator>(panel_animations::MenuBar({0, top ? kSlide : -kSlide, 0}));
+    return bar;
+}
+
+eng::Entity& FeatureButton(eng::Entity& bar, const char* name, const char* sprite, const char* icon,
+                           const char* label, float x, Unlock_List::Unlock_Type feature) {
+    eng::Entity& b = Element(bar, name, {0.5f, 0.5f}, {x, -6}, {420, 150}).entity();
+    AddImage(b, sprite, eng::Color::White(), true);
+    auto& button = b.AddComponent<eng::Button>();
+    b.AddComponent<Base_Button>().btn = &button;
+    AddImage(Element(b, "Icon", {0, 0.5f}, {30, 6}, {100, 100}).entity(), icon);
+    AddText(Element(b, "Label", {0, 0.5f}, {145, 4}, {260, 110}).entity(), label, 64, eng::Alignment::MiddleLeft);
+    b.AddComponent<Feature_Button_Condition>().feature = feature;
+    b.SetActive(false);
+    return b;
+}
+
+void BuildLowerBar(eng::Entity& root, Lower_Panel& panel) {
+    eng::Entity& bar = MenuBar(root, "Lower_Bar", false, kLowerBarHeight);
+    eng::Image& wood = AddImage(bar, "", kWood, true);
+    eng::Image& trim = AddImage(Element(bar, "Trim", {0.5f, 1}, {0, 0}, {1080, 14}).entity(), "", kWoodTrim);
+    eng::Entity& shop = FeatureButton(bar, "Shop_Button", "button_wide", "icon_gem", "Shop", -250,
+                                      Unlock_List::Unlock_Type::iap);
+    eng::Entity& worlds = FeatureButton(bar, "World_Button", "button_blue", "portal_open", "Worlds", 250,
+                                        Unlock_List::Unlock_Type::portal);
+    panel.animator = bar.GetComponent<eng::Animator>();
+    panel.imgsWoodPanel = {&wood, &trim};
+    panel.objChilds = {&shop, &worlds};
+    panel.EnableLowerPanel(false);
+}
+
+void BuildObjectiveBanner(eng::Entity& root) {
+    eng::Entity& banner = Element(root, "Cut_In_Action_Yes", {0.5f, 0.5f}, {0, 420}, {860, 190}).entity();
+    eng::Entity& window = Fill(banner, "Window").entity();
+    AddImage(window, "panel_header");
+    eng::Text& objective = AddText(Fill(window, "Objective").entity(), "", 58, eng::Alignment::MiddleCenter);
+    auto& animator = banner.AddComponent<eng::Animator>(panel_animations::Banner("Window"));
+    banner.AddComponent<Cut_In_Action_Yes>(&animator, &window).txtObjective = &objective;
+}
+
+void BuildOverlays(eng::Entity& root, eng::Entity& canvas) {
+    eng::Entity& fade = Fill(root, "Fade_Screen").entity();
+    eng::Image& dark = AddImage(fade, "", {0, 0, 0, 0}, true);
+    dark.SetEnabled(false);
+    fade.AddComponent<Fade_Screen>().imgFadeScreen = &dark;
+
+    eng::Entity& block = Fill(root, "Tap_Block").entity();
+    AddImage(block, "", {0, 0, 0, 0}, true);
+    block.SetActive(false);
+    root.AddComponent<Tap_Blocker>().objTapBlock = &block;
+
+    root.world().RegisterTemplate(kTargetIndicatorTemplate, [](eng::World& w) -> eng::Entity& {
+        eng::Entity& e = w.CreateEntity(kTargetIndicatorTemplate);
+        e.AddComponent<eng::UIRect>().sizeDelta = {96, 96};
+        AddImage(e, "button_red");
+        AddText(Fill(e, "Mark").entity(), "!", 64, eng::Alignment::MiddleCenter);
+        e.AddComponent<TargetIndicator>();
+        return e;
+    });
+    auto& indicators = root.AddComponent<TargetIndicatorController>();
+    indicators.canvas = canvas.GetComponent<eng::Canvas>();
+    indicators.TargetIndicatorPrefab = kTargetIndicatorTemplate;
+}
+
+}  // namespace
+
+eng::Entity& BuildHud(eng::Entity& canvas) {
+    eng::World& world = canvas.world();
+    EnsureAtlas(world);
+    eng::Entity& root = Fill(canvas, "HUD").entity();
+
+    eng::Entity& upper = MenuBar(root, "Upper_Bar", true, kUpperBarHeight);
+    hud::BuildCurrencyBar(upper);
+    auto& panel = root.AddComponent<Lower_Panel>();
+    panel.animatorUpper = upper.GetComponent<eng::Animator>();
+    BuildLowerBar(root, panel);
+    BuildObjectiveBanner(root);
+
+    // Panels above the bars, flying icons above the panels, overlays above everything.
+    eng::Entity& panels = Fill(root, "Panels").entity();
+    panels.AddComponent<Panel_Spawner>().panelParentTo = &panels;
+    hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
+    BuildOverlays(root, canvas);
+    return root;
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+// The HUD of the play scene, built in code under a screen canvas: the currency bar in the upper
+// menu bar, the lower bar of feature buttons, the coin-fly effects, the objective banner, the
+// panel layer, the tap blocker's overlay, the screen fade and the target indicator.
+#include "engine/scene/entity.h"
+#include "game/foundation/design_items.h"
+
+namespace game {
+
+inline constexpr const char* kTargetIndicatorTemplate = "Target_Indicator";
+
+// Builds the HUD as the last children of canvas (an entity with an eng::Canvas) and returns its
+// root. Reads the currencies' design items through the holder when there is one, and loads the
+// game's atlas when its sprites are not loaded yet.
+eng::Entity& BuildHud(eng::Entity& canvas);
+
+namespace hud {
+// The design item of a HUD currency (from the holder's database, else the atlas icon).
+Resources_Data CurrencyData(Currency_Type c);
+// The currency bar with its counters and fly markers, under the upper bar.
+eng::Entity& BuildCurrencyBar(eng::Entity& upperBar);
+// One coin-fly effect per HUD currency and one for collectables, under the fly layer.
+void BuildCoinFlyEffects(eng::Entity& flyLayer);
+}  // namespace hud
+
+}  // namespace game

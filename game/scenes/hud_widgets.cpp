@@ -1,0 +1,45 @@
+#include "game/scenes/hud_widgets.h"
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+
+namespace game::hud {
+
+eng::UIRect& Element(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Entity& e = parent.world().CreateEntity(name, &parent.transform());
+    auto& rect = e.AddComponent<eng::UIRect>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+eng::UIRect& Fill(eng::Entity& parent, const std::string& name) {
+    eng::Entity& e = parent.world().CreateEntity(name, &parent.transform());
+    auto& rect = e.AddComponent<eng::UIRect>();
+    rect.Stretch();
+    return rect;
+}
+
+eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color, bool catchesPointer) {
+    auto& img = e.AddComponent<eng::Image>();
+    auto& library = e.world().Service<eng::SpriteLibrary>();
+    if (!sprite.empty() && library.Contains(sprite)) img.sprite = library.Find(sprite);
+    img.color = color;
+    img.raycastTarget = catchesPointer;
+    return img;
+}
+
+eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment, eng::Color color) {
+    auto& t = e.AddComponent<eng::Text>();
+    t.text = text;
+    t.fontSize = size;
+    t.alignment = alignment;
+    t.bold = true;
+    t.wrap = false;
+    t.color = color;
+    t.raycastTarget = false;
+    return t;
+}
+
+}  // namespace game::hud

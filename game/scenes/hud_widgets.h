@@ -1,0 +1,24 @@
+#pragma once
+// Small builders for the HUD's elements, in canvas units of the 1080x1920 reference.
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/scene/entity.h"
+#include "engine/ui/alignment.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+
+namespace game::hud {
+
+// A fixed-size element whose anchor and pivot are the same point of its parent.
+eng::UIRect& Element(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+// An element that fills its parent.
+eng::UIRect& Fill(eng::Entity& parent, const std::string& name);
+// An image of an atlas sprite (a plain colour rect when the name is empty or unknown).
+eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color = eng::Color::White(),
+                     bool catchesPointer = false);
+eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment,
+                   eng::Color color = eng::Color::White());
+
+}  // namespace game::hud

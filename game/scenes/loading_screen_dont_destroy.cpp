@@ -1,0 +1,32 @@
+#include "game/scenes/loading_screen_dont_destroy.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "game/scenes/load_scene_controller.h"
+#include "game/foundation/neighbour_services.h"
+
+namespace game {
+
+eng::Static<bool> Loading_Screen_Dont_Destroy::isStillOnLoadingScreen{false};
+
+void Loading_Screen_Dont_Destroy::OnCreate() {
+    isStillOnLoadingScreen = true;
+    Listen(Load_Scene_Controller::onDestroyLoadingScreen, [this] {
+        StopRoutine(loadingScreenBlendCoroutine);
+        loadingScreenBlendCoroutine = StartRoutine(Blend());
+    });
+    world().KeepOnLoad(entity());
+}
+
+void Loading_Screen_Dont_Destroy::OnDestroy() { isStillOnLoadingScreen = false; }
+
+eng::Routine Loading_Screen_Dont_Destroy::Blend() {
+    while (!Cutscene::isScreenFadeInNow) co_await eng::NextFrame{};
+    if (animator) animator->SetEnabled(true);
+    for (float left = kBlendSeconds; left > 0; left -= eng::Time::Get().deltaTime) co_await eng::NextFrame{};
+    isStillOnLoadingScreen = false;
+    world().Destroy(entity());
+}
+
+}  // namespace game

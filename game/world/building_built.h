@@ -1,0 +1,58 @@
+#pragma once
+// The construction countdown of a house, farm building or decoration site. The countdown is set
+// when the player accepts the build request, starts at the first builder action, is saved in the
+// world's building row every frame and catches up on time away.
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/base_scriptable_object.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/world_map_records.h"
+#include "game/world/neighbour_worker.h"
+#include "game/world/site_node.h"
+
+namespace game {
+
+class Worker;
+
+class Building_Built : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::StaticEvent<>;
+    using OnFlyWithIcon = eng::StaticEvent<eng::Vec3, float, int, bool, int, eng::Transform*, bool, bool, Sprite, float>;
+    static NoArg onBuilt;
+    static OnFlyWithIcon onFlyWithIcon;
+
+    eng::Ref<Site_Node> object_Resources;
+    float builtTimer = 0;
+    eng::Ref<Worker> worker;
+    float maxBuiltTimer = 0;
+    float realMaxTimeCost = 0;
+    float maxTime = 0;
+
+    void OnCreate() override;
+    // Links the node and listens to its hits.
+    void Bind(Site_Node& node);
+
+    void SetupTimer(float timer, float realMaxTimeCost);
+    void StartTime(Worker* worker);
+    float m_BuiltTimer() const { return builtTimer; }
+    bool IsCounting() const { return maxTime > 0; }
+
+    void Play_Scene_Controller_onTimePassed(int secondPassed, int hourPassed, int dayPassed,
+                                            int totalSecondPassedStack, bool isFromFocus);
+
+private:
+    eng::Routine Countdown();
+    void Complete();
+    void HouseStep();
+    void DecorationStep();
+    void ObjRes_onHit();
+    Building_Inventory* Rows();
+    Building_Inventory::Data* Row();
+    eng::RoutineHandle timeCostCoroutine;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+// The puffs, sounds and worker ticks that buildings and decorations ask for. The effect pools and
+// the sound controller fill the hooks when they exist; unset hooks do nothing, so the world map
+// runs (and is tested) without them.
+#include <functional>
+
+#include "engine/core/math.h"
+#include "engine/core/static_registry.h"
+
+namespace game {
+
+class Worker;
+
+struct Map_Feedback {
+    static eng::Static<std::function<void(eng::Vec3, float)>> playPuff;  // state-change puff, scale
+    static eng::Static<std::function<void(eng::Vec3)>> playBuildingDone;
+    static eng::Static<std::function<void()>> playKingTap;
+    static eng::Static<std::function<void(Worker*)>> showWorkerTick;
+
+    static void Puff(eng::Vec3 pos, float scale = 1) {
+        if (playPuff.get()) playPuff.get()(pos, scale);
+    }
+    static void BuildingDone(eng::Vec3 pos) {
+        if (playBuildingDone.get()) playBuildingDone.get()(pos);
+    }
+    static void KingTap() {
+        if (playKingTap.get()) playKingTap.get()();
+    }
+    static void WorkerTick(Worker* w) {
+        if (w && showWorkerTick.get()) showWorkerTick.get()(w);
+    }
+};
+
+}  // namespace game

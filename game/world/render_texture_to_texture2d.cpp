@@ -1,0 +1,132 @@
+#include "game/world/render_texture_to_texture2d.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mask_rasterizer.h"
+#include "engine/render/png.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/transform.h"
+#include "game/foundation/save.h"
+#include "game/world/map_time.h"
+#include "game/world/node_key.h"
+
+namespace game {
+
+namespace {
+constexpr float kPixelsPerUnit = 100;
+constexpr const char* kWorkerTag = "Worker";
+}  // namespace
+
+void RenderTextureToTexture2D::OnCreate() {
+    timer = 1;
+    if (objCamera) objCamera->SetActive(false);
+}
+
+const std::string& RenderTextureToTexture2D::m_UID() {
+    if (uid.empty()) uid = FogTileKey(transform().position());
+    return uid;
+}
+
+eng::Texture& RenderTextureToTexture2D::m_MyTex() {
+    if (!myTex) myTex = std::make_shared<eng::Texture>(renderTextureWidth, renderTextureHeight, eng::PixelFormat::Alpha8);
+    return *myTex;
+}
+
+Fog_Of_War_Inventory* RenderTextureToTexture2D::Fog() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
+    return world ? &world->fog_Of_War_Inventory : nullptr;
+}
+
+eng::Rect RenderTextureToTexture2D::ViewRect() const {
+    const eng::Vec2 c = eng::ViewPoint(transform().position());
+    const float w = renderTextureWidth / kPixelsPerUnit, h = renderTextureHeight / kPixelsPerUnit;
+    return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+}
+
+void RenderTextureToTexture2D::World_Controller_onInit() {
+    LoadSavedMask();
+    ConvertToTexture2D();
+}
+
+// A damaged image, or one of another size than the tile, would break the compositing: it is
+// dropped and the tile starts hidden again.
+void RenderTextureToTexture2D::LoadSavedMask() {
+    Fog_Of_War_Inventory* fog = Fog();
+    if (!fog) return;
+    const Fog_Of_War_Inventory::FoWSaveData* saved = fog->fowSaveDatas.Find(m_UID());
+    if (!saved) return;
+    eng::ImageResult img = eng::DecodePng(saved->texture2D, eng::PixelFormat::Alpha8, m_UID());
+    std::string problem = img.error;
+    if (img.ok() && (img.texture->width() != renderTextureWidth || img.texture->height() != renderTextureHeight))
+        problem = "size " + std::to_string(img.texture->width()) + "x" + std::to_string(img.texture->height()) +
+                  " instead of " + std::to_string(renderTextureWidth) + "x" + std::to_string(renderTextureHeight);
+    if (!problem.empty()) {
+        eng::Log::Warning("Fog tile " + m_UID() + ": saved mask dropped (" + problem + "); the tile starts hidden.");
+        fog->fowSaveDatas.Erase(m_UID());
+        return;
+    }
+    lastTex2D = img.texture;
+}
+
+void RenderTextureToTexture2D::ConvertToTexture2D() {
+    eng::Texture& capture = m_MyTex();
+    capture.pixels().assign(capture.pixels().size(), 0);
+    eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
+    if (lastTex2D) {
+        eng::ImageResult over = eng::CompositeOver(capture, *lastTex2D);
+        if (!over.ok()) {
+            eng::Log::Warning("Fog tile " + m_UID() + ": " + over.error);
+            return;
+        }
+        lastTex2D = over.texture;
+    } else {
+        lastTex2D = std::make_shared<eng::Texture>(capture);
+    }
+    auto sprite = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, kPixelsPerUnit, m_UID());
+    if (spriteRenderer) spriteRenderer->sprite = sprite;
+    if (spriteMask) spriteMask->sprite = sprite;
+}
+
+void RenderTextureToTexture2D::SaveTexture2D() {
+    Fog_Of_War_Inventory* fog = Fog();
+    if (!fog || !lastTex2D) return;
+    std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
+    if (png.empty()) return;
+    fog->fowSaveDatas.Set(m_UID(), Fog_Of_War_Inventory::FoWSaveData{std::move(png)});
+}
+
+void RenderTextureToTexture2D::OnUpdate() {
+    if (timer <= 0) return;
+    timer -= MapDeltaTime();
+    if (timer > 0) return;
+    timer = 1;
+    if (isUpdatable && entity().activeInHierarchy() && isEnableNow) ConvertToTexture2D();
+}
+
+void RenderTextureToTexture2D::SetUpdatable(bool on) {
+    isUpdatable = on;
+    if (objCamera) objCamera->SetActive(on);
+}
+
+void RenderTextureToTexture2D::OnTriggerEnter(eng::Collider& other) {
+    if (isEnableNow || !other.entity().CompareTag(kWorkerTag)) return;
+    SetUpdatable(true);
+    ConvertToTexture2D();
+    isEnableNow = true;
+    workersInside.emplace_back(&other.entity());
+}
+
+void RenderTextureToTexture2D::OnTriggerExit(eng::Collider& other) {
+    if (!other.entity().CompareTag(kWorkerTag)) return;
+    std::erase_if(workersInside, [&](const eng::Ref<eng::Entity>& e) { return e.get() == &other.entity(); });
+}
+
+void RenderTextureToTexture2D::OnBecameVisible() { SetUpdatable(true); }
+
+void RenderTextureToTexture2D::OnBecameInvisible() {
+    std::erase_if(workersInside, [](const eng::Ref<eng::Entity>& e) { return !e; });
+    if (workersInside.empty()) SetUpdatable(false);
+}
+
+}  // namespace game

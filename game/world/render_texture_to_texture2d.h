@@ -1,0 +1,60 @@
+#pragma once
+// One fog tile: its capture draws the revealers' mask sprites inside the tile (on the CPU) and
+// accumulates them "over" the mask so far, shown through a sprite and a sprite mask. The mask is
+// saved as PNG bytes under the tile's "FOW_" key and read back at world-ready.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+struct Fog_Of_War_Inventory;
+
+class RenderTextureToTexture2D : public eng::Component, public Holder_Access {
+public:
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Ref<eng::SpriteMask> spriteMask;
+    // The render texture's size in pixels, at 100 pixels per unit around the tile's position.
+    int renderTextureWidth = 64;
+    int renderTextureHeight = 64;
+    std::uint32_t captureLayerMask = 0;  // the layers of the revealers' mask sprites
+    eng::TexturePtr lastTex2D;
+    float timer = 1;
+    bool isEnableNow = false;
+    std::vector<eng::Ref<eng::Entity>> workersInside;
+    eng::Ref<eng::Entity> objCamera;
+    bool isUpdatable = false;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
+    void OnBecameVisible() override;
+    void OnBecameInvisible() override;
+
+    const std::string& m_UID();
+    bool m_IsEnableNow() const { return isEnableNow; }
+    eng::Texture& m_MyTex();
+
+    void World_Controller_onInit();
+    void SaveTexture2D();
+    void ConvertToTexture2D();
+
+private:
+    Fog_Of_War_Inventory* Fog();
+    void LoadSavedMask();
+    void SetUpdatable(bool on);
+    eng::Rect ViewRect() const;
+    std::string uid;
+    eng::TexturePtr myTex;
+};
+
+}  // namespace game

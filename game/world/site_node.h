@@ -1,0 +1,61 @@
+#pragma once
+// What building sites, buildings, farms and their companions need of a resource node. The node
+// class implements it; the defaults stand for parts a node may lack (no bar, no portal).
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "game/foundation/object_resources_data.h"
+#include "game/foundation/save_damaged_resources.h"
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+class Worker;
+class Object_Resources_Group;
+
+class Site_Node : public eng::Component {
+public:
+    virtual const std::string& m_UID() = 0;
+    virtual bool m_IsAlive() const = 0;
+    virtual bool IsJobUnfinished() const { return m_IsAlive(); }
+    virtual bool m_IsMarked() const = 0;
+    virtual bool m_IsClean() const = 0;
+    virtual void m_IsCannotBeAttack(bool v) = 0;
+    virtual Worker_Group_Type m_WorkerGroupType() const = 0;
+    virtual const Object_Resources_Data* m_ObjectResourcesData() const = 0;
+    virtual int m_CurrentSpriteSector() const = 0;
+
+    virtual void Gathering(float dmg, Worker* worker) = 0;
+    virtual void Cleaning(float dmg, Worker* worker) = 0;
+    virtual void Initialize(float damage, Save_Damaged_Resources::Data* saveData, bool isFromFarmUpgrade = false,
+                            bool isForce = false, bool isNotChangeSprite = false) = 0;
+    virtual void AddStump(Worker_Group_Type type) = 0;
+
+    virtual eng::Event<>& HitEvent() = 0;
+    virtual eng::Event<Site_Node*>& CleanEvent() = 0;
+    virtual eng::Event<>& SpriteChangeEvent() = 0;
+
+    // Parts a node may carry.
+    virtual bool HasTreasureHole() const { return false; }
+    virtual bool HasPortal() const { return false; }
+    virtual bool HasDungeon() const { return false; }
+    virtual void SetObjectResourcesGroup(Object_Resources_Group*) {}
+    // The node's progress bar.
+    virtual bool IsActionTimerShown() const { return false; }
+    virtual void ShowActionTimer(const std::string& text, float fill) {}
+    virtual void SetObjActionTimerHeight(float extra) {}
+    virtual void HideActionTimer() {}
+    virtual void PlayTakeDamage() {}
+    virtual void FarmUpdateLevelSprite(bool isRefreshSprite, int tier) {}
+    // The tier sprite of a built house or farm building (none while unbuilt).
+    virtual void ShowBuildingTier(int tier) {}
+
+    bool IsBuilderSite() const { return m_WorkerGroupType() == Worker_Group_Type::Builder; }
+    bool IsDecoration() const {
+        const Object_Resources_Data* d = m_ObjectResourcesData();
+        return d && d->buildingsType == Object_Resources_Data::BuildingsType::Decoration;
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The desktop game opens on the spawned world under a virtual X server, draws it for 120 frames,
+# writes a screenshot with real content and, on closing, the save.
+# Usage: play_smoke.sh PATH/TO/village
+set -euo pipefail
+village="$1"
+check="$(dirname "$village")/image_check"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY
+# Sanitizer builds: see smoke.sh.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$village" --frames 120 --screenshot "$work/shot.png" --data-dir "$work/data"
+"$check" "$work/shot.png" --size 540x960 --varied
+test -s "$work/data/vlm" || { echo "no save written on close" >&2; exit 1; }
+grep -q '"lastEnabledZone":3' "$work/data/vlm" || { echo "the world did not spawn" >&2; exit 1; }

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/ui_rect.h"
+#include "game/foundation/debugger.h"
+#include "game/presentation/message_bubble.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/not_enough_cost_hint.h"
+#include "game/presentation/world_pop_up.h"
+#include "support/driver.h"
+
+using namespace game;
+
+namespace {
+
+class Toasts : public ::testing::Test {
+protected:
+    testing_support::Driver d{0.05f};  // 20 frames a second keeps the sums short
+    eng::World& w() { return d.world(); }
+
+    Not_Enough_Cost& Toast() {
+        auto& toast = w().CreateEntity("Not_Enough_Cost").AddComponent<Not_Enough_Cost>();
+        toast.objPopUp = &w().CreateEntity("PopUp");
+        toast.objPopUp->SetActive(false);
+        toast.txtDescription = &toast.objPopUp->AddComponent<eng::Text>();
+        return toast;
+    }
+    // Seconds until the toast's object goes off.
+    double ShownFor(Not_Enough_Cost& toast) {
+        double t = 0;
+        while (toast.objPopUp->activeSelf() && t < 60) {
+            d.Frames(1);
+            t += 0.05;
+        }
+        return t;
+    }
+};
+
+TEST_F(Toasts, ALaterToastReplacesTheFirstAndGetsItsFullTime) {
+    Not_Enough_Cost& toast = Toast();
+    EXPECT_EQ(Not_Enough_Cost::Instance.get().get(), &toast);
+    toast.Show("Need more land!");
+    EXPECT_TRUE(toast.objPopUp->activeSelf());
+    d.Seconds(0.5);
+    toast.Show("Wait for tomorrow!");
+    EXPECT_EQ(toast.txtDescription->text, "Wait for tomorrow!");
+    EXPECT_NEAR(ShownFor(toast), 1.5, 0.06);
+
+    // Slow motion stretches the toast tenfold.
+    Debugger::SetSlowMotion(true);
+    toast.ShowToastMessage("Builder not free!");
+    EXPECT_NEAR(ShownFor(toast), 15, 0.06);
+
+    // A second toast object does not take over.
+    auto& other = w().CreateEntity("Other").AddComponent<Not_Enough_Cost>();
+    EXPECT_NE(Not_Enough_Cost::Instance.get().get(), &other);
+}
+
+TEST_F(Toasts, AnInPanelHintGoesWhenAnyPanelHides) {
+    auto& hint = w().CreateEntity("Hint").AddComponent<Not_Enough_Cost_Hint>();
+    hint.obj = &w().CreateEntity("HintObj");
+    hint.txt = &hint.obj->AddComponent<eng::Text>();
+    hint.SetText("Too tired!", 2);
+    d.Seconds(1.9);
+    EXPECT_TRUE(hint.obj->activeSelf());
+    d.Seconds(0.2);
+    EXPECT_FALSE(hint.obj->activeSelf());
+
+    hint.SetText("Need 5 Stone", 2);
+    hint.Base_Panel_onHidePanel();
+    EXPECT_FALSE(hint.obj->activeSelf());
+    d.Seconds(3);
+    EXPECT_FALSE(hint.obj->activeSelf());
+}
+
+TEST_F(Toasts, BubblesCountPlainTimeAndStayWithoutOne) {
+    eng::Entity& bubbleObj = w().CreateEntity("Bubble");
+    auto& bubble = bubbleObj.AddComponent<Message_Bubble>();
+    bubble.objBubblePointLeft = &w().CreateEntity("Pointer");
+    bubble.txts = {&w().CreateEntity("T1").AddComponent<eng::Text>(), &w().CreateEntity("T2").AddComponent<eng::Text>()};
+    Debugger::SetSlowMotion(true);  // bubbles ignore the game speed
+
+    bubble.SetMessageBubble(true, "Hello", 1);
+    EXPECT_TRUE(bubble.m_IsUsing());
+    EXPECT_EQ(bubble.txts[1]->text, "Hello");
+    d.Seconds(1.1);
+    EXPECT_FALSE(bubbleObj.activeSelf());
+    EXPECT_FALSE(bubble.objBubblePointLeft->activeSelf());
+    EXPECT_EQ(bubble.txts[0]->text, "");
+
+    bubble.SetMessageBubble(true, "Stay", 1);
+    bubble.SetMessageBubble(true, "Stay", 0);  // no end, even with a countdown running before
+    EXPECT_FALSE(bubble.m_IsUsing());
+    d.Seconds(3);
+    EXPECT_TRUE(bubbleObj.activeSelf());
+
+    eng::Entity& emojiObj = w().CreateEntity("Emoji");
+    auto& emoji = emojiObj.AddComponent<Emoji_Bubble>();
+    eng::Entity& imgObj = w().CreateEntity("Img", &emojiObj.transform());
+    imgObj.AddComponent<eng::UIRect>();
+    emoji.imgs = {&imgObj.AddComponent<eng::Image>()};
+    emoji.SetEmojiBubble(true, Emoji_Bubble::EmojiType::Sad, 2, 1, 40);
+    EXPECT_EQ(imgObj.GetComponent<eng::UIRect>()->anchoredPosition.y, 40);
+    d.Seconds(2.1);
+    EXPECT_FALSE(emojiObj.activeSelf());
+    EXPECT_EQ(imgObj.GetComponent<eng::UIRect>()->anchoredPosition.y, 0);
+}
+
+TEST_F(Toasts, PopUpsAreReusedInTheOrderTheyEnded) {
+    w().RegisterTemplate("PopUp", [](eng::World& world) -> eng::Entity& {
+        eng::Entity& e = world.CreateEntity("PopUp");
+        auto& c = e.AddComponent<World_Pop_Up_Content>();
+        c.txt = &e.AddComponent<eng::Text>();
+        return e;
+    });
+    auto& pop = w().CreateEntity("Unload_Pop_Up").AddComponent<Unload_Pop_Up>();
+    pop.prefab = "PopUp";
+    EXPECT_EQ(Unload_Pop_Up::Instance.get().get(), &pop);
+
+    pop.ShowWorldPopUp({1, 0, 3.5f}, "+3");
+    d.Seconds(0.2);
+    pop.ShowWorldPopUp({2, 0, 3.5f}, "+4");
+    d.Seconds(0.2);
+    pop.ShowWorldPopUp({3, 0, 3.5f}, "+5");
+    ASSERT_EQ(pop.inUsed.size(), 3u);
+    World_Pop_Up_Content* first = pop.inUsed[0].get();
+    EXPECT_EQ(first->transform().position().x, 1);
+    d.Seconds(1.5);
+    EXPECT_TRUE(pop.inUsed.empty());
+    ASSERT_EQ(pop.notUsed.size(), 3u);
+    EXPECT_FALSE(first->entity().activeSelf());
+
+    pop.ShowWorldPopUp({9, 0, 0}, "+1");
+    ASSERT_EQ(pop.inUsed.size(), 1u);
+    EXPECT_EQ(pop.inUsed[0].get(), first);
+    EXPECT_EQ(first->txt->text, "+1");
+    EXPECT_TRUE(first->entity().activeSelf());
+    EXPECT_EQ(w().FindAll<World_Pop_Up_Content>(true).size(), 3u);
+}
+
+}  // namespace

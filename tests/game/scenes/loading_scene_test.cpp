@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/links.h"
+#include "engine/render/screen.h"
+#include "game/scenes/load_scene_controller.h"
+#include "game/scenes/loading_screen_dont_destroy.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/save.h"
+#include "engine/ui/ui_rect.h"
+#include "game/scenes/loading_scene.h"
+#include "game/scenes/game_session.h"
+#include "game/scenes/scenes.h"
+#include "game/world/world_controller.h"
+#include "support/driver.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+using namespace game;
+
+namespace {
+
+class LoadingScene : public ::testing::Test {
+protected:
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    testing_support::Driver d;
+    std::vector<std::string> opened;
+    std::shared_ptr<Game_Session> session = std::make_shared<Game_Session>();
+
+    void SetUp() override {
+        d.world().Service<eng::Screen>().SetSize(540, 960);
+        eng::Links::SetOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        std::string error;
+        session->design = Design_Data::Load(Design_Data::DefaultFolder(), error);
+        ASSERT_TRUE(session->design) << error;
+        RegisterScenes(d.world(), session);
+    }
+    void Start() {
+        d.world().scenes().Load(0);
+        d.Frames(1);  // the scene is built at the end of this frame
+    }
+    void TearDown() override { eng::Links::SetOpener({}); }
+
+    Load_Scene_Controller* Controller() { return d.world().FindFirst<Load_Scene_Controller>(); }
+    const std::string& Active() { return d.world().scenes().activeName(); }
+    // Taps the centre of a button as a player would.
+    void TapOn(const eng::Ref<eng::Button>& button) {
+        d.Tap(button->entity().GetComponent<eng::UIRect>()->screenRect().center());
+    }
+};
+
+TEST_F(LoadingScene, FirstRunHoldsThePlaySceneBehindTheTerms) {
+    Start();
+    Load_Scene_Controller* c = Controller();
+    ASSERT_TRUE(c);
+    d.Frames(1);
+    EXPECT_TRUE(c->objTermOfUse->activeSelf());
+    EXPECT_FALSE(c->objLoadingBar->activeSelf());
+    EXPECT_EQ(c->termOfUseAnimator->currentStateName(), "Show");
+
+    d.Seconds(5);
+    EXPECT_EQ(Active(), kLoadingSceneName);  // loaded, never let in
+
+    TapOn(c->btnPrivacyPolicy);
+    EXPECT_EQ(opened, std::vector<std::string>{kPrivacyPolicyUrl});
+    TapOn(c->btnTermOfUseOkay);
+    EXPECT_TRUE(c->objLoadingBar->activeSelf());
+    EXPECT_EQ(*folder.files().ReadText(Save::kTermsFile), "1\n");
+    EXPECT_TRUE(log.Contains("Tap policy: "));
+    d.Seconds(0.9);
+    EXPECT_EQ(Active(), kLoadingSceneName);
+    d.Seconds(0.2);
+    EXPECT_EQ(Active(), kPlaySceneName);
+    EXPECT_TRUE(Controller());  // the controller outlives the change of scene
+}
+
+TEST_F(LoadingScene, LaterRunsGoStraightToThePlaySceneAndCloseWhenTheWorldIsReady) {
+    // The marker is written by the first run; only its existence counts.
+    folder.files().WriteText(Save::kTermsFile, "anything");
+    Start();
+    Load_Scene_Controller* c = Controller();
+    EXPECT_FALSE(c->objTermOfUse->activeSelf());
+    int destroyed = 0;
+    std::string statusAtReady, percentAtReady;
+    Load_Scene_Controller::onDestroyLoadingScreen.Add([&] {
+        ++destroyed;
+        statusAtReady = c->txtLoadingText->text;
+        percentAtReady = c->txtLoadingPercent->text;
+    });
+    // The play scene comes in by itself; its world spawns the zones and reports them done.
+    for (int i = 0; i < 60 * 30 && !destroyed; ++i) d.Frames(1);
+    EXPECT_EQ(Active(), kPlaySceneName);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(statusAtReady, "Your World is Ready!");
+    EXPECT_EQ(percentAtReady, "100%");
+    EXPECT_EQ(session->save->dayStackForDaily, 1);  // the start-up ran the new game's first day
+    d.Frames(1);
+    EXPECT_FALSE(Controller());
+
+    // The overlay blends out for a second once the intro's fade-in has begun.
+    EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+    d.Seconds(0.5);
+    EXPECT_TRUE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
+    d.Seconds(0.6);
+    EXPECT_FALSE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
+    EXPECT_FALSE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+}
+
+TEST_F(LoadingScene, TheOverlayStaysUntilTheIntroHasFadedIn) {
+    Start();
+    auto& screen = *d.world().FindFirst<Loading_Screen_Dont_Destroy>();
+    Load_Scene_Controller::onDestroyLoadingScreen.Invoke();
+    d.Seconds(3);
+    EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+    EXPECT_FALSE(screen.animator->enabled());
+    Cutscene::isScreenFadeInNow = true;
+    d.Frames(2);
+    EXPECT_TRUE(screen.animator->enabled());
+}
+
+TEST_F(LoadingScene, TheBarMovesInStepsAndTheDotsCycle) {
+    Start();
+    Load_Scene_Controller* c = Controller();
+    std::vector<std::string> percents;
+    for (int i = 0; i < 150; ++i) {
+        d.Frames(1);
+        if (percents.empty() || percents.back() != c->txtLoadingPercent->text) percents.push_back(c->txtLoadingPercent->text);
+    }
+    EXPECT_EQ(percents, (std::vector<std::string>{"0%", "16%", "33%", "50%"}));
+
+    struct Case {
+        float fill;
+        const char* status;
+    } cases[] = {{0.44f, "Loading World"}, {0.45f, "Creating Resources"}, {1.2f, "Creating Resources"},
+                 {1.0f, "Your World is Ready!"}};
+    c->loadingText.clear();
+    for (const Case& k : cases) {
+        c->RefreshLoading(k.fill);
+        EXPECT_EQ(c->txtLoadingText->text, k.status) << k.fill;
+    }
+    EXPECT_EQ(c->txtLoadingPercent->text, "100%");
+
+    std::vector<int> dots;
+    for (int i = 0; i < 4; ++i) {
+        d.Seconds(0.51);
+        dots.push_back(static_cast<int>(c->loadingText.size()));
+    }
+    EXPECT_EQ(dots.size(), 4u);
+    for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_NE(dots[i], dots[i - 1]);
+}
+
+TEST_F(LoadingScene, OnlyWebAddressesOpenAsThePrivacyPolicy) {
+    Start();
+    Load_Scene_Controller* c = Controller();
+    for (const char* url : {"file:///etc/passwd", "mailto:x@y.z", "javascript:alert(1)", "", "sh -c 'rm -rf ~'"}) {
+        c->privacyPolicyUrl = url;
+        c->OnPrivacyPolicy();
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.Contains("no http or https address"));
+    c->privacyPolicyUrl = "http://example.org/p";
+    c->OnPrivacyPolicy();
+    EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/p"});
+}
+
+TEST_F(LoadingScene, APortalWarpShowsThePortalLook) {
+    Start();
+    auto save = std::make_shared<Save>();
+    save->isPortalWarp = true;
+    Load_Scene_Controller* c = Controller();
+    // A new controller of the same scene, as after a warp.
+    d.world().Destroy(c->entity());
+    d.Frames(1);
+    auto& warped = d.world().CreateEntity("Warp").AddComponent<Load_Scene_Controller>();
+    warped.save = save;
+    eng::Entity& art = d.world().CreateEntity("VLM");
+    eng::Entity& portal = d.world().CreateEntity("Portal");
+    warped.objsVLM = {&art};
+    warped.objPortalWarp = &portal;
+    warped.Init();
+    EXPECT_FALSE(art.activeSelf());
+    EXPECT_TRUE(portal.activeSelf());
+}
+
+}  // namespace

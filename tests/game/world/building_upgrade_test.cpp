@@ -1,0 +1,109 @@
+#include "game/world/building_upgrade.h"
+
+#include "game/world/object_resources_group.h"
+#include "tests/game/world/fake_site_node.h"
+#include "tests/game/world/world_fixture.h"
+
+namespace game::testing_world {
+namespace {
+
+class Upgrades : public WorldFixture {
+protected:
+    Fake_Site_Node* house = nullptr;
+    Building_Upgrade* up = nullptr;
+    int upgrades = 0;
+    int ownUpgrades = 0;
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        auto& e = d.world().CreateEntity("house");
+        house = &e.AddComponent<Fake_Site_Node>();
+        house->damage = house->hp;  // built
+        up = &e.AddComponent<Building_Upgrade>();
+        up->onUpgradeNonStatic.Add([this] { ++ownUpgrades; });
+        Building_Upgrade::onUpgrade.Add([this] { ++upgrades; });
+        World().building_Inventory.StoreBuildingCost(house->uid, "wood", 10, 200, 1);
+    }
+    Building_Inventory::Data& Row() { return *World().building_Inventory.GetData(house->uid); }
+    int SavedTier() { return World().save_Damaged_Resources.GetData(house->uid)->tier; }
+};
+
+TEST_F(Upgrades, FourActionsOfThirtyFinishAnUpgradeOfAHundred) {
+    up->MarkAsUpgradable();
+    ASSERT_TRUE(up->m_IsNeedUpgrade());
+    up->SetupTimer(100);
+    for (int i = 0; i < 3; ++i) up->Upgrading(30, nullptr);
+    EXPECT_EQ(up->m_Tier(), 0);
+    EXPECT_EQ(house->barText, "Upgrading");
+    EXPECT_NEAR(house->barFill, 0.9, 1e-4);
+    EXPECT_FLOAT_EQ(house->barHeight, 3);
+    up->Upgrading(30, nullptr);
+    EXPECT_EQ(up->m_Tier(), 1);
+    EXPECT_FALSE(up->m_IsNeedUpgrade());
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(ownUpgrades, 1);
+    EXPECT_FLOAT_EQ(Row().upgradeTimer, -20);
+    EXPECT_EQ(SavedTier(), 1);
+}
+
+TEST_F(Upgrades, TopTierIsNeverUpgradableAgain) {
+    for (int t = 0; t < 2; ++t) {
+        up->MarkAsUpgradable();
+        Row().upgradeTimer = 0;
+        up->SetupTimer(10);
+        up->Upgrading(10, nullptr);
+    }
+    EXPECT_EQ(up->m_Tier(), 2);
+    up->MarkAsUpgradable();
+    EXPECT_FALSE(up->m_IsNeedUpgrade());
+}
+
+TEST_F(Upgrades, BegunUpgradeResumesItsSavedTimerFree) {
+    Row().upgradeTimer = 40;
+    up->SetupTimer(100);
+    EXPECT_FLOAT_EQ(up->m_UpgradeTimer(), 40);
+    EXPECT_FLOAT_EQ(up->realUpgradeTimeCost, 100);
+}
+
+TEST_F(Upgrades, ReturnOfFocusRestsAtATenthAndTheNextActionCompletes) {
+    up->SetupTimer(100);
+    up->Play_Scene_Controller_onTimePassed(1000, 0, 0, 1000, true);
+    EXPECT_FLOAT_EQ(up->m_UpgradeTimer(), 0.1f);
+    up->Upgrading(1, nullptr);
+    EXPECT_EQ(up->m_Tier(), 1);
+}
+
+TEST_F(Upgrades, UpgradeThatRanOutWhileAwayCompletesAtLoadWithoutTheInstanceEvent) {
+    Row().upgradeTimer = 50;
+    save->save_Time_Inventory.totalSecondPassed = 60;
+    Save_Damaged_Resources::Data rec;
+    rec.tier = 0;
+    up->Load(rec);
+    EXPECT_EQ(up->m_Tier(), 1);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_EQ(ownUpgrades, 0);
+    EXPECT_FLOAT_EQ(Row().upgradeTimer, 0);
+    EXPECT_TRUE(up->m_IsNeedUpgrade());  // tier 1 may rise again
+}
+
+TEST_F(Upgrades, FarmBuildingWithMarkedPlotsDoesNotNeedAnUpgrade) {
+    auto& farm = d.world().CreateEntity("farm");
+    auto& group = farm.AddComponent<Object_Resources_Group>();
+    group.isUseSameTier = true;
+    auto& plotEntity = d.world().CreateEntity("plot", &farm.transform());
+    auto& plot = plotEntity.AddComponent<Fake_Site_Node>();
+    plot.type = Worker_Group_Type::Farmer;
+    group.World_onInitPhase2();
+    up->object_Resources_Group = &group;
+    up->MarkAsUpgradable();
+    plot.marked = true;
+    EXPECT_FALSE(up->m_IsNeedUpgrade());
+    plot.marked = false;
+    EXPECT_TRUE(up->m_IsNeedUpgrade());
+    up->SetupTimer(1);
+    up->Upgrading(1, nullptr);
+    EXPECT_EQ(plot.farmTier, 1);
+}
+
+}  // namespace
+}  // namespace game::testing_world

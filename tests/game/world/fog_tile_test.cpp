@@ -1,0 +1,116 @@
+#include "game/world/render_texture_to_texture2d.h"
+
+#include "engine/render/png.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
+#include "game/world/node_key.h"
+#include "tests/game/world/world_fixture.h"
+#include "tests/support/log_capture.h"
+
+namespace game::testing_world {
+namespace {
+
+constexpr int kMaskLayer = 10;
+
+class FogTiles : public WorldFixture {
+protected:
+    RenderTextureToTexture2D& Tile() {
+        auto& e = d.world().CreateEntity("tile");
+        auto& tile = e.AddComponent<RenderTextureToTexture2D>();
+        tile.spriteRenderer = &e.AddComponent<eng::SpriteRenderer>();
+        tile.captureLayerMask = 1u << kMaskLayer;
+        return tile;
+    }
+    // A revealer's mask sprite of 0.2 units in the tile's top-left corner.
+    eng::Entity& MaskSprite() {
+        auto tex = std::make_shared<eng::Texture>(20, 20);
+        tex->Fill(eng::Color{1, 1, 1, 1});
+        auto& e = d.world().CreateEntity("mask");
+        e.SetLayer(kMaskLayer);
+        e.transform().SetPosition({-0.2f, 0, 0.2f});
+        e.AddComponent<eng::SpriteRenderer>(eng::Sprite::FromTexture(tex));
+        return e;
+    }
+    const Fog_Of_War_Inventory::FoWSaveData* Saved(RenderTextureToTexture2D& t) {
+        return World().fog_Of_War_Inventory.fowSaveDatas.Find(t.m_UID());
+    }
+};
+
+TEST_F(FogTiles, KeyTruncatesTowardZero) {
+    EXPECT_EQ(FogTileKey({-0.5f, 3.9f, 10}), "FOW_0_3_10");
+    EXPECT_EQ(FogTileKey({12.7f, 0, -3.2f}), "FOW_12_0_-3");
+}
+
+TEST_F(FogTiles, ClearedCornerIsSavedAsPngAndShownAfterARestart) {
+    RenderTextureToTexture2D& tile = Tile();
+    eng::Entity& mask = MaskSprite();
+    tile.World_Controller_onInit();
+    ASSERT_NE(tile.lastTex2D, nullptr);
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(12, 12), 1);
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(50, 50), 0);
+    tile.SaveTexture2D();
+    const auto* saved = Saved(tile);
+    ASSERT_NE(saved, nullptr);
+    ASSERT_TRUE(eng::DecodePng(saved->texture2D, eng::PixelFormat::Alpha8).ok());
+
+    // A new scene: no revealer is near, the saved mask alone clears the corner.
+    d.world().Destroy(mask);
+    d.world().Destroy(tile.entity());
+    d.Frames(1);
+    RenderTextureToTexture2D& again = Tile();
+    again.World_Controller_onInit();
+    EXPECT_FLOAT_EQ(again.lastTex2D->GetAlpha(12, 12), 1);
+    EXPECT_FLOAT_EQ(again.lastTex2D->GetAlpha(50, 50), 0);
+    ASSERT_NE(again.spriteRenderer->sprite, nullptr);
+}
+
+TEST_F(FogTiles, MasksAccumulateAcrossCaptures) {
+    RenderTextureToTexture2D& tile = Tile();
+    eng::Entity& mask = MaskSprite();
+    tile.ConvertToTexture2D();
+    mask.transform().SetPosition({0.2f, 0, -0.2f});
+    tile.ConvertToTexture2D();
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(12, 12), 1);
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(52, 52), 1);
+}
+
+TEST_F(FogTiles, DamagedOrMisSizedMaskIsDroppedAndTheTileStartsHidden) {
+    eng::Texture wrongSize(32, 32, eng::PixelFormat::Alpha8);
+    wrongSize.Fill(eng::Color{1, 1, 1, 1});
+    const std::vector<std::vector<std::uint8_t>> bad = {{1, 2, 3, 4, 5}, {}, eng::EncodePng(wrongSize)};
+    for (const auto& bytes : bad) {
+        testing_support::LogCapture log;
+        RenderTextureToTexture2D& tile = Tile();
+        World().fog_Of_War_Inventory.fowSaveDatas.Set(tile.m_UID(), {bytes});
+        tile.World_Controller_onInit();
+        EXPECT_TRUE(log.Contains("saved mask dropped"));
+        EXPECT_EQ(Saved(tile), nullptr);
+        ASSERT_NE(tile.lastTex2D, nullptr);
+        EXPECT_EQ(tile.lastTex2D->width(), 64);
+        EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(12, 12), 0);
+        d.world().Destroy(tile.entity());
+        d.Frames(1);
+    }
+}
+
+TEST_F(FogTiles, WorkerContactStartsCapturesOncePerGameSecond) {
+    RenderTextureToTexture2D& tile = Tile();
+    auto& worker = d.world().CreateEntity("worker");
+    worker.SetTag("Worker");
+    auto& col = worker.AddComponent<eng::SphereCollider>();
+    tile.OnTriggerEnter(col);
+    EXPECT_TRUE(tile.m_IsEnableNow());
+    EXPECT_TRUE(tile.isUpdatable);
+    MaskSprite();
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(12, 12), 0);
+    d.Seconds(1.1);
+    EXPECT_FLOAT_EQ(tile.lastTex2D->GetAlpha(12, 12), 1);
+    tile.OnBecameInvisible();
+    EXPECT_TRUE(tile.isUpdatable);  // its worker is still inside
+    tile.OnTriggerExit(col);
+    tile.OnBecameInvisible();
+    EXPECT_FALSE(tile.isUpdatable);
+}
+
+}  // namespace
+}  // namespace game::testing_world

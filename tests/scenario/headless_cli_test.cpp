@@ -1,0 +1,70 @@
+// The command-line game: a first run leaves a backup and a save, a second run a day later sees a
+// day away.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/json.h"
+#include "game/foundation/save.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HeadlessCli : public ::testing::Test {
+protected:
+    HeadlessCli() {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("village_cli_" + std::to_string(rd()));
+        fs::create_directories(dir_);
+    }
+    ~HeadlessCli() override { fs::remove_all(dir_); }
+    int Run(const std::string& flags) {
+        const std::string cmd = std::string(VILLAGE_BINARY) + " --headless --data-dir " + dir_.string() + " " + flags +
+                                " > " + (dir_ / "out.txt").string() + " 2>&1";
+        return std::system(cmd.c_str());
+    }
+    eng::Json Read(const std::string& file) {
+        std::ifstream in(dir_ / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return eng::Json::parse(text.str(), nullptr, false);
+    }
+    fs::path dir_;
+};
+
+TEST_F(HeadlessCli, FirstRunSavesAndASecondRunADayLaterSeesADayAway) {
+    ASSERT_EQ(Run("--simulate 40"), 0);
+    ASSERT_TRUE(fs::exists(dir_ / "vlm_bk"));
+    eng::Json first = Read("vlm");
+    ASSERT_TRUE(first.is_object());
+    std::vector<std::string> keys, expected;
+    for (auto it = first.begin(); it != first.end(); ++it) keys.push_back(it.key());
+    eng::Json shipped = eng::Json::parse(eng::json::Write(game::Save::Shipped()));
+    for (auto it = shipped.begin(); it != shipped.end(); ++it) expected.push_back(it.key());
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(first["datas"][0]["lastEnabledZone"], 3);
+
+    ASSERT_EQ(Run("--simulate 2 --clock-offset 86400"), 0);
+    eng::Json second = Read("vlm");
+    const eng::Json& away = second["save_Time_Inventory"];
+    EXPECT_GE(away["totalSecondPassed"].get<int>(), 86400);
+    EXPECT_LT(away["totalSecondPassed"].get<int>(), 86400 + 60);
+    EXPECT_EQ(away["totalDayPassed"], 1);
+    EXPECT_EQ(second["loginCount"], 2);
+}
+
+TEST_F(HeadlessCli, ABadClockOffsetIsRefused) {
+    EXPECT_NE(Run("--clock-offset soon"), 0);
+    std::ifstream in(dir_ / "out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("--clock-offset needs a number of seconds"), std::string::npos);
+}
+
+}  // namespace

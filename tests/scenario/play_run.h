@@ -1,0 +1,70 @@
+#pragma once
+// One run of the game headless: the play scene on the shipped design data and worlds, in a data
+// folder that outlives the run, with the start-up and world events noted frame by frame.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/wall_clock.h"
+#include "game/foundation/design_data.h"
+#include "game/foundation/play_scene_controller.h"
+#include "game/scenes/scenes.h"
+#include "game/world/world_controller.h"
+#include "support/driver.h"
+
+namespace testing_support {
+
+class Play_Run {
+public:
+    // The game's wall clock starts at `now` (the test clock's default start when not given).
+    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt) {
+        if (now) driver.clock().Set(*now);
+        std::string error;
+        session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+        game::RegisterScenes(driver.world(), session);
+        Listen();
+        driver.world().scenes().Load(game::kPlaySceneName);
+        driver.Frames(1);  // the scene is built at the end of this frame
+    }
+
+    // Steps until the world-ready signal (at most limit frames); false if it never came.
+    bool UntilReady(int limit = 600) {
+        for (int i = 0; i < limit && !ready; ++i) driver.Frames(1);
+        return ready;
+    }
+    game::Save& save() { return *session->save; }
+    std::int64_t frame() { return driver.world().time().frameCount; }
+
+    Driver driver;
+    std::shared_ptr<game::Game_Session> session = std::make_shared<game::Game_Session>();
+    std::vector<std::string> events;  // "name@frame"
+    struct TimePassed {
+        int seconds, hours, days, stack;
+        bool isFromFocus;
+    };
+    std::vector<TimePassed> timePassed;
+    bool ready = false;
+
+private:
+    void Note(const std::string& what) { events.push_back(what + "@" + std::to_string(frame())); }
+    void Listen() {
+        using game::Play_Scene_Controller;
+        using game::World_Controller;
+        Play_Scene_Controller::onTimePassed.Add([this](int s, int h, int d, int st, bool f) {
+            timePassed.push_back({s, h, d, st, f});
+            Note("onTimePassed");
+        });
+        Play_Scene_Controller::onPlaySceneInitialize.Add([this] { Note("onPlaySceneInitialize"); });
+        Play_Scene_Controller::onInit.Add([this] { Note("Play_Scene_Controller.onInit"); });
+        Play_Scene_Controller::onFocus.Add([this] { Note("onFocus"); });
+        World_Controller::onZoneSpawnDone.Add([this] { Note("onZoneSpawnDone"); });
+        World_Controller::onResourcesInit.Add([this] { Note("onResourcesInit"); });
+        World_Controller::onInit.Add([this] {
+            ready = true;
+            Note("World_Controller.onInit");
+        });
+    }
+};
+
+}  // namespace testing_support
