@@ -12,6 +12,8 @@ export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 # Sanitizer builds: see smoke.sh.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# The terms were accepted on an earlier run, so the game goes straight to the map.
+mkdir -p "$work/data" && echo 1 > "$work/data/vlm_term_of_use"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$village" --frames 120 --screenshot "$work/shot.png" --data-dir "$work/data"
 "$check" "$work/shot.png" --size 540x960 --varied
