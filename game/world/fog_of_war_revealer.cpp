@@ -1,8 +1,10 @@
 #include "game/world/fog_of_war_revealer.h"
 
+#include "engine/input/touch_camera.h"
 #include "engine/scene/entity.h"
 #include "game/world/world_controller.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/object_resources.h"
@@ -53,7 +55,15 @@ void Fog_Of_War_Revealer::m_IsRevealable(bool v) {
     isRevealable = v;
 }
 
+void Fog_Of_War_Revealer::ReinitZoom() {
+    eng::TouchCamera* camera = eng::TouchCamera::Instance();
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    if (camera) camera->InitZoom(settings && settings->isAlwaysMaxZoom);
+}
+
 void Fog_Of_War_Revealer::Activation() {
+    ReinitZoom();
     const std::string key = Key();
     Save_Data* data = WorldData();
     if (!key.empty() && data && data->fog_Of_War_Inventory.IsHadData(key)) {
@@ -84,7 +94,9 @@ void Fog_Of_War_Revealer::PermanentReveal() {
     if (key.empty() || fog.IsHadData(key)) return;
     fog.AddData(key);
     const float distance = transform().position().Length();
-    if (distance > data->farestDistance) data->farestDistance = distance;
+    if (distance <= data->farestDistance) return;
+    data->farestDistance = distance;
+    ReinitZoom();
 }
 
 }  // namespace game

@@ -48,6 +48,8 @@ private:
     std::string Key() const;
     Save_Data* WorldData();
     void SetMaskEnabled(bool on);
+    // The touch camera's zoom-out limit follows what has been revealed.
+    void ReinitZoom();
     eng::Routine ReEnableCollider();
 
     bool isRevealable = false;

@@ -10,7 +10,8 @@ class State_Change_Particle_Pooling : public Template_Pooling<State_Change_Parti
 public:
     static constexpr const char* kPuffTemplate = "State_Change_Particle";
 
-    // The base spawn, then the sound, unless the debug fast-kill cheat runs.
+    // The base spawn, then the sound, unless the debug fast-kill cheat runs or the loading
+    // overlay is still up.
     void SpawnAtPosition(eng::Vec3 pos, float scale = 1) override;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/touch_camera.h"
 #include "engine/physics/collider.h"
 #include "engine/platform/json.h"
 #include "game/foundation/game_settings.h"
@@ -87,15 +88,22 @@ TEST_F(FogTest, RevealedUidsAreSavedAndClearTheirAreaAfterARestart) {
 }
 
 TEST_F(FogTest, FarthestDistanceOnlyGrows) {
+    int zoomInits = 0;
+    auto& camera = world().CreateEntity("camera").AddComponent<eng::TouchCamera>();
+    camera.zoomOutLimit = [&](bool) { return static_cast<float>(++zoomInits); };
     data().farestDistance = 35;
     Object_Resources* far = SpawnTree({40, 0, 0});
     Object_Resources* near = SpawnTree({10, 0, 0});
     driver->Frames(1);
+    zoomInits = 0;
     far->m_FogOfWarObjectSetActive()->RevealIfNeed();
     EXPECT_FLOAT_EQ(data().farestDistance, 40);
+    EXPECT_EQ(zoomInits, 2);  // the revealer's activation and the new farthest distance
+    zoomInits = 0;
     near->m_FogOfWarObjectSetActive()->RevealIfNeed();
     far->m_FogOfWarObjectSetActive()->RevealIfNeed();
     EXPECT_FLOAT_EQ(data().farestDistance, 40);
+    EXPECT_EQ(zoomInits, 1);  // only the near revealer's activation
     EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 2u);
 }
 
