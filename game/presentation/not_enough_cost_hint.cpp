@@ -4,8 +4,11 @@
 
 #include "engine/scene/entity.h"
 #include "game/foundation/debugger.h"
+#include "game/presentation/base_panel.h"
 
 namespace game {
+
+void Not_Enough_Cost_Hint::OnCreate() { Listen(Base_Panel::onHidePanel, [this] { Base_Panel_onHidePanel(); }); }
 
 void Not_Enough_Cost_Hint::SetText(const std::string& text, float timer) {
     if (txt) txt->text = text;

@@ -16,8 +16,9 @@ public:
     eng::RoutineHandle timerCoroutine;
 
     void SetText(const std::string& text, float timer);
-    // Handler of the panels' hide event.
+    // Handler of the panels' hide event, heard from creation on.
     void Base_Panel_onHidePanel();
+    void OnCreate() override;
 
 private:
     eng::Routine Countdown(float timer);

@@ -3,6 +3,7 @@
 #include "engine/anim/controller_builder.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
@@ -55,6 +56,7 @@ eng::Animator& AnimatorWith(eng::Entity& e, const char* name, std::initializer_l
 void BuildOverlay(eng::World& w, Load_Scene_Controller& c) {
     eng::Entity& overlay = Canvas(w, "Loading_Screen_Dont_Destroy", kOverlaySortOrder);
     auto& screen = overlay.AddComponent<Loading_Screen_Dont_Destroy>();
+    overlay.AddComponent<eng::CanvasGroup>();  // the blend fades it out
     eng::UIRect& backgroundRect = Element(w, "Background", overlay, {}, {});
     backgroundRect.Stretch();
     eng::Entity& background = backgroundRect.entity();

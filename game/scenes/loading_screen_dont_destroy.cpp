@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas_group.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/foundation/neighbour_services.h"
 
@@ -24,7 +25,11 @@ void Loading_Screen_Dont_Destroy::OnDestroy() { isStillOnLoadingScreen = false; 
 eng::Routine Loading_Screen_Dont_Destroy::Blend() {
     while (!Cutscene::isScreenFadeInNow) co_await eng::NextFrame{};
     if (animator) animator->SetEnabled(true);
-    for (float left = kBlendSeconds; left > 0; left -= eng::Time::Get().deltaTime) co_await eng::NextFrame{};
+    eng::CanvasGroup* group = entity().GetComponent<eng::CanvasGroup>();
+    for (float left = kBlendSeconds; left > 0; left -= eng::Time::Get().deltaTime) {
+        if (group) group->alpha = left / kBlendSeconds;
+        co_await eng::NextFrame{};
+    }
     isStillOnLoadingScreen = false;
     world().Destroy(entity());
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "game/world/ground_grid.h"
+#include "game/world/layout_navigation.h"
 #include "game/world/node_key.h"
 #include "game/world/world_layout_check.h"
 
@@ -206,7 +206,7 @@ World_Layout_Build_Result BuildWorldLayout(const Map_Generator_Data& data, const
     gen.SetBlocked([&placed](eng::Vec2 p) {
         if (p.Length() > placed.ground.radius - 1) return true;
         for (const auto& o : placed.obstacles)
-            if (Ground_Grid::InsideObstacle(o, p, kObstacleMarkerClearance)) return true;
+            if (Layout_Navigation::InsideObstacle(o, p, kObstacleMarkerClearance)) return true;
         return false;
     });
     gen.GenerateResourcesAllZone();

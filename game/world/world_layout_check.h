@@ -1,6 +1,7 @@
 #pragma once
 // Geometric checks of a loaded layout: every node on the ground, outside the static obstacles and
-// reachable from the King; every zone's markers inside its ring, and the rings k x 18 wide.
+// reachable from the King on the navigation mesh; every zone's markers inside its ring, and the
+// rings k x 18 wide.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/debugger.h"
+#include "game/presentation/base_panel.h"
 #include "game/presentation/message_bubble.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
@@ -66,7 +67,7 @@ TEST_F(Toasts, AnInPanelHintGoesWhenAnyPanelHides) {
     EXPECT_FALSE(hint.obj->activeSelf());
 
     hint.SetText("Need 5 Stone", 2);
-    hint.Base_Panel_onHidePanel();
+    Base_Panel::onHidePanel.Invoke();  // any panel, not only the hint's own
     EXPECT_FALSE(hint.obj->activeSelf());
     d.Seconds(3);
     EXPECT_FALSE(hint.obj->activeSelf());

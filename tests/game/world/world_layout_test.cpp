@@ -143,11 +143,40 @@ TEST(WorldLayout, CheckFindsMarkersOffTheWalkableGround) {
         ASSERT_FALSE(problems.empty()) << c.name;
         EXPECT_NE(problems[0].find(c.expected), std::string::npos) << c.name << ": " << problems[0];
     }
+    // A worker works a node from beside it: one at the lake's shore, off the mesh's margin, is fine.
+    World_Layout_Result shore = ParseWorldLayout(SmallLayout("[" + marker("RES_Woodcutter_-10_0_3", "[-10,0,3.2]") + "]", walls));
+    ASSERT_TRUE(shore.ok()) << shore.error;
+    for (const std::string& problem : CheckWorldLayout(shore.layout)) ADD_FAILURE() << problem;
+
     World_Layout_Result r = ParseWorldLayout(SmallLayout("[" + kTree + "]"));
     ASSERT_TRUE(r.ok());
     r.layout.zones[1].outerRadius = 20;
     ASSERT_FALSE(CheckWorldLayout(r.layout).empty());
     EXPECT_NE(CheckWorldLayout(r.layout)[0].find("reaches 20"), std::string::npos);
+}
+
+// A pocket around (0, 12) whose west wall leaves a gap: a worker (radius 0.4) passes 2 units, not 0.6.
+TEST(WorldLayout, ReachMeansAWorkerFitsThroughTheGap) {
+    const std::string node = R"([{"uid":"RES_Woodcutter_0_0_12","currency":"Wood","size":0,"template":"Tree_Lv1","spritePack":0,"position":[0,0,12]}])";
+    auto pocket = [](float gap) {
+        const float lo = 12 - gap / 2, hi = 12 + gap / 2;
+        auto box = [](float x, float z, float hx, float hz) {
+            return R"({"name":"wall","shape":"Box","center":[)" + std::to_string(x) + ",0," + std::to_string(z) +
+                   R"(],"halfExtents":[)" + std::to_string(hx) + "," + std::to_string(hz) + "]}";
+        };
+        return "[" + box(0, 15, 3.5f, 0.5f) + "," + box(0, 9, 3.5f, 0.5f) + "," + box(3, 12, 0.5f, 3.5f) + "," +
+               box(-3, (8.5f + lo) / 2, 0.5f, (lo - 8.5f) / 2) + "," + box(-3, (hi + 15.5f) / 2, 0.5f, (15.5f - hi) / 2) + "]";
+    };
+    const struct {
+        float gap;
+        bool reachable;
+    } cases[] = {{0.6f, false}, {2.0f, true}};
+    for (const auto& c : cases) {
+        World_Layout_Result r = ParseWorldLayout(SmallLayout(node, pocket(c.gap)));
+        ASSERT_TRUE(r.ok()) << r.error;
+        std::vector<std::string> problems = CheckWorldLayout(r.layout);
+        EXPECT_EQ(problems.empty(), c.reachable) << "gap " << c.gap << (problems.empty() ? "" : ": " + problems[0]);
+    }
 }
 
 }  // namespace

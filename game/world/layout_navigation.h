@@ -1,0 +1,44 @@
+#pragma once
+// A layout's walkable ground as the game walks it: the navigation mesh of the ground disc with
+// the static obstacles carved out, and the places a worker can get to from the King.
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/nav/nav_shape.h"
+#include "game/world/world_layout.h"
+
+namespace eng {
+class NavMesh;
+class World;
+}  // namespace eng
+
+namespace game {
+
+// The ground disc as the polygon the mesh is built from, with the obstacles as static shapes.
+eng::NavGround NavGroundOf(const World_Layout& layout);
+
+class Layout_Navigation {
+public:
+    // A worker works a node from its stand slots around it: the path may end this far short.
+    static constexpr float kWorkRange = 1.5f;
+
+    explicit Layout_Navigation(const World_Layout& layout);
+    ~Layout_Navigation();
+
+    bool isBuilt() const;
+    bool IsKingOnMesh() const;
+    bool IsOnGround(eng::Vec3 p) const;    // inside the walkable disc
+    bool IsInObstacle(eng::Vec3 p) const;  // inside a static obstacle
+    // A path from the King is found that is complete or ends within workRange of p.
+    bool IsReachable(eng::Vec3 p, float workRange = kWorkRange) const;
+
+    // Inside the obstacle's footprint grown by widen, on the ground plane (x, z).
+    static bool InsideObstacle(const Layout_Obstacle& o, eng::Vec2 p, float widen);
+
+private:
+    const World_Layout& layout_;
+    std::unique_ptr<eng::World> world_;  // the mesh is a world service
+    eng::NavMesh* mesh_ = nullptr;
+};
+
+}  // namespace game
