@@ -9,6 +9,8 @@
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
+#include "game/foundation/play_time_tracker.h"
+#include "game/foundation/timed_events_manager.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/play_scene_controller.h"
@@ -26,6 +28,7 @@
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
 #include "game/world/map_feedback.h"
+#include "game/world/world_map_objects.h"
 
 namespace game {
 namespace {
@@ -101,6 +104,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
     Map_Feedback::ConnectSceneServices();
+    // Device-wide: both keep themselves across scene loads and stay single.
+    world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
+    world.CreateEntity("TimedEventsManager").AddComponent<TimedEventsManager>();
     eng::Camera& camera = BuildCamera(world);
     BuildTapSurface(world, camera);
     BuildAudio(world, camera);
@@ -116,6 +122,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();
     gameWorld.toParentDropResources = &world.CreateEntity("Drop Resources", &gameWorld.transform());
+    BuildWorldMapObjects(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
