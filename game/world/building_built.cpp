@@ -40,7 +40,7 @@ void Building_Built::OnCreate() {
 void Building_Built::Bind(Site_Node& node) {
     if (object_Resources == &node) return;
     object_Resources = &node;
-    Listen(node.HitEvent(), [this] { ObjRes_onHit(); });
+    node.ListenHit(*this, [this] { ObjRes_onHit(); });
 }
 
 Building_Inventory* Building_Built::Rows() {
@@ -99,6 +99,8 @@ void Building_Built::Complete() {
         DecorationStep();
     }
     node->Gathering(kBuiltStrike, worker.get());
+    // The builders' work ends with the construction: a house or farm building may rise a tier.
+    node->MarkAsUpgradable();
     Map_Feedback::WorkerTick(worker.get());
     onBuilt();
 }

@@ -21,7 +21,7 @@ Decoration_Bonus::OnFlyWithIcon Decoration_Bonus::onFlyWithIcon;
 
 void Decoration_Bonus::SetUp() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
-    if (object_Resources) Listen(object_Resources->SpriteChangeEvent(), [this] { RestartIfBuilt(); });
+    if (object_Resources) object_Resources->ListenSpriteChange(*this, [this] { RestartIfBuilt(); });
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     Listen(Touch_Tap::onDecorationBonusTap, [this](eng::Entity* tapped) { Touch_Tap_onDecorationBonusTap(tapped); });
     if (Scriptable_Object_Holder* h = m_ScriptableObjectHolder()) SetUpSettingsData(*h);

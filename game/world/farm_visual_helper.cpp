@@ -12,7 +12,7 @@ namespace game {
 void Farm_Visual_Helper::SetUp() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
     if (objDirt) objDirt->SetActive(false);
-    if (object_Resources) Listen(object_Resources->SpriteChangeEvent(), [this] { Refresh(); });
+    if (object_Resources) object_Resources->ListenSpriteChange(*this, [this] { Refresh(); });
     Listen(World_Controller::onInit, [this] { Refresh(); });
 }
 

@@ -1,6 +1,7 @@
 #include "game/world/map_feedback.h"
 
 #include "game/presentation/sfx_controller.h"
+#include "game/world/state_change_particle_pooling.h"
 
 namespace game {
 
@@ -14,8 +15,8 @@ SFX_Controller* Sfx() { return SFX_Controller::Instance.get().get(); }
 }  // namespace
 
 void Map_Feedback::ConnectSceneServices() {
-    playPuff = [](eng::Vec3 pos, float) {
-        if (SFX_Controller* sfx = Sfx()) sfx->PlayStateChange(pos);
+    playPuff = [](eng::Vec3 pos, float scale) {
+        if (auto* pool = State_Change_Particle_Pooling::Instance.get().get()) pool->SpawnAtPosition(pos, scale);
     };
     playBuildingDone = [](eng::Vec3 pos) {
         if (SFX_Controller* sfx = Sfx()) sfx->PlayBuildingDone(pos);

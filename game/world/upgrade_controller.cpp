@@ -6,10 +6,18 @@
 #include "game/foundation/unlock_list.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/neighbour_builders.h"
+#include "game/world/object_resources.h"
 
 namespace game {
 
 eng::Static<eng::Ref<Upgrade_Controller>> Upgrade_Controller::Instance;
+
+void Upgrade_Controller::OnCreate() {
+    Instance = eng::Ref<Upgrade_Controller>(this);
+    Listen(Object_Resources::onResourceSync, [](Object_Resources* node) {
+        if (node && node->m_WorkerGroupType() == Worker_Group_Type::Builder) King_Buildings::Add(*node);
+    });
+}
 
 Site_Node* Upgrade_Controller::GetNextUpgrade() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();

@@ -13,7 +13,8 @@ class Upgrade_Controller : public eng::Component, public Holder_Access {
 public:
     static eng::Static<eng::Ref<Upgrade_Controller>> Instance;
 
-    void OnCreate() override { Instance = eng::Ref<Upgrade_Controller>(this); }
+    // Files the announced buildings in the King's registry as well.
+    void OnCreate() override;
     // Null before the miners are unlocked, and at the first step not yet built.
     Site_Node* GetNextUpgrade();
 };
