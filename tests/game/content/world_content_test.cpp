@@ -69,7 +69,9 @@ TEST_F(WorldContent, BossesAndDecorationsHaveTheirDesignRows) {
                 if (p.name == b.beast) prefab = &p;
             ASSERT_NE(prefab, nullptr) << "world " << w.world << " boss " << b.name << " is a " << b.beast;
             for (const auto& beast : db().beast_Data)
-                if (beast.uid == prefab->beastDataUid) EXPECT_EQ(beast.level, b.level) << b.beast;
+                if (beast.uid == prefab->beastDataUid) {
+                    EXPECT_EQ(beast.level, b.level) << b.beast;
+                }
         }
         for (const auto& s : w.sites)
             if (s.kind == Site_Kind::Decoration) {
@@ -113,7 +115,9 @@ TEST_F(WorldContent, NodeTemplatesCoverEveryLayout) {
     };
     for (const auto& [uid, t] : byUid) {
         for (const char* key : {"icon", "tier1", "tier1_2", "tier1_3", "tier2", "tier2_2", "tier2_3", "tier3", "tier3_2", "tier3_3"})
-            if (t.contains(key) && !t[key].get<std::string>().empty()) EXPECT_TRUE(IsSprite(t[key])) << uid << "." << key << " " << t[key];
+            if (t.contains(key) && !t[key].get<std::string>().empty()) {
+                EXPECT_TRUE(IsSprite(t[key])) << uid << "." << key << " " << t[key];
+            }
         for (const json& s : t["resources_State_Data"]["resource_State_Datas"]) {
             EXPECT_TRUE(isDrop(s["dropResourceUID"])) << uid << " drops " << s["dropResourceUID"];
             EXPECT_TRUE(isDrop(s["additionalDrop01"])) << uid << " drops " << s["additionalDrop01"];
@@ -150,7 +154,9 @@ TEST_F(WorldContent, NodeTemplatesCoverEveryLayout) {
         // States are tried in order; a fresh node that took the last one would start as a stump.
         const json& states = t["resources_State_Data"]["resource_State_Datas"];
         EXPECT_GE(states.size(), 2u) << name << " needs a state to work and a stump to clear";
-        if (!states.empty()) EXPECT_EQ(states.back()["setToThisChance"].get<float>(), 0) << name;
+        if (!states.empty()) {
+            EXPECT_EQ(states.back()["setToThisChance"].get<float>(), 0) << name;
+        }
     }
     for (const std::string& m : missing) ADD_FAILURE() << "no node template " << m;
 }
