@@ -9,7 +9,8 @@ namespace app {
 class Offset_Clock : public eng::SystemClock {
 public:
     explicit Offset_Clock(double seconds)
-        : offset_(std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::duration<double>(seconds))) {}
+        : offset_(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::duration<double>(seconds))) {}
     eng::SysTime UtcNow() const override { return eng::SystemClock::UtcNow() + offset_; }
 
 private:

@@ -43,6 +43,23 @@ std::vector<int> MaskTexels(int n, bool fromTop, bool flip, float start, float s
     return out;
 }
 
+// The region's texels, rows top to bottom; a region past the image's edge repeats the edge.
+void CopyRegion(const Texture& src, int x0, int y0, int w, int h, std::vector<std::uint8_t>& out) {
+    const int bpp = src.bytesPerPixel(), tw = src.width(), th = src.height();
+    const std::uint8_t* in = src.pixels().data();
+    const bool within = x0 >= 0 && y0 >= 0 && x0 + w <= tw && y0 + h <= th;
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = out.data() + static_cast<std::size_t>(y) * w * bpp;
+        const std::uint8_t* line = in + static_cast<std::size_t>(std::clamp(y0 + y, 0, th - 1)) * tw * bpp;
+        if (within) {
+            std::copy_n(line + static_cast<std::size_t>(x0) * bpp, static_cast<std::size_t>(w) * bpp, row);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            std::copy_n(line + static_cast<std::size_t>(std::clamp(x0 + x, 0, tw - 1)) * bpp, bpp, row + x * bpp);
+    }
+}
+
 }  // namespace
 
 std::size_t MaskedSpriteCache::KeyHash::operator()(const Key& k) const {
@@ -95,43 +112,54 @@ bool MaskedSpriteCache::Matches(const Entry& e, const DrawCommand& c, const Key&
     return true;
 }
 
+void MaskedSpriteCache::Cover(const MaskPlace& m, const Key& k, std::vector<std::uint8_t>& inside) {
+    const int w = k.width, h = k.height;
+    std::vector<int> cols = MaskTexels(w, false, k.flipX, m.rect.x, m.rect.width, m.flipX, m.source.x, m.source.width);
+    std::vector<int> rows = MaskTexels(h, true, k.flipY, m.rect.y, m.rect.height, m.flipY, m.source.y, m.source.height);
+    // The texels under the mask form one run of columns and one of rows.
+    const auto x0 = std::find_if(cols.begin(), cols.end(), [](int c) { return c >= 0; }) - cols.begin();
+    const auto x1 = std::find_if(cols.begin() + x0, cols.end(), [](int c) { return c < 0; }) - cols.begin();
+    const Texture* t = m.texture.get();
+    const int threshold = ThresholdByte(m.alphaCutoff);
+    const int bpp = t ? t->bytesPerPixel() : 1;
+    if (t) {
+        // Regions reaching past the image read its edge, as Texture::GetAlpha does.
+        for (auto x = x0; x < x1; ++x) cols[x] = std::clamp(cols[x], 0, t->width() - 1) * bpp + bpp - 1;
+        for (int& r : rows) r = r < 0 ? -1 : std::clamp(r, 0, t->height() - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        if (rows[y] < 0) continue;
+        std::uint8_t* out = inside.data() + static_cast<std::size_t>(y) * w;
+        if (!t) {  // a mask without an image covers its whole rect
+            std::fill(out + x0, out + x1, std::uint8_t{1});
+            continue;
+        }
+        const std::uint8_t* line = t->pixels().data() + static_cast<std::size_t>(rows[y]) * t->width() * bpp;
+        const int* col = cols.data();
+        for (auto x = x0; x < x1; ++x) out[x] |= static_cast<std::uint8_t>(line[col[x]] >= threshold);
+    }
+}
+
 void MaskedSpriteCache::Cut(Entry& e, const Key& k) const {
     const int w = k.width, h = k.height;
     std::vector<std::uint8_t> inside(static_cast<std::size_t>(w) * h, 0);
-    for (const MaskPlace& m : e.masks) {
-        std::vector<int> cols = MaskTexels(w, false, k.flipX, m.rect.x, m.rect.width, m.flipX, m.source.x, m.source.width);
-        std::vector<int> rows = MaskTexels(h, true, k.flipY, m.rect.y, m.rect.height, m.flipY, m.source.y, m.source.height);
-        const Texture* t = m.texture.get();
-        const int threshold = ThresholdByte(m.alphaCutoff);
-        const int bpp = t ? t->bytesPerPixel() : 1;
-        if (t) {
-            // Regions reaching past the image read its edge, as Texture::GetAlpha does.
-            for (int& c : cols) c = c < 0 ? -1 : std::clamp(c, 0, t->width() - 1) * bpp + bpp - 1;
-            for (int& r : rows) r = r < 0 ? -1 : std::clamp(r, 0, t->height() - 1);
-        }
-        for (int y = 0; y < h; ++y) {
-            if (rows[y] < 0) continue;
-            // A mask without an image covers its whole rect.
-            const std::uint8_t* line = t ? t->pixels().data() + static_cast<std::size_t>(rows[y]) * t->width() * bpp : nullptr;
-            std::uint8_t* out = inside.data() + static_cast<std::size_t>(y) * w;
-            for (int x = 0; x < w; ++x)
-                if (cols[x] >= 0 && (!line || line[cols[x]] >= threshold)) out[x] = 1;
-        }
-    }
+    for (const MaskPlace& m : e.masks) Cover(m, k, inside);
     const std::uint8_t keep = k.interaction == SpriteMaskInteraction::VisibleInsideMask ? 1 : 0;
     const auto kept = static_cast<std::size_t>(std::count(inside.begin(), inside.end(), keep));
     e.outcome = kept == inside.size() ? Outcome::Whole : kept == 0 ? Outcome::Hidden : Outcome::Cut;
     e.cut.reset();
     if (e.outcome != Outcome::Cut) return;
     const Texture* src = e.source.get();
-    const PixelFormat format = src ? src->format() : PixelFormat::RGBA8;
-    e.cut = std::make_shared<Texture>(w, h, format, (src ? src->name() : std::string("rect")) + " (masked)");
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            Color px = src ? src->GetPixel(k.x + x, k.y + y) : Color::White();
-            if (inside[static_cast<std::size_t>(y) * w + x] != keep) px.a = 0;
-            e.cut->SetPixel(x, y, px);
-        }
+    e.cut = std::make_shared<Texture>(w, h, src ? src->format() : PixelFormat::RGBA8,
+                                      (src ? src->name() : std::string("rect")) + " (masked)");
+    const int bpp = e.cut->bytesPerPixel();
+    std::vector<std::uint8_t>& pixels = e.cut->pixels();
+    if (!src) std::fill(pixels.begin(), pixels.end(), std::uint8_t{255});
+    else CopyRegion(*src, k.x, k.y, w, h, pixels);
+    std::uint8_t* alpha = pixels.data() + bpp - 1;
+    const std::uint8_t* in = inside.data();
+    for (std::size_t i = 0, n = inside.size(); i < n; ++i)
+        if (in[i] != keep) alpha[i * bpp] = 0;
 }
 
 const DrawCommand* MaskedSpriteCache::Result(Entry& e, const DrawCommand& c) {

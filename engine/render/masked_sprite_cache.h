@@ -63,6 +63,7 @@ private:
     static Key KeyOf(const DrawCommand& c);
     void Gather(const DrawCommand& c, const std::vector<MaskCommand>& masks);
     bool Matches(const Entry& e, const DrawCommand& c, const Key& k) const;
+    static void Cover(const MaskPlace& m, const Key& k, std::vector<std::uint8_t>& inside);
     void Cut(Entry& e, const Key& k) const;
     const DrawCommand* Result(Entry& e, const DrawCommand& c);
 

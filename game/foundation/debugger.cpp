@@ -31,7 +31,9 @@ void Debugger::SetSlowMotion(bool on) {
     onSpeedChange.Invoke(speedChange());
 }
 
-float Debugger::GameDeltaTime() { return eng::Time::Get().deltaTime * speedChange(); }
+float Debugger::GameDeltaTime() {
+    return eng::Time::Get().deltaTime * speedChange();
+}
 
 void Debugger::OnCreate() {
     eng::Prefs& prefs = eng::Prefs::Current();
@@ -39,15 +41,21 @@ void Debugger::OnCreate() {
     isReloadingScene = false;
 }
 
-void Debugger::OnStart() { realSpeedChange = 1.0f; }
+void Debugger::OnStart() {
+    realSpeedChange = 1.0f;
+}
 
-void Debugger::OnUpdate() { totalSeconds = totalSeconds.get() + GameDeltaTime(); }
+void Debugger::OnUpdate() {
+    totalSeconds = totalSeconds.get() + GameDeltaTime();
+}
 
 void Debugger::OnAppQuit() {
     StorePlayingTime();
     eng::Prefs::Current().Flush();
 }
 
-void Debugger::StorePlayingTime() { eng::Prefs::Current().SetFloat(kPlayingTimeKey, totalSeconds.get()); }
+void Debugger::StorePlayingTime() {
+    eng::Prefs::Current().SetFloat(kPlayingTimeKey, totalSeconds.get());
+}
 
 }  // namespace game

@@ -32,7 +32,9 @@ void Game_World::SpawnWorld(int index) {
     }
     currentWorld = world().Instantiate(db->objsWorld[static_cast<std::size_t>(index)],
                                        toParentWorld ? &toParentWorld->transform() : nullptr);
-    if (!currentWorld) eng::Log::Error("Game_World >> Unknown world template " + db->objsWorld[static_cast<std::size_t>(index)]);
+    if (!currentWorld)
+        eng::Log::Error("Game_World >> Unknown world template " +
+                        db->objsWorld[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace game

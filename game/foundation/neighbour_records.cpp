@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/random.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/foundation/time_stamp.h"
 
 namespace game {
@@ -17,12 +18,6 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
 
 bool IsVideoPriced(const Merchant_Request::Data& row) {
     return EqualsNoCase(row.costType, "ad") || EqualsNoCase(row.costType, "ads");
-}
-
-bool IsMinerUnlocked(const std::vector<std::string>& unlocked, const Unlock_List* list) {
-    const Unlock_List::Data* row = list ? list->GetData(Unlock_List::Unlock_Type::miner) : nullptr;
-    const std::string name = row ? row->unlockFeature : Unlock_List::NameOf(Unlock_List::Unlock_Type::miner);
-    return std::any_of(unlocked.begin(), unlocked.end(), [&](const std::string& f) { return EqualsNoCase(f, name); });
 }
 
 }  // namespace
@@ -40,6 +35,26 @@ void Portal_Inventory::CompleteWorking() {
     it->isWorking = false;
 }
 
+void Portal_Inventory::AddData(int worldIndex) {
+    if (std::any_of(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; })) return;
+    Data row;
+    row.worldIndex = worldIndex;
+    datas.push_back(row);
+}
+
+void Portal_Inventory::Unlock(int worldIndex) {
+    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; });
+    if (it == datas.end()) return;
+    it->isUnlocked = true;
+    it->isComplete = false;
+}
+
+void Dungeon_Inventory::OnTimePass(float timePass) {
+    if (Cutscene::isUsing) return;
+    for (Data& d : datas)
+        if (d.cooldown > 0) d.cooldown = std::max(0.0f, d.cooldown - timePass);
+}
+
 void Dungeon_Inventory::NextDay() {
     for (Data& d : datas) {
         d.isDeadWaitNextDay = false;
@@ -55,7 +70,7 @@ void Merchant_Daily_Save::RefreshDailyItem(const std::vector<Merchant_Request::D
     items = {};
     datas = {};
     std::vector<std::size_t> candidates;
-    const bool minerUnlocked = IsMinerUnlocked(unlockedFeatures, unlockList);
+    const bool minerUnlocked = Unlock_List::IsUnlocked(unlockedFeatures, unlockList, Unlock_List::Unlock_Type::miner);
     for (std::size_t i = 0; i < merchantDatas.size(); ++i) {
         const Merchant_Request::Data& row = merchantDatas[i];
         if (IsVideoPriced(row)) items.push_back(row);

@@ -39,6 +39,10 @@ struct Portal_Inventory : Row_List<Portal_Inventory_Row> {
     bool IsHadUnlockedPortal() const;
     // The first portal under way is finished.
     void CompleteWorking();
+    // Appends a locked row for the world unless it has one.
+    void AddData(int worldIndex);
+    // Unlocks the world's row (not yet completed); nothing without a row.
+    void Unlock(int worldIndex);
 };
 
 struct Portal_Fragment_Row {
@@ -92,6 +96,8 @@ struct Dungeon_Inventory : Row_List<Dungeon_Inventory_Row> {
     using Data = Dungeon_Inventory_Row;
     // A new day clears every dungeon's cooldown and the day's deaths.
     void NextDay();
+    // Cooldowns run down by the time away, floored at 0; nothing while the intro plays.
+    void OnTimePass(float timePass);
 };
 
 struct Tutorial_Inventory_Row {

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/core/static_registry.h"
 #include "engine/scene/ref.h"
+
+namespace eng {
+class Entity;
+}
 
 namespace game {
 
@@ -18,10 +23,14 @@ class Unlock_List;
 // bars for play.
 struct Cutscene {
     using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
+    // target node, offset, lerp time, delay (real seconds; tracking ignores it)
+    using OnCameraLerp = eng::StaticEvent<eng::Entity*, eng::Vec3, float, float>;
     using NoArg = eng::StaticEvent<>;
     static eng::Static<bool> isUsing;
     static eng::Static<bool> isScreenFadeInNow;
     static OnCameraZoom onCameraZoom;
+    static OnCameraLerp onCameraLerp;
+    static OnCameraLerp onCameraTrack;
     static NoArg onEndCutscene;
 };
 

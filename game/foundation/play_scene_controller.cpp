@@ -1,7 +1,9 @@
 #include "game/foundation/play_scene_controller.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/core/time.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/debugger.h"
@@ -9,7 +11,6 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
 #include "game/foundation/new_day.h"
-#include "game/foundation/play_scene_records.h"
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
@@ -32,6 +33,14 @@ void StartTimeAwayAtLastSave(Save_Time_Inventory& t) {
     if (!saved) return;
     std::optional<std::int64_t> unfocused = ParseStamp(NormaliseStamp(t.dtOnUnfocusGame));
     if (!unfocused || *saved > *unfocused) t.dtOnUnfocusGame = FormatStamp(*saved);
+}
+
+// Moves the start of the time away later by the seconds the game went on running meanwhile.
+void SkipLiveSeconds(Save_Time_Inventory& t, double liveSeconds) {
+    const auto whole = static_cast<std::int64_t>(liveSeconds);
+    if (whole <= 0) return;
+    if (std::optional<std::int64_t> left = ParseStamp(NormaliseStamp(t.dtOnUnfocusGame)))
+        t.dtOnUnfocusGame = FormatStamp(*left + whole);
 }
 
 }  // namespace
@@ -65,8 +74,8 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
     prefs.SetInt(kSessionCountKey, prefs.HasKey(kSessionCountKey) ? prefs.GetInt(kSessionCountKey) + 1 : 1);
 
     const bool isCheat = IsCheat();
-    const bool introWatched = std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) !=
-                              save.cutSceneWatched.end();
+    const bool introWatched =
+        std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) != save.cutSceneWatched.end();
     if (save.isInitialize && introWatched)
         CatchUpReturningPlayer(save, isCheat);
     else
@@ -83,8 +92,9 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
         OnTimePass();
         return;
     }
-    world->save_Work_Lists.TimePass(static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save,
-                                    [this] { OnTimePass(); }, isCheat, false);
+    world->save_Work_Lists.TimePass(
+        static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save, [this] { OnTimePass(); },
+        isCheat, false);
 }
 
 void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isCheat) {
@@ -96,16 +106,17 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     Save_Time_Inventory& t = save.save_Time_Inventory;
     StartTimeAwayAtLastSave(t);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, false);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
+                        false);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save.passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save.passiveIncomeSecondStack + s);
-    Dungeon_OnTimePass(save.dungeon_Inventory, static_cast<float>(s));
+    save.dungeon_Inventory.OnTimePass(static_cast<float>(s));
     save.iap_Inventory.OnTimePass(static_cast<float>(s));
 
     Save_Data& world = *save.GetWorldData(save.currentWorld);
-    const std::string mirror =
-        eng::Prefs::Current().GetString(std::string(game::Save::kWorkersKey) + std::to_string(save.currentWorld));
+    const std::string mirror = eng::Prefs::Current().GetString(std::string(game::Save::kWorkersKey) +
+                                                               std::to_string(save.currentWorld));
     if (world.save_Workers.datas.empty() && !mirror.empty()) {
         Save_Workers restored;
         if (eng::json::ReadOverwrite(mirror, restored).ok) {
@@ -125,8 +136,8 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
 void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
     if (!save.GetWorldData(0)) save.InitializeWorldData(0, FreeStaminaRequest());
     SetUpNewWorld(*save.GetWorldData(0));
-    Portal_AddData(save.portal_Inventory, 0);
-    Portal_Unlock(save.portal_Inventory, 0);
+    save.portal_Inventory.AddData(0);
+    save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
     save.isInitialize = true;
     Inventory::m_Save = &save;
@@ -153,15 +164,19 @@ void Play_Scene_Controller::OnTimePass() {
     onPlaySceneInitialize.Invoke();
     onInit.Invoke();
     if (isCameraZoomWorldSwitching)
-        CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep, [this] { DoneWorldSwitchingCameraZoom(); });
+        CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep,
+                  [this] { DoneWorldSwitchingCameraZoom(); });
     if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayForestAmbience();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
-    CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep, [this] { DoneWorldSwitchingCameraZoom2(); });
+    CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep,
+              [this] { DoneWorldSwitchingCameraZoom2(); });
 }
 
-void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() { isCameraZoomWorldSwitching = false; }
+void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
+    isCameraZoomWorldSwitching = false;
+}
 
 void Play_Scene_Controller::Save() {
     game::Save* save = CurrentSave();
@@ -176,14 +191,17 @@ void Play_Scene_Controller::OnFocus() {
     if (!world) return;
     const bool isCheat = IsCheat();
     Save_Time_Inventory& t = save->save_Time_Inventory;
+    SkipLiveSeconds(t, liveAwaySeconds_);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, true);
+    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
+                        true);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save->passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save->passiveIncomeSecondStack + s);
     t.SetDateTimeOnEnterGame();
-    Dungeon_OnTimePass(save->dungeon_Inventory, static_cast<float>(s));
-    world->save_Work_Lists.TimePass(static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
+    save->dungeon_Inventory.OnTimePass(static_cast<float>(s));
+    world->save_Work_Lists.TimePass(
+        static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
 }
 
 void Play_Scene_Controller::OnTimePassFocus() {
@@ -199,9 +217,14 @@ void Play_Scene_Controller::SetAway(bool paused, bool unfocused) {
     if (away && !wasAway) {
         Save();
         isReadyToFocus = true;
+        liveAwaySeconds_ = 0;
     } else if (!away && wasAway && isReadyToFocus) {
         OnFocus();
     }
+}
+
+void Play_Scene_Controller::OnUpdate() {
+    if (isReadyToFocus) liveAwaySeconds_ += eng::Time::Get().unscaledDeltaTime;
 }
 
 void Play_Scene_Controller::OnAppPause(bool isPause) {

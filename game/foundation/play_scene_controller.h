@@ -28,13 +28,14 @@ public:
     bool isReadyToFocus = false;  // saved for leaving; the catch-up on return is due
 
     static constexpr const char* kSessionCountKey = "sessionCount";
-    static constexpr int kStackResetAbove = 86399;        // a whole day of seconds
-    static constexpr int kPassiveIncomeCap = 14400;       // four hours
+    static constexpr int kStackResetAbove = 86399;   // a whole day of seconds
+    static constexpr int kPassiveIncomeCap = 14400;  // four hours
     static constexpr float kCheatBuildingSeconds = 99999;
-    static constexpr double kLandingFirstStep = 1;        // engine seconds
+    static constexpr double kLandingFirstStep = 1;  // engine seconds
     static constexpr double kLandingSecondStep = 5;
 
     void OnStart() override;
+    void OnUpdate() override;
     void OnAppPause(bool isPause) override;
     void OnAppFocus(bool isFocus) override;
     void OnAppQuit() override;
@@ -60,6 +61,9 @@ private:
 
     bool isPaused_ = false;
     bool isUnfocused_ = false;
+    // Real seconds the game kept running after the save for leaving (a window that lost focus
+    // but still plays); they are no time away.
+    double liveAwaySeconds_ = 0;
 };
 
 }  // namespace game

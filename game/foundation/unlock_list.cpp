@@ -47,6 +47,12 @@ const Unlock_List::Data* Unlock_List::GetData(const std::string& unlockFeature) 
     return nullptr;
 }
 
+bool Unlock_List::IsUnlocked(const std::vector<std::string>& unlocked, const Unlock_List* list, Unlock_Type type) {
+    const Data* row = list ? list->GetData(type) : nullptr;
+    const std::string name = Lower(row ? row->unlockFeature : NameOf(type));
+    return std::any_of(unlocked.begin(), unlocked.end(), [&](const std::string& f) { return Lower(f) == name; });
+}
+
 const Unlock_List::Data* Unlock_List::GetData(int day) const {
     for (auto it = datas.rbegin(); it != datas.rend(); ++it) {
         int d = it->m_UnlockDay();

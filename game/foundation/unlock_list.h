@@ -55,6 +55,8 @@ public:
     const Data* GetData(int unlockFeatureDay) const;
 
     static const char* NameOf(Unlock_Type type);
+    // Whether unlocked holds the feature name of type's row (the type's own name without a row).
+    static bool IsUnlocked(const std::vector<std::string>& unlocked, const Unlock_List* list, Unlock_Type type);
 };
 
 }  // namespace game

@@ -18,7 +18,10 @@ void BGM_Controller::Play() {
 }
 
 void BGM_Controller::OnBGMVolumeChanged(bool isOff) {
-    world().Service<eng::Audio>().Mixer(audio_Controller.bgmMixer).SetFloat(eng::AudioMixer::kVolume, isOff ? eng::AudioMixer::kMinDb : 0.0f);
+    world()
+        .Service<eng::Audio>()
+        .Mixer(audio_Controller.bgmMixer)
+        .SetFloat(eng::AudioMixer::kVolume, isOff ? eng::AudioMixer::kMinDb : 0.0f);
 }
 
 }  // namespace game

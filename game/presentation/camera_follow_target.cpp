@@ -47,7 +47,8 @@ void Camera_Follow_Target::FollowTarget(eng::Entity* t) {
 
 void Camera_Follow_Target::LerpToAndFollowTarget(eng::Entity* t, bool isFromRequestAccepted, bool isForce) {
     if (IsAutomaticOrder()) return;
-    if (!isForce && !(isFromRequestAccepted ? cameraFollowerWorkerOnRequestAccepted() : cameraFollowerWorker()))
+    if (!isForce &&
+        !(isFromRequestAccepted ? cameraFollowerWorkerOnRequestAccepted() : cameraFollowerWorker()))
         return;
     UnfollowTarget();
     target = t;
@@ -62,9 +63,8 @@ void Camera_Follow_Target::OnLateUpdate() {
     eng::Vec3 cam = transform().position();
     eng::Vec3 unit = target->transform().position();
     eng::Vec3 goal{unit.x, cam.y, unit.z + kTargetOffsetZ};
-    transform().SetPosition(eng::SmoothDamp(cam, goal, velocity, SmoothTime,
-                                            std::numeric_limits<float>::infinity(),
-                                            eng::Time::Get().deltaTime));
+    transform().SetPosition(eng::SmoothDamp(
+        cam, goal, velocity, SmoothTime, std::numeric_limits<float>::infinity(), eng::Time::Get().deltaTime));
 }
 
 }  // namespace game

@@ -4,13 +4,23 @@
 
 #include "engine/core/time.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/presentation/camera_follow_target.h"
 
 namespace game {
 
 eng::Static<eng::Ref<Camera_Lerp_To_Target>> Camera_Lerp_To_Target::Instance;
 
-void Camera_Lerp_To_Target::OnCreate() { Instance = eng::Ref<Camera_Lerp_To_Target>(this); }
+void Camera_Lerp_To_Target::OnCreate() {
+    Instance = eng::Ref<Camera_Lerp_To_Target>(this);
+    Listen(Cutscene::onCameraLerp, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
+        Cutscene_onCameraLerp(t, offset, time, delay);
+    });
+    Listen(Cutscene::onCameraTrack, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
+        Cutscene_onCameraTrack(t, offset, time, delay);
+    });
+    Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+}
 
 void Camera_Lerp_To_Target::StopMoves() {
     StopRoutine(timerCoroutine);

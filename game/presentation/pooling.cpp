@@ -20,7 +20,9 @@ eng::Entity* Pooling::SpawnAtPositionAndReturnGameObject(eng::Vec3 pos) {
     return obj;
 }
 
-eng::Entity* Pooling::GetUnusedObject() { return TakeUnused(true); }
+eng::Entity* Pooling::GetUnusedObject() {
+    return TakeUnused(true);
+}
 
 eng::Entity* Pooling::AddNewObject() {
     inUsed.emplace_back();
@@ -51,7 +53,8 @@ eng::Entity* Pooling::AddNewObjectFrom(const std::string& prefab, bool bindRetur
 
 void Pooling::ReturnObject(eng::Entity* obj) {
     if (!obj) return;
-    auto it = std::find_if(inUsed.begin(), inUsed.end(), [obj](const eng::Ref<eng::Entity>& r) { return r == obj; });
+    auto it = std::find_if(inUsed.begin(), inUsed.end(),
+                           [obj](const eng::Ref<eng::Entity>& r) { return r == obj; });
     if (it == inUsed.end()) return;
     inUsed.erase(it);
     notUsed.emplace_back(obj);

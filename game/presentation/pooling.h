@@ -14,7 +14,7 @@ namespace game {
 
 class Pooling : public eng::Component {
 public:
-    eng::Ref<eng::Entity> toParent;          // where new objects are made
+    eng::Ref<eng::Entity> toParent;              // where new objects are made
     std::vector<eng::Ref<eng::Entity>> notUsed;  // inactive; the first one goes out next
     std::vector<eng::Ref<eng::Entity>> inUsed;
 

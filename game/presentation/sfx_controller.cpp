@@ -16,7 +16,9 @@ namespace {
 constexpr float kSameAsOrigin = 1e-5f;
 }  // namespace
 
-void SFX_Controller::OnCreate() { Instance = eng::Ref<SFX_Controller>(this); }
+void SFX_Controller::OnCreate() {
+    Instance = eng::Ref<SFX_Controller>(this);
+}
 
 eng::Camera* SFX_Controller::m_Camera() {
     if (!m_camera) m_camera = eng::Camera::Main();
@@ -53,7 +55,8 @@ void SFX_Controller::PlaySFX(const std::string& clip, eng::Vec3 pos, bool isFoll
     if (!isFollowCamera) return;
     source->SetLoop(true);
     if (returner) returner->SetReturningTimer(kFollowCameraReturn);
-    if (eng::Entity* parent = pool->m_ToParentFollowCamera()) obj->transform().SetParent(&parent->transform(), true);
+    if (eng::Entity* parent = pool->m_ToParentFollowCamera())
+        obj->transform().SetParent(&parent->transform(), true);
     obj->transform().SetPosition({0, 0, 0});
 }
 
@@ -63,7 +66,10 @@ void SFX_Controller::PlayForestAmbience() {
 }
 
 void SFX_Controller::OnSFXVolumeChanged(bool isOff) {
-    world().Service<eng::Audio>().Mixer(audio_Controller.sfxMixer).SetFloat(eng::AudioMixer::kVolume, isOff ? eng::AudioMixer::kMinDb : 0);
+    world()
+        .Service<eng::Audio>()
+        .Mixer(audio_Controller.sfxMixer)
+        .SetFloat(eng::AudioMixer::kVolume, isOff ? eng::AudioMixer::kMinDb : 0);
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     float baseHeight = 100;
     float zoomOutSfxMinus = 0;
 
-    static constexpr float kReturnAfterClip = 1;       // seconds of game time after the clip
+    static constexpr float kReturnAfterClip = 1;  // seconds of game time after the clip
     static constexpr float kFollowCameraReturn = 3600;
 
     void OnCreate() override;

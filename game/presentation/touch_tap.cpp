@@ -12,15 +12,15 @@ namespace game {
 eng::Static<bool> Touch_Tap::isTouching{false};
 Touch_Tap::OnAnyTap Touch_Tap::onAnyTap;
 Touch_Tap::OnTap Touch_Tap::onReviewmanTap, Touch_Tap::onMuseumRoomSwitchTap, Touch_Tap::onPortalEntranceTap,
-    Touch_Tap::onWisemanSpeedBubbleTap, Touch_Tap::onMuseumTakedownBubbleTap, Touch_Tap::onMuseumExitBubbleTap,
-    Touch_Tap::onMuseumPanBubbleTap, Touch_Tap::onDailyTextBubbleTap, Touch_Tap::onScareBeastBubbleTap,
-    Touch_Tap::onMuseumBubbleTap, Touch_Tap::onRepairBubbleTap, Touch_Tap::onDailymanBubbleTap,
-    Touch_Tap::onWisemanHealBubbleTap, Touch_Tap::onWisemanWorkerBubbleTap,
+    Touch_Tap::onWisemanSpeedBubbleTap, Touch_Tap::onMuseumTakedownBubbleTap,
+    Touch_Tap::onMuseumExitBubbleTap, Touch_Tap::onMuseumPanBubbleTap, Touch_Tap::onDailyTextBubbleTap,
+    Touch_Tap::onScareBeastBubbleTap, Touch_Tap::onMuseumBubbleTap, Touch_Tap::onRepairBubbleTap,
+    Touch_Tap::onDailymanBubbleTap, Touch_Tap::onWisemanHealBubbleTap, Touch_Tap::onWisemanWorkerBubbleTap,
     Touch_Tap::onHouseHealingUpgradeBubbleTap, Touch_Tap::onMerchantWorkerBubbleTap,
-    Touch_Tap::onExplorerWorkerBubbleTap, Touch_Tap::onIAPWorkerBubbleTap, Touch_Tap::onWanderingWorkerBubbleTap,
-    Touch_Tap::onWorkerGroupBubbleTap, Touch_Tap::onKingTap, Touch_Tap::onPortalTap, Touch_Tap::onLandmarkTap,
-    Touch_Tap::onWorkerTap, Touch_Tap::onTreasureHoleTap, Touch_Tap::onDungeonTap,
-    Touch_Tap::onDecorationBonusTap, Touch_Tap::onDecorationBonusBubbleTap;
+    Touch_Tap::onExplorerWorkerBubbleTap, Touch_Tap::onIAPWorkerBubbleTap,
+    Touch_Tap::onWanderingWorkerBubbleTap, Touch_Tap::onWorkerGroupBubbleTap, Touch_Tap::onKingTap,
+    Touch_Tap::onPortalTap, Touch_Tap::onLandmarkTap, Touch_Tap::onWorkerTap, Touch_Tap::onTreasureHoleTap,
+    Touch_Tap::onDungeonTap, Touch_Tap::onDecorationBonusTap, Touch_Tap::onDecorationBonusBubbleTap;
 
 namespace {
 
@@ -106,7 +106,8 @@ void Touch_Tap::DoRay(eng::Vec2 screen) {
     if (!camera) return;
     if (onAnyTap.HasListeners()) onAnyTap.Invoke(camera->ScreenToWorldPoint({screen.x, screen.y, 0}));
     std::vector<eng::Entity*> hits;
-    for (const eng::RaycastHit& hit : world().Service<eng::Physics>().RaycastAllFromScreen(*camera, screen, kRayLength))
+    for (const eng::RaycastHit& hit :
+         world().Service<eng::Physics>().RaycastAllFromScreen(*camera, screen, kRayLength))
         hits.push_back(&hit.collider->entity());
     int best = 0;
     eng::Entity* chosen = Choose(hits, best);

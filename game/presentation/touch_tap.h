@@ -22,8 +22,8 @@ namespace game {
 
 class Touch_Tap : public eng::Component, public eng::PointerHandler {
 public:
-    using OnTap = eng::StaticEvent<eng::Entity*>;      // the object of the chosen collider
-    using OnAnyTap = eng::StaticEvent<eng::Vec3>;      // the world point under the finger
+    using OnTap = eng::StaticEvent<eng::Entity*>;  // the object of the chosen collider
+    using OnAnyTap = eng::StaticEvent<eng::Vec3>;  // the world point under the finger
 
     static eng::Static<bool> isTouching;  // a press on the surface not yet settled
 
@@ -36,8 +36,8 @@ public:
         onWanderingWorkerBubbleTap, onWorkerGroupBubbleTap, onKingTap, onPortalTap, onLandmarkTap,
         onWorkerTap, onTreasureHoleTap, onDungeonTap, onDecorationBonusTap, onDecorationBonusBubbleTap;
 
-    static constexpr float kTapSlop = 50;          // pixels between press and release, inclusive
-    static constexpr float kRayLength = 500;       // world units
+    static constexpr float kTapSlop = 50;     // pixels between press and release, inclusive
+    static constexpr float kRayLength = 500;  // world units
 
     eng::Vec3 lastTapPos;
     eng::RoutineHandle pointerUpCoroutine;

@@ -22,10 +22,12 @@ public:
     eng::Ref<eng::Text> text;
     eng::Ref<DemoTapTarget> king;
     eng::Ref<DemoWalker> walker;
+    eng::Ref<eng::Image> tripDial;
     int cheers = 0;
 
     void OnLateUpdate() override {
         if (!text || !king || !walker) return;
+        if (tripDial) tripDial->SetFillAmount(walker->tripShare());
         text->text = "Taps <color=#ffd54a>" + std::to_string(king->taps()) + "</color>   Cheers <color=#ffd54a>" +
                      std::to_string(cheers) + "</color>   Trips <color=#8fd3ff>" +
                      std::to_string(walker->tripsDone()) + "</color>";
@@ -65,6 +67,20 @@ eng::Entity& AddBanner(eng::World& world, eng::Entity& canvas) {
     return banner;
 }
 
+// A round dial that fills clockwise as the walker gets on with its trip.
+eng::Image& AddTripDial(eng::World& world, eng::Entity& canvas) {
+    eng::Entity& dial = Element(world, "Trip Dial", canvas, {1, 1}, {-40, -340}, {150, 150}).entity();
+    auto& back = dial.AddComponent<eng::Image>();
+    back.color = {0.05f, 0.08f, 0.12f, 0.55f};
+    back.raycastTarget = false;
+    eng::Entity& fill = Element(world, "Fill", dial, {0.5f, 0.5f}, {0, 0}, {130, 130}).entity();
+    auto& image = fill.AddComponent<eng::Image>();
+    image.sprite = world.Service<eng::SpriteLibrary>().Find("button_round");
+    image.fillMethod = eng::FillMethod::Radial360;
+    image.raycastTarget = false;
+    return image;
+}
+
 }  // namespace
 
 void AddDemoInterface(eng::World& world, DemoTapTarget& king, DemoWalker& walker) {
@@ -79,6 +95,7 @@ void AddDemoInterface(eng::World& world, DemoTapTarget& king, DemoWalker& walker
     status.text = &AddText(line, "", 44, eng::Alignment::LowerCenter);
     status.king = &king;
     status.walker = &walker;
+    status.tripDial = &AddTripDial(world, canvas);
 
     eng::Entity& button = Element(world, "Cheer Button", canvas, {0.5f, 0}, {0, 90}, {512, 192}).entity();
     button.AddComponent<eng::Image>().sprite = world.Service<eng::SpriteLibrary>().Find("button_wide");

@@ -1,6 +1,7 @@
 #pragma once
 // The demo's interface: a rich-text title, a status line with the counts, and a button that
-// makes the king cheer. The tap surface beneath it passes map taps to the king.
+// makes the king cheer, a dial of the walker's trip. The tap surface beneath it passes map
+// taps to the king.
 #include "engine/scene/world.h"
 
 namespace game {

@@ -1,9 +1,11 @@
 #include "game/scenes/demo_scene.h"
 
 #include <cmath>
+#include <random>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/touch_camera.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_obstacle.h"
@@ -12,8 +14,11 @@
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_library.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_surface.h"
 #include "game/scenes/demo_hud.h"
 #include "game/scenes/demo_tap_target.h"
 #include "game/scenes/demo_walker.h"
@@ -24,6 +29,9 @@ namespace {
 constexpr float kGroundTile = 1.28f;  // ground sprites are 128 px at 100 px per unit
 const eng::Rect kWalkable{-3.2f, -5.0f, 6.4f, 9.0f};
 constexpr float kWallDelay = 1.5f;  // seconds into each trip before the wall goes up
+const eng::Rect kFogArea{-4.0f, 1.2f, 8.0f, 6.0f};  // x-z area the fog hangs over
+constexpr float kFogPixelsPerUnit = 16;
+constexpr float kRevealDiameter = 3.0f;  // world units cleared round the walker
 
 eng::Entity& SpriteEntity(eng::World& world, const char* name, const char* sprite, eng::Vec3 at,
                           const char* layer = "Default") {
@@ -34,13 +42,67 @@ eng::Entity& SpriteEntity(eng::World& world, const char* name, const char* sprit
     return e;
 }
 
-void AddCamera(eng::World& world) {
+eng::Entity& AddCamera(eng::World& world) {
     eng::Entity& camera = world.CreateEntity("Main Camera");
     camera.SetTag(eng::Camera::kMainTag);
     camera.transform().SetPosition({0, 20, -0.5f});
     auto& cam = camera.AddComponent<eng::Camera>();
     cam.orthographicSize = 6;
     cam.backgroundColor = {0.18f, 0.38f, 0.52f, 1};
+    auto& touch = camera.AddComponent<eng::TouchCamera>();
+    touch.bounds = eng::Rect{-2.0f, -3.0f, 4.0f, 5.0f};
+    touch.zoomMin = 3;
+    touch.zoomMax = 9;
+    return camera;
+}
+
+// The map moves only under presses that reached it, not under the button.
+void PanWithMapPresses(eng::World& world, eng::Entity& camera) {
+    auto* surface = world.FindFirst<eng::UISurface>();
+    if (!surface) return;
+    eng::Ref<eng::Entity> map(surface->entity());
+    camera.GetComponent<eng::TouchCamera>()->countFingers = [&world, map] {
+        return map && world.Service<eng::EventSystem>().pressedEntity(0) == map.get();
+    };
+}
+
+// A soft grey cloud, opaque but for its lower edge, which thins out over the map.
+eng::SpritePtr FogSprite() {
+    const int w = static_cast<int>(kFogArea.width * kFogPixelsPerUnit), h = static_cast<int>(kFogArea.height * kFogPixelsPerUnit);
+    auto tex = std::make_shared<eng::Texture>(w, h, eng::PixelFormat::RGBA8, "demo_fog");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float swirl = 0.5f + 0.25f * std::sin(x * 0.21f + y * 0.07f) + 0.25f * std::sin(y * 0.17f - x * 0.05f);
+            float edge = eng::Clamp01((h - 1 - y) / (h * 0.15f));
+            float grey = 0.78f + 0.14f * swirl;
+            tex->SetPixel(x, y, {grey, grey, grey + 0.04f, 0.93f * edge});
+        }
+    return eng::Sprite::FromTexture(tex, {0.5f, 0.5f}, kFogPixelsPerUnit, "demo_fog");
+}
+
+eng::SpritePtr RevealSprite() {
+    const int d = static_cast<int>(kRevealDiameter * kFogPixelsPerUnit);
+    auto tex = std::make_shared<eng::Texture>(d, d, eng::PixelFormat::Alpha8, "demo_reveal");
+    const float r = d / 2.0f;
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) tex->SetPixel(x, y, {1, 1, 1, eng::Clamp01((r - std::hypot(x + 0.5f - r, y + 0.5f - r)) / 4)});
+    return eng::Sprite::FromTexture(tex, {0.5f, 0.5f}, kFogPixelsPerUnit, "demo_reveal");
+}
+
+void AddFog(eng::World& world) {
+    eng::Entity& fog = world.CreateEntity("Fog");
+    fog.transform().SetPosition({kFogArea.center().x, 0, kFogArea.center().y});
+    auto& r = fog.AddComponent<eng::SpriteRenderer>(FogSprite());
+    r.sortingLayerName = "Fog";
+    r.maskInteraction = eng::SpriteMaskInteraction::VisibleOutsideMask;
+}
+
+// The walker clears the fog round itself as it goes.
+void AddReveal(eng::World& world, eng::Entity& walker) {
+    eng::Entity& reveal = world.CreateEntity("Reveal", &walker.transform());
+    auto& mask = reveal.AddComponent<eng::SpriteMask>();
+    mask.sprite = RevealSprite();
+    mask.sortingLayers = {"Fog"};
 }
 
 void AddGround(eng::World& world) {
@@ -75,12 +137,20 @@ eng::Entity& AddWall(eng::World& world) {
     return wall;
 }
 
-DemoWalker& AddWalker(eng::World& world, eng::Entity& wall) {
-    eng::Entity& unit = SpriteEntity(world, "Walker", "worker_woodcutter", {0, 0, -4.2f});
+DemoWalker& Walker(eng::World& world, eng::Vec3 start, eng::Vec3 goal, eng::Entity& wall) {
+    eng::Entity& unit = SpriteEntity(world, "Walker", "worker_woodcutter", start);
     auto& agent = unit.AddComponent<eng::NavAgent>();
     agent.SetSpeed(1.6f);
     auto& walker = unit.AddComponent<DemoWalker>();
-    walker.goals = {{0.3f, 0, 3.3f}, {-0.3f, 0, -4.2f}};
+    walker.goals = {goal, start};
+    walker.wall = wall.GetComponent<eng::NavObstacle>();
+    return walker;
+}
+
+DemoWalker& AddWalker(eng::World& world, eng::Entity& wall) {
+    DemoWalker& walker = Walker(world, {0, 0, -4.2f}, {0.3f, 0, 3.3f}, wall);
+    walker.goals.back() = {-0.3f, 0, -4.2f};
+    AddReveal(world, walker.entity());
     eng::Ref<eng::Entity> wallRef(wall);
     walker.onTripStarted.Add([&walker, wallRef](std::size_t) {
         if (!wallRef) return;
@@ -90,6 +160,22 @@ DemoWalker& AddWalker(eng::World& world, eng::Entity& wall) {
         });
     });
     return walker;
+}
+
+// More units for the benchmarks: each walks to and fro between a point of the near band and
+// one of the far band, across the wall's line, so that the wall's switching reaches them.
+void AddCrowd(eng::World& world, eng::Entity& wall, int count) {
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<float> x(kWalkable.x + 0.4f, kWalkable.xMax() - 0.4f), near(-4.6f, -3.6f),
+        far(2.6f, 3.6f);
+    const eng::NavMesh& mesh = world.Service<eng::NavMesh>();
+    for (int placed = 0; placed < count;) {
+        eng::NavHit a, b;
+        if (!mesh.SamplePosition({x(rng), 0, near(rng)}, 0.3f, a) || !mesh.SamplePosition({x(rng), 0, far(rng)}, 0.3f, b))
+            continue;
+        Walker(world, a.position, b.position, wall);
+        ++placed;
+    }
 }
 
 DemoTapTarget& AddKing(eng::World& world) {
@@ -114,20 +200,23 @@ DemoTapTarget& AddKing(eng::World& world) {
 }  // namespace
 
 void RegisterDemoScene(eng::World& world) {
-    world.scenes().Register(kDemoSceneIndex, kDemoSceneName, BuildDemoScene);
+    world.scenes().Register(kDemoSceneIndex, kDemoSceneName, [](eng::World& w) { BuildDemoScene(w); });
 }
 
-void BuildDemoScene(eng::World& world) {
+void BuildDemoScene(eng::World& world, const DemoOptions& options) {
     world.Service<eng::SpriteLibrary>().LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
-    world.Service<eng::RenderService>().SetSortingLayers({"Ground", "Default"});
-    AddCamera(world);
+    world.Service<eng::RenderService>().SetSortingLayers({"Ground", "Default", "Fog"});
+    eng::Entity& camera = AddCamera(world);
     AddGround(world);
+    AddFog(world);
     eng::NavGround ground = eng::NavGround::FromRect(kWalkable);
     AddRocks(world, ground);
     world.Service<eng::NavMesh>().Build(ground);
     eng::Entity& wall = AddWall(world);
     DemoWalker& walker = AddWalker(world, wall);
+    AddCrowd(world, wall, options.walkers - 1);
     AddDemoInterface(world, AddKing(world), walker);
+    PanWithMapPresses(world, camera);
 }
 
 }  // namespace game

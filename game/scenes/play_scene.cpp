@@ -58,7 +58,10 @@ eng::Camera& BuildCamera(eng::World& world) {
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
     touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
-    touch.inputBlocked = [] { return Cutscene::isUsing.get() || Play_Scene_Controller::isCameraZoomWorldSwitching.get(); };
+    touch.inputBlocked = [] {
+        return Cutscene::isUsing.get() || Museum::isUsing.get() ||
+               Play_Scene_Controller::isCameraZoomWorldSwitching.get();
+    };
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
     rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
@@ -91,7 +94,8 @@ void BuildAudio(eng::World& world, eng::Camera& camera) {
 void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& session) {
     eng::SpriteLibrary& sprites = world.Service<eng::SpriteLibrary>();
     if (sprites.size() == 0) sprites.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
-    Scriptable_Object_Holder& holder = world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
+    Scriptable_Object_Holder& holder =
+        world.CreateEntity("Scriptable_Object_Holder").AddComponent<Scriptable_Object_Holder>();
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();

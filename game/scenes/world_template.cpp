@@ -26,7 +26,8 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
         }
     }
     // Made after the markers, which it counts.
-    World_Controller& controller = world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
+    World_Controller& controller =
+        world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
     controller.zones = std::move(zones);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())
         camera->ForceSetPositionTo(layout.king);

@@ -13,9 +13,12 @@ namespace game {
 
 class Worker;
 class Object_Resources_Group;
+class Object_Resources_Invisible_Built;
 
 class Site_Node : public eng::Component {
 public:
+    enum class DecorationType { Wood = 0, Stone = 1, Copper = 2 };
+
     virtual const std::string& m_UID() = 0;
     virtual bool m_IsAlive() const = 0;
     virtual bool IsJobUnfinished() const { return m_IsAlive(); }
@@ -41,6 +44,10 @@ public:
     virtual bool HasPortal() const { return false; }
     virtual bool HasDungeon() const { return false; }
     virtual void SetObjectResourcesGroup(Object_Resources_Group*) {}
+    // The invisible-until-built site the node links, if any.
+    virtual Object_Resources_Invisible_Built* m_ObjectResourcesInvisibleBuilt() const { return nullptr; }
+    // The material of a decoration site: a stone or copper one waits for the miners.
+    virtual DecorationType m_DecorationType() const { return DecorationType::Wood; }
     // The node's progress bar.
     virtual bool IsActionTimerShown() const { return false; }
     virtual void ShowActionTimer(const std::string& text, float fill) {}

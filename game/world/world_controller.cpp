@@ -24,9 +24,13 @@ void World_Controller::OnCreate() {
     if (!Instance.get()) Instance = eng::Ref<World_Controller>(this);
 }
 
-void World_Controller::OnStart() { StartRoutine(StartUp()); }
+void World_Controller::OnStart() {
+    StartRoutine(StartUp());
+}
 
-void World_Controller::OnDestroy() { loadTime = 0; }
+void World_Controller::OnDestroy() {
+    loadTime = 0;
+}
 
 int World_Controller::LastEnabledZone() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
@@ -38,7 +42,8 @@ int World_Controller::LastEnabledZone() {
 eng::Routine World_Controller::StartUp() {
     eng::Log::Info("<color=red>Zone Count: </color>" + std::to_string(LastEnabledZone()));
     eng::Log::Info("<color=yellow>Scene Load: </color>" +
-                   eng::FormatGeneral(static_cast<float>(eng::Time::Get().realtimeSinceStartup)) + " (Start)");
+                   eng::FormatGeneral(static_cast<float>(eng::Time::Get().realtimeSinceStartup)) +
+                   " (Start)");
     for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
         Zone* zone = zones[i].get();
         if (!zone) continue;

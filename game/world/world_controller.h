@@ -19,11 +19,11 @@ public:
     using NoArg = eng::StaticEvent<>;
 
     static eng::Static<eng::Ref<World_Controller>> Instance;  // the first one created
-    static eng::Static<int> maxResources;  // map markers in the scene when created
+    static eng::Static<int> maxResources;                     // map markers in the scene when created
 
-    static NoArg onInit;            // the world is ready
-    static NoArg onResourcesInit;   // nodes placed in the scene may restore themselves
-    static NoArg onZoneSpawnDone;   // the open zones have spawned
+    static NoArg onInit;           // the world is ready
+    static NoArg onResourcesInit;  // nodes placed in the scene may restore themselves
+    static NoArg onZoneSpawnDone;  // the open zones have spawned
 
     // The zone folders, innermost first; a zone's index is its place here.
     std::vector<eng::Ref<Zone>> zones;

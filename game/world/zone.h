@@ -1,12 +1,12 @@
 #pragma once
 // One ring of the map around the world origin: zone k reaches k x 18 units out. Its direct
 // children are map markers until it spawns them into nodes, which then live under it too.
-#include <queue>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/world/world_layout.h"
 
 namespace game {
 
@@ -15,14 +15,14 @@ public:
     using NoArg = eng::StaticEvent<>;
     using OnMaxDistanceChanged = eng::StaticEvent<float>;
 
-    static NoArg onInitPhase2;                       // a zone finished its awaited spawn
+    static NoArg onInitPhase2;                         // a zone finished its awaited spawn
     static OnMaxDistanceChanged onMaxDistanceChanged;  // its outer radius
 
     bool isSpawned = false;
     eng::RoutineHandle spawnCoroutine;
     int zone = 0;
 
-    static constexpr int kZoneWidth = 18;
+    static constexpr int kZoneWidth = static_cast<int>(World_Layout::kZoneWidth);
 
     int m_Zone() const { return zone; }
     void m_Zone(int z) { zone = z; }

@@ -25,8 +25,8 @@ protected:
     }
     ~HeadlessCli() override { fs::remove_all(dir_); }
     int Run(const std::string& flags) {
-        const std::string cmd = std::string(VILLAGE_BINARY) + " --headless --data-dir " + dir_.string() + " " + flags +
-                                " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const std::string cmd = std::string(VILLAGE_BINARY) + " --headless --data-dir " + dir_.string() +
+                                " " + flags + " > " + (dir_ / "out.txt").string() + " 2>&1";
         return std::system(cmd.c_str());
     }
     eng::Json Read(const std::string& file) {

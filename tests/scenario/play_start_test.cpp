@@ -63,6 +63,8 @@ TEST_F(PlayStartTest, FirstStartSetsUpTheFirstWorldAndRaisesTheStartUpInOrder) {
     EXPECT_EQ(save.datas[0].inventory.food_Inventory.m_StorageAmount(),
               run.session->design->game_Settings->gameSettingData.initialFood);
     EXPECT_EQ(save.loginCount, 1);
+    ASSERT_EQ(save.portal_Inventory.datas.size(), 1u);
+    EXPECT_TRUE(save.portal_Inventory.datas[0].isUnlocked);
     EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), 1);
     // Zones 0 to 3 are nodes now, the outer zones still markers.
     run.driver.Frames(3);
@@ -107,10 +109,18 @@ TEST(PlayReturnTest, ReturnAfterTimeAwayCatchesUpOnceWhateverTheOrder) {
         ASSERT_TRUE(run.UntilReady());
         auto send = [&](Ev ev) {
             switch (ev) {
-                case Ev::Pause: run.driver.Pause(); break;
-                case Ev::Resume: run.driver.Resume(); break;
-                case Ev::FocusLost: run.driver.FocusLost(); break;
-                case Ev::FocusGained: run.driver.FocusGained(); break;
+                case Ev::Pause:
+                    run.driver.Pause();
+                    break;
+                case Ev::Resume:
+                    run.driver.Resume();
+                    break;
+                case Ev::FocusLost:
+                    run.driver.FocusLost();
+                    break;
+                case Ev::FocusGained:
+                    run.driver.FocusGained();
+                    break;
             }
         };
         log.lines.clear();
@@ -138,6 +148,10 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
         first.driver.Seconds(5);
+        for (float cooldown : {100000.0f, 50.0f}) {
+            first.save().dungeon_Inventory.datas.emplace_back();
+            first.save().dungeon_Inventory.datas.back().cooldown = cooldown;
+        }
         first.driver.Quit();
         quitAt = first.driver.clock().UtcNow();
     }
@@ -151,6 +165,9 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
     EXPECT_EQ(second.save().passiveIncomeSecondStack, 14400);
     EXPECT_EQ(second.save().save_Time_Inventory.totalSecondPassedStack, 0);  // a day's stack is cleared
     EXPECT_EQ(second.save().loginCount, 2);
+    // The day away runs the dungeons' cooldowns down (a new day may clear them too).
+    EXPECT_LE(second.save().dungeon_Inventory.datas[0].cooldown, 100000 - 86400);
+    EXPECT_EQ(second.save().dungeon_Inventory.datas[1].cooldown, 0);
     EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), 2);
 }
 
@@ -222,13 +239,33 @@ TEST_F(PlayStartTest, WorkersComeBackFromTheirMirrorWithoutTheirWork) {
     game::Save_Workers mirror;
     mirror.datas.emplace_back();
     mirror.datas.back().uid = "WORKER_1";
-    folder.prefs().SetString(std::string(game::Save::kWorkersKey) + "0", eng::json::Dump(eng::json::ToJson(mirror)));
+    folder.prefs().SetString(std::string(game::Save::kWorkersKey) + "0",
+                             eng::json::Dump(eng::json::ToJson(mirror)));
     Play_Run second;
     ASSERT_TRUE(second.UntilReady());
     const game::Save::Data& world = second.save().datas[0];
     ASSERT_EQ(world.save_Workers.datas.size(), 1u);
     EXPECT_EQ(world.save_Workers.datas[0].uid, "WORKER_1");
     EXPECT_TRUE(world.builder_Upgrade_Inventory.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A desktop window that loses focus keeps playing: the minutes it went on running are not paid
+// again as time away when it gets focus back.
+TEST_F(PlayStartTest, TimeTheGameKeptRunningWhileUnfocusedIsNoTimeAway) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.FocusLost();
+    run.driver.Frames(1);
+    run.driver.Seconds(120);                      // still drawn and ticking
+    run.driver.clock().AdvanceSeconds(120 + 30);  // 30 s of it the machine slept
+    run.driver.FocusGained();
+    run.driver.Frames(1);
+    ASSERT_EQ(run.timePassed.size(), 1u);
+    EXPECT_NEAR(run.timePassed[0].seconds, 30, 1);
 }
 
 }  // namespace

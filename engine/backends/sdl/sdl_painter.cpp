@@ -1,7 +1,9 @@
 #include "engine/backends/sdl/sdl_painter.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/backends/sdl/sdl_radial_fill.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -35,7 +37,7 @@ void SdlPainter::Draw(World& world) {
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
     SDL_RenderClear(renderer_);
     DrawList& list = world.Service<DrawList>();
-    DrawCommands(list.world());
+    DrawWorld(list);
     DrawCommands(list.overlay());
     SetClip({});
     textures_.Sweep();
@@ -44,6 +46,12 @@ void SdlPainter::Draw(World& world) {
 
 void SdlPainter::DrawCommands(const std::vector<DrawCommand>& commands) {
     for (const DrawCommand& c : commands) DrawOne(c);
+}
+
+void SdlPainter::DrawWorld(DrawList& list) {
+    for (const DrawCommand& c : list.world())
+        if (const DrawCommand* shown = masked_.Apply(c, list.masks())) DrawOne(*shown);
+    masked_.EndFrame();
 }
 
 void SdlPainter::SetClip(const Rect& clip) {
@@ -74,6 +82,10 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     const bool plain = c.kind == DrawCommand::Kind::Rect || !c.texture;
     SDL_Texture* t = plain ? textures_.White() : textures_.Get(c.texture);
     if (!t) return;
+    if (c.radialFill < 1) {
+        DrawRadial(c, t, dest, angle);
+        return;
+    }
     Tint(t, c.color);
     if (plain) {
         SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
@@ -84,6 +96,25 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     const bool whole = c.source.width <= 0 || c.source.height <= 0;
     SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlPainter::DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle) {
+    SDL_FPoint uv0{0, 0}, uv1{1, 1};
+    if (c.kind == DrawCommand::Kind::Sprite && c.texture && c.source.width > 0 && c.source.height > 0) {
+        const float w = static_cast<float>(c.texture->width()), h = static_cast<float>(c.texture->height());
+        uv0 = {c.source.x / w, c.source.y / h};
+        uv1 = {c.source.xMax() / w, c.source.yMax() / h};
+    }
+    if (c.flipX) std::swap(uv0.x, uv1.x);
+    if (c.flipY) std::swap(uv0.y, uv1.y);
+    const SDL_Color tint{Channel(c.color.r), Channel(c.color.g), Channel(c.color.b), Channel(c.color.a)};
+    const RadialFan fan = MakeRadialFan(dest, angle, c.radialFill, uv0, uv1, tint);
+    if (fan.indices.empty()) return;
+    // The vertices carry the tint.
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(renderer_, t, fan.vertices.data(), static_cast<int>(fan.vertices.size()), fan.indices.data(),
+                       static_cast<int>(fan.indices.size()));
 }
 
 void SdlPainter::DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip) {

@@ -1,10 +1,13 @@
 #pragma once
 // Draws a frame's DrawList with SDL_Renderer: the main camera's background, then the world list,
 // then the overlay list, each in its given order. Our screen points have their origin at the
-// bottom-left; SDL's at the top-left, so every rect is flipped here.
+// bottom-left; SDL's at the top-left, so every rect is flipped here. SDL_Renderer has no stencil,
+// so masked world sprites are drawn from the CPU cuts of a MaskedSpriteCache; radial fills are
+// triangle fans.
 #include "engine/backends/sdl/sdl_text_cache.h"
 #include "engine/backends/sdl/sdl_texture_cache.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/masked_sprite_cache.h"
 
 namespace eng {
 
@@ -23,13 +26,16 @@ public:
 
 private:
     void DrawCommands(const std::vector<DrawCommand>& commands);
+    void DrawWorld(DrawList& list);
     void DrawOne(const DrawCommand& c);
+    void DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle);
     void DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip);
     void SetClip(const Rect& clip);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     SdlTextCache texts_;
+    MaskedSpriteCache masked_;
     int height_ = 0;
     Rect clip_;
 };

@@ -17,7 +17,8 @@ namespace {
 class OneSecondTest : public ::testing::Test {
 protected:
     explicit OneSecondTest(float step = 1.0f / 30) : d(step) {
-        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(save, nullptr, nullptr);
+        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(save, nullptr,
+                                                                                         nullptr);
         tick = &d.world().CreateEntity("tick").AddComponent<One_Second_Coroutine>();
         One_Second_Coroutine::onOneSecondPass.Add([this] { ++seconds; });
         One_Second_Coroutine::onHeartBeat.Add([this](int m) { lastMinute = m; });

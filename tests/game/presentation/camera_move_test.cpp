@@ -4,6 +4,7 @@
 
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -21,7 +22,8 @@ protected:
         settings->gameSettingData.cameraFollowOnRequest = false;
         settings->gameSettingData.cameraFollowOnRequestAccepted = false;
         settings->gameSettingData.cameraFollowOnRequestTimes = 2;
-        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(nullptr, settings, nullptr);
+        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(nullptr, settings,
+                                                                                         nullptr);
         rig = &d.world().CreateEntity("rig");
         rig->transform().SetPosition({0, 20, 0});
         follow = &rig->AddComponent<Camera_Follow_Target>();
@@ -84,14 +86,14 @@ TEST_F(CameraMoveTest, PlainMoveRunsOnGameTimeAndItsCallbackOnce) {
 
 TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     Debugger::SetSpeedMultiplier(1);
-    lerp->Cutscene_onCameraLerp(unit, {0, 0, -1}, 1, 0.5f);
+    Cutscene::onCameraLerp.Invoke(unit, {0, 0, -1}, 1, 0.5f);
     d.Seconds(1.2);
     EXPECT_LT(Cam().x, 10);  // half a second of delay, then a second of plain time
     d.Seconds(0.4);
     EXPECT_NEAR(Cam().x, 10, 1e-3);
     EXPECT_NEAR(Cam().z, 9, 1e-3);
 
-    lerp->Cutscene_onCameraTrack(unit, {0, 0, 1}, 2, 0);
+    Cutscene::onCameraTrack.Invoke(unit, {0, 0, 1}, 2, 0);
     d.Seconds(0.5);
     unit->transform().SetPosition({12, 0, 12});
     d.Seconds(1);
@@ -102,7 +104,7 @@ TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     EXPECT_NEAR(Cam().x, 12, 1e-3);  // and left where it was once the tracking ends
 
     lerp->LerpTo({5, 0, 5}, 10);
-    lerp->Cutscene_onEndCutscene();
+    Cutscene::onEndCutscene.Invoke();
     d.Seconds(1);
     EXPECT_EQ(Cam(), eng::Vec3(0, 20, 1.5f));
 }

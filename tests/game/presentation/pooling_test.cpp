@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/debugger.h"
+#include "game/presentation/new_object_pooler_script.h"
 #include "game/presentation/pooling_returner.h"
 #include "support/driver.h"
 
@@ -109,6 +110,35 @@ TEST_F(PoolingTest, SetReturningTimerRestartsAndIsKeptForTheNextUse) {
     EXPECT_EQ(pool->GetUnusedObject(), obj);
     d.Seconds(5);
     EXPECT_TRUE(obj->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NewObjectPoolerScriptTest, HandsOutInactiveCopiesAndGrowsOnlyWhenAllowed) {
+    for (bool willGrow : {true, false}) {
+        Driver d;
+        d.world().RegisterTemplate("bubble",
+                                   [](eng::World& w) -> eng::Entity& { return w.CreateEntity("bubble"); });
+        auto& pool = d.world().CreateEntity("pooler").AddComponent<NewObjectPoolerScript>();
+        pool.pooledObject = "bubble";
+        pool.pooledAmount = 2;
+        pool.willGrow = willGrow;
+        d.Frames(1);
+        ASSERT_EQ(pool.pooledObjects.size(), 2u);
+        eng::Entity* first = pool.GetPooledObject();
+        EXPECT_FALSE(first->activeSelf());  // the caller switches it on
+        EXPECT_EQ(pool.GetPooledObject(), first);
+        first->SetActive(true);
+        pool.GetPooledObject()->SetActive(true);
+        eng::Entity* third = pool.GetPooledObject();
+        EXPECT_EQ(third != nullptr, willGrow);
+        if (third) {
+            EXPECT_TRUE(third->activeSelf());  // a grown copy keeps the template's state
+        }
+        EXPECT_EQ(pool.pooledObjects.size(), willGrow ? 3u : 2u);
+    }
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ protected:
         tap->m_camera = camera;
         Touch_Tap::onAnyTap.Add([this](eng::Vec3 p) { log.push_back("any"); });
         Touch_Tap::onKingTap.Add([this](eng::Entity* e) { log.push_back("king:" + e->name()); });
-        Touch_Tap::onWorkerGroupBubbleTap.Add([this](eng::Entity* e) { log.push_back("bubble:" + e->name()); });
+        Touch_Tap::onWorkerGroupBubbleTap.Add(
+            [this](eng::Entity* e) { log.push_back("bubble:" + e->name()); });
         Touch_Tap::onWorkerTap.Add([this](eng::Entity* e) { log.push_back("worker:" + e->name()); });
         d.Frames(1);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/recorder_audio_device.h"
+#include "engine/input/input.h"
 #include "engine/nav/nav_obstacle.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -84,7 +85,7 @@ TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
     EXPECT_EQ(king->taps(), 1);
 
     driver.Frames(30);
-    driver.Tap(onKing);
+    driver.Tap(ScreenOf("King", {0, 0, 0.6f}));  // the drag panned the map under the king
     EXPECT_EQ(king->taps(), 2);
     EXPECT_EQ(played.size(), 2u);
 }
@@ -105,6 +106,43 @@ TEST_F(DemoSceneTest, TheButtonCheersWithoutTappingTheMapAndTheTitleIsColoured) 
     }
     EXPECT_TRUE(gold);
     EXPECT_TRUE(status);
+}
+
+TEST_F(DemoSceneTest, TheMapFollowsADragAndTheWheelButNotAPressOnTheButton) {
+    Camera& cam = *Camera::Main();
+    auto ground = [&](Vec2 screen) {
+        Vec3 w = cam.ScreenToWorldPoint({screen.x, screen.y, 0});
+        return Vec2{w.x, w.z};
+    };
+    const Vec2 from{200, 500}, to{300, 420};
+    const Vec2 grabbed = ground(from);
+    driver.Press(from);
+    driver.Frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        driver.Move(Vec2::Lerp(from, to, i / 10.0f));
+        driver.Frames(1);
+    }
+    EXPECT_LT(Vec2::Distance(ground(to), grabbed), 0.02f) << "the grabbed point stays under the finger";
+    driver.Release(to);
+    driver.Frames(120);
+
+    const Vec3 settled = cam.transform().position();
+    Rect button = driver.world().FindEntity("Cheer Button")->GetComponent<UIRect>()->screenRect();
+    driver.Press(button.center());
+    driver.Frames(1);
+    driver.Move(button.center() + Vec2{0, 200});
+    driver.Frames(5);
+    driver.Release(button.center() + Vec2{0, 200});
+    driver.Frames(1);
+    EXPECT_EQ(cam.transform().position(), settled) << "the button took that press";
+
+    const float size = cam.orthographicSize;
+    PointerEvent wheel;
+    wheel.type = PointerEvent::Type::Wheel;
+    wheel.wheel = 2;
+    driver.world().Service<Input>().Push(wheel);
+    driver.Frames(1);
+    EXPECT_LT(cam.orthographicSize, size) << "the wheel zooms in";
 }
 
 TEST_F(DemoSceneTest, EveryFrameDrawsTheSceneAfresh) {

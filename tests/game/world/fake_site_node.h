@@ -19,6 +19,7 @@ public:
     bool portal = false;
     bool cannotBeAttack = true;
     Worker_Group_Type type = Worker_Group_Type::Builder;
+    DecorationType decorationType = DecorationType::Wood;
     Object_Resources_Data data;
     bool hasData = true;
     // Progress bar as last shown.
@@ -62,6 +63,7 @@ public:
     eng::Event<>& HitEvent() override { return hit; }
     eng::Event<Site_Node*>& CleanEvent() override { return cleanEvent; }
     eng::Event<>& SpriteChangeEvent() override { return spriteChange; }
+    DecorationType m_DecorationType() const override { return decorationType; }
     bool HasTreasureHole() const override { return treasureHole; }
     bool HasPortal() const override { return portal; }
     void SetObjectResourcesGroup(Object_Resources_Group* g) override { group = g; }

@@ -50,7 +50,8 @@ protected:
         World_Controller::onResourcesInit.Add([this] { Note("resourcesInit"); });
         World_Controller::onInit.Add([this] { Note("init"); });
         Zone::onInitPhase2.Add([this] { Note("phase2"); });
-        Zone::onMaxDistanceChanged.Add([this](float m) { Note("max" + std::to_string(static_cast<int>(m))); });
+        Zone::onMaxDistanceChanged.Add(
+            [this](float m) { Note("max" + std::to_string(static_cast<int>(m))); });
     }
     void Note(const std::string& what) {
         log.push_back(what + "@" + std::to_string(d.world().time().frameCount));
@@ -82,9 +83,9 @@ TEST_F(WorldControllerTest, NewWorldAwaitsZonesBelowTheLastAndSpawnsTheLastOverT
     EXPECT_FLOAT_EQ(controller->loadTime, 55);
     // Zones 0..2 one after another (each its own marker frame), zone 3 over time, 4 and 5 idle.
     // The start-up resumes before the zone in a frame, so it sees a zone done one frame later.
-    const std::vector<std::string> expected = {
-        "phase2@3", "max0@3", "phase2@5", "max18@5", "spawnDone@7", "phase2@7", "max36@7",
-        "resourcesInit@8", "init@9", "max54@9"};
+    const std::vector<std::string> expected = {"phase2@3",    "max0@3",   "phase2@5", "max18@5",
+                                               "spawnDone@7", "phase2@7", "max36@7",  "resourcesInit@8",
+                                               "init@9",      "max54@9"};
     EXPECT_EQ(log, expected);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(Nodes(k), 2) << k;
     for (int k = 4; k < 6; ++k) {
@@ -138,7 +139,8 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         auto s = std::make_shared<Save>();
         s->InitializeWorldData(0, 0);
         s->GetWorldData(0)->lastEnabledZone = c.lastEnabledZone;
-        fresh.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(s, nullptr, nullptr);
+        fresh.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(s, nullptr,
+                                                                                             nullptr);
         BuildWorldObject(fresh.world(), SixZones(), "World_0");
         World_Controller* wc = World_Controller::Instance.get().get();
         fresh.Frames(20);

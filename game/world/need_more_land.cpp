@@ -1,0 +1,112 @@
+#include "game/world/need_more_land.h"
+
+#include <algorithm>
+
+#include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_design.h"
+#include "game/foundation/save.h"
+#include "game/world/neighbour_builders.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_priority_container.h"
+#include "game/world/resource_priority.h"
+
+namespace game {
+
+eng::Static<eng::Ref<Need_More_Land>> Need_More_Land::Instance;
+
+void Need_More_Land::OnCreate() { Instance = eng::Ref<Need_More_Land>(this); }
+
+Resource_Priority* Need_More_Land::Priority() const { return Resource_Priority::Instance.get().get(); }
+
+std::vector<Site_Node*> Need_More_Land::m_AlreadyTargetList() const {
+    std::vector<Site_Node*> out;
+    out.reserve(needMoreLandRequestLists.size());
+    for (const NeedMoreLandRequestList& e : needMoreLandRequestLists) out.push_back(e.object_Resources.get());
+    return out;
+}
+
+bool Need_More_Land::IsBuilderNotHadInList(const Worker* w) const {
+    return std::none_of(needMoreLandRequestLists.begin(), needMoreLandRequestLists.end(),
+                        [w](const NeedMoreLandRequestList& e) { return e.worker.get() == w; });
+}
+
+void Need_More_Land::PruneTakenSites() {
+    std::erase_if(needMoreLandRequestLists, [](const NeedMoreLandRequestList& e) {
+        Site_Node* s = e.object_Resources.get();
+        return !s || !s->m_IsAlive() || s->m_IsMarked();
+    });
+}
+
+void Need_More_Land::DropEntry(std::size_t i, Worker& w) {
+    needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
+    if (Worker_Group* group = Worker_Group::Of(w); group && world)
+        world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
+}
+
+Site_Node* Need_More_Land::RequestNeedMoreLand(Worker* w, bool isRemoveNotWoodRequest) {
+    if (!Resource_Priority::isSorted || !w) return nullptr;
+    PruneTakenSites();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const bool cycling = h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isBuilderCanCyclingRequest;
+    for (std::size_t i = 0; i < needMoreLandRequestLists.size(); ++i) {
+        NeedMoreLandRequestList& e = needMoreLandRequestLists[i];
+        if (e.worker.get() != w) continue;
+        Site_Node* site = e.object_Resources.get();
+        if (isRemoveNotWoodRequest && cycling && site && site->m_IsAlive() &&
+            site->m_DecorationType() != Site_Node::DecorationType::Wood) {
+            DropEntry(i, *w);
+            break;
+        }
+        if (site && site->m_IsAlive()) return site;
+        needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
+    }
+    Site_Node* next = m_GetNextTargetToBuild();
+    if (next) needMoreLandRequestLists.push_back({eng::Ref<Worker>(w), eng::Ref<Site_Node>(next)});
+    return next;
+}
+
+Site_Node* Need_More_Land::m_GetNextTargetToBuild() {
+    Resource_Priority* priority = Priority();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const New_Building_Order* order = h ? h->m_NewBuildingOrder() : nullptr;
+    Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
+    if (!priority || !order || order->datas.empty() || !world) return nullptr;
+    const Build_Order_Inventory& inv = world->build_Order_Inventory;
+    const int rows = static_cast<int>(order->datas.size());
+    const int waterFall = h->m_GameSettings() ? h->m_GameSettings()->gameSettingData.waterFallOrderBuildMax : 0;
+    // An empty saved order gives -1 for its current step: the look-ahead starts at the first row.
+    const int start = std::max(0, inv.GetCurrentBuildOrderIndex()) + static_cast<int>(needMoreLandRequestLists.size());
+    const std::vector<Site_Node*> already = m_AlreadyTargetList();
+    auto rowAt = [&](int r) -> const New_Building_Order::Data& { return order->datas[static_cast<std::size_t>(r)]; };
+
+    Object_Resources_Priority_Container* found = nullptr;
+    for (int i = 0; !found; ++i) {
+        const bool last = start + i >= rows;
+        const int r = std::min(start + i, rows - 1);
+        found = priority->GetDataForNeedMoreLandOnlyReadyToBuildAndInRange(rowAt(r).isFarm, rowAt(r).isDecoration,
+                                                                           already);
+        if (last || i >= waterFall) break;
+    }
+    if (!found) {
+        int r = std::min(start, rows - 1);
+        while (r < rows - 1 && inv.IsBuilt(r)) ++r;
+        found = priority->GetDataForNeedMoreLandAndInRange(rowAt(r).isFarm, rowAt(r).isDecoration, already);
+    }
+    return found ? found->m_ObjectResource() : nullptr;
+}
+
+Site_Node* Need_More_Land::m_GetNextTargetForCutter() {
+    if (Resource_Priority* priority = Priority())
+        if (Site_Node* node = priority->GetDataForCutter()) return node;
+    for (const NeedMoreLandRequestList& e : needMoreLandRequestLists) {
+        Site_Node* s = e.object_Resources.get();
+        const auto* det = s ? s->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
+        if (det && !det->m_IsCleaned()) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// Hands each builder its own building site and remembers it until the site is taken by a request
+// or built. A builder left without a site shows that more land is needed. A builder is known by
+// its group's first worker; the assignments live for the scene only.
+#include <vector>
+
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/world/neighbour_worker.h"
+#include "game/world/site_node.h"
+
+namespace game {
+
+class Resource_Priority;
+
+class Need_More_Land : public eng::Component, public Holder_Access {
+public:
+    struct NeedMoreLandRequestList {
+        eng::Ref<Worker> worker;
+        eng::Ref<Site_Node> object_Resources;
+    };
+
+    static eng::Static<eng::Ref<Need_More_Land>> Instance;
+    std::vector<NeedMoreLandRequestList> needMoreLandRequestLists;
+
+    void OnCreate() override;
+
+    // The builder's site, kept or newly chosen; null before the sites are sorted or when none fits.
+    Site_Node* RequestNeedMoreLand(Worker* w, bool isRemoveNotWoodRequest = false);
+    Site_Node* m_GetNextTargetToBuild();
+    std::vector<Site_Node*> m_AlreadyTargetList() const;
+    Site_Node* m_GetNextTargetForCutter();
+    bool IsBuilderNotHadInList(const Worker* w) const;
+
+private:
+    Resource_Priority* Priority() const;
+    void PruneTakenSites();
+    // The builder gives up a pending stone or copper decoration and its marked step.
+    void DropEntry(std::size_t i, Worker& w);
+};
+
+}  // namespace game
