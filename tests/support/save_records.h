@@ -48,4 +48,16 @@ inline std::vector<std::string> Differences(const SaveRecords& a, const SaveReco
     return out;
 }
 
+// Path -> value after, for every record that changed ("(gone)" for one no longer there).
+inline std::map<std::string, std::string> Changes(const SaveRecords& before, const SaveRecords& after) {
+    std::map<std::string, std::string> out;
+    for (const auto& [path, value] : after) {
+        auto it = before.find(path);
+        if (it == before.end() || it->second != value) out[path] = value;
+    }
+    for (const auto& [path, value] : before)
+        if (!after.count(path)) out[path] = "(gone)";
+    return out;
+}
+
 }  // namespace testing_support
