@@ -14,6 +14,7 @@ Debugger::OnSpeedChange Debugger::onSpeedChange;
 eng::Static<float> Debugger::totalSeconds{0.0f};
 eng::Static<bool> Debugger::isReloadingScene{false};
 eng::Static<bool> Debugger::isCheatFastKillingResource{false};
+Debugger::OnToggle Debugger::onFowChange;
 
 float Debugger::speedChange() {
     if (isSlowMotion) return kSlowMotionSpeed;

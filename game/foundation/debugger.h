@@ -11,6 +11,7 @@ namespace game {
 class Debugger : public eng::Component {
 public:
     using OnSpeedChange = eng::StaticEvent<float>;
+    using OnToggle = eng::StaticEvent<bool>;
 
     static eng::Static<float> realSpeedChange;  // base of the factor
     static eng::Static<float> speedMultiplier;  // visitors' and the shop's extra speed
@@ -19,6 +20,7 @@ public:
     static eng::Static<float> totalSeconds;  // playing time in game seconds
     static eng::Static<bool> isReloadingScene;
     static eng::Static<bool> isCheatFastKillingResource;
+    static OnToggle onFowChange;  // the debug fog switch, raised after it set isUseFogOfWar
 
     static constexpr float kSlowMotionSpeed = 0.1f;
     static constexpr const char* kPlayingTimeKey = "PlayingTime";

@@ -171,12 +171,17 @@ struct Resources_State_Data : Base_Scriptable_Object {
     }
 };
 
-// A drop kind: the world map adds its own fields; the database needs its pickup template.
+// A drop kind: the currency a pickup is worth, its pickup template and the kind of floor drop
+// the carrying worker remembers.
 struct Resources_Drop_Data : Base_Scriptable_Object {
+    Currency_Type currency_Type = Currency_Type::Wood;
     std::string objDrop;
+    Drop_Type drop_Type = Drop_Type::wood;
     template <class V> void visit(V& v) {
         visitBase(v);
+        v("currency_Type", currency_Type);
         v("objDrop", objDrop);
+        v("drop_Type", drop_Type);
     }
 };
 

@@ -1,7 +1,13 @@
 #pragma once
-// The design template of a resource-node kind: only its size and building kind for now; the
-// world map adds its states, drops and sprites.
+// The design template of a resource-node kind: its states with hit counts, drops and start
+// chances, its building sprites by tier (and per later world), size, building and decoration kind,
+// sprite pack, level, progress-bar offset and animator.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
 #include "game/foundation/base_scriptable_object.h"
+#include "game/foundation/design_items.h"
 
 namespace game {
 
@@ -9,15 +15,66 @@ class Object_Resources_Data : public Base_Scriptable_Object {
 public:
     enum class ObjectSize { Small = 0, Large = 1, Medium = 2 };
     enum class BuildingsType { Wood = 0, Stone = 1, Copper = 2, Decoration = 3, Building = 4, Farm = 5 };
+    enum class DecorationType { Wood = 0, Stone = 1, Copper = 2 };
 
+    struct TierSkinData {
+        Sprite tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3;
+        template <class V> void visit(V& v) {
+            v("tier1", tier1);
+            v("tier1_2", tier1_2);
+            v("tier1_3", tier1_3);
+            v("tier2", tier2);
+            v("tier2_2", tier2_2);
+            v("tier2_3", tier2_3);
+            v("tier3", tier3);
+            v("tier3_2", tier3_2);
+            v("tier3_3", tier3_3);
+        }
+    };
+
+    Resources_State_Data resources_State_Data;
+    Sprite tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3;
+    std::vector<TierSkinData> tierSkinDatas;  // entry w - 1 for world w
     ObjectSize objectSize = ObjectSize::Small;
     BuildingsType buildingsType = BuildingsType::Wood;
+    DecorationType decorationType = DecorationType::Wood;
+    int spritePack = 0;
+    int level = 1;
+    eng::Vec3 actionBar_offset;
+    std::string active_animator;
 
     template <class V> void visit(V& v) {
         visitBase(v);
+        v("resources_State_Data", resources_State_Data);
+        v("tier1", tier1);
+        v("tier1_2", tier1_2);
+        v("tier1_3", tier1_3);
+        v("tier2", tier2);
+        v("tier2_2", tier2_2);
+        v("tier2_3", tier2_3);
+        v("tier3", tier3);
+        v("tier3_2", tier3_2);
+        v("tier3_3", tier3_3);
+        v("tierSkinDatas", tierSkinDatas);
         v("objectSize", objectSize);
         v("buildingsType", buildingsType);
+        v("decorationType", decorationType);
+        v("spritePack", spritePack);
+        v("level", level);
+        v("actionBar_offset", actionBar_offset);
+        v("active_animator", active_animator);
     }
+
+    const std::vector<Resource_State_Data>& States() const { return resources_State_Data.resource_State_Datas; }
+    // The sum of dropQuantity over every state.
+    int m_MaxDrop() const {
+        int sum = 0;
+        for (const Resource_State_Data& s : States()) sum += s.dropQuantity;
+        return sum;
+    }
+    // The tier sprites of a world; a world without its own entry (a designer's gap) uses the base
+    // world's with a log line.
+    TierSkinData GetTierSkin(int world) const;
 };
 
 }  // namespace game

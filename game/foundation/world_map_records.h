@@ -5,13 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/platform/string_dict.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/shared_types.h"
 
 namespace game {
 
-// Pickups lying on the map; replaced by an empty list at every start, never restored.
+class Object_Resources;
+class Resources_Drop;
+class Worker;
+
+// Pickups lying on the map; replaced by an empty list at every start, never restored. The
+// links to the pickup, its dropper and its claimer live only in the run that made them.
 struct Resources_Drop_Inventory {
     struct Data {
         std::string object_Resources;  // key of the dropping node, or ""
@@ -26,9 +34,24 @@ struct Resources_Drop_Inventory {
             v("dropPos", dropPos);
             v("isUsed", isUsed);
         }
+
+        // Not saved.
+        eng::Ref<Worker> m_Worker;                  // the worker that claimed it; null while free
+        eng::Ref<Resources_Drop> m_ResourcesDrop;   // the pickup object
+        eng::Ref<Object_Resources> m_ObjectResources;  // the dropping node
+        std::string GetDictName() const;
+        std::string GetPosDictName() const;
+        Sprite m_Sprite() const;
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
+
+    void AddDropData(const Data& data) { datas.push_back(data); }
+    // Removes the record of the same pickup at the same spot; nothing when absent.
+    void Picked(const Data& data);
+    // The first free record of that node, or null; all its free records in list order.
+    Data* GetDropData(const Object_Resources* node);
+    std::vector<Data*> GetDropDatas(const Object_Resources* node);
 };
 
 struct Fog_Of_War_Inventory {
@@ -44,6 +67,11 @@ struct Fog_Of_War_Inventory {
         v("datas", datas);
         v("fowSaveDatas", fowSaveDatas);
     }
+
+    bool IsHadData(const std::string& uid) const { return datas.Contains(uid); }
+    void AddData(const std::string& uid) { datas.Set(uid, false); }
+    const FoWSaveData* GetFoWSaveData(const std::string& uid) const;
+    void UpdateFoWSaveData(const std::string& uid, std::vector<std::uint8_t> texture2D);
 };
 
 struct Stump_Inventory {
@@ -57,6 +85,12 @@ struct Stump_Inventory {
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
+
+    static eng::StaticEvent<> onCleaned;  // once per record removed; nothing listens
+    // Keeps the first record of a uid, whatever type a later call gives.
+    void AddData(const std::string& uid, Worker_Group_Type worker_Group_Type);
+    void Clean(const std::string& uid);
+    bool IsHadUncleanStump() const { return !datas.empty(); }
 };
 
 struct Invisible_Built_Inventory {
@@ -122,6 +156,9 @@ struct Map_Boss_Inventory {
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
+
+    Data* GetData(int worldIndex);
+    void BossKilled(int worldIndex);
 };
 
 struct Build_Order_Inventory {

@@ -9,6 +9,8 @@
 #include "engine/ui/ui_surface.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
+#include "game/foundation/play_time_tracker.h"
+#include "game/foundation/timed_events_manager.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/play_scene_controller.h"
@@ -25,6 +27,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/world/world_map_objects.h"
 
 namespace game {
 namespace {
@@ -99,6 +102,9 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
+    // Device-wide: both keep themselves across scene loads and stay single.
+    world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
+    world.CreateEntity("TimedEventsManager").AddComponent<TimedEventsManager>();
     eng::Camera& camera = BuildCamera(world);
     BuildTapSurface(world, camera);
     BuildAudio(world, camera);
@@ -114,6 +120,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     Game_World& gameWorld = world.CreateEntity("Game_World").AddComponent<Game_World>();
     gameWorld.toParentWorld = &gameWorld.entity();
     gameWorld.toParentDropResources = &world.CreateEntity("Drop Resources", &gameWorld.transform());
+    BuildWorldMapObjects(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }

@@ -8,6 +8,7 @@
 #include "game/world/map_marker.h"
 #include "game/world/world_controller.h"
 #include "game/world/world_layout.h"
+#include "game/world/world_map_objects.h"
 #include "game/world/zone.h"
 
 namespace game {
@@ -29,6 +30,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     World_Controller& controller =
         world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
     controller.zones = std::move(zones);
+    BuildWorldMapOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())
         camera->ForceSetPositionTo(layout.king);
     // The player pans over the walkable ground and no farther.

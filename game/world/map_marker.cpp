@@ -1,31 +1,84 @@
 #include "game/world/map_marker.h"
 
-#include <string>
-
-#include "engine/render/sprite_library.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/core/log.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/save.h"
+#include "game/world/node_key.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_data_library.h"
+#include "game/world/object_resources_sprite_changer.h"
 
 namespace game {
 namespace {
 
-// The atlas names a full node "<kind>_<small|large>_full".
-std::string FullSpriteName(const Layout_Marker& m) {
-    static const char* const kinds[] = {"tree", "bush", "rock", "copper"};
-    return std::string(kinds[static_cast<int>(m.kind)]) + (m.spritePack == 0 ? "_small" : "_large") + "_full";
-}
+constexpr float kRemoveOnAwakeWork = 9999;
 
 }  // namespace
 
-void Map_Marker::Spawn() {
-    eng::Entity& node = world().CreateEntity(marker.uid, transform().parent());
-    node.transform().SetPosition(marker.position);
-    if (eng::SpriteLibrary* sprites = world().FindService<eng::SpriteLibrary>()) {
-        const std::string name = FullSpriteName(marker);
-        if (sprites->Contains(name)) node.AddComponent<eng::SpriteRenderer>(sprites->Find(name));
+Worker_Group_Type Map_Marker::m_WorkerGroupType() const {
+    switch (marker.kind) {
+        case Marker_Kind::Rock:
+        case Marker_Kind::Copper: return Worker_Group_Type::Miner;
+        case Marker_Kind::Bush: return Worker_Group_Type::Harvester;
+        case Marker_Kind::Tree: return Worker_Group_Type::Woodcutter;
     }
+    return Worker_Group_Type::Builder;
+}
+
+std::string Map_Marker::m_UID() const { return NodeKey(NameOf(m_WorkerGroupType()), false, transform().position()); }
+
+std::string Map_Marker::GetSpawnGameObject() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    if (!db) return "";
+    switch (marker.kind) {
+        case Marker_Kind::Tree: return db->treePrefab;
+        case Marker_Kind::Rock: return db->rockPrefab;
+        case Marker_Kind::Bush: return db->bushPrefab;
+        case Marker_Kind::Copper: return db->copperPrefab;
+    }
+    return "";
+}
+
+void Map_Marker::SetAsDeadBeforeItSpawn() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save::Data* data = holder && holder->m_Save() ? holder->m_Save()->GetWorldData() : nullptr;
+    if (!data) return;
+    const std::string uid = m_UID();
+    data->save_Damaged_Resources.StoreDamagedResources(uid, Save_Damaged_Resources::kFull, Save_Damaged_Resources::kFull);
+    data->save_Damaged_Resources.MarkAsDead(uid);
+    data->save_Damaged_Resources.MarkAsClean(uid);
+}
+
+Object_Resources* Map_Marker::Spawn() {
     world().Destroy(entity());
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save::Data* data = holder && holder->m_Save() ? holder->m_Save()->GetWorldData() : nullptr;
+    const std::string uid = m_UID();
+    if (const auto* record = data ? data->save_Damaged_Resources.GetData(uid) : nullptr; record && record->isDeadAndClean())
+        return nullptr;
+    const std::string prefab = GetSpawnGameObject();
+    eng::Entity* obj = prefab.empty() ? nullptr : world().Instantiate(prefab, transform().parent());
+    Object_Resources* node = obj ? obj->GetComponent<Object_Resources>() : nullptr;
+    if (!node) {
+        eng::Log::Error("Map_Marker >> " + uid + " >> no node template '" + prefab + "'");
+        return nullptr;
+    }
+    node->isCannotBeAttack = marker.isCannotBeAttack;
+    obj->transform().SetPosition(transform().position());
+    node->m_ObjectResourcesData(world().Service<Object_Resources_Data_Library>().Find(marker.nodeTemplate));
+    if (auto* changer = obj->GetComponent<Object_Resources_Sprite_Changer>()) {
+        changer->SetPack(node->m_ObjectResourcesData() ? node->m_ObjectResourcesData()->spritePack : marker.spritePack);
+        changer->UseSpritePack();
+    }
+    node->Spawn();
+    if (marker.removeOnAwake) {
+        node->Gathering(kRemoveOnAwakeWork, nullptr);
+        node->Cleaning(kRemoveOnAwakeWork, nullptr);
+    }
+    return node;
 }
 
 }  // namespace game

@@ -1,17 +1,32 @@
 #pragma once
-// A placeholder on the map that becomes a workable node when its zone spawns. For now the spawn
-// places a node object that only shows the kind's full picture, named by the marker's key, at the
-// marker's spot under the same zone folder, and the marker removes itself at the end of the frame.
+// The placeholder of one tree, rock, bush or copper node in a zone folder. When its zone spawns
+// it becomes that node, unless the save says the node is gone for good, and then removes itself.
+#include <string>
+
 #include "engine/scene/component.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 
-class Map_Marker : public eng::Component {
-public:
-    Layout_Marker marker;
+class Object_Resources;
 
-    void Spawn();
+class Map_Marker : public eng::Component, public Holder_Access {
+public:
+    Layout_Marker marker;  // kind, size, node template, sprite pack and flags, from the layout
+
+    // Makes the node (restored from its record or set up fresh) and removes the marker.
+    Object_Resources* Spawn();
+    // Records the node as felled and cleared, so this marker never makes it.
+    void SetAsDeadBeforeItSpawn();
+    // The node template's name in the database, or "" for a kind without one.
+    std::string GetSpawnGameObject();
+
+    Worker_Group_Type m_WorkerGroupType() const;
+    // Recomputed from the marker's position on every use.
+    std::string m_UID() const;
+    bool m_IsCannotBeAttack() const { return marker.isCannotBeAttack; }
 };
 
 }  // namespace game

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/scenes/world_template.h"
 #include "game/world/map_marker.h"
 #include "game/world/neighbour_units.h"
+#include "game/world/node_templates.h"
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
 #include "support/driver.h"
@@ -32,6 +34,7 @@ World_Layout SixZones() {
             Layout_Marker marker;
             marker.uid = "RES_" + std::to_string(k) + "_" + std::to_string(m);
             marker.position = {static_cast<float>(k * 18 + m), 0, 0};
+            marker.nodeTemplate = "Tree_Lv1";
             z.markers.push_back(marker);
         }
         layout.zones.push_back(z);
@@ -45,7 +48,11 @@ protected:
         save->InitializeWorldData(0, 0);
         Scriptable_Object_Holder& holder =
             d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
-        holder.Assign(save, nullptr, nullptr);
+        // Markers become tree nodes.
+        auto db = std::make_shared<Game_Database>();
+        db->treePrefab = "Tree";
+        holder.Assign(save, nullptr, db);
+        RegisterNodeTemplates(d.world());
         World_Controller::onZoneSpawnDone.Add([this] { Note("spawnDone"); });
         World_Controller::onResourcesInit.Add([this] { Note("resourcesInit"); });
         World_Controller::onInit.Add([this] { Note("init"); });

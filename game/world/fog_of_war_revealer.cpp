@@ -1,0 +1,102 @@
+#include "game/world/fog_of_war_revealer.h"
+
+#include "engine/input/touch_camera.h"
+#include "engine/scene/entity.h"
+#include "game/world/world_controller.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/world/fog_of_war_shade.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+
+void Fog_Of_War_Revealer::OnCreate() {
+    Listen(World_Controller::onInit, [this] { Activation(); });
+    Listen(Debugger::onFowChange, [this](bool on) { OnFowChange(on); });
+}
+
+void Fog_Of_War_Revealer::OnStart() {
+    SetMaskEnabled(isRevealable);
+    if (auto* c = m_collider.get()) {
+        c->SetEnabled(false);
+        c->entity().SetActive(true);
+    }
+    Save_Data* data = WorldData();
+    const std::string key = Key();
+    if (key.empty() || !data || !data->fog_Of_War_Inventory.IsHadData(key)) return;
+    m_IsRevealable(true);
+    onRevealable.Invoke();
+}
+
+std::string Fog_Of_War_Revealer::Key() const {
+    if (Object_Resources* node = object_Resources.get()) return node->m_UID();
+    return uid;
+}
+
+Save_Data* Fog_Of_War_Revealer::WorldData() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    return save ? save->GetWorldData() : nullptr;
+}
+
+void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
+    if (auto* r = spriteRenderer.get()) r->SetEnabled(on);
+    if (!on) return;
+    if (auto* shade = Fog_Of_War_Shade::Instance.get().get()) shade->Reveal(transform().position(), revealRadius);
+}
+
+void Fog_Of_War_Revealer::m_IsRevealable(bool v) {
+    if (v && !isRevealable) {
+        isRevealable = true;
+        Activation();
+        return;
+    }
+    isRevealable = v;
+}
+
+void Fog_Of_War_Revealer::ReinitZoom() {
+    eng::TouchCamera* camera = eng::TouchCamera::Instance();
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    if (camera) camera->InitZoom(settings && settings->isAlwaysMaxZoom);
+}
+
+void Fog_Of_War_Revealer::Activation() {
+    ReinitZoom();
+    const std::string key = Key();
+    Save_Data* data = WorldData();
+    if (!key.empty() && data && data->fog_Of_War_Inventory.IsHadData(key)) {
+        m_IsRevealable(true);
+        if (isRevealable) onRevealable.Invoke();
+    }
+    if (!isRevealable) {
+        if (auto* c = m_collider.get()) c->SetEnabled(false);
+        return;
+    }
+    SetMaskEnabled(true);
+    // Off now and on next frame, so what the collider overlaps gets a fresh contact.
+    StopRoutine(enableRevealCoroutine);
+    if (auto* c = m_collider.get()) c->SetEnabled(false);
+    enableRevealCoroutine = StartRoutine(ReEnableCollider());
+}
+
+eng::Routine Fog_Of_War_Revealer::ReEnableCollider() {
+    co_await eng::NextFrame{};
+    if (auto* c = m_collider.get()) c->SetEnabled(true);
+}
+
+void Fog_Of_War_Revealer::PermanentReveal() {
+    Save_Data* data = WorldData();
+    if (!data) return;
+    Fog_Of_War_Inventory& fog = data->fog_Of_War_Inventory;
+    const std::string key = Key();
+    if (key.empty() || fog.IsHadData(key)) return;
+    fog.AddData(key);
+    const float distance = transform().position().Length();
+    if (distance <= data->farestDistance) return;
+    data->farestDistance = distance;
+    ReinitZoom();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// A permanent revealer: once revealable it clears the fog around its node, beast, actor or
+// point (its mask sprite for the fog tiles, and a disc of the fog's shade), and a node's or point's revealer
+// that was revealed is recorded in the world's fog record, so it clears its area again by
+// itself at every later start.
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Object_Resources;
+struct Save_Data;
+
+class Fog_Of_War_Revealer : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::Event<>;
+
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;  // the mask sprite the fog tiles capture
+    float revealRadius = 2.5f;                     // the disc it clears in the fog's shade
+    NoArg onRevealable;
+    eng::Ref<eng::Collider> m_collider;
+    eng::RoutineHandle enableRevealCoroutine;
+    eng::Ref<Object_Resources> object_Resources;
+    std::string uid;  // the key of a fixed point; may be empty
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    bool m_IsRevealable() const { return isRevealable; }
+    // Turning it on runs the activation.
+    void m_IsRevealable(bool v);
+    Object_Resources* m_ObjectResources() const { return object_Resources.get(); }
+    void PermanentReveal();
+    void Activation();
+    // The debug fog switch: turned on, every revealer clears its area again.
+    void OnFowChange(bool isOn) {
+        if (isOn) Activation();
+    }
+
+private:
+    std::string Key() const;
+    Save_Data* WorldData();
+    void SetMaskEnabled(bool on);
+    // The touch camera's zoom-out limit follows what has been revealed.
+    void ReinitZoom();
+    eng::Routine ReEnableCollider();
+
+    bool isRevealable = false;
+};
+
+}  // namespace game

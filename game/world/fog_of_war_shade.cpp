@@ -1,0 +1,79 @@
+#include "game/world/fog_of_war_shade.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+
+namespace game {
+
+eng::Static<eng::Ref<Fog_Of_War_Shade>> Fog_Of_War_Shade::Instance;
+
+namespace {
+
+constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
+
+}  // namespace
+
+void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
+    tilesPerSide_ = std::max(1, static_cast<int>(std::ceil(2 * halfWidth / kTileUnits)));
+    halfWidth_ = tilesPerSide_ * kTileUnits / 2;
+    tiles_.clear();
+    transform().SetPosition({0, 0, 0});
+    for (int tz = 0; tz < tilesPerSide_; ++tz)
+        for (int tx = 0; tx < tilesPerSide_; ++tx) {
+            auto texture = std::make_shared<eng::Texture>(kTilePixels, kTilePixels, eng::PixelFormat::RGBA8, "fog_shade");
+            texture->Fill(fogColor);
+            eng::Entity& tile = world().CreateEntity("Fog_Tile", &transform());
+            tile.transform().SetPosition({-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
+            auto& r = tile.AddComponent<eng::SpriteRenderer>();
+            r.sprite = eng::Sprite::FromTexture(texture, {0.5f, 0.5f}, kPixelsPerUnit, "fog_shade");
+            r.sortingLayerName = sortingLayer;
+            tiles_.push_back(std::move(texture));
+        }
+}
+
+bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) const {
+    const float u = (x + halfWidth_) / kTileUnits, v = (z + halfWidth_) / kTileUnits;
+    const int tx = static_cast<int>(std::floor(u)), tz = static_cast<int>(std::floor(v));
+    if (tx < 0 || tz < 0 || tx >= tilesPerSide_ || tz >= tilesPerSide_) return false;
+    tile = tz * tilesPerSide_ + tx;
+    px = std::min(kTilePixels - 1, static_cast<int>((u - tx) * kTilePixels));
+    // Row 0 is the top of a tile, its largest z.
+    py = kTilePixels - 1 - std::min(kTilePixels - 1, static_cast<int>((v - tz) * kTilePixels));
+    return true;
+}
+
+void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
+    eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
+    const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
+    const float left = -halfWidth_ + tx * kTileUnits, top = -halfWidth_ + (tz + 1) * kTileUnits;
+    for (int y = 0; y < kTilePixels; ++y)
+        for (int x = 0; x < kTilePixels; ++x) {
+            const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
+            const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
+            const float keep = std::clamp((eng::Vec2(wx - c.x, wz - c.z).Length() - radius) / kEdge, 0.0f, 1.0f);
+            eng::Color px = t.GetPixel(x, y);
+            px.a = std::min(px.a, fogColor.a * keep);
+            t.SetPixel(x, y, px);
+        }
+    t.MarkChanged();
+}
+
+void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {
+    if (tiles_.empty()) return;
+    const float outer = radius + kEdge;
+    auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };
+    for (int tz = tileOf(c.z - outer); tz <= tileOf(c.z + outer); ++tz)
+        for (int tx = tileOf(c.x - outer); tx <= tileOf(c.x + outer); ++tx) Stamp(tz * tilesPerSide_ + tx, c, radius);
+}
+
+float Fog_Of_War_Shade::AlphaAt(eng::Vec3 p) const {
+    int tile = 0, px = 0, py = 0;
+    if (!Locate(p.x, p.z, tile, px, py)) return 0;
+    return tiles_[static_cast<std::size_t>(tile)]->GetAlpha(px, py);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+// The fog's shade over the map: a dark picture drawn above the ground and the nodes, with a clear
+// disc stamped where each revealer has cleared the fog. Reveals only add up, as the fog record
+// only grows, so a stamp touches only the pixels of its disc. The picture is cut into square
+// tiles, each its own sprite, so that only the tiles on screen are drawn and a stamp re-uploads
+// only the tiles it touches.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/static_registry.h"
+#include "engine/render/texture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace game {
+
+class Fog_Of_War_Shade : public eng::Component {
+public:
+    static eng::Static<eng::Ref<Fog_Of_War_Shade>> Instance;  // set when created
+
+    static constexpr float kPixelsPerUnit = 2;
+    static constexpr int kTilePixels = 16;  // 8 units a side
+    static constexpr float kEdge = 1.0f;    // the disc's soft rim, in units
+    eng::Color fogColor{0.08f, 0.1f, 0.16f, 0.85f};
+
+    void OnCreate() override { Instance = eng::Ref<Fog_Of_War_Shade>(this); }
+    // A square shade of at least the given half width around the origin, its tiles drawn in the
+    // sorting layer given.
+    void Setup(float halfWidth, const std::string& sortingLayer);
+    void Reveal(eng::Vec3 centre, float radius);
+    // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
+    float AlphaAt(eng::Vec3 p) const;
+
+private:
+    // The tile and the pixel in it of a map point; false off the shade.
+    bool Locate(float x, float z, int& tile, int& px, int& py) const;
+    void Stamp(int tile, eng::Vec3 c, float radius);
+
+    std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
+    int tilesPerSide_ = 0;
+    float halfWidth_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,80 @@
+// Operations of the world map's saved records (their fields live with the save).
+#include <algorithm>
+
+#include "game/foundation/object_resources_data.h"
+#include "game/foundation/world_map_records.h"
+#include "game/world/drop_keys.h"
+#include "game/world/per_world.h"
+#include "game/world/resources_drop.h"
+
+namespace game {
+
+eng::StaticEvent<> Stump_Inventory::onCleaned;
+
+void Stump_Inventory::AddData(const std::string& uid, Worker_Group_Type type) {
+    for (const Data& d : datas)
+        if (d.uid == uid) return;
+    datas.push_back({uid, type});
+}
+
+void Stump_Inventory::Clean(const std::string& uid) {
+    for (std::size_t i = datas.size(); i-- > 0;) {
+        if (datas[i].uid != uid) continue;
+        datas.erase(datas.begin() + static_cast<std::ptrdiff_t>(i));
+        onCleaned.Invoke();
+    }
+}
+
+const Fog_Of_War_Inventory::FoWSaveData* Fog_Of_War_Inventory::GetFoWSaveData(const std::string& uid) const {
+    return fowSaveDatas.Find(uid);
+}
+
+void Fog_Of_War_Inventory::UpdateFoWSaveData(const std::string& uid, std::vector<std::uint8_t> texture2D) {
+    fowSaveDatas[uid].texture2D = std::move(texture2D);
+}
+
+Map_Boss_Inventory::Data* Map_Boss_Inventory::GetData(int worldIndex) {
+    for (Data& d : datas)
+        if (d.worldIndex == worldIndex) return &d;
+    return nullptr;
+}
+
+void Map_Boss_Inventory::BossKilled(int worldIndex) {
+    if (Data* d = GetData(worldIndex)) ++d->bossIndex;
+    else datas.push_back({worldIndex, 1});
+}
+
+std::string Resources_Drop_Inventory::Data::GetDictName() const { return DropDictName(dropPos); }
+std::string Resources_Drop_Inventory::Data::GetPosDictName() const { return DropPosDictName(dropPos); }
+Sprite Resources_Drop_Inventory::Data::m_Sprite() const {
+    const Resources_Drop* drop = m_ResourcesDrop.get();
+    return drop ? drop->GetSpriteFromSpriteRenderer() : Sprite{};
+}
+
+void Resources_Drop_Inventory::Picked(const Data& data) {
+    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) {
+        return d.m_ResourcesDrop == data.m_ResourcesDrop && d.dropPos == data.dropPos;
+    });
+    if (it != datas.end()) datas.erase(it);
+}
+
+Resources_Drop_Inventory::Data* Resources_Drop_Inventory::GetDropData(const Object_Resources* node) {
+    for (Data& d : datas)
+        if (node && d.m_ObjectResources.get() == node && !d.m_Worker) return &d;
+    return nullptr;
+}
+
+std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDatas(const Object_Resources* node) {
+    std::vector<Data*> out;
+    for (Data& d : datas)
+        if (node && d.m_ObjectResources.get() == node && !d.m_Worker) out.push_back(&d);
+    return out;
+}
+
+Object_Resources_Data::TierSkinData Object_Resources_Data::GetTierSkin(int world) const {
+    if (const TierSkinData* skin = PerWorldEntry(tierSkinDatas, world, "Object_Resources_Data >> " + uid + " >> tierSkinDatas"))
+        return *skin;
+    return {tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3};
+}
+
+}  // namespace game

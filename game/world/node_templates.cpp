@@ -1,0 +1,131 @@
+#include "game/world/node_templates.h"
+
+#include <string>
+
+#include "engine/nav/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/move_by_animation_curve.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_obstacle.h"
+#include "game/world/object_resources_sprite_changer.h"
+#include "game/world/resource_scale_animation.h"
+#include "game/world/resources_drop.h"
+
+namespace game {
+namespace {
+
+struct Node_Look {
+    const char* name;
+    Worker_Group_Type type;
+    bool isCopper;
+    const char* art;    // atlas prefix: tree, rock, copper, bush
+    const char* stump;  // the cleared-to-be stump of both packs
+};
+
+constexpr Node_Look kLooks[] = {
+    {"Tree", Worker_Group_Type::Woodcutter, false, "tree", "stump_tree"},
+    {"Rock", Worker_Group_Type::Miner, false, "rock", "stump_rock"},
+    {"Copper", Worker_Group_Type::Miner, true, "copper", "stump_rock"},
+    {"Bush", Worker_Group_Type::Harvester, false, "bush", "stump_bush"},
+};
+
+constexpr const char* kDrops[] = {"tomato", "carrot", "meat", "stone", "wood", "copper", "gem"};
+
+constexpr float kObstacleDiameter = 0.8f;
+constexpr float kBodyRadius = 0.5f;
+constexpr float kRevealerRadius = 1.5f;
+constexpr float kStandDistance = 1.0f;  // workers stand just outside the obstacle
+
+eng::SpritePtr Art(eng::World& w, const std::string& name) {
+    auto& library = w.Service<eng::SpriteLibrary>();
+    return library.Contains(name) ? library.Find(name) : nullptr;
+}
+
+Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look& look, const char* size, int index) {
+    const std::string base = std::string(look.art) + "_" + size + "_";
+    return {std::to_string(index),
+            {Art(w, base + "full"), Art(w, base + "hit"), Art(w, base + "depleted"), Art(w, look.stump)}};
+}
+
+eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
+    eng::Entity& e = w.CreateEntity(look.name);
+    auto& node = e.AddComponent<Object_Resources>();
+    node.worker_Group_Type = look.type;
+    node.isCopper = look.isCopper;
+
+    // The picture grows in on its own child, so the obstacle and colliders keep their size.
+    eng::Entity& picture = w.CreateEntity("Sprite", &e.transform());
+    auto& renderer = picture.AddComponent<eng::SpriteRenderer>();
+    renderer.sortingLayerName = kNodeSortingLayer;
+    auto& grow = picture.AddComponent<Resource_Scale_Animation>();
+    node.spriteRenderer = &renderer;
+
+    auto& changer = e.AddComponent<Object_Resources_Sprite_Changer>();
+    changer.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
+    changer.object_Resources = &node;
+
+    eng::Entity& blocker = w.CreateEntity("Obstacle", &e.transform());
+    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder,
+                                                       eng::Vec3{kObstacleDiameter, 2, kObstacleDiameter});
+    auto& obstacle = e.AddComponent<Object_Resources_Obstacle>();
+    obstacle.navMeshObstacles = {&nav};
+    node.object_Resources_Obstacle = &obstacle;
+
+    const eng::Vec3 sides[] = {{kStandDistance, 0, 0}, {-kStandDistance, 0, 0}, {0, 0, kStandDistance}, {0, 0, -kStandDistance}};
+    for (eng::Vec3 side : sides) {
+        eng::Entity& slot = w.CreateEntity("Stand", &e.transform());
+        slot.transform().SetLocalPosition(side);
+        node.actionPositions.emplace_back(&slot);
+    }
+
+    auto& body = e.AddComponent<eng::SphereCollider>();
+    body.SetTrigger(true);
+    body.SetRadius(kBodyRadius);
+
+    eng::Entity& revealerObj = w.CreateEntity("Revealer", &e.transform());
+    auto& revealer = revealerObj.AddComponent<Fog_Of_War_Revealer>();
+    auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
+    reach.SetTrigger(true);
+    reach.SetRadius(kRevealerRadius);
+    revealer.m_collider = &reach;
+    revealer.object_Resources = &node;
+
+    auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
+    fog.spriteRenderers = {&renderer};
+    fog.resource_Scale_Animation = &grow;
+    fog.fog_Of_War_Revealer = &revealer;
+    node.fog_Of_War_Revealer = &revealer;
+    node.fog_Of_War_Object_SetActive = &fog;
+    return e;
+}
+
+eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
+    eng::Entity& e = w.CreateEntity("Drop_" + kind);
+    auto& renderer = e.AddComponent<eng::SpriteRenderer>();
+    renderer.sortingLayerName = kNodeSortingLayer;
+    renderer.sortingOrder = 1;
+    auto& mover = e.AddComponent<Move_By_Animation_Curve>();
+    auto& drop = e.AddComponent<Resources_Drop>();
+    std::string uid = "DROP_" + kind;
+    for (char& c : uid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    drop.resourcesDropUID = uid;
+    drop.spriteRenderer = &renderer;
+    drop.move_By_Animation_Curve = &mover;
+    return e;
+}
+
+}  // namespace
+
+void RegisterNodeTemplates(eng::World& world) {
+    for (const Node_Look& look : kLooks)
+        world.RegisterTemplate(look.name, [&look](eng::World& w) -> eng::Entity& { return BuildNode(w, look); });
+    for (const char* kind : kDrops)
+        world.RegisterTemplate(std::string("Drop_") + kind,
+                               [kind](eng::World& w) -> eng::Entity& { return BuildPickup(w, kind); });
+}
+
+}  // namespace game

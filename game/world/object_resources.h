@@ -1,0 +1,158 @@
+#pragma once
+// A workable node on the map (tree, rock, copper vein, bush and the sites built on nodes): its
+// save key, hit points split into the states of its template, the sprite of the state reached,
+// the link to its saved damage record, its mark, and the work on it (hits, death into a stump,
+// clearing of the stump, the pickups each state pays). Split by concern:
+//   object_resources.cpp        identity, set-up and restore, state display, marks
+//   object_resources_work.cpp   hits, death handling, stump clearing
+//   object_resources_drops.cpp  pickups of the states passed and their placement
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/object_resources_data.h"
+#include "game/foundation/save_damaged_resources.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+struct Save_Data;
+class Worker;
+class Object_Resources_Obstacle;
+class Fog_Of_War_Revealer;
+class Fog_Of_War_Object_SetActive;
+
+class Object_Resources : public eng::Component, public Holder_Access {
+public:
+    using OnResourceSync = eng::StaticEvent<Object_Resources*>;
+    using OnHit = eng::Event<>;
+    using OnDead = eng::Event<Object_Resources*>;
+    using OnDeadStatic = eng::StaticEvent<Object_Resources*>;
+    using OnSpriteChange = eng::Event<eng::SpritePtr, int>;
+    using OnAddStump = eng::StaticEvent<Object_Resources*>;
+    using OnResourceDropped = eng::StaticEvent<Object_Resources*, Worker*>;
+    using OnMarkChange = eng::Event<bool>;
+
+    static OnResourceSync onResourceSync;        // once per node, by Spawn
+    static OnDeadStatic onDead;                  // death handling
+    static OnDeadStatic onCleaned;               // cleaning handling
+    static OnAddStump onAddStump;                // a stump is recorded
+    static OnResourceDropped onResourceDropped;  // after a state's pickups, after each extra one
+    OnHit onHit;
+    OnDead onClean;
+    OnSpriteChange onSpriteChange;
+    OnMarkChange onMarkChange;
+
+    // --- design (set on the template or by the map marker) ---
+    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Woodcutter;
+    bool isCannotBeAttack = false;
+    const Object_Resources_Data* object_Resources_Data = nullptr;  // held by the template library
+    eng::Ref<Object_Resources_Obstacle> object_Resources_Obstacle;
+    bool isTurnOffNavMeshObstacleInRange = false;
+    eng::Ref<eng::Entity> toTurnOffNavMeshObstacle;
+    eng::Ref<eng::Entity> objTurnOnWhenBuiltOnlyForBridge;
+    float actionProcessHeight = 5;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;
+    eng::Ref<eng::SpriteRenderer> sub_SpriteRenderer;
+    bool isTurnOffObjectInAfterCleanUpScript = false;
+    std::vector<eng::Ref<eng::Entity>> appearPositions;
+    std::vector<eng::Ref<eng::Entity>> actionPositions;  // workers' stand slots; pickups land around them
+    eng::Ref<Fog_Of_War_Revealer> fog_Of_War_Revealer;
+    eng::Ref<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
+    bool isCopper = false;
+
+    // --- state ---
+    bool isTreasureHoleDone = false;
+    bool isSpawned = false;
+    float damage = 0;
+    float damage_cleaning = 0;
+    float maxHp = 0;
+    int upgradeTier = 0;
+    bool isClean = false;
+    std::vector<eng::SpritePtr> sprites;
+    int currentSpriteSector = 0;
+    std::vector<eng::Vec3> dropPositions;  // the current drop batch
+    int currentDropped = 0;
+    int maxDrop = 0;
+    bool isMarked = false;
+
+    void OnCreate() override;
+
+    // --- identity, set-up and restore ---
+    void Spawn();
+    void Initialize(float damage, Save_Damaged_Resources::Data* saveData, bool isFromFarmUpgrade = false,
+                    bool isForce = false, bool isNotChangeSprite = false);
+    void OfflineFocusTimerCalculation();
+    void VisualizeSprite();
+    void SetSprite(eng::SpritePtr sprite);
+    void FireSpriteChangeEvent();
+    float GetRandomStartDamage() const;
+
+    // --- work ---
+    void Gathering(float dmg, Worker* worker);
+    void Cleaning(float dmg, Worker* worker);
+    void VisualizeCleaning(Worker* worker);
+    void AddStump(Worker_Group_Type type);
+    void Drop(Worker* worker);
+    void AdditionalDropStateChange(Worker* worker, int index);
+    void AdditionalDropStumpCleaned(Worker* worker);
+    eng::Vec3 RandomDropPosition(eng::Vec3 centre);
+    bool IsDropCloseToOtherDrop(eng::Vec3 q) const;
+    eng::Vec3 GetRandomActionPositionForDropResources() const;
+
+    // --- properties ---
+    const std::string& m_UID();
+    Save_Damaged_Resources::Data* m_SaveData();
+    bool m_IsAlive() const { return maxHp <= 0 || damage < maxHp; }
+    bool IsJobUnfinished() const { return m_IsAlive(); }
+    float m_MaxHp() const { return maxHp; }
+    float m_Damage() const { return damage; }
+    float m_DamageCleaning() const { return damage_cleaning; }
+    float m_MaxCleanHp() const;
+    int m_CurrentSpriteSector() const { return currentSpriteSector; }
+    int m_CutingSpriteSector() const { return static_cast<int>(sprites.size()) - 2; }
+    int m_CurrentDropped() const { return currentDropped; }
+    bool m_IsClean() const { return isClean; }
+    void m_IsClean(bool v) { isClean = v; }
+    bool m_IsMarked() const;
+    void m_IsMarked(bool v);
+    bool m_IsMarkedPlain() const { return isMarked; }
+    bool m_IsCannotBeAttack() const { return isCannotBeAttack; }
+    void m_IsCannotBeAttack(bool v) { isCannotBeAttack = v; }
+    Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
+    const Object_Resources_Data* m_ObjectResourcesData() const { return object_Resources_Data; }
+    void m_ObjectResourcesData(const Object_Resources_Data* d) { object_Resources_Data = d; }
+    const std::vector<eng::SpritePtr>& m_Sprites() const { return sprites; }
+    // Stores the array as the source of later rebuilds and shows its first entry.
+    void m_Sprites(std::vector<eng::SpritePtr> s);
+    bool m_IsMarble() const { return isCopper; }
+    Fog_Of_War_Revealer* m_FogOfWarRevealer() const { return fog_Of_War_Revealer.get(); }
+    Fog_Of_War_Object_SetActive* m_FogOfWarObjectSetActive() const { return fog_Of_War_Object_SetActive.get(); }
+
+private:
+    bool IsCutter() const;  // Miner, Woodcutter or Harvester: leaves a stump
+    int StateMultiplier() const;
+    std::vector<int> HitCounts() const;
+    const Resource_State_Data* State(int index) const;
+    Save_Data* WorldData();
+    void RebuildHitPoints();
+    void DeathHandling();
+    void TurnOffObstaclesInRange();
+    void SetObstacles(bool on);
+    void Store();
+    void PlayPuff(eng::Vec3 pos);
+    void CreatePickup(const std::string& prefab);
+    void Rename(const std::string& prefix);
+
+    std::string uid;
+    std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array
+};
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "game/world/object_resources_data_library.h"
+
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/json.h"
+
+namespace game {
+namespace {
+
+struct Template_List {
+    std::vector<Object_Resources_Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
+}  // namespace
+
+std::string Object_Resources_Data_Library::DefaultPath() {
+    return std::string(VILLAGE_CONTENT_DIR) + "/design/object_resources_datas.json";
+}
+
+bool Object_Resources_Data_Library::Load(const std::string& path, std::string& error) {
+    loaded_ = true;
+    const std::filesystem::path file(path);
+    auto text = eng::Files(file.parent_path().string()).ReadText("/" + file.filename().string());
+    if (!text) {
+        error = "node templates " + path + " are missing";
+        return false;
+    }
+    Template_List list;
+    eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, list);
+    if (!st || st.mismatches > 0) {
+        error = "node templates " + path + " are damaged: " + (st ? "values of the wrong kind" : st.error);
+        return false;
+    }
+    for (Object_Resources_Data& d : list.datas) Add(std::move(d));
+    return true;
+}
+
+const Object_Resources_Data& Object_Resources_Data_Library::Add(Object_Resources_Data data) {
+    for (Object_Resources_Data& d : datas_)
+        if (d.uid == data.uid) return d = std::move(data);
+    return datas_.emplace_back(std::move(data));
+}
+
+const Object_Resources_Data* Object_Resources_Data_Library::Find(const std::string& uid) {
+    if (!loaded_) {
+        std::string error;
+        if (!Load(DefaultPath(), error)) eng::Log::Error(error);
+    }
+    for (const Object_Resources_Data& d : datas_)
+        if (d.uid == uid) return &d;
+    eng::Log::Error("Object_Resources_Data_Library >> no node template " + uid);
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+// Hits, death handling and stump clearing of a node.
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/scene/world.h"
+#include "game/foundation/save.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/object_resources.h"
+#include "game/world/state_change_particle_pooling.h"
+
+namespace game {
+
+void Object_Resources::Store() {
+    if (Save_Data* data = WorldData())
+        data->save_Damaged_Resources.StoreDamagedNode(m_UID(), damage, damage_cleaning, currentDropped);
+}
+
+void Object_Resources::Gathering(float dmg, Worker* worker) {
+    if (isCannotBeAttack) return;
+    damage += dmg;
+    VisualizeSprite();
+    if (worker && object_Resources_Data && object_Resources_Data->m_MaxDrop() > 0) Drop(worker);
+    if (!WorldData()) return;
+    Store();
+    onHit.Invoke();
+}
+
+void Object_Resources::DeathHandling() {
+    if (Save_Data* data = WorldData()) data->save_Damaged_Resources.MarkAsDead(m_UID());
+    SetSprite(sprites.empty() ? nullptr : sprites.back());
+    currentSpriteSector = static_cast<int>(sprites.size()) - 1;
+    SetObstacles(true);
+    if (isTurnOffNavMeshObstacleInRange) TurnOffObstaclesInRange();
+    if (IsCutter()) {
+        SetObstacles(false);
+        if (Save_Data* data = WorldData()) data->stump_Inventory.AddData(m_UID(), worker_Group_Type);
+        onAddStump.Invoke(this);
+    }
+    onDead.Invoke(this);
+    Rename("(Dead)");
+}
+
+void Object_Resources::TurnOffObstaclesInRange() {
+    eng::Entity* box = toTurnOffNavMeshObstacle.get();
+    if (!box) return;
+    const auto found = world().Service<eng::Physics>().OverlapBox(box->transform().position(), box->transform().localScale());
+    for (eng::Collider* c : found)
+        if (c->entity().GetComponent<eng::NavObstacle>()) c->entity().SetActive(false);
+    if (auto* bridge = objTurnOnWhenBuiltOnlyForBridge.get()) bridge->SetActive(true);
+}
+
+void Object_Resources::AddStump(Worker_Group_Type type) {
+    if (Save_Data* data = WorldData()) data->stump_Inventory.AddData(m_UID(), type);
+}
+
+void Object_Resources::Cleaning(float dmg, Worker* worker) {
+    if (isCannotBeAttack || !WorldData()) return;
+    damage_cleaning += dmg;
+    Store();
+    VisualizeCleaning(worker);
+    onHit.Invoke();
+}
+
+void Object_Resources::VisualizeCleaning(Worker* worker) {
+    // A node without a template has no stump to clear.
+    if (!object_Resources_Data || damage_cleaning < m_MaxCleanHp()) return;
+    Save_Data* data = WorldData();
+    if (IsCutter()) {
+        if (Save_Damaged_Resources::Data* record = m_SaveData()) {
+            if (!record->isGemStumpRandomize) {
+                // Rolled once per node for the whole game; without a worker the bonus is lost.
+                record->isGemStumpRandomize = true;
+                dropPositions.clear();
+                AdditionalDropStumpCleaned(worker);
+            }
+            data->save_Damaged_Resources.MarkAsClean(m_UID());
+        }
+    }
+    if (data) data->stump_Inventory.Clean(m_UID());
+    if (auto* fog = fog_Of_War_Object_SetActive.get()) fog->isForceHide = true;
+    isClean = true;
+    PlayPuff(transform().position());
+    currentSpriteSector = static_cast<int>(sprites.size());
+    if (auto* main = spriteRenderer.get()) main->SetEnabled(false);
+    SetObstacles(false);
+    onCleaned.Invoke(this);
+    onClean.Invoke(this);
+    Rename("(Cleaned)");
+}
+
+void Object_Resources::PlayPuff(eng::Vec3 pos) {
+    if (auto* pool = State_Change_Particle_Pooling::Instance.get().get()) pool->SpawnAtPosition(pos, 1);
+}
+
+}  // namespace game

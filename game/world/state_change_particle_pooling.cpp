@@ -1,0 +1,21 @@
+#include "game/world/state_change_particle_pooling.h"
+
+#include "engine/render/particle_effect.h"
+#include "game/foundation/debugger.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/scenes/loading_screen_dont_destroy.h"
+
+namespace game {
+
+void State_Change_Particle_Pooling::SpawnAtPosition(eng::Vec3 pos, float scale) {
+    eng::Entity* puff = GetUnusedObject();
+    if (puff) {
+        puff->transform().SetPosition(pos);
+        puff->transform().SetLocalScale(scale);
+        if (auto* effect = puff->GetComponent<eng::ParticleEffect>()) effect->Play();
+    }
+    if (Debugger::isCheatFastKillingResource || Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) return;
+    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayStateChange(pos);
+}
+
+}  // namespace game

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/touch_camera.h"
+#include "engine/physics/collider.h"
+#include "engine/platform/json.h"
+#include "game/foundation/game_settings.h"
+#include "game/world/fog_of_war_controller.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/fog_of_war_shade.h"
+#include "game/world/map_fixture.h"
+#include "game/world/fog_of_war_start_area.h"
+#include "game/world/neighbour_units.h"
+
+using namespace game;
+using map_test::Map_Fixture;
+
+namespace {
+
+class FogTest : public Map_Fixture {
+protected:
+    void SetUp() override {
+        Map_Fixture::SetUp();
+        AddFog();
+    }
+    void AddFog() {
+        eng::Entity& fog = world().CreateEntity("Fog");
+        controller = &fog.AddComponent<Fog_Of_War_Controller>();
+        eng::Entity& layer = world().CreateEntity("FogShade");
+        shade = &layer.AddComponent<Fog_Of_War_Shade>();
+        shade->Setup(50, kFogSortingLayer);
+        controller->objsFogOfWar = {&layer};
+    }
+    // A walker tagged as a worker, standing at p.
+    eng::Entity& Walker(eng::Vec3 p) {
+        eng::Entity& e = world().CreateEntity("WORKER_1");
+        e.SetTag("Worker");
+        e.AddComponent<eng::SphereCollider>().SetRadius(0.3f);
+        e.transform().SetPosition(p);
+        return e;
+    }
+    static bool Shown(Object_Resources* n) { return n->spriteRenderer->enabled(); }
+
+    Fog_Of_War_Controller* controller = nullptr;
+    Fog_Of_War_Shade* shade = nullptr;
+};
+
+TEST_F(FogTest, NodesStayHiddenUntilAWorkerReachesThem) {
+    Object_Resources* near = SpawnTree({30, 0, 20});
+    Object_Resources* far = SpawnTree({-30, 0, -20});
+    World_Controller::onInit.Invoke();
+    driver->Frames(2);
+    EXPECT_FALSE(Shown(near));
+    EXPECT_FALSE(Shown(far));
+    EXPECT_GT(shade->AlphaAt({30, 0, 20}), 0.5f);
+
+    Walker({30, 0, 20.2f});
+    driver->Frames(2);
+    EXPECT_TRUE(Shown(near));
+    EXPECT_FALSE(Shown(far));
+    EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(near->m_UID()));
+    EXPECT_FALSE(data().fog_Of_War_Inventory.IsHadData(far->m_UID()));
+    EXPECT_FLOAT_EQ(data().farestDistance, eng::Vec3(30, 0, 20).Length());
+    EXPECT_LT(shade->AlphaAt({30, 0, 20}), 0.01f);  // its revealer cleared the shade
+    EXPECT_GT(shade->AlphaAt({-30, 0, -20}), 0.5f);
+}
+
+TEST_F(FogTest, RevealedUidsAreSavedAndClearTheirAreaAfterARestart) {
+    Object_Resources* tree = SpawnTree({12, 0, 0});
+    World_Controller::onInit.Invoke();
+    driver->Frames(1);
+    tree->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    const std::string key = tree->m_UID();
+
+    Save reread;
+    ASSERT_TRUE(eng::json::ReadOverwrite(eng::json::Write(*save), reread));
+    *save = reread;
+    ASSERT_TRUE(data().fog_Of_War_Inventory.IsHadData(key));
+    Reload();
+    AddFog();
+    Object_Resources* again = SpawnTree({12, 0, 0});
+    driver->Frames(2);
+    EXPECT_TRUE(Shown(again));  // shown by its own revealer, no worker near
+    World_Controller::onInit.Invoke();
+    EXPECT_TRUE(Shown(again));
+    EXPECT_LT(shade->AlphaAt({12, 0, 0}), 0.01f);
+    EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 1u);
+}
+
+TEST_F(FogTest, FarthestDistanceOnlyGrows) {
+    int zoomInits = 0;
+    auto& camera = world().CreateEntity("camera").AddComponent<eng::TouchCamera>();
+    camera.zoomOutLimit = [&](bool) { return static_cast<float>(++zoomInits); };
+    data().farestDistance = 35;
+    Object_Resources* far = SpawnTree({40, 0, 0});
+    Object_Resources* near = SpawnTree({10, 0, 0});
+    driver->Frames(1);
+    zoomInits = 0;
+    far->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    EXPECT_FLOAT_EQ(data().farestDistance, 40);
+    EXPECT_EQ(zoomInits, 2);  // the revealer's activation and the new farthest distance
+    zoomInits = 0;
+    near->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    far->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    EXPECT_FLOAT_EQ(data().farestDistance, 40);
+    EXPECT_EQ(zoomInits, 1);  // only the near revealer's activation
+    EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 2u);
+}
+
+TEST_F(FogTest, TargetedOnlyObjectsIgnorePassersAndRevealOnce) {
+    Object_Resources* tree = SpawnTree({6, 0, 6});
+    auto* fog = tree->m_FogOfWarObjectSetActive();
+    fog->isTurnRevealFoWOnlyWhenTargeted = true;
+    driver->Frames(1);
+    Walker({6, 0, 6});
+    driver->Frames(2);
+    fog->RevealIfNeed();
+    EXPECT_FALSE(Shown(tree));
+    fog->SetRendererActive(true, true);  // targeted
+    EXPECT_TRUE(Shown(tree));
+    fog->SetRendererActive(false, false);
+    fog->TemporaryReveal(false);
+    EXPECT_TRUE(Shown(tree));  // revealed for good
+}
+
+TEST_F(FogTest, ClearedStumpIsNeverShownAgain) {
+    Object_Resources* tree = SpawnTree({-6, 0, 6});
+    driver->Frames(1);
+    tree->Gathering(6, nullptr);
+    tree->Cleaning(3, nullptr);
+    auto* fog = tree->m_FogOfWarObjectSetActive();
+    fog->RevealIfNeed();
+    fog->SetRendererActive(true, true);
+    EXPECT_FALSE(Shown(tree));
+    EXPECT_FALSE(data().fog_Of_War_Inventory.IsHadData(tree->m_UID()));
+}
+
+TEST_F(FogTest, WorldReadyTurnsTheFogOnAndShowsItsLayers) {
+    holder->m_GameSettings()->isUseFogOfWar = false;
+    Object_Resources* tree = SpawnTree({3, 0, -8});
+    driver->Frames(1);
+    EXPECT_TRUE(Shown(tree));  // no fog: nothing is hidden
+    controller->isNotUseFoW = true;
+    World_Controller::onInit.Invoke();
+    EXPECT_TRUE(holder->m_GameSettings()->isUseFogOfWar);
+    EXPECT_FALSE(shade->entity().activeSelf());  // the scene runs without visible fog
+    int init = 0, phase2 = 0;
+    Fog_Of_War_Controller::onFoWControllerInit.Add([&] { ++init; });
+    Fog_Of_War_Controller::onFoWControllerInitPhase2.Add([&] { ++phase2; });
+    driver->Frames(1);
+    EXPECT_EQ(init, 1);
+    EXPECT_EQ(phase2, 0);
+    driver->Frames(1);
+    EXPECT_EQ(phase2, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class StartAreaTest : public Map_Fixture {};
+
+TEST_F(StartAreaTest, AroundTheKingIsRevealedAtWorldReady) {
+    World_Layout layout;
+    layout.ground.radius = 30;
+    layout.king = {2, 0, 0};
+    eng::Entity& root = world().CreateEntity("World_0");
+    BuildWorldMapOfLayout(world(), root, layout);
+    Object_Resources* inside = SpawnTree({8, 0, 3});
+    Object_Resources* outside = SpawnTree({-12, 0, 0});
+    driver->Frames(1);
+    World_Controller::onInit.Invoke();
+    EXPECT_TRUE(inside->spriteRenderer->enabled());
+    EXPECT_FALSE(outside->spriteRenderer->enabled());
+    EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(Fog_Of_War_Start_Area::kUid));
+    EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(inside->m_UID()));
+    EXPECT_LT(Fog_Of_War_Shade::Instance.get()->AlphaAt(layout.king), 0.01f);
+    EXPECT_GT(Fog_Of_War_Shade::Instance.get()->AlphaAt({-12, 0, 0}), 0.5f);
+    // The layout's ground is walkable: pickups of a felled tree land on it.
+    inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Worker>());
+    for (auto& rec : data().resources_Drop_Inventory.datas) EXPECT_TRUE(world().Service<eng::NavMesh>().IsOnMesh(rec.dropPos));
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/map_boss.h"
+#include "game/world/map_copper_gatherable.h"
+#include "game/world/map_fixture.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/object_resources_sprite_changer.h"
+#include "tests/support/log_capture.h"
+
+using namespace game;
+using map_test::Map_Fixture;
+
+namespace {
+
+class MapPartsTest : public Map_Fixture {
+protected:
+    Map_Copper_Gatherable& Gate(eng::Vec3 at, float range) {
+        eng::Entity& e = world().CreateEntity("gate");
+        e.transform().SetPosition(at);
+        auto& gate = e.AddComponent<Map_Copper_Gatherable>();
+        gate.detectRange = range;
+        return gate;
+    }
+};
+
+TEST_F(MapPartsTest, CopperOpensOnceTheGatesTreesAreFelled) {
+    Object_Resources* a = SpawnTree({20, 0, 20});
+    Object_Resources* b = SpawnTree({21, 0, 22});
+    AddMarker(Marker_Kind::Copper, {22, 0, 20}).Spawn();
+    SpawnTree({-20, 0, -20});  // outside the gate
+    Gate({21, 0, 21}, 6);
+    World_Controller::onInit.Invoke();
+    EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
+    a->Gathering(6, nullptr);
+    EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
+    b->Gathering(6, nullptr);
+    EXPECT_TRUE(Map_Copper_Gatherable::isMarbleGatherable);
+}
+
+TEST_F(MapPartsTest, GateOverOnlyCopperOpensAtOnceAndReplayedDeathsChangeNothing) {
+    AddMarker(Marker_Kind::Copper, {10, 0, -10}).Spawn();
+    Gate({10, 0, -10}, 4);
+    World_Controller::onInit.Invoke();
+    EXPECT_TRUE(Map_Copper_Gatherable::isMarbleGatherable);
+
+    // A felled tree restored at start-up replays its death before the gate evaluates.
+    SpawnTree({-10, 0, 10})->Gathering(6, nullptr);
+    Reload();
+    auto& gate = Gate({-10, 0, 10}, 4);
+    SpawnTree({-10, 0, 10});  // onDead replayed
+    SpawnTree({-11, 0, 11});
+    World_Controller::onInit.Invoke();
+    EXPECT_EQ(gate.objResources.size(), 2u);
+    EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
+}
+
+TEST_F(MapPartsTest, BossChainShowsOneBossAtATimeAndRemembersKills) {
+    auto makeBosses = [&] {
+        std::vector<eng::Ref<Beast>> bosses;
+        for (int i = 0; i < 3; ++i) {
+            eng::Entity& e = world().CreateEntity("boss_" + std::to_string(i));
+            auto& beast = e.AddComponent<Beast>();
+            beast.m_IsBoss = true;
+            bosses.emplace_back(&beast);
+        }
+        auto& chain = world().CreateEntity("Map_Boss").AddComponent<Map_Boss>();
+        chain.boss = bosses;
+        return bosses;
+    };
+    auto shown = [](const std::vector<eng::Ref<Beast>>& bosses) {
+        std::vector<bool> out;
+        for (auto& b : bosses) out.push_back(b->entity().activeSelf());
+        return out;
+    };
+    auto bosses = makeBosses();
+    World_Controller::onInit.Invoke();
+    EXPECT_EQ(shown(bosses), (std::vector<bool>{true, false, false}));
+    Beast::onDead.Invoke(bosses[0].get());
+    EXPECT_EQ(data().map_Boss_Inventory.GetData(0)->bossIndex, 1);
+    driver->Seconds(3.9);
+    EXPECT_EQ(shown(bosses), (std::vector<bool>{true, false, false}));
+    driver->Seconds(0.2);
+    EXPECT_TRUE(bosses[1]->entity().activeSelf());
+
+    Beast::onDead.Invoke(bosses[1].get());
+    Beast::onDead.Invoke(bosses[2].get());  // a kill during the wait restarts it for the next index
+    EXPECT_EQ(data().map_Boss_Inventory.GetData(0)->bossIndex, 3);
+    driver->Seconds(5);
+    Reload();
+    bosses = makeBosses();
+    World_Controller::onInit.Invoke();
+    EXPECT_EQ(shown(bosses), (std::vector<bool>{false, false, false}));  // the chain is done
+}
+
+TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
+    testing_support::LogCapture log;
+    save->currentWorld = 2;
+    save->InitializeWorldData(2, 0);
+    Object_Resources* tree = SpawnTree({1, 0, -1});
+    EXPECT_EQ(tree->spriteRenderer->sprite->name, "tree_large_full");
+    EXPECT_TRUE(log.Contains("has no entry for world 2"));
+
+    auto* changer = tree->entity().GetComponent<Object_Resources_Sprite_Changer>();
+    changer->skinDatas = {{}, {{{"0", {}}}}};  // world 2's skin lacks pack 1
+    changer->UseSpritePack();
+    EXPECT_TRUE(log.Contains("lacks pack 1"));
+    EXPECT_EQ(tree->m_Sprites().size(), 4u);
+    changer->SetPack(3);
+    changer->UseSpritePack();
+    EXPECT_TRUE(log.Contains("Not have pack: 3"));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/world/drop_keys.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/map_fixture.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/object_resources_obstacle.h"
+#include "game/world/resources_drop.h"
+
+using namespace game;
+using map_test::Map_Fixture;
+
+namespace {
+
+class NodeTest : public Map_Fixture {
+protected:
+    Worker& MakeWorker() { return world().CreateEntity("WORKER_1").AddComponent<Worker>(); }
+    std::string SpriteName(Object_Resources& n) {
+        auto& r = *n.spriteRenderer;
+        return r.sprite ? r.sprite->name : "";
+    }
+};
+
+TEST_F(NodeTest, MarkerSpawnsTheNodeOfItsKindUnderItsKey) {
+    struct Case {
+        Marker_Kind kind;
+        eng::Vec3 pos;
+        const char* key;
+        const char* look;  // first sprite of the large pack
+        bool copper;
+    } cases[] = {
+        {Marker_Kind::Tree, {12.7f, 0, -7.9f}, "RES_Woodcutter_12_0_-7", "tree_large_full", false},
+        {Marker_Kind::Rock, {-0.9f, 0, 5.99f}, "RES_Miner_0_0_5", "rock_large_full", false},
+        {Marker_Kind::Bush, {3, 0, 3}, "RES_Harvester_3_0_3", "bush_large_full", false},
+        {Marker_Kind::Copper, {-6.5f, 0, -2.2f}, "RES_Miner_-6_0_-2", "copper_large_full", true},
+    };
+    int synced = 0;
+    Object_Resources::onResourceSync.Add([&](Object_Resources*) { ++synced; });
+    for (const Case& c : cases) {
+        Map_Marker& marker = AddMarker(c.kind, c.pos);
+        EXPECT_EQ(marker.m_UID(), c.key);
+        Object_Resources* node = marker.Spawn();
+        ASSERT_NE(node, nullptr) << c.key;
+        EXPECT_EQ(node->m_UID(), c.key);
+        EXPECT_EQ(node->entity().name(), c.key);
+        EXPECT_EQ(node->m_IsMarble(), c.copper);
+        EXPECT_EQ(SpriteName(*node), c.look);
+        EXPECT_EQ(node->entity().transform().parent(), &zone->transform());
+        // Every cutter node has a record from its first spawn on.
+        ASSERT_NE(data().save_Damaged_Resources.GetData(c.key), nullptr);
+        node->Spawn();  // a second call changes nothing
+    }
+    EXPECT_EQ(synced, 4);
+    driver->Frames(1);
+    EXPECT_TRUE(world().FindAll<Map_Marker>().empty());  // markers remove themselves
+}
+
+TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
+    Object_Resources* tree = SpawnTree({5, 0, 5});
+    ASSERT_NE(tree, nullptr);
+    Worker& worker = MakeWorker();
+    std::vector<Worker*> paid;
+    Object_Resources::onResourceDropped.Add([&](Object_Resources* n, Worker* w) {
+        EXPECT_EQ(n, tree);
+        paid.push_back(w);
+    });
+    int dead = 0, stumps = 0, hits = 0;
+    Object_Resources::onDead.Add([&](Object_Resources*) { ++dead; });
+    Object_Resources::onAddStump.Add([&](Object_Resources*) { ++stumps; });
+    tree->onHit.Add([&] { ++hits; });
+
+    tree->Gathering(5, &worker);  // two states passed in one hit, paid in order
+    EXPECT_EQ(tree->m_CurrentSpriteSector(), 2);
+    EXPECT_EQ(SpriteName(*tree), "tree_large_depleted");
+    EXPECT_EQ(paid, (std::vector<Worker*>{&worker, &worker}));
+    auto claimable = data().resources_Drop_Inventory.GetDropDatas(tree);
+    ASSERT_EQ(claimable.size(), 2u);
+    EXPECT_GE(eng::Vec3::Distance(claimable[0]->dropPos, claimable[1]->dropPos), 1.0f);
+    EXPECT_EQ(data().save_Damaged_Resources.GetData(tree->m_UID())->currentDropped, 2);
+    EXPECT_TRUE(tree->m_IsAlive());
+
+    tree->Gathering(1, &worker);  // 6 of 6: felled, the last state's pickup paid
+    EXPECT_FALSE(tree->m_IsAlive());
+    EXPECT_EQ(paid.size(), 3u);
+    EXPECT_EQ(SpriteName(*tree), "stump_tree");
+    EXPECT_EQ(tree->entity().name(), "(Dead)" + tree->m_UID());
+    EXPECT_EQ(dead, 1);
+    EXPECT_EQ(stumps, 1);
+    EXPECT_EQ(hits, 2);
+    EXPECT_TRUE(data().save_Damaged_Resources.GetData(tree->m_UID())->isDead);
+    ASSERT_EQ(data().stump_Inventory.datas.size(), 1u);
+    EXPECT_EQ(data().stump_Inventory.datas[0].worker_Group_Type, Worker_Group_Type::Woodcutter);
+    EXPECT_FALSE(tree->entity().GetComponent<Object_Resources_Obstacle>()->IsOn());  // a stump blocks no path
+
+    // The pickups fly to their spots and wait there, off the node and on the ground.
+    driver->Seconds(1.5);
+    for (auto& rec : data().resources_Drop_Inventory.datas) {
+        ASSERT_TRUE(rec.m_ResourcesDrop);
+        EXPECT_EQ(rec.m_ResourcesDrop->m_ResourcesDropState(), Resources_Drop::Resources_Drop_State::Idle);
+        EXPECT_LT(eng::Vec3::Distance(rec.m_ResourcesDrop->transform().position(), rec.dropPos), 0.04f);
+        EXPECT_EQ(rec.m_Sprite(), "icon_wood");
+        EXPECT_TRUE(Drop_Resources_Containers::Instance.get()->IsHadKey(rec.GetPosDictName()));
+    }
+}
+
+TEST_F(NodeTest, ClearingTheStumpRemovesItForGood) {
+    Object_Resources* tree = SpawnTree({5, 0, -5});
+    Worker& worker = MakeWorker();
+    tree->Gathering(6, &worker);
+    int cleaned = 0, cleanedHere = 0;
+    Object_Resources::onCleaned.Add([&](Object_Resources*) { ++cleaned; });
+    tree->onClean.Add([&](Object_Resources*) { ++cleanedHere; });
+    const std::size_t puffsBefore = PuffsPlaying();
+
+    tree->Cleaning(2, &worker);
+    EXPECT_FALSE(tree->m_IsClean());
+    tree->Cleaning(1, &worker);
+    EXPECT_TRUE(tree->m_IsClean());
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(cleanedHere, 1);
+    EXPECT_EQ(PuffsPlaying(), puffsBefore + 1);
+    EXPECT_FALSE(tree->spriteRenderer->enabled());
+    EXPECT_TRUE(data().stump_Inventory.datas.empty());
+    const auto* record = data().save_Damaged_Resources.GetData(tree->m_UID());
+    EXPECT_TRUE(record->isDeadAndClean());
+    EXPECT_TRUE(record->isGemStumpRandomize);  // the bonus is rolled once for good
+    EXPECT_TRUE(tree->m_FogOfWarObjectSetActive()->isForceHide);
+    EXPECT_EQ(tree->entity().name().rfind("(Cleaned)", 0), 0u);
+}
+
+TEST_F(NodeTest, WorkWithoutAWorkerPaysNothingUntilTheNextStrike) {
+    Object_Resources* tree = SpawnTree({-5, 0, 5});
+    tree->Gathering(4, nullptr);
+    EXPECT_TRUE(data().resources_Drop_Inventory.datas.empty());
+    Worker& worker = MakeWorker();
+    tree->Gathering(0, &worker);  // the two states passed are paid now
+    EXPECT_EQ(data().resources_Drop_Inventory.datas.size(), 2u);
+}
+
+TEST_F(NodeTest, CannotBeAttackedNodeIgnoresWorkAndCountsAsMarked) {
+    Map_Marker& m = AddMarker(Marker_Kind::Tree, {8, 0, 8});
+    m.marker.isCannotBeAttack = true;
+    Object_Resources* tree = m.Spawn();
+    EXPECT_NE(data().save_Damaged_Resources.GetData(tree->m_UID()), nullptr);
+    int changes = 0;
+    tree->onMarkChange.Add([&](bool) { ++changes; });
+    tree->m_IsMarked(false);
+    EXPECT_TRUE(tree->m_IsMarked());
+    EXPECT_EQ(changes, 0);
+    tree->Gathering(10, nullptr);
+    tree->Cleaning(10, nullptr);
+    EXPECT_TRUE(tree->m_IsAlive());
+}
+
+TEST_F(NodeTest, RemoveOnAwakeMarkerLeavesNoNodeForTheNextLoad) {
+    Map_Marker& m = AddMarker(Marker_Kind::Tree, {9, 0, -9});
+    m.marker.removeOnAwake = true;
+    Object_Resources* tree = m.Spawn();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(tree->m_IsClean());
+    const std::string key = tree->m_UID();
+    Reload();
+    EXPECT_EQ(SpawnTree({9, 0, -9}), nullptr);
+    EXPECT_TRUE(data().save_Damaged_Resources.GetData(key)->isDeadAndClean());
+}
+
+}  // namespace
