@@ -9,6 +9,8 @@
 #include "game/presentation/cut_in_resources_fly.h"
 #include "game/presentation/currency_lerp.h"
 #include "game/presentation/ui_coin_fly_target.h"
+#include "game/world/building_built.h"
+#include "game/world/decoration_bonus.h"
 
 namespace game {
 
@@ -19,6 +21,13 @@ UI_Coin_Fly_Target::OnUICoinFlyTargetActive UI_Coin_Fly_Target::onUICoinFlyTarge
 void UI_Coin_Fly_Effect::OnCreate() {
     Listen(Cut_In_Resources_Fly::onFly, [this](eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e,
                                                 bool dec, bool s) { OnFlyRequest(p, a, c, d, f, e, dec, s); });
+    // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
+    auto withIcon = [this](eng::Vec3 p, float a, int c, bool d, int f, eng::Transform* end, bool dec, bool sd,
+                           Sprite icon, float size) {
+        OnFireParticle({p, a, static_cast<Currency_Type>(c), d, f, end ? &end->entity() : nullptr, dec, sd, icon, size});
+    };
+    Listen(Decoration_Bonus::onFlyWithIcon, withIcon);
+    Listen(Building_Built::onFlyWithIcon, withIcon);
     Listen(UI_Coin_Fly_Target::onUICoinFlyTargetActive,
            [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
 }

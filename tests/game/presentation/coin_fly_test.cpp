@@ -7,6 +7,8 @@
 #include "game/presentation/cut_in_resources_fly.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/ui_coin_fly_target.h"
+#include "game/world/building_built.h"
+#include "game/world/decoration_bonus.h"
 #include "hud_fixture.h"
 
 namespace {
@@ -114,6 +116,17 @@ TEST_F(CoinFlyTest, IconsLandOnTheCurrencysPlace) {
     const eng::Rect placeRect = place->GetComponent<eng::UIRect>()->rect();
     EXPECT_NEAR(icon->GetComponent<eng::UIRect>()->anchoredPosition.x, placeRect.center().x, 1);
     EXPECT_NEAR(icon->GetComponent<eng::UIRect>()->anchoredPosition.y, placeRect.center().y, 1);
+}
+
+TEST_F(CoinFlyTest, DecorationAndBuildingFliesArriveWithTheirIcon) {
+    game::Decoration_Bonus::onFlyWithIcon({270, 480, 0}, 3, static_cast<int>(Currency_Type::Stone), false, 0, nullptr,
+                                          false, false, "icon_stone", 1.0f);
+    EXPECT_EQ(effect->objectList.size(), 3u);
+    game::Building_Built::onFlyWithIcon({270, 480, 0}, 2, static_cast<int>(Currency_Type::Gem), false, 0, nullptr, false,
+                                        false, "icon_gem", 1.0f);
+    EXPECT_EQ(effect->objectList.size(), 3u);  // another currency's fly
+    UntilLanded();
+    EXPECT_EQ(lasts.size(), 1u);
 }
 
 TEST_F(CoinFlyTest, AGrantBelowOneIconStillReachesTheCounter) {
