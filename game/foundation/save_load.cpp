@@ -36,9 +36,13 @@ Candidate ParseCandidate(std::string text, const std::string& what, Outcome& out
     return c;
 }
 
+// A name of its own for every damaged text: a second one in the same second (or after the clock
+// was set back) must not replace the first.
 void SetAside(const char* file) {
     eng::Files& files = eng::Files::Current();
-    std::string aside = std::string(file) + ".damaged-" + std::to_string(NowUnixSeconds());
+    const std::string stem = std::string(file) + ".damaged-" + std::to_string(NowUnixSeconds());
+    std::string aside = stem;
+    for (int n = 2; files.Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
     if (files.Rename(file, aside)) eng::Log::Warning(std::string("Load Game >> Damaged save kept as ") + aside);
 }
 

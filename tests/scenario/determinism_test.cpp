@@ -1,0 +1,73 @@
+// The same scenario played twice from the same seed and frame step leaves the same files, byte
+// for byte: a new game, a minute of play, a pause with two hours away, more play, quit.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "game/foundation/save.h"
+#include "scenario/play_run.h"
+#include "support/live_frames.h"
+#include "support/log_capture.h"
+#include "support/save_records.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using testing_support::LiveSeconds;
+using testing_support::Play_Run;
+
+constexpr std::uint64_t kSeed = 20260101;
+
+struct Files_Left {
+    std::string save, backup;
+    std::vector<std::string> prefKeys;
+};
+
+Files_Left PlayScenario(std::uint64_t seed = kSeed) {
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    {
+        Play_Run run;
+        eng::Random::Global().Seed(seed);
+        EXPECT_TRUE(run.UntilReady());
+        LiveSeconds(run.driver, 65);  // the first backup is written at 30 s
+        run.driver.Pause();
+        run.driver.Frames(1);
+        run.driver.clock().AdvanceSeconds(2 * 3600);
+        run.driver.Resume();
+        LiveSeconds(run.driver, 40);
+        run.driver.Quit();
+        run.driver.Frames(1);
+    }
+    Files_Left left;
+    left.save = folder.files().ReadText(game::Save::kSaveFile).value_or("");
+    left.backup = folder.files().ReadText(game::Save::kBackupFile).value_or("");
+    left.prefKeys = folder.prefs().Keys();
+    return left;
+}
+
+TEST(DeterminismTest, TwoRunsOfTheSameScenarioLeaveTheSameFilesByteForByte) {
+    const Files_Left first = PlayScenario();
+    // The second run with the heap laid out otherwise, so an order that follows addresses shows.
+    std::vector<std::unique_ptr<char[]>> shift;
+    for (int i = 1; i <= 257; ++i) shift.push_back(std::make_unique<char[]>(static_cast<std::size_t>(i * 24)));
+    const Files_Left second = PlayScenario();
+
+    ASSERT_FALSE(first.save.empty());
+    ASSERT_FALSE(first.backup.empty());
+    EXPECT_EQ(first.prefKeys, second.prefKeys);
+    for (const std::string& d :
+         testing_support::Differences(testing_support::Flatten(first.save), testing_support::Flatten(second.save)))
+        ADD_FAILURE() << "save differs at " << d;
+    EXPECT_EQ(first.save, second.save);
+    EXPECT_EQ(first.backup, second.backup);
+    // The seed is what the runs share: another one draws other offers of the day.
+    EXPECT_NE(PlayScenario(kSeed + 1).save, first.save);
+}
+
+}  // namespace
