@@ -1,5 +1,6 @@
 // The same scenario played twice from the same seed and frame step leaves the same files, byte
-// for byte: a new game, a minute of play, a pause with two hours away, more play, quit.
+// for byte: a new game, two trees cut, half a minute of play, a pause with two hours away, more
+// play, quit.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "game/foundation/save.h"
+#include "scenario/map_work.h"
 #include "scenario/play_run.h"
 #include "support/live_frames.h"
 #include "support/log_capture.h"
@@ -35,12 +37,13 @@ Files_Left PlayScenario(std::uint64_t seed = kSeed) {
         Play_Run run;
         eng::Random::Global().Seed(seed);
         EXPECT_TRUE(run.UntilReady());
-        LiveSeconds(run.driver, 65);  // the first backup is written at 30 s
+        testing_support::CutTwoTrees(run);  // pickups placed at random
+        LiveSeconds(run.driver, 32);        // the first backup is written at 30 s
         run.driver.Pause();
         run.driver.Frames(1);
         run.driver.clock().AdvanceSeconds(2 * 3600);
         run.driver.Resume();
-        LiveSeconds(run.driver, 40);
+        LiveSeconds(run.driver, 8);
         run.driver.Quit();
         run.driver.Frames(1);
     }

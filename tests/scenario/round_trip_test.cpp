@@ -8,11 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "engine/platform/files.h"
 #include "game/foundation/save.h"
-#include "game/world/neighbour_units.h"
 #include "game/world/object_resources.h"
+#include "scenario/map_work.h"
 #include "scenario/play_run.h"
 #include "support/live_frames.h"
 #include "support/log_capture.h"
@@ -35,22 +34,6 @@ struct Outcome {
     std::map<std::string, Node_State> nodes;  // by save key
 };
 
-// Half of one tree's hit points and all of the next one's, by a woodcutter standing by.
-void Work(Play_Run& run) {
-    eng::World& w = run.driver.world();
-    game::Worker& worker = w.CreateEntity("WORKER_1").AddComponent<game::Worker>();
-    worker.worker_Group_Type = game::Worker_Group_Type::Woodcutter;
-    std::vector<game::Object_Resources*> trees;
-    for (game::Object_Resources* node : w.FindAll<game::Object_Resources>())
-        if (node->m_WorkerGroupType() == game::Worker_Group_Type::Woodcutter && node->m_IsAlive() &&
-            node->m_MaxHp() > node->m_Damage() + 2)
-            trees.push_back(node);
-    ASSERT_GE(trees.size(), 2u);
-    trees[0]->Gathering((trees[0]->m_MaxHp() - trees[0]->m_Damage()) / 2, &worker);
-    trees[1]->Gathering(trees[1]->m_MaxHp() - trees[1]->m_Damage(), &worker);
-    ASSERT_FALSE(trees[1]->m_IsAlive());
-}
-
 Outcome QuitAndRead(Play_Run& run, testing_support::TempDataFolder& folder) {
     run.driver.Quit();
     run.driver.Frames(1);
@@ -66,7 +49,7 @@ Outcome Uninterrupted() {
     testing_support::LogCapture log;
     Play_Run run;
     EXPECT_TRUE(run.UntilReady());
-    Work(run);
+    testing_support::CutTwoTrees(run);
     LiveSeconds(run.driver, kBefore + kAfter);
     return QuitAndRead(run, folder);
 }
@@ -80,7 +63,7 @@ Outcome Reloaded(Break how) {
     {
         Play_Run run;
         EXPECT_TRUE(run.UntilReady());
-        Work(run);
+        testing_support::CutTwoTrees(run);
         LiveSeconds(run.driver, kBefore);
         if (how == Break::Quit) run.driver.Quit();
         else run.driver.Pause();
