@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
@@ -15,6 +16,7 @@
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/world/render_texture_to_texture2d.h"
 
 namespace game {
 
@@ -130,7 +132,9 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     world.merchant_Inventory.DeleteTimeOut("merchant_time_out");
     world.merchant_Inventory.OnTimePass(static_cast<float>(s));
     world.wiseman_Inventory.OnTimePass(static_cast<float>(s));
-    world.save_Workers.Healing(isCheat ? kCheatBuildingSeconds : static_cast<float>(s));
+    const float away = isCheat ? kCheatBuildingSeconds : static_cast<float>(s);
+    world.building_Inventory.TimePass(away);
+    world.save_Workers.Healing(away);
 }
 
 void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
@@ -182,6 +186,7 @@ void Play_Scene_Controller::Save() {
     game::Save* save = CurrentSave();
     if (!save || !save->GetWorldData(-1)) return;
     save->save_Time_Inventory.SetDateTimeOnUnfocusGame();
+    for (RenderTextureToTexture2D* tile : world().FindAll<RenderTextureToTexture2D>(true)) tile->SaveTexture2D();
     save->SaveGameProgress();
 }
 

@@ -27,6 +27,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/world/map_feedback.h"
 #include "game/world/world_map_objects.h"
 
 namespace game {
@@ -102,6 +103,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
+    Map_Feedback::ConnectSceneServices();
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
     world.CreateEntity("TimedEventsManager").AddComponent<TimedEventsManager>();

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
@@ -30,13 +31,16 @@ float LowerWithFocusFloor(float timer, int secondPassed) {
 
 void Building_Built::OnCreate() {
     maxTime = 0;
+    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
+        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    });
     if (Site_Node* node = entity().GetComponent<Site_Node>()) Bind(*node);
 }
 
 void Building_Built::Bind(Site_Node& node) {
     if (object_Resources == &node) return;
     object_Resources = &node;
-    Listen(node.HitEvent(), [this] { ObjRes_onHit(); });
+    node.ListenHit(*this, [this] { ObjRes_onHit(); });
 }
 
 Building_Inventory* Building_Built::Rows() {
@@ -95,6 +99,8 @@ void Building_Built::Complete() {
         DecorationStep();
     }
     node->Gathering(kBuiltStrike, worker.get());
+    // The builders' work ends with the construction: a house or farm building may rise a tier.
+    node->MarkAsUpgradable();
     Map_Feedback::WorkerTick(worker.get());
     onBuilt();
 }

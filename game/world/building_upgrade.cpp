@@ -3,8 +3,12 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
 #include "game/world/map_feedback.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_group.h"
 
 namespace game {
@@ -12,6 +16,9 @@ namespace game {
 Building_Upgrade::NoArgStatic Building_Upgrade::onUpgrade;
 
 void Building_Upgrade::OnCreate() {
+    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
+        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
 }
 
@@ -106,8 +113,31 @@ void Building_Upgrade::Load(const Save_Damaged_Resources::Data& damagedResources
     VisualizeUpgrade();
 }
 
+Sprite Building_Upgrade::TierSprite(const Object_Resources_Data& data, int world, int tier, int bedUpgrades) {
+    if (tier < 0 || tier > kTopTier || bedUpgrades < 0 || bedUpgrades > 2) return {};
+    const Object_Resources_Data::TierSkinData s = data.GetTierSkin(world);
+    const Sprite* table[3][3] = {{&s.tier1, &s.tier1_2, &s.tier1_3},
+                                 {&s.tier2, &s.tier2_2, &s.tier2_3},
+                                 {&s.tier3, &s.tier3_2, &s.tier3_3}};
+    return *table[tier][bedUpgrades];
+}
+
 void Building_Upgrade::VisualizeUpgrade() {
-    if (object_Resources) object_Resources->ShowBuildingTier(tier);
+    eng::SpriteRenderer* renderer = spriteRenderer.get();
+    Site_Node* node = object_Resources.get();
+    if (!renderer || !node) return;
+    if (node->m_IsAlive()) {
+        renderer->sprite = nullptr;
+        return;
+    }
+    const Object_Resources_Data* data = node->m_ObjectResourcesData();
+    auto* beds = entity().GetComponent<House_Healing_Upgrade>();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;
+    const Sprite name = data ? TierSprite(*data, world, tier, beds ? beds->GetUpgradeCount() : 0) : Sprite{};
+    if (name.empty()) return;
+    auto& library = this->world().Service<eng::SpriteLibrary>();
+    if (library.Contains(name)) renderer->sprite = library.Find(name);
 }
 
 void Building_Upgrade::Play_Scene_Controller_onTimePassed(int secondPassed, int, int, int, bool isFromFocus) {

@@ -3,6 +3,7 @@
 // that builders wear down with their actions. Tier and timer live in the world's damage record
 // and building row.
 #include "engine/core/event.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/save_damaged_resources.h"
@@ -23,6 +24,7 @@ public:
     static constexpr int kTopTier = 2;
 
     eng::Ref<Site_Node> object_Resources;
+    eng::Ref<eng::SpriteRenderer> spriteRenderer;  // the tier sprite
     float upgradeTimer = 0;
     bool isNeedUprade = false;
     int tier = 0;
@@ -43,6 +45,9 @@ public:
     void Upgrading(float timePass, Worker* builder);
     void Load(const Save_Damaged_Resources::Data& damagedResources);
     void VisualizeUpgrade();
+    // The tier's sprite for a house with that many bed upgrades in a world; empty for a tier or
+    // count outside the designed ones.
+    static Sprite TierSprite(const Object_Resources_Data& data, int world, int tier, int bedUpgrades);
     void Play_Scene_Controller_onTimePassed(int secondPassed, int hourPassed, int dayPassed,
                                             int totalSecondPassedStack, bool isFromFocus);
 

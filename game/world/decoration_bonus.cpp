@@ -9,8 +9,11 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
+#include "game/presentation/tap_parent_object.h"
+#include "game/presentation/touch_tap.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
@@ -18,7 +21,9 @@ Decoration_Bonus::OnFlyWithIcon Decoration_Bonus::onFlyWithIcon;
 
 void Decoration_Bonus::SetUp() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
-    if (object_Resources) Listen(object_Resources->SpriteChangeEvent(), [this] { RestartIfBuilt(); });
+    if (object_Resources) object_Resources->ListenSpriteChange(*this, [this] { RestartIfBuilt(); });
+    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+    Listen(Touch_Tap::onDecorationBonusTap, [this](eng::Entity* tapped) { Touch_Tap_onDecorationBonusTap(tapped); });
     if (Scriptable_Object_Holder* h = m_ScriptableObjectHolder()) SetUpSettingsData(*h);
     for (const eng::Ref<eng::Entity>& i : resource_Scale_Animations)
         if (i) i->SetActive(false);
@@ -126,12 +131,13 @@ void Decoration_Bonus::Collect() {
 }
 
 void Decoration_Bonus::Touch_Tap_onDecorationBonusTap(eng::Entity* tapped) {
-    if (!tapped) return;
-    if (tapped == objBubble.get()) {
-        Collect();
-    } else if (tapped == &entity() && object_Resources && !object_Resources->m_IsAlive()) {
-        Collect();
-    }
+    if (Tap_Parent_Object::BelongsTo(tapped, entity()) && object_Resources && !object_Resources->m_IsAlive()) Collect();
+}
+
+void Decoration_Bonus_Tap_Listener::OnCreate() {
+    Listen(Touch_Tap::onDecorationBonusBubbleTap, [this](eng::Entity* tapped) {
+        if (decoration_Bonus && Tap_Parent_Object::BelongsTo(tapped, entity())) decoration_Bonus->Collect();
+    });
 }
 
 }  // namespace game

@@ -46,7 +46,7 @@ public:
     void ChangeStage(int stage);
     void StartIdleCoroutine();
     void Collect();
-    // Taps: on the decoration while built, or on its bubble.
+    // A tap on the decoration, while it is built; its bubble has a listener of its own.
     void Touch_Tap_onDecorationBonusTap(eng::Entity* tapped);
     void World_Controller_onInit() { RestartIfBuilt(); }
     int ShownIcons() const;
@@ -55,6 +55,13 @@ private:
     eng::Routine Produce();
     void RestartIfBuilt();
     eng::RoutineHandle idleCoroutine;
+};
+
+// On a decoration's bubble: a tap on it collects for the decoration.
+class Decoration_Bonus_Tap_Listener : public eng::Component {
+public:
+    eng::Ref<Decoration_Bonus> decoration_Bonus;
+    void OnCreate() override;
 };
 
 }  // namespace game

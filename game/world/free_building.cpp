@@ -9,6 +9,7 @@
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/site_order.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
@@ -23,6 +24,7 @@ bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n") == st
 }  // namespace
 
 void Free_Building::OnCreate() {
+    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     if (!objRes) objRes = entity().GetComponent<Site_Node>();
 }
 

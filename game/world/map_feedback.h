@@ -17,6 +17,9 @@ struct Map_Feedback {
     static eng::Static<std::function<void()>> playKingTap;
     static eng::Static<std::function<void(Worker*)>> showWorkerTick;
 
+    // Points the hooks at the scene's sound controller and effect pools, looked up at each call.
+    static void ConnectSceneServices();
+
     static void Puff(eng::Vec3 pos, float scale = 1) {
         if (playPuff.get()) playPuff.get()(pos, scale);
     }

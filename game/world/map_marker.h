@@ -6,20 +6,21 @@
 #include "engine/scene/component.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/world/site_marker.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 
 class Object_Resources;
 
-class Map_Marker : public eng::Component, public Holder_Access {
+class Map_Marker : public Site_Marker, public Holder_Access {
 public:
     Layout_Marker marker;  // kind, size, node template, sprite pack and flags, from the layout
 
     // Makes the node (restored from its record or set up fresh) and removes the marker.
     Object_Resources* Spawn();
     // Records the node as felled and cleared, so this marker never makes it.
-    void SetAsDeadBeforeItSpawn();
+    void SetAsDeadBeforeItSpawn() override;
     // The node template's name in the database, or "" for a kind without one.
     std::string GetSpawnGameObject();
 

@@ -1,9 +1,9 @@
 #pragma once
 // One frame of game time on the map: frame time times the game-speed factor.
-#include "engine/core/time.h"
+#include "game/foundation/debugger.h"
 
 namespace game {
 
-inline float MapDeltaTime() { return eng::Time::Get().deltaTime; }
+inline float MapDeltaTime() { return Debugger::GameDeltaTime(); }
 
 }  // namespace game

@@ -129,6 +129,7 @@ void Object_Resources::Spawn() {
     if (isSpawned) return;
     if (Save_Damaged_Resources::Data* record = m_SaveData()) {
         Initialize(record->damage, record);
+        SpawnBuildingParts(*record);
     } else {
         Initialize(0, nullptr);
         if (IsCutter()) {
@@ -183,6 +184,7 @@ void Object_Resources::m_IsMarked(bool v) {
     if (isCannotBeAttack) return;
     isMarked = v;
     onMarkChange.Invoke(v);
+    MarkedParts(v);
 }
 
 void Object_Resources::SetObstacles(bool on) {

@@ -6,6 +6,7 @@
 //   object_resources.cpp        identity, set-up and restore, state display, marks
 //   object_resources_work.cpp   hits, death handling, stump clearing
 //   object_resources_drops.cpp  pickups of the states passed and their placement
+//   object_resources_site.cpp   the node as a building site: its companions at spawn and mark
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/world/site_node.h"
 
 namespace game {
 
@@ -29,7 +31,7 @@ class Object_Resources_Obstacle;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
 
-class Object_Resources : public eng::Component, public Holder_Access {
+class Object_Resources : public Site_Node, public Holder_Access {
 public:
     using OnResourceSync = eng::StaticEvent<Object_Resources*>;
     using OnHit = eng::Event<>;
@@ -107,6 +109,11 @@ public:
     bool IsDropCloseToOtherDrop(eng::Vec3 q) const;
     eng::Vec3 GetRandomActionPositionForDropResources() const;
 
+    // --- as a building site ---
+    void ListenHit(eng::Component& who, std::function<void()> fn) override;
+    void ListenClean(eng::Component& who, std::function<void()> fn) override;
+    void ListenSpriteChange(eng::Component& who, std::function<void()> fn) override;
+
     // --- properties ---
     const std::string& m_UID();
     Save_Damaged_Resources::Data* m_SaveData();
@@ -150,6 +157,10 @@ private:
     void PlayPuff(eng::Vec3 pos);
     void CreatePickup(const std::string& prefab);
     void Rename(const std::string& prefix);
+    // A saved building resumes its tier; a building begun but unfinished is unbuilt in the order.
+    void SpawnBuildingParts(Save_Damaged_Resources::Data& record);
+    // The targeted switch, the site's detector and the farm hear a mark change.
+    void MarkedParts(bool v);
 
     std::string uid;
     std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array

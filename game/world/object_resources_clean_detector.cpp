@@ -7,8 +7,10 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/world/king_anchor.h"
+#include "game/world/object_resources.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/site_marker.h"
+#include "game/world/zone.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ bool IsLandNodeType(Worker_Group_Type t) {
 void Object_Resources_Clean_Detector::OnCreate() {
     isInit = false;
     stumps.clear();
+    Listen(Zone::onInitPhase2, [this] { World_onInitPhase2(); });
+    Listen(Object_Resources::onAddStump, [this](Object_Resources* node) { Object_Resources_onAddStump(node); });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
 }
 
@@ -122,7 +126,7 @@ void Object_Resources_Clean_Detector::FinishSiteSetUp() {
         for (const eng::Ref<Site_Node>& s : stumps) {
             if (!s) continue;
             if (container && !Contains(container->containers, s.get())) container->containers.push_back(s);
-            Listen(s->CleanEvent(), [this](Site_Node*) { ObjRes_onClean(); });
+            s->ListenClean(*this, [this] { ObjRes_onClean(); });
         }
     }
     onPriorityInit(container);

@@ -7,8 +7,14 @@
 #include "game/world/node_key.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
+#include "game/world/zone.h"
 
 namespace game {
+
+void Object_Resources_Group::OnCreate() {
+    isInit = false;
+    Listen(Zone::onInitPhase2, [this] { World_onInitPhase2(); });
+}
 
 const std::string& Object_Resources_Group::m_UID() {
     if (uid.empty()) uid = FarmKey(transform().position());

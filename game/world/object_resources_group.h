@@ -27,7 +27,7 @@ public:
     bool isWorking = false;
     OnFarmWorking onFarmWorking;
 
-    void OnCreate() override { isInit = false; }
+    void OnCreate() override;
 
     const std::string& m_UID();
     bool m_IsUseSameTier() const { return isUseSameTier; }

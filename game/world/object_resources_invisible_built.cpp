@@ -15,7 +15,7 @@ void Object_Resources_Invisible_Built::OnCreate() {
 void Object_Resources_Invisible_Built::Bind(Site_Node& node) {
     if (self == &node) return;
     self = &node;
-    Listen(node.SpriteChangeEvent(), [this] { Self_onSpriteChange(); });
+    node.ListenSpriteChange(*this, [this] { Self_onSpriteChange(); });
 }
 
 void Object_Resources_Invisible_Built::Self_onSpriteChange() {

@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/world/map_time.h"
 #include "game/world/node_key.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ constexpr const char* kWorkerTag = "Worker";
 }  // namespace
 
 void RenderTextureToTexture2D::OnCreate() {
+    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     timer = 1;
     if (objCamera) objCamera->SetActive(false);
 }
@@ -54,7 +56,7 @@ void RenderTextureToTexture2D::World_Controller_onInit() {
 void RenderTextureToTexture2D::LoadSavedMask() {
     Fog_Of_War_Inventory* fog = Fog();
     if (!fog) return;
-    const Fog_Of_War_Inventory::FoWSaveData* saved = fog->fowSaveDatas.Find(m_UID());
+    const Fog_Of_War_Inventory::FoWSaveData* saved = fog->GetFoWSaveData(m_UID());
     if (!saved) return;
     eng::ImageResult img = eng::DecodePng(saved->texture2D, eng::PixelFormat::Alpha8, m_UID());
     std::string problem = img.error;
@@ -93,7 +95,7 @@ void RenderTextureToTexture2D::SaveTexture2D() {
     if (!fog || !lastTex2D) return;
     std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
     if (png.empty()) return;
-    fog->fowSaveDatas.Set(m_UID(), Fog_Of_War_Inventory::FoWSaveData{std::move(png)});
+    fog->UpdateFoWSaveData(m_UID(), std::move(png));
 }
 
 void RenderTextureToTexture2D::OnUpdate() {

@@ -1,6 +1,8 @@
 #pragma once
 // What building sites, buildings, farms and their companions need of a resource node. The node
-// class implements it; the defaults stand for parts a node may lack (no bar, no portal).
+// class implements it (tests use a light stand-in); the defaults stand for parts a node may lack
+// (no bar, no portal).
+#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -17,7 +19,7 @@ class Object_Resources_Invisible_Built;
 
 class Site_Node : public eng::Component {
 public:
-    enum class DecorationType { Wood = 0, Stone = 1, Copper = 2 };
+    using DecorationType = Object_Resources_Data::DecorationType;
 
     virtual const std::string& m_UID() = 0;
     virtual bool m_IsAlive() const = 0;
@@ -35,9 +37,10 @@ public:
                             bool isForce = false, bool isNotChangeSprite = false) = 0;
     virtual void AddStump(Worker_Group_Type type) = 0;
 
-    virtual eng::Event<>& HitEvent() = 0;
-    virtual eng::Event<Site_Node*>& CleanEvent() = 0;
-    virtual eng::Event<>& SpriteChangeEvent() = 0;
+    // The node's own events, heard by who for its life.
+    virtual void ListenHit(eng::Component& who, std::function<void()> fn) = 0;
+    virtual void ListenClean(eng::Component& who, std::function<void()> fn) = 0;
+    virtual void ListenSpriteChange(eng::Component& who, std::function<void()> fn) = 0;
 
     // Parts a node may carry.
     virtual bool HasTreasureHole() const { return false; }
@@ -46,8 +49,6 @@ public:
     virtual void SetObjectResourcesGroup(Object_Resources_Group*) {}
     // The invisible-until-built site the node links, if any.
     virtual Object_Resources_Invisible_Built* m_ObjectResourcesInvisibleBuilt() const { return nullptr; }
-    // The material of a decoration site: a stone or copper one waits for the miners.
-    virtual DecorationType m_DecorationType() const { return DecorationType::Wood; }
     // The node's progress bar.
     virtual bool IsActionTimerShown() const { return false; }
     virtual void ShowActionTimer(const std::string& text, float fill) {}
@@ -55,14 +56,19 @@ public:
     virtual void HideActionTimer() {}
     virtual void PlayTakeDamage() {}
     virtual void FarmUpdateLevelSprite(bool isRefreshSprite, int tier) {}
-    // The tier sprite of a built house or farm building (none while unbuilt).
-    virtual void ShowBuildingTier(int tier) {}
 
     bool IsBuilderSite() const { return m_WorkerGroupType() == Worker_Group_Type::Builder; }
     bool IsDecoration() const {
         const Object_Resources_Data* d = m_ObjectResourcesData();
         return d && d->buildingsType == Object_Resources_Data::BuildingsType::Decoration;
     }
+    // The material of a decoration site: a stone or copper one waits for the miners.
+    DecorationType m_DecorationType() const {
+        const Object_Resources_Data* d = m_ObjectResourcesData();
+        return d ? d->decorationType : DecorationType::Wood;
+    }
+    // The builders' work on the node ended: its building may rise a tier.
+    void MarkAsUpgradable();
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/world/map_marker.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_group.h"
 
 namespace game {
 
@@ -58,6 +60,12 @@ eng::Routine Zone::SpawnOvertimeRoutine() {
     isSpawned = true;
     isSpawning_ = false;
     co_await eng::NextFrame{};
+    // This zone raises no phase two of its own; its own sites and farms are set up here.
+    for (int i = 0; i < transform().childCount(); ++i) {
+        eng::Entity& child = transform().GetChild(i)->entity();
+        if (auto* detector = child.GetComponent<Object_Resources_Clean_Detector>()) detector->World_onInitPhase2();
+        if (auto* group = child.GetComponent<Object_Resources_Group>()) group->World_onInitPhase2();
+    }
     onMaxDistanceChanged.Invoke(static_cast<float>(m_MaxDistance()));
 }
 

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/platform/json.h"
+#include "game/foundation/object_resources_data.h"
 #include "tests/game/content/content_fixture.h"
 
 namespace content_check {
@@ -20,8 +22,9 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 
 // Fields whose text names a sprite of the atlas.
 bool IsSpriteKey(const std::string& key) {
-    static const std::set<std::string> keys = {"icon", "icon20px", "icon25px", "icon30px", "iconClass",
-                                               "illustrationClass", "sprite", "defaultSprite"};
+    static const std::set<std::string> keys = {"icon", "icon20px", "icon25px", "icon30px", "iconClass", "illustrationClass",
+                                               "sprite", "defaultSprite", "tier1", "tier1_2", "tier1_3", "tier2", "tier2_2",
+                                               "tier2_3", "tier3", "tier3_2", "tier3_3"};
     return keys.count(key) != 0;
 }
 
@@ -69,6 +72,12 @@ private:
     std::vector<std::string>& problems_;
 };
 
+// The node templates' asset: a list of Object_Resources_Data.
+struct Node_Templates {
+    std::vector<game::Object_Resources_Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
+};
+
 class DesignFields : public ContentTest {};
 
 TEST_F(DesignFields, EveryFieldHasAValueAndEveryNameResolves) {
@@ -80,6 +89,10 @@ TEST_F(DesignFields, EveryFieldHasAValueAndEveryNameResolves) {
     walker.Walk("game_database", content().database, database);
     walker.Walk("stamina_list", content().stamina, database.stamina_List);
     walker.Walk("unlock_list", content().unlocks, database.unlock_List);
+    Node_Templates templates;
+    const nlohmann::json nodes = ReadJson("design/object_resources_datas.json");
+    ASSERT_TRUE(eng::json::ReadOverwrite(nodes.dump(), templates));
+    walker.Walk("object_resources_datas", nodes, templates);
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 

@@ -112,7 +112,9 @@ TEST_F(DesignRows, TheDeckHoldsTheSevenTemplatesTheDealerIndexes) {
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& s = steps[i];
         EXPECT_EQ(s.step, static_cast<int>(i));
-        if (i > 0) EXPECT_EQ(s.deck_Action, game::Deck_Data::Deck_Action::Action) << i;
+        if (i > 0) {
+            EXPECT_EQ(s.deck_Action, game::Deck_Data::Deck_Action::Action) << i;
+        }
         EXPECT_EQ(s.worker_Group_Type, classes[i]) << i;
         const int maxes[] = {s.resourcesMaxFor1Workers, s.resourcesMaxFor2Workers, s.resourcesMaxFor3Workers,
                              s.resourcesMaxFor4Workers, s.resourcesMaxFor5Workers};

@@ -74,7 +74,9 @@ TEST_F(DesignRules, StaminaBandsCoverEveryFillFromFullToEmpty) {
     EXPECT_EQ(s.datas.back().percent, 0.0f) << "the last band is the out-of-stamina band";
     for (std::size_t i = 0; i < s.datas.size(); ++i) {
         EXPECT_EQ(s.datas[i].staminaId, static_cast<int>(i) + 1);
-        if (i > 0) EXPECT_LT(s.datas[i].percent, s.datas[i - 1].percent) << "bands run from full to empty";
+        if (i > 0) {
+            EXPECT_LT(s.datas[i].percent, s.datas[i - 1].percent) << "bands run from full to empty";
+        }
     }
     for (int boxes : {s.boxDatas.woodcutter, s.boxDatas.harvester, s.boxDatas.miner, s.boxDatas.builder, s.boxDatas.farmer,
                       s.boxDatas.hunter})
@@ -105,7 +107,9 @@ TEST_F(DesignRules, UnlockRowsParseAndTheDaysChain) {
         EXPECT_TRUE(day > 0 || row.trigger.empty()) << row.unlockFeature << ": trigger '" << row.trigger << "' is no day";
         // The day-1 lookup also matches rows without a day and takes the last match.
         if (day == 1) dayOneSeen = true;
-        if (day == -1) EXPECT_FALSE(dayOneSeen) << row.unlockFeature << " without a day stands after the day-1 row";
+        if (day == -1) {
+            EXPECT_FALSE(dayOneSeen) << row.unlockFeature << " without a day stands after the day-1 row";
+        }
         if (!row.isUse || day < 0) continue;
         EXPECT_TRUE(days.insert(day).second) << "two features on day " << day;
         EXPECT_FALSE(row.title.empty()) << row.unlockFeature;

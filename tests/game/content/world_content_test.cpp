@@ -69,7 +69,9 @@ TEST_F(WorldContent, BossesAndDecorationsHaveTheirDesignRows) {
                 if (p.name == b.beast) prefab = &p;
             ASSERT_NE(prefab, nullptr) << "world " << w.world << " boss " << b.name << " is a " << b.beast;
             for (const auto& beast : db().beast_Data)
-                if (beast.uid == prefab->beastDataUid) EXPECT_EQ(beast.level, b.level) << b.beast;
+                if (beast.uid == prefab->beastDataUid) {
+                    EXPECT_EQ(beast.level, b.level) << b.beast;
+                }
         }
         for (const auto& s : w.sites)
             if (s.kind == Site_Kind::Decoration) {
@@ -113,7 +115,9 @@ TEST_F(WorldContent, NodeTemplatesCoverEveryLayout) {
     };
     for (const auto& [uid, t] : byUid) {
         for (const char* key : {"icon", "tier1", "tier1_2", "tier1_3", "tier2", "tier2_2", "tier2_3", "tier3", "tier3_2", "tier3_3"})
-            if (t.contains(key) && !t[key].get<std::string>().empty()) EXPECT_TRUE(IsSprite(t[key])) << uid << "." << key << " " << t[key];
+            if (t.contains(key) && !t[key].get<std::string>().empty()) {
+                EXPECT_TRUE(IsSprite(t[key])) << uid << "." << key << " " << t[key];
+            }
         for (const json& s : t["resources_State_Data"]["resource_State_Datas"]) {
             EXPECT_TRUE(isDrop(s["dropResourceUID"])) << uid << " drops " << s["dropResourceUID"];
             EXPECT_TRUE(isDrop(s["additionalDrop01"])) << uid << " drops " << s["additionalDrop01"];
@@ -150,9 +154,43 @@ TEST_F(WorldContent, NodeTemplatesCoverEveryLayout) {
         // States are tried in order; a fresh node that took the last one would start as a stump.
         const json& states = t["resources_State_Data"]["resource_State_Datas"];
         EXPECT_GE(states.size(), 2u) << name << " needs a state to work and a stump to clear";
-        if (!states.empty()) EXPECT_EQ(states.back()["setToThisChance"].get<float>(), 0) << name;
+        if (!states.empty()) {
+            EXPECT_EQ(states.back()["setToThisChance"].get<float>(), 0) << name;
+        }
     }
     for (const std::string& m : missing) ADD_FAILURE() << "no node template " << m;
+}
+
+// A new world opens zones 0 to 3: what their nodes yield must pay for the first buildings of the
+// build order and the first newcomers, or the first hour stalls before the map opens further.
+TEST_F(WorldContent, TheOpeningZonesPayForTheFirstHour) {
+    const std::string rel = "design/object_resources_datas.json";
+    if (!std::filesystem::exists(ContentPath(rel))) GTEST_SKIP() << rel << " is not shipped yet";
+    std::map<std::string, int> yield;
+    const json templates = ReadJson(rel);
+    for (const json& t : templates["datas"])
+        for (const json& s : t["resources_State_Data"]["resource_State_Datas"])
+            yield[t["uid"].get<std::string>()] += s["dropQuantity"].get<int>();
+    for (int w = 0; w < kWorlds; ++w) {
+        SCOPED_TRACE("world " + std::to_string(w + 1));
+        int wood = 0, food = 0;
+        for (const auto& z : content().worlds[static_cast<std::size_t>(w)].zones) {
+            if (z.index > 3) continue;
+            for (const auto& m : z.markers) {
+                if (m.kind == game::Marker_Kind::Tree) wood += yield[m.nodeTemplate];
+                if (m.kind == game::Marker_Kind::Bush) food += yield[m.nodeTemplate];
+            }
+        }
+        const game::New_Building_Order& order = db().new_Building_Order[static_cast<std::size_t>(w)];
+        float buildings = order.farmData.at(0).cost + order.decorationData.at(0).cost;
+        for (std::size_t h = 0; h < 3; ++h) buildings += order.houseData.at(h).cost;
+        int newcomers = 0;
+        const json& rows = content().database["new_Worker_Order"][static_cast<std::size_t>(w)]["datas"];
+        for (std::size_t n = 0; n < 8 && n < rows.size(); ++n) newcomers += rows[n]["resource_Need"].get<int>();
+        // Half of it: requests cost food too, and not every node gets cut in the first hour.
+        EXPECT_GE(wood / 2, buildings) << wood << " wood for three houses, a farm and a decoration";
+        EXPECT_GE(food / 2, newcomers) << food << " food for eight workers";
+    }
 }
 
 }  // namespace

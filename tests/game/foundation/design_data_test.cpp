@@ -33,7 +33,9 @@ TEST(DesignData, ShippedAssetsLoadWithTheirDefaults) {
     EXPECT_FALSE(db.new_Building_Order.empty());
     EXPECT_EQ(db.unlock_List.GetData(Unlock_List::Unlock_Type::portal)->unlockFeature, "portal");
     for (const Unlock_List::Data& row : db.unlock_List.datas)
-        if (row.isUse) EXPECT_GT(row.m_UnlockDay(), 0) << row.unlockFeature;
+        if (row.isUse) {
+            EXPECT_GT(row.m_UnlockDay(), 0) << row.unlockFeature;
+        }
 }
 
 TEST(DesignData, MissingOrDamagedAssetIsAnErrorNamingTheFile) {

@@ -1,6 +1,9 @@
 #include "game/world/building_upgrade.h"
 
+#include "game/foundation/unlock_list.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_group.h"
+#include "game/world/upgrade_controller.h"
 #include "tests/game/world/fake_site_node.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -103,6 +106,56 @@ TEST_F(Upgrades, FarmBuildingWithMarkedPlotsDoesNotNeedAnUpgrade) {
     up->SetupTimer(1);
     up->Upgrading(1, nullptr);
     EXPECT_EQ(plot.farmTier, 1);
+}
+
+// A build order of house, farm, decoration, house, every step built; each building has its row
+// (buildingId = the step's id), its damage record and its place in the King's registry.
+class NextUpgrade : public WorldFixture {
+protected:
+    Upgrade_Controller* controller = nullptr;
+    std::vector<Fake_Site_Node*> buildings;  // the house, the farm building, the second house
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        controller = &d.world().CreateEntity("upgrades").AddComponent<Upgrade_Controller>();
+        Order().datas = {{1, false, false, true}, {2, false, true, false}, {3, true, false, false}, {4, false, false, true}};
+        World().build_Order_Inventory.datas.resize(4);
+        for (int i = 0; i < 4; ++i) World().build_Order_Inventory.Built(i);
+        for (int id : {1, 2, 4}) {
+            auto& node = d.world().CreateEntity("building").AddComponent<Fake_Site_Node>();
+            node.uid = "RES_Builder_" + std::to_string(id) + "_0_0";
+            node.damage = node.hp;
+            World().building_Inventory.StoreBuildingCost(node.uid, "wood", 10, 100, id);
+            World().save_Damaged_Resources.StoreDamagedUpgrade(node.uid, 0);
+            King_Buildings::Add(node);
+            buildings.push_back(&node);
+        }
+        save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner));
+    }
+    void Tier(int building, int tier) {
+        World().save_Damaged_Resources.StoreDamagedUpgrade(buildings[static_cast<std::size_t>(building)]->uid, tier);
+    }
+};
+
+TEST_F(NextUpgrade, FirstBuildingBelowTheTopTierThatNobodyWorksOnInBuildOrder) {
+    Tier(0, 2);
+    EXPECT_EQ(controller->GetNextUpgrade(), buildings[1]);
+    buildings[1]->marked = true;
+    EXPECT_EQ(controller->GetNextUpgrade(), buildings[2]);
+    Tier(2, 2);
+    EXPECT_EQ(controller->GetNextUpgrade(), nullptr);
+}
+
+TEST_F(NextUpgrade, WalkEndsWithoutMinersAtAnUnbuiltStepOrAMissingRecord) {
+    Tier(0, 2);
+    save->unlockedFeatures.clear();
+    EXPECT_EQ(controller->GetNextUpgrade(), nullptr);
+    save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner));
+    World().build_Order_Inventory.UnmarkAsBuilt(1);
+    EXPECT_EQ(controller->GetNextUpgrade(), nullptr);  // the second house is never reached
+    World().build_Order_Inventory.Built(1);
+    World().building_Inventory.GetData(2)->buildingId = 9;
+    EXPECT_EQ(controller->GetNextUpgrade(), nullptr);
 }
 
 }  // namespace

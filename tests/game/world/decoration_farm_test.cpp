@@ -1,4 +1,5 @@
 #include "game/foundation/neighbour_design.h"
+#include "game/presentation/touch_tap.h"
 #include "game/world/decoration_bonus.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_group.h"
@@ -27,6 +28,7 @@ protected:
         bonus->decoration_Data = &looks;
         bonus->decorRenderer = &e.AddComponent<eng::SpriteRenderer>();
         bonus->objBubble = &d.world().CreateEntity("bubble");
+        bonus->objBubble->AddComponent<Decoration_Bonus_Tap_Listener>().decoration_Bonus = bonus;
         for (int i = 0; i < 3; ++i) bonus->resource_Scale_Animations.emplace_back(&d.world().CreateEntity("icon"));
         Map_Feedback::playKingTap = [this] { ++kingTaps; };
     }
@@ -48,7 +50,9 @@ TEST_F(Decorations, LooksDivideThePeriodAndIconsPileUpUntilCollected) {
     d.Seconds(65);
     EXPECT_EQ(bonus->ShownIcons(), 3);
     const int before = Food();
-    bonus->Touch_Tap_onDecorationBonusTap(bonus->objBubble.get());
+    Touch_Tap::onDecorationBonusTap(bonus->objBubble.get());  // not the decoration's own object
+    EXPECT_EQ(bonus->ShownIcons(), 3);
+    Touch_Tap::onDecorationBonusBubbleTap(bonus->objBubble.get());
     const int paid = Food() - before;
     EXPECT_GE(paid, 6);
     EXPECT_LE(paid, 12);
@@ -61,7 +65,7 @@ TEST_F(Decorations, LooksDivideThePeriodAndIconsPileUpUntilCollected) {
 TEST_F(Decorations, TapWithoutIconsPaysNothingAndRestartsThePeriod) {
     bonus->SetUp();
     d.Seconds(25);
-    bonus->Touch_Tap_onDecorationBonusTap(&bonus->entity());
+    Touch_Tap::onDecorationBonusTap(&bonus->entity());
     EXPECT_EQ(Food(), 0);
     EXPECT_EQ(kingTaps, 0);
     d.Seconds(25);

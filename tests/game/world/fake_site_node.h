@@ -19,7 +19,6 @@ public:
     bool portal = false;
     bool cannotBeAttack = true;
     Worker_Group_Type type = Worker_Group_Type::Builder;
-    DecorationType decorationType = DecorationType::Wood;
     Object_Resources_Data data;
     bool hasData = true;
     // Progress bar as last shown.
@@ -60,10 +59,13 @@ public:
         ++initializeCount;
     }
     void AddStump(Worker_Group_Type) override { ++stumpsAdded; }
-    eng::Event<>& HitEvent() override { return hit; }
-    eng::Event<Site_Node*>& CleanEvent() override { return cleanEvent; }
-    eng::Event<>& SpriteChangeEvent() override { return spriteChange; }
-    DecorationType m_DecorationType() const override { return decorationType; }
+    void ListenHit(eng::Component& who, std::function<void()> fn) override { who.Listen(hit, std::move(fn)); }
+    void ListenClean(eng::Component& who, std::function<void()> fn) override {
+        who.Listen(cleanEvent, [fn = std::move(fn)](Site_Node*) { fn(); });
+    }
+    void ListenSpriteChange(eng::Component& who, std::function<void()> fn) override {
+        who.Listen(spriteChange, std::move(fn));
+    }
     bool HasTreasureHole() const override { return treasureHole; }
     bool HasPortal() const override { return portal; }
     void SetObjectResourcesGroup(Object_Resources_Group* g) override { group = g; }

@@ -133,7 +133,7 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
     g.chanceToBuildStoneOrMarbleDecoration = 100;
     UnlockMiners();
     Fake_Site_Node& stone = Site(3, Kind::Decoration);
-    stone.decorationType = Site_Node::DecorationType::Stone;
+    stone.data.decorationType = Site_Node::DecorationType::Stone;
     Sorted();
     Worker& w = Builder();
     ASSERT_EQ(land->RequestNeedMoreLand(&w), &stone);
@@ -152,7 +152,7 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
 TEST_F(LandNeed, StoneAndCopperDecorationsWaitForMinersAndPassTheChanceDraw) {
     Orders({kDecor});
     Fake_Site_Node& copper = Site(2, Kind::Decoration);
-    copper.decorationType = Site_Node::DecorationType::Copper;
+    copper.data.decorationType = Site_Node::DecorationType::Copper;
     Fake_Site_Node& wood = Site(6, Kind::Decoration);
     Sorted();
     struct Case {

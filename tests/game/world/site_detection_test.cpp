@@ -4,6 +4,7 @@
 #include "game/world/king_anchor.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/site_marker.h"
+#include "game/world/zone.h"
 #include "tests/game/world/fake_site_node.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -155,6 +156,26 @@ TEST_F(SiteDetection, NotStoringSiteIsCleanAtOnceAndRegistered) {
     EXPECT_EQ(cleaned, 1);
     EXPECT_EQ(registered, 1);
     EXPECT_NEAR(container->m_Distance(), 7.07, 0.01);
+}
+
+TEST_F(SiteDetection, ZoneSpawnedOverTimeSetsUpItsOwnSitesWhilePhaseTwoReachesTheRest) {
+    int phase2 = 0;
+    Zone::onInitPhase2.Add([&] { ++phase2; });
+    auto& folder = d.world().CreateEntity("zone_3");
+    auto& zone = folder.AddComponent<Zone>();
+    zone.zone = 3;
+    MakeSite({50, 0, 0});
+    site->entity().transform().SetParent(&folder.transform());
+    Object_Resources_Clean_Detector* own = det;
+    MakeSite({10, 0, 0});  // under no zone folder
+    zone.ForceSpawnOvertime();
+    d.Frames(3);
+    EXPECT_TRUE(own->m_IsInit());
+    EXPECT_FALSE(det->m_IsInit());
+    EXPECT_EQ(phase2, 0);
+    Zone::onInitPhase2();  // a further zone opens
+    EXPECT_TRUE(det->m_IsInit());
+    EXPECT_EQ(registered, 2);  // each site once
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The node as a building site: its companions at spawn and when it is marked.
+#include "game/foundation/save.h"
+#include "game/world/building_built.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_enable_when_targeted.h"
+#include "game/world/object_resources_group.h"
+
+namespace game {
+
+void Object_Resources::ListenHit(eng::Component& who, std::function<void()> fn) { who.Listen(onHit, std::move(fn)); }
+
+void Object_Resources::ListenClean(eng::Component& who, std::function<void()> fn) {
+    who.Listen(onClean, [fn = std::move(fn)](Object_Resources*) { fn(); });
+}
+
+void Object_Resources::ListenSpriteChange(eng::Component& who, std::function<void()> fn) {
+    who.Listen(onSpriteChange, [fn = std::move(fn)](eng::SpritePtr, int) { fn(); });
+}
+
+void Object_Resources::SpawnBuildingParts(Save_Damaged_Resources::Data& record) {
+    if (auto* upgrade = entity().GetComponent<Building_Upgrade>()) upgrade->Load(record);
+    if (!entity().GetComponent<Building_Built>()) return;
+    Save_Data* data = WorldData();
+    const Building_Inventory::Data* row = data ? data->building_Inventory.GetData(m_UID()) : nullptr;
+    if (row && m_IsAlive()) data->build_Order_Inventory.UnmarkAsBuilt(row->buildingId - 1);
+}
+
+void Object_Resources::MarkedParts(bool v) {
+    if (auto* targeted = entity().GetComponent<Object_Resources_Enable_When_Targeted>()) targeted->TurnOnOff(v);
+    if (auto* detector = entity().GetComponent<Object_Resources_Clean_Detector>()) detector->FireEventWhenTargeted();
+    if (auto* farm = entity().GetComponentInParent<Object_Resources_Group>()) farm->SetFarmWorking(v);
+}
+
+}  // namespace game
