@@ -12,7 +12,10 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
+#include "engine/render/png.h"
+#include "engine/render/texture.h"
 #include "game/foundation/save.h"
+#include "game/world/node_key.h"
 #include "game/world/object_resources.h"
 #include "game/world/zone.h"
 #include "scenario/play_run.h"
@@ -25,6 +28,8 @@ using testing_support::Play_Run;
 constexpr int kWeek = 7 * 86400;
 constexpr int kWorkers = 60;
 constexpr int kTargetsPerWork = 8;
+constexpr int kFogTiles = 64;
+constexpr int kFogTileSize = 64;  // pixels, as a tile's capture
 
 struct Quiet_Log {
     Quiet_Log() { eng::Log::SetSink([](eng::LogLevel, const std::string&) {}); }
@@ -64,6 +69,22 @@ void AddWorkersAndWork(game::Save::Data& world) {
     }
 }
 
+// The scene has no fog tiles yet: masks as tiles leave them, a revealed disc each, under the
+// keys of tiles side by side.
+void AddFogTiles(game::Save::Data& world) {
+    for (int i = 0; i < kFogTiles; ++i) {
+        eng::Texture mask(kFogTileSize, kFogTileSize, eng::PixelFormat::Alpha8);
+        const float r = 8.0f + static_cast<float>(i % 24);
+        for (int y = 0; y < kFogTileSize; ++y)
+            for (int x = 0; x < kFogTileSize; ++x) {
+                const float dx = static_cast<float>(x - i % kFogTileSize), dy = static_cast<float>(y - 32);
+                mask.pixels()[static_cast<std::size_t>(y * kFogTileSize + x)] = dx * dx + dy * dy < r * r ? 255 : 0;
+            }
+        const eng::Vec3 at{static_cast<float>(i % 8) * 4, 0, static_cast<float>(i / 8) * 4};
+        world.fog_Of_War_Inventory.fowSaveDatas.Set(game::FogTileKey(at), {eng::EncodePng(mask)});
+    }
+}
+
 // The data folder of the grown village, left (paused, then killed) at `leftAt`.
 struct Grown_Village {
     Quiet_Log quiet;
@@ -82,6 +103,7 @@ struct Grown_Village {
         grown.UntilReady();
         UntilAllZonesSpawned(grown);
         AddWorkersAndWork(grown.save().datas[0]);
+        AddFogTiles(grown.save().datas[0]);
         grown.driver.Pause();  // the fog tiles and the save are written on leaving
         grown.driver.Frames(1);
         leftAt = grown.driver.clock().UtcNow();
