@@ -6,6 +6,7 @@
 #include "engine/input/touch_camera.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/world/map_marker.h"
+#include "game/world/site_objects.h"
 #include "game/world/world_controller.h"
 #include "game/world/world_layout.h"
 #include "game/world/world_map_objects.h"
@@ -29,6 +30,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     // Made after the markers, which it counts.
     World_Controller& controller =
         world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
+    BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
     BuildWorldMapOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())

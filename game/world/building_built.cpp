@@ -10,7 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 
 namespace game {
 

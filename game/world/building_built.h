@@ -11,7 +11,7 @@
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
 
 namespace game {

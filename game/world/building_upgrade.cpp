@@ -20,6 +20,8 @@ void Building_Upgrade::OnCreate() {
         Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
     });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
+    // The tier sprite shows once the building is finished, whichever way it gets there.
+    if (object_Resources) object_Resources->ListenSpriteChange(*this, [this] { VisualizeUpgrade(); });
 }
 
 Save_Data* Building_Upgrade::World() {

@@ -9,7 +9,7 @@
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/world/neighbour_worker.h"
+#include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
 
 namespace game {

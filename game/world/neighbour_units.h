@@ -12,6 +12,7 @@
 namespace game {
 
 class Fog_Of_War_Object_SetActive;
+class Fog_Of_War_Temporary_Revealer_Container;
 
 struct King {
     // No work target of some worker type is left.
@@ -28,6 +29,7 @@ public:
     Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
     bool isFemale = false;
     float m_Damage = 1;  // work per action
+    eng::Ref<Fog_Of_War_Temporary_Revealer_Container> fog_Of_War_Temporary_Revealer_Container;
 };
 
 class Beast : public eng::Component {

@@ -10,6 +10,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/move_by_animation_curve.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/object_resources_sprite_changer.h"
 #include "game/world/resource_scale_animation.h"
@@ -81,6 +82,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
         slot.transform().SetLocalPosition(side);
         node.actionPositions.emplace_back(&slot);
     }
+    e.AddComponent<Object_Resources_Action_Position>().actionPositions = node.actionPositions;
 
     auto& body = e.AddComponent<eng::SphereCollider>();
     body.SetTrigger(true);

@@ -8,6 +8,7 @@
 #include "game/foundation/save.h"
 #include "game/world/node_key.h"
 #include "game/world/node_state_rules.h"
+#include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
 
 namespace game {
@@ -25,7 +26,9 @@ void Object_Resources::OnCreate() {
 
 const std::string& Object_Resources::m_UID() {
     // Built once: a node that moves keeps its key.
-    if (uid.empty()) uid = NodeKey(NameOf(worker_Group_Type), false, transform().position());
+    if (uid.empty())
+        uid = NodeKey(NameOf(worker_Group_Type), entity().GetComponent<Object_Resources_Invisible_Built>() != nullptr,
+                      transform().position());
     return uid;
 }
 

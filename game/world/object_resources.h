@@ -113,6 +113,10 @@ public:
     void ListenHit(eng::Component& who, std::function<void()> fn) override;
     void ListenClean(eng::Component& who, std::function<void()> fn) override;
     void ListenSpriteChange(eng::Component& who, std::function<void()> fn) override;
+    // The stand slots of its Object_Resources_Action_Position (none without one).
+    eng::Entity* GetActionPosition();
+    void ReturnActionPosition(eng::Entity* slot);
+    bool IsNotHadAnyWorkersWorkOn() const;
 
     // --- properties ---
     const std::string& m_UID();

@@ -1,6 +1,7 @@
 #include "game/world/object_resources_enable_after_cleaned_up.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_invisible_built.h"
@@ -33,7 +34,10 @@ void Object_Resources_Enable_After_Cleaned_Up::TurnOnOff(bool isOn, bool isPerma
     isPermanentTurnOff = isPermanent;
 }
 
-void Object_Resources_Enable_After_Cleaned_Up::OnTargeted() { isTargeted = true; }
+void Object_Resources_Enable_After_Cleaned_Up::OnTargeted() {
+    isTargeted = true;
+    if (auto* fog = fog_Of_War_Object_SetActive.get()) fog->SetRendererActive(true, true);
+}
 
 void Object_Resources_Enable_After_Cleaned_Up::OnCleaned() {
     Site_Node* node = m_ObjectResource();

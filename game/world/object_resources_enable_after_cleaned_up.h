@@ -11,6 +11,7 @@
 
 namespace game {
 
+class Fog_Of_War_Object_SetActive;
 class Object_Resources_Clean_Detector;
 class Object_Resources_Enable_When_Targeted;
 class Object_Resources_Invisible_Built;
@@ -26,6 +27,7 @@ public:
     eng::Ref<Object_Resources_Clean_Detector> cleanDetector;
     eng::Ref<Object_Resources_Enable_When_Targeted> targetedDetector;
     bool isTargeted = false;
+    eng::Ref<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;  // forced visible once targeted
 
     // Once the designer links above are in place: hides the objects and listens to the links.
     void SetUp();

@@ -3,6 +3,7 @@
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_group.h"
@@ -17,6 +18,20 @@ void Object_Resources::ListenClean(eng::Component& who, std::function<void()> fn
 
 void Object_Resources::ListenSpriteChange(eng::Component& who, std::function<void()> fn) {
     who.Listen(onSpriteChange, [fn = std::move(fn)](eng::SpritePtr, int) { fn(); });
+}
+
+eng::Entity* Object_Resources::GetActionPosition() {
+    auto* slots = entity().GetComponent<Object_Resources_Action_Position>();
+    return slots ? slots->GetActionPosition() : nullptr;
+}
+
+void Object_Resources::ReturnActionPosition(eng::Entity* slot) {
+    if (auto* slots = entity().GetComponent<Object_Resources_Action_Position>()) slots->ReturnActionPosition(slot);
+}
+
+bool Object_Resources::IsNotHadAnyWorkersWorkOn() const {
+    const auto* slots = entity().GetComponent<Object_Resources_Action_Position>();
+    return !slots || slots->IsAllPositionUnused();
 }
 
 void Object_Resources::SpawnBuildingParts(Save_Damaged_Resources::Data& record) {

@@ -4,7 +4,16 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/save.h"
+#include "game/world/building_built.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/decoration_bonus.h"
+#include "game/world/neighbour_builders.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources_priority_container.h"
+#include "game/world/object_resources.h"
 #include "game/world/render_texture_to_texture2d.h"
+#include "game/world/resource_priority.h"
+#include "game/world/world_layout.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
@@ -62,6 +71,64 @@ TEST_F(BuildingsPlayTest, LeavingTheGameWritesEveryFogTileIntoTheSave) {
         ASSERT_NE(png, nullptr);
         EXPECT_FALSE(png->texture2D.empty());
     }
+}
+
+std::vector<game::Object_Resources*> NodesOf(eng::World& world, game::Worker_Group_Type type) {
+    std::vector<game::Object_Resources*> out;
+    for (auto* n : world.FindAll<game::Object_Resources>(true))
+        if (n->m_WorkerGroupType() == type) out.push_back(n);
+    return out;
+}
+
+TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    eng::World& world = run.driver.world();
+    const game::World_Layout layout = game::LoadWorldLayout(std::string(VILLAGE_CONTENT_DIR) + "/worlds/world1.json").layout;
+    const auto sites = NodesOf(world, game::Worker_Group_Type::Builder);
+    ASSERT_EQ(sites.size(), layout.sites.size());
+    for (auto* site : sites) {
+        SCOPED_TRACE(site->m_UID());
+        ASSERT_NE(site->spriteRenderer->sprite, nullptr);
+        EXPECT_EQ(site->spriteRenderer->sprite->name, "site_construction");
+    }
+    std::size_t plots = 0;
+    for (const auto& f : layout.farms) plots += f.plots.size();
+    EXPECT_EQ(NodesOf(world, game::Worker_Group_Type::Farmer).size(), plots);
+    EXPECT_EQ(world.FindAll<game::Decoration_Bonus>(true).size(), 6u);
+
+    run.driver.Seconds(game::Resource_Priority::kSortWait + 0.5);
+    game::Resource_Priority* priority = game::Resource_Priority::Instance.get().get();
+    ASSERT_TRUE(game::Resource_Priority::isSorted.get());
+    EXPECT_EQ(priority->datas.size(), layout.sites.size());
+    EXPECT_LE(priority->datas.front()->m_Distance(), priority->datas.back()->m_Distance());
+
+    auto& group = world.CreateEntity("Builders").AddComponent<game::Worker_Group>();
+    auto& builder = world.CreateEntity("WORKER_1", &group.transform()).AddComponent<game::Worker>();
+    group.firstWorker = &builder;
+    game::Site_Node* site = game::Need_More_Land::Instance.get()->RequestNeedMoreLand(&builder);
+    ASSERT_NE(site, nullptr);
+    EXPECT_FALSE(priority->IsTargetLocatedOutsideRevealRange(site->transform().position()));
+}
+
+TEST_F(BuildingsPlayTest, AFinishedHouseShowsItsWoodTierAndAwaitsAnUpgrade) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    game::Object_Resources* house = nullptr;
+    for (auto* n : NodesOf(run.driver.world(), game::Worker_Group_Type::Builder))
+        if (n->m_ObjectResourcesData() && n->m_ObjectResourcesData()->uid == "House") house = n;
+    ASSERT_NE(house, nullptr);
+    auto* built = house->entity().GetComponent<game::Building_Built>();
+    auto* upgrade = house->entity().GetComponent<game::Building_Upgrade>();
+    run.save().GetWorldData()->building_Inventory.StoreBuildingCost(house->m_UID(), "wood", 10, 1, 1);
+    built->SetupTimer(1, 1);
+    built->StartTime(nullptr);
+    run.driver.Seconds(1.5);
+    EXPECT_FALSE(house->m_IsAlive());
+    EXPECT_EQ(house->spriteRenderer->sprite, nullptr);
+    ASSERT_NE(upgrade->spriteRenderer->sprite, nullptr);
+    EXPECT_EQ(upgrade->spriteRenderer->sprite->name, "house_wood");
+    EXPECT_TRUE(upgrade->m_IsNeedUpgrade());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/world/building_upgrade.h"
 
+#include "engine/render/sprite_library.h"
+#include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_group.h"
@@ -106,6 +108,37 @@ TEST_F(Upgrades, FarmBuildingWithMarkedPlotsDoesNotNeedAnUpgrade) {
     up->SetupTimer(1);
     up->Upgrading(1, nullptr);
     EXPECT_EQ(plot.farmTier, 1);
+}
+
+TEST_F(Upgrades, TierSpriteFollowsTierBedUpgradesAndTheWorldSkin) {
+    Object_Resources_Data& data = house->data;
+    data.tier1 = "house_wood";
+    data.tier2 = "house_stone";
+    data.tierSkinDatas.resize(2);
+    data.tierSkinDatas[1].tier2_2 = "house_stone_beds";
+    for (const char* name : {"house_wood", "house_stone", "house_stone_beds"})
+        d.world().Service<eng::SpriteLibrary>().Add(eng::Sprite::FromTexture(std::make_shared<eng::Texture>(2, 2), {}, 100, name));
+    auto& renderer = d.world().CreateEntity("tier").AddComponent<eng::SpriteRenderer>();
+    up->spriteRenderer = &renderer;
+    auto& beds = house->entity().AddComponent<House_Healing_Upgrade>();
+    beds.house = house;
+    auto shown = [&] { return renderer.sprite ? renderer.sprite->name : std::string("none"); };
+
+    up->VisualizeUpgrade();
+    EXPECT_EQ(shown(), "house_wood");
+    up->tier = 1;
+    Row().upgradeCount = 1;
+    save->currentWorld = 2;
+    save->InitializeWorldData(2, 0);
+    World().building_Inventory = save->GetWorldData(0)->building_Inventory;
+    up->VisualizeUpgrade();
+    EXPECT_EQ(shown(), "house_stone_beds");
+    Row().upgradeCount = 3;  // no such variant: the sprite stays
+    up->VisualizeUpgrade();
+    EXPECT_EQ(shown(), "house_stone_beds");
+    house->damage = 0;  // not built: no sprite
+    up->VisualizeUpgrade();
+    EXPECT_EQ(shown(), "none");
 }
 
 // A build order of house, farm, decoration, house, every step built; each building has its row

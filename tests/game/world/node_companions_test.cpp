@@ -1,6 +1,9 @@
 #include <vector>
 
+#include "engine/render/sprite_renderer.h"
 #include "game/world/farm_visual_helper.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_enable_after_cleaned_up.h"
@@ -9,6 +12,7 @@
 #include "game/world/world_controller.h"
 #include "tests/game/world/fake_site_node.h"
 #include "tests/game/world/world_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace game::testing_world {
 namespace {
@@ -77,6 +81,35 @@ TEST_F(Switches, BuiltInvisibleSiteKeepsItsCleanUpObjectsHidden) {
     ASSERT_TRUE(site.IsBuilt());
     det->onCleaned();
     EXPECT_FALSE(shown->activeSelf());
+}
+
+TEST_F(Switches, TargetingForcesTheFogSwitchVisibleOnce) {
+    auto& fog = node->entity().AddComponent<Fog_Of_War_Object_SetActive>();
+    auto& r = node->entity().AddComponent<eng::SpriteRenderer>();
+    r.SetEnabled(false);
+    fog.spriteRenderers = {&r};
+    cleanUp->fog_Of_War_Object_SetActive = &fog;
+    cleanUp->SetUp();
+    targeted->TurnOnOff(true);
+    EXPECT_TRUE(r.enabled());
+    EXPECT_TRUE(fog.m_IsOneTimeRevealed());
+}
+
+TEST_F(Switches, StandSlotsAreHandedOutOnlyWhileFreeAndActive) {
+    auto& slots = node->entity().AddComponent<Object_Resources_Action_Position>();
+    eng::Entity* a = &d.world().CreateEntity("slot a", &node->transform());
+    eng::Entity* b = &d.world().CreateEntity("slot b", &node->transform());
+    b->SetActive(false);
+    slots.actionPositions = {a, b};
+    EXPECT_EQ(slots.GetActionPosition(), a);
+    EXPECT_FALSE(slots.IsAllPositionUnused());
+    testing_support::LogCapture log;
+    EXPECT_EQ(slots.GetActionPosition(), nullptr);  // b is inactive
+    EXPECT_TRUE(log.Contains(" >> Action_Positions >> GetUnusedActionPosition return null."));
+    slots.ReturnActionPosition(a);
+    EXPECT_TRUE(slots.IsAllPositionUnused());
+    EXPECT_EQ(slots.GetActionPositionIndex(1), b);
+    EXPECT_EQ(slots.GetActionPositionIndex(2), nullptr);
 }
 
 // A farm plot with its field object; the field counts its puffs.

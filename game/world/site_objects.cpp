@@ -1,0 +1,174 @@
+#include "game/world/site_objects.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/foundation/design_items.h"
+#include "game/world/building_built.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/decoration_bonus.h"
+#include "game/world/farm_level.h"
+#include "game/world/farm_visual_helper.h"
+#include "game/world/king_anchor.h"
+#include "game/world/neighbour_builders.h"
+#include "game/world/node_templates.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_data_library.h"
+#include "game/world/object_resources_enable_when_targeted.h"
+#include "game/world/object_resources_group.h"
+#include "game/world/object_resources_invisible_built.h"
+#include "game/world/object_resources_priority_container.h"
+#include "game/world/zone.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kConstructionSprite = "site_construction";
+constexpr const char* kPlotSprites[] = {"plot_empty", "plot_sprout", "plot_growing", "plot_ripe"};
+constexpr float kTapRadius = 1;
+constexpr int kDecorationIcons = 3;
+constexpr float kIconSpacing = 0.35f;
+const eng::Vec3 kBubbleOffset{0, 0, 1.4f};
+
+eng::SpritePtr Art(eng::World& w, const std::string& name) {
+    auto& library = w.Service<eng::SpriteLibrary>();
+    return library.Contains(name) ? library.Find(name) : nullptr;
+}
+
+eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order = 0) {
+    eng::Entity& e = w.CreateEntity(name, &parent.transform());
+    auto& r = e.AddComponent<eng::SpriteRenderer>();
+    r.sortingLayerName = kNodeSortingLayer;
+    r.sortingOrder = order;
+    return r;
+}
+
+// The innermost zone whose ring holds the place, so it spawns and sets up with that zone.
+eng::Transform& ZoneFolderOf(const std::vector<eng::Ref<Zone>>& zones, eng::Vec3 pos, eng::Transform& fallback) {
+    if (zones.empty()) return fallback;
+    const float d = std::sqrt(pos.x * pos.x + pos.z * pos.z);
+    const int k = std::clamp(static_cast<int>(std::ceil(d / World_Layout::kZoneWidth)), 0,
+                             static_cast<int>(zones.size()) - 1);
+    Zone* zone = zones[static_cast<std::size_t>(k)].get();
+    return zone ? zone->transform() : fallback;
+}
+
+Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, const std::string& templateName) {
+    auto& node = e.AddComponent<Object_Resources>();
+    node.worker_Group_Type = type;
+    node.m_ObjectResourcesData(w.Service<Object_Resources_Data_Library>().Find(templateName));
+    node.spriteRenderer = &Picture(w, e, "Sprite");
+    return node;
+}
+
+// Looks, icons and bubble of a bonus decoration; its production is the decoration list's row.
+void AddDecorationBonus(eng::World& w, eng::Entity& e, Object_Resources& node, const std::string& look) {
+    auto looks = std::make_shared<BonusDecoration_Data>();
+    looks->datas.push_back({look, 1});
+    auto& bonus = e.AddComponent<Decoration_Bonus>();
+    bonus.decoration_Data = looks.get();
+    bonus.decorRenderer = node.spriteRenderer;
+    bonus.object_Resources = &node;
+    bonus.icon = "icon_food";
+    e.SetTag("DecorationBonus");
+    e.AddComponent<eng::SphereCollider>().SetRadius(kTapRadius);
+    eng::Entity& bubble = w.CreateEntity("Bubble", &e.transform());
+    bubble.transform().SetLocalPosition(kBubbleOffset);
+    bubble.SetTag("DecorationBonusBubble");
+    bubble.AddComponent<eng::SphereCollider>().SetRadius(kTapRadius * 0.5f);
+    Picture(w, bubble, "Bubble Sprite", 2).sprite = Art(w, "bubble_small");
+    bubble.AddComponent<Decoration_Bonus_Tap_Listener>().decoration_Bonus = &bonus;
+    bonus.objBubble = &bubble;
+    for (int i = 0; i < kDecorationIcons; ++i) {
+        eng::SpriteRenderer& icon = Picture(w, bubble, "Icon", 3);
+        icon.sprite = Art(w, "icon_food");
+        icon.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kIconSpacing, 0, 0});
+        bonus.resource_Scale_Animations.emplace_back(&icon.entity());
+    }
+    // The looks live as long as the decoration.
+    e.AddComponent<Site_Looks>().looks = std::move(looks);
+    bonus.SetUp();
+}
+
+Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const Layout_Farm& farm) {
+    eng::Entity& e = w.CreateEntity(farm.uid, &folder);
+    e.transform().SetPosition(farm.position);
+    auto& group = e.AddComponent<Object_Resources_Group>();
+    group.isUseSameTier = true;
+    group.farm_Level = &e.AddComponent<Farm_Level>();
+    for (const Layout_Plot& p : farm.plots) {
+        eng::Entity& plot = w.CreateEntity(p.uid, &e.transform());
+        plot.transform().SetPosition(p.position);
+        Object_Resources& node = Node(w, plot, Worker_Group_Type::Farmer, Site_Objects::kPlotTemplate);
+        std::vector<eng::SpritePtr> sprites;
+        for (const char* s : kPlotSprites) sprites.push_back(Art(w, s));
+        node.m_Sprites(std::move(sprites));
+        auto& field = plot.AddComponent<Farm_Visual_Helper>();
+        field.object_Resources = &node;
+        field.SetUp();
+    }
+    return group;
+}
+
+void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, Object_Resources_Group* farm) {
+    eng::Entity& e = w.CreateEntity(site.uid, &folder);
+    e.transform().SetPosition(site.position);
+    Object_Resources& node = Node(w, e, Worker_Group_Type::Builder, site.nodeTemplate);
+    if (site.kind == Site_Kind::Farm) {
+        // Before anything reads the node's key, which carries the invisible-until-built mark.
+        auto& invisible = e.AddComponent<Object_Resources_Invisible_Built>();
+        invisible.targetGroup = farm;
+    }
+    const Object_Resources_Data* data = node.m_ObjectResourcesData();
+    const std::string built = data ? data->icon : std::string{};
+    const bool tiered = site.kind != Site_Kind::Decoration;
+    node.m_Sprites({Art(w, kConstructionSprite), tiered ? nullptr : Art(w, built)});
+    e.AddComponent<Object_Resources_Priority_Container>();
+    auto& detector = e.AddComponent<Object_Resources_Clean_Detector>();
+    eng::Entity& area = w.CreateEntity("Detector", &e.transform());
+    area.transform().SetPosition(site.detector.center);
+    detector.detector = &area;
+    detector.detectRange = site.detector.range;
+    detector.isNotStoreStump = site.isNotStoreStump;
+    e.AddComponent<Object_Resources_Enable_When_Targeted>();
+    e.AddComponent<Building_Built>();
+    if (tiered) {
+        auto& upgrade = e.AddComponent<Building_Upgrade>();
+        upgrade.spriteRenderer = &Picture(w, e, "Tier Sprite", 1);
+        upgrade.object_Resources_Group = farm;
+        if (site.kind == Site_Kind::House) e.AddComponent<House_Healing_Upgrade>().house = &node;
+    } else {
+        AddDecorationBonus(w, e, node, built);
+    }
+}
+
+}  // namespace
+
+void BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+                        const std::vector<eng::Ref<Zone>>& zones) {
+    // Sites measure their distance from where the King stands.
+    eng::Entity& king = world.CreateEntity("King Place", &root.transform());
+    king.transform().SetPosition(layout.king);
+    King_Anchor::king = &king;
+    std::map<std::string, Object_Resources_Group*> farms;
+    for (const Layout_Farm& farm : layout.farms)
+        farms[farm.name] = &BuildFarm(world, ZoneFolderOf(zones, farm.position, root.transform()), farm);
+    for (const Layout_Site& site : layout.sites) {
+        Object_Resources_Group* farm = nullptr;
+        if (!site.farm.empty()) {
+            auto it = farms.find(site.farm);
+            if (it != farms.end()) farm = it->second;
+            else eng::Log::Warning("Sites >> " + site.name + " builds the unknown farm " + site.farm);
+        }
+        BuildSite(world, ZoneFolderOf(zones, site.position, root.transform()), site, farm);
+    }
+}
+
+}  // namespace game
