@@ -11,6 +11,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/fog_of_war_start_area.h"
+#include "game/world/layout_art.h"
 #include "game/world/layout_navigation.h"
 #include "game/world/node_templates.h"
 #include "game/world/state_change_particle_pooling.h"
@@ -50,6 +51,7 @@ void BuildWorldMapObjects(eng::World& world) {
 
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
     if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout));
+    BuildLayoutArt(world, root, layout);
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();
     eng::Entity& layer = world.CreateEntity("Fog_Of_War_Shade", &fog.transform());
