@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr int kGroundEdges = 96;
+constexpr int kGroundEdges = 32;  // the rim strays at most 0.5 from the circle at radius 114
 constexpr float kObstacleHeight = 2;
 
 }  // namespace

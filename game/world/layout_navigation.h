@@ -14,7 +14,8 @@ class World;
 
 namespace game {
 
-// The ground disc as the polygon the mesh is built from, with the obstacles as static shapes.
+// The ground disc as the polygon the game's mesh is built from, with the obstacles as static
+// shapes; the play scene and the layout check both build from it.
 eng::NavGround NavGroundOf(const World_Layout& layout);
 
 class Layout_Navigation {

@@ -1,8 +1,5 @@
 #include "game/world/world_map_objects.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "engine/nav/nav_mesh.h"
 #include "engine/render/particle_effect.h"
 #include "engine/render/render_service.h"
@@ -12,36 +9,17 @@
 #include "game/foundation/save_data.h"
 #include "game/world/fog_of_war_controller.h"
 #include "game/world/fog_of_war_revealer.h"
-#include "game/world/fog_of_war_start_area.h"
 #include "game/world/fog_of_war_shade.h"
+#include "game/world/fog_of_war_start_area.h"
+#include "game/world/layout_art.h"
+#include "game/world/layout_navigation.h"
 #include "game/world/node_templates.h"
 #include "game/world/state_change_particle_pooling.h"
 
 namespace game {
 namespace {
 
-constexpr int kGroundEdges = 32;  // the rim strays at most 0.5 from the circle at radius 114
 constexpr float kPuffSeconds = 0.6f;
-
-eng::NavGround GroundOf(const World_Layout& layout) {
-    eng::NavGround ground;
-    for (int i = 0; i < kGroundEdges; ++i) {
-        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kGroundEdges;
-        ground.outline.push_back({std::cos(a) * layout.ground.radius, std::sin(a) * layout.ground.radius});
-    }
-    for (const Layout_Obstacle& o : layout.obstacles) {
-        eng::NavShape s;
-        s.center = o.center;
-        if (o.shape == Obstacle_Shape::Circle) {
-            s.kind = eng::NavShapeKind::Cylinder;
-            s.size = {2 * o.radius, 2, 2 * o.radius};
-        } else {
-            s.size = {2 * o.halfExtents.x, 2, 2 * o.halfExtents.y};
-        }
-        ground.staticShapes.push_back(s);
-    }
-    return ground;
-}
 
 void RegisterPuff(eng::World& world) {
     world.RegisterTemplate(State_Change_Particle_Pooling::kPuffTemplate, [](eng::World& w) -> eng::Entity& {
@@ -72,7 +50,8 @@ void BuildWorldMapObjects(eng::World& world) {
 }
 
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
-    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(GroundOf(layout));
+    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout));
+    BuildLayoutArt(world, root, layout);
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();
     eng::Entity& layer = world.CreateEntity("Fog_Of_War_Shade", &fog.transform());

@@ -1,7 +1,7 @@
 #pragma once
 // The world map's share of the play scene: the art atlas and sorting layers its pictures use,
 // the node, pickup and puff templates, the pickup index and the puff pool; and per world object
-// the walkable ground of its layout and its fog.
+// the walkable ground of its layout, its art and its fog.
 #include "engine/scene/world.h"
 #include "game/world/world_layout.h"
 
@@ -11,8 +11,8 @@ namespace game {
 inline constexpr const char* kMapSortingLayers[] = {"Default", "Ground", "Human", "Fog"};
 
 void BuildWorldMapObjects(eng::World& world);
-// The navigation mesh of the layout's ground and static obstacles, and the fog controller with
-// its shade over the ground, under root.
+// The navigation mesh of the layout's ground and static obstacles; under root, the layout's art
+// (see layout_art.h) and the fog controller with its shade over the ground.
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout);
 
 }  // namespace game

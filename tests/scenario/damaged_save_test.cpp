@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,18 @@ std::map<std::string, std::string> FilesNamed(testing_support::TempDataFolder& f
 
 class DamagedSaveTest : public ::testing::TestWithParam<Damage_Case> {
 protected:
-    // A first run that leaves a backup with gems in it and a save, then the damage.
+    // A first run that leaves a save with gems in it, kept as the backup too, then the damage.
     void FirstRunThenDamage() {
-        Play_Run run;
-        ASSERT_TRUE(run.UntilReady());
-        run.save().gem = kGemsInBackup;
-        run.driver.Seconds(31);  // the backup
-        run.driver.Quit();
-        run.driver.Frames(1);
+        {
+            Play_Run run;
+            ASSERT_TRUE(run.UntilReady());
+            run.save().gem = kGemsInBackup;
+            run.driver.Quit();
+            run.driver.Frames(1);
+        }
+        std::optional<std::string> saved = folder.files().ReadText(game::Save::kSaveFile);
+        ASSERT_TRUE(saved);
+        ASSERT_TRUE(folder.files().WriteText(game::Save::kBackupFile, *saved));
         ASSERT_TRUE(folder.files().WriteText(game::Save::kSaveFile, GetParam().garbage));
         if (GetParam().backupToo) ASSERT_TRUE(folder.files().WriteText(game::Save::kBackupFile, GetParam().garbage));
     }
@@ -87,8 +92,8 @@ TEST_P(DamagedSaveTest, TheGameStartsReportsAndKeepsTheDamagedTextAside) {
         }
         ASSERT_EQ(run.save().datas.size(), 1u);
         EXPECT_EQ(run.save().datas[0].lastEnabledZone, 3);
-        run.driver.Seconds(31);  // a backup and a save over the live names
-        run.driver.Quit();
+        run.save().SaveGameProgressBackup();
+        run.driver.Quit();  // a backup and a save over the live names
         run.driver.Frames(1);
     }
     const std::map<std::string, std::string> aside = FilesNamed(folder, ".damaged-");

@@ -1,0 +1,78 @@
+#include "game/world/layout_art.h"
+
+#include <cmath>
+
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace game {
+namespace {
+
+// Back to front within the ground layer.
+enum Art_Order { kTileOrder = 0, kObstacleOrder = 1, kPlaceOrder = 2 };
+
+eng::SpriteRenderer& Picture(eng::World& world, eng::Entity& parent, const std::string& name, eng::SpritePtr sprite,
+                             eng::Vec3 at, int order) {
+    eng::Entity& e = world.CreateEntity(name, &parent.transform());
+    e.transform().SetPosition({at.x, 0, at.z});
+    auto& r = e.AddComponent<eng::SpriteRenderer>(std::move(sprite));
+    r.sortingLayerName = kGroundSortingLayer;
+    r.sortingOrder = order;
+    return r;
+}
+
+// Tiles whose square touches the disc, so the rim has no gaps.
+void AddGround(eng::World& world, eng::Entity& parent, const World_Layout& layout, const eng::SpritePtr& tile) {
+    const float size = tile->worldSize().x * kGroundTileScale;
+    const float radius = layout.ground.radius;
+    const int cells = static_cast<int>(std::ceil(radius / size));
+    for (int iz = -cells; iz < cells; ++iz)
+        for (int ix = -cells; ix < cells; ++ix) {
+            const float x0 = ix * size, z0 = iz * size;
+            const float nx = std::fmax(x0, std::fmin(0.0f, x0 + size)), nz = std::fmax(z0, std::fmin(0.0f, z0 + size));
+            if (nx * nx + nz * nz >= radius * radius) continue;
+            eng::SpriteRenderer& r = Picture(world, parent, "Ground", tile, {x0 + size / 2, 0, z0 + size / 2}, kTileOrder);
+            r.transform().SetLocalScale({kGroundTileScale, kGroundTileScale, 1});
+        }
+}
+
+// Stretched over the obstacle's footprint, the pivot kept where the sprite wants it.
+void AddObstacle(eng::World& world, eng::Entity& parent, const Layout_Obstacle& o, const eng::SpritePtr& sprite) {
+    const eng::Vec2 half = o.shape == Obstacle_Shape::Circle ? eng::Vec2{o.radius, o.radius} : o.halfExtents;
+    const eng::Vec2 size = sprite->worldSize();
+    const eng::Vec3 at{o.center.x, 0, o.center.z - half.y + sprite->pivot.y * 2 * half.y};
+    eng::SpriteRenderer& r = Picture(world, parent, o.name, sprite, at, kObstacleOrder);
+    r.transform().SetLocalScale({2 * half.x / size.x, 2 * half.y / size.y, 1});
+}
+
+}  // namespace
+
+const char* SpecialPlaceSprite(Special_Place_Kind kind) {
+    switch (kind) {
+        case Special_Place_Kind::Dungeon: return "dungeon";
+        case Special_Place_Kind::TreasureHole: return "treasure_hole";
+        case Special_Place_Kind::MuseumRuin: return "museum_ruin";
+        case Special_Place_Kind::Portal: return "portal_ruin";
+    }
+    return "treasure_hole";
+}
+
+void BuildLayoutArt(eng::World& world, eng::Entity& root, const World_Layout& layout) {
+    const auto& library = world.Service<eng::SpriteLibrary>();
+    if (library.size() == 0) return;
+    eng::Entity& art = world.CreateEntity("Layout_Art", &root.transform());
+    if (layout.ground.radius > 0) {
+        if (eng::SpritePtr tile = library.Find(layout.ground.tile))
+            AddGround(world, art, layout, tile);
+    }
+    const eng::SpritePtr water = library.Find("water"), cliff = library.Find("cliff");
+    for (const Layout_Obstacle& o : layout.obstacles)
+        if (const eng::SpritePtr& s = o.shape == Obstacle_Shape::Circle ? water : cliff) AddObstacle(world, art, o, s);
+    if (eng::SpritePtr king = library.Find("king")) Picture(world, art, "King", king, layout.king, kPlaceOrder);
+    for (const Layout_Landmark& l : layout.landmarks)
+        if (eng::SpritePtr s = library.Find(l.sprite)) Picture(world, art, l.name, s, l.position, kPlaceOrder);
+    for (const Layout_Special_Place& p : layout.specialPlaces)
+        if (eng::SpritePtr s = library.Find(SpecialPlaceSprite(p.kind))) Picture(world, art, p.name, s, p.position, kPlaceOrder);
+}
+
+}  // namespace game
