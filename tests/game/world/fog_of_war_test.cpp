@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/json.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/tags.h"
 #include "game/world/fog_of_war_controller.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -34,7 +35,7 @@ protected:
     // A walker tagged as a worker, standing at p.
     eng::Entity& Walker(eng::Vec3 p) {
         eng::Entity& e = world().CreateEntity("WORKER_1");
-        e.SetTag("Worker");
+        e.SetTag(Tags::Worker);
         e.AddComponent<eng::SphereCollider>().SetRadius(0.3f);
         e.transform().SetPosition(p);
         return e;
