@@ -5,10 +5,10 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/save.h"
+#include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-eng::Static<Save*> Inventory::m_Save{nullptr};
 eng::StaticEvent<> Inventory::onStoreResource;
 eng::StaticEvent<> Inventory::onUseResource;
 
@@ -31,20 +31,27 @@ int Inventory::Data::TransferToStorageInt(int maxAmount) {
     return moved;
 }
 
+Save* Inventory::m_Save() {
+    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Get();
+    return holder ? holder->m_Save() : nullptr;
+}
+
 int Inventory::Gem_Inventory::m_StorageAmount() const {
-    if (!m_Save.get()) {
+    Save* save = m_Save();
+    if (!save) {
         eng::Log::Error("Inventory >> gems read before the save was loaded");
         return 0;
     }
-    return m_Save.get()->gem;
+    return save->gem;
 }
 
 void Inventory::Gem_Inventory::m_StorageAmount(int v) {
-    if (!m_Save.get()) {
+    Save* save = m_Save();
+    if (!save) {
         eng::Log::Error("Inventory >> gems written before the save was loaded");
         return;
     }
-    m_Save.get()->gem = v;
+    save->gem = v;
 }
 
 Inventory::Data* Inventory::Row(Currency_Type c) {
@@ -120,7 +127,7 @@ Currency_Type Inventory::GetLowestCurrencyHad(bool isIAPPass, int minResourceBef
         gemsAllowed = copper_Inventory.m_StorageAmount() >= minResourceBeforePopGem;
     if (wood_Inventory.m_StorageAmount() >= 1) rows.push_back(&wood_Inventory);
     if (stone_Inventory.m_StorageAmount() >= 1) rows.push_back(&stone_Inventory);
-    if (gemsAllowed && isIAPPass && m_Save.get() && gem_Inventory.m_StorageAmount() >= 1) rows.push_back(&gem_Inventory);
+    if (gemsAllowed && isIAPPass && m_Save() && gem_Inventory.m_StorageAmount() >= 1) rows.push_back(&gem_Inventory);
     if (copper_Inventory.m_StorageAmount() >= 1) rows.push_back(&copper_Inventory);
     // Stable: among equal amounts the row added first wins.
     std::stable_sort(rows.begin(), rows.end(),

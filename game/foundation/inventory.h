@@ -78,8 +78,9 @@ public:
         v("copper_Inventory", copper_Inventory);
     }
 
-    // The save whose `gem` is the gem balance; set by the start-up once the save is loaded.
-    static eng::Static<Save*> m_Save;
+    // The save whose `gem` is the gem balance: the holder's, so the gem row works wherever the
+    // scene's holder has its save; null without one.
+    static Save* m_Save();
     static eng::StaticEvent<> onStoreResource;
     static eng::StaticEvent<> onUseResource;
 

@@ -104,7 +104,6 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
         save.InitializeWorldData(save.currentWorld, FreeStaminaRequest());
         SetUpNewWorld(*save.GetWorldData(save.currentWorld));
     }
-    Inventory::m_Save = &save;
     Save_Time_Inventory& t = save.save_Time_Inventory;
     StartTimeAwayAtLastSave(t);
     t.CalculateTimePassed(isCheat);
@@ -144,7 +143,6 @@ void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
     save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
     save.isInitialize = true;
-    Inventory::m_Save = &save;
 }
 
 void Play_Scene_Controller::SetUpNewWorld(Save_Data& data) {

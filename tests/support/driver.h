@@ -1,12 +1,19 @@
 #pragma once
 // Headless test driver: a world with a test wall clock, stepped frame by frame, with pointer
-// and app events injected as a platform would send them.
+// and app events injected as a platform would send them; it can tap a scene object and read
+// the save file of the data folder.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/platform/files.h"
+#include "engine/platform/json.h"
+#include "engine/render/camera.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 
 namespace testing_support {
@@ -50,6 +57,25 @@ public:
         Frames(1);
         Release(p);
         Frames(1);
+    }
+    // Taps where the main camera sees the object's position; false (and no tap) without a
+    // main camera.
+    bool TapObject(const eng::Entity& object) {
+        const eng::Camera* cam = eng::Camera::Main();
+        if (!cam) return false;
+        const eng::Vec3 s = cam->WorldToScreenPoint(object.transform().position());
+        Tap({s.x, s.y});
+        return true;
+    }
+    // The record written in the data folder's `file` (a save is SaveT{}, then the file's keys),
+    // or nullopt when the file is missing or does not parse. Use: ReadSave<game::Save>().
+    template <class SaveT>
+    std::optional<SaveT> ReadSave(const std::string& file = SaveT::kSaveFile) const {
+        std::optional<std::string> text = eng::Files::Current().ReadText(file);
+        if (!text) return std::nullopt;
+        std::optional<SaveT> out(std::in_place);
+        if (!eng::json::ReadOverwrite(*text, *out).ok) return std::nullopt;
+        return out;
     }
 
 private:

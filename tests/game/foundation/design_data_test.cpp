@@ -13,6 +13,7 @@
 #include "support/driver.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 
@@ -159,8 +160,7 @@ TEST(DesignData, HolderBuildOrderIndexAndActionCost) {
     settings->gameSettingData.mediumBuildingCostMultiplier = 2;
     save->InitializeWorldData(0, 3);
     save->GetWorldData()->build_Order_Inventory.datas.resize(3);
-    auto& holder = d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
-    holder.Assign(save, settings, db);
+    auto& holder = testing_support::AddHolder(d.world(), save, settings, db);
     Build_Order_Inventory& steps = save->GetWorldData()->build_Order_Inventory;
     EXPECT_EQ(holder.GetCurrentBuildOrderIndex(false, false, true), 0);
     steps.datas[0].isMark = true;

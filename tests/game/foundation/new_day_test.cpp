@@ -9,6 +9,7 @@
 #include "game/foundation/time_stamp.h"
 #include "support/driver.h"
 #include "support/log_capture.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 
@@ -49,8 +50,7 @@ protected:
         settings->gameSettingData.wisemanAdditionalCooldownMax = 50;
         settings->gameSettingData.wisemanSpeedCooldown = 400;
         settings->gameSettingData.reviewManTimeToSpawn = 900;
-        holder = &driver.world().CreateEntity("Holder").AddComponent<Scriptable_Object_Holder>();
-        holder->Assign(save, settings, db);
+        holder = &testing_support::AddHolder(driver.world(), save, settings, db);
         save->InitializeWorldData(0, 3);
     }
     void At(std::int64_t unix) { driver.clock().Set(eng::TestClock::FromUnix(unix)); }

@@ -8,6 +8,7 @@
 #include "game/foundation/save.h"
 #include "game/world/world_controller.h"
 #include "support/driver.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 using testing_support::Driver;
@@ -17,8 +18,7 @@ namespace {
 class OneSecondTest : public ::testing::Test {
 protected:
     explicit OneSecondTest(float step = 1.0f / 30) : d(step) {
-        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(save, nullptr,
-                                                                                         nullptr);
+        testing_support::AddHolder(d.world(), save);
         tick = &d.world().CreateEntity("tick").AddComponent<One_Second_Coroutine>();
         One_Second_Coroutine::onOneSecondPass.Add([this] { ++seconds; });
         One_Second_Coroutine::onHeartBeat.Add([this](int m) { lastMinute = m; });

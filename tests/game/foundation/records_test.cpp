@@ -7,6 +7,7 @@
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 
@@ -15,11 +16,13 @@ namespace {
 class Records : public ::testing::Test {
 protected:
     std::shared_ptr<eng::TestClock> clock = std::make_shared<eng::TestClock>();
-    Save save = Save::Shipped();
+    std::shared_ptr<Save> shared = std::make_shared<Save>(Save::Shipped());
+    Save& save = *shared;
+    eng::World world;  // its holder gives the inventory's gem row the save
     void SetUp() override {
         eng::StaticRegistry::ResetAll();
         eng::WallClock::Install(clock);
-        Inventory::m_Save = &save;
+        testing_support::AddHolder(world, shared);
         save.InitializeWorldData(0, 3);
         save.InitializeWorldData(2, 3);
     }

@@ -11,6 +11,7 @@
 #include "game/foundation/save_backup.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 
@@ -24,13 +25,10 @@ protected:
 
     void SetUp() override {
         eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
-        Inventory::m_Save = save.get();
-        auto& holder = d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
-        holder.Assign(save, nullptr, nullptr);
+        testing_support::AddHolder(d.world(), save);
     }
     void TearDown() override {
         eng::Log::SetSink(nullptr);
-        Inventory::m_Save = nullptr;
     }
 };
 

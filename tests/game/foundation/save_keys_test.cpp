@@ -46,8 +46,6 @@ class SaveFile : public ::testing::Test {
 protected:
     testing_support::TempDataFolder folder;
     Save save = Save::Shipped();
-    void SetUp() override { Inventory::m_Save = &save; }
-    void TearDown() override { Inventory::m_Save = nullptr; }
 };
 
 TEST_F(SaveFile, FreshGameWritesExactlyTheFormatKeysInOrder) {

@@ -32,7 +32,6 @@ protected:
         eng::StaticRegistry::ResetAll();
         eng::WallClock::Install(clock);
         eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
-        Inventory::m_Save = &save;
         Save::onOldPlayerCheck.Add([this](bool had, bool ok, const std::string& c) { reports.push_back({had, ok, c}); });
         Save::onGameProgressionLoaded.Add([this] { order.push_back("loaded"); });
     }
@@ -40,7 +39,6 @@ protected:
         eng::StaticRegistry::ResetAll();
         eng::WallClock::UseSystem();
         eng::Log::SetSink(nullptr);
-        Inventory::m_Save = nullptr;
     }
     // A save text with a gem count to tell it apart and the given save stamp.
     std::string SaveText(int gem, const std::string& dtOnSave) {
@@ -185,13 +183,11 @@ TEST_F(SaveLoad, SnapshotsSwitchAndComeBack) {
     save.gem = 2;
     save.LoadGameProgress(save.save_Slot.saveSlots[0]);
     Save reloaded = Save::Shipped();
-    Inventory::m_Save = &reloaded;
     reloaded.LoadGameProgress(nullptr);
     EXPECT_EQ(reloaded.gem, 1);
     EXPECT_EQ(reloaded.currentSaveSlotName, "Slot 1");
     reloaded.LoadNormalSaveSlot();
     Save main = Save::Shipped();
-    Inventory::m_Save = &main;
     main.LoadGameProgress(nullptr);
     EXPECT_EQ(main.gem, 2);
     EXPECT_EQ(main.currentSaveSlotName, "");

@@ -9,6 +9,7 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "support/driver.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 using testing_support::Driver;
@@ -22,8 +23,7 @@ protected:
         settings->gameSettingData.cameraFollowOnRequest = false;
         settings->gameSettingData.cameraFollowOnRequestAccepted = false;
         settings->gameSettingData.cameraFollowOnRequestTimes = 2;
-        d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(nullptr, settings,
-                                                                                         nullptr);
+        testing_support::AddHolder(d.world(), nullptr, settings);
         rig = &d.world().CreateEntity("rig");
         rig->transform().SetPosition({0, 20, 0});
         follow = &rig->AddComponent<Camera_Follow_Target>();

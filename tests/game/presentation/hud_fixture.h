@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "../../engine/ui/ui_fixture.h"
+#include "tests/support/game_holder.h"
 
 namespace hud_testing {
 
@@ -18,9 +19,7 @@ protected:
         save = std::make_shared<game::Save>(game::Save::Shipped());
         save->InitializeWorldData(0, 0);
         settings = std::make_shared<game::Game_Settings>();
-        game::Inventory::m_Save = save.get();
-        holder = &world().CreateEntity("Holder").AddComponent<game::Scriptable_Object_Holder>();
-        holder->Assign(save, settings, nullptr);
+        holder = &testing_support::AddHolder(world(), save, settings);
     }
 
     game::Inventory& inventory() { return save->GetWorldData()->inventory; }

@@ -10,6 +10,7 @@
 #include "game/presentation/clear_all_child_raycast.h"
 #include "game/presentation/tap_parent_object.h"
 #include "../../engine/ui/ui_fixture.h"
+#include "tests/support/game_holder.h"
 
 namespace {
 
@@ -57,10 +58,9 @@ TEST_F(TapBlockerTest, TwoBlocksASecondApartEndOneAndAHalfSecondsAfterTheSecond)
 }
 
 TEST_F(TapBlockerTest, AutomaticOrderLaysNoBlock) {
-    auto& holder = world().CreateEntity("holder").AddComponent<game::Scriptable_Object_Holder>();
     auto settings = std::make_shared<game::Game_Settings>();
     settings->gameSettingData.isAutomaticOrder = true;
-    holder.Assign(nullptr, settings, nullptr);
+    testing_support::AddHolder(world(), nullptr, settings);
     blocker->BlockNow(*left);
     EXPECT_FALSE(blocker->isBlocking());
     EXPECT_EQ(&blocker->objTapBlock->transform().parent()->entity(), canvasEntity);

@@ -9,7 +9,7 @@
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "game/world/fog_of_war_start_area.h"
 #include "game/world/neighbour_units.h"
 

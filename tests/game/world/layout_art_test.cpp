@@ -9,7 +9,7 @@
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/scenes/world_template.h"
-#include "tests/game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 
 using namespace game;
 

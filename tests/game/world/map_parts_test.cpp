@@ -5,7 +5,7 @@
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/map_boss.h"
 #include "game/world/map_copper_gatherable.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/object_resources_sprite_changer.h"
 #include "tests/support/log_capture.h"

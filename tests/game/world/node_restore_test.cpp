@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/platform/json.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/node_key.h"
 

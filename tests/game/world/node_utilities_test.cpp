@@ -8,7 +8,7 @@
 #include "game/world/neighbour_units.h"
 #include "game/world/resource_scale_animation.h"
 #include "game/world/seperated_object_building.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "tests/support/driver.h"
 
 using namespace game;

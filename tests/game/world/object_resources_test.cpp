@@ -6,7 +6,7 @@
 
 #include "game/world/drop_keys.h"
 #include "game/world/fog_of_war_object_set_active.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/world/drop_keys.h"
-#include "game/world/map_fixture.h"
+#include "tests/support/map_fixture.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/resources_drop.h"
 #include "tests/support/log_capture.h"

@@ -16,6 +16,7 @@
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
 #include "support/driver.h"
+#include "tests/support/game_holder.h"
 
 using namespace game;
 using testing_support::Driver;
@@ -46,12 +47,10 @@ class WorldControllerTest : public ::testing::Test {
 protected:
     WorldControllerTest() {
         save->InitializeWorldData(0, 0);
-        Scriptable_Object_Holder& holder =
-            d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
         // Markers become tree nodes.
         auto db = std::make_shared<Game_Database>();
         db->treePrefab = "Tree";
-        holder.Assign(save, nullptr, db);
+        testing_support::AddHolder(d.world(), save, nullptr, db);
         RegisterNodeTemplates(d.world());
         World_Controller::onZoneSpawnDone.Add([this] { Note("spawnDone"); });
         World_Controller::onResourcesInit.Add([this] { Note("resourcesInit"); });
@@ -146,8 +145,7 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         auto s = std::make_shared<Save>();
         s->InitializeWorldData(0, 0);
         s->GetWorldData(0)->lastEnabledZone = c.lastEnabledZone;
-        fresh.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(s, nullptr,
-                                                                                             nullptr);
+        testing_support::AddHolder(fresh.world(), s);
         BuildWorldObject(fresh.world(), SixZones(), "World_0");
         World_Controller* wc = World_Controller::Get();
         fresh.Frames(20);

@@ -12,6 +12,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "tests/support/driver.h"
+#include "tests/support/game_holder.h"
 
 namespace game::testing_world {
 
@@ -24,12 +25,9 @@ protected:
 
     void SetUp() override {
         save->InitializeWorldData(0, 0);
-        Inventory::m_Save = save.get();
         db->new_Building_Order.resize(1);
-        auto& holder = d.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>();
-        holder.Assign(save, settings, db);
+        testing_support::AddHolder(d.world(), save, settings, db);
     }
-    void TearDown() override { Inventory::m_Save = nullptr; }
 
     Save_Data& World() { return *save->GetWorldData(); }
     New_Building_Order& Order() { return db->new_Building_Order[0]; }

@@ -1,7 +1,8 @@
 #pragma once
 // A small world for the world-map tests: the shipped design data and art, a save with world 0, a
 // flat walkable ground, the pickup index and the puff pool, the node templates and one zone
-// folder to put markers in. Reload() starts a new scene on the same save, as a restart would.
+// folder to put markers in. Reload() starts a new scene on the same save, as a restart would;
+// a fixture built on this one adds its own objects in OnSceneBuilt.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "game/world/object_resources_data_library.h"
 #include "game/world/state_change_particle_pooling.h"
 #include "tests/support/driver.h"
+#include "tests/support/game_holder.h"
 
 namespace map_test {
 
@@ -74,15 +76,16 @@ protected:
         driver.reset();
         driver = std::make_unique<testing_support::Driver>();
         eng::World& w = world();
-        holder = &w.CreateEntity("holder").AddComponent<game::Scriptable_Object_Holder>();
-        holder->Assign(save, design->game_Settings, design->game_Database);
+        holder = &testing_support::AddHolder(w, save, design->game_Settings, design->game_Database);
         for (const eng::SpritePtr& sprite : ShippedArt().sprites) w.Service<eng::SpriteLibrary>().Add(sprite);
         w.Service<eng::NavMesh>().BuildFlat({-40, -40, 80, 80});
         game::BuildWorldMapObjects(w);
         puffs = game::State_Change_Particle_Pooling::Get();
         w.Service<game::Object_Resources_Data_Library>().Add(TestTree());
         zone = &w.CreateEntity("zone_1");
+        OnSceneBuilt();
     }
+    virtual void OnSceneBuilt() {}
 
     game::Map_Marker& AddMarker(game::Marker_Kind kind, eng::Vec3 pos, const std::string& nodeTemplate = "Test_Tree") {
         eng::Entity& e = world().CreateEntity("marker", &zone->transform());
