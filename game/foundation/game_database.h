@@ -8,6 +8,7 @@
 #include "engine/core/math.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/design_items.h"
+#include "game/foundation/map_generator_data.h"
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/unlock_list.h"

@@ -109,8 +109,5 @@ struct Decoration_List {
 struct Wiseman_Request_List {
     template <class V> void visit(V&) {}
 };
-struct Map_Generator_Data {
-    template <class V> void visit(V&) {}
-};
 
 }  // namespace game

@@ -11,29 +11,32 @@
 
 namespace game {
 
-class Object_Resources_Data : public Base_Scriptable_Object {
+// The nine building sprites of a node kind, by tier and step: the kind's own (the base world's)
+// and one set per later world.
+struct Tier_Sprites {
+    Sprite tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3;
+    template <class V> void visit(V& v) {
+        v("tier1", tier1);
+        v("tier1_2", tier1_2);
+        v("tier1_3", tier1_3);
+        v("tier2", tier2);
+        v("tier2_2", tier2_2);
+        v("tier2_3", tier2_3);
+        v("tier3", tier3);
+        v("tier3_2", tier3_2);
+        v("tier3_3", tier3_3);
+    }
+};
+
+class Object_Resources_Data : public Base_Scriptable_Object, public Tier_Sprites {
 public:
     enum class ObjectSize { Small = 0, Large = 1, Medium = 2 };
     enum class BuildingsType { Wood = 0, Stone = 1, Copper = 2, Decoration = 3, Building = 4, Farm = 5 };
     enum class DecorationType { Wood = 0, Stone = 1, Copper = 2 };
-
-    struct TierSkinData {
-        Sprite tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3;
-        template <class V> void visit(V& v) {
-            v("tier1", tier1);
-            v("tier1_2", tier1_2);
-            v("tier1_3", tier1_3);
-            v("tier2", tier2);
-            v("tier2_2", tier2_2);
-            v("tier2_3", tier2_3);
-            v("tier3", tier3);
-            v("tier3_2", tier3_2);
-            v("tier3_3", tier3_3);
-        }
-    };
+    using TierSkinData = Tier_Sprites;
 
     Resources_State_Data resources_State_Data;
-    Sprite tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3;
+    // tier1 ... tier3_3: the base world's sprites, from Tier_Sprites.
     std::vector<TierSkinData> tierSkinDatas;  // entry w - 1 for world w
     ObjectSize objectSize = ObjectSize::Small;
     BuildingsType buildingsType = BuildingsType::Wood;
@@ -46,15 +49,7 @@ public:
     template <class V> void visit(V& v) {
         visitBase(v);
         v("resources_State_Data", resources_State_Data);
-        v("tier1", tier1);
-        v("tier1_2", tier1_2);
-        v("tier1_3", tier1_3);
-        v("tier2", tier2);
-        v("tier2_2", tier2_2);
-        v("tier2_3", tier2_3);
-        v("tier3", tier3);
-        v("tier3_2", tier3_2);
-        v("tier3_3", tier3_3);
+        Tier_Sprites::visit(v);
         v("tierSkinDatas", tierSkinDatas);
         v("objectSize", objectSize);
         v("buildingsType", buildingsType);

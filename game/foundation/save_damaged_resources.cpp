@@ -3,61 +3,48 @@
 #include <algorithm>
 
 namespace game {
+namespace {
+
+using Data = Save_Damaged_Resources::Data;
+
+// The record of uid to update, or null when there was none and `fresh` became it.
+Data* Existing(Save_Damaged_Resources::DamagedResources& dict, const std::string& uid, const Data& fresh) {
+    if (Data* d = dict.Find(uid)) return d;
+    dict.Set(uid, fresh);
+    return nullptr;
+}
+
+}  // namespace
 
 void Save_Damaged_Resources::StoreDamagedResources(const std::string& uid, float damage, float damageCleaning,
                                                    bool isForceUpdate) {
-    Data* d = dictDamagedRes.Find(uid);
-    if (!d) {
-        Data n;
-        n.damage = damage;
-        n.damageCleaning = damageCleaning;
-        dictDamagedRes.Set(uid, n);
-        return;
-    }
+    Data* d = Existing(dictDamagedRes, uid, {.damage = damage, .damageCleaning = damageCleaning});
+    if (!d) return;
     if (isForceUpdate || damage > d->damage) d->damage = damage;
     if (isForceUpdate || damageCleaning > d->damageCleaning) d->damageCleaning = damageCleaning;
 }
 
 void Save_Damaged_Resources::StoreDamagedNode(const std::string& uid, float damage, float damageCleaning,
                                               int currentDropped) {
-    Data* d = dictDamagedRes.Find(uid);
-    if (!d) {
-        Data n;
-        n.damage = damage;
-        n.damageCleaning = damageCleaning;
-        n.currentDropped = currentDropped;
-        dictDamagedRes.Set(uid, n);
-        return;
-    }
+    Data* d = Existing(dictDamagedRes, uid,
+                       {.damage = damage, .damageCleaning = damageCleaning, .currentDropped = currentDropped});
+    if (!d) return;
     d->damage = std::max(d->damage, damage);
     d->damageCleaning = std::max(d->damageCleaning, damageCleaning);
     d->currentDropped = std::max(d->currentDropped, currentDropped);
 }
 
 void Save_Damaged_Resources::StoreDamagedBeast(const std::string& uid, float hp) {
-    Data* d = dictDamagedRes.Find(uid);
-    if (!d) {
-        Data n;
-        n.damage = hp;
-        dictDamagedRes.Set(uid, n);
-        return;
-    }
+    Data* d = Existing(dictDamagedRes, uid, {.damage = hp});
+    if (!d) return;
     d->damage = std::max(d->damage, hp);
     d->damageCleaning = 0;
     d->currentDropped = 0;
 }
 
 void Save_Damaged_Resources::StoreDamagedUpgrade(const std::string& uid, int tier) {
-    if (Data* d = dictDamagedRes.Find(uid)) {
-        d->tier = tier;
-        return;
-    }
-    Data n;
-    n.damage = kFull;
-    n.damageCleaning = kFull;
-    n.currentDropped = static_cast<int>(kFull);
-    n.tier = tier;
-    dictDamagedRes.Set(uid, n);
+    Data fresh{.damage = kFull, .damageCleaning = kFull, .currentDropped = static_cast<int>(kFull), .tier = tier};
+    if (Data* d = Existing(dictDamagedRes, uid, fresh)) d->tier = tier;
 }
 
 void Save_Damaged_Resources::MarkAsDead(const std::string& uid) {

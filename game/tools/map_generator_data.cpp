@@ -1,6 +1,5 @@
 #include "game/tools/map_generator_data.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "game/world/json_fields.h"
@@ -61,19 +60,6 @@ void CheckRow(Json_Fields& f, const std::string& p, const Data& d, int position,
 
 }  // namespace
 
-int Data::Ratio(int type) const {
-    const int r[] = {treeRatio, fruitsRatio, stoneRatio, marbleRatio};
-    return type >= 0 && type < 4 ? r[type] : 0;
-}
-int Data::MinLevel(int type) const {
-    const int r[] = {minResourceLvTree, minResourceLvFruit, minResourceLvStone, minResourceLvMarble};
-    return type >= 0 && type < 4 ? r[type] : 0;
-}
-int Data::MaxLevel(int type) const {
-    const int r[] = {maxResourceLvTree, maxResourceLvFruit, maxResourceLvStone, maxResourceLvMarble};
-    return type >= 0 && type < 4 ? r[type] : 0;
-}
-
 Map_Generator_Data_Result ParseMapGeneratorData(const std::string& text) {
     Map_Generator_Data_Result r;
     json root = json::parse(text, nullptr, false);
@@ -101,13 +87,7 @@ Map_Generator_Data_Result ParseMapGeneratorData(const std::string& text) {
 }
 
 Map_Generator_Data_Result LoadMapGeneratorData(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot open map data '" + path + "'"};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    Map_Generator_Data_Result r = ParseMapGeneratorData(buf.str());
-    if (!r.ok()) r.error = "map data '" + path + "': " + r.error;
-    return r;
+    return LoadJsonFile<Map_Generator_Data_Result>(path, "map data", ParseMapGeneratorData);
 }
 
 }  // namespace game

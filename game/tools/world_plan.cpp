@@ -1,7 +1,5 @@
 #include "game/tools/world_plan.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "game/world/json_fields.h"
 
@@ -82,13 +80,7 @@ Generator_Config_Result ParseGeneratorConfig(const std::string& text) {
 }
 
 Generator_Config_Result LoadGeneratorConfig(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot open generator settings '" + path + "'"};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    Generator_Config_Result r = ParseGeneratorConfig(buf.str());
-    if (!r.ok()) r.error = "generator settings '" + path + "': " + r.error;
-    return r;
+    return LoadJsonFile<Generator_Config_Result>(path, "generator settings", ParseGeneratorConfig);
 }
 
 }  // namespace game

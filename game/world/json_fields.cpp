@@ -1,6 +1,8 @@
 #include "game/world/json_fields.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace game {
 namespace {
@@ -136,5 +138,13 @@ std::string DumpIndented(const nlohmann::ordered_json& j, const std::string& pad
 std::string DumpByLines(const nlohmann::ordered_json& j) { return DumpIndented(j, ""); }
 
 double RoundHundredths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return buf.str();
+}
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Typed reads of JSON fields that never throw: the first problem is kept as an error text naming
 // the field's path, and every later read is skipped.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -45,5 +46,23 @@ std::string DumpByLines(const nlohmann::ordered_json& j);
 
 // Rounds to hundredths so that files hold short, exact-looking decimals.
 double RoundHundredths(float v);
+
+// The whole text of the file at `path`, or nullopt when it cannot be opened.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// Reads the file at `path` and parses its text with `parse` (a Result with `error` and `ok()`);
+// an error names the file as "<what> '<path>'".
+template <class Result, class Parse>
+Result LoadJsonFile(const std::string& path, const std::string& what, Parse parse) {
+    std::optional<std::string> text = ReadTextFile(path);
+    if (!text) {
+        Result r;
+        r.error = "cannot open " + what + " '" + path + "'";
+        return r;
+    }
+    Result r = parse(*text);
+    if (!r.ok()) r.error = what + " '" + path + "': " + r.error;
+    return r;
+}
 
 }  // namespace game

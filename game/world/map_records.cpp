@@ -74,7 +74,7 @@ std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDa
 Object_Resources_Data::TierSkinData Object_Resources_Data::GetTierSkin(int world) const {
     if (const TierSkinData* skin = PerWorldEntry(tierSkinDatas, world, "Object_Resources_Data >> " + uid + " >> tierSkinDatas"))
         return *skin;
-    return {tier1, tier1_2, tier1_3, tier2, tier2_2, tier2_3, tier3, tier3_2, tier3_3};
+    return static_cast<const TierSkinData&>(*this);
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "game/world/world_layout.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "game/world/json_fields.h"
 #include "game/world/node_key.h"
@@ -270,13 +268,7 @@ World_Layout_Result ParseWorldLayout(const std::string& text) {
 }
 
 World_Layout_Result LoadWorldLayout(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {{}, "cannot open world layout '" + path + "'"};
-    std::stringstream buf;
-    buf << in.rdbuf();
-    World_Layout_Result r = ParseWorldLayout(buf.str());
-    if (!r.ok()) r.error = "world layout '" + path + "': " + r.error;
-    return r;
+    return LoadJsonFile<World_Layout_Result>(path, "world layout", ParseWorldLayout);
 }
 
 }  // namespace game
