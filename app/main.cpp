@@ -1,12 +1,13 @@
 #include <iostream>
 
 #include "app/offset_clock.h"
+#include "app/demo/demo_scene.h"
 #include "app/options.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
+#include "engine/platform/content.h"
 #include "engine/platform/data_folder.h"
 #include "game/foundation/design_data.h"
-#include "game/scenes/demo_scene.h"
 #include "game/scenes/scenes.h"
 #include "game/tools/generate_map_command.h"
 #ifdef VILLAGE_WITH_SDL
@@ -21,8 +22,8 @@ void LoadFirstScene(eng::World& world, const app::Options& opt, std::shared_ptr<
     session->skipTermsGate = opt.headless;
     session->design = std::move(design);
     game::RegisterScenes(world, session);
-    game::RegisterDemoScene(world);
-    if (opt.demo) world.scenes().Load(game::kDemoSceneName);
+    demo::RegisterDemoScene(world);
+    if (opt.demo) world.scenes().Load(demo::kDemoSceneName);
     else world.scenes().Load(0);
 }
 
@@ -60,6 +61,8 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
 }  // namespace
 
 int main(int argc, char** argv) {
+    eng::Content::SetFolder(VILLAGE_CONTENT_DIR);
+    eng::DataFolder::SetAppName("village");
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -72,7 +75,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (opt.generateMapWorld)
-        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
+        return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, eng::Content::Folder()}, std::cerr);
 #ifdef VILLAGE_WITH_SDL
     if (!opt.headless) eng::DataFolder::SetPlatformDefault(eng::SdlApp::PrefPath("village"));
 #endif

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "game/scenes/demo_scene.h"
-#include "game/scenes/demo_walker.h"
+#include "app/demo/demo_scene.h"
+#include "app/demo/demo_walker.h"
 #include "support/driver.h"
 
 namespace {
@@ -18,15 +18,15 @@ void BM_DemoFrame(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
     testing_support::Driver driver;
     eng::World& world = driver.world();
-    world.scenes().Register(game::kDemoSceneIndex, game::kDemoSceneName,
-                            [walkers](eng::World& w) { game::BuildDemoScene(w, {walkers}); });
-    world.scenes().Load(game::kDemoSceneName);
+    world.scenes().Register(demo::kDemoSceneIndex, demo::kDemoSceneName,
+                            [walkers](eng::World& w) { demo::BuildDemoScene(w, {walkers}); });
+    world.scenes().Load(demo::kDemoSceneName);
     driver.Frames(60);  // built, started, first paths planned
 
-    const std::vector<game::DemoWalker*> units = world.FindAll<game::DemoWalker>();
+    const std::vector<demo::DemoWalker*> units = world.FindAll<demo::DemoWalker>();
     auto plans = [&] {
         int n = 0;
-        for (const game::DemoWalker* w : units) n += w->plans();
+        for (const demo::DemoWalker* w : units) n += w->plans();
         return n;
     };
     std::vector<double> micros;

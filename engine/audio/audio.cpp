@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/recorder_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/platform/content.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -20,7 +21,7 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 Audio::Audio(World& world)
-    : world_(world), device_(std::make_unique<RecorderAudioDevice>()), folder_(std::string(VILLAGE_CONTENT_DIR) + "/sounds") {
+    : world_(world), device_(std::make_unique<RecorderAudioDevice>()), folder_(Content::Path("sounds")) {
     Mixer(kMusicGroup);
     Mixer(kSfxGroup);
 }

@@ -37,7 +37,7 @@ public:
     AudioMixer& Mixer(const std::string& name);
     AudioMixer* FindMixer(const std::string& name);
 
-    // "<name>.wav" in the sounds folder (content/sounds by default), loaded once and shared.
+    // "<name>.wav" in the sounds folder (the content folder's sounds/ by default), loaded once and shared.
     // Null, with one warning, when the name is unsafe or the file is missing or damaged.
     std::shared_ptr<const AudioClip> LoadClip(const std::string& name);
     void SetSoundsFolder(std::string folder);

@@ -13,15 +13,23 @@ namespace eng {
 namespace {
 std::string g_platformDefault;
 std::string g_path;
+
+// Function-local, so a program may set it from a static initialiser.
+std::string& AppName() {
+    static std::string name;
+    return name;
+}
 }  // namespace
 
 void DataFolder::SetPlatformDefault(std::string folder) { g_platformDefault = std::move(folder); }
 
+void DataFolder::SetAppName(std::string name) { AppName() = std::move(name); }
+
 std::string DataFolder::HeadlessDefault() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/village";
+    if (xdg && *xdg) return std::string(xdg) + "/" + AppName();
     const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/village";
+    return std::string(home && *home ? home : ".") + "/.local/share/" + AppName();
 }
 
 bool DataFolder::Create(const std::string& folder, std::string* error) {

@@ -1,7 +1,8 @@
 #pragma once
 // The folder that holds saves, preferences and logs: --data-dir DIR when given, else the
 // platform's per-user folder (the desktop backend supplies it), else, headless,
-// $XDG_DATA_HOME/village or ~/.local/share/village. Created when missing.
+// $XDG_DATA_HOME/NAME or ~/.local/share/NAME, NAME being the app's name (SetAppName). Created
+// when missing.
 #include <string>
 
 namespace eng {
@@ -15,6 +16,8 @@ public:
     static const std::string& Path();
     // The desktop backend's per-user folder; used when no --data-dir is given.
     static void SetPlatformDefault(std::string folder);
+    // The program's name, handed in at start by the app (and the test programs).
+    static void SetAppName(std::string name);
     static std::string HeadlessDefault();
     // Creates the folder and its parents; on failure false, with the reason in *error when given,
     // else in the log.

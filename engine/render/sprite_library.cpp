@@ -1,10 +1,11 @@
 #include "engine/render/sprite_library.h"
 
 #include "engine/core/log.h"
+#include "engine/platform/content.h"
 
 namespace eng {
 
-std::string SpriteLibrary::DefaultAtlasPath() { return std::string(VILLAGE_CONTENT_DIR) + "/art/atlas.json"; }
+std::string SpriteLibrary::DefaultAtlasPath() { return Content::Path("art/atlas.json"); }
 
 bool SpriteLibrary::LoadAtlas(const std::string& jsonPath) {
     AtlasResult r = SpriteAtlas::Load(jsonPath);

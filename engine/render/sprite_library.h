@@ -13,7 +13,7 @@ class SpriteLibrary : public WorldService {
 public:
     explicit SpriteLibrary(World&) {}
 
-    // The game's own atlas, content/art/atlas.json.
+    // The atlas of the content folder (eng::Content): art/atlas.json.
     static std::string DefaultAtlasPath();
 
     // Adds the atlas' sprites (a later sprite of the same name replaces the earlier one). Bad

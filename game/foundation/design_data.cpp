@@ -1,5 +1,6 @@
 #include "game/foundation/design_data.h"
 
+#include "engine/platform/content.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 
@@ -28,7 +29,7 @@ bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& 
 
 }  // namespace
 
-std::string Design_Data::DefaultFolder() { return std::string(VILLAGE_CONTENT_DIR) + "/design"; }
+std::string Design_Data::DefaultFolder() { return eng::Content::Path("design"); }
 
 std::shared_ptr<Design_Data> Design_Data::Load(const std::string& folder, std::string& error) {
     const eng::Files files(folder);

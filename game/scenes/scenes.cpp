@@ -1,5 +1,6 @@
 #include "game/scenes/scenes.h"
 
+#include "engine/platform/content.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_scene.h"
 #include "game/scenes/play_scene.h"
@@ -8,7 +9,7 @@
 namespace game {
 
 void RegisterScenes(eng::World& world, std::shared_ptr<Game_Session> session) {
-    RegisterWorldTemplates(world, std::string(VILLAGE_CONTENT_DIR) + "/worlds");
+    RegisterWorldTemplates(world, eng::Content::Path("worlds"));
     world.scenes().Register(0, kLoadingSceneName, [session](eng::World& w) {
         Load_Scene_Controller& loading = BuildLoadingScene(w, session ? session->save : nullptr);
         loading.skipTermsGate = session && session->skipTermsGate;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/platform/content.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 
@@ -17,7 +18,7 @@ struct Template_List {
 }  // namespace
 
 std::string Object_Resources_Data_Library::DefaultPath() {
-    return std::string(VILLAGE_CONTENT_DIR) + "/design/object_resources_datas.json";
+    return eng::Content::Path("design/object_resources_datas.json");
 }
 
 bool Object_Resources_Data_Library::Load(const std::string& path, std::string& error) {

@@ -10,9 +10,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_rect.h"
-#include "game/scenes/demo_scene.h"
-#include "game/scenes/demo_tap_target.h"
-#include "game/scenes/demo_walker.h"
+#include "app/demo/demo_scene.h"
+#include "app/demo/demo_tap_target.h"
+#include "app/demo/demo_walker.h"
 #include "support/driver.h"
 
 using namespace eng;
@@ -23,11 +23,11 @@ namespace {
 struct DemoSceneTest : ::testing::Test {
     Driver driver;
     void SetUp() override {
-        game::RegisterDemoScene(driver.world());
-        driver.world().scenes().Load(game::kDemoSceneName);
+        demo::RegisterDemoScene(driver.world());
+        driver.world().scenes().Load(demo::kDemoSceneName);
         driver.Frames(1);
     }
-    game::DemoWalker& walker() { return *driver.world().FindFirst<game::DemoWalker>(); }
+    demo::DemoWalker& walker() { return *driver.world().FindFirst<demo::DemoWalker>(); }
     Vec2 ScreenOf(const char* name, Vec3 offset = {}) {
         Vec3 at = driver.world().FindEntity(name)->transform().position() + offset;
         Vec3 s = Camera::Main()->WorldToScreenPoint(at);
@@ -64,7 +64,7 @@ TEST_F(DemoSceneTest, TheWalkerGoesAroundTheWallThatRisesMidWay) {
 }
 
 TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
-    auto* king = driver.world().FindFirst<game::DemoTapTarget>();
+    auto* king = driver.world().FindFirst<demo::DemoTapTarget>();
     ASSERT_NE(king, nullptr);
     const Vec2 onKing = ScreenOf("King", {0, 0, 0.6f});
     driver.Tap(onKing);
@@ -91,7 +91,7 @@ TEST_F(DemoSceneTest, TheKingCountsTapsButNotDragsOrTapsBesideHim) {
 }
 
 TEST_F(DemoSceneTest, TheButtonCheersWithoutTappingTheMapAndTheTitleIsColoured) {
-    auto* king = driver.world().FindFirst<game::DemoTapTarget>();
+    auto* king = driver.world().FindFirst<demo::DemoTapTarget>();
     Rect button = driver.world().FindEntity("Cheer Button")->GetComponent<UIRect>()->screenRect();
     driver.Tap(button.center());
     EXPECT_EQ(king->taps(), 0) << "the button took the press, not the map";

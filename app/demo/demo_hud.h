@@ -4,11 +4,11 @@
 // taps to the king.
 #include "engine/scene/world.h"
 
-namespace game {
+namespace demo {
 
 class DemoTapTarget;
 class DemoWalker;
 
 void AddDemoInterface(eng::World& world, DemoTapTarget& king, DemoWalker& walker);
 
-}  // namespace game
+}  // namespace demo

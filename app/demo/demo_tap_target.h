@@ -12,7 +12,7 @@ struct PointerData;
 class UISurface;
 }  // namespace eng
 
-namespace game {
+namespace demo {
 
 class DemoTapTarget : public eng::Component {
 public:
@@ -38,4 +38,4 @@ private:
     int taps_ = 0;
 };
 
-}  // namespace game
+}  // namespace demo

@@ -1,4 +1,4 @@
-#include "game/scenes/demo_tap_target.h"
+#include "app/demo/demo_tap_target.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/ui_surface.h"
 
-namespace game {
+namespace demo {
 
 void DemoTapTarget::OnStart() {
     if (surface) Listen(surface->onRelease, [this](const eng::PointerData& p) { OnRelease(p); });
@@ -53,4 +53,4 @@ eng::Routine DemoTapTarget::Hop() {
     hopping_ = false;
 }
 
-}  // namespace game
+}  // namespace demo

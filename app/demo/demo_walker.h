@@ -16,7 +16,7 @@ namespace eng {
 class NavObstacle;
 }
 
-namespace game {
+namespace demo {
 
 class DemoWalker : public eng::Component {
 public:
@@ -72,4 +72,4 @@ private:
     int trips_ = 0;
 };
 
-}  // namespace game
+}  // namespace demo

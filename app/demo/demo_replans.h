@@ -9,7 +9,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/world_service.h"
 
-namespace game {
+namespace demo {
 
 class DemoWalker;
 
@@ -37,4 +37,4 @@ private:
     std::vector<Pending> queue_;
 };
 
-}  // namespace game
+}  // namespace demo

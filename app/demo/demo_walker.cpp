@@ -1,4 +1,4 @@
-#include "game/scenes/demo_walker.h"
+#include "app/demo/demo_walker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "game/scenes/demo_replans.h"
+#include "app/demo/demo_replans.h"
 
-namespace game {
+namespace demo {
 namespace {
 
 // The share of the way from a to b (ground plane) at which the segment enters r, if it does.
@@ -132,4 +132,4 @@ void DemoWalker::OnUpdate() {
     }
 }
 
-}  // namespace game
+}  // namespace demo

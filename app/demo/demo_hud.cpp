@@ -1,4 +1,4 @@
-#include "game/scenes/demo_hud.h"
+#include "app/demo/demo_hud.h"
 
 #include <string>
 
@@ -10,10 +10,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_surface.h"
-#include "game/scenes/demo_tap_target.h"
-#include "game/scenes/demo_walker.h"
+#include "game/scenes/hud_widgets.h"
+#include "app/demo/demo_tap_target.h"
+#include "app/demo/demo_walker.h"
 
-namespace game {
+namespace demo {
 namespace {
 
 // Keeps the status line in step with the counts.
@@ -44,13 +45,10 @@ eng::UIRect& Element(eng::World& world, const char* name, eng::Entity& parent, e
     return rect;
 }
 
+// The game's HUD text, wrapping in its rect.
 eng::Text& AddText(eng::Entity& e, const std::string& s, float size, eng::Alignment alignment) {
-    auto& text = e.AddComponent<eng::Text>();
-    text.text = s;
-    text.fontSize = size;
-    text.alignment = alignment;
-    text.bold = true;
-    text.raycastTarget = false;
+    eng::Text& text = game::hud::AddText(e, s, size, alignment);
+    text.wrap = true;
     return text;
 }
 
@@ -110,4 +108,4 @@ void AddDemoInterface(eng::World& world, DemoTapTarget& king, DemoWalker& walker
     });
 }
 
-}  // namespace game
+}  // namespace demo

@@ -1,11 +1,11 @@
-#include "game/scenes/demo_replans.h"
+#include "app/demo/demo_replans.h"
 
 #include <algorithm>
 
 #include "engine/scene/world.h"
-#include "game/scenes/demo_walker.h"
+#include "app/demo/demo_walker.h"
 
-namespace game {
+namespace demo {
 
 void DemoReplans::Request(DemoWalker& walker, float secondsToWall) {
     queue_.push_back({eng::Ref<DemoWalker>(walker), world_.time().time + secondsToWall, secondsToWall <= 0});
@@ -32,4 +32,4 @@ void DemoReplans::OnEndFrame(eng::World& world) {
     queue_ = std::move(waiting);
 }
 
-}  // namespace game
+}  // namespace demo

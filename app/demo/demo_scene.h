@@ -5,7 +5,7 @@
 // zooms (mouse wheel).
 #include "engine/scene/world.h"
 
-namespace game {
+namespace demo {
 
 inline constexpr const char* kDemoSceneName = "Demo";
 // Kept apart from the game's own scene indices.
@@ -19,4 +19,4 @@ struct DemoOptions {
 void RegisterDemoScene(eng::World& world);
 void BuildDemoScene(eng::World& world, const DemoOptions& options = {});
 
-}  // namespace game
+}  // namespace demo

@@ -1,4 +1,4 @@
-#include "game/scenes/demo_scene.h"
+#include "app/demo/demo_scene.h"
 
 #include <cmath>
 #include <random>
@@ -19,11 +19,11 @@
 #include "engine/scene/entity.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_surface.h"
-#include "game/scenes/demo_hud.h"
-#include "game/scenes/demo_tap_target.h"
-#include "game/scenes/demo_walker.h"
+#include "app/demo/demo_hud.h"
+#include "app/demo/demo_tap_target.h"
+#include "app/demo/demo_walker.h"
 
-namespace game {
+namespace demo {
 namespace {
 
 constexpr float kGroundTile = 1.28f;  // ground sprites are 128 px at 100 px per unit
@@ -219,4 +219,4 @@ void BuildDemoScene(eng::World& world, const DemoOptions& options) {
     PanWithMapPresses(world, camera);
 }
 
-}  // namespace game
+}  // namespace demo
