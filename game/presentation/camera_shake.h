@@ -14,7 +14,6 @@ class Camera_Shake : public eng::Component, public eng::Singleton<Camera_Shake> 
 public:
     static constexpr float kLegTime = 0.04f;
 
-    // The last one created.
     // Instance (eng::Singleton): the last one created.
 
     eng::Vec3 _originalPos;

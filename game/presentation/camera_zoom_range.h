@@ -18,7 +18,6 @@ public:
     static constexpr float kLargestWanted = 38;
     static constexpr float kSpringMargin = 2;
 
-    // The first one created.
     // Instance (eng::Singleton): the first one created.
 
     // Discovered share of the map (0..1) to the share of the zoom range the limit may use.
