@@ -11,9 +11,6 @@
 
 namespace eng {
 
-StaticEvent<bool, int> TouchCamera::onDrag;
-StaticEvent<> TouchCamera::onZoom;
-
 namespace {
 
 Static<Ref<TouchCamera>> g_instance;
@@ -34,7 +31,7 @@ void TouchCamera::OnCreate() {
     if (!g_instance.get()) g_instance = Ref<TouchCamera>(this);
 }
 
-void TouchCamera::OnStart() { onDrag.Invoke(true, dragPanelControl); }
+void TouchCamera::OnStart() { onDrag.Invoke(true); }
 
 void TouchCamera::OnDisable() { CancelGestures(); }
 
@@ -44,7 +41,7 @@ void TouchCamera::CancelGestures() {
     glide_ = velocity_ = {};
 }
 
-void TouchCamera::InitZoom(bool isCheat) { zoomMax = zoomOutLimit ? zoomOutLimit(isCheat) : zoomMin + zoomRange; }
+void TouchCamera::InitZoom() { zoomMax = zoomOutLimit ? zoomOutLimit() : zoomMin + zoomRange; }
 
 void TouchCamera::OnUpdate() {
     Camera* cam = entity().GetComponent<Camera>();
@@ -89,7 +86,7 @@ void TouchCamera::Pan(const Camera& cam, const Touch& finger, float dt) {
     if (!dragging_) {
         if (Vec2::Distance(finger.position, anchor_) < panThreshold) return;
         dragging_ = true;
-        onDrag.Invoke(true, dragPanelControl);
+        onDrag.Invoke(true);
         last_ = anchor_;  // catch up with the whole way the finger went
     }
     Vec2 delta = Ground(cam, last_) - Ground(cam, finger.position);
@@ -102,7 +99,7 @@ void TouchCamera::Pan(const Camera& cam, const Touch& finger, float dt) {
 void TouchCamera::EndPan() {
     if (!dragging_) return;
     dragging_ = false;
-    onDrag.Invoke(false, dragPanelControl);
+    onDrag.Invoke(false);
 }
 
 void TouchCamera::Release() {

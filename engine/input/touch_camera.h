@@ -7,7 +7,7 @@
 //
 // Game hooks: inputBlocked (while true nothing pans, zooms, glides or springs back),
 // countFingers (fingers count only while true; the wheel is no finger, only inputBlocked holds
-// it), zoomOutLimit (the game's rule for InitZoom).
+// it), zoomOutLimit (the game's rule for InitZoom). The game hears onDrag and onZoom.
 #include <functional>
 #include <optional>
 
@@ -24,14 +24,12 @@ class TouchCamera : public Component {
 public:
     // The scene's touch camera: the first one created while none existed, or null.
     static TouchCamera* Instance();
-    // (isDragging, panel control): true when a pan begins, false when it ends, and true once
-    // when the component starts (the frame after creation, so listeners made with the scene
-    // hear it).
-    static StaticEvent<bool, int> onDrag;
+    // isDragging: true when a pan begins, false when it ends, and true once when the component
+    // starts (the frame after creation, so listeners made with the scene hear it).
+    Event<bool> onDrag;
     // After any change of the zoom by pinch, wheel or spring.
-    static StaticEvent<> onZoom;
+    Event<> onZoom;
 
-    int dragPanelControl = 0;       // passed with onDrag
     float panThreshold = 8;         // pixels a finger moves before a pan begins
     float momentumDamping = 4;      // per second: the glide slows by e every quarter second
     float minGlideSpeed = 0.05f;    // world units per second below which the glide stops
@@ -46,10 +44,10 @@ public:
 
     std::function<bool()> inputBlocked;
     std::function<bool()> countFingers;
-    std::function<float(bool isCheat)> zoomOutLimit;
+    std::function<float()> zoomOutLimit;
 
     // Recomputes the zoom-out limit (zoomMax) from zoomOutLimit, or zoomMin + zoomRange.
-    void InitZoom(bool isCheat);
+    void InitZoom();
 
     bool isDragging() const { return dragging_; }
     bool isPinching() const { return pinching_; }

@@ -1,8 +1,8 @@
 #include "game/presentation/audio_follow_camera.h"
 
-#include "engine/input/touch_camera.h"
 #include "engine/scene/transform.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 #include "game/foundation/world_events.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 void Audio_Follow_Camera::OnCreate() {
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3 p) { OnPositionChange(p); });
-    Listen(eng::TouchCamera::onZoom, [this] { OnPositionChange(transform().position()); });
+    Listen(Touch_Camera_Control::onZoom, [this] { OnPositionChange(transform().position()); });
     Listen(World_Controller_Events::onInit, [this] { OnPositionChange(transform().position()); });
 }
 

@@ -16,13 +16,15 @@ float Camera_ZoomRange::ZoomOutLimit(bool isCheat, float zoomMin, float zoomRang
     return capped + kSpringMargin;
 }
 
-void Camera_ZoomRange::BindTo(eng::TouchCamera& touchCamera, std::function<float()> discoveredFraction) {
+void Camera_ZoomRange::BindTo(Touch_Camera_Control& control, std::function<float()> discoveredFraction) {
+    if (!control.touchCamera) return;
     eng::Ref<Camera_ZoomRange> self(this);
-    eng::Ref<eng::TouchCamera> cam(&touchCamera);
-    touchCamera.zoomOutLimit = [self, cam, discovered = std::move(discoveredFraction)](bool isCheat) {
+    eng::Ref<Touch_Camera_Control> ctl(&control);
+    control.touchCamera->zoomOutLimit = [self, ctl, discovered = std::move(discoveredFraction)] {
         const float fraction = discovered ? discovered() : 0.0f;
+        eng::TouchCamera* cam = ctl ? ctl->touchCamera.get() : nullptr;
         if (!self || !cam) return kCheatLimit;
-        return self->ZoomOutLimit(isCheat, cam->zoomMin, cam->zoomRange, fraction);
+        return self->ZoomOutLimit(ctl->isCheat, cam->zoomMin, cam->zoomRange, fraction);
     };
 }
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/static_registry.h"
-#include "engine/input/touch_camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
+#include "game/presentation/touch_camera_control.h"
 
 namespace game {
 
@@ -25,8 +25,9 @@ public:
 
     // The largest size the player can pinch to.
     float ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange, float discoveredFraction) const;
-    // Makes the touch camera's InitZoom use this rule with the discovered share read at the call.
-    void BindTo(eng::TouchCamera& touchCamera, std::function<float()> discoveredFraction);
+    // Makes the touch camera's InitZoom use this rule with the control's cheat switch and the
+    // discovered share read at the call.
+    void BindTo(Touch_Camera_Control& control, std::function<float()> discoveredFraction);
 
     void OnCreate() override;
 };

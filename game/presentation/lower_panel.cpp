@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/input/touch_camera.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_services.h"
@@ -12,13 +11,14 @@
 #include "game/presentation/base_panel.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 
 namespace game {
 
 void Lower_Panel::OnCreate() {
     SetInstanceIfNone();
-    Listen(eng::TouchCamera::onDrag, [this](bool isDragging, int panelControl) {
+    Listen(Touch_Camera_Control::onDrag, [this](bool isDragging, int panelControl) {
         if (!isDragging) return;
         if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
         ShowMenuBar(static_cast<PanelControl>(panelControl));

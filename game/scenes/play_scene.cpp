@@ -25,6 +25,7 @@
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/presentation/lower_panel.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
 #include "game/world/building_map_objects.h"
@@ -62,11 +63,11 @@ eng::Camera& BuildCamera(eng::World& world) {
     camera.orthographicSize = kCameraSize;
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
-    touch.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     touch.inputBlocked = [] {
         return Cutscene::isUsing.get() || Museum::isUsing.get() ||
                Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
+    rig.AddComponent<Touch_Camera_Control>().dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
     rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;

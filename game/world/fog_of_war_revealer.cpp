@@ -1,11 +1,11 @@
 #include "game/world/fog_of_war_revealer.h"
 
-#include "engine/input/touch_camera.h"
 #include "engine/scene/entity.h"
 #include "game/world/world_controller.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/object_resources.h"
 
@@ -56,7 +56,7 @@ void Fog_Of_War_Revealer::m_IsRevealable(bool v) {
 }
 
 void Fog_Of_War_Revealer::ReinitZoom() {
-    eng::TouchCamera* camera = eng::TouchCamera::Instance();
+    Touch_Camera_Control* camera = Touch_Camera_Control::Get();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     if (camera) camera->InitZoom(settings && settings->isAlwaysMaxZoom);

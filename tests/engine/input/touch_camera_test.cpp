@@ -26,9 +26,8 @@ protected:
         cam = &e.AddComponent<Camera>();
         cam->orthographicSize = 10;
         touch = &e.AddComponent<TouchCamera>();
-        touch->dragPanelControl = 3;
-        TouchCamera::onDrag.Add([this](bool dragging, int panel) { drags.emplace_back(dragging, panel); });
-        TouchCamera::onZoom.Add([this] { ++zooms; });
+        touch->onDrag.Add([this](bool dragging) { drags.push_back(dragging); });
+        touch->onZoom.Add([this] { ++zooms; });
         d.Frames(1);
     }
     Vec3 position() const { return cam->transform().position(); }
@@ -60,13 +59,13 @@ protected:
     Driver d;
     Camera* cam = nullptr;
     TouchCamera* touch = nullptr;
-    std::vector<std::pair<bool, int>> drags;
+    std::vector<bool> drags;
     int zooms = 0;
 };
 
 TEST_F(TouchCameraTest, PanKeepsTheWorldPointUnderTheFingerAndRaisesDragEvents) {
     ASSERT_EQ(TouchCamera::Instance(), touch);
-    EXPECT_EQ(drags, (std::vector<std::pair<bool, int>>{{true, 3}}));  // once at start
+    EXPECT_EQ(drags, (std::vector<bool>{true}));  // once at start
     drags.clear();
     d.Press({270, 480});
     d.Frames(1);
@@ -88,7 +87,7 @@ TEST_F(TouchCameraTest, PanKeepsTheWorldPointUnderTheFingerAndRaisesDragEvents) 
     d.Frames(10);  // the finger rests before lifting: hardly any glide
     d.Release({366, 528});
     d.Frames(1);
-    EXPECT_EQ(drags, (std::vector<std::pair<bool, int>>{{true, 3}, {false, 3}}));
+    EXPECT_EQ(drags, (std::vector<bool>{true, false}));
     EXPECT_FLOAT_EQ(touch->glideVelocity().Length(), 0);
 }
 
@@ -185,10 +184,10 @@ TEST_F(TouchCameraTest, WheelZoomsAndInitZoomResetsTheLimit) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 20);
     touch->zoomMin = 10;
     touch->zoomRange = 30;
-    touch->InitZoom(false);
+    touch->InitZoom();
     EXPECT_FLOAT_EQ(touch->zoomMax, 40);
-    touch->zoomOutLimit = [](bool isCheat) { return isCheat ? 40.0f : 12.0f; };
-    touch->InitZoom(false);
+    touch->zoomOutLimit = [] { return 12.0f; };
+    touch->InitZoom();
     EXPECT_FLOAT_EQ(touch->zoomMax, 12);
     d.Seconds(1);
     EXPECT_NEAR(cam->orthographicSize, 12, 1e-3);  // springs into the new limit

@@ -7,6 +7,7 @@
 #include "game/presentation/camera_lerp_zoom.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/camera_zoom_range.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/foundation/debugger.h"
 #include "support/driver.h"
 
@@ -114,10 +115,13 @@ TEST(ZoomRangeBinding, TouchCameraUsesTheRule) {
     auto& touch = e.AddComponent<eng::TouchCamera>();
     touch.zoomMin = 10;
     touch.zoomRange = 30;
+    auto& control = e.AddComponent<game::Touch_Camera_Control>();
     auto& range = e.AddComponent<game::Camera_ZoomRange>();
-    range.BindTo(touch, [] { return 1.0f; });
-    touch.InitZoom(false);
+    range.BindTo(control, [] { return 1.0f; });
+    control.InitZoom(false);
     EXPECT_FLOAT_EQ(touch.zoomMax, 40);
+    control.InitZoom(true);
+    EXPECT_FLOAT_EQ(touch.zoomMax, game::Camera_ZoomRange::kCheatLimit);
 }
 
 struct ShakeTest : ::testing::Test {

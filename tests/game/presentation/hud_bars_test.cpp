@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.h"
-#include "engine/input/touch_camera.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_services.h"
@@ -11,6 +10,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/panel_animations.h"
 #include "game/presentation/resource_bar.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "hud_fixture.h"
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(MenuBarsTest, NothingShowsBeforeTheFirstCollect) {
     game::Touch_Tap::onAnyTap.Invoke({});
-    eng::TouchCamera::onDrag.Invoke(true, static_cast<int>(PC::Both));
+    game::Touch_Camera_Control::onDrag.Invoke(true, static_cast<int>(PC::Both));
     EXPECT_EQ(UpperKey(), -1);
     EXPECT_FALSE(panel->isUpperBarOpen);
     EXPECT_FALSE(panel->isAutoHidePending());

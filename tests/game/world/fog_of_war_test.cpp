@@ -5,6 +5,7 @@
 #include "engine/platform/json.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/touch_camera_control.h"
 #include "game/world/fog_of_war_controller.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -90,8 +91,9 @@ TEST_F(FogTest, RevealedUidsAreSavedAndClearTheirAreaAfterARestart) {
 
 TEST_F(FogTest, FarthestDistanceOnlyGrows) {
     int zoomInits = 0;
-    auto& camera = world().CreateEntity("camera").AddComponent<eng::TouchCamera>();
-    camera.zoomOutLimit = [&](bool) { return static_cast<float>(++zoomInits); };
+    eng::Entity& rig = world().CreateEntity("camera");
+    rig.AddComponent<eng::TouchCamera>().zoomOutLimit = [&] { return static_cast<float>(++zoomInits); };
+    rig.AddComponent<Touch_Camera_Control>();
     data().farestDistance = 35;
     Object_Resources* far = SpawnTree({40, 0, 0});
     Object_Resources* near = SpawnTree({10, 0, 0});

@@ -1,0 +1,23 @@
+#include "game/presentation/touch_camera_control.h"
+
+#include "engine/scene/entity.h"
+
+namespace game {
+
+Touch_Camera_Control::OnDrag Touch_Camera_Control::onDrag;
+Touch_Camera_Control::NoArg Touch_Camera_Control::onZoom;
+
+void Touch_Camera_Control::OnCreate() {
+    SetInstanceIfNone();
+    touchCamera = entity().GetComponent<eng::TouchCamera>();
+    if (!touchCamera) return;
+    Listen(touchCamera->onDrag, [this](bool isDragging) { onDrag.Invoke(isDragging, dragPanelControl); });
+    Listen(touchCamera->onZoom, [] { onZoom.Invoke(); });
+}
+
+void Touch_Camera_Control::InitZoom(bool cheat) {
+    isCheat = cheat;
+    if (touchCamera) touchCamera->InitZoom();
+}
+
+}  // namespace game

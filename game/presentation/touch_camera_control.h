@@ -1,0 +1,33 @@
+#pragma once
+// The game's side of the map camera's touch control, beside eng::TouchCamera on the camera rig:
+// it tells the interface of pans (with the bars a pan brings up) and zooms through static
+// events, and holds the cheat switch of the zoom-out limit.
+#include "engine/core/event.h"
+#include "engine/input/touch_camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+
+namespace game {
+
+class Touch_Camera_Control : public eng::Component, public eng::Singleton<Touch_Camera_Control> {
+public:
+    using OnDrag = eng::StaticEvent<bool, int>;
+    using NoArg = eng::StaticEvent<>;
+
+    // (isDragging, dragPanelControl), whenever the touch camera's drag changes, and once when it
+    // starts.
+    static OnDrag onDrag;
+    static NoArg onZoom;  // after any zoom by pinch, wheel or spring
+
+    // Instance (eng::Singleton): the first one created.
+    int dragPanelControl = 0;  // the bars a pan brings up (a Lower_Panel::PanelControl)
+    bool isCheat = false;      // the zoom-out limit ignores the discovered share
+    eng::Ref<eng::TouchCamera> touchCamera;  // the one on the same object, added before this
+
+    void OnCreate() override;
+    // Recomputes the touch camera's zoom-out limit with the cheat switch set as given.
+    void InitZoom(bool cheat);
+};
+
+}  // namespace game
