@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "app/offset_clock.h"
 #include "app/demo/demo_scene.h"
+#include "app/offset_clock.h"
 #include "app/options.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/foundation/design_data.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/design_import.h"
 #include "game/tools/generate_map_command.h"
 #ifdef VILLAGE_WITH_SDL
 #include "engine/backends/sdl/sdl_app.h"
@@ -76,6 +77,12 @@ int main(int argc, char** argv) {
     }
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, eng::Content::Folder()}, std::cerr);
+    if (opt.importDesign || opt.exportDesign) {
+        const game::Design_Import_Paths paths{opt.sheetsDir.empty() ? eng::Content::Path("sheets") : opt.sheetsDir,
+                                              eng::Content::Path("design")};
+        return opt.importDesign ? game::RunImportDesign(paths, std::cout, std::cerr)
+                                : game::RunExportDesign(paths, std::cout, std::cerr);
+    }
 #ifdef VILLAGE_WITH_SDL
     if (!opt.headless) eng::DataFolder::SetPlatformDefault(eng::SdlApp::PrefPath("village"));
 #endif

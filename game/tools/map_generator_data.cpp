@@ -60,6 +60,19 @@ void CheckRow(Json_Fields& f, const std::string& p, const Data& d, int position,
 
 }  // namespace
 
+int Data::Ratio(int type) const {
+    const int r[] = {treeRatio, fruitsRatio, stoneRatio, marbleRatio};
+    return type >= 0 && type < 4 ? r[type] : 0;
+}
+int Data::MinLevel(int type) const {
+    const int r[] = {minResourceLvTree, minResourceLvFruit, minResourceLvStone, minResourceLvMarble};
+    return type >= 0 && type < 4 ? r[type] : 0;
+}
+int Data::MaxLevel(int type) const {
+    const int r[] = {maxResourceLvTree, maxResourceLvFruit, maxResourceLvStone, maxResourceLvMarble};
+    return type >= 0 && type < 4 ? r[type] : 0;
+}
+
 Map_Generator_Data_Result ParseMapGeneratorData(const std::string& text) {
     Map_Generator_Data_Result r;
     json root = json::parse(text, nullptr, false);
