@@ -10,7 +10,6 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
-#include "game/foundation/scriptable_object_holder.h"
 #include "game/scenes/world_template.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/object_resources.h"
@@ -19,6 +18,7 @@
 #include "game/world/world_layout.h"
 #include "game/world/world_map_objects.h"
 #include "support/driver.h"
+#include "support/game_holder.h"
 
 using namespace game;
 
@@ -44,9 +44,8 @@ struct Map_Scene {
 
     explicit Map_Scene(std::shared_ptr<Save> save) {
         eng::World& w = driver.world();
-        w.CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(
-            std::move(save), std::make_shared<Game_Settings>(*Design().game_Settings),
-            std::make_shared<Game_Database>(*Design().game_Database));
+        testing_support::AddHolder(w, std::move(save), std::make_shared<Game_Settings>(*Design().game_Settings),
+                                   std::make_shared<Game_Database>(*Design().game_Database));
         for (const eng::SpritePtr& s : Art().sprites) w.Service<eng::SpriteLibrary>().Add(s);
         BuildWorldMapObjects(w);
         World_Controller::onInit.Add([this] { ready = true; });
