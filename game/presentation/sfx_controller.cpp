@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/pooling_returner.h"
 
@@ -18,6 +19,10 @@ constexpr float kSameAsOrigin = 1e-5f;
 
 void SFX_Controller::OnCreate() {
     Instance = eng::Ref<SFX_Controller>(this);
+    // Only the current controller plays it, as when the scene controller called it.
+    Listen(Play_Scene_Controller::onPlayAmbience, [this] {
+        if (Instance.get().get() == this) PlayForestAmbience();
+    });
 }
 
 eng::Camera* SFX_Controller::m_Camera() {

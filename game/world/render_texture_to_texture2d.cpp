@@ -6,6 +6,7 @@
 #include "engine/render/png.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/world/map_time.h"
 #include "game/world/node_key.h"
@@ -20,6 +21,9 @@ constexpr const char* kWorkerTag = "Worker";
 
 void RenderTextureToTexture2D::OnCreate() {
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+    Listen(Play_Scene_Controller::onSaving, [this](eng::World& w) {
+        if (&w == &world() && !entity().isDestroying()) SaveTexture2D();
+    });
     timer = 1;
     if (objCamera) objCamera->SetActive(false);
 }

@@ -13,9 +13,6 @@ namespace game {
 
 eng::Static<eng::Ref<World_Controller>> World_Controller::Instance;
 eng::Static<int> World_Controller::maxResources{0};
-World_Controller::NoArg World_Controller::onInit;
-World_Controller::NoArg World_Controller::onResourcesInit;
-World_Controller::NoArg World_Controller::onZoneSpawnDone;
 
 void World_Controller::OnCreate() {
     Listen(King::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
