@@ -14,12 +14,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Fog_Of_War_Shade : public eng::Component {
+class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War_Shade> {
 public:
-    static eng::Static<eng::Ref<Fog_Of_War_Shade>> Instance;  // set when created
+    // Instance (eng::Singleton): the last one created.
 
     static constexpr float kPixelsPerUnit = 4;
     static constexpr int kTilePixels = 32;  // 8 units a side, drawn; the image is 2 pixels wider
@@ -27,7 +28,7 @@ public:
     static constexpr float kEdge = 1.5f;    // the disc's soft rim, in units
     eng::Color fogColor{0.08f, 0.1f, 0.16f, 0.85f};
 
-    void OnCreate() override { Instance = eng::Ref<Fog_Of_War_Shade>(this); }
+    void OnCreate() override { SetInstance(); }
     // A square shade of at least the given half width around the origin, its tiles drawn in the
     // sorting layer given.
     void Setup(float halfWidth, const std::string& sortingLayer);
