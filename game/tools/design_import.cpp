@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/core/log.h"
+#include "engine/core/static_registry.h"
 #include "engine/platform/files.h"
 #include "engine/platform/sheet_feed.h"
 #include "engine/scene/entity.h"
@@ -31,6 +32,9 @@ design_sheets::Workbook ExportAll(const Design_Set& set) {
     design_sheets::ExportSettingsSheet(set.game_Settings, book);
     return book;
 }
+
+// The game speed to give back when an import fails; below 0 while none runs.
+eng::Static<float> speedBeforeImport{-1.f};
 
 void ReplaceLive(Design_Data& live, const Design_Set& staged) {
     *live.game_Settings = staged.game_Settings;
@@ -87,20 +91,25 @@ bool Design_Import::Commit(const Design_Import_Outcome& outcome, const std::stri
 }
 
 void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* save, const Design_Import_Paths& paths) {
-    const float speed = Debugger::realSpeedChange.get();
-    auto restore = [speed](const std::string& error) {
-        Debugger::realSpeedChange = speed;
-        Debugger::isReloadingScene = false;
-        eng::Log::Error(error);
-    };
     std::string error;
     const std::string folder = SheetsFolder(paths, save, error);
-    if (folder.empty()) return eng::Log::Error(error);
+    auto feed = std::make_shared<eng::FolderSheetFeed>(folder);
+    if (folder.empty() || !feed->error().empty())
+        return eng::Log::Error(folder.empty() ? error : std::string(API::FailurePrefix) + feed->error());
+    // A second import while one is reading replaces it; the speed to give back stays the one
+    // from before the first.
+    if (speedBeforeImport.get() < 0) speedBeforeImport = Debugger::realSpeedChange.get();
     Debugger::realSpeedChange = 0.f;
     Debugger::isReloadingScene = true;
+    auto restore = [](const std::string& why) {
+        Debugger::realSpeedChange = speedBeforeImport.get();
+        speedBeforeImport = -1.f;
+        Debugger::isReloadingScene = false;
+        eng::Log::Error(why);
+    };
     auto* bar = host.GetComponent<GoogleSyncProgressBar>();
     if (!bar) bar = &host.AddComponent<GoogleSyncProgressBar>();
-    bar->Parse(std::make_shared<eng::FolderSheetFeed>(folder),
+    bar->Parse(feed,
                [&live, save, paths, restore](const Wrenlow::Gdd::Sheets& sheets) {
                    Design_Set current;
                    std::string why, summary;
@@ -109,6 +118,7 @@ void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* sa
                    if (!outcome.ok) return restore(outcome.error);
                    if (!Commit(outcome, paths.designFolder, summary, why)) return restore(why);
                    ReplaceLive(live, outcome.staged);
+                   speedBeforeImport = -1.f;  // the game stands still until the scene reloads
                    GoogleSync::onSynced.Invoke();
                },
                restore);

@@ -223,12 +223,23 @@ TEST_F(InGameImport, FailureRestoresSpeedAndSavingAndKeepsTheData) {
     eng::Entity& host = d.world().CreateEntity("Import");
     game::Debugger::realSpeedChange = 1.5f;
     game::Design_Import::SyncAll(host, *live, nullptr, {sheets.string(), design.string()});
+    d.Frames(3);
+    game::Design_Import::SyncAll(host, *live, nullptr, {sheets.string(), design.string()});  // restarts the read
     d.Frames(30);
     EXPECT_EQ(synced, 0);
     EXPECT_EQ(game::Debugger::realSpeedChange.get(), 1.5f);
     EXPECT_FALSE(game::Debugger::isReloadingScene.get());
     EXPECT_EQ(live->game_Database->beast_Data.at(0).hp, hp);
     EXPECT_TRUE(ReadFile(design / "game_database.json") == before);
+}
+
+TEST_F(InGameImport, AMissingSheetsFolderLeavesTheGameRunning) {
+    eng::Entity& host = d.world().CreateEntity("Import");
+    game::Debugger::realSpeedChange = 1.f;
+    game::Design_Import::SyncAll(host, *live, nullptr, {(root / "nowhere").string(), design.string()});
+    EXPECT_EQ(game::Debugger::realSpeedChange.get(), 1.f);
+    EXPECT_FALSE(game::Debugger::isReloadingScene.get());
+    EXPECT_EQ(host.GetComponent<game::GoogleSyncProgressBar>(), nullptr);
 }
 
 }  // namespace
