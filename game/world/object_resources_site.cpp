@@ -29,6 +29,8 @@ void Object_Resources::ReturnActionPosition(eng::Entity* slot) {
     if (auto* slots = entity().GetComponent<Object_Resources_Action_Position>()) slots->ReturnActionPosition(slot);
 }
 
+void Object_Resources::SetObjectResourcesGroup(Object_Resources_Group* g) { object_Resources_Group = g; }
+
 bool Object_Resources::IsNotHadAnyWorkersWorkOn() const {
     const auto* slots = entity().GetComponent<Object_Resources_Action_Position>();
     return !slots || slots->IsAllPositionUnused();
