@@ -8,10 +8,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Scriptable_Object_Holder>> Scriptable_Object_Holder::Instance{};
-
 void Scriptable_Object_Holder::OnCreate() {
-    Instance = eng::Ref<Scriptable_Object_Holder>(this);
+    SetInstance();
     Listen(Zone_Events::onMaxDistanceChanged, [this](float d) { Zone_onMaxDistanceChanged(d); });
 }
 

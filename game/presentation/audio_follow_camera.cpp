@@ -15,7 +15,7 @@ void Audio_Follow_Camera::OnCreate() {
 }
 
 void Audio_Follow_Camera::OnPositionChange(eng::Vec3 pos) {
-    SFX_Controller* sfx = SFX_Controller::Instance.get().get();
+    SFX_Controller* sfx = SFX_Controller::Get();
     if (!sfx) return;
     transform().SetPosition(sfx->GetSFXPosition(pos) + eng::Vec3{0, heightHelper, 0});
 }

@@ -7,10 +7,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Resource_Bar>> Resource_Bar::Instance{};
-
 void Resource_Bar::OnCreate() {
-    Instance = eng::Ref<Resource_Bar>(this);
+    SetInstance();
     Listen(World_Controller_Events::onInit, [this] {
         Refresh();
         SetActiveAdditionalBar(false);

@@ -11,17 +11,15 @@
 
 namespace game {
 
-eng::Static<eng::Ref<SFX_Controller>> SFX_Controller::Instance;
-
 namespace {
 constexpr float kSameAsOrigin = 1e-5f;
 }  // namespace
 
 void SFX_Controller::OnCreate() {
-    Instance = eng::Ref<SFX_Controller>(this);
+    SetInstance();
     // Only the current controller plays it, as when the scene controller called it.
     Listen(Play_Scene_Controller::onPlayAmbience, [this] {
-        if (Instance.get().get() == this) PlayForestAmbience();
+        if (Get() == this) PlayForestAmbience();
     });
 }
 
@@ -41,7 +39,7 @@ eng::Vec3 SFX_Controller::GetSFXPosition(eng::Vec3 pos) {
 
 // A missing clip or pool is a content gap: the sound is skipped rather than played silent.
 void SFX_Controller::PlaySFX(const std::string& clip, eng::Vec3 pos, bool isFollowCamera) {
-    Audio_Pooling* pool = Audio_Pooling::Instance.get().get();
+    Audio_Pooling* pool = Audio_Pooling::Get();
     if (clip.empty() || !pool) return;
     eng::Audio& audio = world().Service<eng::Audio>();
     std::shared_ptr<const eng::AudioClip> loaded = audio.LoadClip(clip);

@@ -15,7 +15,7 @@ void State_Change_Particle_Pooling::SpawnAtPosition(eng::Vec3 pos, float scale) 
         if (auto* effect = puff->GetComponent<eng::ParticleEffect>()) effect->Play();
     }
     if (Debugger::isCheatFastKillingResource || Loading_Screen_State::isStillOnLoadingScreen) return;
-    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayStateChange(pos);
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayStateChange(pos);
 }
 
 }  // namespace game

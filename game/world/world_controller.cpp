@@ -12,14 +12,13 @@
 
 namespace game {
 
-eng::Static<eng::Ref<World_Controller>> World_Controller::Instance;
 eng::Static<int> World_Controller::maxResources{0};
 
 void World_Controller::OnCreate() {
     Listen(King::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
     Listen(Object_Movement::onNeedToSpawnNextZone, [this] { Worker_Movement_onNeedToSpawnNextZone(); });
     maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
-    if (!Instance.get()) Instance = eng::Ref<World_Controller>(this);
+    SetInstanceIfNone();
 }
 
 void World_Controller::OnStart() {
