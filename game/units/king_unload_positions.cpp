@@ -4,8 +4,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<King_Unload_Positions>> King_Unload_Positions::Instance;
-
 eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
     const King_Unload_Positions* k = Get();
     if (!k) return King_Anchor::Position();

@@ -2,23 +2,22 @@
 // Where each worker class puts its load down at the King: six points, set from the layout's
 // unload places when the world is built.
 #include "engine/core/math.h"
-#include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/shared_types.h"
 
 namespace game {
 
-class King_Unload_Positions : public eng::Component {
+class King_Unload_Positions : public eng::Component, public eng::Singleton<King_Unload_Positions> {
 public:
-    static eng::Static<eng::Ref<King_Unload_Positions>> Instance;  // the last one created
-    static King_Unload_Positions* Get() { return Instance.get().get(); }
+    // Instance (eng::Singleton): the last one created.
 
     eng::Ref<eng::Entity> woodUnloadPosition, stoneUnloadPosition, fruitUnloadPosition, builderUnloadPosition,
         farmerUnloadPosition, hunterUnloadPosition;
 
-    void OnCreate() override { Instance = eng::Ref<King_Unload_Positions>(this); }
+    void OnCreate() override { SetInstance(); }
     // The class's point; every other class (and a point not set) the hunters'. Without the
     // King's points at all, the King's place.
     static eng::Vec3 GetUnloadPosition(Worker_Group_Type type);

@@ -70,7 +70,7 @@ void Worker::OnReachDroppedItems() {
     if (pickUpDatas.empty()) return;
     const PickUp record = pickUpDatas.front();
     pickUpDatas.erase(pickUpDatas.begin());
-    Drop_Resources_Containers* index = Drop_Resources_Containers::Instance.get().get();
+    Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
     if (record.m_ResourcesDrop && index && index->DeleteDropResource(record.GetDictName(), record.GetPosDictName())) {
         OnDropItemsPicked(record);
         return;
@@ -114,7 +114,7 @@ eng::Vec3 Worker::GetUnloadTransform() {
 }
 
 void Worker::Delivery() {
-    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayThrowItemToPiles(transform().position());
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayThrowItemToPiles(transform().position());
     if (Object_Plate* plate = m_ObjectPlate()) plate->TurnOff();
     Object_Inventory& load = m_ObjectInventory();
     Save_Data* data = WorldData();
@@ -122,7 +122,7 @@ void Worker::Delivery() {
         const Currency_Type currency = load.currency_Type;
         const int amount = load.Delivery();
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        if (Unload_Pop_Up* pop = Unload_Pop_Up::Instance.get().get()) {
+        if (Unload_Pop_Up* pop = Unload_Pop_Up::Get()) {
             const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
             const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
             const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;

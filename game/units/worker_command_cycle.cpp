@@ -41,7 +41,7 @@ eng::Routine Worker_Command::Cycle() {
             }
         }
         // The strike.
-        if (SFX_Controller* sfx = SFX_Controller::Instance.get().get(); sfx && w->m_WorkerData())
+        if (SFX_Controller* sfx = SFX_Controller::Get(); sfx && w->m_WorkerData())
             sfx->PlaySFX(w->m_WorkerData()->m_AttackSfx(), w->transform().position(), false);
         if (w->m_IsHurt()) co_return;
         Object_Resources* node = targetResources.get();

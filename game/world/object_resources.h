@@ -27,6 +27,7 @@ namespace game {
 
 struct Save_Data;
 class Base_Object;
+class Action_Timer;
 class Object_Resources_Obstacle;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
@@ -119,6 +120,13 @@ public:
     bool IsNotHadAnyWorkersWorkOn() const;
     // The farm of a plot, null for any other node.
     void SetObjectResourcesGroup(Object_Resources_Group* g) override;
+    // The progress label over the node, from the action-timer pool, and the hit pulse.
+    bool IsActionTimerShown() const override;
+    void ShowActionTimer(const std::string& text, float fill) override;
+    void SetObjActionTimerHeight(float extra) override { actionTimerExtraHeight = extra; }
+    void HideActionTimer() override;
+    void PlayTakeDamage() override;
+    eng::Entity* m_ObjActionTimer() const;
     Object_Resources_Group* m_ObjectResourcesGroup() const { return object_Resources_Group.get(); }
 
     // --- properties ---
@@ -171,6 +179,8 @@ private:
 
     std::string uid;
     eng::Ref<Object_Resources_Group> object_Resources_Group;
+    eng::Ref<Action_Timer> actionTimer;
+    float actionTimerExtraHeight = 0;
     std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array
 };
 

@@ -40,7 +40,6 @@ class Action_Timer_Pooling : public Template_Pooling<Action_Timer_Pooling> {
 public:
     static constexpr const char* kTemplate = "Action_Timer";
     Action_Timer_Pooling() { prefab = kTemplate; }
-    static Action_Timer_Pooling* Get() { return Instance.get().get(); }
     // A timer out of the pool, active, or null without a pool or template.
     static Action_Timer* Take();
 };
