@@ -7,10 +7,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Not_Enough_Cost>> Not_Enough_Cost::Instance{};
-
 void Not_Enough_Cost::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Not_Enough_Cost>(this);
+    SetInstanceIfNone();
 }
 
 void Not_Enough_Cost::Show(const std::string& text) {
