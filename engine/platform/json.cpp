@@ -47,6 +47,27 @@ void DumpTo(const Json& j, std::string& out) {
     }
 }
 
+void DumpPrettyTo(const Json& j, int indent, int depth, std::string& out) {
+    const bool isObject = j.is_object();
+    if ((!isObject && !j.is_array()) || j.empty()) return DumpTo(j, out);
+    out += isObject ? '{' : '[';
+    const std::string pad(static_cast<std::size_t>(indent * (depth + 1)), ' ');
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += pad;
+        if (isObject) {
+            DumpString(it.key(), out);
+            out += ": ";
+        }
+        DumpPrettyTo(it.value(), indent, depth + 1, out);
+    }
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent * depth), ' ');
+    out += isObject ? '}' : ']';
+}
+
 }  // namespace
 
 std::string FloatText(double v) {
@@ -68,6 +89,12 @@ std::string FloatText(double v) {
 std::string Dump(const Json& j) {
     std::string out;
     DumpTo(j, out);
+    return out;
+}
+
+std::string DumpPretty(const Json& j, int indent) {
+    std::string out;
+    DumpPrettyTo(j, indent, 0, out);
     return out;
 }
 
