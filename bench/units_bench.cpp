@@ -16,6 +16,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/zone.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
@@ -29,7 +30,8 @@ struct Quiet_Log {
     ~Quiet_Log() { eng::Log::SetSink({}); }
 };
 
-// Sends each worker whose order ended to the next living tree, so the work never runs out.
+// Sends each worker whose order ended to the next living tree with a free stand slot, so the
+// work never runs out.
 class Endless_Work : public game::Worker_Group {
 public:
     std::vector<game::Object_Resources*> trees;
@@ -38,7 +40,8 @@ public:
     void Send(game::Worker& w) {
         for (std::size_t i = 0; i < trees.size(); ++i) {
             game::Object_Resources* t = trees[next++ % trees.size()];
-            if (t->m_IsAlive()) {
+            auto* slots = t->entity().GetComponent<game::Object_Resources_Action_Position>();
+            if (t->m_IsAlive() && slots && !slots->notUsed.empty()) {
                 w.m_ObjectCommand()->OrderToAction(t, nullptr);
                 return;
             }

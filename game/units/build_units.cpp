@@ -1,6 +1,8 @@
 #include "game/units/build_units.h"
 
+#include "engine/nav/nav_agent.h"
 #include "game/units/framework/action_timer.h"
+#include "game/units/idle_position.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
 
@@ -10,6 +12,9 @@ void BuildUnits(eng::World& world) {
     RegisterUnitTemplates(world);
     eng::Entity& timers = world.CreateEntity("Action_Timer_Pooling");
     timers.AddComponent<Action_Timer_Pooling>().toParent = &timers;
+    eng::Entity& idle = world.CreateEntity("Idle_Position");
+    idle.AddComponent<eng::NavAgent>();
+    idle.AddComponent<Idle_Position>();
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
