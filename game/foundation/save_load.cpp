@@ -13,9 +13,11 @@
 namespace game {
 namespace {
 
+// A text parsed once: the tree the live save is read from if it is chosen, and the time stamp
+// the choice looks at.
 struct Candidate {
-    std::string text;
-    Save parsed;
+    eng::Json tree;
+    Save_Time_Inventory time;
     bool ok = false;
 };
 
@@ -24,16 +26,17 @@ struct Outcome {
     int chosen = -1;       // 0 normal, 1 backup, -1 none usable
 };
 
-Candidate ParseCandidate(std::string text, const std::string& what, Outcome& out) {
-    Candidate c;
-    c.text = std::move(text);
-    eng::json::ReadStatus st = eng::json::ReadOverwrite(c.text, c.parsed);
+void ParseCandidate(const std::string& text, const std::string& what, Candidate& c, Outcome& out) {
+    eng::json::ReadStatus st = eng::json::Parse(text, c.tree);
+    if (st && !c.tree.is_object()) st = eng::json::Overwrite(c.tree, c.time);  // says why
+    if (st)
+        if (auto it = c.tree.find("save_Time_Inventory"); it != c.tree.end())
+            eng::json::Overwrite(*it, c.time);
     c.ok = st.ok;
     if (!c.ok) {
         out.damaged = true;
         eng::Log::Error(std::string(Save::kDamagedCondition) + " " + what + ": " + st.error);
     }
-    return c;
 }
 
 // A name of its own for every damaged text: a second one in the same second (or after the clock
@@ -51,8 +54,8 @@ int Choose(const Candidate* normal, const Candidate* backup) {
     if (!backup) return 0;
     if (!normal) return 1;
     eng::Log::Info("Load Game >> Had both save");
-    std::optional<std::int64_t> n = normal->parsed.save_Time_Inventory.TryGetSaveDateTime();
-    std::optional<std::int64_t> b = backup->parsed.save_Time_Inventory.TryGetSaveDateTime();
+    std::optional<std::int64_t> n = normal->time.TryGetSaveDateTime();
+    std::optional<std::int64_t> b = backup->time.TryGetSaveDateTime();
     if (!n && !b) return 0;
     if (!b) return 0;
     if (!n) return 1;
@@ -74,7 +77,7 @@ Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&n
     for (int i = 0; i < 2; ++i) {
         if (!texts[i]) continue;
         eng::Log::Info(found[i]);
-        c[i] = ParseCandidate(*texts[i], names[i], out);
+        ParseCandidate(*texts[i], names[i], c[i], out);
         if (c[i].ok) good[i] = &c[i];
     }
     if (good[0] || good[1]) out.chosen = Choose(good[0], good[1]);
@@ -106,7 +109,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
             for (int i = 0; i < 2; ++i)
                 if (texts[i] && !c[i].ok) SetAside(names[i]);
             if (out.chosen >= 0) {
-                eng::json::ReadOverwrite(c[out.chosen].text, *this);
+                eng::json::Overwrite(c[out.chosen].tree, *this);
                 condition = out.chosen == 0 ? "Normal save parsing" : "Backup save parsing";
                 eng::Log::Info("Load Game >> " + condition);
                 parsed = true;
@@ -122,7 +125,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         Outcome out = Pick(texts, names, c);
         damaged = damaged || out.damaged;
         if (out.chosen >= 0) {
-            eng::json::ReadOverwrite(c[out.chosen].text, *this);
+            eng::json::Overwrite(c[out.chosen].tree, *this);
             condition = out.chosen == 0 ? "(Old player with PlayerPref) Normal save parsing"
                                         : "(Old player with PlayerPref) Backup save parsing";
             eng::Log::Info("Load Game >> " + condition);
