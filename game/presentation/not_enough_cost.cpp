@@ -4,13 +4,16 @@
 
 #include "engine/scene/entity.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/save.h"
 
 namespace game {
 
 eng::Static<eng::Ref<Not_Enough_Cost>> Not_Enough_Cost::Instance{};
 
 void Not_Enough_Cost::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Not_Enough_Cost>(this);
+    if (Instance.get()) return;
+    Instance = eng::Ref<Not_Enough_Cost>(this);
+    Listen(Save::onSaveFailed, [this](const std::string& why) { Show(Save::kSaveFailedText + why); });
 }
 
 void Not_Enough_Cost::Show(const std::string& text) {
