@@ -10,10 +10,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Game_World>> Game_World::Instance;
-
 void Game_World::OnCreate() {
-    Instance = eng::Ref<Game_World>(this);
+    SetInstance();
     Listen(Play_Scene_Controller::onPlaySceneInitialize, [this] {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         Save* save = holder ? holder->m_Save() : nullptr;

@@ -5,13 +5,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-class Game_World : public eng::Component, public Holder_Access {
+class Game_World : public eng::Component, public Holder_Access, public eng::Singleton<Game_World> {
 public:
-    static eng::Static<eng::Ref<Game_World>> Instance;
+    // Instance (eng::Singleton): the last one created.
 
     eng::Ref<eng::Entity> toParentDropResources;
     eng::Ref<eng::Entity> toParentWorld;

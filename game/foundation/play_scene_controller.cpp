@@ -15,8 +15,6 @@
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
-#include "game/presentation/sfx_controller.h"
-#include "game/world/render_texture_to_texture2d.h"
 
 namespace game {
 
@@ -25,6 +23,8 @@ Play_Scene_Controller::OnTimePassed Play_Scene_Controller::onTimePassed;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onPlaySceneInitialize;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onInit;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onFocus;
+Play_Scene_Controller::NoArg Play_Scene_Controller::onPlayAmbience;
+eng::StaticEvent<eng::World&> Play_Scene_Controller::onSaving;
 
 namespace {
 
@@ -170,7 +170,7 @@ void Play_Scene_Controller::OnTimePass() {
     if (isCameraZoomWorldSwitching)
         CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep,
                   [this] { DoneWorldSwitchingCameraZoom(); });
-    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayForestAmbience();
+    onPlayAmbience.Invoke();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
@@ -186,7 +186,7 @@ void Play_Scene_Controller::Save() {
     game::Save* save = CurrentSave();
     if (!save || !save->GetWorldData(-1)) return;
     save->save_Time_Inventory.SetDateTimeOnUnfocusGame();
-    for (RenderTextureToTexture2D* tile : world().FindAll<RenderTextureToTexture2D>(true)) tile->SaveTexture2D();
+    onSaving.Invoke(world());
     save->SaveGameProgress();
 }
 

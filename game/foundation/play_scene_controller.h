@@ -23,6 +23,9 @@ public:
     static NoArg onPlaySceneInitialize;  // the start-up is complete; the world is made on it
     static NoArg onInit;
     static NoArg onFocus;  // the catch-up after a return is complete
+    static NoArg onPlayAmbience;  // the start-up is announced; the scene's ambience may start
+    // The progress is about to be written: objects of that world put their state into the save.
+    static eng::StaticEvent<eng::World&> onSaving;
 
     int kingLastAnimation = 0;
     bool isReadyToFocus = false;  // saved for leaving; the catch-up on return is due

@@ -4,10 +4,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Play_Scene_UI_Controller>> Play_Scene_UI_Controller::Instance;
-
 void Play_Scene_UI_Controller::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Play_Scene_UI_Controller>(this);
+    SetInstanceIfNone();
 }
 
 void Play_Scene_UI_Controller::OnStart() {

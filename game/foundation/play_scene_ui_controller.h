@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace eng {
 class Camera;
@@ -14,9 +15,9 @@ class Camera;
 
 namespace game {
 
-class Play_Scene_UI_Controller : public eng::Component {
+class Play_Scene_UI_Controller : public eng::Component, public eng::Singleton<Play_Scene_UI_Controller> {
 public:
-    static eng::Static<eng::Ref<Play_Scene_UI_Controller>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
 
     eng::Ref<eng::Camera> m_Camera;
     std::vector<eng::Ref<eng::Entity>> iPhoneObjects;

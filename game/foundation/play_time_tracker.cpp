@@ -26,22 +26,21 @@ std::optional<std::int64_t> StoredDate(const char* key) {
 
 }  // namespace
 
-eng::Static<eng::Ref<PlayTimeTracker>> PlayTimeTracker::instance{};
 eng::Static<std::int64_t> PlayTimeTracker::startDate{0};
 eng::Static<std::int64_t> PlayTimeTracker::today{0};
 eng::Static<std::int64_t> PlayTimeTracker::lastSessionEndTime{0};
 
 void PlayTimeTracker::OnCreate() {
-    if (instance.get()) {
+    if (Get()) {
         world().Destroy(entity());
         return;
     }
-    instance = eng::Ref<PlayTimeTracker>(this);
+    SetInstance();
     world().KeepOnLoad(entity());
 }
 
 void PlayTimeTracker::OnStart() {
-    if (instance.get().get() != this) return;
+    if (Get() != this) return;
     SetStartDate();
     SetSessionCount();
     cachedDayPassed = std::stoi(GetDaysPassed());
@@ -50,7 +49,7 @@ void PlayTimeTracker::OnStart() {
 void PlayTimeTracker::OnUpdate() { timePlaying += eng::Time::Get().unscaledDeltaTime; }
 
 void PlayTimeTracker::OnAppQuit() {
-    if (instance.get().get() != this) return;
+    if (Get() != this) return;
     SetLastSessionEnd();
     eng::Prefs::Current().Flush();
 }

@@ -9,12 +9,13 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class PlayTimeTracker : public eng::Component {
+class PlayTimeTracker : public eng::Component, public eng::Singleton<PlayTimeTracker> {
 public:
-    static eng::Static<eng::Ref<PlayTimeTracker>> instance;
+    // Instance (eng::Singleton): the first one created; a later one destroys its own object.
     // Local date-times as whole seconds of the local calendar since 1970.
     static eng::Static<std::int64_t> startDate;
     static eng::Static<std::int64_t> today;

@@ -1,8 +1,8 @@
 #include "game/foundation/save_backup.h"
 
 #include "engine/core/time.h"
-#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void Save_Backup::OnCreate() {
     isBackupable = false;
     timer = kFirstWait;
     increment = 1;
-    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
 }
 
 void Save_Backup::World_Controller_onInit() {

@@ -3,16 +3,14 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
-#include "game/world/zone.h"
 #include "game/foundation/save.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
-eng::Static<eng::Ref<Scriptable_Object_Holder>> Scriptable_Object_Holder::Instance{};
-
 void Scriptable_Object_Holder::OnCreate() {
-    Instance = eng::Ref<Scriptable_Object_Holder>(this);
-    Listen(Zone::onMaxDistanceChanged, [this](float d) { Zone_onMaxDistanceChanged(d); });
+    SetInstance();
+    Listen(Zone_Events::onMaxDistanceChanged, [this](float d) { Zone_onMaxDistanceChanged(d); });
 }
 
 void Scriptable_Object_Holder::Assign(std::shared_ptr<Save> s, std::shared_ptr<Game_Settings> settings,

@@ -7,6 +7,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/base_scriptable_object.h"
 
 namespace game {
@@ -25,11 +26,11 @@ struct Stamina_List;
 class Unlock_List;
 class Object_Resources_Data;
 
-class Scriptable_Object_Holder : public eng::Component {
+class Scriptable_Object_Holder : public eng::Component, public eng::Singleton<Scriptable_Object_Holder> {
 public:
     // The holder of the running scene; set when created, never cleared (a Ref reads null once
     // its scene is gone).
-    static eng::Static<eng::Ref<Scriptable_Object_Holder>> Instance;
+    // Instance (eng::Singleton): the last one created.
 
     float maxDistance = 0;
     std::shared_ptr<Save> save;
@@ -65,7 +66,7 @@ public:
 class Holder_Access {
 public:
     Scriptable_Object_Holder* m_ScriptableObjectHolder() {
-        if (!scriptable_Object_Holder) scriptable_Object_Holder = Scriptable_Object_Holder::Instance.get();
+        if (!scriptable_Object_Holder) scriptable_Object_Holder = Scriptable_Object_Holder::Get();
         return scriptable_Object_Holder.get();
     }
 

@@ -8,7 +8,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<TimedEventsManager>> TimedEventsManager::instance{};
 TimedEventsManager::WithTimedEvent TimedEventsManager::OnTimedEventComplete;
 
 std::int64_t TimedEvent::EndUnix() const {
@@ -30,11 +29,11 @@ std::string TimedEventsManager::FilePath() const {
 }
 
 void TimedEventsManager::OnCreate() {
-    if (instance.get()) {
+    if (Get()) {
         world().Destroy(entity());
         return;
     }
-    instance = eng::Ref<TimedEventsManager>(this);
+    SetInstance();
     world().KeepOnLoad(entity());
     LoadTimedEvents();
     CheckTimedRefresh();
@@ -42,7 +41,7 @@ void TimedEventsManager::OnCreate() {
 }
 
 void TimedEventsManager::OnAppQuit() {
-    if (instance.get().get() == this) SaveTimedEvents();
+    if (Get() == this) SaveTimedEvents();
 }
 
 void TimedEventsManager::LoadTimedEvents() {

@@ -10,6 +10,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/time_stamp.h"
 
 namespace game {
@@ -40,11 +41,11 @@ struct TimedEventsSave {
     template <class V> void visit(V& v) { v("allEvents", allEvents); }
 };
 
-class TimedEventsManager : public eng::Component {
+class TimedEventsManager : public eng::Component, public eng::Singleton<TimedEventsManager> {
 public:
     using WithTimedEvent = eng::StaticEvent<const TimedEvent&>;
 
-    static eng::Static<eng::Ref<TimedEventsManager>> instance;
+    // Instance (eng::Singleton): the first one created; a later one destroys its own object.
     static WithTimedEvent OnTimedEventComplete;
 
     static constexpr const char* kDefaultFileName = "TimeEvents";

@@ -4,18 +4,18 @@
 #include "engine/scene/transform.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
-#include "game/world/world_controller.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
 void Audio_Follow_Camera::OnCreate() {
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3 p) { OnPositionChange(p); });
     Listen(eng::TouchCamera::onZoom, [this] { OnPositionChange(transform().position()); });
-    Listen(World_Controller::onInit, [this] { OnPositionChange(transform().position()); });
+    Listen(World_Controller_Events::onInit, [this] { OnPositionChange(transform().position()); });
 }
 
 void Audio_Follow_Camera::OnPositionChange(eng::Vec3 pos) {
-    SFX_Controller* sfx = SFX_Controller::Instance.get().get();
+    SFX_Controller* sfx = SFX_Controller::Get();
     if (!sfx) return;
     transform().SetPosition(sfx->GetSFXPosition(pos) + eng::Vec3{0, heightHelper, 0});
 }

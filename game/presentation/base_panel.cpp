@@ -36,10 +36,10 @@ void Base_Panel::ShowPanel(int sfxType) {
     onShowPanel.Invoke();
     StopRoutine(hidePanelCoroutine);
     if (sfxType == 1)
-        if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayRequestPanelOpen();
+        if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestPanelOpen();
     SetAllActive(objsPanel, true);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyShow);
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.get().get()) follow->UnfollowTarget();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
     OnShowPanel();
 }
 

@@ -7,8 +7,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<BGM_Controller>> BGM_Controller::Instance;
-
 void BGM_Controller::Play() {
     if (!audioSource) audioSource = &entity().AddComponent<eng::AudioSource>();
     audioSource->SetClip(world().Service<eng::Audio>().LoadClip(audio_Controller.bgm));

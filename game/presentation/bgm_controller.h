@@ -3,6 +3,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/presentation/audio_controller.h"
 
 namespace eng {
@@ -11,14 +12,14 @@ class AudioSource;
 
 namespace game {
 
-class BGM_Controller : public eng::Component {
+class BGM_Controller : public eng::Component, public eng::Singleton<BGM_Controller> {
 public:
-    static eng::Static<eng::Ref<BGM_Controller>> Instance;  // the last one created
+    // Instance (eng::Singleton): the last one created.
 
     Audio_Controller audio_Controller;
     eng::Ref<eng::AudioSource> audioSource;
 
-    void OnCreate() override { Instance = eng::Ref<BGM_Controller>(this); }
+    void OnCreate() override { SetInstance(); }
     Audio_Controller& m_AudioController() { return audio_Controller; }
 
     void Play();

@@ -7,8 +7,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Camera_Follow_Target>> Camera_Follow_Target::Instance;
-
 const GameSettingData* Camera_Follow_Target::Settings() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
@@ -21,7 +19,7 @@ bool Camera_Follow_Target::IsAutomaticOrder() {
 }
 
 void Camera_Follow_Target::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Camera_Follow_Target>(this);
+    SetInstanceIfNone();
     if (const GameSettingData* s = Settings()) onRequestFollowTimes = s->cameraFollowOnRequestTimes;
 }
 

@@ -7,15 +7,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
 struct GameSettingData;
 
-class Camera_Follow_Target : public eng::Component, public Holder_Access {
+class Camera_Follow_Target : public eng::Component, public Holder_Access, public eng::Singleton<Camera_Follow_Target> {
 public:
-    static eng::Static<eng::Ref<Camera_Follow_Target>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
 
     eng::Ref<eng::Entity> target;
     float SmoothTime = 0.3f;

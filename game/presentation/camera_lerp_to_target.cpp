@@ -9,10 +9,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Camera_Lerp_To_Target>> Camera_Lerp_To_Target::Instance;
-
 void Camera_Lerp_To_Target::OnCreate() {
-    Instance = eng::Ref<Camera_Lerp_To_Target>(this);
+    SetInstance();
     Listen(Cutscene::onCameraLerp, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
         Cutscene_onCameraLerp(t, offset, time, delay);
     });
@@ -47,7 +45,7 @@ void Camera_Lerp_To_Target::ForceSetPositionTo(eng::Vec3 center) {
 }
 
 void Camera_Lerp_To_Target::Request_Panel_onHintArea(eng::Vec3 center, float range, float time) {
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.get().get()) follow->UnfollowTarget();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
     LerpTo(center, time);
 }
 

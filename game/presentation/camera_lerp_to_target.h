@@ -10,12 +10,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Camera_Lerp_To_Target : public eng::Component {
+class Camera_Lerp_To_Target : public eng::Component, public eng::Singleton<Camera_Lerp_To_Target> {
 public:
-    static eng::Static<eng::Ref<Camera_Lerp_To_Target>> Instance;  // the last one created
+    // Instance (eng::Singleton): the last one created.
 
     eng::Vec3 target;
     eng::Curve animationCurve = eng::Curve::EaseInOut(0, 0, 1, 1);

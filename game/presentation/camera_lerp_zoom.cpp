@@ -5,10 +5,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Camera_Lerp_Zoom>> Camera_Lerp_Zoom::Instance{};
-
 void Camera_Lerp_Zoom::OnCreate() {
-    Instance = eng::Ref<Camera_Lerp_Zoom>(this);
+    SetInstance();
     Listen(Cutscene::onCameraZoom, [this](float size, float lerpTimer) { Zoom(size, lerpTimer); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
 }

@@ -8,15 +8,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Camera_Lerp_Zoom : public eng::Component {
+class Camera_Lerp_Zoom : public eng::Component, public eng::Singleton<Camera_Lerp_Zoom> {
 public:
     static constexpr float kPortraitAspect = 0.5625f;
     static constexpr float kSizeAfterIntro = 17;
 
-    static eng::Static<eng::Ref<Camera_Lerp_Zoom>> Instance;
+    // Instance (eng::Singleton): the last one created.
 
     eng::Ref<eng::Camera> m_Camera;
     float zoomAmount = 0;

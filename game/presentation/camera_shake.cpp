@@ -6,10 +6,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Camera_Shake>> Camera_Shake::instance{};
-
 void Camera_Shake::OnCreate() {
-    instance = eng::Ref<Camera_Shake>(this);
+    SetInstance();
     _timeAtCurrentFrame = _timeAtLastFrame = eng::Time::Get().realtimeSinceStartup;
 }
 
@@ -20,7 +18,7 @@ void Camera_Shake::OnUpdate() {
 }
 
 void Camera_Shake::Shake(float duration, float amount, int shakeType, float delay) {
-    Camera_Shake* self = instance.get().get();
+    Camera_Shake* self = Get();
     if (!self) return;
     // A shake during a shake rests where the running one has moved the camera to.
     self->_originalPos = self->transform().localPosition();

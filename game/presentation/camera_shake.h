@@ -6,15 +6,16 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Camera_Shake : public eng::Component {
+class Camera_Shake : public eng::Component, public eng::Singleton<Camera_Shake> {
 public:
     static constexpr float kLegTime = 0.04f;
 
     // The last one created.
-    static eng::Static<eng::Ref<Camera_Shake>> instance;
+    // Instance (eng::Singleton): the last one created.
 
     eng::Vec3 _originalPos;
     double _timeAtCurrentFrame = 0;

@@ -4,10 +4,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Camera_ZoomRange>> Camera_ZoomRange::Instance{};
-
 void Camera_ZoomRange::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Camera_ZoomRange>(this);
+    SetInstanceIfNone();
 }
 
 float Camera_ZoomRange::ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange, float discoveredFraction) const {

@@ -7,10 +7,11 @@
 #include "engine/input/touch_camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Camera_ZoomRange : public eng::Component {
+class Camera_ZoomRange : public eng::Component, public eng::Singleton<Camera_ZoomRange> {
 public:
     static constexpr float kCheatLimit = 40;
     static constexpr float kUnboundedMinimum = 9999;  // a zoom minimum above it means "no limit"
@@ -18,7 +19,7 @@ public:
     static constexpr float kSpringMargin = 2;
 
     // The first one created.
-    static eng::Static<eng::Ref<Camera_ZoomRange>> Instance;
+    // Instance (eng::Singleton): the first one created.
 
     // Discovered share of the map (0..1) to the share of the zoom range the limit may use.
     eng::Curve camZoomCurve = eng::Curve::Linear(0, 0, 1, 1);

@@ -2,13 +2,13 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
-#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
 void Currency_Icon_Changer::OnCreate() {
-    Listen(World_Controller::onInit, [this] { Refresh(); });
+    Listen(World_Controller_Events::onInit, [this] { Refresh(); });
 }
 
 void Currency_Icon_Changer::Refresh() {

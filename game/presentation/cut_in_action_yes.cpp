@@ -2,12 +2,11 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Cut_In_Action_Yes>> Cut_In_Action_Yes::Instance{};
 Cut_In_Action_Yes::NoArg Cut_In_Action_Yes::onActionYesCutInEnd;
 
 void Cut_In_Action_Yes::SetUp() {
     Cut_In::SetUp();
-    Instance = eng::Ref<Cut_In_Action_Yes>(this);
+    SetInstance();
 }
 
 void Cut_In_Action_Yes::ShowCutIn(float cutInTimer, const std::string& text) {

@@ -1,17 +1,18 @@
 #pragma once
 // The objective banner: writes the objective into its text and announces its close.
 #include "engine/core/static_registry.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/text.h"
 #include "game/presentation/cut_in.h"
 
 namespace game {
 
-class Cut_In_Action_Yes : public Cut_In {
+class Cut_In_Action_Yes : public Cut_In, public eng::Singleton<Cut_In_Action_Yes> {
 public:
     using NoArg = eng::StaticEvent<>;
     using Cut_In::Cut_In;
 
-    static eng::Static<eng::Ref<Cut_In_Action_Yes>> Instance;  // the last one set up
+    // Instance (eng::Singleton): the last one set up.
     static NoArg onActionYesCutInEnd;
 
     eng::Ref<eng::Text> txtObjective;

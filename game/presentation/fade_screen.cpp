@@ -6,9 +6,7 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Fade_Screen>> Fade_Screen::Instance{};
-
-void Fade_Screen::OnCreate() { Instance = eng::Ref<Fade_Screen>(this); }
+void Fade_Screen::OnCreate() { SetInstance(); }
 
 void Fade_Screen::SetAlpha(float a) {
     if (imgFadeScreen) imgFadeScreen->color.a = a;

@@ -4,13 +4,14 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/image.h"
 
 namespace game {
 
-class Fade_Screen : public eng::Component {
+class Fade_Screen : public eng::Component, public eng::Singleton<Fade_Screen> {
 public:
-    static eng::Static<eng::Ref<Fade_Screen>> Instance;  // the last one created
+    // Instance (eng::Singleton): the last one created.
 
     eng::Ref<eng::Image> imgFadeScreen;  // only its alpha changes
     float fadeTimer = 0;

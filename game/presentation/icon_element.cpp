@@ -9,8 +9,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<IconDataHolder>> IconDataHolder::Instance{};
-
 namespace {
 
 // The base sprite of the size asked, falling back to the plain icon (no world skin).
@@ -80,7 +78,7 @@ void IconGroup::UpdateIconGroup() {
 }
 
 void IconDataHolder::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<IconDataHolder>(this);
+    SetInstanceIfNone();
 }
 
 eng::SpritePtr IconDataHolder::GetSprite(const std::string& key) {

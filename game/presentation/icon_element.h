@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/design_items.h"
 
@@ -49,9 +50,9 @@ public:
     void UpdateIconGroup();
 };
 
-class IconDataHolder : public eng::Component {
+class IconDataHolder : public eng::Component, public eng::Singleton<IconDataHolder> {
 public:
-    static eng::Static<eng::Ref<IconDataHolder>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
     IconData iconDatas;
 
     // The default sprite of the first entry named exactly key; none when no entry matches.

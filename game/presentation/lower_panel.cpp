@@ -16,13 +16,11 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Lower_Panel>> Lower_Panel::Instance{};
-
 void Lower_Panel::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<Lower_Panel>(this);
+    SetInstanceIfNone();
     Listen(eng::TouchCamera::onDrag, [this](bool isDragging, int panelControl) {
         if (!isDragging) return;
-        if (Camera_Follow_Target* follow = Camera_Follow_Target::Instance.get().get()) follow->UnfollowTarget();
+        if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
         ShowMenuBar(static_cast<PanelControl>(panelControl));
     });
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3) { ShowMenuBar(PanelControl::Both); });

@@ -8,11 +8,9 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Not_Enough_Cost>> Not_Enough_Cost::Instance{};
-
 void Not_Enough_Cost::OnCreate() {
-    if (Instance.get()) return;
-    Instance = eng::Ref<Not_Enough_Cost>(this);
+    if (Get()) return;
+    SetInstance();
     Listen(Save::onSaveFailed, [this](const std::string& why) { Show(Save::kSaveFailedText + why); });
 }
 

@@ -7,13 +7,14 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/text.h"
 
 namespace game {
 
-class Not_Enough_Cost : public eng::Component {
+class Not_Enough_Cost : public eng::Component, public eng::Singleton<Not_Enough_Cost> {
 public:
-    static eng::Static<eng::Ref<Not_Enough_Cost>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
     static constexpr float kShowSeconds = 1.5f;
 
     eng::Ref<eng::Entity> objPopUp;  // kept apart from this component's own object

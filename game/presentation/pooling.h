@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
@@ -37,12 +38,11 @@ protected:
 
 // A pool subclass with its own template, published through Instance (the last one created).
 template <class Self>
-class Template_Pooling : public Pooling {
+class Template_Pooling : public Pooling, public eng::Singleton<Self> {
 public:
-    static inline eng::Static<eng::Ref<Self>> Instance{};
     std::string prefab;  // template name
 
-    void OnCreate() override { Instance = eng::Ref<Self>(static_cast<Self*>(this)); }
+    void OnCreate() override { this->SetInstance(); }
     eng::Entity* AddNewObject() override { return AddNewObjectFrom(prefab); }
 };
 

@@ -1,17 +1,15 @@
 #include "game/presentation/resource_bar.h"
 
 #include "engine/core/format.h"
-#include "game/world/world_controller.h"
 #include "game/foundation/save.h"
 #include "game/presentation/ui_coin_fly_effect.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
-eng::Static<eng::Ref<Resource_Bar>> Resource_Bar::Instance{};
-
 void Resource_Bar::OnCreate() {
-    Instance = eng::Ref<Resource_Bar>(this);
-    Listen(World_Controller::onInit, [this] {
+    SetInstance();
+    Listen(World_Controller_Events::onInit, [this] {
         Refresh();
         SetActiveAdditionalBar(false);
     });

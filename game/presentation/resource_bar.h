@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -16,11 +17,11 @@
 
 namespace game {
 
-class Resource_Bar : public eng::Component, public Holder_Access {
+class Resource_Bar : public eng::Component, public Holder_Access, public eng::Singleton<Resource_Bar> {
 public:
     static constexpr const char* kUnknown = "??";
 
-    static eng::Static<eng::Ref<Resource_Bar>> Instance;  // the last one created
+    // Instance (eng::Singleton): the last one created.
 
     eng::Ref<eng::Text> txtFood;
     eng::Ref<eng::Text> txtStone;

@@ -5,19 +5,22 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/presentation/audio_pooling.h"
 #include "game/presentation/pooling_returner.h"
 
 namespace game {
-
-eng::Static<eng::Ref<SFX_Controller>> SFX_Controller::Instance;
 
 namespace {
 constexpr float kSameAsOrigin = 1e-5f;
 }  // namespace
 
 void SFX_Controller::OnCreate() {
-    Instance = eng::Ref<SFX_Controller>(this);
+    SetInstance();
+    // Only the current controller plays it, as when the scene controller called it.
+    Listen(Play_Scene_Controller::onPlayAmbience, [this] {
+        if (Get() == this) PlayForestAmbience();
+    });
 }
 
 eng::Camera* SFX_Controller::m_Camera() {
@@ -36,7 +39,7 @@ eng::Vec3 SFX_Controller::GetSFXPosition(eng::Vec3 pos) {
 
 // A missing clip or pool is a content gap: the sound is skipped rather than played silent.
 void SFX_Controller::PlaySFX(const std::string& clip, eng::Vec3 pos, bool isFollowCamera) {
-    Audio_Pooling* pool = Audio_Pooling::Instance.get().get();
+    Audio_Pooling* pool = Audio_Pooling::Get();
     if (clip.empty() || !pool) return;
     eng::Audio& audio = world().Service<eng::Audio>();
     std::shared_ptr<const eng::AudioClip> loaded = audio.LoadClip(clip);

@@ -8,6 +8,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/presentation/audio_controller.h"
 
 namespace eng {
@@ -16,9 +17,9 @@ class Camera;
 
 namespace game {
 
-class SFX_Controller : public eng::Component {
+class SFX_Controller : public eng::Component, public eng::Singleton<SFX_Controller> {
 public:
-    static eng::Static<eng::Ref<SFX_Controller>> Instance;  // the last one created
+    // Instance (eng::Singleton): the last one created.
 
     Audio_Controller audio_Controller;
     float baseHeight = 100;

@@ -40,7 +40,7 @@ SfxObject* SfxData::Prepare(eng::World& world) {
         return nullptr;
     }
     SfxObject* sfx = nullptr;
-    if (SfxPooler* pooler = SfxPooler::instance.get().get()) {
+    if (SfxPooler* pooler = SfxPooler::Get()) {
         sfx = &pooler->Fetch();
     } else {
         eng::Entity& e = world.CreateEntity("");

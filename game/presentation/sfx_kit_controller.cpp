@@ -12,8 +12,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<SfxPooler>> SfxPooler::instance{};
-
 void SfxController::OnEnable() {
     if (playOnEnable) Play();
     if (thisControllerDontDestroyOnLoad) world().KeepOnLoad(entity());
@@ -111,15 +109,15 @@ void SfxController::Raise(eng::Event<>& sceneList, SfxEvents& event) {
 }
 
 void SfxPooler::OnCreate() {
-    if (instance.get()) {
+    if (Get()) {
         // A kept pooler stays; a scene's own pooler replaces the one before it.
         if (dontDestroyOnLoad) {
             world().Destroy(entity());
             return;
         }
-        world().Destroy(instance.get()->entity());
+        world().Destroy(Get()->entity());
     }
-    instance = eng::Ref<SfxPooler>(this);
+    SetInstance();
     if (dontDestroyOnLoad) world().KeepOnLoad(entity());
     for (int i = 0; i < initialPoolSize; ++i) SpawnMore();
 }

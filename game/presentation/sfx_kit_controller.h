@@ -8,6 +8,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
@@ -69,9 +70,9 @@ private:
 };
 
 // Keeps ready sound objects: free while inactive.
-class SfxPooler : public eng::Component {
+class SfxPooler : public eng::Component, public eng::Singleton<SfxPooler> {
 public:
-    static eng::Static<eng::Ref<SfxPooler>> instance;
+    // Instance (eng::Singleton): the kept one, or the scene's own pooler that replaced it.
     bool dontDestroyOnLoad = true;
     int initialPoolSize = 10;
     std::vector<eng::Ref<SfxObject>> readyList;

@@ -96,7 +96,7 @@ void SfxObject::OnClipFinished() {
     if (AS) AS->Stop();
     if (data) data->SfxFinished(*this);
     if (controller) controller->SfxFinished(*this);
-    if (!SfxPooler::instance.get()) {
+    if (!SfxPooler::Get()) {
         DestroyThis();
         return;
     }

@@ -9,10 +9,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Tap_Blocker>> Tap_Blocker::Instance{};
-
 void Tap_Blocker::OnCreate() {
-    Instance = eng::Ref<Tap_Blocker>(this);
+    SetInstance();
     // A panel that shows clears the overlay at once; the pending call still moves it home.
     Listen(Base_Panel::onShowPanel, [this] {
         if (objTapBlock) objTapBlock->SetActive(false);

@@ -5,10 +5,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<TargetIndicatorController>> TargetIndicatorController::Instance{};
-
 void TargetIndicatorController::OnCreate() {
-    if (!Instance.get()) Instance = eng::Ref<TargetIndicatorController>(this);
+    SetInstanceIfNone();
     MainCamera = eng::Camera::Main();
 }
 

@@ -7,14 +7,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/canvas.h"
 #include "game/presentation/target_indicator.h"
 
 namespace game {
 
-class TargetIndicatorController : public eng::Component {
+class TargetIndicatorController : public eng::Component, public eng::Singleton<TargetIndicatorController> {
 public:
-    static eng::Static<eng::Ref<TargetIndicatorController>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
 
     eng::Ref<eng::Canvas> canvas;
     std::vector<eng::Ref<TargetIndicator>> targetIndicators;

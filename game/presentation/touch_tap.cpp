@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/foundation/tags.h"
 
 namespace game {
 
@@ -31,34 +32,34 @@ struct Tag_Row {
 
 // Lowest first: a row's priority is its place in this list, from 1.
 const Tag_Row kTagTable[] = {
-    {"DecorationBonusBubble", &Touch_Tap::onDecorationBonusBubbleTap},
-    {"DecorationBonus", &Touch_Tap::onDecorationBonusTap},
-    {"Dungeon", &Touch_Tap::onDungeonTap},
-    {"TreasureHole", &Touch_Tap::onTreasureHoleTap},
-    {"WorkerTap", &Touch_Tap::onWorkerTap},
-    {"Landmark", &Touch_Tap::onLandmarkTap},
-    {"Portal", &Touch_Tap::onPortalTap},
-    {"King", &Touch_Tap::onKingTap},
-    {"WorkerGroupBubble", &Touch_Tap::onWorkerGroupBubbleTap},
-    {"WanderingWorkerBubble", &Touch_Tap::onWanderingWorkerBubbleTap},
-    {"IAPWorkerBubble", &Touch_Tap::onIAPWorkerBubbleTap},
-    {"ExplorerWorkerBubble", &Touch_Tap::onExplorerWorkerBubbleTap},
-    {"MerchantWorkerBubble", &Touch_Tap::onMerchantWorkerBubbleTap},
-    {"HouseHealingUpgradeBubble", &Touch_Tap::onHouseHealingUpgradeBubbleTap},
-    {"WisemanWorkerBubble", &Touch_Tap::onWisemanWorkerBubbleTap},
-    {"WisemanHealBubble", &Touch_Tap::onWisemanHealBubbleTap},
-    {"DailymanBubble", &Touch_Tap::onDailymanBubbleTap},
-    {"Repair", &Touch_Tap::onRepairBubbleTap},
-    {"Museum", &Touch_Tap::onMuseumBubbleTap},
-    {"ScareBeast", &Touch_Tap::onScareBeastBubbleTap},
-    {"DailyTextBubble", &Touch_Tap::onDailyTextBubbleTap},
-    {"MuseumPan", &Touch_Tap::onMuseumPanBubbleTap},
-    {"MuseumExit", &Touch_Tap::onMuseumExitBubbleTap},
-    {"MuseumTakedown", &Touch_Tap::onMuseumTakedownBubbleTap},
-    {"WisemanSpeedBubble", &Touch_Tap::onWisemanSpeedBubbleTap},
-    {"PortalEntrance", &Touch_Tap::onPortalEntranceTap},
-    {"MuseumRoomSwitch", &Touch_Tap::onMuseumRoomSwitchTap},
-    {"ReviewmanBubble", &Touch_Tap::onReviewmanTap},
+    {Tags::DecorationBonusBubble, &Touch_Tap::onDecorationBonusBubbleTap},
+    {Tags::DecorationBonus, &Touch_Tap::onDecorationBonusTap},
+    {Tags::Dungeon, &Touch_Tap::onDungeonTap},
+    {Tags::TreasureHole, &Touch_Tap::onTreasureHoleTap},
+    {Tags::WorkerTap, &Touch_Tap::onWorkerTap},
+    {Tags::Landmark, &Touch_Tap::onLandmarkTap},
+    {Tags::Portal, &Touch_Tap::onPortalTap},
+    {Tags::King, &Touch_Tap::onKingTap},
+    {Tags::WorkerGroupBubble, &Touch_Tap::onWorkerGroupBubbleTap},
+    {Tags::WanderingWorkerBubble, &Touch_Tap::onWanderingWorkerBubbleTap},
+    {Tags::IAPWorkerBubble, &Touch_Tap::onIAPWorkerBubbleTap},
+    {Tags::ExplorerWorkerBubble, &Touch_Tap::onExplorerWorkerBubbleTap},
+    {Tags::MerchantWorkerBubble, &Touch_Tap::onMerchantWorkerBubbleTap},
+    {Tags::HouseHealingUpgradeBubble, &Touch_Tap::onHouseHealingUpgradeBubbleTap},
+    {Tags::WisemanWorkerBubble, &Touch_Tap::onWisemanWorkerBubbleTap},
+    {Tags::WisemanHealBubble, &Touch_Tap::onWisemanHealBubbleTap},
+    {Tags::DailymanBubble, &Touch_Tap::onDailymanBubbleTap},
+    {Tags::Repair, &Touch_Tap::onRepairBubbleTap},
+    {Tags::Museum, &Touch_Tap::onMuseumBubbleTap},
+    {Tags::ScareBeast, &Touch_Tap::onScareBeastBubbleTap},
+    {Tags::DailyTextBubble, &Touch_Tap::onDailyTextBubbleTap},
+    {Tags::MuseumPan, &Touch_Tap::onMuseumPanBubbleTap},
+    {Tags::MuseumExit, &Touch_Tap::onMuseumExitBubbleTap},
+    {Tags::MuseumTakedown, &Touch_Tap::onMuseumTakedownBubbleTap},
+    {Tags::WisemanSpeedBubble, &Touch_Tap::onWisemanSpeedBubbleTap},
+    {Tags::PortalEntrance, &Touch_Tap::onPortalEntranceTap},
+    {Tags::MuseumRoomSwitch, &Touch_Tap::onMuseumRoomSwitchTap},
+    {Tags::ReviewmanBubble, &Touch_Tap::onReviewmanTap},
 };
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include "game/foundation/save.h"
 #include "game/presentation/cut_in_resources_fly.h"
 #include "game/presentation/currency_lerp.h"
+#include "game/presentation/fly_with_icon_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
-#include "game/world/building_built.h"
-#include "game/world/decoration_bonus.h"
 
 namespace game {
 
@@ -26,8 +25,8 @@ void UI_Coin_Fly_Effect::OnCreate() {
                            Sprite icon, float size) {
         OnFireParticle({p, a, static_cast<Currency_Type>(c), d, f, end ? &end->entity() : nullptr, dec, sd, icon, size});
     };
-    Listen(Decoration_Bonus::onFlyWithIcon, withIcon);
-    Listen(Building_Built::onFlyWithIcon, withIcon);
+    Listen(Decoration_Bonus_Events::onFlyWithIcon, withIcon);
+    Listen(Building_Built_Events::onFlyWithIcon, withIcon);
     Listen(UI_Coin_Fly_Target::onUICoinFlyTargetActive,
            [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
 }

@@ -9,8 +9,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Unload_Pop_Up>> Unload_Pop_Up::Instance{};
-
 void World_Pop_Up_Content::Show(const std::string& text, float showTimer, Callback callback, eng::SpritePtr sprite) {
     if (txt) txt->text = text;
     if (img && sprite) img->sprite = sprite;

@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -45,10 +46,10 @@ private:
 };
 
 // What a worker unloads at the King; the last one created is the one shown.
-class Unload_Pop_Up : public World_Pop_Up {
+class Unload_Pop_Up : public World_Pop_Up, public eng::Singleton<Unload_Pop_Up> {
 public:
-    static eng::Static<eng::Ref<Unload_Pop_Up>> Instance;
-    void OnCreate() override { Instance = eng::Ref<Unload_Pop_Up>(this); }
+    // Instance (eng::Singleton): the last one created.
+    void OnCreate() override { SetInstance(); }
 };
 
 }  // namespace game

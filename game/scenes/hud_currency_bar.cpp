@@ -75,7 +75,7 @@ eng::Entity& Row(eng::Entity& bar, const std::string& name, float height) {
 }  // namespace
 
 Resources_Data CurrencyData(Currency_Type c) {
-    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Instance.get().get();
+    const Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Get();
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
     // The database answers keys with the treasure-hole item, whose type is not Key.
     if (db && c != Currency_Type::Key)

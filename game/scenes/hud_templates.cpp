@@ -40,7 +40,7 @@ public:
     void OnCreate() override {
         Listen(World_Controller::onInit, [this] {
             entity().SetActive(IsUnlocked());
-            if (Lower_Panel* bar = Lower_Panel::Instance.get().get()) bar->UpdateWoodPanel();
+            if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
         });
     }
 

@@ -84,7 +84,7 @@ void Load_Scene_Controller::OnPrivacyPolicy() {
 }
 
 void Load_Scene_Controller::OnUpdate() {
-    if (const World_Controller* wc = World_Controller::Instance.get().get(); wc && wc->loadTime > 0)
+    if (const World_Controller* wc = World_Controller::Get(); wc && wc->loadTime > 0)
         worldload_time = wc->loadTime;
     const float dt = eng::Time::Get().deltaTime;
     loadingCount += dt;

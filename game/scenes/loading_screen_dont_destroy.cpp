@@ -9,8 +9,6 @@
 
 namespace game {
 
-eng::Static<bool> Loading_Screen_Dont_Destroy::isStillOnLoadingScreen{false};
-
 void Loading_Screen_Dont_Destroy::OnCreate() {
     isStillOnLoadingScreen = true;
     Listen(Load_Scene_Controller::onDestroyLoadingScreen, [this] {

@@ -5,12 +5,12 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "game/foundation/loading_screen_state.h"
 
 namespace game {
 
-class Loading_Screen_Dont_Destroy : public eng::Component {
+class Loading_Screen_Dont_Destroy : public eng::Component, public Loading_Screen_State {
 public:
-    static eng::Static<bool> isStillOnLoadingScreen;
     static constexpr float kBlendSeconds = 1;
 
     eng::Ref<eng::Animator> animator;  // plays the blend once enabled

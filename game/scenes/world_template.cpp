@@ -33,7 +33,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
     BuildWorldMapOfLayout(world, root, layout);
-    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Instance.get().get())
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
     // The player pans over the walkable ground and no farther.
     if (eng::TouchCamera* touch = eng::TouchCamera::Instance(); touch && layout.ground.radius > 0) {

@@ -15,7 +15,6 @@
 namespace game {
 
 Building_Built::NoArg Building_Built::onBuilt;
-Building_Built::OnFlyWithIcon Building_Built::onFlyWithIcon;
 
 namespace {
 constexpr float kBuiltStrike = 9999;

@@ -11,6 +11,7 @@
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
+#include "game/presentation/fly_with_icon_events.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
 
@@ -18,12 +19,10 @@ namespace game {
 
 class Worker;
 
-class Building_Built : public eng::Component, public Holder_Access {
+class Building_Built : public eng::Component, public Holder_Access, public Building_Built_Events {
 public:
     using NoArg = eng::StaticEvent<>;
-    using OnFlyWithIcon = eng::StaticEvent<eng::Vec3, float, int, bool, int, eng::Transform*, bool, bool, Sprite, float>;
     static NoArg onBuilt;
-    static OnFlyWithIcon onFlyWithIcon;
 
     eng::Ref<Site_Node> object_Resources;
     float builtTimer = 0;

@@ -17,7 +17,6 @@
 
 namespace game {
 
-Decoration_Bonus::OnFlyWithIcon Decoration_Bonus::onFlyWithIcon;
 
 void Decoration_Bonus::SetUp() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();

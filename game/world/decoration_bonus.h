@@ -14,15 +14,13 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/presentation/fly_with_icon_events.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
-class Decoration_Bonus : public eng::Component, public Holder_Access {
+class Decoration_Bonus : public eng::Component, public Holder_Access, public Decoration_Bonus_Events {
 public:
-    using OnFlyWithIcon = eng::StaticEvent<eng::Vec3, float, int, bool, int, eng::Transform*, bool, bool, Sprite, float>;
-    static OnFlyWithIcon onFlyWithIcon;
-
     std::vector<eng::Ref<eng::Entity>> resource_Scale_Animations;  // the pick-up icons
     const BonusDecoration_Data* decoration_Data = nullptr;
     eng::Ref<eng::SpriteRenderer> decorRenderer;

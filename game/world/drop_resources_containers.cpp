@@ -5,8 +5,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Drop_Resources_Containers>> Drop_Resources_Containers::Instance;
-
 bool Drop_Resources_Containers::AddDropResource(eng::Entity* obj, const std::string& dictName,
                                                 const std::string& posDictName) {
     if (dictDropResources.count(dictName) || dictPosDropResources.count(posDictName)) {

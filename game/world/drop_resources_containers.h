@@ -9,17 +9,18 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Drop_Resources_Containers : public eng::Component {
+class Drop_Resources_Containers : public eng::Component, public eng::Singleton<Drop_Resources_Containers> {
 public:
-    static eng::Static<eng::Ref<Drop_Resources_Containers>> Instance;  // set when created
+    // Instance (eng::Singleton): the last one created.
 
     std::map<std::string, eng::Ref<eng::Entity>> dictDropResources;
     std::map<std::string, bool> dictPosDropResources;
 
-    void OnCreate() override { Instance = eng::Ref<Drop_Resources_Containers>(this); }
+    void OnCreate() override { SetInstance(); }
 
     bool IsHadKey(const std::string& dictName) const { return dictPosDropResources.count(dictName) != 0; }
     // Placement keeps spots apart, so a taken key is refused (logged) rather than overwritten:

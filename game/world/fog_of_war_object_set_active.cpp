@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/tags.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/resource_scale_animation.h"
 
@@ -59,7 +60,7 @@ void Fog_Of_War_Object_SetActive::RevealIfNeed() {
 }
 
 void Fog_Of_War_Object_SetActive::OnTriggerEnter(eng::Collider& other) {
-    if (!isTurnRevealFoWOnlyWhenTargeted && other.entity().CompareTag(kWorkerTag)) SetRendererActive(true, false);
+    if (!isTurnRevealFoWOnlyWhenTargeted && other.entity().CompareTag(Tags::Worker)) SetRendererActive(true, false);
 }
 
 void Fog_Of_War_Object_SetActive::DetectNearbyRevealed() {

@@ -20,7 +20,6 @@ public:
     using NoArg = eng::Event<>;
 
     static constexpr float kNearbyRevealRange = 1.5f;
-    static constexpr const char* kWorkerTag = "Worker";
 
     eng::Ref<Resource_Scale_Animation> resource_Scale_Animation;
     std::vector<eng::Ref<eng::SpriteRenderer>> spriteRenderers;

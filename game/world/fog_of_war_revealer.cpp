@@ -43,7 +43,7 @@ Save_Data* Fog_Of_War_Revealer::WorldData() {
 void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
     if (auto* r = spriteRenderer.get()) r->SetEnabled(on);
     if (!on) return;
-    if (auto* shade = Fog_Of_War_Shade::Instance.get().get()) shade->Reveal(transform().position(), revealRadius);
+    if (auto* shade = Fog_Of_War_Shade::Get()) shade->Reveal(transform().position(), revealRadius);
 }
 
 void Fog_Of_War_Revealer::m_IsRevealable(bool v) {

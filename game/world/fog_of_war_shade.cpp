@@ -9,8 +9,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Fog_Of_War_Shade>> Fog_Of_War_Shade::Instance;
-
 namespace {
 
 constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;

@@ -12,19 +12,20 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 
 namespace game {
 
-class Fog_Of_War_Shade : public eng::Component {
+class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War_Shade> {
 public:
-    static eng::Static<eng::Ref<Fog_Of_War_Shade>> Instance;  // set when created
+    // Instance (eng::Singleton): the last one created.
 
     static constexpr float kPixelsPerUnit = 2;
     static constexpr int kTilePixels = 16;  // 8 units a side
     static constexpr float kEdge = 1.0f;    // the disc's soft rim, in units
     eng::Color fogColor{0.08f, 0.1f, 0.16f, 0.85f};
 
-    void OnCreate() override { Instance = eng::Ref<Fog_Of_War_Shade>(this); }
+    void OnCreate() override { SetInstance(); }
     // A square shade of at least the given half width around the origin, its tiles drawn in the
     // sorting layer given.
     void Setup(float halfWidth, const std::string& sortingLayer);

@@ -19,7 +19,7 @@ void Fog_Of_War_Temporary_Revealer_Container::TurnOff() {
 
 namespace {
 Fog_Of_War_Temporary_Revealer* TakeRevealer(eng::Vec3 pos) {
-    Fog_Of_War_Temporary_Revealer_Pooling* pool = Fog_Of_War_Temporary_Revealer_Pooling::Instance.get().get();
+    Fog_Of_War_Temporary_Revealer_Pooling* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get();
     eng::Entity* obj = pool ? pool->SpawnAtPositionAndReturnGameObject(pos) : nullptr;
     auto* revealer = obj ? obj->GetComponent<Fog_Of_War_Temporary_Revealer>() : nullptr;
     if (!revealer) eng::Log::Warning("Fog_Of_War_Temporary_Revealer_Pooling >> no revealer to hand out.");
@@ -34,7 +34,7 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(eng::Entity& actor, bool i
         if (!container) return;
         if (Fog_Of_War_Temporary_Revealer* r = container->fog_Of_War_Temporary_Revealer.get()) {
             r->TurnOff();
-            if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Instance.get().get()) pool->ReturnObject(&r->entity());
+            if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get()) pool->ReturnObject(&r->entity());
         }
         container->fog_Of_War_Temporary_Revealer = nullptr;
         return;

@@ -11,12 +11,12 @@ eng::Static<std::function<void()>> Map_Feedback::playKingTap;
 eng::Static<std::function<void(Worker*)>> Map_Feedback::showWorkerTick;
 
 namespace {
-SFX_Controller* Sfx() { return SFX_Controller::Instance.get().get(); }
+SFX_Controller* Sfx() { return SFX_Controller::Get(); }
 }  // namespace
 
 void Map_Feedback::ConnectSceneServices() {
     playPuff = [](eng::Vec3 pos, float scale) {
-        if (auto* pool = State_Change_Particle_Pooling::Instance.get().get()) pool->SpawnAtPosition(pos, scale);
+        if (auto* pool = State_Change_Particle_Pooling::Get()) pool->SpawnAtPosition(pos, scale);
     };
     playBuildingDone = [](eng::Vec3 pos) {
         if (SFX_Controller* sfx = Sfx()) sfx->PlayBuildingDone(pos);

@@ -12,11 +12,9 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Need_More_Land>> Need_More_Land::Instance;
+void Need_More_Land::OnCreate() { SetInstance(); }
 
-void Need_More_Land::OnCreate() { Instance = eng::Ref<Need_More_Land>(this); }
-
-Resource_Priority* Need_More_Land::Priority() const { return Resource_Priority::Instance.get().get(); }
+Resource_Priority* Need_More_Land::Priority() const { return Resource_Priority::Get(); }
 
 std::vector<Site_Node*> Need_More_Land::m_AlreadyTargetList() const {
     std::vector<Site_Node*> out;

@@ -7,6 +7,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/site_node.h"
@@ -15,14 +16,14 @@ namespace game {
 
 class Resource_Priority;
 
-class Need_More_Land : public eng::Component, public Holder_Access {
+class Need_More_Land : public eng::Component, public Holder_Access, public eng::Singleton<Need_More_Land> {
 public:
     struct NeedMoreLandRequestList {
         eng::Ref<Worker> worker;
         eng::Ref<Site_Node> object_Resources;
     };
 
-    static eng::Static<eng::Ref<Need_More_Land>> Instance;
+    // Instance (eng::Singleton): the last one created.
     std::vector<NeedMoreLandRequestList> needMoreLandRequestLists;
 
     void OnCreate() override;

@@ -95,7 +95,7 @@ bool Object_Resources::IsDropCloseToOtherDrop(eng::Vec3 q) const {
 void Object_Resources::CreatePickup(const std::string& prefab) {
     const GameSettingData& g = Tuning(m_ScriptableObjectHolder());
     Drop_Placement placement(world().FindService<eng::NavMesh>(), eng::Random::Global(), g.minDropRange, g.maxDropRange);
-    Drop_Resources_Containers* index = Drop_Resources_Containers::Instance.get().get();
+    Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
     const eng::Vec3 p = placement.Place([this] { return GetRandomActionPositionForDropResources(); },
                                         transform().position(), dropPositions,
                                         [index](eng::Vec3 q) { return index && index->IsHadKey(DropPosDictName(q)); });
@@ -106,11 +106,11 @@ void Object_Resources::CreatePickup(const std::string& prefab) {
         if (obj) world().Destroy(*obj);
         return;
     }
-    if (Game_World* gameWorld = Game_World::Instance.get().get())
+    if (Game_World* gameWorld = Game_World::Get())
         if (eng::Entity* parent = gameWorld->m_ToParentDropResources()) obj->transform().SetParent(&parent->transform());
     obj->transform().SetPosition(transform().position());
     obj->transform().SetLocalRotation({});
-    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayItemDrop(p);
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayItemDrop(p);
     Resources_Drop_Inventory::Data record;
     record.m_ResourcesDrop = eng::Ref<Resources_Drop>(drop);
     record.m_ObjectResources = eng::Ref<Object_Resources>(this);

@@ -89,7 +89,7 @@ void Object_Resources::VisualizeCleaning(Worker* worker) {
 }
 
 void Object_Resources::PlayPuff(eng::Vec3 pos) {
-    if (auto* pool = State_Change_Particle_Pooling::Instance.get().get()) pool->SpawnAtPosition(pos, 1);
+    if (auto* pool = State_Change_Particle_Pooling::Get()) pool->SpawnAtPosition(pos, 1);
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include "engine/render/png.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tags.h"
 #include "game/world/map_time.h"
 #include "game/world/node_key.h"
 #include "game/world/world_controller.h"
@@ -15,11 +17,13 @@ namespace game {
 
 namespace {
 constexpr float kPixelsPerUnit = 100;
-constexpr const char* kWorkerTag = "Worker";
 }  // namespace
 
 void RenderTextureToTexture2D::OnCreate() {
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+    Listen(Play_Scene_Controller::onSaving, [this](eng::World& w) {
+        if (&w == &world() && !entity().isDestroying()) SaveTexture2D();
+    });
     timer = 1;
     if (objCamera) objCamera->SetActive(false);
 }
@@ -112,7 +116,7 @@ void RenderTextureToTexture2D::SetUpdatable(bool on) {
 }
 
 void RenderTextureToTexture2D::OnTriggerEnter(eng::Collider& other) {
-    if (isEnableNow || !other.entity().CompareTag(kWorkerTag)) return;
+    if (isEnableNow || !other.entity().CompareTag(Tags::Worker)) return;
     SetUpdatable(true);
     ConvertToTexture2D();
     isEnableNow = true;
@@ -120,7 +124,7 @@ void RenderTextureToTexture2D::OnTriggerEnter(eng::Collider& other) {
 }
 
 void RenderTextureToTexture2D::OnTriggerExit(eng::Collider& other) {
-    if (!other.entity().CompareTag(kWorkerTag)) return;
+    if (!other.entity().CompareTag(Tags::Worker)) return;
     std::erase_if(workersInside, [&](const eng::Ref<eng::Entity>& e) { return e.get() == &other.entity(); });
 }
 

@@ -18,7 +18,6 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Resource_Priority>> Resource_Priority::Instance;
 eng::Static<bool> Resource_Priority::isSorted{false};
 
 namespace {
@@ -35,7 +34,7 @@ bool Contains(const std::vector<Site_Node*>& list, const Site_Node* n) {
 
 void Resource_Priority::OnCreate() {
     isSorted = false;
-    Instance = eng::Ref<Resource_Priority>(this);
+    SetInstance();
     Listen(Object_Resources_Clean_Detector::onPriorityInit,
            [this](Object_Resources_Priority_Container* c) { OnPriorityInit(c); });
     Listen(Object_Resources_Clean_Detector::onPrioritySpecialInit,

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/world/site_node.h"
 
@@ -18,9 +19,9 @@ class Object_Resources_Clean_Detector;
 class Object_Resources_Priority_Container;
 struct Save_Data;
 
-class Resource_Priority : public eng::Component, public Holder_Access {
+class Resource_Priority : public eng::Component, public Holder_Access, public eng::Singleton<Resource_Priority> {
 public:
-    static eng::Static<eng::Ref<Resource_Priority>> Instance;
+    // Instance (eng::Singleton): the last one created.
     static eng::Static<bool> isSorted;  // true from the first completed sort on
 
     static constexpr float kSortWait = 2;      // seconds of frame time after the last registration

@@ -10,6 +10,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/design_items.h"
+#include "game/foundation/tags.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/decoration_bonus.h"
@@ -77,11 +78,11 @@ void AddDecorationBonus(eng::World& w, eng::Entity& e, Object_Resources& node, c
     bonus.decorRenderer = node.spriteRenderer;
     bonus.object_Resources = &node;
     bonus.icon = "icon_food";
-    e.SetTag("DecorationBonus");
+    e.SetTag(Tags::DecorationBonus);
     e.AddComponent<eng::SphereCollider>().SetRadius(kTapRadius);
     eng::Entity& bubble = w.CreateEntity("Bubble", &e.transform());
     bubble.transform().SetLocalPosition(kBubbleOffset);
-    bubble.SetTag("DecorationBonusBubble");
+    bubble.SetTag(Tags::DecorationBonusBubble);
     bubble.AddComponent<eng::SphereCollider>().SetRadius(kTapRadius * 0.5f);
     Picture(w, bubble, "Bubble Sprite", 2).sprite = Art(w, "bubble_small");
     bubble.AddComponent<Decoration_Bonus_Tap_Listener>().decoration_Bonus = &bonus;

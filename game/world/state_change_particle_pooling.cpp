@@ -2,8 +2,8 @@
 
 #include "engine/render/particle_effect.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/loading_screen_state.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/scenes/loading_screen_dont_destroy.h"
 
 namespace game {
 
@@ -14,8 +14,8 @@ void State_Change_Particle_Pooling::SpawnAtPosition(eng::Vec3 pos, float scale) 
         puff->transform().SetLocalScale(scale);
         if (auto* effect = puff->GetComponent<eng::ParticleEffect>()) effect->Play();
     }
-    if (Debugger::isCheatFastKillingResource || Loading_Screen_Dont_Destroy::isStillOnLoadingScreen) return;
-    if (SFX_Controller* sfx = SFX_Controller::Instance.get().get()) sfx->PlayStateChange(pos);
+    if (Debugger::isCheatFastKillingResource || Loading_Screen_State::isStillOnLoadingScreen) return;
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayStateChange(pos);
 }
 
 }  // namespace game

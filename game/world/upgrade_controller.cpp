@@ -10,10 +10,8 @@
 
 namespace game {
 
-eng::Static<eng::Ref<Upgrade_Controller>> Upgrade_Controller::Instance;
-
 void Upgrade_Controller::OnCreate() {
-    Instance = eng::Ref<Upgrade_Controller>(this);
+    SetInstance();
     Listen(Object_Resources::onResourceSync, [](Object_Resources* node) {
         if (node && node->m_WorkerGroupType() == Worker_Group_Type::Builder) King_Buildings::Add(*node);
     });

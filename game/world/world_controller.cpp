@@ -11,17 +11,13 @@
 
 namespace game {
 
-eng::Static<eng::Ref<World_Controller>> World_Controller::Instance;
 eng::Static<int> World_Controller::maxResources{0};
-World_Controller::NoArg World_Controller::onInit;
-World_Controller::NoArg World_Controller::onResourcesInit;
-World_Controller::NoArg World_Controller::onZoneSpawnDone;
 
 void World_Controller::OnCreate() {
     Listen(King::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
     Listen(Object_Movement::onNeedToSpawnNextZone, [this] { Worker_Movement_onNeedToSpawnNextZone(); });
     maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
-    if (!Instance.get()) Instance = eng::Ref<World_Controller>(this);
+    SetInstanceIfNone();
 }
 
 void World_Controller::OnStart() {

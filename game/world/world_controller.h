@@ -8,22 +8,22 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/world_events.h"
 
 namespace game {
 
 class Zone;
 
-class World_Controller : public eng::Component, public Holder_Access {
+class World_Controller : public eng::Component, public Holder_Access, public World_Controller_Events, public eng::Singleton<World_Controller> {
 public:
     using NoArg = eng::StaticEvent<>;
 
-    static eng::Static<eng::Ref<World_Controller>> Instance;  // the first one created
+    // Instance (eng::Singleton): the first one created.
     static eng::Static<int> maxResources;                     // map markers in the scene when created
 
-    static NoArg onInit;           // the world is ready
-    static NoArg onResourcesInit;  // nodes placed in the scene may restore themselves
-    static NoArg onZoneSpawnDone;  // the open zones have spawned
+    // onInit, onResourcesInit and onZoneSpawnDone come from World_Controller_Events.
 
     // The zone folders, innermost first; a zone's index is its place here.
     std::vector<eng::Ref<Zone>> zones;

@@ -11,7 +11,6 @@
 namespace game {
 
 Zone::NoArg Zone::onInitPhase2;
-Zone::OnMaxDistanceChanged Zone::onMaxDistanceChanged;
 
 void Zone::Spawn() {
     if (isSpawned) {

@@ -6,17 +6,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/world_events.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 
-class Zone : public eng::Component, public Holder_Access {
+class Zone : public eng::Component, public Holder_Access, public Zone_Events {
 public:
     using NoArg = eng::StaticEvent<>;
-    using OnMaxDistanceChanged = eng::StaticEvent<float>;
 
-    static NoArg onInitPhase2;                         // a zone finished its awaited spawn
-    static OnMaxDistanceChanged onMaxDistanceChanged;  // its outer radius
+    static NoArg onInitPhase2;  // a zone finished its awaited spawn; onMaxDistanceChanged is in Zone_Events
 
     bool isSpawned = false;
     eng::RoutineHandle spawnCoroutine;

@@ -98,7 +98,7 @@ TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
     EXPECT_EQ(world.FindAll<game::Decoration_Bonus>(true).size(), 6u);
 
     run.driver.Seconds(game::Resource_Priority::kSortWait + 0.5);
-    game::Resource_Priority* priority = game::Resource_Priority::Instance.get().get();
+    game::Resource_Priority* priority = game::Resource_Priority::Get();
     ASSERT_TRUE(game::Resource_Priority::isSorted.get());
     EXPECT_EQ(priority->datas.size(), layout.sites.size());
     EXPECT_LE(priority->datas.front()->m_Distance(), priority->datas.back()->m_Distance());
@@ -106,7 +106,7 @@ TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
     auto& group = world.CreateEntity("Builders").AddComponent<game::Worker_Group>();
     auto& builder = world.CreateEntity("WORKER_1", &group.transform()).AddComponent<game::Worker>();
     group.firstWorker = &builder;
-    game::Site_Node* site = game::Need_More_Land::Instance.get()->RequestNeedMoreLand(&builder);
+    game::Site_Node* site = game::Need_More_Land::Get()->RequestNeedMoreLand(&builder);
     ASSERT_NE(site, nullptr);
     EXPECT_FALSE(priority->IsTargetLocatedOutsideRevealRange(site->transform().position()));
 }

@@ -99,7 +99,7 @@ TEST_F(PlayTime, ASecondTrackerRemovesItself) {
     eng::Ref<PlayTimeTracker> ref(second);
     driver->Frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(PlayTimeTracker::instance.get().get(), &first);
+    EXPECT_EQ(PlayTimeTracker::Get(), &first);
 }
 
 TEST(NetworkStatusTest, FollowsThePlatformReachability) {

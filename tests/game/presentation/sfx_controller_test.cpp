@@ -38,7 +38,7 @@ protected:
         pool->toParentFollowCamera = &d.world().CreateEntity("follow camera parent");
         d.world().CreateEntity("audio init").AddComponent<Audio_Init>();
         d.Frames(1);
-        sfx = SFX_Controller::Instance.get().get();
+        sfx = SFX_Controller::Get();
     }
     const eng::PlayedSound& Last() { return d.world().Service<eng::Audio>().recorder()->played().back(); }
     Driver d;
@@ -75,7 +75,7 @@ TEST_F(SoundTest, AudioObjectGoesBackOneSecondAfterTheClipInGameTime) {
 
 TEST_F(SoundTest, MusicStartsOnceAndTheFollowerRidesTheSoundPlane) {
     auto& recorded = d.world().Service<eng::Audio>().recorder()->played();
-    ASSERT_TRUE(BGM_Controller::Instance.get());
+    ASSERT_TRUE(BGM_Controller::Get());
     int music = 0;
     for (const auto& s : recorded) music += s.clip == "music_loop";
     EXPECT_EQ(music, 1);

@@ -198,7 +198,7 @@ TEST_F(UiVisibility, IconsTakeTheirSizeByTargetAndNamedSpritesAreLookedUp) {
     holder.iconDatas.datas = {{"Gem", "wood_30"}};
     EXPECT_EQ(holder.GetSprite("Gem"), sprite);
     EXPECT_EQ(holder.GetSprite("gem"), nullptr);
-    EXPECT_EQ(IconDataHolder::Instance.get().get(), &holder);
+    EXPECT_EQ(IconDataHolder::Get(), &holder);
 }
 
 }  // namespace

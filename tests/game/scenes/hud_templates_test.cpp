@@ -52,7 +52,7 @@ TEST_F(HudScenario, BarsStayAwayUntilTheFirstCollectThenStoneFliesIntoItsCounter
 
     // The first collect at the King: the bars slide in and stone flies from the map.
     inventory().StoreResourcesInStorage(12, Currency_Type::Stone);
-    game::Lower_Panel::Instance.get()->ShowUpperBarForFirstTime();
+    game::Lower_Panel::Get()->ShowUpperBarForFirstTime();
     std::vector<game::UI_Coin_Fly_Effect*> effects = d.world().FindAll<game::UI_Coin_Fly_Effect>();
     for (game::UI_Coin_Fly_Effect* fx : effects) fx->OnFlyRequest({270, 480, 0}, 12, Currency_Type::Stone, false);
     d.Seconds(0.5);
@@ -68,7 +68,7 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton
     save->unlockedFeatures = {"iap", "portal"};
     game::World_Controller::onInit.Invoke();
     d.Seconds(1);
-    EXPECT_TRUE(game::Lower_Panel::Instance.get()->isLowerPanelEnabled);
+    EXPECT_TRUE(game::Lower_Panel::Get()->isLowerPanelEnabled);
     EXPECT_NEAR(BarY("Lower_Bar"), 0, 1);
     eng::Entity* shop = Find("Lower_Bar/Shop_Button");
     eng::Entity* worlds = Find("Lower_Bar/World_Button");
@@ -77,7 +77,7 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton
     int worldClicks = 0;
     worlds->GetComponent<eng::Button>()->onClick.Add([&] { ++worldClicks; });
     d.Tap(centre(shop));
-    EXPECT_TRUE(game::Tap_Blocker::Instance.get()->isBlocking());
+    EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 0);
     d.Seconds(1.6);
@@ -88,7 +88,7 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton
 TEST_F(HudScenario, ATapOnTheBarOpensTheAdditionalCurrencies) {
     save->isShowUpperPanelFirstTime = 1;
     game::World_Controller::onInit.Invoke();
-    game::Lower_Panel::Instance.get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
+    game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
     d.Seconds(1);
     eng::Entity* extra = Find("Upper_Bar/Resource_Bar/Additional");
     EXPECT_FALSE(extra->activeSelf());

@@ -18,7 +18,7 @@ protected:
         Order().farmData = {{.cost = 5, .timeCost = 15}};
         World().build_Order_Inventory.datas.resize(3);
     }
-    Scriptable_Object_Holder& Holder() { return *Scriptable_Object_Holder::Instance.get(); }
+    Scriptable_Object_Holder& Holder() { return *Scriptable_Object_Holder::Get(); }
     Fake_Site_Node& House(const std::string& uid, eng::Vec3 pos = {}) {
         auto& e = d.world().CreateEntity(uid);
         e.transform().SetPosition(pos);

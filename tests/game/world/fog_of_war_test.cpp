@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/json.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/tags.h"
 #include "game/world/fog_of_war_controller.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -34,7 +35,7 @@ protected:
     // A walker tagged as a worker, standing at p.
     eng::Entity& Walker(eng::Vec3 p) {
         eng::Entity& e = world().CreateEntity("WORKER_1");
-        e.SetTag("Worker");
+        e.SetTag(Tags::Worker);
         e.AddComponent<eng::SphereCollider>().SetRadius(0.3f);
         e.transform().SetPosition(p);
         return e;
@@ -174,8 +175,8 @@ TEST_F(StartAreaTest, AroundTheKingIsRevealedAtWorldReady) {
     EXPECT_FALSE(outside->spriteRenderer->enabled());
     EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(Fog_Of_War_Start_Area::kUid));
     EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(inside->m_UID()));
-    EXPECT_LT(Fog_Of_War_Shade::Instance.get()->AlphaAt(layout.king), 0.01f);
-    EXPECT_GT(Fog_Of_War_Shade::Instance.get()->AlphaAt({-12, 0, 0}), 0.5f);
+    EXPECT_LT(Fog_Of_War_Shade::Get()->AlphaAt(layout.king), 0.01f);
+    EXPECT_GT(Fog_Of_War_Shade::Get()->AlphaAt({-12, 0, 0}), 0.5f);
     // The layout's ground is walkable: pickups of a felled tree land on it.
     inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Worker>());
     for (auto& rec : data().resources_Drop_Inventory.datas) EXPECT_TRUE(world().Service<eng::NavMesh>().IsOnMesh(rec.dropPos));

@@ -3,6 +3,7 @@
 #include "engine/render/png.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "game/foundation/tags.h"
 #include "game/world/node_key.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/log_capture.h"
@@ -96,7 +97,7 @@ TEST_F(FogTiles, DamagedOrMisSizedMaskIsDroppedAndTheTileStartsHidden) {
 TEST_F(FogTiles, WorkerContactStartsCapturesOncePerGameSecond) {
     RenderTextureToTexture2D& tile = Tile();
     auto& worker = d.world().CreateEntity("worker");
-    worker.SetTag("Worker");
+    worker.SetTag(Tags::Worker);
     auto& col = worker.AddComponent<eng::SphereCollider>();
     tile.OnTriggerEnter(col);
     EXPECT_TRUE(tile.m_IsEnableNow());

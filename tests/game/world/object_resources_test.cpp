@@ -103,7 +103,7 @@ TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
         EXPECT_EQ(rec.m_ResourcesDrop->m_ResourcesDropState(), Resources_Drop::Resources_Drop_State::Idle);
         EXPECT_LT(eng::Vec3::Distance(rec.m_ResourcesDrop->transform().position(), rec.dropPos), 0.04f);
         EXPECT_EQ(rec.m_Sprite(), "icon_wood");
-        EXPECT_TRUE(Drop_Resources_Containers::Instance.get()->IsHadKey(rec.GetPosDictName()));
+        EXPECT_TRUE(Drop_Resources_Containers::Get()->IsHadKey(rec.GetPosDictName()));
     }
 }
 

@@ -22,7 +22,7 @@ protected:
         tree->Gathering(6, &worker);
         return tree;
     }
-    Drop_Resources_Containers& Index() { return *Drop_Resources_Containers::Instance.get(); }
+    Drop_Resources_Containers& Index() { return *Drop_Resources_Containers::Get(); }
 };
 
 TEST_F(PickupTest, ClaimedPickupsAreNoLongerOffered) {

@@ -66,7 +66,7 @@ protected:
     void Build(int lastEnabledZone) {
         save->GetWorldData(0)->lastEnabledZone = lastEnabledZone;
         BuildWorldObject(d.world(), SixZones(), "World_0");
-        controller = World_Controller::Instance.get().get();
+        controller = World_Controller::Get();
     }
     int Nodes(int zone) {
         Zone& z = *controller->zones[zone];
@@ -149,7 +149,7 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         fresh.world().CreateEntity("holder").AddComponent<Scriptable_Object_Holder>().Assign(s, nullptr,
                                                                                              nullptr);
         BuildWorldObject(fresh.world(), SixZones(), "World_0");
-        World_Controller* wc = World_Controller::Instance.get().get();
+        World_Controller* wc = World_Controller::Get();
         fresh.Frames(20);
         EXPECT_FLOAT_EQ(wc->loadTime, c.loadTime) << c.lastEnabledZone;
         int spawned = 0;
