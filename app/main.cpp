@@ -8,6 +8,7 @@
 #include "game/foundation/design_data.h"
 #include "game/scenes/demo_scene.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/design_import.h"
 #include "game/tools/generate_map_command.h"
 #include "game/world/world_content_check.h"
 #ifdef VILLAGE_WITH_SDL
@@ -81,6 +82,13 @@ int main(int argc, char** argv) {
     }
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, VILLAGE_CONTENT_DIR}, std::cerr);
+    if (opt.importDesign || opt.exportDesign) {
+        const game::Design_Import_Paths paths{
+            opt.sheetsDir.empty() ? std::string(VILLAGE_CONTENT_DIR) + "/sheets" : opt.sheetsDir,
+            std::string(VILLAGE_CONTENT_DIR) + "/design"};
+        return opt.importDesign ? game::RunImportDesign(paths, std::cout, std::cerr)
+                                : game::RunExportDesign(paths, std::cout, std::cerr);
+    }
 #ifdef VILLAGE_WITH_SDL
     if (!opt.headless) eng::DataFolder::SetPlatformDefault(eng::SdlApp::PrefPath("village"));
 #endif

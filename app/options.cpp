@@ -41,6 +41,10 @@ std::string UsageText() {
            "                      e.g. 86400 to come back a day later\n"
            "  --generate-map WORLD --seed N --out FILE\n"
            "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
+           "  --import-design     read the design sheets into the design assets (content/design)\n"
+           "  --export-design     write the design assets out as the design sheets\n"
+           "  --sheets DIR        the sheets folder of --import-design and --export-design\n"
+           "                      (default content/sheets; each spreadsheet is a sub-folder)\n"
            "  --help              show this text\n";
 }
 
@@ -103,6 +107,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--out needs a file"};
             r.options.out = v;
+        } else if (a == "--import-design") {
+            r.options.importDesign = true;
+        } else if (a == "--export-design") {
+            r.options.exportDesign = true;
+        } else if (a == "--sheets") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--sheets needs a folder"};
+            r.options.sheetsDir = v;
         } else {
             r.error = "unknown flag '" + a + "'";
             return r;
@@ -112,6 +124,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {r.options, "--screenshot needs the window; it cannot be used with --headless"};
     if (!r.options.screenshot.empty() && !r.options.frames && !r.options.simulate)
         return {r.options, "--screenshot needs --frames N or --simulate SECONDS to know when to take it"};
+    if (r.options.importDesign && r.options.exportDesign)
+        return {r.options, "--import-design and --export-design go one way each; give one of them"};
+    if (!r.options.sheetsDir.empty() && !r.options.importDesign && !r.options.exportDesign)
+        return {r.options, "--sheets needs --import-design or --export-design"};
     if (r.options.generateMapWorld && (!r.options.seed || r.options.out.empty()))
         r.error = "--generate-map needs --seed N and --out FILE";
     return r;

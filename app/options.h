@@ -19,6 +19,9 @@ struct Options {
     std::optional<int> generateMapWorld;  // --generate-map WORLD (with --seed N --out FILE)
     std::optional<std::uint64_t> seed;    // --seed N
     std::string out;                      // --out FILE
+    bool importDesign = false;            // --import-design: content/sheets -> content/design
+    bool exportDesign = false;            // --export-design: content/design -> content/sheets
+    std::string sheetsDir;                // --sheets DIR; empty: content/sheets
 };
 
 struct ParseResult {

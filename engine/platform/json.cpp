@@ -46,6 +46,27 @@ void DumpTo(const Json& j, std::string& out) {
     }
 }
 
+void DumpPrettyTo(const Json& j, int indent, int depth, std::string& out) {
+    const bool isObject = j.is_object();
+    if ((!isObject && !j.is_array()) || j.empty()) return DumpTo(j, out);
+    out += isObject ? '{' : '[';
+    const std::string pad(static_cast<std::size_t>(indent * (depth + 1)), ' ');
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        out += pad;
+        if (isObject) {
+            DumpString(it.key(), out);
+            out += ": ";
+        }
+        DumpPrettyTo(it.value(), indent, depth + 1, out);
+    }
+    out += '\n';
+    out.append(static_cast<std::size_t>(indent * depth), ' ');
+    out += isObject ? '}' : ']';
+}
+
 }  // namespace
 
 std::string FloatText(double v) {
@@ -70,6 +91,12 @@ std::string Dump(const Json& j) {
     return out;
 }
 
+std::string DumpPretty(const Json& j, int indent) {
+    std::string out;
+    DumpPrettyTo(j, indent, 0, out);
+    return out;
+}
+
 bool DepthWithin(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false;
@@ -83,7 +110,7 @@ bool DepthWithin(std::string_view text, int limit) {
         } else if (c == '[' || c == '{') {
             if (++depth > limit) return false;
         } else if (c == ']' || c == '}') {
-            --depth;
+            if (depth > 0) --depth;  // a stray closer is the parser's to refuse
         }
     }
     return true;

@@ -37,6 +37,9 @@ struct ReadStatus {
 
 // Compact text of a tree; numbers of float kind use FloatText.
 std::string Dump(const Json& j);
+// The same tree one value a line, nested values indented by `indent` blanks ("key": value, empty
+// lists and objects as [] and {}); the form of the design assets.
+std::string DumpPretty(const Json& j, int indent = 2);
 // Shortest text that reads back to the same value, always with a '.' ("1.0", "0.1", "1.5e-07").
 // A value that is exactly a float is written as the float's shortest text.
 std::string FloatText(double v);

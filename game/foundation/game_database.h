@@ -37,7 +37,6 @@ public:
     std::vector<IAP_Other_Data> iap_Other_Datas;
     std::vector<Portal_Data> portal_Datas;
     std::vector<Artifact_Data> artifact_Datas;
-    Map_Generator_Data map_Generator_Data;
     std::string treePrefab, bushPrefab, rockPrefab, copperPrefab;
     Icon_Data iconBuilderBuild, iconBuilderBuildStone, iconBuilderBuildMarble, iconBuilderBuildDecorationSmall,
         iconBuilderBuildDecorationMedium, iconBuilderBuildFarm, iconBuilderRepairWoodHouse,
@@ -54,7 +53,7 @@ public:
     Wiseman_Request_List wiseman_Request_List;
     Stamina_List stamina_List;
     Unlock_List unlock_List;
-    std::vector<Base_Scriptable_Object> flyData;
+    std::vector<Resources_Data> flyData;  // with the currency each fly icon stands for
     std::vector<eng::Color> baseMapGroundColors, workerGroupIdlePositionColors, subMapGroundColors,
         museumGroundColors, kingGroundColors, buildingGroundColors, portalGroundColors, wandererIdlePositionColors,
         specialWorkerIdlePositionColors;
@@ -97,7 +96,7 @@ public:
     const Resources_Data* GetResourcesDataByDropType(Drop_Type type) const;
     const Resources_Data* GetResourcesDataByCurrencyType(Currency_Type type) const;
     Worker_Group_Type GetWorkerByTypeString(const std::string& typeName) const;
-    const std::vector<Base_Scriptable_Object>& m_FlyData() const { return flyData; }
+    const std::vector<Resources_Data>& m_FlyData() const { return flyData; }
 };
 
 }  // namespace game

@@ -37,7 +37,6 @@ void Game_Database::visit(V& v) {
     v("iap_Other_Datas", iap_Other_Datas);
     v("portal_Datas", portal_Datas);
     v("artifact_Datas", artifact_Datas);
-    v("map_Generator_Data", map_Generator_Data);
     v("treePrefab", treePrefab);
     v("bushPrefab", bushPrefab);
     v("rockPrefab", rockPrefab);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/shared_types.h"
+
 namespace game {
 
 struct Build_Order_Inventory;
@@ -48,8 +50,32 @@ private:
     const CostData* Entry(int index, const Build_Order_Inventory& inventory) const;
 };
 
+// The newcomer table of a world: one row per village size.
 struct New_Worker_Order {
-    template <class V> void visit(V&) {}
+    struct Data {
+        int workerAmount = 0;
+        bool isWoodcutterIncluded = false;
+        bool isHarvesterIncluded = false;
+        bool isMinerIncluded = false;
+        bool isHunterIncluded = false;
+        bool isFarmerIncluded = false;
+        bool isBuilderIncluded = false;
+        int resource_Need = 0;  // the newcomer's food price
+        float fluctuation = 0;
+        template <class V> void visit(V& v) {
+            v("workerAmount", workerAmount);
+            v("isWoodcutterIncluded", isWoodcutterIncluded);
+            v("isHarvesterIncluded", isHarvesterIncluded);
+            v("isMinerIncluded", isMinerIncluded);
+            v("isHunterIncluded", isHunterIncluded);
+            v("isFarmerIncluded", isFarmerIncluded);
+            v("isBuilderIncluded", isBuilderIncluded);
+            v("resource_Need", resource_Need);
+            v("fluctuation", fluctuation);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
 };
 
 struct Merchant_Request {
@@ -69,12 +95,56 @@ struct Merchant_Request {
     template <class V> void visit(V& v) { v("datas", datas); }
 };
 
-// Layouts filled in by the units, visitors and world map.
+// The cost formula of each kind of work request.
 struct Worker_Request {
-    template <class V> void visit(V&) {}
+    struct Data {
+        int id = 0;
+        std::string workerType;  // a worker class name
+        std::string costType;    // a cost word
+        float initialCost = 0;
+        float baseFloor = 0;
+        float basePow = 0;
+        bool isUseWorkerAmount = false;
+        template <class V> void visit(V& v) {
+            v("id", id);
+            v("workerType", workerType);
+            v("costType", costType);
+            v("initialCost", initialCost);
+            v("baseFloor", baseFloor);
+            v("basePow", basePow);
+            v("isUseWorkerAmount", isUseWorkerAmount);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
 };
+
+// Which beasts a hunt may meet at each level.
 struct Beast_Spawn_List {
-    template <class V> void visit(V&) {}
+    struct Data {
+        int lv = 0;
+        float targetedExplorePercentage = 0;  // of the map discovered, 0 to 100
+        std::string huntedMob1, huntedMob2, huntedMob3, huntedMob4, huntedMob5, huntedMob6, huntedMob7;  // beast uids
+        int resourcesPerHunter = 0;
+        template <class V> void visit(V& v) {
+            v("lv", lv);
+            v("targetedExplorePercentage", targetedExplorePercentage);
+            v("huntedMob1", huntedMob1);
+            v("huntedMob2", huntedMob2);
+            v("huntedMob3", huntedMob3);
+            v("huntedMob4", huntedMob4);
+            v("huntedMob5", huntedMob5);
+            v("huntedMob6", huntedMob6);
+            v("huntedMob7", huntedMob7);
+            v("resourcesPerHunter", resourcesPerHunter);
+        }
+        std::string* HuntedMob(int i) {
+            std::string* mobs[] = {&huntedMob1, &huntedMob2, &huntedMob3, &huntedMob4, &huntedMob5, &huntedMob6, &huntedMob7};
+            return i >= 0 && i < 7 ? mobs[i] : nullptr;
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
 };
 struct Decoration_List {
     struct Data {
@@ -106,11 +176,24 @@ struct Decoration_List {
         return nullptr;
     }
 };
+// The advice wise man's rewards, one row per reward kind.
 struct Wiseman_Request_List {
-    template <class V> void visit(V&) {}
-};
-struct Map_Generator_Data {
-    template <class V> void visit(V&) {}
+    struct Data {
+        Currency_Type rewardType = Currency_Type::Wood;
+        float baseAmount = 0;
+        Worker_Group_Type workerType1 = Worker_Group_Type::Miner;
+        Worker_Group_Type workerType2 = Worker_Group_Type::Miner;
+        float base_Pow = 0;
+        template <class V> void visit(V& v) {
+            v("rewardType", rewardType);
+            v("baseAmount", baseAmount);
+            v("workerType1", workerType1);
+            v("workerType2", workerType2);
+            v("base_Pow", base_Pow);
+        }
+    };
+    std::vector<Data> datas;
+    template <class V> void visit(V& v) { v("datas", datas); }
 };
 
 }  // namespace game

@@ -20,6 +20,24 @@ struct Map_Generator_Data {
             float totalResources = 0;  // stored; the generator does not use it
             int treeRatio = 0, fruitsRatio = 0, stoneRatio = 0, marbleRatio = 0;
 
+            template <class V> void visit(V& v) {
+                v("sector", sector);
+                v("radius", radius);
+                v("numberOfNodes", numberOfNodes);
+                v("minResourceLvTree", minResourceLvTree);
+                v("maxResourceLvTree", maxResourceLvTree);
+                v("minResourceLvFruit", minResourceLvFruit);
+                v("maxResourceLvFruit", maxResourceLvFruit);
+                v("minResourceLvStone", minResourceLvStone);
+                v("maxResourceLvStone", maxResourceLvStone);
+                v("minResourceLvMarble", minResourceLvMarble);
+                v("maxResourceLvMarble", maxResourceLvMarble);
+                v("totalResources", totalResources);
+                v("treeRatio", treeRatio);
+                v("fruitsRatio", fruitsRatio);
+                v("stoneRatio", stoneRatio);
+                v("marbleRatio", marbleRatio);
+            }
             int SumRatio() const { return treeRatio + fruitsRatio + stoneRatio + marbleRatio; }
             // Type 0 tree, 1 fruits, 2 stone, 3 marble.
             int Ratio(int type) const;
@@ -28,8 +46,13 @@ struct Map_Generator_Data {
         };
         int mapNumber = 0;
         std::vector<Data> datas;
+        template <class V> void visit(V& v) {
+            v("mapNumber", mapNumber);
+            v("datas", datas);
+        }
     };
     std::vector<Map> maps;
+    template <class V> void visit(V& v) { v("maps", maps); }
 };
 
 struct Map_Generator_Data_Result {

@@ -1,0 +1,65 @@
+#include "game/tools/google_sync.h"
+
+#include "engine/core/log.h"
+#include "game/foundation/save.h"
+#include "game/tools/design_sheet_readers.h"
+
+namespace game {
+
+GoogleSync::NoArg GoogleSync::onSynced;
+
+bool GoogleSync::IsUseOruBalancing() const { return save && save->isUseOruBalancing; }
+
+void GoogleSync::Parse(const Sheets& sheets) {
+    using design_sheets::Need;
+    ParseBeastData(Need(sheets, "Beast_List"));
+    ParseHunterRequestBeast(Need(sheets, "Hunter_Request_Beast"));
+    ParseResourceList(Need(sheets, "Resource_List"));
+    ParseResourceDropList(Need(sheets, "Resource_Drop_List"));
+    for (int w = 0; w < 3; ++w) ParseNewWorkerOrder(Need(sheets, "New_Worker_Order" + std::to_string(w + 1)), w);
+    ParseActionRequestCost(Need(sheets, "Action_Request_Cost"));
+    for (int w = 0; w < 3; ++w) ParseNewBuildingOrder(Need(sheets, "New_Building_Order" + std::to_string(w + 1)), w);
+    ParseDecorationList(Need(sheets, "Decoration_List"));
+    ParseWisemanRequestList(Need(sheets, "Wiseman_Request_List"));
+    ParseMerchantRequestList(Need(sheets, "Merchant_Request_List"));
+    ParseStaminaList(Need(sheets, "Stamina_List"));
+    ParseUnlockList(Need(sheets, "Unlock_List"));
+    map_Generator_Data->maps.clear();
+    for (int m = 1; m <= 3; ++m) ParseMap(Need(sheets, "Map" + std::to_string(m)));
+    ParseIAP(Need(sheets, "IAP"));
+    ParseGameSettings(Need(sheets, "Game_Settings"));
+    ParseDeck();
+}
+
+// No sheet holds the deck: it is the seven steps below, in the order the dealer indexes them
+// (its position is its step). A deck that already holds these steps keeps its tuned counts.
+void GoogleSync::ParseDeck() {
+    eng::Log::Info("ParseDeck");
+    using A = Deck_Data::Deck_Action;
+    using W = Worker_Group_Type;
+    const std::pair<A, W> order[] = {{A::NewWorker, W::Woodcutter}, {A::Action, W::Woodcutter}, {A::Action, W::Builder},
+                                     {A::Action, W::Farmer},        {A::Action, W::Harvester},  {A::Action, W::Hunter},
+                                     {A::Action, W::Miner}};
+    auto& steps = game_Database->deck_Data.datas.steps;
+    bool same = steps.size() == std::size(order);
+    for (std::size_t i = 0; same && i < steps.size(); ++i)
+        same = steps[i].step == static_cast<int>(i) && steps[i].deck_Action == order[i].first &&
+               steps[i].worker_Group_Type == order[i].second;
+    if (same) return;
+    steps.clear();
+    for (const auto& [action, type] : order) {
+        Deck_Data::Data::Step s;
+        s.step = static_cast<int>(steps.size());
+        s.deck_Action = action;
+        s.worker_Group_Type = type;
+        s.quantity = 1;
+        s.resourcesMaxFor1Workers = 1;
+        s.resourcesMaxFor2Workers = 2;
+        s.resourcesMaxFor3Workers = 3;
+        s.resourcesMaxFor4Workers = 4;
+        s.resourcesMaxFor5Workers = 5;
+        steps.push_back(s);
+    }
+}
+
+}  // namespace game
