@@ -1,6 +1,8 @@
 #include "engine/input/touch_camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/core/static_registry.h"
@@ -70,7 +72,7 @@ void TouchCamera::OnUpdate() {
     }
     Wheel(*cam);
     if (fingers.empty()) {
-        Glide(dt);
+        Glide(*cam, dt);
         SpringBack(*cam, dt);
     }
 }
@@ -93,7 +95,7 @@ void TouchCamera::Pan(const Camera& cam, const Touch& finger, float dt) {
         last_ = anchor_;  // catch up with the whole way the finger went
     }
     Vec2 delta = Ground(cam, last_) - Ground(cam, finger.position);
-    MoveBy(delta, overscroll);
+    MoveBy(cam, delta, overscroll);
     last_ = finger.position;
     // Smoothed, so a finger that stops before lifting leaves little glide.
     if (dt > 0) velocity_ = Vec2::Lerp(velocity_, delta / dt, 0.5f);
@@ -112,30 +114,49 @@ void TouchCamera::Release() {
     velocity_ = {};
 }
 
-void TouchCamera::Glide(float dt) {
-    if (glide_.Length() <= minGlideSpeed || OutOfBounds()) {
+void TouchCamera::Glide(const Camera& cam, float dt) {
+    if (glide_.Length() <= minGlideSpeed || OutOfBounds(cam)) {
         glide_ = {};
         return;
     }
-    MoveBy(glide_ * dt, overscroll);
+    MoveBy(cam, glide_ * dt, overscroll);
     glide_ *= std::exp(-momentumDamping * dt);
 }
 
-void TouchCamera::MoveBy(Vec2 delta, float margin) {
+void TouchCamera::MoveBy(const Camera& cam, Vec2 delta, float margin) {
     Vec3 p = transform().position();
     p.x += delta.x;
     p.z += delta.y;
-    if (bounds) {
-        p.x = Clamp(p.x, bounds->x - margin, bounds->xMax() + margin);
-        p.z = Clamp(p.z, bounds->y - margin, bounds->yMax() + margin);
+    if (const std::optional<Rect> held = HeldArea(cam)) {
+        p.x = Clamp(p.x, held->x - margin, held->xMax() + margin);
+        p.z = Clamp(p.z, held->y - margin, held->yMax() + margin);
     }
     transform().SetPosition(p);
 }
 
-bool TouchCamera::OutOfBounds() const {
-    if (!bounds) return false;
+std::optional<Rect> TouchCamera::HeldArea(const Camera& cam) const {
+    if (!viewBounds) return bounds;
+    // The view's half size in from each side; a view larger than the area has its middle only.
+    auto inset = [](float lo, float hi, float half) {
+        const float a = lo + half, b = hi - half;
+        return a <= b ? std::pair{a, b} : std::pair{(lo + hi) / 2, (lo + hi) / 2};
+    };
+    const auto [x0, x1] = inset(viewBounds->x, viewBounds->xMax(), cam.orthographicSize * cam.aspect());
+    const auto [z0, z1] = inset(viewBounds->y, viewBounds->yMax(), cam.orthographicSize);
+    Rect held{x0, z0, x1 - x0, z1 - z0};
+    if (!bounds) return held;
+    // Both hold: the position keeps to what they share, or to the view's area where they share nothing.
+    const float ix0 = std::max(held.x, bounds->x), ix1 = std::min(held.xMax(), bounds->xMax());
+    const float iz0 = std::max(held.y, bounds->y), iz1 = std::min(held.yMax(), bounds->yMax());
+    if (ix0 <= ix1 && iz0 <= iz1) held = {ix0, iz0, ix1 - ix0, iz1 - iz0};
+    return held;
+}
+
+bool TouchCamera::OutOfBounds(const Camera& cam) const {
+    const std::optional<Rect> held = HeldArea(cam);
+    if (!held) return false;
     Vec3 p = transform().position();
-    return p.x < bounds->x || p.x > bounds->xMax() || p.z < bounds->y || p.z > bounds->yMax();
+    return p.x < held->x || p.x > held->xMax() || p.z < held->y || p.z > held->yMax();
 }
 
 // --- zoom ---------------------------------------------------------------------------------
@@ -157,7 +178,7 @@ void TouchCamera::Pinch(Camera& cam, const Touch& a, const Touch& b) {
     if (spread > 1 && lastSpread_ > 1)
         ZoomAbout(cam, cam.orthographicSize * lastSpread_ / spread, mid, zoomMin * (1 - zoomOverscroll),
                   zoomMax * (1 + zoomOverscroll));
-    MoveBy(Ground(cam, last_) - Ground(cam, mid), overscroll);  // both fingers moving together pan
+    MoveBy(cam, Ground(cam, last_) - Ground(cam, mid), overscroll);  // both fingers moving together pan
     lastSpread_ = spread;
     last_ = mid;
 }
@@ -176,7 +197,7 @@ void TouchCamera::ZoomAbout(Camera& cam, float size, Vec2 screenPoint, float lo,
     if (!std::isfinite(size) || size == current) return;
     Vec2 before = Ground(cam, screenPoint);
     cam.orthographicSize = size;
-    MoveBy(before - Ground(cam, screenPoint), overscroll);
+    MoveBy(cam, before - Ground(cam, screenPoint), overscroll);
     onZoom.Invoke();
 }
 
@@ -187,12 +208,13 @@ void TouchCamera::SpringBack(Camera& cam, float dt) {
         cam.orthographicSize = std::fabs(target - size) < 1e-3f ? target : size + (target - size) * k;
         onZoom.Invoke();
     }
-    if (!bounds) return;
+    const std::optional<Rect> held = HeldArea(cam);
+    if (!held) return;
     Vec3 p = transform().position();
-    Vec2 goal{Clamp(p.x, bounds->x, bounds->xMax()), Clamp(p.z, bounds->y, bounds->yMax())};
+    Vec2 goal{Clamp(p.x, held->x, held->xMax()), Clamp(p.z, held->y, held->yMax())};
     Vec2 gap{goal.x - p.x, goal.y - p.z};
     if (gap.SqrLength() == 0) return;
-    MoveBy(gap.SqrLength() < 1e-6f ? gap : gap * k, overscroll);
+    MoveBy(cam, gap.SqrLength() < 1e-6f ? gap : gap * k, overscroll);
 }
 
 }  // namespace eng

@@ -2,8 +2,9 @@
 // The player's hand on the map camera, placed on the camera's entity: one finger pans (the
 // world point under the finger stays under it), two fingers pinch-zoom about their midpoint,
 // the mouse wheel zooms about the pointer. After a pan the camera glides on and slows down;
-// when no finger is down it springs back into its position bounds and zoom limits. Only x and z
-// move; the height stays. Frame time without time scale drives it.
+// when no finger is down it springs back into its position bounds (and those that keep its view
+// on an area) and zoom limits. Only x and z move; the height stays. Frame time without time scale
+// drives it.
 //
 // Game hooks: inputBlocked (while true nothing pans, zooms, glides or springs back),
 // countFingers (fingers count only while true; the wheel is no finger, only inputBlocked holds
@@ -37,6 +38,9 @@ public:
     float minGlideSpeed = 0.05f;    // world units per second below which the glide stops
     float springStrength = 10;      // per second
     std::optional<Rect> bounds;     // x-z area that holds the camera's position
+    // x-z area the view stays on: the position is held so that all the camera shows lies inside
+    // it (on its middle along an axis where the view is the larger), at every zoom.
+    std::optional<Rect> viewBounds;
     float overscroll = 2;           // world units a pan may go past the bounds
     float zoomMin = 5;              // smallest orthographic size
     float zoomRange = 15;           // InitZoom's default limit is zoomMin + zoomRange
@@ -67,11 +71,13 @@ private:
     void Wheel(Camera& cam);
     void Release();
     void EndPan();
-    void Glide(float dt);
+    void Glide(const Camera& cam, float dt);
     void SpringBack(Camera& cam, float dt);
-    void MoveBy(Vec2 delta, float margin);
+    void MoveBy(const Camera& cam, Vec2 delta, float margin);
     void ZoomAbout(Camera& cam, float size, Vec2 screenPoint, float lo, float hi);
-    bool OutOfBounds() const;
+    // Where the position is held at the camera's present zoom: bounds and viewBounds together.
+    std::optional<Rect> HeldArea(const Camera& cam) const;
+    bool OutOfBounds(const Camera& cam) const;
 
     bool tracking_ = false;  // one finger is down, maybe not yet panning
     bool dragging_ = false;

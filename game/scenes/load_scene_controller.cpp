@@ -66,6 +66,8 @@ void Load_Scene_Controller::OnTermOfUseOkay() {
     eng::Files::Current().WriteText(Save::kTermsFile, "1\n");
     if (termOfUseAnimator) termOfUseAnimator->Play("Yes");
     if (termOfUseBackgroundAnimator) termOfUseBackgroundAnimator->Play("Fade Out");
+    // The panel goes at once, so the tap is seen to land; the load finishes under the bar.
+    if (objTermOfUse) objTermOfUse->SetActive(false);
     eng::Log::Info("<color=yellow>Tap policy: </color>" + RealTimeText());
     CallLater("AllowActivation", kActivationDelay, [this] {
         if (ao) ao->allowSceneActivation = true;
@@ -78,9 +80,24 @@ void Load_Scene_Controller::OnPrivacyPolicy() {
     if (!web) {
         eng::Log::Warning("Load_Scene_Controller >> the privacy-policy address '" + privacyPolicyUrl +
                           "' is no http or https address; not opened");
+        ShowToast(kPrivacyPolicyNotOpened);
         return;
     }
-    eng::Links::Open(privacyPolicyUrl);
+    if (!eng::Links::Open(privacyPolicyUrl)) {
+        ShowToast(kPrivacyPolicyNotOpened);
+        return;
+    }
+    if (txtPrivacyPolicy) txtPrivacyPolicy->text = kPrivacyPolicyOpened;
+}
+
+void Load_Scene_Controller::ShowToast(const std::string& line) {
+    if (!txtToast) return;
+    txtToast->text = line;
+    txtToast->entity().SetActive(true);
+    CancelCall("HideToast");
+    CallLater("HideToast", kToastSeconds, [this] {
+        if (txtToast) txtToast->entity().SetActive(false);
+    });
 }
 
 void Load_Scene_Controller::OnUpdate() {
@@ -96,9 +113,12 @@ void Load_Scene_Controller::OnUpdate() {
     }
     sceneLoad_time = std::min(sceneLoad_time, 4 * sceneLoadProgress);
     const int c = std::clamp(static_cast<int>(std::ceil(sceneLoad_time)), 0, 90);
-    // The timed part moves in steps of 30 and so contributes 0, 16.7, 33.3 and 50 points.
-    if (c % 30 == 0)
-        RefreshLoading((worldload_time + (sceneLoadProgress / 0.9f) * (c / (2 * sceneLoadProgress))) / 100);
+    // The timed part moves in steps of 30 and so contributes 0, 16.7, 33.3 and 50 points. It keeps
+    // up with the play scene's own load (a quick resume gets there before the timer), and the
+    // world's share shows every frame as the zones spawn, so the bar follows the load's stages.
+    const int staged = ao ? static_cast<int>(std::min(ao->progress, 1.0f) * 90 + 1e-3f) : 0;
+    const int step = std::max(c, staged) / 30 * 30;
+    RefreshLoading((worldload_time + (sceneLoadProgress / 0.9f) * (step / (2 * sceneLoadProgress))) / 100);
 }
 
 void Load_Scene_Controller::RefreshLoading(float fillAmount) {

@@ -49,6 +49,13 @@ public:
     std::vector<eng::Color> fillAmountColors, fillBoxColors;  // 0 normal start, 1 after a portal warp
     // The privacy-policy address, a setting; opened only when it is an http or https address.
     std::string privacyPolicyUrl;
+    // The link button's label, which says so once the page has opened, and a line shown on the
+    // panel for a while when it could not open.
+    eng::Ref<eng::Text> txtPrivacyPolicy;
+    eng::Ref<eng::Text> txtToast;
+    static constexpr float kToastSeconds = 3;
+    static constexpr const char* kPrivacyPolicyOpened = "Opened in your browser";
+    static constexpr const char* kPrivacyPolicyNotOpened = "No browser could open the privacy policy";
 
     // Wires the buttons and sets the look; call once the references are set.
     void Init();
@@ -63,6 +70,7 @@ public:
 
 private:
     void ApplyLook();
+    void ShowToast(const std::string& line);
     void OnZoneSpawnDone();
     eng::Routine DestroyAtEndOfFrame();
     bool initDone_ = false;

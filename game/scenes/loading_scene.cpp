@@ -78,27 +78,37 @@ void BuildBar(eng::World& w, eng::Entity& root, Load_Scene_Controller& c) {
     eng::Image& fill = Box(w, "Fill", c.imgLoadingFillBox->entity(), {0, 0}, {780, 44}, eng::Color::White());
     fill.fillMethod = eng::FillMethod::Horizontal;
     c.imgLoadingFill = &fill;
-    c.txtLoadingPercent = &Label(w, "Percent", bar, {0, 0}, {780, 44}, "0%", 36);
+    // The texts stand on the plain background, light on dark, clear of the bar's two colours.
+    eng::Text& percent = Label(w, "Percent", bar, {0, 75}, {780, 60}, "0%", 44);
+    percent.bold = true;
+    percent.color = eng::ParseHtmlColor("#FFF4DC");
+    c.txtLoadingPercent = &percent;
     c.txtLoadingText = &Label(w, "Status", bar, {0, -80}, {800, 60}, "Loading World", 40);
+    c.txtLoadingText->color = eng::ParseHtmlColor("#FFF4DC");
     c.fillAmountColors = {eng::ParseHtmlColor("#F2C14E"), eng::ParseHtmlColor("#B388FF")};
     c.fillBoxColors = {eng::ParseHtmlColor("#5B3A1E"), eng::ParseHtmlColor("#2A1B4D")};
 }
 
 void BuildTerms(eng::World& w, eng::Entity& root, Load_Scene_Controller& c) {
-    eng::Image& dim = Box(w, "Term_Of_Use", root, {}, {}, {0, 0, 0, 0.6f});
+    // A light dim and a panel below the title, which stays in sight.
+    eng::Image& dim = Box(w, "Term_Of_Use", root, {}, {}, {0, 0, 0, 0.35f});
     dim.entity().GetComponent<eng::UIRect>()->Stretch();
     eng::Entity& terms = dim.entity();
     c.objTermOfUse = &terms;
     c.termOfUseBackgroundAnimator = &AnimatorWith(terms, "Term_Of_Use_Background", {"Idle", "Fade Out"});
-    eng::Image& panel = Box(w, "Panel", terms, {0, 0}, {900, 900}, eng::ParseHtmlColor("#FFF4DC"));
+    eng::Image& panel = Box(w, "Panel", terms, {0, -200}, {900, 900}, eng::ParseHtmlColor("#FFF4DC"));
     c.termOfUseAnimator = &AnimatorWith(panel.entity(), "Term_Of_Use", {"Idle", "Show", "Yes"});
     Label(w, "Title", panel.entity(), {0, 330}, {800, 100}, "Terms of Use", 60).color = eng::ParseHtmlColor("#5B3A1E");
     Label(w, "Body", panel.entity(), {0, 100}, {800, 300},
           "By playing you accept our terms of use and privacy policy.", 40)
         .color = eng::ParseHtmlColor("#5B3A1E");
     eng::Image& privacy = Box(w, "Privacy_Policy", panel.entity(), {0, -150}, {600, 110}, eng::ParseHtmlColor("#7FA7D9"));
-    Label(w, "Text", privacy.entity(), {}, {600, 110}, "Privacy Policy", 40);
+    c.txtPrivacyPolicy = &Label(w, "Text", privacy.entity(), {}, {600, 110}, "Privacy Policy", 40);
     c.btnPrivacyPolicy = &privacy.entity().AddComponent<eng::Button>();
+    eng::Text& toast = Label(w, "Toast", panel.entity(), {0, -235}, {800, 50}, "", 32);
+    toast.color = eng::ParseHtmlColor("#B8483A");
+    toast.entity().SetActive(false);
+    c.txtToast = &toast;
     eng::Image& okay = Box(w, "Okay", panel.entity(), {0, -320}, {600, 120}, eng::ParseHtmlColor("#6CBF5B"));
     Label(w, "Text", okay.entity(), {}, {600, 120}, "Accept", 48);
     c.btnTermOfUseOkay = &okay.entity().AddComponent<eng::Button>();

@@ -35,10 +35,11 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildWorldMapOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
-    // The player pans over the walkable ground and no farther.
+    // The player pans over the map and no farther: the view keeps to the square around the
+    // walkable ground at every zoom.
     if (eng::TouchCamera* touch = eng::TouchCamera::Instance(); touch && layout.ground.radius > 0) {
         const float r = layout.ground.radius;
-        touch->bounds = eng::Rect{-r, -r, 2 * r, 2 * r};
+        touch->viewBounds = eng::Rect{-r, -r, 2 * r, 2 * r};
     }
     return root;
 }

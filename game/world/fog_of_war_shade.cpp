@@ -12,6 +12,8 @@ namespace game {
 namespace {
 
 constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
+constexpr int kImagePixels = Fog_Of_War_Shade::kTilePixels + 2 * Fog_Of_War_Shade::kApron;
+constexpr float kApronUnits = Fog_Of_War_Shade::kApron / Fog_Of_War_Shade::kPixelsPerUnit;
 
 }  // namespace
 
@@ -22,12 +24,18 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
-            auto texture = std::make_shared<eng::Texture>(kTilePixels, kTilePixels, eng::PixelFormat::RGBA8, "fog_shade");
+            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::RGBA8, "fog_shade");
             texture->Fill(fogColor);
             eng::Entity& tile = world().CreateEntity("Fog_Tile", &transform());
             tile.transform().SetPosition({-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
+            auto sprite = std::make_shared<eng::Sprite>();
+            sprite->name = "fog_shade";
+            sprite->texture = texture;
+            sprite->rect = {static_cast<float>(kApron), static_cast<float>(kApron), static_cast<float>(kTilePixels),
+                            static_cast<float>(kTilePixels)};
+            sprite->pixelsPerUnit = kPixelsPerUnit;
             auto& r = tile.AddComponent<eng::SpriteRenderer>();
-            r.sprite = eng::Sprite::FromTexture(texture, {0.5f, 0.5f}, kPixelsPerUnit, "fog_shade");
+            r.sprite = std::move(sprite);
             r.sortingLayerName = sortingLayer;
             tiles_.push_back(std::move(texture));
         }
@@ -38,18 +46,19 @@ bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) con
     const int tx = static_cast<int>(std::floor(u)), tz = static_cast<int>(std::floor(v));
     if (tx < 0 || tz < 0 || tx >= tilesPerSide_ || tz >= tilesPerSide_) return false;
     tile = tz * tilesPerSide_ + tx;
-    px = std::min(kTilePixels - 1, static_cast<int>((u - tx) * kTilePixels));
+    px = kApron + std::min(kTilePixels - 1, static_cast<int>((u - tx) * kTilePixels));
     // Row 0 is the top of a tile, its largest z.
-    py = kTilePixels - 1 - std::min(kTilePixels - 1, static_cast<int>((v - tz) * kTilePixels));
+    py = kApron + kTilePixels - 1 - std::min(kTilePixels - 1, static_cast<int>((v - tz) * kTilePixels));
     return true;
 }
 
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
-    const float left = -halfWidth_ + tx * kTileUnits, top = -halfWidth_ + (tz + 1) * kTileUnits;
-    for (int y = 0; y < kTilePixels; ++y)
-        for (int x = 0; x < kTilePixels; ++x) {
+    // The image's top-left corner, apron included.
+    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits, top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
+    for (int y = 0; y < kImagePixels; ++y)
+        for (int x = 0; x < kImagePixels; ++x) {
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float keep = std::clamp((eng::Vec2(wx - c.x, wz - c.z).Length() - radius) / kEdge, 0.0f, 1.0f);
@@ -62,7 +71,8 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
 
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {
     if (tiles_.empty()) return;
-    const float outer = radius + kEdge;
+    // Every tile whose image the disc's rim reaches, aprons included.
+    const float outer = radius + kEdge + kApronUnits;
     auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };
     for (int tz = tileOf(c.z - outer); tz <= tileOf(c.z + outer); ++tz)
         for (int tx = tileOf(c.x - outer); tx <= tileOf(c.x + outer); ++tx) Stamp(tz * tilesPerSide_ + tx, c, radius);

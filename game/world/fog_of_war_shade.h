@@ -3,7 +3,9 @@
 // disc stamped where each revealer has cleared the fog. Reveals only add up, as the fog record
 // only grows, so a stamp touches only the pixels of its disc. The picture is cut into square
 // tiles, each its own sprite, so that only the tiles on screen are drawn and a stamp re-uploads
-// only the tiles it touches.
+// only the tiles it touches. Each tile's image carries a one-pixel apron that repeats its
+// neighbours' edge pixels, and a stamp writes every tile whose image (apron included) it reaches,
+// so filtering at a tile border reads the neighbour and the fog edge runs on without a step.
 #include <string>
 #include <vector>
 
@@ -20,9 +22,10 @@ class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War
 public:
     // Instance (eng::Singleton): the last one created.
 
-    static constexpr float kPixelsPerUnit = 2;
-    static constexpr int kTilePixels = 16;  // 8 units a side
-    static constexpr float kEdge = 1.0f;    // the disc's soft rim, in units
+    static constexpr float kPixelsPerUnit = 4;
+    static constexpr int kTilePixels = 32;  // 8 units a side, drawn; the image is 2 pixels wider
+    static constexpr int kApron = 1;        // pixels of the neighbours around each tile's image
+    static constexpr float kEdge = 1.5f;    // the disc's soft rim, in units
     eng::Color fogColor{0.08f, 0.1f, 0.16f, 0.85f};
 
     void OnCreate() override { SetInstance(); }
@@ -32,6 +35,10 @@ public:
     void Reveal(eng::Vec3 centre, float radius);
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
+    float halfWidth() const { return halfWidth_; }
+    int tilesPerSide() const { return tilesPerSide_; }
+    // The image of tile (tx, tz), counted from the smallest x and z; apron included.
+    const eng::Texture& TileImage(int tx, int tz) const { return *tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]; }
 
 private:
     // The tile and the pixel in it of a map point; false off the shade.

@@ -1,6 +1,9 @@
 #include "game/world/layout_art.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,17 +24,35 @@ eng::SpriteRenderer& Picture(eng::World& world, eng::Entity& parent, const std::
     return r;
 }
 
-// Tiles whose square touches the disc, so the rim has no gaps.
-void AddGround(eng::World& world, eng::Entity& parent, const World_Layout& layout, const eng::SpritePtr& tile) {
-    const float size = tile->worldSize().x * kGroundTileScale;
-    const float radius = layout.ground.radius;
-    const int cells = static_cast<int>(std::ceil(radius / size));
+// The tile and its variants "_v1", "_v2"... as far as the atlas has them.
+std::vector<eng::SpritePtr> GroundVariants(const eng::SpriteLibrary& library, const std::string& tile) {
+    std::vector<eng::SpritePtr> out;
+    if (eng::SpritePtr base = library.Find(tile)) out.push_back(std::move(base));
+    for (int v = 1; !out.empty() && library.Contains(tile + "_v" + std::to_string(v)); ++v)
+        out.push_back(library.Find(tile + "_v" + std::to_string(v)));
+    return out;
+}
+
+// The same cell always gets the same variant, so a map looks the same at every start.
+std::size_t VariantOf(int ix, int iz, std::size_t count) {
+    std::uint32_t h = static_cast<std::uint32_t>(ix) * 73856093u ^ static_cast<std::uint32_t>(iz) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    h ^= h >> 15;
+    return h % count;
+}
+
+// Tiles over the whole square around the disc: the camera may show the square's corners, which
+// lie under the fog like the rest of the unrevealed map.
+void AddGround(eng::World& world, eng::Entity& parent, const World_Layout& layout,
+               const std::vector<eng::SpritePtr>& tiles) {
+    const float size = tiles.front()->worldSize().x * kGroundTileScale;
+    const int cells = static_cast<int>(std::ceil(layout.ground.radius / size));
     for (int iz = -cells; iz < cells; ++iz)
         for (int ix = -cells; ix < cells; ++ix) {
-            const float x0 = ix * size, z0 = iz * size;
-            const float nx = std::fmax(x0, std::fmin(0.0f, x0 + size)), nz = std::fmax(z0, std::fmin(0.0f, z0 + size));
-            if (nx * nx + nz * nz >= radius * radius) continue;
-            eng::SpriteRenderer& r = Picture(world, parent, "Ground", tile, {x0 + size / 2, 0, z0 + size / 2}, kTileOrder);
+            const eng::SpritePtr& tile = tiles[VariantOf(ix, iz, tiles.size())];
+            const eng::Vec3 at{(ix + 0.5f) * size, 0, (iz + 0.5f) * size};
+            eng::SpriteRenderer& r = Picture(world, parent, "Ground", tile, at, kTileOrder);
             r.transform().SetLocalScale({kGroundTileScale, kGroundTileScale, 1});
         }
 }
@@ -62,8 +83,8 @@ void BuildLayoutArt(eng::World& world, eng::Entity& root, const World_Layout& la
     if (library.size() == 0) return;
     eng::Entity& art = world.CreateEntity("Layout_Art", &root.transform());
     if (layout.ground.radius > 0) {
-        if (eng::SpritePtr tile = library.Find(layout.ground.tile))
-            AddGround(world, art, layout, tile);
+        if (const auto tiles = GroundVariants(library, layout.ground.tile); !tiles.empty())
+            AddGround(world, art, layout, tiles);
     }
     const eng::SpritePtr water = library.Find("water"), cliff = library.Find("cliff");
     for (const Layout_Obstacle& o : layout.obstacles)

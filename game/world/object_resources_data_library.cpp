@@ -23,7 +23,10 @@ std::string Object_Resources_Data_Library::DefaultPath() {
 bool Object_Resources_Data_Library::Read(const std::string& path, std::vector<Object_Resources_Data>& out,
                                           std::string& error) {
     const std::filesystem::path file(path);
-    auto text = eng::Files(file.parent_path().string()).ReadText("/" + file.filename().string());
+    // Built in place: "/" + name trips a false overlap warning of GCC 12's optimiser (-Wrestrict).
+    std::string name = file.filename().string();
+    name.insert(0, 1, '/');
+    auto text = eng::Files(file.parent_path().string()).ReadText(name);
     if (!text) {
         error = "node templates " + path + " are missing";
         return false;

@@ -20,6 +20,8 @@ namespace game {
 namespace {
 
 constexpr float kPuffSeconds = 0.6f;
+// The shade reaches this far past the walkable rim, over the ground drawn beyond it.
+constexpr float kFogBeyondRim = 8;
 
 void RegisterPuff(eng::World& world) {
     world.RegisterTemplate(State_Change_Particle_Pooling::kPuffTemplate, [](eng::World& w) -> eng::Entity& {
@@ -55,7 +57,7 @@ void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Lay
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();
     eng::Entity& layer = world.CreateEntity("Fog_Of_War_Shade", &fog.transform());
-    layer.AddComponent<Fog_Of_War_Shade>().Setup(layout.ground.radius, kFogSortingLayer);
+    layer.AddComponent<Fog_Of_War_Shade>().Setup(layout.ground.radius + kFogBeyondRim, kFogSortingLayer);
     controller.objsFogOfWar = {&layer};
 
     eng::Entity& start = world.CreateEntity("Fog_Of_War_Start_Area", &fog.transform());

@@ -52,7 +52,9 @@ protected:
         ASSERT_TRUE(saved);
         ASSERT_TRUE(folder.files().WriteText(game::Save::kBackupFile, *saved));
         ASSERT_TRUE(folder.files().WriteText(game::Save::kSaveFile, GetParam().garbage));
-        if (GetParam().backupToo) ASSERT_TRUE(folder.files().WriteText(game::Save::kBackupFile, GetParam().garbage));
+        if (GetParam().backupToo) {
+            ASSERT_TRUE(folder.files().WriteText(game::Save::kBackupFile, GetParam().garbage));
+        }
     }
     struct Report {
         bool isHadSaveFile, isSaveFileOk;

@@ -14,7 +14,14 @@ namespace artgen {
 namespace {
 
 constexpr int kAtlasWidth = 2048;
-constexpr int kPadding = 2;  // keeps neighbours from bleeding in when sampled with filtering
+// Around every sprite its edge pixels are repeated this far out, so filtering at any zoom (and the
+// painter's half to eighth size copies of the atlas) reads the sprite's own edge, never a
+// neighbour or the transparent gap.
+constexpr int kPadding = 8;
+// Sprites start on multiples of 8, so they stay on whole pixels in the eighth size copy.
+constexpr int kAlign = 8;
+
+int AlignUp(int v) { return (v + kAlign - 1) / kAlign * kAlign; }
 
 struct Placement {
     int x = 0, y = 0;
@@ -28,20 +35,32 @@ int Pack(const std::deque<Sprite>& sprites, std::vector<Placement>& at) {
         return sprites[a].canvas.height() > sprites[b].canvas.height();
     });
     at.assign(sprites.size(), {});
-    int x = kPadding, y = kPadding, shelf = 0;
+    // A cell is the sprite with its padding on every side.
+    int x = 0, y = 0, shelf = 0;
     for (size_t i : order) {
         const Canvas& c = sprites[i].canvas;
-        if (x + c.width() + kPadding > kAtlasWidth) {
-            x = kPadding;
-            y += shelf + kPadding;
+        const int cellW = AlignUp(c.width() + 2 * kPadding), cellH = AlignUp(c.height() + 2 * kPadding);
+        if (x + cellW > kAtlasWidth) {
+            x = 0;
+            y += shelf;
             shelf = 0;
         }
-        at[i] = {x, y};
-        x += c.width() + kPadding;
-        shelf = std::max(shelf, c.height());
+        at[i] = {x + kPadding, y + kPadding};
+        x += cellW;
+        shelf = std::max(shelf, cellH);
     }
-    int h = y + shelf + kPadding;
-    return (h + 15) / 16 * 16;
+    return AlignUp(y + shelf);
+}
+
+// Copies the sprite into the atlas with its edge repeated over the padding.
+void Blit(const Canvas& c, Placement at, std::vector<std::uint8_t>& image) {
+    const std::vector<std::uint8_t> px = c.Rgba8();
+    for (int y = -kPadding; y < c.height() + kPadding; ++y)
+        for (int x = -kPadding; x < c.width() + kPadding; ++x) {
+            const int sx = std::clamp(x, 0, c.width() - 1), sy = std::clamp(y, 0, c.height() - 1);
+            std::copy_n(px.begin() + (static_cast<long>(sy) * c.width() + sx) * 4, 4,
+                        image.begin() + (static_cast<long>(at.y + y) * kAtlasWidth + at.x + x) * 4);
+        }
 }
 
 }  // namespace
@@ -59,10 +78,7 @@ bool WriteAtlas(const Sprite_Set& set, const std::string& dir, int ppu) {
     nlohmann::ordered_json table = nlohmann::ordered_json::array();
     for (size_t i = 0; i < sprites.size(); ++i) {
         const Canvas& c = sprites[i].canvas;
-        std::vector<std::uint8_t> px = c.Rgba8();
-        for (int y = 0; y < c.height(); ++y)
-            std::copy_n(px.begin() + static_cast<long>(y) * c.width() * 4, c.width() * 4,
-                        image.begin() + (static_cast<long>(at[i].y + y) * kAtlasWidth + at[i].x) * 4);
+        Blit(c, at[i], image);
         table.push_back({{"name", sprites[i].name}, {"x", at[i].x}, {"y", at[i].y}, {"w", c.width()}, {"h", c.height()},
                          {"pivotX", sprites[i].pivotX}, {"pivotY", sprites[i].pivotY}, {"ppu", ppu}});
     }
@@ -72,7 +88,7 @@ bool WriteAtlas(const Sprite_Set& set, const std::string& dir, int ppu) {
         return false;
     }
     std::ofstream json(dir + "/atlas.json", std::ios::trunc);
-    json << "{\"texture\":\"atlas.png\",\"sprites\":[\n";
+    json << "{\"texture\":\"atlas.png\",\"padding\":" << kPadding << ",\"sprites\":[\n";
     for (size_t i = 0; i < table.size(); ++i) json << "  " << table[i].dump() << (i + 1 < table.size() ? ",\n" : "\n");
     json << "]}\n";
     if (!json) {

@@ -137,16 +137,17 @@ void Canvas::Shadow(float cx, float cy, float rx, float ry) {
 void Canvas::Speckle(Col c, int count, float rMin, float rMax, std::uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         std::uint32_t h = Hash(seed * 7919u + static_cast<std::uint32_t>(i));
-        float cx = (h & 0xffff) / 65535.0f * w_, cy = (h >> 16) / 65535.0f * h_;
         float r = rMin + (Hash(h) & 0xff) / 255.0f * (rMax - rMin);
+        // Whole speckles only, off the edges: tiles drawn with other seeds then meet without a seam.
+        const float margin = r + 1.5f;
+        if (2 * margin >= w_ || 2 * margin >= h_) continue;
+        float cx = margin + (h & 0xffff) / 65535.0f * (w_ - 2 * margin);
+        float cy = margin + (h >> 16) / 65535.0f * (h_ - 2 * margin);
         int x0 = static_cast<int>(std::floor(cx - r - 1)), x1 = static_cast<int>(std::ceil(cx + r + 1));
         int y0 = static_cast<int>(std::floor(cy - r - 1)), y1 = static_cast<int>(std::ceil(cy + r + 1));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r;
-                // Wrapped so the tile repeats without seams.
-                Blend(((x % w_) + w_) % w_, ((y % h_) + h_) % h_, c, Coverage(d));
-            }
+        for (int y = std::max(y0, 0); y <= std::min(y1, h_ - 1); ++y)
+            for (int x = std::max(x0, 0); x <= std::min(x1, w_ - 1); ++x)
+                Blend(x, y, c, Coverage(std::hypot(x + 0.5f - cx, y + 0.5f - cy) - r));
     }
 }
 

@@ -46,7 +46,7 @@ public:
     void Shade(const Sdf& shape, float t);
     // Soft shadow ellipse under an object.
     void Shadow(float cx, float cy, float rx, float ry);
-    // Speckles of colour seeded by `seed`, for ground textures; wraps around the edges.
+    // Speckles of colour seeded by `seed`, for ground textures; each lies whole inside the canvas.
     void Speckle(Col c, int count, float rMin, float rMax, std::uint32_t seed);
 
     Col At(int x, int y) const { return px_[static_cast<size_t>(y) * w_ + x]; }

@@ -123,32 +123,76 @@ void Rock(Canvas& c, float s, int state, bool copper) {
     }
 }
 
+// A world's ground tile. Speckles and tufts keep off the edges, so the map may lay any variant
+// beside any other without a seam.
+struct World_Ground {
+    const char* name;
+    Col base, dark, light, bloom;
+};
+constexpr int kGroundVariants = 4;  // the tile and its "_v1" to "_v3" variants
+
+void GroundTile(Canvas& c, const World_Ground& g, int variant, std::uint32_t seed) {
+    c.Fill(Box(64, 64, 64, 64), g.base);
+    c.Speckle(g.dark, 26 + variant * 8, 2, 5, seed);
+    c.Speckle(g.light, 20 + variant * 4, 1.5f, 3.5f, seed + 101);
+    // Tufts of three blades, and on some variants a few blooms.
+    std::uint32_t h = seed * 2654435761u + 1;
+    auto next = [&h](float lo, float hi) {
+        h = h * 1664525u + 1013904223u;
+        return lo + static_cast<float>(h >> 8) / 16777216.0f * (hi - lo);
+    };
+    for (int t = 0; t < 3 + variant * 2; ++t) {
+        const float x = next(14, 114), y = next(16, 114);
+        for (int b = -1; b <= 1; ++b) c.Fill(Capsule(x, y, x + b * 4.0f, y - 8 + std::abs(b) * 2.0f, 1.1f), g.dark.Darker(0.12f));
+    }
+    for (int f = 0; f < (variant % 2) * 4; ++f) {
+        const float x = next(12, 116), y = next(12, 116);
+        // Small and unoutlined, so no bloom reads as a pickup.
+        c.Fill(Circle(x, y, 1.8f), g.bloom);
+    }
+}
+
+// A round lake: a pale shore, a dark rim and deeper water toward the middle, transparent outside
+// its disc so it sits on the grass like the other pictures.
+void Lake(Canvas& c) {
+    const Sdf shore = Union(Circle(64, 66, 58), Union(Circle(44, 54, 40), Circle(84, 78, 38)));
+    c.Fill(shore, pal::kWater.Mix(pal::kWheat, 0.55f), kOutline);
+    const Sdf water = Union(Circle(64, 66, 50), Union(Circle(46, 56, 33), Circle(82, 78, 31)));
+    c.Fill(water, VGrad(pal::kWater.Lighter(0.2f), pal::kWater.Darker(0.25f), 14, 118), 2);
+    c.Shade(Circle(72, 74, 26), -0.15f);
+    for (const float r : {0.0f, 1.0f, 2.0f})
+        c.Fill(Capsule(36 + r * 22, 46 + r * 18, 50 + r * 22, 46 + r * 18, 1.6f), pal::kWater.Lighter(0.55f));
+}
+
+// A low ridge of boulders with lit tops and dark clefts; the corners stay clear.
+void Cliff(Canvas& c) {
+    c.Shadow(64, 112, 58, 10);
+    const float rocks[][4] = {{30, 88, 28, 30}, {70, 80, 34, 38}, {102, 92, 22, 24}, {50, 58, 22, 22}, {86, 50, 18, 18}};
+    for (const auto& r : rocks) {
+        c.Fill(Ellipse(r[0], r[1], r[2], r[3]), VGrad(pal::kStone, pal::kStoneDark, r[1] - r[3], r[1] + r[3]), kOutline);
+        c.Shade(Ellipse(r[0] - r[2] * 0.25f, r[1] - r[3] * 0.45f, r[2] * 0.55f, r[3] * 0.35f), 0.3f);
+    }
+    c.Fill(Capsule(60, 62, 66, 96, 1.5f), Canvas::OutlineColor());
+    c.Fill(Capsule(92, 70, 96, 100, 1.3f), Canvas::OutlineColor());
+}
+
 const char* kStates[] = {"full", "hit", "depleted"};
 
 }  // namespace
 
 void DrawGround(Sprite_Set& set) {
-    struct World_Ground {
-        const char* name;
-        Col base, dark, light;
-    } grounds[] = {
-        {"ground_w1", Hex(0x7fb85a), Hex(0x679f48), Hex(0x9dcf6e)},  // meadow
-        {"ground_w2", Hex(0xc7a55e), Hex(0xae8a45), Hex(0xdcc07a)},  // dry autumn steppe
-        {"ground_w3", Hex(0xe4eef5), Hex(0xc5d6e4), Hex(0xffffff)},  // snow
+    const World_Ground grounds[] = {
+        {"ground_w1", Hex(0x7fb85a), Hex(0x679f48), Hex(0x9dcf6e), Hex(0xf3efdc)},  // meadow
+        {"ground_w2", Hex(0xc7a55e), Hex(0xae8a45), Hex(0xdcc07a), Hex(0xc9774a)},  // dry autumn steppe
+        {"ground_w3", Hex(0xe4eef5), Hex(0xc5d6e4), Hex(0xffffff), Hex(0xa9c4dc)},  // snow
     };
-    for (std::uint32_t i = 0; i < 3; ++i) {
-        Canvas& c = set.Add(grounds[i].name, 128, 128, 0.5f, 0.5f);
-        c.Fill(Box(64, 64, 64, 64), grounds[i].base);
-        c.Speckle(grounds[i].dark, 40, 2, 5, 11 + i);
-        c.Speckle(grounds[i].light, 30, 1.5f, 3.5f, 23 + i);
-    }
-    Canvas& water = set.Add("water", 128, 128, 0.5f, 0.5f);
-    water.Fill(Box(64, 64, 64, 64), pal::kWater);
-    water.Speckle(pal::kWater.Lighter(0.35f), 14, 2, 4, 5);
-    Canvas& cliff = set.Add("cliff", 128, 128, 0.5f, 0.1f);
-    cliff.Fill(Polygon({6, 115, 14, 40, 44, 14, 90, 20, 122, 52, 120, 115}), VGrad(pal::kStone, pal::kStoneDark, 14, 115), kOutline);
-    cliff.Shade(Polygon({20, 44, 46, 22, 70, 26, 40, 60}), 0.3f);
-    cliff.Fill(Capsule(60, 40, 72, 100, 1.5f), Canvas::OutlineColor());
+    for (std::uint32_t i = 0; i < 3; ++i)
+        for (int v = 0; v < kGroundVariants; ++v) {
+            const std::string name = grounds[i].name + (v ? "_v" + std::to_string(v) : std::string());
+            GroundTile(set.Add(name, 128, 128, 0.5f, 0.5f), grounds[i], v, 11 + i * 31 + v * 7);
+        }
+    Lake(set.Add("water", 128, 128, 0.5f, 0.5f));
+    Cliff(set.Add("cliff", 128, 128, 0.5f, 0.1f));
 }
 
 void DrawNature(Sprite_Set& set) {

@@ -1,10 +1,14 @@
-// Checks a screenshot for the desktop tests: image_check FILE [--size WxH] [--varied]
+// Checks a screenshot for the desktop tests: image_check FILE [--size WxH] [--varied] [--no-seams]
 // --size: the picture must be exactly W by H pixels; --varied: it must not be one flat colour
-// (at least kMinColours distinct colours). Prints what it found; exit 0 when every check holds.
+// (at least kMinColours distinct colours); --no-seams: no row or column, one or two pixels thick,
+// runs darker than the pixels on both its sides across most of the picture (the grid that tiles
+// bleeding their atlas neighbours draw). Prints what it found; exit 0 when every check holds.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/png.h"
 
@@ -25,16 +29,48 @@ std::size_t CountColours(const eng::Texture& image) {
     return colours.size();
 }
 
+constexpr int kSeamDarker = 8;         // grey levels below both neighbours
+constexpr float kSeamShare = 0.5f;     // of the line's pixels
+
+int Luma(const eng::Texture& image, int x, int y) {
+    const std::uint8_t* p = &image.pixels()[(static_cast<std::size_t>(y) * image.width() + x) * 4];
+    return (p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000;
+}
+
+// Lines across the picture (rows when `rows`, else columns) darker than both sides; "row 12",
+// "column 300"...
+std::vector<std::string> Seams(const eng::Texture& image, bool rows) {
+    const int lines = rows ? image.height() : image.width(), length = rows ? image.width() : image.height();
+    auto at = [&](int line, int i) { return rows ? Luma(image, i, line) : Luma(image, line, i); };
+    std::vector<std::string> found;
+    for (int line = 1; line + 1 < lines; ++line)
+        for (int thick = 1; thick <= 2 && line + thick < lines; ++thick) {
+            int dark = 0;
+            for (int i = 0; i < length; ++i) {
+                int inner = 0;
+                for (int k = 0; k < thick; ++k) inner = std::max(inner, at(line + k, i));
+                dark += inner + kSeamDarker <= at(line - 1, i) && inner + kSeamDarker <= at(line + thick, i);
+            }
+            if (dark >= kSeamShare * static_cast<float>(length)) {
+                found.push_back((rows ? "row " : "column ") + std::to_string(line));
+                break;
+            }
+        }
+    return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Fail("usage: image_check FILE [--size WxH] [--varied]");
+    if (argc < 2) return Fail("usage: image_check FILE [--size WxH] [--varied] [--no-seams]");
     int wantW = 0, wantH = 0;
-    bool varied = false;
+    bool varied = false, noSeams = false;
     for (int i = 2; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--varied") {
             varied = true;
+        } else if (a == "--no-seams") {
+            noSeams = true;
         } else if (a == "--size" && i + 1 < argc) {
             if (std::sscanf(argv[++i], "%dx%d", &wantW, &wantH) != 2 || wantW <= 0 || wantH <= 0)
                 return Fail(std::string("--size needs WxH, got '") + argv[i] + "'");
@@ -50,5 +86,14 @@ int main(int argc, char** argv) {
     if (wantW && (w != wantW || h != wantH))
         return Fail("expected " + std::to_string(wantW) + "x" + std::to_string(wantH));
     if (varied && colours < kMinColours) return Fail("the picture is (nearly) one flat colour");
+    if (noSeams) {
+        std::vector<std::string> seams = Seams(*image.texture, true);
+        for (std::string& c : Seams(*image.texture, false)) seams.push_back(std::move(c));
+        if (!seams.empty()) {
+            std::string list;
+            for (const std::string& l : seams) list += (list.empty() ? "" : ", ") + l;
+            return Fail("dark seams across the picture at " + list);
+        }
+    }
     return 0;
 }

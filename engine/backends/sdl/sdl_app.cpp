@@ -12,6 +12,8 @@
 #include "engine/backends/sdl/sdl_screenshot.h"
 #include "engine/core/log.h"
 #include "engine/platform/links.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_signature.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_metrics.h"
@@ -25,6 +27,9 @@ struct SdlApp::Impl {
     SdlRendererPtr renderer;
     std::optional<SdlPainter> painter;
     SdlEventMapper events;
+    bool vsync = false;        // the renderer waits for the display on present
+    bool mustRedraw = true;    // the window lost its picture (shown, exposed, resized)
+    std::uint64_t shownSignature = 0;
 
     ~Impl() {
         Links::SetOpener({});
@@ -40,6 +45,8 @@ struct SdlApp::Impl {
     void SyncSizes(World& world);
     void PumpEvents(World& world);
     int Loop(World& world, const SdlRunLimits& limits);
+    // Draws and presents the frame unless it is the picture already on screen; true if drawn.
+    bool Present(World& world, bool force, const std::string& screenshot, std::string& error);
 };
 
 SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {}
@@ -95,6 +102,8 @@ std::string SdlApp::Impl::CreateRenderer() {
     }
     if (!renderer) return std::string("cannot create a renderer: ") + SDL_GetError();
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    vsync = SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     return "";
 }
 
@@ -110,6 +119,10 @@ void SdlApp::Impl::PumpEvents(World& world) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncSizes(world);
+        if (e.type == SDL_WINDOWEVENT &&
+            (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED))
+            mustRedraw = true;
         events.Handle(e, world);
     }
 }
@@ -145,28 +158,38 @@ int SdlApp::Impl::Loop(World& world, const SdlRunLimits& limits) {
         const float dt = std::min(static_cast<float>(real), kMaxFrameSeconds);
         world.Tick(dt, real);
         pauseDelivered = events.paused();
-        painter->Draw(world);
         ++frames;
         frameTime += dt;
         const bool done = (limits.frames && frames >= *limits.frames) || (limits.seconds && frameTime >= *limits.seconds);
-        if (done && !limits.screenshot.empty()) {
-            std::string error = WriteScreenshot(renderer.get(), limits.screenshot);
-            if (!error.empty()) {
-                Log::Error("Screenshot failed: " + error);
-                world.SendAppEvent(AppEvent::Quit);
-                return 1;
-            }
+        std::string error;
+        const bool drew = Present(world, done, done ? limits.screenshot : std::string(), error);
+        if (!error.empty()) {
+            Log::Error("Screenshot failed: " + error);
+            world.SendAppEvent(AppEvent::Quit);
+            return 1;
         }
-        SDL_RenderPresent(renderer.get());
         if (done) {
             world.SendAppEvent(AppEvent::Quit);
             break;
         }
-        // Without vsync (software drawing) keep to about 60 frames a second.
+        // Paced to the display: a present with vsync has waited for it; otherwise (software
+        // drawing, or a frame kept as it was) sleep out the rest of the 60 fps budget.
         const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kTargetFrameSeconds) SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
+        if ((!drew || !vsync) && spent < kTargetFrameSeconds)
+            SDL_Delay(static_cast<Uint32>((kTargetFrameSeconds - spent) * 1000.0));
     }
     return 0;
+}
+
+bool SdlApp::Impl::Present(World& world, bool force, const std::string& screenshot, std::string& error) {
+    const std::uint64_t signature = DrawSignature(world.Service<DrawList>());
+    if (!force && !mustRedraw && signature == shownSignature) return false;
+    painter->Draw(world);
+    if (!screenshot.empty()) error = WriteScreenshot(renderer.get(), screenshot);
+    SDL_RenderPresent(renderer.get());
+    shownSignature = signature;
+    mustRedraw = false;
+    return true;
 }
 
 }  // namespace eng

@@ -1,8 +1,10 @@
 #include "engine/backends/sdl/sdl_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/backends/sdl/sdl_mip_levels.h"
 #include "engine/backends/sdl/sdl_radial_fill.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -80,7 +82,12 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     }
     if (c.dest.width <= 0 || c.dest.height <= 0) return;
     const bool plain = c.kind == DrawCommand::Kind::Rect || !c.texture;
-    SDL_Texture* t = plain ? textures_.White() : textures_.Get(c.texture);
+    const bool whole = c.source.width <= 0 || c.source.height <= 0;
+    // A sprite drawn much smaller than its pixels comes from a smaller copy of its texture.
+    int level = 0;
+    if (!plain && !whole)
+        level = PickLevel(std::min(c.dest.width / c.source.width, c.dest.height / c.source.height), SdlTextureCache::kLevels);
+    SDL_Texture* t = plain ? textures_.White() : textures_.Get(c.texture, level);
     if (!t) return;
     if (c.radialFill < 1) {
         DrawRadial(c, t, dest, angle);
@@ -91,9 +98,9 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
         SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
         return;
     }
-    const SDL_Rect src{static_cast<int>(std::lround(c.source.x)), static_cast<int>(std::lround(c.source.y)),
-                       static_cast<int>(std::lround(c.source.width)), static_cast<int>(std::lround(c.source.height))};
-    const bool whole = c.source.width <= 0 || c.source.height <= 0;
+    const float k = 1.0f / static_cast<float>(1 << level);
+    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * k)), static_cast<int>(std::lround(c.source.y * k)),
+                       static_cast<int>(std::lround(c.source.width * k)), static_cast<int>(std::lround(c.source.height * k))};
     SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }

@@ -1,7 +1,9 @@
 #include "engine/backends/sdl/sdl_texture_cache.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_mip_levels.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -17,28 +19,50 @@ std::vector<std::uint8_t> AlphaToRgba(const Texture& t) {
 
 }  // namespace
 
+SdlTexturePtr SdlTextureCache::Create(int width, int height, const void* rgba, const std::string& name) {
+    SdlTexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!t) {
+        Log::Error("Cannot upload the texture '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(t.get(), nullptr, rgba, width * 4);
+    return t;
+}
+
 bool SdlTextureCache::Upload(const Texture& source, Entry& entry) {
-    if (!entry.texture) {
-        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              source.width(), source.height()));
-        if (!entry.texture) {
-            Log::Error("Cannot upload the texture '" + source.name() + "': " + SDL_GetError());
-            return false;
-        }
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    if (source.format() == PixelFormat::RGBA8) {
-        SDL_UpdateTexture(entry.texture.get(), nullptr, source.pixels().data(), source.width() * 4);
-    } else {
-        std::vector<std::uint8_t> rgba = AlphaToRgba(source);
-        SDL_UpdateTexture(entry.texture.get(), nullptr, rgba.data(), source.width() * 4);
-    }
     entry.version = source.version();
+    const bool rgba = source.format() == PixelFormat::RGBA8;
+    // A texture without smaller copies (a fog tile, a cut) is updated in place.
+    if (entry.levels.size() == 1) {
+        if (rgba) {
+            SDL_UpdateTexture(entry.levels[0].get(), nullptr, source.pixels().data(), source.width() * 4);
+        } else {
+            const std::vector<std::uint8_t> converted = AlphaToRgba(source);
+            SDL_UpdateTexture(entry.levels[0].get(), nullptr, converted.data(), source.width() * 4);
+        }
+        return true;
+    }
+    RgbaImage image{source.width(), source.height(), rgba ? source.pixels() : AlphaToRgba(source)};
+    entry.levels.clear();
+    SdlTexturePtr full = Create(image.width, image.height, image.pixels.data(), source.name());
+    if (!full) return false;
+    entry.levels.push_back(std::move(full));
+    const bool large = rgba && source.width() >= kLevelsFromSize && source.height() >= kLevelsFromSize;
+    for (int level = 1; large && level < kLevels; ++level) {
+        image = HalfSize(image);
+        SdlTexturePtr smaller = Create(image.width, image.height, image.pixels.data(), source.name());
+        if (!smaller) break;
+        entry.levels.push_back(std::move(smaller));
+    }
     return true;
 }
 
-SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture) {
-    if (!texture) return White();
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, int& level) {
+    if (!texture) {
+        level = 0;
+        return White();
+    }
     auto it = entries_.find(texture.get());
     // Same address but a dead source: a new texture took the old one's place.
     if (it != entries_.end() && it->second.source.expired()) {
@@ -48,12 +72,15 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture) {
     if (it == entries_.end()) {
         Entry entry;
         entry.source = texture;
-        if (!Upload(*texture, entry)) entry.version = texture->version();  // don't retry each frame
+        Upload(*texture, entry);  // a failure is logged once; the entry stays empty
         it = entries_.emplace(texture.get(), std::move(entry)).first;
-    } else if (it->second.version != texture->version() && it->second.texture) {
+    } else if (it->second.version != texture->version() && !it->second.levels.empty()) {
         Upload(*texture, it->second);
     }
-    return it->second.texture.get();
+    const auto& levels = it->second.levels;
+    if (levels.empty()) return nullptr;
+    level = std::clamp(level, 0, static_cast<int>(levels.size()) - 1);
+    return levels[static_cast<std::size_t>(level)].get();
 }
 
 SDL_Texture* SdlTextureCache::White() {

@@ -125,6 +125,48 @@ TEST_F(TouchCameraTest, BoundsHoldThePanAndSpringBack) {
     EXPECT_NEAR(position().z, 0, 1e-4);
 }
 
+// The map's area holds what the camera shows: a pan past its edge and a zoom out near it both
+// spring back until the view lies on the area again, or on its middle where the view is larger.
+TEST_F(TouchCameraTest, ViewBoundsKeepTheViewOnTheAreaAtEveryZoom) {
+    const Rect area{-30, -30, 60, 60};
+    touch->viewBounds = area;
+    touch->zoomMax = 40;
+    auto expectOnArea = [&](const char* after) {
+        const Rect view = cam->GroundRect();
+        if (view.width <= area.width) {
+            EXPECT_GE(view.x, area.x - 1e-3f) << after;
+            EXPECT_LE(view.xMax(), area.xMax() + 1e-3f) << after;
+        } else {
+            EXPECT_NEAR(view.center().x, area.center().x, 1e-3f) << after;
+        }
+        if (view.height <= area.height) {
+            EXPECT_GE(view.y, area.y - 1e-3f) << after;
+            EXPECT_LE(view.yMax(), area.yMax() + 1e-3f) << after;
+        } else {
+            EXPECT_NEAR(view.center().y, area.center().y, 1e-3f) << after;
+        }
+    };
+    for (int i = 0; i < 4; ++i) Drag({500, 480}, {20, 480}, 10, 2);  // 40 units to the right
+    EXPECT_LE(cam->GroundRect().xMax(), area.xMax() + touch->overscroll + 1e-3f);  // held while dragging
+    d.Seconds(1);
+    expectOnArea("a pan past the right edge");
+    EXPECT_NEAR(cam->GroundRect().xMax(), area.xMax(), 1e-3f);  // right on the edge, not half a screen short
+
+    for (int i = 0; i < 4; ++i) Drag({270, 100}, {270, 900}, 10, 2);  // 66 units up the map
+    d.Seconds(1);
+    expectOnArea("a pan past the corner");
+
+    Wheel(-20);  // out to the limit: the view is now taller than the area
+
+    EXPECT_FLOAT_EQ(cam->orthographicSize, 40);
+    d.Seconds(1);
+    expectOnArea("a zoom out near the corner");
+
+    Wheel(12);  // back in
+    d.Seconds(1);
+    expectOnArea("a zoom in again");
+}
+
 TEST_F(TouchCameraTest, BlockedOrUncountedInputDoesNothing) {
     bool blocked = true, counting = true;
     touch->inputBlocked = [&] { return blocked; };

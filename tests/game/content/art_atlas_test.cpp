@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/png.h"
 #include "game/world/world_layout.h"
 
 namespace {
@@ -51,6 +56,45 @@ TEST(ArtAtlas, EverySpriteFitsAndEveryWorldFindsItsPictures) {
         ASSERT_TRUE(r.ok()) << r.error;
         EXPECT_TRUE(names.count(r.layout.ground.tile)) << r.layout.ground.tile;
         for (const auto& l : r.layout.landmarks) EXPECT_TRUE(names.count(l.sprite)) << l.sprite;
+    }
+}
+
+// Around every sprite its edge pixels run on over the atlas' padding, and no two padded sprites
+// meet: filtering at any zoom, or the desktop's smaller copies of the atlas, read only the
+// sprite's own edge at its border (no seam between ground tiles, no dark rim from a gap).
+TEST(ArtAtlas, EverySpriteHasItsExtrudedPadding) {
+    std::ifstream in(Content("art/atlas.json"));
+    const nlohmann::json atlas = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(atlas.is_discarded());
+    const int pad = atlas.value("padding", 0);
+    EXPECT_GE(pad, 8);  // an eighth size copy still keeps one pixel of it
+    eng::ImageResult png = eng::LoadPngFile(Content("art/atlas.png"));
+    ASSERT_TRUE(png.ok()) << png.error;
+    const eng::Texture& image = *png.texture;
+    auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = &image.pixels()[(static_cast<std::size_t>(y) * image.width() + x) * 4];
+        return std::array<std::uint8_t, 4>{p[0], p[1], p[2], p[3]};
+    };
+    struct Box {
+        std::string name;
+        int x0, y0, x1, y1;  // padded, end excluded
+    };
+    std::vector<Box> boxes;
+    for (const auto& s : atlas["sprites"]) {
+        const std::string name = s["name"];
+        const int x = s["x"], y = s["y"], w = s["w"], h = s["h"];
+        const Box b{name, x - pad, y - pad, x + w + pad, y + h + pad};
+        ASSERT_TRUE(b.x0 >= 0 && b.y0 >= 0 && b.x1 <= image.width() && b.y1 <= image.height()) << name;
+        int wrong = 0;
+        for (int py = b.y0; py < b.y1; ++py)
+            for (int px = b.x0; px < b.x1; ++px) {
+                const int ex = std::clamp(px, x, x + w - 1), ey = std::clamp(py, y, y + h - 1);
+                if (ex != px || ey != py) wrong += pixel(px, py) != pixel(ex, ey);
+            }
+        EXPECT_EQ(wrong, 0) << name << ": padding pixels that are not the sprite's edge";
+        for (const Box& o : boxes)
+            EXPECT_TRUE(b.x1 <= o.x0 || o.x1 <= b.x0 || b.y1 <= o.y0 || o.y1 <= b.y0) << name << " meets " << o.name;
+        boxes.push_back(b);
     }
 }
 

@@ -179,7 +179,11 @@ TEST_F(CoinFlyTest, OtherCurrenciesAndIconlessCollectablesAreIgnored) {
     effect->OnFlyRequest({270, 480, 0}, 5, Currency_Type::Wood, false);
     EXPECT_TRUE(effect->objectList.empty());
     effect->isCollectable = true;
-    effect->OnFireParticle({{270, 480, 0}, 5, Currency_Type::Collectable});
+    UI_Coin_Fly_Effect::Request iconless;
+    iconless.pos = {270, 480, 0};
+    iconless.amount = 5;
+    iconless.currencyType = Currency_Type::Collectable;
+    effect->OnFireParticle(iconless);
     EXPECT_TRUE(effect->objectList.empty());
     effect->OnFireParticle({{270, 480, 0}, 5, Currency_Type::Collectable, false, 0, nullptr, false, false, "icon_key"});
     EXPECT_EQ(effect->objectList.size(), 5u);

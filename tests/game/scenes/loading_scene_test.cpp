@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/platform/links.h"
 #include "engine/render/screen.h"
 #include "game/scenes/load_scene_controller.h"
@@ -107,6 +110,60 @@ TEST_F(LoadingScene, LaterRunsGoStraightToThePlaySceneAndCloseWhenTheWorldIsRead
     d.Seconds(0.6);
     EXPECT_FALSE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
     EXPECT_FALSE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+}
+
+// The panel answers each tap at once: the link button says the page opened (or a line says no
+// browser could open it), and "Accept" takes the panel away while the load finishes under the bar.
+TEST_F(LoadingScene, TheTermsPanelAnswersEveryTapAtOnce) {
+    Start();
+    Load_Scene_Controller* c = Controller();
+    d.Frames(1);
+    ASSERT_TRUE(c->objTermOfUse->activeSelf());
+    EXPECT_FALSE(c->txtToast->entity().activeSelf());
+
+    bool browser = false;
+    eng::Links::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return browser;
+    });
+    TapOn(c->btnPrivacyPolicy);
+    EXPECT_TRUE(c->txtToast->entity().activeSelf());
+    EXPECT_EQ(c->txtToast->text, Load_Scene_Controller::kPrivacyPolicyNotOpened);
+    EXPECT_EQ(c->txtPrivacyPolicy->text, "Privacy Policy");
+    d.Seconds(Load_Scene_Controller::kToastSeconds + 0.1);
+    EXPECT_FALSE(c->txtToast->entity().activeSelf());
+    browser = true;
+    TapOn(c->btnPrivacyPolicy);
+    EXPECT_EQ(c->txtPrivacyPolicy->text, Load_Scene_Controller::kPrivacyPolicyOpened);
+    EXPECT_FALSE(c->txtToast->entity().activeSelf());
+    EXPECT_EQ(opened.size(), 2u);
+
+    TapOn(c->btnTermOfUseOkay);
+    EXPECT_FALSE(c->objTermOfUse->activeSelf());  // gone with the tap, not when the world is up
+    EXPECT_TRUE(c->objLoadingBar->activeSelf());
+    d.Seconds(1.1);
+    EXPECT_EQ(Active(), kPlaySceneName);
+}
+
+// On a resume the bar climbs with the load's stages (the play scene's load, then each zone) and
+// never sits still at 0 % until the map appears.
+TEST_F(LoadingScene, OnAResumeTheBarFollowsTheStagesOfTheLoad) {
+    folder.files().WriteText(Save::kTermsFile, "1\n");
+    Start();
+    Load_Scene_Controller* c = Controller();
+    std::vector<int> shown;
+    bool ready = false;
+    Load_Scene_Controller::onDestroyLoadingScreen.Add([&] { ready = true; });
+    for (int i = 0; i < 60 * 30 && !ready; ++i) {
+        d.Frames(1);
+        if (ready) break;
+        const int percent = std::stoi(c->txtLoadingPercent->text);
+        if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+    }
+    ASSERT_TRUE(ready);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    const auto between = std::count_if(shown.begin(), shown.end(), [](int p) { return p > 0 && p < 100; });
+    EXPECT_GE(between, 3) << ::testing::PrintToString(shown);
 }
 
 TEST_F(LoadingScene, TheOverlayStaysUntilTheIntroHasFadedIn) {

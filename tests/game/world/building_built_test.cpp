@@ -126,7 +126,12 @@ TEST_F(Construction, FinishedDecorationPaysItsBonusGems) {
     int i = 0;
     for (const Case& c : cases) {
         db->decoration_List.datas.clear();
-        if (c.hasRow) db->decoration_List.datas.push_back({.uid = "deco", .bonusGem = c.bonusGem});
+        if (c.hasRow) {
+            Decoration_List::Data row;
+            row.uid = "deco";
+            row.bonusGem = c.bonusGem;
+            db->decoration_List.datas.push_back(row);
+        }
         Make(Object_Resources_Data::BuildingsType::Decoration, "RES_D" + std::to_string(i++));
         node->data.uid = "deco";
         node->data.objectSize = c.size;

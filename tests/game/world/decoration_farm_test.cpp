@@ -19,7 +19,12 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         looks.datas.resize(4);
-        db->decoration_List.datas.push_back({.uid = "deco", .minDrop = 2, .maxDrop = 4, .produceTime = 30});
+        Decoration_List::Data row;
+        row.uid = "deco";
+        row.minDrop = 2;
+        row.maxDrop = 4;
+        row.produceTime = 30;
+        db->decoration_List.datas.push_back(row);
         auto& e = d.world().CreateEntity("deco");
         node = &e.AddComponent<Fake_Site_Node>();
         node->data.uid = "deco";

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <string>
 
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
@@ -33,10 +35,13 @@ protected:
         return loaded.layout;
     }
 
+    // The ground layer's pictures of a sprite; a ground tile counts with its variants ("_v1"...).
     std::vector<eng::SpriteRenderer*> Art(const std::string& sprite) {
         std::vector<eng::SpriteRenderer*> out;
         for (eng::SpriteRenderer* r : world().FindAll<eng::SpriteRenderer>(true))
-            if (r->sprite && r->sprite->name == sprite && r->sortingLayerName == kGroundSortingLayer) out.push_back(r);
+            if (r->sprite && r->sortingLayerName == kGroundSortingLayer &&
+                (r->sprite->name == sprite || r->sprite->name.rfind(sprite + "_v", 0) == 0))
+                out.push_back(r);
         return out;
     }
 
@@ -85,6 +90,30 @@ TEST_F(LayoutArtTest, PlacesAndObstaclesOfWorldOneAreDrawn) {
     EXPECT_TRUE(drawnAt("king", layout.king));
     auto& render = world().Service<eng::RenderService>();
     EXPECT_LT(render.SortingLayerIndex(kGroundSortingLayer), render.SortingLayerIndex(kNodeSortingLayer));
+}
+
+// The ground mixes a few variants of its tile, each cell always the same one, and covers the
+// whole square the camera may show around the walkable disc.
+TEST_F(LayoutArtTest, GroundVariesByCellTheSameWayAtEveryStart) {
+    auto cells = [&](const World_Layout& layout) {
+        std::map<std::pair<int, int>, std::string> out;
+        for (const eng::SpriteRenderer* t : Art(layout.ground.tile)) {
+            const eng::Vec3 p = t->transform().position();
+            out[{static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.z))}] = t->sprite->name;
+        }
+        return out;
+    };
+    const World_Layout layout = Open(0);
+    const auto first = cells(layout);
+    std::map<std::string, int> uses;
+    for (const auto& [cell, name] : first) ++uses[name];
+    EXPECT_GE(uses.size(), 3u);
+    for (const auto& [name, count] : uses) EXPECT_GT(count, static_cast<int>(first.size()) / 10) << name;
+    EXPECT_EQ(cells(Open(0)), first);
+    const std::vector<eng::SpriteRenderer*> tiles = Art(layout.ground.tile);
+    const float r = layout.ground.radius - 0.05f;
+    for (eng::Vec2 corner : {eng::Vec2{r, r}, eng::Vec2{-r, r}, eng::Vec2{r, -r}, eng::Vec2{-r, -r}})
+        EXPECT_TRUE(Covers(tiles, corner, false)) << corner.x << ", " << corner.y;
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The fog's picture: a revealer's disc clears every tile it reaches, and the tiles' images agree
+// along their borders, so the drawn edge is one soft curve.
+#include "game/world/fog_of_war_shade.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/world/node_templates.h"
+#include "tests/support/driver.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int kN = Fog_Of_War_Shade::kTilePixels, kA = Fog_Of_War_Shade::kApron;
+constexpr float kPixel = 1 / Fog_Of_War_Shade::kPixelsPerUnit;
+constexpr float kTile = kN * kPixel;
+
+class FogShadeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        shade = &d.world().CreateEntity("Fog_Of_War_Shade").AddComponent<Fog_Of_War_Shade>();
+        shade->Setup(24, kFogSortingLayer);  // tile borders at every multiple of 8 from -24 to 24
+    }
+    testing_support::Driver d;
+    Fog_Of_War_Shade* shade = nullptr;
+};
+
+struct Disc {
+    const char* where;
+    eng::Vec3 centre;
+    float radius;
+};
+
+const Disc kDiscs[] = {
+    {"inside a tile", {4, 0, 4}, 2},
+    {"on an edge", {0, 0, 4}, 3},
+    {"on a corner", {8, 0, 8}, 3},
+    {"over many tiles", {-1, 0, 1}, 10},
+};
+
+TEST_F(FogShadeTest, ADiscClearsEveryTileItTouchesWithNoStepAtTheBorders) {
+    const float fog = shade->fogColor.a;
+    for (const Disc& disc : kDiscs) {
+        SCOPED_TRACE(disc.where);
+        SetUp();
+        shade->Reveal(disc.centre, disc.radius);
+        // Clear inside the disc, hidden well outside, whichever tile the point is in.
+        for (int i = 0; i < 16; ++i) {
+            const float a = static_cast<float>(i) * 0.3927f;
+            const eng::Vec3 dir{std::cos(a), 0, std::sin(a)};
+            EXPECT_LT(shade->AlphaAt(disc.centre + dir * (disc.radius - 0.3f)), 0.01f) << i;
+            EXPECT_NEAR(shade->AlphaAt(disc.centre + dir * (disc.radius + Fog_Of_War_Shade::kEdge + 0.5f)), fog, 1e-3f) << i;
+        }
+        // Across every border line near the disc, neighbouring pixels differ no more than they do
+        // inside a tile: the rim is one ramp, not cut at the border.
+        const float rim = disc.radius + Fog_Of_War_Shade::kEdge;
+        // The ramp's largest step between neighbouring pixels, and the 8-bit rounding.
+        const float inside = fog * kPixel / Fog_Of_War_Shade::kEdge + 2.0f / 255;
+        for (float border = -24; border <= 24; border += kTile) {
+            if (std::fabs(border - disc.centre.x) > rim && std::fabs(border - disc.centre.z) > rim) continue;
+            for (float along = -rim; along <= rim; along += kPixel) {
+                const float x0 = border - kPixel / 2, x1 = border + kPixel / 2;
+                const eng::Vec3 l{x0, 0, disc.centre.z + along}, r{x1, 0, disc.centre.z + along};
+                EXPECT_LE(std::fabs(shade->AlphaAt(l) - shade->AlphaAt(r)), inside) << "x border " << border;
+                const eng::Vec3 b{disc.centre.x + along, 0, x0}, t{disc.centre.x + along, 0, x1};
+                EXPECT_LE(std::fabs(shade->AlphaAt(b) - shade->AlphaAt(t)), inside) << "z border " << border;
+            }
+        }
+    }
+}
+
+// Each image's apron holds its neighbours' edge pixels, so a filtered draw of one tile blends into
+// the next exactly as the pixels inside a tile blend into each other.
+TEST_F(FogShadeTest, EveryTileImageRepeatsItsNeighboursAlongItsBorders) {
+    for (const Disc& disc : kDiscs) shade->Reveal(disc.centre, disc.radius);
+    const int n = shade->tilesPerSide();
+    int compared = 0;
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx + 1 < n; ++tx) {
+            const eng::Texture& left = shade->TileImage(tx, tz);
+            const eng::Texture& right = shade->TileImage(tx + 1, tz);
+            for (int y = kA; y < kA + kN; ++y) {
+                ASSERT_EQ(left.GetAlpha(kA + kN, y), right.GetAlpha(kA, y)) << tx << "," << tz << " row " << y;
+                ASSERT_EQ(right.GetAlpha(0, y), left.GetAlpha(kA + kN - 1, y)) << tx << "," << tz << " row " << y;
+                compared += left.GetAlpha(kA + kN, y) < shade->fogColor.a;
+            }
+        }
+    // Rows are from the top (largest z): tile tz + 1 lies above tile tz.
+    for (int tz = 0; tz + 1 < n; ++tz)
+        for (int tx = 0; tx < n; ++tx) {
+            const eng::Texture& below = shade->TileImage(tx, tz);
+            const eng::Texture& above = shade->TileImage(tx, tz + 1);
+            for (int x = kA; x < kA + kN; ++x) {
+                ASSERT_EQ(below.GetAlpha(x, 0), above.GetAlpha(x, kA + kN - 1)) << tx << "," << tz << " column " << x;
+                ASSERT_EQ(above.GetAlpha(x, kA + kN), below.GetAlpha(x, kA)) << tx << "," << tz << " column " << x;
+            }
+        }
+    EXPECT_GT(compared, 0);  // the discs did reach the borders
+}
+
+}  // namespace
