@@ -12,7 +12,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/scenes/world_template.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/object_resources.h"
 #include "game/world/resources_drop.h"
 #include "game/world/world_controller.h"
@@ -78,7 +78,7 @@ BENCHMARK(BM_WorldToWorldReady)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 void BM_FellTreeAmongPickups(benchmark::State& state) {
     Map_Scene scene(NewSave());
     eng::World& w = scene.driver.world();
-    Worker& worker = w.CreateEntity("WORKER_1").AddComponent<Worker>();
+    Base_Object& worker = w.CreateEntity("WORKER_1").AddComponent<Base_Object>();
     auto trees = w.FindAll<Object_Resources>();
     std::size_t next = 0;
     for (auto _ : state) {

@@ -32,6 +32,8 @@ struct Worker_Data : Base_Scriptable_Object {
         v("rewardResourcesData", rewardResourcesData);
         v("attackSfxs", attackSfxs);
     }
+    // One of the attack sounds at random; "" without any.
+    std::string m_AttackSfx() const;
 };
 
 struct Beast_Data : Base_Scriptable_Object {

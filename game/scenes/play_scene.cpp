@@ -27,6 +27,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/units/build_units.h"
 #include "game/world/building_map_objects.h"
 #include "game/world/map_feedback.h"
 #include "game/world/world_map_objects.h"
@@ -125,6 +126,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     gameWorld.toParentDropResources = &world.CreateEntity("Drop Resources", &gameWorld.transform());
     BuildWorldMapObjects(world);
     BuildBuildingServices(world);
+    BuildUnits(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }

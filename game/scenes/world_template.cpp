@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/touch_camera.h"
 #include "game/presentation/camera_lerp_to_target.h"
+#include "game/units/build_units.h"
 #include "game/world/map_marker.h"
 #include "game/world/site_objects.h"
 #include "game/world/world_controller.h"
@@ -33,6 +34,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
     BuildWorldMapOfLayout(world, root, layout);
+    BuildUnitsOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
     // The player pans over the map and no farther: the view keeps to the square around the

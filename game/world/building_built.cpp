@@ -10,7 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void Building_Built::SetupTimer(float timer, float realMaxTime) {
     if (Building_Inventory::Data* row = Row()) row->builtTimer = timer;
 }
 
-void Building_Built::StartTime(Worker* w) {
+void Building_Built::StartTime(Base_Object* w) {
     if (maxTime > 0) return;
     builtTimer = maxBuiltTimer;
     worker = w;

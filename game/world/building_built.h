@@ -12,12 +12,12 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
 #include "game/presentation/fly_with_icon_events.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
-class Worker;
+class Base_Object;
 
 class Building_Built : public eng::Component, public Holder_Access, public Building_Built_Events {
 public:
@@ -26,7 +26,7 @@ public:
 
     eng::Ref<Site_Node> object_Resources;
     float builtTimer = 0;
-    eng::Ref<Worker> worker;
+    eng::Ref<Base_Object> worker;
     float maxBuiltTimer = 0;
     float realMaxTimeCost = 0;
     float maxTime = 0;
@@ -36,7 +36,7 @@ public:
     void Bind(Site_Node& node);
 
     void SetupTimer(float timer, float realMaxTimeCost);
-    void StartTime(Worker* worker);
+    void StartTime(Base_Object* worker);
     float m_BuiltTimer() const { return builtTimer; }
     bool IsCounting() const { return maxTime > 0; }
 

@@ -76,7 +76,7 @@ void Building_Upgrade::RaiseTier() {
     onUpgrade();
 }
 
-void Building_Upgrade::Upgrading(float timePass, Worker* builder) {
+void Building_Upgrade::Upgrading(float timePass, Base_Object* builder) {
     Site_Node* node = object_Resources.get();
     if (!node) return;
     node->PlayTakeDamage();

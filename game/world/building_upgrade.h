@@ -9,7 +9,7 @@
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {
@@ -42,7 +42,7 @@ public:
 
     void MarkAsUpgradable();
     void SetupTimer(float timer);
-    void Upgrading(float timePass, Worker* builder);
+    void Upgrading(float timePass, Base_Object* builder);
     void Load(const Save_Damaged_Resources::Data& damagedResources);
     void VisualizeUpgrade();
     // The tier's sprite for a house with that many bed upgrades in a world; empty for a tier or

@@ -4,7 +4,6 @@
 #include "engine/scene/transform.h"
 #include "game/world/fog_of_war_temporary_revealer.h"
 #include "game/world/fog_of_war_temporary_revealer_pooling.h"
-#include "game/world/neighbour_units.h"
 
 namespace game {
 
@@ -50,7 +49,6 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(eng::Entity& actor, bool i
         container->fog_Of_War_Temporary_Revealer->entity().SetActive(true);
     }
     container->TemporaryReveal(&actor, isNotTurnOffObjsRevealer);
-    if (auto* worker = actor.GetComponent<Worker>()) worker->fog_Of_War_Temporary_Revealer_Container = container;
 }
 
 }  // namespace game

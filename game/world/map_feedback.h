@@ -9,13 +9,13 @@
 
 namespace game {
 
-class Worker;
+class Base_Object;
 
 struct Map_Feedback {
     static eng::Static<std::function<void(eng::Vec3, float)>> playPuff;  // state-change puff, scale
     static eng::Static<std::function<void(eng::Vec3)>> playBuildingDone;
     static eng::Static<std::function<void()>> playKingTap;
-    static eng::Static<std::function<void(Worker*)>> showWorkerTick;
+    static eng::Static<std::function<void(Base_Object*)>> showWorkerTick;
 
     // Points the hooks at the scene's sound controller and effect pools, looked up at each call.
     static void ConnectSceneServices();
@@ -29,7 +29,7 @@ struct Map_Feedback {
     static void KingTap() {
         if (playKingTap.get()) playKingTap.get()();
     }
-    static void WorkerTick(Worker* w) {
+    static void WorkerTick(Base_Object* w) {
         if (w && showWorkerTick.get()) showWorkerTick.get()(w);
     }
 };

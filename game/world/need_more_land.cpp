@@ -23,7 +23,7 @@ std::vector<Site_Node*> Need_More_Land::m_AlreadyTargetList() const {
     return out;
 }
 
-bool Need_More_Land::IsBuilderNotHadInList(const Worker* w) const {
+bool Need_More_Land::IsBuilderNotHadInList(const Base_Object* w) const {
     return std::none_of(needMoreLandRequestLists.begin(), needMoreLandRequestLists.end(),
                         [w](const NeedMoreLandRequestList& e) { return e.worker.get() == w; });
 }
@@ -35,7 +35,7 @@ void Need_More_Land::PruneTakenSites() {
     });
 }
 
-void Need_More_Land::DropEntry(std::size_t i, Worker& w) {
+void Need_More_Land::DropEntry(std::size_t i, Base_Object& w) {
     needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
@@ -43,7 +43,7 @@ void Need_More_Land::DropEntry(std::size_t i, Worker& w) {
         world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
 }
 
-Site_Node* Need_More_Land::RequestNeedMoreLand(Worker* w, bool isRemoveNotWoodRequest) {
+Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotWoodRequest) {
     if (!Resource_Priority::isSorted || !w) return nullptr;
     PruneTakenSites();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -62,7 +62,7 @@ Site_Node* Need_More_Land::RequestNeedMoreLand(Worker* w, bool isRemoveNotWoodRe
         break;
     }
     Site_Node* next = m_GetNextTargetToBuild();
-    if (next) needMoreLandRequestLists.push_back({eng::Ref<Worker>(w), eng::Ref<Site_Node>(next)});
+    if (next) needMoreLandRequestLists.push_back({eng::Ref<Base_Object>(w), eng::Ref<Site_Node>(next)});
     return next;
 }
 

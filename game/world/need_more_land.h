@@ -9,7 +9,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {
@@ -19,7 +19,7 @@ class Resource_Priority;
 class Need_More_Land : public eng::Component, public Holder_Access, public eng::Singleton<Need_More_Land> {
 public:
     struct NeedMoreLandRequestList {
-        eng::Ref<Worker> worker;
+        eng::Ref<Base_Object> worker;
         eng::Ref<Site_Node> object_Resources;
     };
 
@@ -29,17 +29,17 @@ public:
     void OnCreate() override;
 
     // The builder's site, kept or newly chosen; null before the sites are sorted or when none fits.
-    Site_Node* RequestNeedMoreLand(Worker* w, bool isRemoveNotWoodRequest = false);
+    Site_Node* RequestNeedMoreLand(Base_Object* w, bool isRemoveNotWoodRequest = false);
     Site_Node* m_GetNextTargetToBuild();
     std::vector<Site_Node*> m_AlreadyTargetList() const;
     Site_Node* m_GetNextTargetForCutter();
-    bool IsBuilderNotHadInList(const Worker* w) const;
+    bool IsBuilderNotHadInList(const Base_Object* w) const;
 
 private:
     Resource_Priority* Priority() const;
     void PruneTakenSites();
     // The builder gives up a pending stone or copper decoration and its marked step.
-    void DropEntry(std::size_t i, Worker& w);
+    void DropEntry(std::size_t i, Base_Object& w);
 };
 
 }  // namespace game

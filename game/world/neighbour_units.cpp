@@ -3,7 +3,6 @@
 namespace game {
 
 eng::StaticEvent<> King::onNeedMoreZone;
-eng::StaticEvent<> Object_Movement::onNeedToSpawnNextZone;
 Beast::OnDead Beast::onDead;
 
 }  // namespace game

@@ -26,7 +26,8 @@
 namespace game {
 
 struct Save_Data;
-class Worker;
+class Base_Object;
+class Action_Timer;
 class Object_Resources_Obstacle;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
@@ -39,7 +40,7 @@ public:
     using OnDeadStatic = eng::StaticEvent<Object_Resources*>;
     using OnSpriteChange = eng::Event<eng::SpritePtr, int>;
     using OnAddStump = eng::StaticEvent<Object_Resources*>;
-    using OnResourceDropped = eng::StaticEvent<Object_Resources*, Worker*>;
+    using OnResourceDropped = eng::StaticEvent<Object_Resources*, Base_Object*>;
     using OnMarkChange = eng::Event<bool>;
 
     static OnResourceSync onResourceSync;        // once per node, by Spawn
@@ -98,13 +99,13 @@ public:
     float GetRandomStartDamage() const;
 
     // --- work ---
-    void Gathering(float dmg, Worker* worker);
-    void Cleaning(float dmg, Worker* worker);
-    void VisualizeCleaning(Worker* worker);
+    void Gathering(float dmg, Base_Object* worker);
+    void Cleaning(float dmg, Base_Object* worker);
+    void VisualizeCleaning(Base_Object* worker);
     void AddStump(Worker_Group_Type type);
-    void Drop(Worker* worker);
-    void AdditionalDropStateChange(Worker* worker, int index);
-    void AdditionalDropStumpCleaned(Worker* worker);
+    void Drop(Base_Object* worker);
+    void AdditionalDropStateChange(Base_Object* worker, int index);
+    void AdditionalDropStumpCleaned(Base_Object* worker);
     eng::Vec3 RandomDropPosition(eng::Vec3 centre);
     bool IsDropCloseToOtherDrop(eng::Vec3 q) const;
     eng::Vec3 GetRandomActionPositionForDropResources() const;
@@ -117,6 +118,16 @@ public:
     eng::Entity* GetActionPosition();
     void ReturnActionPosition(eng::Entity* slot);
     bool IsNotHadAnyWorkersWorkOn() const;
+    // The farm of a plot, null for any other node.
+    void SetObjectResourcesGroup(Object_Resources_Group* g) override;
+    // The progress label over the node, from the action-timer pool, and the hit pulse.
+    bool IsActionTimerShown() const override;
+    void ShowActionTimer(const std::string& text, float fill) override;
+    void SetObjActionTimerHeight(float extra) override { actionTimerExtraHeight = extra; }
+    void HideActionTimer() override;
+    void PlayTakeDamage() override;
+    eng::Entity* m_ObjActionTimer() const;
+    Object_Resources_Group* m_ObjectResourcesGroup() const { return object_Resources_Group.get(); }
 
     // --- properties ---
     const std::string& m_UID();
@@ -167,6 +178,9 @@ private:
     void MarkedParts(bool v);
 
     std::string uid;
+    eng::Ref<Object_Resources_Group> object_Resources_Group;
+    eng::Ref<Action_Timer> actionTimer;
+    float actionTimerExtraHeight = 0;
     std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array
 };
 

@@ -30,7 +30,7 @@ std::string DropPrefab(Scriptable_Object_Holder* holder, const std::string& uid)
 
 }  // namespace
 
-void Object_Resources::Drop(Worker* worker) {
+void Object_Resources::Drop(Base_Object* worker) {
     dropPositions.clear();
     const bool builder = worker_Group_Type == Worker_Group_Type::Builder;
     const int n = static_cast<int>(sprites.size());
@@ -58,7 +58,7 @@ void Object_Resources::Drop(Worker* worker) {
     }
 }
 
-void Object_Resources::AdditionalDropStateChange(Worker* worker, int index) {
+void Object_Resources::AdditionalDropStateChange(Base_Object* worker, int index) {
     const Resource_State_Data* s = State(index);
     if (!worker || !s || s->additionalDrop01Chance <= 0) return;
     if (static_cast<float>(eng::Random::Global().Range(0, 100)) > s->additionalDrop01Chance) return;
@@ -70,7 +70,7 @@ void Object_Resources::AdditionalDropStateChange(Worker* worker, int index) {
     }
 }
 
-void Object_Resources::AdditionalDropStumpCleaned(Worker* worker) {
+void Object_Resources::AdditionalDropStumpCleaned(Base_Object* worker) {
     if (object_Resources_Data && !object_Resources_Data->States().empty())
         AdditionalDropStateChange(worker, static_cast<int>(object_Resources_Data->States().size()) - 1);
 }

@@ -1,5 +1,7 @@
 // The node as a building site: its companions at spawn and when it is marked.
 #include "game/foundation/save.h"
+#include "game/units/framework/action_timer.h"
+#include "game/units/framework/take_damage_animation.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
@@ -27,6 +29,37 @@ eng::Entity* Object_Resources::GetActionPosition() {
 
 void Object_Resources::ReturnActionPosition(eng::Entity* slot) {
     if (auto* slots = entity().GetComponent<Object_Resources_Action_Position>()) slots->ReturnActionPosition(slot);
+}
+
+void Object_Resources::SetObjectResourcesGroup(Object_Resources_Group* g) { object_Resources_Group = g; }
+
+bool Object_Resources::IsActionTimerShown() const {
+    const Action_Timer* t = actionTimer.get();
+    return t && t->entity().activeSelf();
+}
+
+eng::Entity* Object_Resources::m_ObjActionTimer() const { return actionTimer ? &actionTimer->entity() : nullptr; }
+
+void Object_Resources::ShowActionTimer(const std::string& text, float fill) {
+    if (!IsActionTimerShown()) {
+        actionTimer = Action_Timer_Pooling::Take();
+        if (!actionTimer) return;  // no pool in this scene
+        actionTimer->transform().SetPosition(transform().position() + eng::Vec3{0, actionProcessHeight + actionTimerExtraHeight, 0});
+        actionTimer->SetText(text, false);
+    }
+    actionTimer->SetTimeLeft(fill);
+}
+
+void Object_Resources::HideActionTimer() {
+    Action_Timer* t = actionTimer.get();
+    if (!t) return;
+    if (auto* pool = Action_Timer_Pooling::Get()) pool->ReturnObject(&t->entity());
+    else t->entity().SetActive(false);
+    actionTimer.reset();
+}
+
+void Object_Resources::PlayTakeDamage() {
+    if (auto* pulse = entity().GetComponent<Take_Damage_Animation>()) pulse->PlayTakeDamage();
 }
 
 bool Object_Resources::IsNotHadAnyWorkersWorkOn() const {

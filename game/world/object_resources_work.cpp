@@ -15,7 +15,7 @@ void Object_Resources::Store() {
         data->save_Damaged_Resources.StoreDamagedNode(m_UID(), damage, damage_cleaning, currentDropped);
 }
 
-void Object_Resources::Gathering(float dmg, Worker* worker) {
+void Object_Resources::Gathering(float dmg, Base_Object* worker) {
     if (isCannotBeAttack) return;
     damage += dmg;
     VisualizeSprite();
@@ -53,7 +53,7 @@ void Object_Resources::AddStump(Worker_Group_Type type) {
     if (Save_Data* data = WorldData()) data->stump_Inventory.AddData(m_UID(), type);
 }
 
-void Object_Resources::Cleaning(float dmg, Worker* worker) {
+void Object_Resources::Cleaning(float dmg, Base_Object* worker) {
     if (isCannotBeAttack || !WorldData()) return;
     damage_cleaning += dmg;
     Store();
@@ -61,7 +61,7 @@ void Object_Resources::Cleaning(float dmg, Worker* worker) {
     onHit.Invoke();
 }
 
-void Object_Resources::VisualizeCleaning(Worker* worker) {
+void Object_Resources::VisualizeCleaning(Base_Object* worker) {
     // A node without a template has no stump to clear.
     if (!object_Resources_Data || damage_cleaning < m_MaxCleanHp()) return;
     Save_Data* data = WorldData();

@@ -13,7 +13,7 @@
 
 namespace game {
 
-class Worker;
+class Base_Object;
 class Object_Resources_Group;
 class Object_Resources_Invisible_Built;
 
@@ -31,8 +31,8 @@ public:
     virtual const Object_Resources_Data* m_ObjectResourcesData() const = 0;
     virtual int m_CurrentSpriteSector() const = 0;
 
-    virtual void Gathering(float dmg, Worker* worker) = 0;
-    virtual void Cleaning(float dmg, Worker* worker) = 0;
+    virtual void Gathering(float dmg, Base_Object* worker) = 0;
+    virtual void Cleaning(float dmg, Base_Object* worker) = 0;
     virtual void Initialize(float damage, Save_Damaged_Resources::Data* saveData, bool isFromFarmUpgrade = false,
                             bool isForce = false, bool isNotChangeSprite = false) = 0;
     virtual void AddStump(Worker_Group_Type type) = 0;

@@ -1,3 +1,4 @@
+#include "game/units/framework/take_damage_animation.h"
 #include "game/world/site_objects.h"
 
 #include <algorithm>
@@ -66,6 +67,7 @@ Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, co
     node.worker_Group_Type = type;
     node.m_ObjectResourcesData(w.Service<Object_Resources_Data_Library>().Find(templateName));
     node.spriteRenderer = &Picture(w, e, "Sprite");
+    e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it
     return node;
 }
 

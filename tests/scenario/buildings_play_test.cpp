@@ -104,7 +104,7 @@ TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
     EXPECT_LE(priority->datas.front()->m_Distance(), priority->datas.back()->m_Distance());
 
     auto& group = world.CreateEntity("Builders").AddComponent<game::Worker_Group>();
-    auto& builder = world.CreateEntity("WORKER_1", &group.transform()).AddComponent<game::Worker>();
+    auto& builder = world.CreateEntity("WORKER_1", &group.transform()).AddComponent<game::Base_Object>();
     group.firstWorker = &builder;
     game::Site_Node* site = game::Need_More_Land::Get()->RequestNeedMoreLand(&builder);
     ASSERT_NE(site, nullptr);

@@ -4,18 +4,17 @@
 
 #include <vector>
 
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 
 namespace testing_support {
 
-// Half of one tree's hit points and all of the next one's, by a woodcutter standing by; the
+// Half of one tree's hit points and all of the next one's, by a striker standing by; the
 // hits pay their pickups.
 inline void CutTwoTrees(Play_Run& run) {
     eng::World& w = run.driver.world();
-    game::Worker& worker = w.CreateEntity("WORKER_1").AddComponent<game::Worker>();
-    worker.worker_Group_Type = game::Worker_Group_Type::Woodcutter;
+    game::Base_Object& worker = w.CreateEntity("WORKER_1").AddComponent<game::Base_Object>();
     std::vector<game::Object_Resources*> trees;
     for (game::Object_Resources* node : w.FindAll<game::Object_Resources>())
         if (node->m_WorkerGroupType() == game::Worker_Group_Type::Woodcutter && node->m_IsAlive() &&

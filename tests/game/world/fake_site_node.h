@@ -44,12 +44,12 @@ public:
     Worker_Group_Type m_WorkerGroupType() const override { return type; }
     const Object_Resources_Data* m_ObjectResourcesData() const override { return hasData ? &data : nullptr; }
     int m_CurrentSpriteSector() const override { return sector; }
-    void Gathering(float dmg, Worker*) override {
+    void Gathering(float dmg, Base_Object*) override {
         damage += dmg;
         hit();
         if (!m_IsAlive()) spriteChange();
     }
-    void Cleaning(float dmg, Worker*) override {
+    void Cleaning(float dmg, Base_Object*) override {
         if (m_IsAlive() || clean || dmg <= 0) return;
         clean = true;
         cleanEvent(this);

@@ -11,7 +11,7 @@
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/map_fixture.h"
 #include "game/world/fog_of_war_start_area.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 
 using namespace game;
 using map_test::Map_Fixture;
@@ -178,7 +178,7 @@ TEST_F(StartAreaTest, AroundTheKingIsRevealedAtWorldReady) {
     EXPECT_LT(Fog_Of_War_Shade::Get()->AlphaAt(layout.king), 0.01f);
     EXPECT_GT(Fog_Of_War_Shade::Get()->AlphaAt({-12, 0, 0}), 0.5f);
     // The layout's ground is walkable: pickups of a felled tree land on it.
-    inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Worker>());
+    inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Base_Object>());
     for (auto& rec : data().resources_Drop_Inventory.datas) EXPECT_TRUE(world().Service<eng::NavMesh>().IsOnMesh(rec.dropPos));
 }
 

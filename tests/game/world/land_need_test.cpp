@@ -56,9 +56,9 @@ protected:
         det.World_onInitPhase2();
         return node;
     }
-    Worker& Builder() {
+    Base_Object& Builder() {
         auto& group = d.world().CreateEntity("group").AddComponent<Worker_Group>();
-        auto& w = d.world().CreateEntity("builder", &group.transform()).AddComponent<Worker>();
+        auto& w = d.world().CreateEntity("builder", &group.transform()).AddComponent<Base_Object>();
         group.firstWorker = &w;
         return w;
     }
@@ -71,7 +71,7 @@ const Row kHouse{1, false, false, true}, kFarm{2, false, true, false}, kDecor{3,
 TEST_F(LandNeed, NoSiteIsHandedOutUntilTwoSecondsAfterTheLastRegistration) {
     Orders({kHouse});
     Fake_Site_Node& far = Site(8, Kind::House);
-    Worker& w = Builder();
+    Base_Object& w = Builder();
     d.Seconds(1.5);
     Fake_Site_Node& near = Site(3, Kind::House);  // restarts the wait
     d.Seconds(1.5);
@@ -116,8 +116,8 @@ TEST_F(LandNeed, BuildersGetTheirOwnSitesAndANewOneOnceTheirsIsTaken) {
     Fake_Site_Node& b = Site(5, Kind::House);
     Fake_Site_Node& c = Site(9, Kind::House);
     Sorted();
-    Worker& first = Builder();
-    Worker& second = Builder();
+    Base_Object& first = Builder();
+    Base_Object& second = Builder();
     EXPECT_EQ(land->RequestNeedMoreLand(&first), &a);
     EXPECT_EQ(land->RequestNeedMoreLand(&second), &b);
     EXPECT_EQ(land->RequestNeedMoreLand(&first), &a);  // kept
@@ -135,7 +135,7 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
     Fake_Site_Node& stone = Site(3, Kind::Decoration);
     stone.data.decorationType = Site_Node::DecorationType::Stone;
     Sorted();
-    Worker& w = Builder();
+    Base_Object& w = Builder();
     ASSERT_EQ(land->RequestNeedMoreLand(&w), &stone);
     Worker_Group::Of(w)->buildIndex = 0;
     World().build_Order_Inventory.Mark(0);

@@ -5,7 +5,7 @@
 
 #include "engine/platform/json.h"
 #include "game/world/map_fixture.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/node_key.h"
 
 using namespace game;
@@ -19,7 +19,7 @@ protected:
     const eng::Vec3 goneSpot{4, 0, 4}, stumpSpot{-4, 0, 4}, halfSpot{4, 0, -4};
 
     void PlayFirstSession() {
-        Worker& worker = world().CreateEntity("WORKER_1").AddComponent<Worker>();
+        Base_Object& worker = world().CreateEntity("WORKER_1").AddComponent<Base_Object>();
         Object_Resources* gone = SpawnTree(goneSpot);
         gone->Gathering(6, &worker);
         gone->Cleaning(3, &worker);
@@ -61,7 +61,7 @@ TEST_F(NodeRestoreTest, RecordsDecideWhatEachMarkerMakes) {
     EXPECT_EQ(half->m_CurrentSpriteSector(), 1);
     EXPECT_EQ(half->m_CurrentDropped(), 0);
     // The state passed without a worker is paid at the next strike by one.
-    Worker& worker = world().CreateEntity("WORKER_2").AddComponent<Worker>();
+    Base_Object& worker = world().CreateEntity("WORKER_2").AddComponent<Base_Object>();
     half->Gathering(0, &worker);
     EXPECT_EQ(data().resources_Drop_Inventory.GetDropDatas(half).size(), 1u);
 }

@@ -5,7 +5,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/world_map_records.h"
 #include "game/world/center_point_group.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/resource_scale_animation.h"
 #include "game/world/seperated_object_building.h"
 #include "game/world/map_fixture.h"
@@ -34,20 +34,20 @@ TEST(StumpInventory, KeepsTheFirstRecordAndCleansEveryCopy) {
 
 TEST(CenterPointGroup, MissingEntriesCountInTheDivisor) {
     testing_support::Driver d;
-    std::vector<eng::Ref<Worker>> workers;
+    std::vector<eng::Ref<Base_Object>> workers;
     for (int i = 0; i < 4; ++i) {
         eng::Entity& e = d.world().CreateEntity("WORKER_" + std::to_string(i));
         e.transform().SetPosition({4.0f * static_cast<float>(i), 0, 4});
-        workers.emplace_back(&e.AddComponent<Worker>());
+        workers.emplace_back(&e.AddComponent<Base_Object>());
     }
     d.world().Destroy(workers[3]->entity());
     d.Frames(1);
     const eng::Vec3 c = Center_Point_Group::GetCenterPoint(&workers);
     EXPECT_FLOAT_EQ(c.x, (0 + 4 + 8) / 4.0f);
     EXPECT_FLOAT_EQ(c.z, 12 / 4.0f);
-    const std::vector<eng::Ref<Worker>> none;
+    const std::vector<eng::Ref<Base_Object>> none;
     EXPECT_EQ(Center_Point_Group::GetCenterPoint(&none), eng::Vec3{});
-    EXPECT_EQ(Center_Point_Group::GetCenterPoint<Worker>(nullptr), eng::Vec3{});
+    EXPECT_EQ(Center_Point_Group::GetCenterPoint<Base_Object>(nullptr), eng::Vec3{});
 
     Set_Point_Around_Center_Point::SetPoint({1, 0, 1}, workers, 2, 0.5f);
     EXPECT_NEAR(workers[0]->transform().position().x, 3, 1e-5);

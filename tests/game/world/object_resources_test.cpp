@@ -7,7 +7,7 @@
 #include "game/world/drop_keys.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/map_fixture.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 class NodeTest : public Map_Fixture {
 protected:
-    Worker& MakeWorker() { return world().CreateEntity("WORKER_1").AddComponent<Worker>(); }
+    Base_Object& MakeWorker() { return world().CreateEntity("WORKER_1").AddComponent<Base_Object>(); }
     std::string SpriteName(Object_Resources& n) {
         auto& r = *n.spriteRenderer;
         return r.sprite ? r.sprite->name : "";
@@ -62,9 +62,9 @@ TEST_F(NodeTest, MarkerSpawnsTheNodeOfItsKindUnderItsKey) {
 TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
     Object_Resources* tree = SpawnTree({5, 0, 5});
     ASSERT_NE(tree, nullptr);
-    Worker& worker = MakeWorker();
-    std::vector<Worker*> paid;
-    Object_Resources::onResourceDropped.Add([&](Object_Resources* n, Worker* w) {
+    Base_Object& worker = MakeWorker();
+    std::vector<Base_Object*> paid;
+    Object_Resources::onResourceDropped.Add([&](Object_Resources* n, Base_Object* w) {
         EXPECT_EQ(n, tree);
         paid.push_back(w);
     });
@@ -76,7 +76,7 @@ TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
     tree->Gathering(5, &worker);  // two states passed in one hit, paid in order
     EXPECT_EQ(tree->m_CurrentSpriteSector(), 2);
     EXPECT_EQ(SpriteName(*tree), "tree_large_depleted");
-    EXPECT_EQ(paid, (std::vector<Worker*>{&worker, &worker}));
+    EXPECT_EQ(paid, (std::vector<Base_Object*>{&worker, &worker}));
     auto claimable = data().resources_Drop_Inventory.GetDropDatas(tree);
     ASSERT_EQ(claimable.size(), 2u);
     EXPECT_GE(eng::Vec3::Distance(claimable[0]->dropPos, claimable[1]->dropPos), 1.0f);
@@ -109,7 +109,7 @@ TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
 
 TEST_F(NodeTest, ClearingTheStumpRemovesItForGood) {
     Object_Resources* tree = SpawnTree({5, 0, -5});
-    Worker& worker = MakeWorker();
+    Base_Object& worker = MakeWorker();
     tree->Gathering(6, &worker);
     int cleaned = 0, cleanedHere = 0;
     Object_Resources::onCleaned.Add([&](Object_Resources*) { ++cleaned; });
@@ -136,7 +136,7 @@ TEST_F(NodeTest, WorkWithoutAWorkerPaysNothingUntilTheNextStrike) {
     Object_Resources* tree = SpawnTree({-5, 0, 5});
     tree->Gathering(4, nullptr);
     EXPECT_TRUE(data().resources_Drop_Inventory.datas.empty());
-    Worker& worker = MakeWorker();
+    Base_Object& worker = MakeWorker();
     tree->Gathering(0, &worker);  // the two states passed are paid now
     EXPECT_EQ(data().resources_Drop_Inventory.datas.size(), 2u);
 }

@@ -5,7 +5,8 @@
 
 #include "game/world/drop_keys.h"
 #include "game/world/map_fixture.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/framework/base_object.h"
+#include "game/units/worker.h"
 #include "game/world/resources_drop.h"
 #include "tests/support/log_capture.h"
 
@@ -17,7 +18,7 @@ namespace {
 class PickupTest : public Map_Fixture {
 protected:
     // Three pickups of one tree for the worker.
-    Object_Resources* FellTree(Worker& worker) {
+    Object_Resources* FellTree(Base_Object& worker) {
         Object_Resources* tree = SpawnTree({2, 0, 2});
         tree->Gathering(6, &worker);
         return tree;
@@ -26,20 +27,21 @@ protected:
 };
 
 TEST_F(PickupTest, ClaimedPickupsAreNoLongerOffered) {
-    Worker& worker = world().CreateEntity("WORKER_1").AddComponent<Worker>();
+    Base_Object& worker = world().CreateEntity("WORKER_1").AddComponent<Base_Object>();
     Object_Resources* tree = FellTree(worker);
     auto& drops = data().resources_Drop_Inventory;
     auto free = drops.GetDropDatas(tree);
     ASSERT_EQ(free.size(), 3u);
     EXPECT_EQ(drops.GetDropData(tree), free[0]);
-    free[0]->m_Worker = &worker;  // the worker named in the drop event claims it
+    Worker& claimer = world().CreateEntity("WORKER_2").AddComponent<Worker>();
+    free[0]->m_Worker = &claimer;  // a worker claims it
     EXPECT_EQ(drops.GetDropDatas(tree).size(), 2u);
     EXPECT_EQ(drops.GetDropData(tree), free[1]);
     EXPECT_EQ(drops.GetDropData(nullptr), nullptr);
 }
 
 TEST_F(PickupTest, CollectingFreesTheSpotAndDropsTheRecord) {
-    Worker& worker = world().CreateEntity("WORKER_1").AddComponent<Worker>();
+    Base_Object& worker = world().CreateEntity("WORKER_1").AddComponent<Base_Object>();
     FellTree(worker);
     auto& drops = data().resources_Drop_Inventory;
     std::set<std::string> spots;

@@ -11,6 +11,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/scenes/world_template.h"
 #include "game/world/map_marker.h"
+#include "game/units/framework/object_movement.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/node_templates.h"
 #include "game/world/world_layout.h"

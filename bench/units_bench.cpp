@@ -1,0 +1,133 @@
+// Units on world 1 with every zone open: the frame with 150 woodcutters walking and working
+// beside the same frame without them, and path queries on the world's mesh.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/units/unit_templates.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
+#include "game/world/zone.h"
+#include "scenario/play_run.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using testing_support::Play_Run;
+
+struct Quiet_Log {
+    Quiet_Log() { eng::Log::SetSink([](eng::LogLevel, const std::string&) {}); }
+    ~Quiet_Log() { eng::Log::SetSink({}); }
+};
+
+// Sends each worker whose order ended to the next living tree with a free stand slot, so the
+// work never runs out.
+class Endless_Work : public game::Worker_Group {
+public:
+    std::vector<game::Object_Resources*> trees;
+    std::size_t next = 0;
+    void IsJobDone(game::Base_Object* worker, bool) override { Send(static_cast<game::Worker&>(*worker)); }
+    void Send(game::Worker& w) {
+        for (std::size_t i = 0; i < trees.size(); ++i) {
+            game::Object_Resources* t = trees[next++ % trees.size()];
+            auto* slots = t->entity().GetComponent<game::Object_Resources_Action_Position>();
+            if (t->m_IsAlive() && slots && !slots->notUsed.empty()) {
+                w.m_ObjectCommand()->OrderToAction(t, nullptr);
+                return;
+            }
+        }
+    }
+};
+
+// World 1 with every zone spawned, in a data folder of its own.
+struct Open_World {
+    Quiet_Log quiet;
+    testing_support::TempDataFolder folder;
+    std::unique_ptr<Play_Run> run;
+
+    Open_World() {
+        {
+            Play_Run first;
+            first.UntilReady();
+            first.save().datas[0].lastEnabledZone = static_cast<int>(first.driver.world().FindAll<game::Zone>().size()) - 1;
+            first.driver.Quit();
+            first.driver.Frames(1);
+        }
+        run = std::make_unique<Play_Run>();
+        run->UntilReady();
+        for (int i = 0; i < 3000; ++i) {
+            bool all = true;
+            for (game::Zone* z : run->driver.world().FindAll<game::Zone>()) all = all && z->m_IsSpawned();
+            if (all) break;
+            run->driver.Frames(1);
+        }
+        run->driver.Frames(60);
+    }
+    eng::World& world() { return run->driver.world(); }
+};
+
+void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
+    Open_World open;
+    eng::World& w = open.world();
+    const int count = static_cast<int>(state.range(0));
+    auto& group = w.CreateEntity("Bench Group").AddComponent<Endless_Work>();
+    for (game::Object_Resources* n : w.FindAll<game::Object_Resources>())
+        if (n->m_WorkerGroupType() == game::Worker_Group_Type::Woodcutter && n->m_IsAlive()) group.trees.push_back(n);
+    const game::Scriptable_Object_Holder* holder = game::Scriptable_Object_Holder::Get();
+    const game::Worker_Data* data = holder->m_GameDatabase()->GetWorkerByType(game::Worker_Group_Type::Woodcutter);
+    const float speed = holder->m_GameSettings()->gameSettingData.workerBaseSpeed;
+    for (int i = 0; i < count; ++i) {
+        game::Worker& worker = game::CreateWorkerObject(w);
+        worker.transform().SetPosition({static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10) * 0.5f - 4});
+        worker.Initialize(data, game::Worker_Group_Type::Woodcutter, speed, &group, i % 2 == 1);
+        game::DressWorker(worker, game::Worker_Group_Type::Woodcutter, "");
+        group.Send(worker);
+    }
+    open.run->driver.Frames(300);  // every worker on its way or at work
+    for (auto _ : state) open.run->driver.Frames(1);
+    int working = 0;
+    for (game::Worker* worker : w.FindAll<game::Worker>())
+        working += worker->m_ObjectState().m_State() != game::Object_State::State::Idle || !worker->m_PickUpDatas().empty();
+    state.counters["workers"] = count;
+    state.counters["busy"] = working;
+    state.SetLabel("per frame, every zone of world 1 open");
+}
+BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Unit(benchmark::kMicrosecond)->MinTime(2);
+
+void BM_PathQueryWorld1(benchmark::State& state) {
+    Open_World open;
+    eng::NavMesh& mesh = open.world().Service<eng::NavMesh>();
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(-60, 60);
+    std::vector<std::pair<eng::Vec3, eng::Vec3>> pairs;
+    eng::NavHit a, b;
+    while (pairs.size() < 512)
+        if (mesh.SamplePosition({pos(rng), 0, pos(rng)}, 0.5f, a) && mesh.SamplePosition({pos(rng), 0, pos(rng)}, 0.5f, b))
+            pairs.push_back({a.position, b.position});
+    eng::NavPath path;
+    std::vector<double> micros;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto& [from, to] = pairs[next++ % pairs.size()];
+        const auto start = std::chrono::steady_clock::now();
+        mesh.CalculatePath(from, to, path);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(path.corners().data());
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+}
+BENCHMARK(BM_PathQueryWorld1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

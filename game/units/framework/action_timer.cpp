@@ -1,0 +1,32 @@
+#include "game/units/framework/action_timer.h"
+
+#include "engine/scene/entity.h"
+#include "game/foundation/debugger.h"
+
+namespace game {
+
+void Action_Timer::OnEnable() {
+    StopRoutine(text_);
+    text_ = StartRoutine(TextRoutine());
+}
+
+eng::Routine Action_Timer::TextRoutine() {
+    co_await eng::NextFrame{};
+    if (text.empty()) co_return;
+    for (int dots = 0;; dots = dots >= 3 ? 0 : dots + 1) {
+        if (!entity().activeInHierarchy()) co_return;
+        if (txt) txt->text = isNotUsingDot ? text : text + "<size=150%>" + std::string(static_cast<std::size_t>(dots), '.') + "</size>";
+        for (float t = 0; t < 1;) {
+            co_await eng::NextFrame{};
+            t += Debugger::GameDeltaTime();
+        }
+    }
+}
+
+Action_Timer* Action_Timer_Pooling::Take() {
+    Action_Timer_Pooling* pool = Get();
+    eng::Entity* e = pool ? pool->GetUnusedObject() : nullptr;
+    return e ? e->GetComponent<Action_Timer>() : nullptr;
+}
+
+}  // namespace game

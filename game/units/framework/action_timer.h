@@ -1,0 +1,47 @@
+#pragma once
+// The label with a fill bar over work in progress (a node, a house, a resting worker), and the
+// pool that hands them out. A stored text is shown with one, two, three dots, one a second.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/presentation/pooling.h"
+
+namespace game {
+
+class Action_Timer : public eng::Component {
+public:
+    eng::Ref<eng::Text> txt;
+    eng::Ref<eng::Image> imgFillAmount;
+    std::string text;
+    bool isNotUsingDot = false;
+
+    void OnEnable() override;
+    void SetText(const std::string& t, bool notUsingDot) {
+        text = t;
+        isNotUsingDot = notUsingDot;
+    }
+    void SetTimeLeft(const std::string& timeLeft) {
+        if (txt) txt->text = timeLeft;
+    }
+    void SetTimeLeft(float fill) {
+        if (imgFillAmount) imgFillAmount->SetFillAmount(fill);
+    }
+
+private:
+    eng::Routine TextRoutine();
+    eng::RoutineHandle text_;
+};
+
+class Action_Timer_Pooling : public Template_Pooling<Action_Timer_Pooling> {
+public:
+    static constexpr const char* kTemplate = "Action_Timer";
+    Action_Timer_Pooling() { prefab = kTemplate; }
+    // A timer out of the pool, active, or null without a pool or template.
+    static Action_Timer* Take();
+};
+
+}  // namespace game

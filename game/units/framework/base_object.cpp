@@ -1,0 +1,18 @@
+#include "game/units/framework/base_object.h"
+
+#include "game/foundation/debugger.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_facing.h"
+#include "game/units/framework/object_movement.h"
+#include "game/units/framework/object_plate.h"
+
+namespace game {
+
+Object_Facing* Base_Object::m_ObjectFacing() { return Sibling(object_Facing); }
+Object_Movement* Base_Object::m_ObjectMovement() { return Sibling(object_Movement); }
+Object_Animation* Base_Object::m_ObjectAnimation() { return Sibling(object_Animation); }
+Object_Plate* Base_Object::m_ObjectPlate() { return Sibling(object_Plate); }
+
+void Base_Object::OnUpdate() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+// The body of every unit: it owns the unit's load, state and buffs and finds its sibling parts
+// (facing, movement, animation, plate) on its own object at first use. The order part belongs to
+// the unit kinds above the world map; they reach it through their own accessor.
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/units/framework/object_buff.h"
+#include "game/units/framework/object_inventory.h"
+#include "game/units/framework/object_state.h"
+
+namespace game {
+
+class Object_Facing;
+class Object_Movement;
+class Object_Animation;
+class Object_Plate;
+
+class Base_Object : public eng::Component, public Holder_Access {
+public:
+    Object_Facing* m_ObjectFacing();
+    Object_Movement* m_ObjectMovement();
+    Object_Animation* m_ObjectAnimation();
+    Object_Plate* m_ObjectPlate();
+
+    Object_Inventory& m_ObjectInventory() { return object_Inventory; }
+    Object_State& m_ObjectState() { return object_State; }
+    Object_Buff& m_ObjectBuff() { return object_Buff; }
+
+    // The per-frame step: buffs age in game time.
+    void OnUpdate() override;
+
+protected:
+    // A sibling found once and kept; a missing one is looked for again next time.
+    template <class T>
+    T* Sibling(eng::Ref<T>& cache) {
+        if (!cache) cache = entity().GetComponent<T>();
+        return cache.get();
+    }
+
+private:
+    eng::Ref<Object_Facing> object_Facing;
+    eng::Ref<Object_Movement> object_Movement;
+    Object_Inventory object_Inventory;
+    eng::Ref<Object_Animation> object_Animation;
+    Object_State object_State;
+    eng::Ref<Object_Plate> object_Plate;
+    Object_Buff object_Buff;
+};
+
+}  // namespace game

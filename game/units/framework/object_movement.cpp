@@ -1,0 +1,199 @@
+#include "game/units/framework/object_movement.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/foundation/world_events.h"
+#include "game/units/framework/base_object.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_facing.h"
+
+namespace game {
+
+Object_Movement::NoArg Object_Movement::onNeedToSpawnNextZone;
+
+void Object_Movement::OnCreate() {
+    if (!isUnmovable) Listen(Zone_Events::onMaxDistanceChanged, [this](float) { CheckIsTargetOutsideCurrentZoneArea(); });
+    if (!agent) agent = entity().GetComponent<eng::NavAgent>();
+}
+
+void Object_Movement::OnStart() {
+    if (!isUnmovable && agent) agent->Warp(transform().position());
+}
+
+// A unit switched off mid-search must not leave the spots it cleared for itself open.
+void Object_Movement::OnDisable() { ReEnableNavMeshObstacles(); }
+
+Base_Object* Object_Movement::m_BaseObject() {
+    if (!base_Object) base_Object = entity().GetComponent<Base_Object>();
+    return base_Object.get();
+}
+
+eng::Vec3 Object_Movement::m_Target() const {
+    const eng::Entity* t = target.get();
+    return t ? t->transform().position() : targetPos;
+}
+
+float Object_Movement::m_MoveSpeedWithoutStaminaPenalty() {
+    const Game_Settings* s = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameSettings() : nullptr;
+    float v = moveSpeed;
+    if (s && IsUseCarryMovementSpeed()) v *= s->gameSettingData.workerCarrySpeedMultiplier;
+    if (s && IsUseHurtMovementSpeed()) v *= s->gameSettingData.injuredSpeedMultiplier;
+    return v * MoveSpeedMultiplier();
+}
+
+float Object_Movement::m_MoveSpeed() {
+    const Game_Settings* s = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameSettings() : nullptr;
+    float v = MoveSpeedStaminaPenaltyCalculate(moveSpeed);
+    if (s && IsUseCarryMovementSpeed()) v *= s->gameSettingData.workerCarrySpeedMultiplier;
+    if (s && IsUseHurtMovementSpeed()) v *= s->gameSettingData.injuredSpeedMultiplier;
+    return v * MoveSpeedMultiplier();
+}
+
+void Object_Movement::Move(eng::Entity* targetObject, Callback callback, float stoppingDistance, bool sleep) {
+    if (isUnmovable) return;
+    ForceStopMoving();
+    target = targetObject;
+    isMoving = true;
+    isSleep = sleep;
+    finishMovingCallback = std::move(callback);
+    StartPathMove(stoppingDistance);
+}
+
+void Object_Movement::Move(eng::Vec3 point, Callback callback, float stoppingDistance, bool sleep) {
+    if (isUnmovable) return;
+    ForceStopMoving();
+    target.reset();
+    targetPos = point;
+    isMoving = true;
+    isSleep = sleep;
+    finishMovingCallback = std::move(callback);
+    StartPathMove(stoppingDistance);
+}
+
+void Object_Movement::Move(eng::Vec3 point, WorkerCallback callback, float stoppingDistance, bool sleep,
+                           Base_Object* worker) {
+    if (isUnmovable) return;
+    ForceStopMoving();
+    target.reset();
+    targetPos = point;
+    isMoving = true;
+    isSleep = sleep;
+    finishMovingCallbackWithWorker = std::move(callback);
+    w = worker;
+    StartPathMove(stoppingDistance);
+}
+
+void Object_Movement::StartPathMove(float stoppingDistance) {
+    if (agent) agent->SetSpeed(m_MoveSpeed());
+    ReEnableNavMeshObstacles();
+    StopRoutine(pathMove_);
+    pathMove_ = StartRoutine(PathMove(stoppingDistance));
+}
+
+void Object_Movement::ForceStopMoving() {
+    ReEnableNavMeshObstacles();
+    StopRoutine(pathMove_);
+    isMoving = false;
+    finishMovingCallback = nullptr;
+    finishMovingCallbackWithWorker = nullptr;
+}
+
+void Object_Movement::ReEnableNavMeshObstacles() {
+    for (eng::Ref<eng::NavObstacle>& o : navMeshObstacles)
+        if (o) o->SetEnabled(true);
+    navMeshObstacles.clear();
+}
+
+void Object_Movement::OnFinishMoveCallback() {
+    // Either may order a new move, which clears both: take them first.
+    Callback plain = finishMovingCallback;
+    WorkerCallback withWorker = finishMovingCallbackWithWorker;
+    if (plain) plain();
+    if (withWorker) withWorker(w.get());
+}
+
+void Object_Movement::CheckIsTargetOutsideCurrentZoneArea() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    if (!isUsingNextZoneCheck || !holder || holder->m_MaxDistance() <= 0 || Debugger::isReloadingScene) return;
+    Save::Data* data = holder->m_Save() ? holder->m_Save()->GetWorldData() : nullptr;
+    if (!data) return;
+    const int limit = data->lastEnabledZone * 18 - 8;
+    if (limit <= 0) return;
+    if (m_Target().Length() > static_cast<float>(limit)) onNeedToSpawnNextZone.Invoke();
+}
+
+void Object_Movement::SetStateAndAnimate(int state) {
+    Base_Object* body = m_BaseObject();
+    if (!body) return;
+    body->m_ObjectState().m_State(static_cast<Object_State::State>(state));
+    if (Object_Animation* a = body->m_ObjectAnimation()) a->PlayAnimationByState();
+}
+
+void Object_Movement::Move(const std::vector<eng::Entity*>& points, float speed, bool disableWalkAnimation) {
+    std::vector<eng::Vec3> at;
+    for (const eng::Entity* e : points)
+        if (e) at.push_back(e->transform().position());
+    Move(at, speed, disableWalkAnimation);
+}
+
+void Object_Movement::Move(const std::vector<eng::Vec3>& points, float speed, bool disableWalkAnimation) {
+    if (points.empty()) return;  // nothing to walk
+    if (agent) agent->SetSpeed(speed);
+    targetPositions = points;
+    StopRoutine(cinematicMove_);
+    cinematicMove_ = StartRoutine(CinematicMove(speed, disableWalkAnimation));
+}
+
+eng::Routine Object_Movement::CinematicMove(float speed, bool disableWalkAnimation) {
+    co_await eng::NextFrame{};
+    if (agent) agent->Warp(transform().position());
+    co_await eng::NextFrame{};
+    // The pace is the agent's speed in game time, so a cinematic keeps its length at any speed.
+    const auto seconds = [&](eng::Vec3 a, eng::Vec3 b) {
+        const float pace = speed * Debugger::speedChange();
+        return pace > 0 ? eng::Vec3::Distance(a, b) / pace : 0.0f;
+    };
+    firstPos = transform().position();
+    currentPosition = 0;
+    lerpTimer = 0;
+    targetLerpTimer = seconds(firstPos, targetPositions[0]);
+    if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
+    if (!disableWalkAnimation) SetStateAndAnimate(static_cast<int>(Object_State::State::Walk));
+    for (bool first = true; currentPosition < static_cast<int>(targetPositions.size()); first = false) {
+        lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
+        const eng::Vec3 next = targetPositions[static_cast<std::size_t>(currentPosition)];
+        const float k = targetLerpTimer > 0 ? animationCurve.Evaluate(lerpTimer / targetLerpTimer) : 1;
+        transform().SetPosition(eng::Vec3::Lerp(firstPos, next, k));
+        if (!first) {
+            if (Object_Facing* f = m_BaseObject() ? m_BaseObject()->m_ObjectFacing() : nullptr) f->FacingToDirection({next.x, next.y});
+        }
+        if (eng::Vec3::Distance(transform().position(), next) < 0.1f) {
+            ++currentPosition;
+            firstPos = transform().position();
+            lerpTimer = 0;
+            if (currentPosition < static_cast<int>(targetPositions.size()))
+                targetLerpTimer = seconds(firstPos, targetPositions[static_cast<std::size_t>(currentPosition)]);
+        }
+        co_await eng::NextFrame{};
+    }
+    if (agent) agent->Warp(transform().position());
+    if (!disableWalkAnimation) SetStateAndAnimate(static_cast<int>(Object_State::State::Idle));
+}
+
+float Nav_Path_Length::CalculatePathLength(eng::Vec3 targetPosition, eng::Vec3 firstPos, eng::NavAgent* nav) {
+    eng::NavPath path;
+    if (nav && nav->isActiveAndEnabled()) nav->CalculatePath(targetPosition, path);
+    float length = 0;
+    eng::Vec3 at = firstPos;
+    for (const eng::Vec3& c : path.corners()) {
+        length += eng::Vec3::Distance(at, c);
+        at = c;
+    }
+    return length + eng::Vec3::Distance(at, targetPosition);
+}
+
+}  // namespace game

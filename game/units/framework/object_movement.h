@@ -1,0 +1,121 @@
+#pragma once
+// Walks a unit along a navigation path: the agent only computes the path and is warped to where
+// the unit stands; the unit itself is blended from corner to corner along `animationCurve` in
+// game time, turned towards each corner, and set idle with its arrival callback run once it is
+// within the stopping distance of its target. A target beyond the opened zones asks the world
+// for the next one. Cinematic moves walk given points without path finding or callback.
+//   object_movement.cpp          orders, speed, zone check, cinematic moves
+//   object_movement_path.cpp     the path-move routine, frame by frame
+#include <functional>
+#include <vector>
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_obstacle.h"
+#include "engine/nav/nav_path.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Base_Object;
+
+class Object_Movement : public eng::Component, public Holder_Access {
+public:
+    using NoArg = eng::StaticEvent<>;
+    using Callback = std::function<void()>;
+    using WorkerCallback = std::function<void(Base_Object*)>;
+
+    static NoArg onNeedToSpawnNextZone;  // a move target lies beyond the opened zones
+
+    // A path that is never found is given up after this many searches (one every other frame).
+    static constexpr int kMaxPathSearches = 30;
+    // How far a unit standing off the mesh looks for it before a search.
+    static constexpr float kWarpSearchDistance = 3;
+
+    Callback finishMovingCallback;
+    WorkerCallback finishMovingCallbackWithWorker;
+    bool isUnmovable = false;
+    eng::Ref<eng::NavAgent> agent;
+    eng::Curve animationCurve = eng::Curve::Linear(0, 0, 1, 1);
+    int currentPosition = 0;
+    float lerpTimer = 0;
+    float targetLerpTimer = 0;
+    std::vector<eng::Vec3> targetPositions;
+    eng::Vec3 firstPos;
+    bool isMoving = false;
+    float baseMoveSpeed = 0;
+    float moveSpeed = 0;
+    eng::Ref<eng::Entity> target;
+    eng::Vec3 targetPos;
+    bool isSleep = false;
+    eng::Ref<Base_Object> w;
+    std::vector<eng::Ref<eng::NavObstacle>> navMeshObstacles;
+    bool isUsingNextZoneCheck = true;
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+    // Path moves; all three do nothing for an unmovable unit.
+    void Move(eng::Entity* targetObject, Callback callback, float stoppingDistance, bool isSleep = false);
+    void Move(eng::Vec3 point, Callback callback, float stoppingDistance, bool isSleep = false);
+    void Move(eng::Vec3 point, WorkerCallback callback, float stoppingDistance, bool isSleep, Base_Object* worker);
+    // Cinematic moves through points, at a pace that ignores the game-speed factor.
+    void Move(const std::vector<eng::Entity*>& points, float speed, bool disableWalkAnimation);
+    void Move(const std::vector<eng::Vec3>& points, float speed, bool disableWalkAnimation);
+
+    void ForceStopMoving();
+    void ReEnableNavMeshObstacles();
+
+    eng::Vec3 m_Target() const;
+    bool m_IsMoving() const { return isMoving; }
+    void m_IsMoving(bool v) { isMoving = v; }
+    eng::NavAgent* m_Agent() const { return agent.get(); }
+    float m_MoveSpeed();
+    float m_MoveSpeedWithoutStaminaPenalty();
+    void m_MoveSpeed(float v) { moveSpeed = v; }
+    Base_Object* m_BaseObject();
+    // Searches made for the running move's path (0 once walking).
+    int m_PathSearches() const { return pathSearches_; }
+
+    virtual float MoveSpeedStaminaPenaltyCalculate(float value) { return value; }
+    virtual float MoveSpeedMultiplier() { return 1; }
+    virtual bool IsUseCarryMovementSpeed() { return false; }
+    virtual bool IsUseHurtMovementSpeed() { return false; }
+    virtual void OnFinishMoveCallback();
+    virtual void CheckIsTargetOutsideCurrentZoneArea();
+    // No path was found within kMaxPathSearches: the unit stands where it is, idle.
+    virtual void OnMoveGivenUp() {}
+
+private:
+    void StartPathMove(float stoppingDistance);
+    eng::Routine PathMove(float stoppingDistance);
+    void BeginPathSearch();
+    void SwitchOffObstaclesNear(eng::Vec3 point);
+    void StepAlongPath(bool firstStep, float speed);
+    void Arrive();
+    void GiveUp();
+    float SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const;
+    eng::Routine CinematicMove(float speed, bool disableWalkAnimation);
+    void SetStateAndAnimate(int state);
+
+    eng::Ref<Base_Object> base_Object;
+    eng::RoutineHandle pathMove_;
+    eng::RoutineHandle cinematicMove_;
+    eng::NavPath path_;                          // reused by every search
+    std::vector<eng::NavObstacle*> foundObstacles_;  // reused by every search
+    int pathSearches_ = 0;
+};
+
+// Length of the walk to a point, for time estimates.
+struct Nav_Path_Length {
+    static float CalculatePathLength(eng::Vec3 targetPosition, eng::Vec3 firstPos, eng::NavAgent* nav);
+};
+
+}  // namespace game

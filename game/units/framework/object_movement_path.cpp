@@ -1,0 +1,135 @@
+// The path-move routine, frame by frame. Obstacle changes apply between frames (in the animate
+// phase), which is why the search is spread over three frames: clear the unit's own start and
+// target spots, compute the path with them cleared, then put them back.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/foundation/debugger.h"
+#include "game/units/framework/base_object.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_facing.h"
+#include "game/units/framework/object_movement.h"
+
+namespace game {
+namespace {
+
+float GroundDistance(eng::Vec3 a, eng::Vec3 b) {
+    b.y = a.y;
+    return eng::Vec3::Distance(a, b);
+}
+
+}  // namespace
+
+eng::Routine Object_Movement::PathMove(float stoppingDistance) {
+    co_await eng::NextFrame{};  // the frame of the order only yields
+    pathSearches_ = 0;
+    for (;;) {
+        BeginPathSearch();
+        co_await eng::NextFrame{};
+        eng::NavAgent* a = agent.get();
+        if (!a || !a->CalculatePath(m_Target(), path_)) path_.Clear();
+        co_await eng::NextFrame{};
+        ReEnableNavMeshObstacles();
+        firstPos = transform().position();
+        currentPosition = 0;
+        lerpTimer = 0;
+        targetLerpTimer = 0;
+        targetPositions.clear();
+        if (path_.found()) break;
+        if (++pathSearches_ >= kMaxPathSearches) {
+            GiveUp();
+            co_return;
+        }
+    }
+    pathSearches_ = 0;
+    CheckIsTargetOutsideCurrentZoneArea();
+    targetPositions.assign(path_.corners().begin(), path_.corners().end());
+    targetPositions.push_back(m_Target());
+    const float speed = agent ? agent->speed() : 0;
+    targetLerpTimer = SegmentSeconds(firstPos, targetPositions.front(), speed);
+    if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
+    SetStateAndAnimate(static_cast<int>(Object_State::State::Walk));
+    for (bool first = true;; first = false) {
+        StepAlongPath(first, speed);
+        if (GroundDistance(transform().position(), m_Target()) < stoppingDistance) break;
+        co_await eng::NextFrame{};
+    }
+    Arrive();
+}
+
+void Object_Movement::BeginPathSearch() {
+    eng::NavAgent* a = agent.get();
+    if (!a) return;
+    const eng::Vec3 at = transform().position();
+    if (!a->Warp(at)) {
+        // Off the mesh (pushed by a spawn or a carved obstacle): search from the nearest mesh
+        // point the unit can walk back to.
+        eng::NavHit hit;
+        if (world().Service<eng::NavMesh>().SamplePosition(at, kWarpSearchDistance, hit)) a->Warp(hit.position);
+    }
+    path_.Clear();
+    SwitchOffObstaclesNear(a->position());
+    SwitchOffObstaclesNear(m_Target());
+}
+
+void Object_Movement::SwitchOffObstaclesNear(eng::Vec3 point) {
+    world().Service<eng::NavMesh>().FindObstacles(point, 0.1f, foundObstacles_);
+    for (eng::NavObstacle* o : foundObstacles_) {
+        if (!o->enabled()) continue;
+        o->SetEnabled(false);
+        navMeshObstacles.emplace_back(o);
+    }
+}
+
+float Object_Movement::SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const {
+    return speed > 0 ? eng::Vec3::Distance(from, to) / speed : 0;
+}
+
+void Object_Movement::StepAlongPath(bool firstStep, float speed) {
+    const int count = static_cast<int>(targetPositions.size());
+    if (currentPosition >= count) {
+        transform().SetPosition(m_Target());
+        return;
+    }
+    const eng::Vec3 next = targetPositions[static_cast<std::size_t>(currentPosition)];
+    lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
+    // A segment of no length (twin corners, a unit on its last corner) is done at once.
+    const float k = targetLerpTimer > 0 ? animationCurve.Evaluate(lerpTimer / targetLerpTimer) : 1;
+    transform().SetPosition(eng::Vec3::Lerp(firstPos, next, k));
+    if (!firstStep) {
+        if (Object_Facing* f = m_BaseObject() ? m_BaseObject()->m_ObjectFacing() : nullptr) f->FacingToDirection({next.x, next.y});
+    }
+    if (eng::Vec3::Distance(transform().position(), next) < 0.1f) {
+        ++currentPosition;
+        firstPos = transform().position();
+        lerpTimer = 0;
+        if (currentPosition < count)
+            targetLerpTimer = SegmentSeconds(firstPos, targetPositions[static_cast<std::size_t>(currentPosition)], speed);
+    }
+}
+
+void Object_Movement::Arrive() {
+    isMoving = false;
+    if (agent) agent->Warp(transform().position());
+    Base_Object* body = m_BaseObject();
+    if (body) body->m_ObjectState().m_State(Object_State::State::Idle);
+    if (Object_Animation* an = body ? body->m_ObjectAnimation() : nullptr) isSleep ? an->PlaySleep() : an->PlayAnimationByState();
+    OnFinishMoveCallback();
+}
+
+void Object_Movement::GiveUp() {
+    const eng::Vec3 t = m_Target();
+    eng::Log::Warning(entity().name() + " >> Object_Movement >> no path to (" + std::to_string(t.x) + ", " +
+                      std::to_string(t.z) + ") after " + std::to_string(pathSearches_) + " searches: stays where it is");
+    isMoving = false;
+    finishMovingCallback = nullptr;
+    finishMovingCallbackWithWorker = nullptr;
+    pathSearches_ = 0;
+    SetStateAndAnimate(static_cast<int>(Object_State::State::Idle));
+    OnMoveGivenUp();
+}
+
+}  // namespace game

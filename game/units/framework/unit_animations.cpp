@@ -1,0 +1,79 @@
+#include "game/units/framework/unit_animations.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/anim/controller_builder.h"
+#include "engine/core/log.h"
+
+namespace game::unit_animations {
+namespace {
+
+using Keys = std::vector<eng::ClipKey<eng::Vec3>>;
+
+eng::ClipPtr Clip(const std::string& name, float length, Keys position, Keys scale) {
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    eng::ClipTrack track;
+    track.path = kBodyPath;
+    track.position = std::move(position);
+    track.scale = std::move(scale);
+    clip->tracks.push_back(std::move(track));
+    return clip;
+}
+
+eng::Vec3 Up(float y) { return {0, y, 0}; }
+eng::Vec3 S(float x, float y) { return {x, y, 1}; }
+
+// A bob for walking, lower and slower while carrying; a swing that leans in and squashes at
+// the strike, halfway through.
+eng::ControllerPtr Worker() {
+    const float a = kWorkerActionLength;
+    const Keys still{{0, Up(0)}};
+    const Keys unit{{0, S(1, 1)}};
+    const Keys breathe{{0, S(1, 1)}, {0.6f, S(1.03f, 0.97f)}, {1.2f, S(1, 1)}};
+    const Keys bob{{0, Up(0)}, {0.15f, Up(0.25f)}, {0.3f, Up(0)}};
+    const Keys carryBob{{0, Up(0)}, {0.2f, Up(0.12f)}, {0.4f, Up(0)}};
+    const Keys carrySquash{{0, S(1.05f, 0.95f)}};
+    const Keys swingPos{{0, Up(0)}, {a * 0.4f, eng::Vec3{-0.1f, 0.3f, 0}}, {a * 0.5f, eng::Vec3{0.2f, 0, 0}}, {a, Up(0)}};
+    const Keys swingScale{{0, S(1, 1)}, {a * 0.4f, S(0.95f, 1.08f)}, {a * 0.5f, S(1.12f, 0.88f)}, {a, S(1, 1)}};
+    const Keys lieDown{{0, S(1.2f, 0.6f)}};
+    const Keys fall{{0, S(1, 1)}, {0.5f, S(1.3f, 0.3f)}};
+
+    eng::ControllerBuilder b("Worker");
+    b.Int("key").Int("idleRandom");
+    struct Row {
+        const char* state;
+        int key;
+        eng::ClipPtr clip;
+        bool loop;
+    };
+    const Row rows[] = {
+        {"Idle", 0, Clip("worker_idle", 1.2f, still, breathe), true},
+        {"Walk", 1, Clip("worker_walk", 0.3f, bob, unit), true},
+        {"Action", 2, Clip("worker_action", a, swingPos, swingScale), true},
+        {"Walk Carry", 3, Clip("worker_walk_carry", 0.4f, carryBob, carrySquash), true},
+        {"Idle Newcomer", 4, Clip("worker_idle_newcomer", 1.2f, still, breathe), true},
+        {"Walk Newcomer", 5, Clip("worker_walk_newcomer", 0.3f, bob, unit), true},
+        {"Walk Carry Newcomer", 6, Clip("worker_walk_carry_newcomer", 0.4f, carryBob, carrySquash), true},
+        {"Dead", 99, Clip("worker_dead", 0.5f, still, fall), false},
+        {"Sleep", 100, Clip("worker_sleep", 1.0f, still, lieDown), true},
+    };
+    for (const Row& r : rows) b.State(r.state, r.clip, 1, r.loop);
+    for (const Row& r : rows) b.FromAnyState(r.state).When("key", eng::ConditionMode::Equals, r.key);
+    b.DefaultState("Idle");
+    eng::ControllerResult result = b.Build();
+    if (!result.ok()) eng::Log::Error("unit_animations >> Worker >> " + result.error);
+    return result.controller;
+}
+
+}  // namespace
+
+eng::ControllerPtr Controller(const std::string& name) {
+    static const eng::ControllerPtr worker = Worker();
+    if (name != "Worker") eng::Log::Warning("unit_animations >> Controller >> unknown controller: " + name);
+    return worker;
+}
+
+}  // namespace game::unit_animations

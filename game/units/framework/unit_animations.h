@@ -1,0 +1,21 @@
+#pragma once
+// The units' animator controllers, built in code and named as the design data names them
+// (`animatorController` of a worker class). Each state plays a clip whose name carries the
+// keyword the clip-length reader looks for; the clips move the unit's child "Body".
+#include <string>
+
+#include "engine/anim/animator_controller.h"
+
+namespace game {
+
+namespace unit_animations {
+
+inline constexpr const char* kBodyPath = "Body";
+inline constexpr float kWorkerActionLength = 1.0f;  // one swing, before the class's speed setting
+
+// "Worker" is every villager's; an unknown name gets the worker's too, so a figure still moves.
+eng::ControllerPtr Controller(const std::string& name);
+
+}  // namespace unit_animations
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/units/king_unload_positions.h"
+
+#include "game/world/king_anchor.h"
+
+namespace game {
+
+eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
+    const King_Unload_Positions* k = Get();
+    if (!k) return King_Anchor::Position();
+    using T = Worker_Group_Type;
+    const eng::Ref<eng::Entity>* at = &k->hunterUnloadPosition;
+    switch (type) {
+        case T::Miner: at = &k->stoneUnloadPosition; break;
+        case T::Woodcutter: at = &k->woodUnloadPosition; break;
+        case T::Harvester: at = &k->fruitUnloadPosition; break;
+        case T::Builder: at = &k->builderUnloadPosition; break;
+        case T::Farmer: at = &k->farmerUnloadPosition; break;
+        default: break;
+    }
+    if (!*at) at = &k->hunterUnloadPosition;
+    return *at ? (*at)->transform().position() : King_Anchor::Position();
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "game/units/worker.h"
+
+#include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
+#include "engine/scene/world.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/save.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_movement.h"
+#include "game/units/framework/unit_animations.h"
+#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_command.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_temporary_revealer_container.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+namespace {
+
+// The class's carry capacity, action-speed divisor and damage factor; none for visitors.
+struct Class_Numbers {
+    float carry = 0, divisor = 0, damage = 1;
+    bool known = false;
+};
+
+Class_Numbers NumbersOf(const GameSettingData& s, Worker_Group_Type t) {
+    using T = Worker_Group_Type;
+    switch (t) {
+        case T::Miner: return {s.workerMaxInventoryMultiplierMiner, s.workerActionSpeedMultiplierMiner, s.workerDamageMultiplierMiner, true};
+        case T::Woodcutter: return {s.workerMaxInventoryMultiplierWoodcutter, s.workerActionSpeedMultiplierWoodcutter, s.workerDamageMultiplierWoodcutter, true};
+        case T::Harvester: return {s.workerMaxInventoryMultiplierHarvester, s.workerActionSpeedMultiplierHarvester, s.workerDamageMultiplierHarvester, true};
+        case T::Builder: return {s.workerMaxInventoryMultiplierBuilder, s.workerActionSpeedMultiplierBuilder, s.workerDamageMultiplierBuilder, true};
+        case T::Farmer: return {s.workerMaxInventoryMultiplierFarmer, s.workerActionSpeedMultiplierFarmer, s.workerDamageMultiplierFarmer, true};
+        case T::Hunter: return {s.workerMaxInventoryMultiplierHunter, s.workerActionSpeedMultiplierHunter, s.workerDamageMultiplierHunter, true};
+        case T::Explorer: return {s.workerMaxInventoryMultiplierExplorer, s.workerActionSpeedMultiplierExplorer, s.workerDamageMultiplierExplorer, true};
+        default: return {};
+    }
+}
+
+const GameSettingData* SettingsOf(Scriptable_Object_Holder* holder) {
+    const Game_Settings* s = holder ? holder->m_GameSettings() : nullptr;
+    return s ? &s->gameSettingData : nullptr;
+}
+
+}  // namespace
+
+void Worker::OnCreate() {
+    Listen(Object_Resources::onResourceDropped, [this](Object_Resources* node, Base_Object* who) {
+        if (who != this) return;
+        StopAllWork();
+        Save_Data* data = WorldData();
+        if (data) ClaimDrops(data->resources_Drop_Inventory.GetDropDatas(node));
+    });
+    isSleep = true;
+    timer = 1;
+}
+
+void Worker::OnUpdate() {
+    Base_Object::OnUpdate();
+    if (Cutscene::isUsing || isWanderingWorker) return;
+    if (timer > 0) timer -= Debugger::GameDeltaTime();
+    if (timer > 0) return;
+    timer = 1;
+    RevealFogAround();
+}
+
+void Worker::RevealFogAround() {
+    world().Service<eng::Physics>().OverlapInto(eng::Shape::Sphere(transform().position(), kFogRevealRadius), fogHits_,
+                                                kFogLayerMask);
+    for (eng::Collider* c : fogHits_)
+        if (auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>()) fog->RevealIfNeed();
+}
+
+void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group,
+                        bool female) {
+    worker_Data = data;
+    worker_Group_Type = type;
+    worker_Group = group;
+    using T = Worker_Group_Type;
+    isFemale = type == T::Builder || type == T::Explorer || type == T::Merchant ? false : female;
+    if (Object_Animation* a = m_ObjectAnimation()) {
+        if (a->animator && data) a->animator->SetController(unit_animations::Controller(data->animatorController));
+        a->Setup();
+    }
+    if (type >= T::Miner && type <= T::Explorer) m_ObjectInventory().ResetInventory(CarryCapacity());
+    if (Object_Movement* m = m_ObjectMovement()) {
+        m->moveSpeed = moveSpeed;
+        m->baseMoveSpeed = moveSpeed;
+    }
+    if (spriteRenderer) spriteRenderer->flipX = false;
+    m_ObjectState().m_State(Object_State::State::Idle);
+    if (Object_Animation* a = m_ObjectAnimation()) a->PlayAnimationByState();
+}
+
+int Worker::CarryCapacity() {
+    const GameSettingData* s = SettingsOf(m_ScriptableObjectHolder());
+    return s ? static_cast<int>(NumbersOf(*s, worker_Group_Type).carry) : 0;
+}
+
+float Worker::m_Damage() {
+    const GameSettingData* s = SettingsOf(m_ScriptableObjectHolder());
+    return s ? NumbersOf(*s, worker_Group_Type).damage * s->workerDamageMultiplier : 0;
+}
+
+float Worker::m_ActionSpeedWithoutStaminaPenalty() {
+    const Object_Animation* a = m_ObjectAnimation();
+    float v = a ? a->actionClipLength : 0;
+    const GameSettingData* s = SettingsOf(m_ScriptableObjectHolder());
+    const Class_Numbers n = s ? NumbersOf(*s, worker_Group_Type) : Class_Numbers{};
+    if (n.known && n.divisor != 0) v /= n.divisor;
+    return v;
+}
+
+float Worker::m_ActionSpeed() {
+    float v = m_ActionSpeedWithoutStaminaPenalty();
+    const Worker_Group* g = m_WorkerGroup();
+    const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
+    if (row && row->attackSpeedPenalty > 0) v *= 1 + row->attackSpeedPenalty / 100;
+    return v;
+}
+
+bool Worker::IsOrderFinishedWithoutMoveCheck() {
+    const Worker_Hurt* hurt = m_WorkerHurt();
+    return m_ObjectState().m_State() == Object_State::State::Idle && pickUpDatas.empty() &&
+           m_ObjectInventory().currentResources == 0 && (!hurt || hurt->healTimer <= 0);
+}
+
+bool Worker::IsOrderFinished() {
+    const Object_Movement* m = m_ObjectMovement();
+    return IsOrderFinishedWithoutMoveCheck() && !(m && m->m_IsMoving());
+}
+
+Worker_Command* Worker::m_ObjectCommand() { return Sibling(worker_Command); }
+Worker_Hurt* Worker::m_WorkerHurt() { return Sibling(worker_Hurt); }
+Worker_Explorer* Worker::m_WorkerExplorer() { return Sibling(worker_Explorer); }
+bool Worker::m_IsHurt() {
+    const Worker_Hurt* h = m_WorkerHurt();
+    return h && h->isHurt;
+}
+bool Worker::IsExplorerInUse() {
+    const Worker_Explorer* e = m_WorkerExplorer();
+    return e && e->isUse;
+}
+
+// The fog's pooled revealer adds its container to the actor it follows.
+Fog_Of_War_Temporary_Revealer_Container* Worker::m_FogOfWarTemporaryRevealerContainer() {
+    return entity().GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
+}
+
+Save_Data* Worker::WorldData() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+// The worker's answers to its movement and animation: stamina and buffs in its speed, the carry
+// and injury speeds, the carrying and newcomer clips, and what an arrival or a given-up walk
+// means for it.
+#include "engine/scene/ref.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_movement.h"
+
+namespace game {
+
+class Worker;
+
+class Worker_Movement : public Object_Movement {
+public:
+    eng::Ref<Worker> worker;
+
+    float MoveSpeedStaminaPenaltyCalculate(float value) override;
+    float MoveSpeedMultiplier() override;
+    bool IsUseCarryMovementSpeed() override;
+    bool IsUseHurtMovementSpeed() override;
+    void OnMoveGivenUp() override;
+
+private:
+    Worker* Body();
+};
+
+class Worker_Animation : public Object_Animation {
+public:
+    eng::Ref<Worker> worker;
+
+    void RefreshSpeedAction() override { Object_Animation::RefreshSpeedAction(); }
+    void RefreshSpeedMove() override { Object_Animation::RefreshSpeedMove(); }
+    bool IsNewcomer() override;
+    bool IsWalkCarryAnimationPlayable() override;
+
+private:
+    Worker* Body();
+};
+
+}  // namespace game

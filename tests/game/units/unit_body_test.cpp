@@ -1,0 +1,187 @@
+// The unit body's parts: buffs, facing, the hit pulse, the clip lengths and the clip by state,
+// stand slots, and the order layer's slot and callback rules.
+#include <gtest/gtest.h>
+
+#include "engine/anim/controller_builder.h"
+#include "game/foundation/debugger.h"
+#include "game/units/framework/action_positions.h"
+#include "game/units/framework/object_facing.h"
+#include "game/units/framework/take_damage_animation.h"
+#include "game/units/framework/unit_animations.h"
+#include "support/log_capture.h"
+#include "game/units/unit_fixture.h"
+
+using namespace game;
+using units_test::Unit_Fixture;
+
+namespace {
+
+using BodyTest = Unit_Fixture;
+
+TEST_F(BodyTest, BuffsAddToTheMoveMultiplierUntilTheyRunOut) {
+    Worker& w = MakeWorker({0, 0, 0});
+    auto* m = static_cast<Object_Movement*>(w.m_ObjectMovement());
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
+    w.m_ObjectBuff().AddMoveSpeedBuff(0.5f, 1);
+    w.m_ObjectBuff().AddMoveSpeedBuff(0.25f, 2);
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.75f);
+    driver->Seconds(1.1);
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.25f);
+    driver->Seconds(1);
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
+}
+
+TEST_F(BodyTest, FacingTurnsOnlyForAPointFartherThanTheCheckFromTheLastOne) {
+    Worker& w = MakeWorker({0, 0, 0});
+    Object_Facing& f = *w.m_ObjectFacing();
+    const float check = Tuning().facingDistanceCheck;  // 0.5
+    f.FacingToDirection({0.1f, 0});  // the first one always applies: to the right
+    EXPECT_EQ(f.m_IsFlipX(), f.isReverseFacing);
+    w.transform().SetPosition({3, 0, 0});  // walked past it
+    f.FacingToDirection({0.1f + check * 0.9f, 0});
+    EXPECT_EQ(f.m_IsFlipX(), f.isReverseFacing);  // within the check: unchanged
+    f.FacingToDirection({0.1f + check * 1.1f, 0});
+    EXPECT_EQ(f.m_IsFlipX(), !f.isReverseFacing);  // now to its left
+}
+
+TEST_F(BodyTest, TheHitPulseSquashesAndIsBlockedWhileForceStopped) {
+    eng::Entity& e = world().CreateEntity("hit");
+    auto& pulse = e.AddComponent<Take_Damage_Animation>();
+    pulse.animationLength = 0.4f;
+    pulse.PlayTakeDamage();
+    driver->Seconds(0.2);
+    EXPECT_NEAR(e.transform().localScale().x, 0.8f, 0.02f);
+    driver->Seconds(0.3);
+    EXPECT_FLOAT_EQ(e.transform().localScale().x, 1);
+    pulse.ForceStop();
+    e.transform().SetLocalScale(0.5f);
+    pulse.PlayTakeDamage();  // changes nothing, not even the scale
+    EXPECT_FLOAT_EQ(e.transform().localScale().x, 0.5f);
+    pulse.ResetForceStop();
+    e.SetActive(false);
+    pulse.PlayTakeDamage();  // inactive: only the scale is reset
+    EXPECT_FLOAT_EQ(e.transform().localScale().x, 1);
+}
+
+TEST_F(BodyTest, ClipLengthsAreFoundByTheFirstKeywordInTheirName) {
+    struct Case {
+        const char* clip;
+        float Object_Animation::*field;
+    } cases[] = {
+        {"Boar_Walk_Carry_Newcomer", &Object_Animation::walkCarryNewcomerClipLength},
+        {"worker_walk_carry", &Object_Animation::walkCarryClipLength},
+        {"Beast_Idle_Aggro", &Object_Animation::idleAggroClipLength},
+        {"x_side_idle", &Object_Animation::sideIdleClipLength},
+        {"x_IDLE", &Object_Animation::idleClipLength},
+        {"x_action", &Object_Animation::actionClipLength},
+        {"x_dead", &Object_Animation::deadClipLength},
+    };
+    for (const Case& c : cases) {
+        eng::ControllerBuilder b("test");
+        auto clip = std::make_shared<eng::AnimationClip>();
+        clip->name = c.clip;
+        clip->length = 0.7f;
+        b.Int("key").State("S", clip);
+        eng::Entity& e = world().CreateEntity("animated");
+        auto& anim = e.AddComponent<Object_Animation>();
+        anim.animator = &e.AddComponent<eng::Animator>(b.Build().controller);
+        anim.Setup();
+        EXPECT_FLOAT_EQ(anim.*c.field, 0.7f) << c.clip;
+        const float total = anim.idleClipLength + anim.sideIdleClipLength + anim.walkCarryClipLength +
+                            anim.walkCarryNewcomerClipLength + anim.idleAggroClipLength + anim.actionClipLength +
+                            anim.deadClipLength;
+        EXPECT_FLOAT_EQ(total, 0.7f) << c.clip << " filled more than one length";
+    }
+}
+
+TEST_F(BodyTest, TheClipFollowsTheStateAndTheGameSpeed) {
+    Worker& w = MakeWorker({0, 0, 0});
+    Object_Animation& a = *w.m_ObjectAnimation();
+    driver->Frames(1);  // the plate hides itself on its first frame
+    EXPECT_FLOAT_EQ(a.actionClipLength, unit_animations::kWorkerActionLength);
+    struct Case {
+        Object_State::State state;
+        int load;
+        int key;
+    } cases[] = {
+        {Object_State::State::Walk, 0, Object_Animation::kWalk},
+        {Object_State::State::Walk, 2, Object_Animation::kWalkCarry},
+        {Object_State::State::Action, 0, Object_Animation::kAction},
+        {Object_State::State::Cooldown, 0, Object_Animation::kAction},  // keeps what plays
+        {Object_State::State::Idle, 0, Object_Animation::kIdle},
+    };
+    for (const Case& c : cases) {
+        w.m_ObjectInventory().currentResources = c.load;
+        w.m_ObjectState().m_State(c.state);
+        a.PlayAnimationByState();
+        EXPECT_EQ(a.m_Key(), c.key);
+    }
+    Debugger::onSpeedChange.Invoke(0.1f);
+    EXPECT_FLOAT_EQ(a.m_Animator()->speed, 0.1f);
+}
+
+TEST_F(BodyTest, StandSlotsAreFreeActiveSlotsTakenAndGivenBack) {
+    eng::Entity& set = world().CreateEntity("set");
+    auto& slots = set.AddComponent<Action_Positions>();
+    eng::Entity* a = &world().CreateEntity("a", &set.transform());
+    eng::Entity* b = &world().CreateEntity("b", &set.transform());
+    eng::Entity* c = &world().CreateEntity("c", &set.transform());
+    c->SetActive(false);
+    slots.actionPositions = {a, b, c};
+    eng::Entity* first = slots.GetActionPosition();
+    eng::Entity* second = slots.GetActionPosition();
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, c);
+    testing_support::LogCapture log;
+    EXPECT_EQ(slots.GetActionPosition(), nullptr);  // the inactive one is never handed out
+    EXPECT_TRUE(log.Contains("set >> Action_Positions >> GetUnusedActionPosition return null."));
+    slots.ReturnActionPosition(first);
+    slots.ReturnActionPosition(first);  // twice: still once free
+    EXPECT_EQ(slots.notUsed.size(), 1u);
+    slots.GetActionPosition();
+    slots.ReturnAll();  // the last taken comes back first
+    ASSERT_EQ(slots.notUsed.size(), 2u);
+    EXPECT_EQ(slots.notUsed[0].get(), first);
+    EXPECT_EQ(slots.notUsed[1].get(), second);
+}
+
+TEST_F(BodyTest, GeneratedSlotsAreMadeEvenWhereNothingIsReachable) {
+    world().Service<eng::NavMesh>().Clear();
+    eng::Entity& set = world().CreateEntity("set");
+    auto& slots = set.AddComponent<Action_Positions>();
+    eng::NavAgent& agent = world().CreateEntity("agent").AddComponent<eng::NavAgent>();
+    slots.GenerateActionPosition(agent, 9, 3);
+    ASSERT_EQ(slots.actionPositions.size(), 5u);
+    EXPECT_EQ(slots.actionPositions[4]->name(), "Position #4");
+    EXPECT_EQ(slots.notUsed.size(), 5u);
+}
+
+TEST_F(BodyTest, MoveOrdersGiveTheHeldSlotBackAndActionOrdersKeepTheirCallback) {
+    Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &Group());
+    Worker_Command& cmd = *w.m_ObjectCommand();
+    eng::Entity& set = world().CreateEntity("set");
+    auto& slots = set.AddComponent<Action_Positions>();
+    slots.actionPositions = {&world().CreateEntity("a", &set.transform()), &world().CreateEntity("b", &set.transform())};
+    cmd.OrderToMove(nullptr, &slots, [] {}, 0.1f);
+    ASSERT_NE(cmd.m_TargetToMove(), nullptr);
+    EXPECT_EQ(slots.inUsed.size(), 1u);
+    cmd.OrderToMove(eng::Vec3{3, 0, 0}, [] {}, 0.1f);
+    EXPECT_TRUE(slots.IsAllPositionUnused());
+    EXPECT_EQ(cmd.m_ActionPositions(), &slots);  // the set stays
+    EXPECT_EQ(cmd.m_TargetToMove(), nullptr);
+    cmd.OrderToMove(nullptr, nullptr, [] {}, 0.1f);  // a new free slot of the set held
+    EXPECT_EQ(slots.inUsed.size(), 1u);
+
+    Object_Resources* tree = SpawnTree({6, 0, 6});
+    int done = 0;
+    cmd.OrderToAction(tree, [&] { ++done; });
+    cmd.OrderToAction(tree, nullptr);  // keeps the first callback
+    tree->Gathering(tree->m_MaxHp(), nullptr);
+    cmd.RepeatCurrentWork(false, false);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(cmd.m_TargetResource(), nullptr);
+    cmd.RepeatCurrentWork(false, false);  // no target: the callback again
+    EXPECT_EQ(done, 2);
+}
+
+}  // namespace
