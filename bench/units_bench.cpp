@@ -41,7 +41,7 @@ public:
         for (std::size_t i = 0; i < trees.size(); ++i) {
             game::Object_Resources* t = trees[next++ % trees.size()];
             auto* slots = t->entity().GetComponent<game::Object_Resources_Action_Position>();
-            if (t->m_IsAlive() && slots && !slots->notUsed.empty()) {
+            if (t->m_IsAlive() && slots && slots->inUsed.size() < slots->actionPositions.size()) {
                 w.m_ObjectCommand()->OrderToAction(t, nullptr);
                 return;
             }
@@ -83,7 +83,9 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     auto& group = w.CreateEntity("Bench Group").AddComponent<Endless_Work>();
     for (game::Object_Resources* n : w.FindAll<game::Object_Resources>())
         if (n->m_WorkerGroupType() == game::Worker_Group_Type::Woodcutter && n->m_IsAlive()) group.trees.push_back(n);
-    const game::Scriptable_Object_Holder* holder = game::Scriptable_Object_Holder::Get();
+    game::Scriptable_Object_Holder* holder = game::Scriptable_Object_Holder::Get();
+    // No group sends a part load home yet: every pickup is a full load, so workers keep going.
+    holder->m_GameSettings()->gameSettingData.workerMaxInventoryMultiplierWoodcutter = 1;
     const game::Worker_Data* data = holder->m_GameDatabase()->GetWorkerByType(game::Worker_Group_Type::Woodcutter);
     const float speed = holder->m_GameSettings()->gameSettingData.workerBaseSpeed;
     for (int i = 0; i < count; ++i) {
@@ -95,9 +97,13 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     }
     open.run->driver.Frames(300);  // every worker on its way or at work
     for (auto _ : state) open.run->driver.Frames(1);
-    int working = 0;
-    for (game::Worker* worker : w.FindAll<game::Worker>())
+    int working = 0, slotless = 0;
+    for (game::Worker* worker : w.FindAll<game::Worker>()) {
         working += worker->m_ObjectState().m_State() != game::Object_State::State::Idle || !worker->m_PickUpDatas().empty();
+        slotless += worker->m_ObjectCommand()->m_TargetToMove() == nullptr;
+    }
+    state.counters["trees"] = static_cast<double>(group.trees.size());
+    state.counters["slotless"] = slotless;
     state.counters["workers"] = count;
     state.counters["busy"] = working;
     state.SetLabel("per frame, every zone of world 1 open");

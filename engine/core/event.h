@@ -1,6 +1,7 @@
 #pragma once
 // Multicast event: listeners run in subscription order on a snapshot taken when it is raised,
-// so a listener added or removed while it runs takes effect from the next raise.
+// so a listener added or removed while it runs takes effect from the next raise. Raising copies
+// nothing unless the listeners change while it runs.
 // The same handler added twice runs twice.
 #include <cstdint>
 #include <functional>
@@ -26,21 +27,25 @@ public:
 
     EventToken Add(Handler handler) {
         EventToken token = ++lastToken_;
-        listeners_.push_back({token, std::move(handler)});
+        Writable().push_back({token, std::move(handler)});
         return token;
     }
     // Removes the listener with this token; unknown tokens are ignored.
     void Remove(EventToken token) {
-        std::erase_if(listeners_, [token](const Listener& l) { return l.token == token; });
+        if (!listeners_) return;
+        std::erase_if(Writable(), [token](const Listener& l) { return l.token == token; });
     }
-    bool HasListeners() const { return !listeners_.empty(); }
-    std::size_t ListenerCount() const { return listeners_.size(); }
-    void Clear() { listeners_.clear(); }
+    bool HasListeners() const { return listeners_ && !listeners_->empty(); }
+    std::size_t ListenerCount() const { return listeners_ ? listeners_->size() : 0; }
+    void Clear() {
+        if (listeners_) Writable().clear();
+    }
 
     void Invoke(Args... args) const {
-        if (listeners_.empty()) return;
-        std::vector<Listener> snapshot = listeners_;
-        for (const Listener& l : snapshot) l.handler(args...);
+        if (!HasListeners()) return;
+        // The snapshot shares the list; a change while it runs copies the list first.
+        const std::shared_ptr<const List> snapshot = listeners_;
+        for (const Listener& l : *snapshot) l.handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
 
@@ -52,7 +57,13 @@ private:
         EventToken token;
         Handler handler;
     };
-    std::vector<Listener> listeners_;
+    using List = std::vector<Listener>;
+    List& Writable() {
+        if (!listeners_) listeners_ = std::make_shared<List>();
+        else if (listeners_.use_count() > 1) listeners_ = std::make_shared<List>(*listeners_);  // a raise is running
+        return *listeners_;
+    }
+    std::shared_ptr<List> listeners_;
     EventToken lastToken_ = 0;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

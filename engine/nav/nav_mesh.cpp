@@ -33,9 +33,10 @@ void NavMesh::Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings
     backend_ = std::move(backend);
     settings_ = settings;
     // A new mesh holds no obstacle yet: carve the current ones in straight away.
-    for (Entry& e : entries_) {
-        e.applied.reset();
-        e.id = 0;
+    for (auto& e : entries_) {
+        e->applied.reset();
+        e->id = 0;
+        Queue(*e);
     }
     ++version_;
     Apply();
@@ -66,33 +67,51 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
 
 void NavMesh::FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const {
     out.clear();
-    for (const Entry& e : entries_)
-        if (e.registered && e.obstacle && e.obstacle->WorldShape().GroundDistance(point) <= distance)
-            out.push_back(e.obstacle.get());
+    for (const auto& e : entries_)
+        if (e->registered && e->obstacle && e->obstacle->WorldShape().GroundDistance(point) <= distance)
+            out.push_back(e->obstacle.get());
 }
 
 int NavMesh::carvedObstacleCount() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.applied; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const auto& e) { return e->applied.has_value(); }));
 }
 
 // --- obstacles -------------------------------------------------------------------------
 
 void NavMesh::Register(NavObstacle& obstacle) {
-    for (const Entry& e : entries_)
-        if (e.key == &obstacle && e.registered) return;
-    Entry e;
-    e.obstacle = obstacle;
-    e.key = &obstacle;
+    if (obstacle.navEntry_) return;
+    auto e = std::make_unique<Entry>();
+    e->obstacle = obstacle;
+    e->order = ++nextOrder_;
+    obstacle.navEntry_ = e.get();
+    Queue(*e);
     entries_.push_back(std::move(e));
     dirty_ = true;
 }
 
 void NavMesh::Unregister(const NavObstacle& obstacle) {
-    for (Entry& e : entries_)
-        if (e.key == &obstacle && e.registered) {
-            e.registered = false;
-            dirty_ = true;
-        }
+    Entry* e = obstacle.navEntry_;
+    if (!e) return;
+    obstacle.navEntry_ = nullptr;
+    e->registered = false;
+    Queue(*e);
+    dirty_ = true;
+}
+
+void NavMesh::MarkDirty(const NavObstacle& obstacle) {
+    if (obstacle.navEntry_) Queue(*obstacle.navEntry_);
+    dirty_ = true;
+}
+
+void NavMesh::Moved(const NavObstacle& obstacle) {
+    if (obstacle.navEntry_) Queue(*obstacle.navEntry_);
+}
+
+void NavMesh::Queue(Entry& e) {
+    if (e.pending) return;
+    e.pending = true;
+    pending_.push_back(&e);
 }
 
 void NavMesh::OnEndFrame(World&) {
@@ -100,21 +119,35 @@ void NavMesh::OnEndFrame(World&) {
 }
 
 bool NavMesh::ApplyEntry(Entry& e) {
+    const bool live = e.registered && e.obstacle;
     std::optional<NavShape> wanted;
-    if (e.registered && e.obstacle && e.obstacle->carve()) wanted = e.obstacle->WorldShape();
-    if (wanted == e.applied) return false;
-    if (e.applied) backend_->RemoveObstacle(e.id);
-    e.id = wanted ? backend_->AddObstacle(*wanted) : 0;
-    e.applied = wanted;
-    return true;
+    if (live && e.obstacle->carve()) wanted = e.obstacle->WorldShape();
+    const bool changed = wanted != e.applied;
+    if (changed) {
+        if (e.applied) backend_->RemoveObstacle(e.id);
+        e.id = wanted ? backend_->AddObstacle(*wanted) : 0;
+        e.applied = wanted;
+    }
+    if (!live && !e.applied) anyGone_ = true;
+    return changed;
 }
 
 void NavMesh::Apply() {
     dirty_ = false;
+    if (!backend_ || pending_.empty()) return;
+    // Only what changed, in registration order as a pass over every obstacle would meet it.
+    std::sort(pending_.begin(), pending_.end(),
+              [](const Entry* a, const Entry* b) { return a->order < b->order; });
     bool changed = false;
-    if (backend_)
-        for (Entry& e : entries_) changed = ApplyEntry(e) || changed;
-    std::erase_if(entries_, [](const Entry& e) { return !(e.registered && e.obstacle) && !e.applied; });
+    for (Entry* e : pending_) {
+        e->pending = false;
+        changed = ApplyEntry(*e) || changed;
+    }
+    pending_.clear();
+    if (anyGone_) {
+        std::erase_if(entries_, [](const auto& e) { return !(e->registered && e->obstacle) && !e->applied; });
+        anyGone_ = false;
+    }
     if (!changed) return;
     backend_->Commit();
     ++version_;

@@ -31,6 +31,16 @@ namespace eng {
 class NavObstacle;
 class World;
 
+// What the mesh keeps of one obstacle.
+struct NavObstacleEntry {
+    Ref<NavObstacle> obstacle;
+    bool registered = true;
+    bool pending = false;             // listed for the next apply
+    std::optional<NavShape> applied;  // what the mesh holds for it
+    NavObstacleId id = 0;
+    std::uint64_t order = 0;  // registration order, the order obstacles apply in
+};
+
 struct NavHit {
     Vec3 position;       // the mesh point found (y = 0)
     float distance = 0;  // from the query point, on the ground plane
@@ -75,26 +85,29 @@ public:
     // --- for NavObstacle ---
     void Register(NavObstacle& obstacle);
     void Unregister(const NavObstacle& obstacle);
-    void MarkDirty() { dirty_ = true; }
+    // The obstacle's switch or shape changed: applied in the animate phase or at the frame's end.
+    void MarkDirty(const NavObstacle& obstacle);
+    // Its transform moved: applied in the next animate phase.
+    void Moved(const NavObstacle& obstacle);
 
     void OnAnimate(World&) override { Apply(); }
     void OnEndFrame(World&) override;
 
 private:
-    struct Entry {
-        Ref<NavObstacle> obstacle;
-        const NavObstacle* key = nullptr;  // identity, also once the obstacle is gone
-        bool registered = true;
-        std::optional<NavShape> applied;  // what the mesh holds for it
-        NavObstacleId id = 0;
-    };
+    using Entry = NavObstacleEntry;
     void Apply();
     bool ApplyEntry(Entry& entry);  // true when the mesh changed
+    void Queue(Entry& entry);
     void Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings& settings);
 
     std::unique_ptr<NavBackend> backend_;
     NavMeshSettings settings_;
-    std::vector<Entry> entries_;
+    // Registration order. Entries stay put in memory (an obstacle holds its own) until their
+    // obstacle has left and the mesh no longer holds it.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<Entry*> pending_;  // to compare with what the mesh holds at the next apply
+    std::uint64_t nextOrder_ = 0;
+    bool anyGone_ = false;
     std::uint64_t version_ = 0;
     bool dirty_ = false;
 };

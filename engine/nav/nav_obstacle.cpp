@@ -29,7 +29,20 @@ void NavObstacle::SetCarve(bool carve) {
 }
 
 void NavObstacle::Changed() {
-    if (NavMesh* mesh = world().FindService<NavMesh>()) mesh->MarkDirty();
+    if (NavMesh* mesh = world().FindService<NavMesh>()) mesh->MarkDirty(*this);
+}
+
+NavObstacle::~NavObstacle() {
+    transform().RemoveListener(*this);
+}
+
+void NavObstacle::OnCreate() {
+    transform().AddListener(*this);
+}
+
+void NavObstacle::OnTransformChanged() {
+    if (!navEntry_) return;
+    if (NavMesh* mesh = world().FindService<NavMesh>()) mesh->Moved(*this);
 }
 
 NavShape NavObstacle::WorldShape() const {

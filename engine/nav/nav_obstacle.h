@@ -8,10 +8,13 @@
 // rotation only the turn about y counts (boxes turn with it, cylinders do not care).
 #include "engine/nav/nav_shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace eng {
 
-class NavObstacle : public Component {
+struct NavObstacleEntry;
+
+class NavObstacle : public Component, public TransformListener {
 public:
     explicit NavObstacle(NavShapeKind shape = NavShapeKind::Box, Vec3 size = Vec3::One(), Vec3 center = {})
         : shape_(shape), size_(size), center_(center) {}
@@ -32,9 +35,15 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnCreate() override;
+    void OnTransformChanged() override;
+    ~NavObstacle() override;
 
 private:
+    friend class NavMesh;
     void Changed();
+
+    mutable NavObstacleEntry* navEntry_ = nullptr;  // the mesh's entry while registered
 
     NavShapeKind shape_;
     Vec3 size_;

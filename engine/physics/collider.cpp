@@ -43,7 +43,17 @@ void Collider::Reshaped() {
     if (physics_) physics_->Reshaped(*this);
 }
 
-void Collider::OnCreate() { world().Service<Physics>().Register(*this); }
+Collider::~Collider() {
+    transform().RemoveListener(*this);
+}
+
+void Collider::OnCreate() {
+    world().Service<Physics>().Register(*this);
+    transform().AddListener(*this);
+}
+void Collider::OnTransformChanged() {
+    if (physics_) physics_->Moved(*this);
+}
 void Collider::OnEnable() {
     if (physics_) physics_->SetCounted(*this, true);
 }

@@ -5,20 +5,24 @@
 // of the size. Boxes honour only the turn about y (tilts are ignored); spheres take the largest
 // scale axis; capsules turn freely, their radius scaled by the larger of the two other axes.
 //
-// Physics reads the Transform once a frame (before the frame's updates) and on SyncTransforms();
-// a collider that is created, switched on or reshaped is seen by queries at once.
+// Physics reads a moved Transform once a frame (before the frame's updates) and on
+// SyncTransforms(); a collider that is created, switched on or reshaped is seen by queries at
+// once. Still colliders are not read again.
 #include <cstdint>
 
 #include "engine/core/random.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace eng {
 
 class Physics;
 
-class Collider : public Component {
+class Collider : public Component, public TransformListener {
 public:
+    ~Collider() override;
+
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
     Vec3 center() const { return center_; }
@@ -36,6 +40,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnTransformChanged() override;
 
 protected:
     void Reshaped();

@@ -48,6 +48,7 @@ void Physics::Register(Collider& c) {
 }
 
 void Physics::Unregister(Collider& c) {
+    pairsStale_ = true;
     contacts_.Forget(c);
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
@@ -61,6 +62,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
     Entry& e = entries_[c.slot_];
     if (e.counted == counted) return;
     e.counted = counted;
+    pairsStale_ = true;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -70,13 +72,25 @@ void Physics::SetCounted(Collider& c, bool counted) {
     contacts_.EndAll(c);
 }
 
-void Physics::SetTrigger(Collider& c, bool trigger) { entries_[c.slot_].trigger = trigger; }
+void Physics::SetTrigger(Collider& c, bool trigger) {
+    entries_[c.slot_].trigger = trigger;
+    pairsStale_ = true;
+}
 
 void Physics::Reshaped(Collider& c) {
     if (entries_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
 
-Shape Physics::ShapeOf(const Collider& c) const { return entries_[c.slot_].shape; }
+void Physics::Moved(Collider& c) {
+    Entry& e = entries_[c.slot_];
+    if (e.moved) return;
+    e.moved = true;
+    moved_.push_back(c.slot_);
+}
+
+Shape Physics::ShapeOf(const Collider& c) const {
+    return entries_[c.slot_].shape;
+}
 
 int Physics::colliderCount() const { return liveCount_; }
 
@@ -127,16 +141,26 @@ void Physics::Relayout() {
 }
 
 void Physics::SyncTransforms() {
-    std::vector<std::uint32_t> moved;
-    for (std::uint32_t s = 0; s < entries_.size(); ++s) {
+    std::vector<std::uint32_t>& moved = rebin_;
+    moved.clear();
+    auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
-        if (e.collider && e.counted && Read(e)) moved.push_back(s);
+        if (!e.collider || !e.counted) return;
+        pairsStale_ = true;  // a turn inside the same bounds still changes what touches
+        if (Read(e)) moved.push_back(s);
+    };
+    for (std::uint32_t s : moved_) {
+        // A slot freed and taken again since is read all the same; that costs only the read.
+        entries_[s].moved = false;
+        read(s);
     }
+    moved_.clear();
+    for (std::uint32_t s : dirty_) read(s);
     if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
         outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
         Relayout();
     } else {
-        for (std::uint32_t s : moved) Rebin(s);
+        for (std::uint32_t s : moved) Rebin(s);  // a slot read twice rebins once: the cells match
         // Moves may have pushed many out of the grid: lay it out again next time.
         if (outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) Relayout();
     }
@@ -151,7 +175,9 @@ void Physics::SyncIfStale() {
     dirty_.clear();
     for (std::uint32_t s : slots) {
         Entry& e = entries_[s];
-        if (e.collider && e.counted && Read(e)) Rebin(s);
+        if (!e.collider || !e.counted) continue;
+        pairsStale_ = true;
+        if (Read(e)) Rebin(s);
     }
 }
 
@@ -242,7 +268,11 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 
 void Physics::OnPhysics(World&) {
     SyncTransforms();
-    std::vector<TriggerContacts::Pair> pairs;
+    // Nothing read, switched or gone: every pair, and so every contact, is as it was.
+    if (!pairsStale_) return;
+    pairsStale_ = false;
+    std::vector<TriggerContacts::Pair>& pairs = pairs_;
+    pairs.clear();
     for (std::uint32_t s = 0; s < entries_.size(); ++s) {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted || !self.trigger) continue;
@@ -253,7 +283,7 @@ void Physics::OnPhysics(World&) {
             if (self.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
         });
     }
-    contacts_.Update(std::move(pairs));
+    contacts_.Update(pairs);
 }
 
 }  // namespace eng

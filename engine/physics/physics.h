@@ -68,7 +68,7 @@ public:
     void OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::uint32_t layerMask = kAllLayers,
                      Triggers triggers = Triggers::Include);
 
-    // Reads every collider's Transform now.
+    // Reads every moved collider's Transform now.
     void SyncTransforms();
     int colliderCount() const;
 
@@ -80,6 +80,7 @@ public:
     void SetCounted(Collider& c, bool counted);
     void SetTrigger(Collider& c, bool trigger);
     void Reshaped(Collider& c);
+    void Moved(Collider& c);
     Shape ShapeOf(const Collider& c) const;
 
 private:
@@ -89,7 +90,8 @@ private:
         std::uint32_t layerBit = 0;  // 0 for layers outside 0..31
         bool counted = false;        // active and enabled
         bool trigger = false;
-        bool outside = false;        // its bounds reach outside the grid's extent
+        bool outside = false;  // its bounds reach outside the grid's extent
+        bool moved = false;    // listed in moved_
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -109,7 +111,10 @@ private:
     World& world_;
     std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<std::uint32_t> freeSlots_;
-    std::vector<std::uint32_t> dirty_;  // slots to read before the next query
+    std::vector<std::uint32_t> dirty_;          // slots to read before the next query
+    std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
+    std::vector<std::uint32_t> rebin_;          // scratch of the sync
+    std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
@@ -119,6 +124,7 @@ private:
     int countedCount_ = 0;
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
+    bool pairsStale_ = true;  // a collider was read, switched or left since the last trigger pass
 };
 
 }  // namespace eng

@@ -62,10 +62,15 @@ void TriggerContacts::Notify(const Pair& p, bool enter) {
     notifying_ = false;
 }
 
-void TriggerContacts::Update(std::vector<Pair> now) {
+void TriggerContacts::Update(std::vector<Pair>& now) {
     std::sort(now.begin(), now.end(), Less);
-    std::vector<Pair> before = std::move(current_);
-    current_ = std::move(now);
+    auto same = [](const Pair& a, const Pair& b) {
+        return a.firstSerial == b.firstSerial && a.secondSerial == b.secondSerial;
+    };
+    // Most frames no contact begins or ends: keep the list, call nobody.
+    if (std::equal(now.begin(), now.end(), current_.begin(), current_.end(), same)) return;
+    std::swap(current_, now);
+    const std::vector<Pair>& before = now;
     std::vector<Pair> gone, added;
     std::set_difference(before.begin(), before.end(), current_.begin(), current_.end(), std::back_inserter(gone), Less);
     std::set_difference(current_.begin(), current_.end(), before.begin(), before.end(), std::back_inserter(added), Less);

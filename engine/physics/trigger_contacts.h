@@ -20,7 +20,8 @@ public:
 
     // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
     // creation order. An enter is skipped when a handler has ended that contact meanwhile.
-    void Update(std::vector<Pair> now);
+    // `now` is sorted and left holding some earlier list: callers reuse it as scratch.
+    void Update(std::vector<Pair>& now);
     // Ends every contact of c with exits (c is switched off or going away): at once, or, when a
     // contact handler switched it off, right after that handler's contact has been told.
     void EndAll(const Collider& c);

@@ -1,5 +1,6 @@
 #include "engine/platform/json.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -8,7 +9,7 @@ namespace eng::json {
 namespace {
 
 void DumpString(const std::string& s, std::string& out) {
-    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+    detail::AppendString(s, out);
 }
 
 void DumpTo(const Json& j, std::string& out) {
@@ -135,6 +136,24 @@ ReadStatus Parse(std::string_view text, Json& out) {
 }
 
 namespace detail {
+
+void AppendString(std::string_view s, std::string& out) {
+    // Plain printable ASCII needs no escape; anything else takes the library's rules.
+    const bool plain = std::all_of(s.begin(), s.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain) {
+        out += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += s;
+    out += '"';
+}
+
+void AppendNotFinite(std::string_view key, std::string& out) {
+    NotFinite(key);
+    out += FloatText(0.0);
+}
 
 void NotFinite(std::string_view key) {
     Log::Warning("JSON >> '" + std::string(key) + "' is not a finite number; written as 0");

@@ -116,7 +116,85 @@ Json ToJson(const T& v, std::string_view key) {
     }
 }
 
-template <class T> void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key);
+// The text of a value as Dump(ToJson(v)) writes it, appended to out straight from the record's
+// visit, with no tree in between.
+template <class T>
+void AppendText(const T& v, std::string_view key, std::string& out);
+void AppendString(std::string_view s, std::string& out);
+void AppendNotFinite(std::string_view key, std::string& out);
+
+struct TextFields {
+    std::string& out;
+    bool first = true;
+    template <class T>
+    void operator()(const char* key, const T& v) {
+        if (!first) out += ',';
+        first = false;
+        AppendString(key, out);
+        out += ':';
+        AppendText(v, key, out);
+    }
+};
+
+template <class T>
+void AppendText(const T& v, std::string_view key, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += v ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        out += std::to_string(static_cast<std::int64_t>(v));
+    } else if constexpr (std::is_integral_v<T>) {
+        out += std::to_string(v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v))
+            AppendNotFinite(key, out);
+        else
+            out += FloatText(static_cast<double>(v));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(v, out);
+    } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {
+        out += '{';
+        TextFields f{out};
+        if constexpr (std::is_same_v<T, Color>) {
+            f("r", v.r);
+            f("g", v.g);
+            f("b", v.b);
+            f("a", v.a);
+        } else {
+            f("x", v.x);
+            f("y", v.y);
+            if constexpr (std::is_same_v<T, Vec3>) f("z", v.z);
+        }
+        out += '}';
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (i) out += ',';
+            AppendText(v[i], key, out);
+        }
+        out += ']';
+    } else if constexpr (IsDict<T>::value) {
+        out += "{\"_keys\":";
+        AppendText(v.keys(), key, out);
+        out += ",\"_values\":[";
+        bool first = true;
+        for (const auto& e : v.values()) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(e, key, out);
+        }
+        out += "]}";
+    } else {
+        static_assert(Record<T>,
+                      "a saved field must be a number, flag, text, enum, list, StringDict or record");
+        out += '{';
+        TextFields f{out};
+        const_cast<T&>(v).visit(f);  // the writer only reads
+        out += '}';
+    }
+}
+
+template <class T>
+void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key);
 
 struct Reader {
     const Json& in;
@@ -260,10 +338,13 @@ Json ToJson(const T& record) {
     return detail::ToJson(record, "");
 }
 
-// The record as compact JSON followed by one line end.
+// The record as compact JSON followed by one line end: the text of Dump(ToJson(record)).
 template <class T>
 std::string Write(const T& record) {
-    return Dump(ToJson(record)) + "\n";
+    std::string out;
+    detail::AppendText(record, "", out);
+    out += '\n';
+    return out;
 }
 
 // Overwrites the fields of record whose keys are present in j.

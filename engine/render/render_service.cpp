@@ -30,7 +30,14 @@ void Erase(std::vector<T*>& v, T& x) {
 
 std::uint64_t RenderService::Add(SpriteRenderer& r) {
     renderers_.push_back(&r);
+    Moved(r);
     return NextSerial();
+}
+
+void RenderService::Moved(SpriteRenderer& r) {
+    if (r.visQueued_) return;
+    r.visQueued_ = true;
+    moved_.push_back(&r);
 }
 std::uint64_t RenderService::Add(SpriteMask& m) {
     masks_.push_back(&m);
@@ -44,11 +51,25 @@ std::uint64_t RenderService::Add(SortingGroup& g) {
     groups_.push_back(&g);
     return NextSerial();
 }
-void RenderService::Remove(SortingGroup& g) { Erase(groups_, g); }
-void RenderService::Remove(Camera& c) { Erase(cameras_, c); }
-void RenderService::Remove(SpriteRenderer& r) { Erase(renderers_, r); }
-void RenderService::Remove(SpriteMask& m) { Erase(masks_, m); }
-void RenderService::Remove(ParticleEffect& p) { Erase(particles_, p); }
+void RenderService::Remove(SortingGroup& g) {
+    Erase(groups_, g);
+}
+void RenderService::Remove(Camera& c) {
+    Erase(cameras_, c);
+}
+void RenderService::Remove(SpriteRenderer& r) {
+    Erase(renderers_, r);
+    grid_.Remove(r);
+    if (r.visQueued_) Erase(moved_, r);
+    if (r.visible_) Erase(shown_, r);
+    r.visQueued_ = false;
+}
+void RenderService::Remove(SpriteMask& m) {
+    Erase(masks_, m);
+}
+void RenderService::Remove(ParticleEffect& p) {
+    Erase(particles_, p);
+}
 
 void RenderService::SetSortingLayers(std::vector<std::string> backToFront) { layers_ = std::move(backToFront); }
 
@@ -67,8 +88,8 @@ std::vector<RenderService::Item> RenderService::SortedItems(bool visibleOnly, bo
     std::vector<Item> items;
     // Without any sorting group there is no block to look for above each sprite.
     auto groupsOf = [&](Entity& e) { return groups_.empty() ? SortPath{} : GroupPath(e, *this); };
-    for (SpriteRenderer* r : renderers_) {
-        if ((visibleOnly && !r->visible_) || !r->isActiveAndEnabled() || !r->sprite) continue;
+    for (SpriteRenderer* r : visibleOnly ? shown_ : renderers_) {
+        if ((visibleOnly && !r->visible_) || !r->activeAndEnabledState() || !r->sprite) continue;
         Item it{groupsOf(r->entity()), r, nullptr};
         it.path.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->serial()});
         items.push_back(std::move(it));
@@ -110,16 +131,45 @@ void RenderService::OnAnimate(World& world) {
         if (p && p->isActiveAndEnabled()) p->Advance(p->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
 }
 
+void RenderService::PlaceMoved() {
+    for (SpriteRenderer* r : moved_) {
+        r->visQueued_ = false;
+        const Vec2 at = ViewPoint(r->transform().position());
+        grid_.Place(*r, at);
+        const Rect rect = r->placement().viewRect;
+        reach_ = std::max({reach_, at.x - rect.x, rect.xMax() - at.x, at.y - rect.y, rect.yMax() - at.y});
+    }
+    moved_.clear();
+}
+
 void RenderService::OnVisibility(World& world) {
     const Camera* cam = Camera::Main();
     const Rect view = cam ? cam->GroundRect() : Rect();
-    std::vector<std::pair<Ref<Entity>, bool>> changes;
-    for (SpriteRenderer* r : renderers_) {
-        bool now = cam && r->isActiveAndEnabled() && r->sprite && r->placement().viewRect.Overlaps(view);
-        if (now == r->visible_) continue;
-        r->visible_ = now;
-        changes.emplace_back(Ref<Entity>(r->entity()), now);
+    PlaceMoved();
+    if (++pass_ == 0) {
+        for (SpriteRenderer* r : renderers_) r->visPass_ = 0;
+        pass_ = 1;
     }
+    std::vector<SpriteRenderer*>& changed = changed_;
+    changed.clear();
+    auto look = [&](SpriteRenderer& r) {
+        if (r.visPass_ == pass_) return;
+        r.visPass_ = pass_;
+        bool now = cam && r.activeAndEnabledState() && r.sprite && r.placement().viewRect.Overlaps(view);
+        if (now == r.visible_) return;
+        r.visible_ = now;
+        changed.push_back(&r);
+    };
+    for (SpriteRenderer* r : shown_) look(*r);
+    if (cam) grid_.Query(view, reach_, look);
+    if (changed.empty()) return;
+    std::erase_if(shown_, [](const SpriteRenderer* r) { return !r->visible_; });
+    for (SpriteRenderer* r : changed)
+        if (r->visible_) shown_.push_back(r);
+    std::sort(changed.begin(), changed.end(),
+              [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->serial() < b->serial(); });
+    std::vector<std::pair<Ref<Entity>, bool>> changes;
+    for (SpriteRenderer* r : changed) changes.emplace_back(Ref<Entity>(r->entity()), r->visible_);
     // Delivered after the pass, so that handlers may switch renderers without upsetting it.
     for (auto& [entity, visible] : changes) {
         if (!entity) continue;

@@ -9,13 +9,19 @@
 //
 // Phases: particle clocks in OnAnimate; OnVisibility marks each renderer seen or not by the main
 // camera (headless too, with the virtual screen size) and sends OnBecameVisible /
-// OnBecameInvisible to every component of its entity on a change; OnDraw fills
-// DrawList::world() and DrawList::masks() with what the main camera sees.
+// OnBecameInvisible to every component of its entity on a change, in creation order; OnDraw
+// fills DrawList::world() and DrawList::masks() with what the main camera sees.
+//
+// Visibility looks only at the renderers seen last time and those standing near the view (a
+// grid of where they stand, kept as transforms change), so a still map costs what is in view.
+// A renderer far out of view that swaps to a sprite larger than any placed before is seen once
+// it moves or comes near the view.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/visibility_grid.h"
 #include "engine/scene/world_service.h"
 
 namespace eng {
@@ -63,6 +69,7 @@ public:
     void Remove(ParticleEffect& p);
     void Remove(SortingGroup& g);
     void Remove(Camera& c);
+    void Moved(SpriteRenderer& r);  // its transform changed
     std::uint64_t NextSerial() { return ++serial_; }
 
 private:
@@ -80,6 +87,14 @@ private:
     std::vector<Camera*> cameras_;
     std::uint64_t serial_ = 0;
     mutable std::vector<std::string> warnedLayers_;
+    // Visibility.
+    void PlaceMoved();
+    VisibilityGrid grid_;
+    std::vector<SpriteRenderer*> moved_;    // to place in the grid again
+    std::vector<SpriteRenderer*> shown_;    // visible at the last pass
+    std::vector<SpriteRenderer*> changed_;  // scratch of the pass
+    float reach_ = 0;                       // the farthest any placed sprite reaches from its view point
+    std::uint32_t pass_ = 0;
 };
 
 }  // namespace eng

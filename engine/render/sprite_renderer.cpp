@@ -6,8 +6,19 @@
 
 namespace eng {
 
+SpriteRenderer::~SpriteRenderer() {
+    transform().RemoveListener(*this);
+}
+
 SpritePlacement SpriteRenderer::placement() const {
-    return SpritePlacement::Of(sprite.get(), transform(), flipX, flipY);
+    if (placementStale_ || sprite.get() != placedSprite_ || flipX != placedFlipX_ || flipY != placedFlipY_) {
+        placed_ = SpritePlacement::Of(sprite.get(), transform(), flipX, flipY);
+        placedSprite_ = sprite.get();
+        placedFlipX_ = flipX;
+        placedFlipY_ = flipY;
+        placementStale_ = false;
+    }
+    return placed_;
 }
 
 float SpriteRenderer::CoverageAt(Vec2 viewPoint) const {
@@ -15,10 +26,20 @@ float SpriteRenderer::CoverageAt(Vec2 viewPoint) const {
     return sprite->AlphaAt(placement().UV(viewPoint)) * color.a;
 }
 
-void SpriteRenderer::OnCreate() { serial_ = world().Service<RenderService>().Add(*this); }
+void SpriteRenderer::OnCreate() {
+    service_ = &world().Service<RenderService>();
+    serial_ = service_->Add(*this);
+    transform().AddListener(*this);
+}
+
+void SpriteRenderer::OnTransformChanged() {
+    placementStale_ = true;
+    if (service_) service_->Moved(*this);
+}
 
 void SpriteRenderer::OnDestroy() {
     if (auto* s = world().FindService<RenderService>()) s->Remove(*this);
+    service_ = nullptr;
 }
 
 }  // namespace eng

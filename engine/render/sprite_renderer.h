@@ -11,13 +11,17 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component, public AnimationTarget {
+class RenderService;
+
+class SpriteRenderer : public Component, public AnimationTarget, public TransformListener {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpritePtr s) : sprite(std::move(s)) {}
+    ~SpriteRenderer() override;
 
     SpritePtr sprite;
     Color color = Color::White();
@@ -40,11 +44,24 @@ public:
 
     void OnCreate() override;
     void OnDestroy() override;
+    void OnTransformChanged() override;
 
 private:
     friend class RenderService;
+    friend class VisibilityGrid;
+    RenderService* service_ = nullptr;
+    std::uint64_t cell_ = 0;  // where the visibility grid lists it
+    bool binned_ = false;
+    bool visQueued_ = false;     // to place again before the next visibility pass
+    std::uint32_t visPass_ = 0;  // the pass that last looked at it
     bool visible_ = false;
     std::uint64_t serial_ = 0;
+    // The placement as last computed, kept while the transform, sprite and flips stay.
+    mutable SpritePlacement placed_;
+    mutable const Sprite* placedSprite_ = nullptr;
+    mutable bool placedFlipX_ = false;
+    mutable bool placedFlipY_ = false;
+    mutable bool placementStale_ = true;
 };
 
 }  // namespace eng

@@ -13,6 +13,13 @@ Transform& Component::transform() const { return entity_->transform(); }
 World& Component::world() const { return entity_->world(); }
 const std::string& Component::name() const { return entity_->name(); }
 
+void Component::OnUpdate() {
+    emptyHooks_ |= kUpdateHook;
+}
+void Component::OnLateUpdate() {
+    emptyHooks_ |= kLateUpdateHook;
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && entity_ && entity_->activeInHierarchy();
 }

@@ -36,6 +36,9 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // isActiveAndEnabled as of the last OnEnable / OnDisable: the same outside those hooks, and
+    // read without reaching the entity.
+    bool activeAndEnabledState() const { return wasActive_; }
 
     // Routines. They stop when the entity is deactivated or the component destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -60,12 +63,13 @@ public:
         });
     }
 
-    // Hooks.
+    // Hooks. The base OnUpdate and OnLateUpdate only tell the world that this class leaves them
+    // empty, so that it stops calling them; an override need not call them.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -82,8 +86,16 @@ private:
     friend class Entity;
     friend class World;
     void RefreshActive();  // fires OnEnable / OnDisable on a change of isActiveAndEnabled
+    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+    // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
+    bool Runs(Hook h) const {
+        return started_ && !(emptyHooks_ & h) && !destroyPending_ && !destroyed_ && wasActive_;
+    }
 
     Entity* entity_ = nullptr;
+    std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
+    bool mayHaveRoutines_ = false;
+    bool mayHaveCalls_ = false;
     bool enabled_ = true;
     bool started_ = false;
     bool wasActive_ = false;

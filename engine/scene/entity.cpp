@@ -34,7 +34,7 @@ void Entity::OnHierarchyChanged() {
         std::vector<Component*> comps;
         for (auto& c : components_) comps.push_back(c.get());
         for (Component* c : comps) {
-            if (!nowActive) world_->StopRoutinesOf(*c);
+            if (!nowActive && c->mayHaveRoutines_) world_->StopRoutinesOf(*c);
             c->RefreshActive();
         }
     }

@@ -29,7 +29,11 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l) {
+        if (l == layer_) return;
+        layer_ = l;
+        transform_.NotifyListeners();  // colliders read their entity's layer
+    }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -103,6 +107,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    bool dead_ = false;  // destroyed; freed at the end of the world's destroy pass
     bool keepOnLoad_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

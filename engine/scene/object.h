@@ -18,6 +18,10 @@ public:
 
     const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
 
+protected:
+    // Handles read as null from now on, ahead of the object's own end.
+    void EndLifetime() { lifetime_->alive = false; }
+
 private:
     std::shared_ptr<Lifetime> lifetime_;
 };

@@ -6,20 +6,38 @@
 
 namespace eng {
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Transform::Refresh() const {
+    if (parent_) {
+        const WorldValues& p = parent_->Cached();
+        world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+        world_.rotation = p.rotation * localRotation_;
+        world_.scale = Vec3::Scale(p.scale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    stale_ = false;
+}
+
+void Transform::Changed() {
+    stale_ = true;
+    NotifyListeners();
+    for (Transform* c : children_) c->Changed();
+}
+
+void Transform::NotifyListeners() const {
+    for (TransformListener* l : listeners_) l->OnTransformChanged();
+}
+
+void Transform::RemoveListener(TransformListener& l) {
+    std::erase(listeners_, &l);
+}
 
 void Transform::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
-
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->rotation().Inverse() * world : world;
-}
-
-Vec3 Transform::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    Assign(localRotation_, parent_ ? parent_->rotation().Inverse() * world : world);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
@@ -49,12 +67,13 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Changed();
     if (keepWorld) {
         SetPosition(pos);
         SetRotation(rot);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        Assign(localScale_, Vec3{div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
     entity_->OnHierarchyChanged();
 }

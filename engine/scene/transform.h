@@ -1,6 +1,10 @@
 #pragma once
 // Position, rotation and scale of an Entity, relative to its parent, with ordered children.
-// World values are computed through the parent chain (scale is treated per axis, no shear).
+// World values are computed through the parent chain (scale is treated per axis, no shear) and
+// kept until a change of this transform or of a parent marks them stale, so a query of a still
+// object costs a flag test, whatever its depth.
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +13,16 @@
 namespace eng {
 
 class Entity;
+
+// Told when the world placement of a transform changes: its own local values, a parent's, or
+// its place in the hierarchy. Services keep what changed and touch only that.
+class TransformListener {
+public:
+    virtual void OnTransformChanged() = 0;
+
+protected:
+    ~TransformListener() = default;
+};
 
 class Transform {
 public:
@@ -19,22 +33,22 @@ public:
     Entity& entity() const { return *entity_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
     Quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) { Assign(localRotation_, q); }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation_ = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) { Assign(localRotation_, Quat::Euler(e)); }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
-    void SetLocalScale(float uniform) { localScale_ = {uniform, uniform, uniform}; }
+    void SetLocalScale(Vec3 s) { Assign(localScale_, s); }
+    void SetLocalScale(float uniform) { Assign(localScale_, Vec3{uniform, uniform, uniform}); }
 
-    Vec3 position() const;
+    Vec3 position() const { return Cached().position; }
     void SetPosition(Vec3 world);
-    Quat rotation() const;
+    Quat rotation() const { return Cached().rotation; }
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return Cached().scale; }
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
 
     Vec3 TransformPoint(Vec3 local) const;
@@ -58,9 +72,33 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // A listener stays until removed; remove it before it dies.
+    void AddListener(TransformListener& l) { listeners_.push_back(&l); }
+    void RemoveListener(TransformListener& l);
+    // Tells this transform's own listeners (not its children's) that something they read changed.
+    void NotifyListeners() const;
+
 private:
     friend class Entity;
     friend class World;
+    struct WorldValues {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale = Vec3::One();
+    };
+    const WorldValues& Cached() const {
+        if (stale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    void Changed();  // this one and everything below it are stale
+    template <class T>
+    void Assign(T& field, const T& value) {
+        // Bitwise: a sign of zero still counts as a change.
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        Changed();
+    }
     void DetachFromParent();
 
     Entity* entity_;
@@ -69,6 +107,9 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
+    mutable WorldValues world_;
+    mutable bool stale_ = true;
+    std::vector<TransformListener*> listeners_;
 };
 
 }  // namespace eng

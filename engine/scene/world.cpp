@@ -14,7 +14,7 @@ World::~World() {
     // Tear down without running game code that might reach a half-dead world.
     for (auto& e : entities_) e->destroyPending_ = true;
     for (Component* c : components_)
-        if (c) {
+        if (!c->destroyed_) {
             c->destroyPending_ = true;
             if (!c->destroyed_) {
                 c->destroyed_ = true;
@@ -63,7 +63,12 @@ Entity& World::CreateEntity(std::string name, Transform* parent) {
     return e;
 }
 
-void World::RegisterComponent(Component& c) { components_.push_back(&c); }
+void World::RegisterComponent(Component& c) {
+    components_.push_back(&c);
+    starts_.push_back(&c);
+    updates_.push_back(&c);
+    lateUpdates_.push_back(&c);
+}
 
 void World::RegisterTemplate(const std::string& name, Factory factory) { templates_[name] = std::move(factory); }
 
@@ -104,8 +109,8 @@ void World::Destroy(Component& c) {
 void World::KeepOnLoad(Entity& e) { e.transform().root().entity().keepOnLoad_ = true; }
 
 void World::DestroyComponentNow(Component& c) {
-    StopRoutinesOf(c);
-    CancelCallsOf(c);
+    if (c.mayHaveRoutines_) StopRoutinesOf(c);
+    if (c.mayHaveCalls_) CancelCallsOf(c);
     if (!c.destroyed_) {
         c.destroyed_ = true;
         if (c.wasActive_) {
@@ -114,8 +119,8 @@ void World::DestroyComponentNow(Component& c) {
         }
         c.OnDestroy();
     }
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) *it = nullptr;
+    c.EndLifetime();
+    anyDestroyed_ = true;
 }
 
 void World::DestroyNow(Entity& e) {
@@ -127,8 +132,24 @@ void World::DestroyNow(Entity& e) {
     }
     for (auto& c : e.components_) DestroyComponentNow(*c);
     e.transform().DetachFromParent();
-    auto it = std::find_if(entities_.begin(), entities_.end(), [&](auto& p) { return p.get() == &e; });
-    if (it != entities_.end()) entities_.erase(it);
+    if (!e.dead_) {
+        e.dead_ = true;
+        e.EndLifetime();
+        ++deadEntities_;
+    }
+}
+
+void World::SweepDestroyed() {
+    if (!anyDestroyed_ && !deadEntities_) return;
+    anyDestroyed_ = false;
+    auto dead = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, dead);
+    std::erase_if(starts_, dead);
+    std::erase_if(updates_, dead);
+    std::erase_if(lateUpdates_, dead);
+    if (deadEntities_) std::erase_if(entities_, [](const auto& e) { return e->dead_; });
+    deadEntities_ = 0;
+    deadComponents_.clear();
 }
 
 void World::FlushDestroys() {
@@ -144,7 +165,11 @@ void World::FlushDestroys() {
             if (c->destroyed_) continue;
             Entity& owner = c->entity();
             DestroyComponentNow(*c);
-            std::erase_if(owner.components_, [c](auto& p) { return p.get() == c; });
+            auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                                   [c](auto& p) { return p.get() == c; });
+            if (it == owner.components_.end()) continue;
+            deadComponents_.push_back(std::move(*it));
+            owner.components_.erase(it);
         }
         auto ents = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -152,7 +177,7 @@ void World::FlushDestroys() {
         for (auto& r : refs)
             if (r) DestroyNow(*r);
     }
-    std::erase(components_, nullptr);
+    SweepDestroyed();
 }
 
 void World::ClearScene() {
@@ -192,13 +217,32 @@ void World::DeliverAppEvents() {
 // --- the frame -------------------------------------------------------------------
 
 void World::RunStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || c->destroyPending_ || c->createdFrame_ >= time_.frameCount) continue;
-        if (!c->isActiveAndEnabled()) continue;
+    bool any = false;
+    for (size_t i = 0; i < starts_.size(); ++i) {
+        Component* c = starts_[i];
+        if (c->started_ || c->destroyPending_ || c->destroyed_ || c->createdFrame_ >= time_.frameCount)
+            continue;
+        if (!c->wasActive_) continue;
         c->started_ = true;
+        any = true;
         c->OnStart();
     }
+    if (any) std::erase_if(starts_, [](const Component* c) { return c->started_; });
+}
+
+void World::RunHook(std::vector<Component*>& list, Component::Hook hook) {
+    bool empties = false;
+    // By index: a hook may create components, which join the list's end.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c->Runs(hook)) continue;
+        if (hook == Component::kUpdateHook)
+            c->OnUpdate();
+        else
+            c->OnLateUpdate();
+        empties = empties || (c->emptyHooks_ & hook);
+    }
+    if (empties) std::erase_if(list, [hook](const Component* c) { return (c->emptyHooks_ & hook) != 0; });
 }
 
 void World::Tick(float unscaledDt, double realDt) {
@@ -221,17 +265,11 @@ void World::Tick(float unscaledDt, double realDt) {
 
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnPhysics(*this);
     RunStarts();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->OnUpdate();
-    }
+    RunHook(updates_, Component::kUpdateHook);
     RunCalls();
     RunRoutines(false);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this);
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyPending_ && c->isActiveAndEnabled()) c->OnLateUpdate();
-    }
+    RunHook(lateUpdates_, Component::kLateUpdateHook);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnVisibility(*this);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnDraw(*this);
 
@@ -248,7 +286,9 @@ void World::Tick(float unscaledDt, double realDt) {
 
 void World::AddCall(Component& owner, const std::string& name, double delay, double interval,
                     std::function<void()> fn) {
-    calls_.push_back({&owner, name, time_.time + std::max(0.0, delay), interval, frameStamp(), std::move(fn)});
+    owner.mayHaveCalls_ = true;
+    calls_.push_back(
+        {&owner, name, time_.time + std::max(0.0, delay), interval, frameStamp(), std::move(fn)});
 }
 
 void World::CancelCall(const Component& owner, const std::string& name) {
@@ -321,6 +361,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         st->finished = true;
         return RoutineHandle(st);
     }
+    owner.mayHaveRoutines_ = true;
     routines_.push_back(st);
     ResumeRoutine(*st);
     return RoutineHandle(st);

@@ -54,7 +54,7 @@ public:
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (c && !c->destroyPending_ && (includeInactive || c->entity().activeInHierarchy()))
+            if (!c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
@@ -62,12 +62,12 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (c && !c->destroyPending_ && (includeInactive || c->entity().activeInHierarchy()))
+            if (!c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     Entity* FindEntity(const std::string& name) const;
-    std::size_t entityCount() const { return entities_.size(); }
+    std::size_t entityCount() const { return entities_.size() - deadEntities_; }
 
     // --- services ---
     template <class T>
@@ -134,6 +134,8 @@ private:
     void RegisterComponent(Component& c);
     void DeliverAppEvents();
     void RunStarts();
+    void RunHook(std::vector<Component*>& list, Component::Hook hook);
+    void SweepDestroyed();
     void RunCalls();
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
@@ -145,7 +147,17 @@ private:
 
     Time time_;
     std::vector<std::unique_ptr<Entity>> entities_;
-    std::vector<Component*> components_;  // creation order; null slots compacted at frame end
+    // Creation order. Destroyed components stay listed (flagged) until the end of the destroy
+    // pass, which frees them and their entities only after sweeping every list.
+    std::vector<Component*> components_;
+    // The per-frame hooks' own lists, in creation order: a class that leaves a hook empty
+    // leaves its list after the first call, a component leaves the start list once started.
+    std::vector<Component*> starts_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::size_t deadEntities_ = 0;
+    bool anyDestroyed_ = false;  // a component was destroyed since the last sweep
     std::vector<Entity*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;

@@ -14,9 +14,18 @@
 namespace game {
 namespace {
 
+// The save count alone, read as the live save reads it.
+struct Save_Order {
+    std::int64_t saveCount = 0;
+    template <class V> void visit(V& v) { v("saveCount", saveCount); }
+};
+
+// A text parsed once: the tree the live save is read from if it is chosen, and the save count
+// and time stamp the choice looks at.
 struct Candidate {
-    std::string text;
-    Save parsed;
+    eng::Json tree;
+    Save_Time_Inventory time;
+    Save_Order order;
     bool ok = false;
 };
 
@@ -27,19 +36,19 @@ struct Outcome {
 };
 
 // A text that parses but holds none of the save's keys (another file, a bare {}) is no save.
-Candidate ParseCandidate(std::string text, const std::string& what, Outcome& out) {
-    Candidate c;
-    c.text = std::move(text);
-    eng::Json j;
-    eng::json::ReadStatus st = eng::json::Parse(c.text, j);
-    if (st) st = eng::json::Overwrite(j, c.parsed);
-    if (st && eng::json::KnownKeys<Save>(j) == 0) st = {false, "the text holds none of the save's keys"};
+void ParseCandidate(const std::string& text, const std::string& what, Candidate& c, Outcome& out) {
+    eng::json::ReadStatus st = eng::json::Parse(text, c.tree);
+    if (st && !c.tree.is_object()) st = eng::json::Overwrite(c.tree, c.time);  // says why
+    if (st && eng::json::KnownKeys<Save>(c.tree) == 0) st = {false, "the text holds none of the save's keys"};
+    if (st) {
+        if (auto it = c.tree.find("save_Time_Inventory"); it != c.tree.end()) eng::json::Overwrite(*it, c.time);
+        eng::json::Overwrite(c.tree, c.order);
+    }
     c.ok = st.ok;
     if (!c.ok) {
         out.damaged = true;
         eng::Log::Error(std::string(Save::kDamagedCondition) + " " + what + ": " + st.error);
     }
-    return c;
 }
 
 // A name of its own for every damaged text: a second one in the same second (or after the clock
@@ -51,8 +60,8 @@ void SetAside(const char* file) {
 
 // The older rule, by the save stamps; an unreadable stamp counts as none.
 int ChooseByStamp(const Candidate& normal, const Candidate& backup) {
-    std::optional<std::int64_t> n = normal.parsed.save_Time_Inventory.TryGetSaveDateTime();
-    std::optional<std::int64_t> b = backup.parsed.save_Time_Inventory.TryGetSaveDateTime();
+    std::optional<std::int64_t> n = normal.time.TryGetSaveDateTime();
+    std::optional<std::int64_t> b = backup.time.TryGetSaveDateTime();
     if (!n && !b) return 0;
     if (!b) return 0;
     if (!n) return 1;
@@ -72,7 +81,7 @@ int Choose(const Candidate* normal, const Candidate* backup) {
     if (!backup) return 0;
     if (!normal) return 1;
     eng::Log::Info("Load Game >> Had both save");
-    const std::int64_t nc = normal->parsed.saveCount, bc = backup->parsed.saveCount;
+    const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
     if (nc != bc) {
         eng::Log::Info("Normal Save Count: " + std::to_string(nc) + ", Backup Save Count: " + std::to_string(bc));
         eng::Log::Info(nc > bc ? "Load Game >> Normal save count > Backup save count"
@@ -90,10 +99,10 @@ Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&n
     for (int i = 0; i < 2; ++i) {
         if (!texts[i]) continue;
         eng::Log::Info(found[i]);
-        c[i] = ParseCandidate(*texts[i], names[i], out);
+        ParseCandidate(*texts[i], names[i], c[i], out);
         if (!c[i].ok) continue;
         good[i] = &c[i];
-        out.newestCount = std::max(out.newestCount, c[i].parsed.saveCount);
+        out.newestCount = std::max(out.newestCount, c[i].order.saveCount);
     }
     if (good[0] || good[1]) out.chosen = Choose(good[0], good[1]);
     return out;
@@ -126,7 +135,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
             for (int i = 0; i < 2; ++i)
                 if (texts[i] && !c[i].ok) SetAside(names[i]);
             if (out.chosen >= 0) {
-                eng::json::ReadOverwrite(c[out.chosen].text, *this);
+                eng::json::Overwrite(c[out.chosen].tree, *this);
                 condition = out.chosen == 0 ? "Normal save parsing" : "Backup save parsing";
                 eng::Log::Info("Load Game >> " + condition);
                 parsed = true;
@@ -143,7 +152,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         damaged = damaged || out.damaged;
         newestCount = std::max(newestCount, out.newestCount);
         if (out.chosen >= 0) {
-            eng::json::ReadOverwrite(c[out.chosen].text, *this);
+            eng::json::Overwrite(c[out.chosen].tree, *this);
             condition = out.chosen == 0 ? "(Old player with PlayerPref) Normal save parsing"
                                         : "(Old player with PlayerPref) Backup save parsing";
             eng::Log::Info("Load Game >> " + condition);

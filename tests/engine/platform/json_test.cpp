@@ -61,6 +61,34 @@ struct NotFinite {
     }
 };
 
+// The writer goes straight from the record to text; the tree's text is the reference.
+TEST(Json, WrittenTextIsTheTextOfTheTree) {
+    Sample s;
+    s.flag = true;
+    s.count = -2147483647 - 1;
+    s.ratio = 1e-7f;
+    s.kind = Kind::B;
+    s.leaves = {Leaf{2, "x"}, Leaf{-3, ""}};
+    s.numbers = {0, -1, 2147483647};
+    s.bytes = {0, 1, 127, 128, 255};
+    s.dict.Set("k\u00e9y", Leaf{5, "tab\there"});
+    s.pos = {-0.0f, 3.25f, 1e30f};
+    const std::string names[] = {"",
+                                 "plain",
+                                 "quote\" and \\ back",
+                                 "line\nend\r\x01\x1f\x7f",
+                                 "caf\xc3\xa9 \xe2\x82\xac",
+                                 "broken \xc3 utf-8 \xff",
+                                 "a/b"};
+    for (const std::string& name : names) {
+        s.name = name;
+        s.leaf.s = name;
+        EXPECT_EQ(json::Write(s), json::Dump(json::ToJson(s)) + "\n") << name;
+    }
+    testing_support::LogCapture quiet;
+    EXPECT_EQ(json::Write(NotFinite{}), json::Dump(json::ToJson(NotFinite{})) + "\n");
+}
+
 TEST(Json, WritesFieldsInDeclarationOrderCompactWithOneLineEnd) {
     Sample s;
     s.flag = true;
