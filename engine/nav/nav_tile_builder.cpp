@@ -3,8 +3,10 @@
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace eng {
 
@@ -24,15 +26,29 @@ constexpr float kClimb = 0.4f;  // the map is flat; steps of this height still j
 
 bool Overlaps(Rect a, Rect b) { return a.x <= b.xMax() && b.x <= a.xMax() && a.y <= b.yMax() && b.y <= a.yMax(); }
 
-// Cells whose centre lies outside the outline stop being walkable.
+// Cells whose centre lies outside the outline stop being walkable. The even-odd test of
+// NavGround::Contains, a row at a time: the outline's crossings of the row are found once and
+// sorted, and a cell is inside when an odd number of them lie beyond its centre (the same float
+// comparison, so the same answer).
 void CarveOutsideOutline(const NavGround& ground, rcCompactHeightfield& chf) {
-    for (int z = 0; z < chf.height; ++z)
+    const std::vector<Vec2>& outline = ground.outline;
+    std::vector<float> crossings;
+    for (int z = 0; z < chf.height; ++z) {
+        const float py = chf.bmin[2] + (z + 0.5f) * chf.cs;
+        crossings.clear();
+        for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+            const Vec2 a = outline[i], b = outline[j];
+            if ((a.y > py) != (b.y > py)) crossings.push_back((b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x);
+        }
+        std::sort(crossings.begin(), crossings.end());
         for (int x = 0; x < chf.width; ++x) {
-            const Vec2 centre{chf.bmin[0] + (x + 0.5f) * chf.cs, chf.bmin[2] + (z + 0.5f) * chf.cs};
-            if (ground.Contains(centre)) continue;
+            const float px = chf.bmin[0] + (x + 0.5f) * chf.cs;
+            const auto beyond = crossings.end() - std::upper_bound(crossings.begin(), crossings.end(), px);
+            if (beyond % 2 == 1) continue;
             const rcCompactCell& cell = chf.cells[x + z * chf.width];
             for (unsigned i = cell.index, end = cell.index + static_cast<unsigned>(cell.count); i < end; ++i) chf.areas[i] = RC_NULL_AREA;
         }
+    }
 }
 
 void CarveShape(rcContext& ctx, const NavShape& shape, float agentHeight, rcCompactHeightfield& chf) {
