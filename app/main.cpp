@@ -11,6 +11,7 @@
 #include "game/scenes/scenes.h"
 #include "game/tools/design_import.h"
 #include "game/tools/generate_map_command.h"
+#include "game/world/world_content_check.h"
 #ifdef VILLAGE_WITH_SDL
 #include "engine/backends/sdl/sdl_app.h"
 #endif
@@ -18,7 +19,8 @@
 namespace {
 
 // The first scene is built at the end of the first frame.
-void LoadFirstScene(eng::World& world, const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
+std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app::Options& opt,
+                                                   std::shared_ptr<game::Design_Data> design) {
     auto session = std::make_shared<game::Game_Session>();
     session->skipTermsGate = opt.headless;
     session->design = std::move(design);
@@ -26,17 +28,23 @@ void LoadFirstScene(eng::World& world, const app::Options& opt, std::shared_ptr<
     demo::RegisterDemoScene(world);
     if (opt.demo) world.scenes().Load(demo::kDemoSceneName);
     else world.scenes().Load(0);
+    return session;
+}
+
+// A run whose last save could not be written ends in failure: the player's progress is not on disk.
+int ExitStatus(const game::Game_Session& session, int status) {
+    return status == 0 && !session.save->mainSaveError.empty() ? 1 : status;
 }
 
 int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     eng::World world;
-    LoadFirstScene(world, opt, std::move(design));
+    auto session = LoadFirstScene(world, opt, std::move(design));
     eng::HeadlessRunner runner(world);
     runner.StepFrames(1);
     if (opt.frames) runner.StepFrames(*opt.frames);
     if (opt.simulate) runner.RunSeconds(*opt.simulate);
     world.SendAppEvent(eng::AppEvent::Quit);
-    return 0;
+    return ExitStatus(*session, 0);
 }
 
 #ifdef VILLAGE_WITH_SDL
@@ -49,13 +57,13 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
     }
     // Declared after the window: the world's sound device closes before SDL stops.
     eng::World world;
-    LoadFirstScene(world, opt, std::move(design));
+    auto session = LoadFirstScene(world, opt, std::move(design));
     eng::SdlRunLimits limits;
     // Counted as headless counts them: the scene's first frame, then N more.
     if (opt.frames) limits.frames = 1 + *opt.frames;
     limits.seconds = opt.simulate;
     limits.screenshot = opt.screenshot;
-    return sdl.Run(world, limits);
+    return ExitStatus(*session, sdl.Run(world, limits));
 }
 #endif
 
@@ -93,7 +101,8 @@ int main(int argc, char** argv) {
     }
     // The game does not start on half its data.
     std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
-    if (!design) {
+    if (design) error = game::CheckWorldContent(VILLAGE_CONTENT_DIR, *design->game_Database);
+    if (!design || !error.empty()) {
         std::cerr << "village: " << error << "\n";
         return 1;
     }

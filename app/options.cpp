@@ -21,18 +21,23 @@ bool ParseSeconds(const std::string& s, double& out) {
     }
 }
 
+// Past these the run could not be counted in frames, nor the moved clock in its ticks.
+constexpr double kMaxSimulateSeconds = 31'536'000;        // a year
+constexpr double kMaxClockOffsetSeconds = 1'000'000'000;  // about 31 years either way
+
 }  // namespace
 
 std::string UsageText() {
     return "Usage: village [flags]\n"
            "  --headless          run without a window, sound or GPU\n"
            "  --frames N          run N frames, then quit (N >= 0)\n"
-           "  --simulate SECONDS  run this many seconds of game frames, then quit\n"
+           "  --simulate SECONDS  run this many seconds of game frames (at most a year), then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
            "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
            "  --clock-offset SECONDS\n"
-           "                      run the calendar clock this many seconds ahead (negative: behind),\n"
+           "                      run the calendar clock this many seconds ahead (negative: behind;\n"
+           "                      at most 1000000000 either way),\n"
            "                      e.g. 86400 to come back a day later\n"
            "  --generate-map WORLD --seed N --out FILE\n"
            "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
@@ -68,12 +73,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--simulate") {
             double s = 0;
             if (!value(v)) return r;
-            if (!ParseSeconds(v, s) || s < 0) return {r.options, "--simulate needs seconds >= 0, got '" + v + "'"};
+            if (!ParseSeconds(v, s) || s < 0 || s > kMaxSimulateSeconds)
+                return {r.options, "--simulate needs seconds from 0 to 31536000 (a year), got '" + v + "'"};
             r.options.simulate = s;
         } else if (a == "--clock-offset") {
             double s = 0;
             if (!value(v)) return r;
-            if (!ParseSeconds(v, s)) return {r.options, "--clock-offset needs a number of seconds, got '" + v + "'"};
+            if (!ParseSeconds(v, s) || std::fabs(s) > kMaxClockOffsetSeconds)
+                return {r.options, "--clock-offset needs a number of seconds from -1000000000 to 1000000000 "
+                                   "(about 31 years), got '" + v + "'"};
             r.options.clockOffset = s;
         } else if (a == "--data-dir") {
             if (!value(v)) return r;

@@ -30,8 +30,8 @@ struct Quiet_Log {
     ~Quiet_Log() { eng::Log::SetSink({}); }
 };
 
-// Sends each worker whose order ended to the next living tree with a free stand slot, so the
-// work never runs out.
+// Sends each worker whose order ended to the next tree with a free stand slot, felled trees
+// grown back first, so the work never runs out however long the benchmark runs.
 class Endless_Work : public game::Worker_Group {
 public:
     std::vector<game::Object_Resources*> trees;
@@ -41,10 +41,11 @@ public:
         for (std::size_t i = 0; i < trees.size(); ++i) {
             game::Object_Resources* t = trees[next++ % trees.size()];
             auto* slots = t->entity().GetComponent<game::Object_Resources_Action_Position>();
-            if (t->m_IsAlive() && slots && slots->inUsed.size() < slots->actionPositions.size()) {
-                w.m_ObjectCommand()->OrderToAction(t, nullptr);
-                return;
-            }
+            if (!slots || slots->inUsed.size() >= slots->actionPositions.size()) continue;
+            if (!t->m_IsAlive()) t->Initialize(0, nullptr);  // grown back, so the work never runs out
+            // Told again when the tree is gone by the time it comes back from delivering.
+            w.m_ObjectCommand()->OrderToAction(t, [this, &w] { Send(w); });
+            return;
         }
     }
 };
@@ -97,13 +98,19 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     }
     open.run->driver.Frames(300);  // every worker on its way or at work
     for (auto _ : state) open.run->driver.Frames(1);
-    int working = 0, slotless = 0;
+    int working = 0, slotless = 0, moving = 0, loaded = 0, targeted = 0;
     for (game::Worker* worker : w.FindAll<game::Worker>()) {
         working += worker->m_ObjectState().m_State() != game::Object_State::State::Idle || !worker->m_PickUpDatas().empty();
         slotless += worker->m_ObjectCommand()->m_TargetToMove() == nullptr;
+        moving += worker->m_ObjectMovement()->m_IsMoving();
+        loaded += worker->m_ObjectInventory().currentResources > 0;
+        targeted += worker->m_ObjectCommand()->m_TargetResource() != nullptr;
     }
     state.counters["trees"] = static_cast<double>(group.trees.size());
     state.counters["slotless"] = slotless;
+    state.counters["moving"] = moving;
+    state.counters["loaded"] = loaded;
+    state.counters["targeted"] = targeted;
     state.counters["workers"] = count;
     state.counters["busy"] = working;
     state.SetLabel("per frame, every zone of world 1 open");

@@ -35,6 +35,15 @@ std::string Log::StripColorTags(std::string_view m) {
     return out;
 }
 
+void Log::Alert(std::string_view message) {
+    std::string text = StripColorTags(message);
+    if (g_sink) {
+        g_sink(LogLevel::Error, text);
+        return;
+    }
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+}
+
 void Log::Write(LogLevel level, std::string_view message) {
     std::string text = StripColorTags(message);
     if (g_sink) {

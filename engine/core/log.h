@@ -14,6 +14,9 @@ public:
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
+    // An error the player must hear of: on standard error in every build, release too (and to
+    // the sink, as an error, when one is installed).
+    static void Alert(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
     // Tests capture lines here; an empty function restores the console.

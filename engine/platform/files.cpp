@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/platform/data_folder.h"
 
 namespace eng {
@@ -91,7 +93,8 @@ bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t siz
     const std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("Files >> could not create " + tmp + ": " + ErrorText());
+        lastError_ = ErrorText();
+        Log::Error("Files >> could not create " + tmp + ": " + lastError_);
         return false;
     }
     bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
@@ -109,6 +112,7 @@ bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t siz
         why = ErrorText();
     }
     if (!ok) {
+        lastError_ = why;
         ::unlink(tmp.c_str());
         Log::Error("Files >> could not write " + path + ": " + why + "; the old file is kept");
         return false;
@@ -132,6 +136,15 @@ bool Files::Rename(std::string_view from, std::string_view to) {
     }
     Log::Error("Files >> could not rename " + a + " to " + b + ": " + ErrorText());
     return false;
+}
+
+std::string Files::KeepAside(std::string_view name) {
+    using namespace std::chrono;
+    const auto now = duration_cast<seconds>(WallClock::Current().UtcNow().time_since_epoch()).count();
+    const std::string stem = std::string(name) + ".damaged-" + std::to_string(now);
+    std::string aside = stem;
+    for (int n = 2; Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    return Rename(name, aside) ? aside : std::string();
 }
 
 }  // namespace eng

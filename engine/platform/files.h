@@ -34,6 +34,12 @@ public:
     bool Delete(std::string_view name);
     // Replaces `to` when it exists.
     bool Rename(std::string_view from, std::string_view to);
+    // Moves a damaged file out of the way as name + ".damaged-" + the Unix time of the wall clock
+    // (then "-2", "-3", ... when taken), so no kept copy ever replaces another. The name it got,
+    // or empty when the rename failed.
+    std::string KeepAside(std::string_view name);
+    // Why the last failed write failed ("Permission denied", "No space left on device").
+    const std::string& lastError() const { return lastError_; }
 
     // Tests: runs after the temporary file is written and flushed, before the rename; returning
     // false makes the write fail at that point, as a crash there would.
@@ -45,6 +51,7 @@ private:
 
     std::string folder_;
     BeforeRename beforeRename_;
+    std::string lastError_;
 };
 
 }  // namespace eng

@@ -98,8 +98,33 @@ std::string DumpPretty(const Json& j, int indent) {
     return out;
 }
 
+bool DepthWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            if (depth > 0) --depth;  // a stray closer is the parser's to refuse
+        }
+    }
+    return true;
+}
+
 ReadStatus Parse(std::string_view text, Json& out) {
     ReadStatus st;
+    if (!DepthWithin(text)) {
+        st.ok = false;
+        st.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        out = Json();
+        return st;
+    }
     try {
         out = Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {

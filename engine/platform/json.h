@@ -10,6 +10,7 @@
 // a float for an int, and never throws: a text that does not parse comes back as an error.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -42,7 +43,12 @@ std::string DumpPretty(const Json& j, int indent = 2);
 // Shortest text that reads back to the same value, always with a '.' ("1.0", "0.1", "1.5e-07").
 // A value that is exactly a float is written as the float's shortest text.
 std::string FloatText(double v);
-// Parses without throwing; on failure the status says why.
+// Deepest nesting of arrays and objects a text may have; far above anything the game writes.
+// A deeper text is refused before any tree is built (it could exhaust the stack on the way).
+constexpr int kMaxDepth = 512;
+// Whether the arrays and objects of text nest at most `limit` deep (strings are skipped).
+bool DepthWithin(std::string_view text, int limit = kMaxDepth);
+// Parses without throwing; on failure (including nesting deeper than kMaxDepth) the status says why.
 ReadStatus Parse(std::string_view text, Json& out);
 
 namespace detail {
@@ -276,7 +282,56 @@ void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key) {
     }
 }
 
+template <class T>
+std::string MissingField(const Json& j, const std::string& path, std::initializer_list<std::string_view> skipped);
+
+struct MissingFinder {
+    const Json& in;
+    const std::string& path;
+    std::string found;
+    std::initializer_list<std::string_view> skipped = {};
+    template <class T> void operator()(const char* key, T&) {
+        if (!found.empty()) return;
+        for (std::string_view s : skipped)
+            if (s == key) return;
+        const std::string at = path.empty() ? std::string(key) : path + "." + key;
+        auto it = in.find(key);
+        found = it == in.end() ? at : MissingField<T>(*it, at, {});
+    }
+};
+
+// Values of the wrong kind are the reader's to report; only absent keys are looked for here.
+template <class T>
+std::string MissingField(const Json& j, const std::string& path, std::initializer_list<std::string_view> skipped) {
+    if constexpr (IsVector<T>::value) {
+        if constexpr (Record<typename T::value_type>) {
+            if (!j.is_array()) return "";
+            for (std::size_t i = 0; i < j.size(); ++i) {
+                std::string m = MissingField<typename T::value_type>(j[i], path + "[" + std::to_string(i) + "]", {});
+                if (!m.empty()) return m;
+            }
+        }
+        return "";
+    } else if constexpr (Record<T>) {
+        if (!j.is_object()) return "";
+        T probe{};
+        MissingFinder finder{j, path, {}, skipped};
+        probe.visit(finder);
+        return finder.found;
+    } else {
+        return "";
+    }
+}
+
 }  // namespace detail
+
+// The path of the first field that the record (or a record inside it) lists and j lacks, such as
+// "datas[3].hitCount"; empty when every field is there. Design data must be whole. `skipped`
+// names top-level fields that other files fill.
+template <class T>
+std::string MissingField(const Json& j, std::initializer_list<std::string_view> skipped = {}) {
+    return detail::MissingField<T>(j, "", skipped);
+}
 
 template <class T>
 Json ToJson(const T& record) {
@@ -303,6 +358,17 @@ ReadStatus Overwrite(const Json& j, T& record) {
     }
     detail::FromJson(j, record, st, "");
     return st;
+}
+
+// How many of the keys the record lists are present in the object j.
+template <class T>
+int KnownKeys(const Json& j) {
+    int found = 0;
+    auto count = [&](const char* key, auto&) { found += j.contains(key) ? 1 : 0; };
+    if (!j.is_object()) return 0;
+    T probe{};
+    probe.visit(count);
+    return found;
 }
 
 // Parses text and overwrites the fields present; a text that does not parse leaves record as it was.

@@ -30,7 +30,7 @@ std::shared_ptr<Prefs> Prefs::OpenFile(std::shared_ptr<Files> files, std::string
     } else {
         Log::Error("Prefs >> " + p->files_->PathOf(p->name_) + " is damaged (" +
                    (st ? std::string("not an object") : st.error) + "); starting with empty preferences");
-        p->files_->Rename(p->name_, p->name_ + ".damaged");
+        p->files_->KeepAside(p->name_);
     }
     return p;
 }

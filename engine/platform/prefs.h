@@ -18,8 +18,8 @@ public:
     static void Install(std::shared_ptr<Prefs> prefs);
 
     static std::shared_ptr<Prefs> InMemory();
-    // Loads `name` from files when it exists; a damaged file is logged, kept aside as
-    // name + ".damaged" and the preferences start empty.
+    // Loads `name` from files when it exists; a damaged file is logged, kept aside under a name
+    // of its own (Files::KeepAside) and the preferences start empty.
     static std::shared_ptr<Prefs> OpenFile(std::shared_ptr<Files> files, std::string name);
 
     bool HasKey(const std::string& key) const { return values_.contains(key); }

@@ -10,8 +10,10 @@
 
 namespace eng {
 
-// Largest side accepted; a damaged header could otherwise ask for gigabytes.
+// Largest side and picture accepted, above the largest the game makes (its sprite atlas); a
+// damaged header could otherwise ask for gigabytes before a byte is decoded.
 constexpr int kMaxPngSide = 8192;
+constexpr std::int64_t kMaxPngPixels = 4096 * 4096;
 
 // Decodes into the asked format. Alpha8 keeps the image's alpha channel (opaque images read as
 // fully set); RGBA8 keeps all four channels, images without alpha read as opaque.

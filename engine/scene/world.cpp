@@ -313,11 +313,15 @@ void World::RunCalls() {
     for (size_t i = 0; i < count; ++i) {
         if (calls_[i].cancelled || calls_[i].frame >= time_.frameCount || calls_[i].due > time_.time) continue;
         if (calls_[i].owner->destroyPending_) continue;
-        std::function<void()> fn = calls_[i].fn;
+        // Run from a local: the call may add calls and so move the list. A one-shot call gives
+        // its function up; a repeating one keeps it for next time.
+        std::function<void()> fn;
         if (calls_[i].interval >= 0) {
+            fn = calls_[i].fn;
             calls_[i].due += std::max(calls_[i].interval, 1e-6);
             calls_[i].frame = time_.frameCount;
         } else {
+            fn = std::move(calls_[i].fn);
             calls_[i].cancelled = true;
         }
         fn();

@@ -8,13 +8,16 @@ namespace game {
 namespace {
 
 template <class T>
-bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& error) {
+bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& error,
+               std::initializer_list<std::string_view> filledElsewhere = {}) {
     auto text = folder.ReadText(name);
     if (!text) {
         error = "design asset " + folder.PathOf(name) + " is missing";
         return false;
     }
-    eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, out);
+    eng::Json j;
+    eng::json::ReadStatus st = eng::json::Parse(*text, j);
+    if (st) st = eng::json::Overwrite(j, out);
     if (!st) {
         error = "design asset " + folder.PathOf(name) + " is damaged: " + st.error;
         return false;
@@ -22,6 +25,10 @@ bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& 
     if (st.mismatches > 0) {
         error = "design asset " + folder.PathOf(name) + " has " + std::to_string(st.mismatches) +
                 " values of the wrong kind (see the log)";
+        return false;
+    }
+    if (const std::string missing = eng::json::MissingField<T>(j, filledElsewhere); !missing.empty()) {
+        error = "design asset " + folder.PathOf(name) + " lacks the field '" + missing + "'";
         return false;
     }
     return true;
@@ -37,7 +44,9 @@ std::shared_ptr<Design_Data> Design_Data::Load(const std::string& folder, std::s
     data->game_Settings = std::make_shared<Game_Settings>();
     data->game_Database = std::make_shared<Game_Database>();
     Game_Database& db = *data->game_Database;
-    if (!LoadAsset(files, kSettingsFile, *data->game_Settings, error) || !LoadAsset(files, kDatabaseFile, db, error) ||
+    // The database's two lists come from their own files.
+    if (!LoadAsset(files, kSettingsFile, *data->game_Settings, error) ||
+        !LoadAsset(files, kDatabaseFile, db, error, {"stamina_List", "unlock_List"}) ||
         !LoadAsset(files, kStaminaFile, db.stamina_List, error) || !LoadAsset(files, kUnlockFile, db.unlock_List, error))
         return nullptr;
     return data;

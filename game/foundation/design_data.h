@@ -1,7 +1,7 @@
 #pragma once
 // The design data objects, loaded at start from the JSON assets in content/design/ and only read
-// during play. A missing or damaged asset is an error naming the file: the game does not start
-// on half its data.
+// during play. A missing or damaged asset, or one that lacks a field, is an error naming the file
+// (and the field): the game does not start on half its data.
 #include <memory>
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "game/foundation/play_time_tracker.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -73,7 +75,8 @@ void PlayTimeTracker::SetSessionCount() {
     if (prefs.HasKey(kSessionCountKey)) {
         if (lastEnd && GetMinutePassed() < kSessionGapMinutes) return;  // the same session goes on
         SetLastSessionEnd();
-        count = prefs.GetInt(kSessionCountKey) + 1;
+        const int stored = prefs.GetInt(kSessionCountKey);
+        count = stored < INT_MAX ? std::max(stored, 0) + 1 : INT_MAX;  // stays at the top, never wraps
     }
     cachedSessionCount = count;
     prefs.SetInt(kSessionCountKey, count);

@@ -9,6 +9,7 @@ eng::StaticEvent<bool> Save::onResetSave;
 eng::StaticEvent<bool, bool, const std::string&> Save::onOldPlayerCheck;
 eng::StaticEvent<> Save::onGameProgressionLoaded;
 eng::StaticEvent<> Save::onLoadSaveSlot;
+eng::StaticEvent<const std::string&> Save::onSaveFailed;
 
 Save Save::Shipped() {
     Save s;
@@ -18,8 +19,13 @@ Save Save::Shipped() {
 
 void Save::ApplyResetValues(bool useOruBalancing) {
     const bool keptDebugSwitch = isUsingSaveSlotDebug;
+    // A reset save must still outrank the older file, and a failed write is still to be retried.
+    const std::int64_t keptCount = saveCount;
+    std::string keptError = std::move(mainSaveError);
     *this = Save{};
     isUsingSaveSlotDebug = keptDebugSwitch;
+    saveCount = keptCount;
+    mainSaveError = std::move(keptError);
     requestOrder = 1;
     isUseOruBalancing = useOruBalancing;
     isFirstHouseBuiltUIDMigrated = true;

@@ -2,6 +2,7 @@
 // All progress of a player: global fields and one Save.Data per world entered. There is one
 // instance for the life of the app, changed in place by every subsystem. Written to "/vlm"
 // (and by the backup timer to "/vlm_bk") as JSON with the field names as keys.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,6 +77,9 @@ struct Save {
     bool isFreeMinerGet = false;
     bool isTwoNewWorkerTutorialSeen = false;
     bool isSaveOnPersistanceDataPath = false;
+    // Saves written on this device, counted up by every write of either file: the newer of the
+    // two files is the one with the higher count, whatever the clock said (0 in older files).
+    std::int64_t saveCount = 0;
 
     template <class V> void visit(V& v);
 
@@ -85,6 +89,11 @@ struct Save {
     static eng::StaticEvent<bool, bool, const std::string&> onOldPlayerCheck;  // isHadSaveFile, isSaveFileOk, condition
     static eng::StaticEvent<> onGameProgressionLoaded;
     static eng::StaticEvent<> onLoadSaveSlot;
+    static eng::StaticEvent<const std::string&> onSaveFailed;  // the reason, for the player's toast
+    static constexpr const char* kSaveFailedText = "Progress could not be saved: ";
+    // Why the last write of the normal file failed; empty once it is written. While set, every
+    // save point (the backup timer's too) writes the normal file again.
+    std::string mainSaveError;
 
     // The save as shipped: equal to a reset save.
     static Save Shipped();
@@ -109,9 +118,12 @@ struct Save {
 
     void SaveGameProgress() { SaveNow(); }
     void SaveGameProgressBackup() { SaveNow(false, true); }
-    // One save; false when the file could not be written (logged; the old file stays).
+    // One save; false when a file could not be written: the old file stays, the player is told
+    // (standard error in every build, onSaveFailed) and the next save point tries again.
     bool SaveNow(bool isNotUpdateMainSlot = false, bool isBackupSlot = false);
     void BackupWorkers();
+    // Writes one save file; a failure is told to the player.
+    static bool WriteSaveFile(const char* file, const std::string& text);
     void LoadGameProgress(const std::function<void()>& loadCallback);
     void LoadGameProgress(const Save_Slot::Data& data);
     void LoadNormalSaveSlot();

@@ -10,22 +10,34 @@ namespace game {
 bool Save::SaveNow(bool isNotUpdateMainSlot, bool isBackupSlot) {
     BackupWorkers();
     save_Time_Inventory.SetDateTimeOnSaveGame();
+    if (saveCount < INT64_MAX) ++saveCount;
     if (isUsingSaveSlotDebug && !isNotUpdateMainSlot) {
         std::string copy = GetSaveJsonWithoutSaveSlot();
         if (currentSaveSlotName.empty()) save_Slot.jsonDataMainSaveSlot = copy;
         else save_Slot.UpdateSnapshot(currentSaveSlotName, copy);
     }
-    const char* file = isBackupSlot ? kBackupFile : kSaveFile;
-    if (!eng::Files::Current().WriteText(file, eng::json::Write(*this))) {
-        eng::Log::Error(std::string("Save >> Failed to write ") + file);
-        return false;
+    const std::string text = eng::json::Write(*this);
+    bool ok = !isBackupSlot || WriteSaveFile(kBackupFile, text);
+    if (!isBackupSlot || !mainSaveError.empty()) {
+        const bool mainOk = WriteSaveFile(kSaveFile, text);
+        mainSaveError = mainOk ? "" : eng::Files::Current().lastError();
+        ok = ok && mainOk;
     }
+    if (!ok) return false;
     isSaveOnPersistanceDataPath = true;
     eng::Prefs& prefs = eng::Prefs::Current();
     prefs.SetInt(kSaveFileHadKey, 1);
     prefs.Flush();
     eng::Log::Info("Save >> Done");
     return true;
+}
+
+bool Save::WriteSaveFile(const char* file, const std::string& text) {
+    eng::Files& files = eng::Files::Current();
+    if (files.WriteText(file, text)) return true;
+    eng::Log::Alert(kSaveFailedText + files.lastError() + " (" + files.PathOf(file) + "; the previous save is kept)");
+    onSaveFailed.Invoke(files.lastError());
+    return false;
 }
 
 void Save::BackupWorkers() {

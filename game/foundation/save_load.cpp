@@ -1,6 +1,7 @@
 // The start-up load: the newer of the normal and the backup file (or the stored saves of older
 // versions), parsed into the live save. A text that does not parse is reported, set aside under
 // a new name and skipped: the other file, then the older stored saves, then a new game.
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/log.h"
@@ -13,25 +14,36 @@
 namespace game {
 namespace {
 
-// A text parsed once: the tree the live save is read from if it is chosen, and the time stamp
-// the choice looks at.
+// The save count alone, read as the live save reads it.
+struct Save_Order {
+    std::int64_t saveCount = 0;
+    template <class V> void visit(V& v) { v("saveCount", saveCount); }
+};
+
+// A text parsed once: the tree the live save is read from if it is chosen, and the save count
+// and time stamp the choice looks at.
 struct Candidate {
     eng::Json tree;
     Save_Time_Inventory time;
+    Save_Order order;
     bool ok = false;
 };
 
 struct Outcome {
     bool damaged = false;  // some text did not parse
     int chosen = -1;       // 0 normal, 1 backup, -1 none usable
+    std::int64_t newestCount = 0;  // the highest save count of the good copies
 };
 
+// A text that parses but holds none of the save's keys (another file, a bare {}) is no save.
 void ParseCandidate(const std::string& text, const std::string& what, Candidate& c, Outcome& out) {
     eng::json::ReadStatus st = eng::json::Parse(text, c.tree);
     if (st && !c.tree.is_object()) st = eng::json::Overwrite(c.tree, c.time);  // says why
-    if (st)
-        if (auto it = c.tree.find("save_Time_Inventory"); it != c.tree.end())
-            eng::json::Overwrite(*it, c.time);
+    if (st && eng::json::KnownKeys<Save>(c.tree) == 0) st = {false, "the text holds none of the save's keys"};
+    if (st) {
+        if (auto it = c.tree.find("save_Time_Inventory"); it != c.tree.end()) eng::json::Overwrite(*it, c.time);
+        eng::json::Overwrite(c.tree, c.order);
+    }
     c.ok = st.ok;
     if (!c.ok) {
         out.damaged = true;
@@ -42,20 +54,14 @@ void ParseCandidate(const std::string& text, const std::string& what, Candidate&
 // A name of its own for every damaged text: a second one in the same second (or after the clock
 // was set back) must not replace the first.
 void SetAside(const char* file) {
-    eng::Files& files = eng::Files::Current();
-    const std::string stem = std::string(file) + ".damaged-" + std::to_string(NowUnixSeconds());
-    std::string aside = stem;
-    for (int n = 2; files.Exists(aside); ++n) aside = stem + "-" + std::to_string(n);
-    if (files.Rename(file, aside)) eng::Log::Warning(std::string("Load Game >> Damaged save kept as ") + aside);
+    const std::string aside = eng::Files::Current().KeepAside(file);
+    if (!aside.empty()) eng::Log::Warning("Load Game >> Damaged save kept as " + aside);
 }
 
-// The choice between two good copies; an unreadable stamp counts as none.
-int Choose(const Candidate* normal, const Candidate* backup) {
-    if (!backup) return 0;
-    if (!normal) return 1;
-    eng::Log::Info("Load Game >> Had both save");
-    std::optional<std::int64_t> n = normal->time.TryGetSaveDateTime();
-    std::optional<std::int64_t> b = backup->time.TryGetSaveDateTime();
+// The older rule, by the save stamps; an unreadable stamp counts as none.
+int ChooseByStamp(const Candidate& normal, const Candidate& backup) {
+    std::optional<std::int64_t> n = normal.time.TryGetSaveDateTime();
+    std::optional<std::int64_t> b = backup.time.TryGetSaveDateTime();
     if (!n && !b) return 0;
     if (!b) return 0;
     if (!n) return 1;
@@ -69,6 +75,22 @@ int Choose(const Candidate* normal, const Candidate* backup) {
     return 1;
 }
 
+// The choice between two good copies. The save count orders them whatever the clocks said when
+// they were written; only files of older versions, without it, fall back to the stamps.
+int Choose(const Candidate* normal, const Candidate* backup) {
+    if (!backup) return 0;
+    if (!normal) return 1;
+    eng::Log::Info("Load Game >> Had both save");
+    const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
+    if (nc != bc) {
+        eng::Log::Info("Normal Save Count: " + std::to_string(nc) + ", Backup Save Count: " + std::to_string(bc));
+        eng::Log::Info(nc > bc ? "Load Game >> Normal save count > Backup save count"
+                               : "Load Game >> Backup save count > Normal save count");
+        return nc > bc ? 0 : 1;
+    }
+    return ChooseByStamp(*normal, *backup);
+}
+
 // Parses the texts found and chooses; texts[i] empty-optional when that source is missing.
 Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&names)[2], Candidate (&c)[2]) {
     Outcome out;
@@ -78,7 +100,9 @@ Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&n
         if (!texts[i]) continue;
         eng::Log::Info(found[i]);
         ParseCandidate(*texts[i], names[i], c[i], out);
-        if (c[i].ok) good[i] = &c[i];
+        if (!c[i].ok) continue;
+        good[i] = &c[i];
+        out.newestCount = std::max(out.newestCount, c[i].order.saveCount);
     }
     if (good[0] || good[1]) out.chosen = Choose(good[0], good[1]);
     return out;
@@ -95,6 +119,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
 
     bool parsed = false;
     bool damaged = false;
+    std::int64_t newestCount = 0;
     std::string condition;
     if (anyFile || !legacy) {
         if (!anyFile) {
@@ -106,6 +131,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
             Candidate c[2];
             Outcome out = Pick(texts, names, c);
             damaged = out.damaged;
+            newestCount = out.newestCount;
             for (int i = 0; i < 2; ++i)
                 if (texts[i] && !c[i].ok) SetAside(names[i]);
             if (out.chosen >= 0) {
@@ -124,6 +150,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         Candidate c[2];
         Outcome out = Pick(texts, names, c);
         damaged = damaged || out.damaged;
+        newestCount = std::max(newestCount, out.newestCount);
         if (out.chosen >= 0) {
             eng::json::Overwrite(c[out.chosen].tree, *this);
             condition = out.chosen == 0 ? "(Old player with PlayerPref) Normal save parsing"
@@ -141,6 +168,8 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         onOldPlayerCheck.Invoke(isHadSaveFile, ok, condition);
     }
     if (parsed) RestoreAfterLoad();
+    // The next save outranks every file read, also after a debug snapshot brought an older count.
+    saveCount = std::max(saveCount, newestCount);
     eng::Log::Info("Load Game >> Done");
     if (loadCallback) loadCallback();
     onGameProgressionLoaded.Invoke();

@@ -63,6 +63,7 @@ void Save::visit(V& v) {
     v("isFreeMinerGet", isFreeMinerGet);
     v("isTwoNewWorkerTutorialSeen", isTwoNewWorkerTutorialSeen);
     v("isSaveOnPersistanceDataPath", isSaveOnPersistanceDataPath);
+    v("saveCount", saveCount);
 }
 
 }  // namespace game

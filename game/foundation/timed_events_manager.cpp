@@ -57,7 +57,7 @@ void TimedEventsManager::LoadTimedEvents() {
     if (!st) {
         // The scene's list stands in for a damaged file, which is kept aside for a look.
         eng::Log::Error("TimedEventsManager >> " + path + " is damaged (" + st.error + "); starting the events anew");
-        eng::Files::Current().Rename(path, path + ".damaged");
+        eng::Files::Current().KeepAside(path);
         ResetTimedEvents();
         SaveTimedEvents();
         return;

@@ -4,11 +4,14 @@
 
 #include "engine/scene/entity.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/save.h"
 
 namespace game {
 
 void Not_Enough_Cost::OnCreate() {
-    SetInstanceIfNone();
+    if (Get()) return;
+    SetInstance();
+    Listen(Save::onSaveFailed, [this](const std::string& why) { Show(Save::kSaveFailedText + why); });
 }
 
 void Not_Enough_Cost::Show(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The toast: one line shown for 1.5 s of game time when an action cannot be done ("Need more
-// land!", "Wait for tomorrow!"). A new toast replaces the one showing and gets the full time.
+// land!", "Wait for tomorrow!"), and when progress could not be saved. A new toast replaces the
+// one showing and gets the full time.
 #include <string>
 
 #include "engine/core/static_registry.h"

@@ -51,6 +51,7 @@ void Json_Fields::Read(const nlohmann::json& obj, const std::string& path, const
     const nlohmann::json* f = Field(obj, path, key);
     if (!f) return;
     if (!f->is_number() || !std::isfinite(f->get<double>())) return Fail(Join(path, key), "is not a number");
+    if (std::fabs(f->get<double>()) > kMaxNumber) return Fail(Join(path, key), "is out of range");
     out = static_cast<float>(f->get<double>());
 }
 

@@ -13,6 +13,9 @@ namespace game {
 
 class Json_Fields {
 public:
+    // No number the game reads this way comes near it; past it sizes and conversions overflow.
+    static constexpr double kMaxNumber = 1e6;
+
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
     void Fail(const std::string& path, const std::string& what);

@@ -122,6 +122,12 @@ eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
 
 }  // namespace
 
+bool IsNodeTemplate(const std::string& name) {
+    for (const Node_Look& look : kLooks)
+        if (name == look.name) return true;
+    return false;
+}
+
 void RegisterNodeTemplates(eng::World& world) {
     for (const Node_Look& look : kLooks)
         world.RegisterTemplate(look.name, [&look](eng::World& w) -> eng::Entity& { return BuildNode(w, look); });

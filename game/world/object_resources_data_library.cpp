@@ -21,8 +21,8 @@ std::string Object_Resources_Data_Library::DefaultPath() {
     return eng::Content::Path("design/object_resources_datas.json");
 }
 
-bool Object_Resources_Data_Library::Load(const std::string& path, std::string& error) {
-    loaded_ = true;
+bool Object_Resources_Data_Library::Read(const std::string& path, std::vector<Object_Resources_Data>& out,
+                                          std::string& error) {
     const std::filesystem::path file(path);
     // Built in place: "/" + name trips a false overlap warning of GCC 12's optimiser (-Wrestrict).
     std::string name = file.filename().string();
@@ -33,12 +33,26 @@ bool Object_Resources_Data_Library::Load(const std::string& path, std::string& e
         return false;
     }
     Template_List list;
-    eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, list);
+    eng::Json j;
+    eng::json::ReadStatus st = eng::json::Parse(*text, j);
+    if (st) st = eng::json::Overwrite(j, list);
     if (!st || st.mismatches > 0) {
         error = "node templates " + path + " are damaged: " + (st ? "values of the wrong kind" : st.error);
         return false;
     }
-    for (Object_Resources_Data& d : list.datas) Add(std::move(d));
+    if (const std::string missing = eng::json::MissingField<Template_List>(j); !missing.empty()) {
+        error = "node templates " + path + " lack the field '" + missing + "'";
+        return false;
+    }
+    out = std::move(list.datas);
+    return true;
+}
+
+bool Object_Resources_Data_Library::Load(const std::string& path, std::string& error) {
+    loaded_ = true;
+    std::vector<Object_Resources_Data> datas;
+    if (!Read(path, datas, error)) return false;
+    for (Object_Resources_Data& d : datas) Add(std::move(d));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // into it, so entries are never removed or moved.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world_service.h"
 #include "game/foundation/object_resources_data.h"
@@ -19,6 +20,9 @@ public:
     explicit Object_Resources_Data_Library(eng::World&) {}
 
     static std::string DefaultPath();
+    // Reads a list of templates, which must be whole (every field of every entry); false with
+    // `error` naming the file and the field when it is missing, damaged or short of a field.
+    static bool Read(const std::string& path, std::vector<Object_Resources_Data>& out, std::string& error);
     // Reads a list of templates; false with `error` set when the file is missing or damaged.
     bool Load(const std::string& path, std::string& error);
     const Object_Resources_Data& Add(Object_Resources_Data data);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/platform/json.h"
 #include "game/world/json_fields.h"
 #include "game/world/node_key.h"
 
@@ -237,6 +238,7 @@ const char* ObstacleShapeName(Obstacle_Shape s) { return s == Obstacle_Shape::Ci
 
 World_Layout_Result ParseWorldLayout(const std::string& text) {
     World_Layout_Result r;
+    if (!eng::json::DepthWithin(text)) return {{}, "the file nests deeper than any layout"};
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) return {{}, "the file is not valid JSON"};
     Json_Fields f;
@@ -250,7 +252,8 @@ World_Layout_Result ParseWorldLayout(const std::string& text) {
     if (const json* g = f.Object(root, "", "ground")) {
         f.Read(*g, "ground", "radius", w.ground.radius);
         f.Read(*g, "ground", "tile", w.ground.tile);
-        if (f.ok() && !(w.ground.radius > 0)) f.Fail("ground.radius", "must be above 0");
+        if (f.ok() && !(w.ground.radius > 0 && w.ground.radius <= World_Layout::kMaxGroundRadius))
+            f.Fail("ground.radius", "must be above 0 and at most 1000");
     }
     f.Read(root, "", "king", w.king);
     EachOf(f, root, "", "unloadPlaces", [&](const json& j, const std::string& p) {

@@ -113,6 +113,7 @@ struct Layout_Ground {
 struct World_Layout {
     static constexpr int kFormat = 1;
     static constexpr float kZoneWidth = 18;  // zone k reaches k x 18 from the origin
+    static constexpr float kMaxGroundRadius = 1000;  // the fog and the mesh are sized by it
 
     int format = kFormat;
     int world = 1;

@@ -2,6 +2,9 @@
 // day away.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +60,46 @@ TEST_F(HeadlessCli, FirstRunSavesAndASecondRunADayLaterSeesADayAway) {
     EXPECT_LT(away["totalSecondPassed"].get<int>(), 86400 + 60);
     EXPECT_EQ(away["totalDayPassed"], 1);
     EXPECT_EQ(second["loginCount"], 2);
+}
+
+// A data folder the game may not write into: every save says so on standard error, the old save
+// stays whole and the run ends in failure. As root, the run drops to a user without write rights.
+TEST_F(HeadlessCli, ASaveThatCannotBeWrittenIsReportedAndFailsTheRun) {
+    ASSERT_EQ(Run("--simulate 2"), 0);
+    const eng::Json before = Read("vlm");
+    ASSERT_TRUE(before.is_object());
+    const fs::path out = dir_ / "out";
+    fs::create_directories(out);  // the report goes where the game can write
+    std::string prefix;
+    if (::geteuid() == 0) {
+        prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+        fs::permissions(out, fs::perms::all);
+    } else {
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+    const std::string cmd = prefix + VILLAGE_BINARY + " --headless --data-dir " + dir_.string() + " --simulate 35 > " +
+                            (out / "out.txt").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    fs::permissions(dir_, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(out / "out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Progress could not be saved: Permission denied"), std::string::npos) << text.str();
+    EXPECT_EQ(Read("vlm"), before);
+    EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
+}
+
+// Values past what the run can count are refused, not wrapped.
+TEST_F(HeadlessCli, FlagsPastTheirBoundsAreRefused) {
+    for (const char* flags : {"--simulate 1.6e17", "--simulate 31536001", "--clock-offset 9.3e9", "--clock-offset -1e10"}) {
+        SCOPED_TRACE(flags);
+        const int status = Run(flags);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_FALSE(fs::exists(dir_ / "vlm"));
+    }
 }
 
 TEST_F(HeadlessCli, ABadClockOffsetIsRefused) {

@@ -123,7 +123,12 @@ TEST_P(TimeAwayTest, TheCatchUpPaysTheTimeAwayAndChangesNothingElse) {
         expected["/datas/0/wiseman_Inventory/datas/1/timeLeft"] = Text(g.wisemanSpeedCooldown);
     }
     ASSERT_FALSE(left.empty());
-    EXPECT_EQ(testing_support::Changes(left, Read(folder)), expected);
+    // Every save counts up the save count; all else changes only as the time away says.
+    const SaveRecords after = Read(folder);
+    EXPECT_GT(std::stoll(after.at("/saveCount")), std::stoll(left.at("/saveCount")));
+    std::map<std::string, std::string> changes = testing_support::Changes(left, after);
+    changes.erase("/saveCount");
+    EXPECT_EQ(changes, expected);
 }
 
 const Away_Case kCases[] = {

@@ -1,10 +1,12 @@
 #pragma once
 // A fresh data folder for one test: files and in-memory preferences are installed for the test
 // and the folder is removed afterwards.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
@@ -36,6 +38,15 @@ public:
     eng::Files& files() { return *files_; }
     std::shared_ptr<eng::Files> filesPtr() { return files_; }
     eng::Prefs& prefs() { return *prefs_; }
+    // The texts of the files whose names start with `prefix` (files kept aside, say), sorted.
+    std::vector<std::string> TextsStartingWith(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(path_))
+            if (e.path().filename().string().rfind(prefix, 0) == 0)
+                out.push_back(files_->ReadText("/" + e.path().filename().string()).value_or(""));
+        std::sort(out.begin(), out.end());
+        return out;
+    }
 
 private:
     std::string path_;

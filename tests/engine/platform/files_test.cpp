@@ -91,14 +91,23 @@ TEST(Prefs, RoundTripThroughTheFileAndKindsStayApart) {
     EXPECT_FALSE(p->HasKey("is_save_file_had"));
 }
 
+// Damaged again and again (cut short, nested past the reader's bound, no object): each start
+// keeps its damaged copy under a name of its own, and the preferences start empty and write back.
 TEST(Prefs, DamagedFileStartsEmptyAndIsKeptAside) {
     TempDataFolder tmp;
-    ASSERT_TRUE(tmp.files().WriteText("/prefs.json", "{\"a\":"));
+    std::vector<std::string> damaged = {"{\"a\":", "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                        "[1]"};
     Log::SetSink([](LogLevel, const std::string&) {});
-    auto p = Prefs::OpenFile(tmp.filesPtr(), "/prefs.json");
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(tmp.files().WriteText("/prefs.json", text));
+        auto p = Prefs::OpenFile(tmp.filesPtr(), "/prefs.json");
+        EXPECT_FALSE(p->HasKey("a"));
+        p->SetInt("a", 1);
+        EXPECT_TRUE(p->Flush());
+    }
     Log::SetSink(nullptr);
-    EXPECT_FALSE(p->HasKey("a"));
-    EXPECT_TRUE(tmp.files().Exists("/prefs.json.damaged"));
+    std::sort(damaged.begin(), damaged.end());
+    EXPECT_EQ(tmp.TextsStartingWith("prefs.json.damaged-"), damaged);
 }
 
 TEST(DataFolder, InitCreatesTheFolderAndInstallsFilesAndPrefs) {

@@ -174,6 +174,32 @@ TEST(Json, DamagedTextIsReportedAndLeavesTheRecord) {
     }
 }
 
+// The nesting bound: up to it a text reads, one level more is refused before any tree is built,
+// and brackets inside strings are text, not nesting.
+TEST(Json, NestingDeeperThanTheBoundIsRefused) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"{\"count\":1,\"x\":" + nested(json::kMaxDepth - 1) + "}", true},
+        {"{\"count\":1,\"x\":" + nested(json::kMaxDepth) + "}", false},
+        {"{\"count\":1,\"x\":" + nested(200000) + "}", false},
+        {"{\"count\":1,\"name\":\"" + std::string(2000, '[') + "\\\"{\"}", true},
+        {std::string(300000, '{'), false},
+    };
+    for (const Case& c : cases) {
+        Sample s;
+        json::ReadStatus st = json::ReadOverwrite(c.text, s);
+        EXPECT_EQ(st.ok, c.ok) << c.text.substr(0, 40);
+        EXPECT_EQ(s.count, c.ok ? 1 : 3) << c.text.substr(0, 40);
+        if (!c.ok) {
+            EXPECT_NE(st.error.find("nested deeper"), std::string::npos);
+        }
+    }
+}
+
 TEST(Json, FloatsAreShortestWithADotAndNeverNaN) {
     struct Case {
         double value;

@@ -47,13 +47,24 @@ TEST(PngTest, DamagedBytesAreReportedNotDecoded) {
     for (std::size_t i = 40; i < scrambled.size() - 12; ++i) scrambled[i] ^= 0x5a;
     auto huge = good;  // IHDR width at byte 16, big-endian
     huge[16] = 0x7f;
+    auto longChunk = good;  // the chunk after the header claims 2 GiB
+    longChunk[33] = 0x80;
+    auto large = good;  // 5000 x 5000: a side the decoder takes, more pixels than the game uses
+    for (int at : {16, 20}) {
+        large[at] = 0, large[at + 1] = 0, large[at + 2] = 0x13, large[at + 3] = 0x88;
+    }
+    auto emptyData = good;  // an empty data chunk before the first one (found by fuzzing)
+    const std::uint8_t empty[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    emptyData.insert(emptyData.begin() + 33, std::begin(empty), std::end(empty));
     std::vector<std::uint8_t> text(std::begin("not a picture"), std::end("not a picture"));
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
     };
     for (const Case& c : {Case{"empty", {}}, Case{"text", text}, Case{"truncated", truncated},
-                          Case{"scrambled data", scrambled}, Case{"absurd size", huge}}) {
+                          Case{"scrambled data", scrambled}, Case{"absurd size", huge},
+                          Case{"chunk past the end", longChunk}, Case{"larger than any the game uses", large},
+                          Case{"empty first data chunk", emptyData}}) {
         SCOPED_TRACE(c.what);
         for (PixelFormat format : {PixelFormat::RGBA8, PixelFormat::Alpha8}) {
             ImageResult r = DecodePng(c.bytes, format);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "engine/platform/network.h"
 #include "game/foundation/network_status.h"
 #include "game/foundation/play_time_tracker.h"
@@ -59,6 +62,17 @@ TEST_F(PlayTime, RelaunchWithinHalfAnHourContinuesTheSession) {
     EXPECT_EQ(later.cachedSessionCount, 2);
     EXPECT_EQ(folder.prefs().GetString(PlayTimeTracker::kLastSessionEndTimeKey), FormatStamp(NowUnixSeconds()));
     EXPECT_EQ(PlayTimeTracker::GetMinutePassed(), 0);
+}
+
+// A stored count at the top of its range stays there; one below zero starts over at one.
+TEST_F(PlayTime, TheSessionCountNeverWraps) {
+    for (auto [stored, next] : {std::pair{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {-5, 1}}) {
+        folder.prefs().SetInt(PlayTimeTracker::kSessionCountKey, stored);
+        folder.prefs().SetString(PlayTimeTracker::kLastSessionEndTimeKey, "01/01/2025 00:00:00");
+        Launch();
+        EXPECT_EQ(PlayTimeTracker::GetSessionCount(), next) << stored;
+        QuitAndWait(0);
+    }
 }
 
 TEST_F(PlayTime, DaysAreCountedInLocalTimeAndRounded) {

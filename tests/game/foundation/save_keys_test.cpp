@@ -24,7 +24,7 @@ const std::vector<std::string> kSaveKeys = {
     "restTutorial", "wisemanHealerTutorial", "wisemanSpeedTutorial", "dayStackForDaily", "readyToUnlockedFeatures",
     "unlockedFeatures", "emergencyFundCooldown", "explorerCount", "isExplorerMigrated", "isMuseumUnlockedShow",
     "firstHouseBuiltUID", "isFirstHouseBuiltUIDMigrated", "isFreeMinerGet", "isTwoNewWorkerTutorialSeen",
-    "isSaveOnPersistanceDataPath"};
+    "isSaveOnPersistanceDataPath", "saveCount"};
 
 const std::vector<std::string> kWorldKeys = {
     "world", "save_Workers", "save_Damaged_Resources", "inventory", "resources_Drop_Inventory", "save_Work_Lists",

@@ -76,14 +76,19 @@ TEST_F(TimedEvents, AMissingFileIsMadeFromTheSceneListStartingNow) {
     EXPECT_EQ(TimedEventsManager::UnixTimeStampToDateTime(now).year, 2026);
 }
 
+// A second damage in the same second keeps its own copy beside the first.
 TEST_F(TimedEvents, ADamagedFileIsKeptAsideAndTheSceneListUsed) {
+    const std::string deep = "{\"allEvents\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
     folder.files().WriteText("/TimeEvents", "{not json");
     TimedEventsSave scene;
     scene.allEvents = {Event("weekly", true, 168, 0)};
     TimedEventsManager& m = Create(scene);
-    EXPECT_TRUE(folder.files().Exists("/TimeEvents.damaged"));
     EXPECT_EQ(m.timedEvents.allEvents.size(), 1u);
     EXPECT_TRUE(log.Contains("damaged"));
+    folder.files().WriteText("/TimeEvents", deep);
+    m.LoadTimedEvents();
+    EXPECT_EQ(m.timedEvents.allEvents.size(), 1u);
+    EXPECT_EQ(folder.TextsStartingWith("TimeEvents.damaged-"), (std::vector<std::string>{deep, "{not json"}));
 }
 
 TEST_F(TimedEvents, OnlyAPlainFileNameInsideTheDataFolderIsUsed) {

@@ -7,7 +7,11 @@
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/world_pop_up.h"
+#include "game/foundation/inventory.h"
+#include "game/foundation/save.h"
 #include "support/driver.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
 
 using namespace game;
 
@@ -54,6 +58,32 @@ TEST_F(Toasts, ALaterToastReplacesTheFirstAndGetsItsFullTime) {
     // A second toast object does not take over.
     auto& other = w().CreateEntity("Other").AddComponent<Not_Enough_Cost>();
     EXPECT_NE(Not_Enough_Cost::Get(), &other);
+}
+
+// A save that cannot be written tells the player why; the next save point writes it after all.
+TEST_F(Toasts, AFailedSaveIsShownAndTriedAgainAtTheNextSavePoint) {
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    Not_Enough_Cost& toast = Toast();
+    Save save = Save::Shipped();
+    Inventory::m_Save = &save;
+    ASSERT_TRUE(save.SaveNow());
+    const std::string kept = *folder.files().ReadText(Save::kSaveFile);
+    folder.files().SetBeforeRename([](std::string_view) { return false; });
+    save.gem = 9;
+    EXPECT_FALSE(save.SaveNow());
+    EXPECT_TRUE(toast.objPopUp->activeSelf());
+    EXPECT_EQ(toast.txtDescription->text, "Progress could not be saved: interrupted before the rename");
+    EXPECT_TRUE(log.Contains("Progress could not be saved: interrupted before the rename"));
+    EXPECT_EQ(*folder.files().ReadText(Save::kSaveFile), kept);
+    EXPECT_FALSE(save.mainSaveError.empty());
+
+    folder.files().SetBeforeRename(nullptr);
+    EXPECT_TRUE(save.SaveNow(false, true));  // the backup timer's save point
+    EXPECT_TRUE(save.mainSaveError.empty());
+    EXPECT_EQ(*folder.files().ReadText(Save::kSaveFile), *folder.files().ReadText(Save::kBackupFile));
+    EXPECT_NE(folder.files().ReadText(Save::kSaveFile)->find("\"gem\":9"), std::string::npos);
+    Inventory::m_Save = nullptr;
 }
 
 TEST_F(Toasts, AnInPanelHintGoesWhenAnyPanelHides) {
