@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/foundation/design_data.h"
+#include "engine/platform/content.h"
 #include "game/world/object_resources_data_library.h"
 #include "scratch_folder.h"
 
@@ -20,6 +21,9 @@ constexpr const char* kAssets[] = {game::Design_Data::kSettingsFile, game::Desig
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::Scratch_Folder folder("design");
+    // The program names the content folder, as the game's own does at start.
+    static const bool content = (eng::Content::SetFolder(VILLAGE_CONTENT_DIR), true);
+    (void)content;
     if (size == 0) return 0;
     folder.Clear();
     for (const char* asset : kAssets)

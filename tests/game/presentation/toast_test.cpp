@@ -66,7 +66,6 @@ TEST_F(Toasts, AFailedSaveIsShownAndTriedAgainAtTheNextSavePoint) {
     testing_support::LogCapture log;
     Not_Enough_Cost& toast = Toast();
     Save save = Save::Shipped();
-    Inventory::m_Save = &save;
     ASSERT_TRUE(save.SaveNow());
     const std::string kept = *folder.files().ReadText(Save::kSaveFile);
     folder.files().SetBeforeRename([](std::string_view) { return false; });
@@ -83,7 +82,6 @@ TEST_F(Toasts, AFailedSaveIsShownAndTriedAgainAtTheNextSavePoint) {
     EXPECT_TRUE(save.mainSaveError.empty());
     EXPECT_EQ(*folder.files().ReadText(Save::kSaveFile), *folder.files().ReadText(Save::kBackupFile));
     EXPECT_NE(folder.files().ReadText(Save::kSaveFile)->find("\"gem\":9"), std::string::npos);
-    Inventory::m_Save = nullptr;
 }
 
 TEST_F(Toasts, AnInPanelHintGoesWhenAnyPanelHides) {
