@@ -54,37 +54,36 @@ float Object_Movement::m_MoveSpeed() {
 }
 
 void Object_Movement::Move(eng::Entity* targetObject, Callback callback, float stoppingDistance, bool sleep) {
-    if (isUnmovable) return;
-    ForceStopMoving();
+    if (!BeginMove(sleep)) return;
     target = targetObject;
-    isMoving = true;
-    isSleep = sleep;
     finishMovingCallback = std::move(callback);
     StartPathMove(stoppingDistance);
 }
 
 void Object_Movement::Move(eng::Vec3 point, Callback callback, float stoppingDistance, bool sleep) {
-    if (isUnmovable) return;
-    ForceStopMoving();
+    if (!BeginMove(sleep)) return;
     target.reset();
     targetPos = point;
-    isMoving = true;
-    isSleep = sleep;
     finishMovingCallback = std::move(callback);
     StartPathMove(stoppingDistance);
 }
 
 void Object_Movement::Move(eng::Vec3 point, WorkerCallback callback, float stoppingDistance, bool sleep,
                            Base_Object* worker) {
-    if (isUnmovable) return;
-    ForceStopMoving();
+    if (!BeginMove(sleep)) return;
     target.reset();
     targetPos = point;
-    isMoving = true;
-    isSleep = sleep;
     finishMovingCallbackWithWorker = std::move(callback);
     w = worker;
     StartPathMove(stoppingDistance);
+}
+
+bool Object_Movement::BeginMove(bool sleep) {
+    if (isUnmovable) return false;
+    ForceStopMoving();
+    isMoving = true;
+    isSleep = sleep;
+    return true;
 }
 
 void Object_Movement::StartPathMove(float stoppingDistance) {

@@ -94,6 +94,8 @@ public:
     virtual void OnMoveGivenUp() {}
 
 private:
+    // Stops the move in hand and starts a new one; false, doing nothing, for an unmovable unit.
+    bool BeginMove(bool sleep);
     void StartPathMove(float stoppingDistance);
     eng::Routine PathMove(float stoppingDistance);
     void BeginPathSearch();
