@@ -1,8 +1,7 @@
 #pragma once
 // The least of the worker groups and the King that the building-site code and the workers read:
 // a group with its first worker, its marked build-order step, the kind of job it is on and the
-// calls a worker makes on it; the King's registry of buildings with its decoration gate; and the
-// bed-upgrade count of a house. Their owners replace these when they are built.
+// calls a worker makes on it; and the bed-upgrade count of a house. Their owners replace these when they are built.
 #include <string>
 #include <vector>
 
@@ -61,18 +60,6 @@ public:
 struct King_Groups {
     static eng::Static<std::vector<eng::Ref<Worker_Group>>> worker_Groups;
     static eng::Static<std::vector<eng::Ref<Worker_Group>>> temporary_Groups;
-};
-
-struct King_Buildings {
-    // Builder nodes, houses and farm buildings alike, in the order they were announced.
-    static eng::Static<std::vector<eng::Ref<Site_Node>>> buildingsAndFarmBuilding;
-    static eng::Static<bool> isStonePercentageHit;
-    static eng::Static<bool> isMarblePercentageHit;
-
-    static void Add(Site_Node& node);
-    static Site_Node* GetBuildingWithUID(const std::string& uid);
-    // The King's gate for stone and copper decorations; any other site passes.
-    static bool IsCanBuildType(Scriptable_Object_Holder& holder, const Site_Node& site);
 };
 
 class House_Healing_Upgrade : public eng::Component, public Holder_Access {
