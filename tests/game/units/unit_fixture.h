@@ -29,7 +29,7 @@ protected:
     game::GameSettingData& Tuning() { return design->game_Settings->gameSettingData; }
 
     game::Worker& MakeWorker(eng::Vec3 at, game::Worker_Group_Type type = game::Worker_Group_Type::Woodcutter,
-                             game::Worker_Group* group = nullptr) {
+                             game::Worker_Group_Base* group = nullptr) {
         game::Worker& w = game::CreateWorkerObject(world());
         w.transform().SetPosition(at);
         const game::Worker_Data* data = design->game_Database->GetWorkerByType(type);
@@ -37,11 +37,11 @@ protected:
         return w;
     }
     // The stand-in group the workers work for; it decides nothing.
-    game::Worker_Group& Group() {
-        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group>();
+    game::Worker_Group_Base& Group() {
+        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group_Base>();
         return *group;
     }
-    game::Worker_Group* group = nullptr;
+    game::Worker_Group_Base* group = nullptr;
     double Now() { return world().time().time; }
     // Steps until pred holds, at most seconds; whether it held.
     template <class P>
