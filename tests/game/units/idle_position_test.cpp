@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/units/idle_position.h"
-#include "game/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using units_test::Unit_Fixture;
+using testing_support::Unit_Fixture;
 
 namespace {
 
