@@ -21,8 +21,8 @@
 #include "game/foundation/shared_types.h"
 #include "game/units/king_discovery.h"
 #include "game/world/king_map.h"
-#include "game/world/neighbour_builders.h"
 #include "game/world/neighbour_units.h"
+#include "game/world/worker_group_base.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ public:
     std::vector<eng::Ref<Dungeon_Base>> dungeons;
     bool isStonePercentageHit = false;  // latches of the decoration filter
     bool isMarblePercentageHit = false;
-    eng::Ref<Worker_Group> lastFastFinderWorkerGroup;
+    eng::Ref<Worker_Group_Base> lastFastFinderWorkerGroup;
     std::vector<eng::Ref<Object_Resources>> fastFinderContainer;
     std::vector<eng::Ref<Object_Resources>> buildings, buildingsAndFarmBuilding, farmBuildings, farms, decorations;
 
@@ -107,7 +107,7 @@ public:
 
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);
-    Object_Resources* GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3 position = {},
+    Object_Resources* GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3 position = {},
                                       int takedownTier = 0);
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
@@ -127,7 +127,7 @@ private:
     // the first).
     template <class List, class Pass> Object_Resources* Nearest(const List& list, Pass pass);
     Resources NextSiteRemaining();
-    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group* wg);
+    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group_Base* wg);
     Dungeon_Base* StumpDungeon(const Resources& held);
 };
 

@@ -280,7 +280,7 @@ Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const 
     return Nearest(FilteredResources(allCutterResource, false), pass);
 }
 
-const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg) {
+const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group_Base* wg) {
     const bool reuse = wg && lastFastFinderWorkerGroup.get() == wg &&
                        std::any_of(fastFinderContainer.begin(), fastFinderContainer.end(),
                                    [](const auto& r) { return r && !r->m_IsClean(); });
@@ -312,7 +312,7 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
     return nullptr;
 }
 
-Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
+Object_Resources* King::GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3, int) {
     auto pass = [&](const Object_Resources& r) { return IsStumpPassCondition(r) && !Held(held, &r); };
     if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
     if (Object_Resources* r = Nearest(FastFinderList(wg), pass)) return r;

@@ -5,10 +5,6 @@
 
 namespace game {
 
-Worker_Group::OnReturnIdlePosition Worker_Group::onReturnIdlePostion;
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::worker_Groups;
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::temporary_Groups;
-
 int House_Healing_Upgrade::GetUpgradeCount() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
