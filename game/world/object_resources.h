@@ -31,6 +31,7 @@ class Action_Timer;
 class Object_Resources_Obstacle;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
+class Take_Damage_Animation;
 
 class Object_Resources : public Site_Node, public Holder_Access {
 public:
@@ -62,6 +63,7 @@ public:
     eng::Ref<eng::Entity> toTurnOffNavMeshObstacle;
     eng::Ref<eng::Entity> objTurnOnWhenBuiltOnlyForBridge;
     float actionProcessHeight = 5;
+    eng::Ref<Take_Damage_Animation> take_Damage_Animation;  // the hit pulse of the node's picture
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     eng::Ref<eng::SpriteRenderer> sub_SpriteRenderer;
     bool isTurnOffObjectInAfterCleanUpScript = false;
@@ -168,6 +170,10 @@ private:
     void DeathHandling();
     void TurnOffObstaclesInRange();
     void SetObstacles(bool on);
+    // The hit pulse ends for good once nothing is left to strike (Builder: its top tier).
+    void StopPulseAtDeath();
+    void StopPulseAtClean();
+    int UpgradeTier() const;  // the building's tier; -1 without an upgrade part
     void Store();
     void PlayPuff(eng::Vec3 pos);
     void CreatePickup(const std::string& prefab);

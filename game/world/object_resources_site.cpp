@@ -59,7 +59,24 @@ void Object_Resources::HideActionTimer() {
 }
 
 void Object_Resources::PlayTakeDamage() {
-    if (auto* pulse = entity().GetComponent<Take_Damage_Animation>()) pulse->PlayTakeDamage();
+    if (auto* pulse = take_Damage_Animation.get()) pulse->PlayTakeDamage();
+}
+
+int Object_Resources::UpgradeTier() const {
+    const auto* upgrade = entity().GetComponent<Building_Upgrade>();
+    return upgrade ? upgrade->m_Tier() : -1;
+}
+
+void Object_Resources::StopPulseAtDeath() {
+    Take_Damage_Animation* pulse = take_Damage_Animation.get();
+    if (!pulse) return;
+    const bool stop = worker_Group_Type == Worker_Group_Type::Builder ? UpgradeTier() < 0 || UpgradeTier() >= 2 : isClean;
+    if (stop) pulse->ForceStop();
+}
+
+void Object_Resources::StopPulseAtClean() {
+    Take_Damage_Animation* pulse = take_Damage_Animation.get();
+    if (pulse && (worker_Group_Type != Worker_Group_Type::Builder || UpgradeTier() >= 2)) pulse->ForceStop();
 }
 
 bool Object_Resources::IsNotHadAnyWorkersWorkOn() const {

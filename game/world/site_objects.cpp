@@ -67,7 +67,7 @@ Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, co
     node.worker_Group_Type = type;
     node.m_ObjectResourcesData(w.Service<Object_Resources_Data_Library>().Find(templateName));
     node.spriteRenderer = &Picture(w, e, "Sprite");
-    e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it
+    node.take_Damage_Animation = &e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it
     return node;
 }
 
