@@ -98,6 +98,19 @@ public:
     // A move that found no path: an order on a node ends, a pickup that cannot be reached is
     // left for others.
     void OnMoveGivenUp();
+    // Stops and carries what it holds to the unload point.
+    void ReDelivery();
+    // Takes over a mate's queued pickup; with none, home to the group's waiting place when asked.
+    void TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal);
+
+    // --- resting at the waiting place (worker_rest.cpp) ---
+    // Nothing of its group's job is left, and nothing else keeps it up.
+    bool m_IsSleepable();
+    // At a temporary place (not a queue place) a sleepable worker lies down.
+    void OnMoved();
+    // Its group hands back its fixed place and the worker walks to the temporary one to lie down.
+    void GoToSleep();
+    void StopIdleWandering() {}  // the emoji bubble comes with the visitors
 
 private:
     void RevealFogAround();
