@@ -67,7 +67,7 @@ protected:
     game::GameSettingData& Tuning() { return design->game_Settings->gameSettingData; }
 
     game::Worker& MakeWorker(eng::Vec3 at, game::Worker_Group_Type type = game::Worker_Group_Type::Woodcutter,
-                             game::Worker_Group* workFor = nullptr) {
+                             game::Worker_Group_Base* workFor = nullptr) {
         game::Worker& w = game::CreateWorkerObject(world());
         w.transform().SetPosition(at);
         const game::Worker_Data* data = design->game_Database->GetWorkerByType(type);
@@ -75,8 +75,8 @@ protected:
         return w;
     }
     // The stand-in group the workers work for; it decides nothing.
-    game::Worker_Group& Group() {
-        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group>();
+    game::Worker_Group_Base& Group() {
+        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group_Base>();
         return *group;
     }
     double Now() { return world().time().time; }
@@ -89,7 +89,7 @@ protected:
 
     eng::Entity* king = nullptr;
     std::vector<game::Object_Resources*> nodes;  // spawned from kNodes, in order
-    game::Worker_Group* group = nullptr;
+    game::Worker_Group_Base* group = nullptr;
 };
 
 }  // namespace testing_support
