@@ -114,9 +114,11 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
     if (!bytes) return {nullptr, "cannot open " + path};
     int w = 0, h = 0;
     if (std::string why = Check(*bytes, w, h); !why.empty()) return {nullptr, path + ": " + why};
-    std::future<LatePixels> pixels;
+    std::future<std::shared_ptr<LatePixels>> pixels;
     try {
-        pixels = std::async(std::launch::async, [b = std::move(*bytes), format] { return Pixels(b, format); });
+        pixels = std::async(std::launch::async, [b = std::move(*bytes), format] {
+            return std::make_shared<LatePixels>(Pixels(b, format));
+        });
     } catch (const std::system_error&) {
         return LoadPngFile(path, format);  // no thread to spare
     }

@@ -18,7 +18,7 @@ Texture::Texture(int width, int height, PixelFormat format, std::string name)
 }
 
 std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat format, std::string name,
-                                        std::future<LatePixels> pixels) {
+                                        std::future<std::shared_ptr<LatePixels>> pixels) {
     auto t = std::make_shared<Texture>(1, 1, format, std::move(name));
     t->width_ = width > 0 ? width : 1;
     t->height_ = height > 0 ? height : 1;
@@ -27,8 +27,10 @@ std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat forma
 }
 
 void Texture::TakeLate() const {
-    LatePixels got = late_.get();
+    std::shared_ptr<LatePixels> shared = late_.get();
     late_ = {};
+    // The last texture to wait takes the pixels; one that shares them with a copy takes a copy.
+    LatePixels got = shared.use_count() == 1 ? std::move(*shared) : *shared;
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerPixel();
     if (got.error.empty() && got.pixels.size() != size) got.error = "the pixels came out at the wrong size";
     if (!got.error.empty()) {

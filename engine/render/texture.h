@@ -24,7 +24,7 @@ public:
     // A texture whose pixels are still being made elsewhere (a decode under way): the first read
     // of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
     static std::shared_ptr<Texture> Later(int width, int height, PixelFormat format, std::string name,
-                                          std::future<LatePixels> pixels);
+                                          std::future<std::shared_ptr<LatePixels>> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -69,7 +69,7 @@ private:
     PixelFormat format_;
     std::string name_;
     mutable std::vector<std::uint8_t> pixels_;  // filled from late_ on the first read
-    mutable std::shared_future<LatePixels> late_;
+    mutable std::shared_future<std::shared_ptr<LatePixels>> late_;  // shared by copies of the texture
     std::uint64_t version_ = 1;
 };
 
