@@ -95,6 +95,8 @@ public:
     // the drop-off distance of it.
     eng::Vec3 GetUnloadTransform();
     void Delivery();
+    // After a pickup or a delivery: the next queued pickup, a mate's, or the current work again.
+    void GoOnWithWork();
     // Moves this worker's first queued pickup not yet begun to mate, when it holds two or more
     // such; the claim in the world's record moves with it.
     bool HandOverPickUp(Worker& mate);

@@ -92,7 +92,9 @@ void Worker::OnDropItemsPicked(const PickUp& record) {
     m_ObjectInventory().StoreResource(record.amount, kind ? kind->currency_Type : m_ObjectInventory().currency_Type);
     if (kind) lastDropType = kind->drop_Type;
     if (!m_ObjectInventory().IsInventoryFull()) {
-        WalkToDropItems();
+        // Room left and nothing queued: back to the node rather than standing by it with a part
+        // load, which would leave a lone worker's node, and so its group's job, unfinished for ever.
+        GoOnWithWork();
         return;
     }
     const eng::Vec3 unload = GetUnloadTransform();
@@ -135,6 +137,10 @@ void Worker::Delivery() {
             if (int* pile = data->save_Piles.Of(lastDropType)) ++*pile;
         }
     }
+    GoOnWithWork();
+}
+
+void Worker::GoOnWithWork() {
     Worker_Group_Base* group = m_WorkerGroup();
     if (!pickUpDatas.empty()) {
         WalkToDropItems();
