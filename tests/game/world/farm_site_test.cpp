@@ -14,6 +14,7 @@
 #include "game/world/world_controller.h"
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
+#include "game/units/build_units.h"
 #include "game/units/worker_command.h"
 #include "tests/support/unit_fixture.h"
 
@@ -114,6 +115,7 @@ TEST_F(FarmSite, ARestoredPlotStartsOverWithItsTargetedPartsShown) {
 }
 
 TEST_F(FarmSite, TheSiteAndItsPlotsHaveStandSlotsAndTheBuildingStandsInTheWayOnceBuilt) {
+    BuildUnits(world());  // the bars' pool
     BuildFarm();
     for (Object_Resources* n : {site, plots[0], plots[1]}) {
         auto* slots = n->entity().GetComponent<Object_Resources_Action_Position>();
@@ -127,7 +129,10 @@ TEST_F(FarmSite, TheSiteAndItsPlotsHaveStandSlotsAndTheBuildingStandsInTheWayOnc
     auto* tier = site->entity().GetComponent<Building_Upgrade>()->spriteRenderer.get();
     driver->Frames(1);
     EXPECT_FALSE(tier->enabled());
+    site->ShowActionTimer("Building", 0.9f);
+    ASSERT_TRUE(site->IsActionTimerShown());
     site->Gathering(site->m_MaxHp(), nullptr);
+    EXPECT_FALSE(site->IsActionTimerShown());  // the bar goes with the site
     EXPECT_TRUE(body->IsOn());
     const eng::NavShape shape = body->navMeshObstacles.front()->WorldShape();
     for (auto& slot : site->actionPositions)  // builders stand clear of it
