@@ -70,6 +70,8 @@ struct Beast_Data : Base_Scriptable_Object {
         v("objDrop", objDrop);
         v("attackSfxs", attackSfxs);
     }
+    // One of the attack sounds at random; "" without any.
+    std::string m_AttackSfx() const;
 };
 
 // A gem offer and a hiring-board worker offer share one layout.

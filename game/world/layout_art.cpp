@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/units/framework/idle_position_color_changer.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,14 @@ eng::SpriteRenderer& Picture(eng::World& world, eng::Entity& parent, const std::
     auto& r = e.AddComponent<eng::SpriteRenderer>(std::move(sprite));
     r.sortingLayerName = kGroundSortingLayer;
     r.sortingOrder = order;
+    return r;
+}
+
+// The map's ground takes the world's ground colour, when the design gives one.
+eng::SpriteRenderer& Tinted(eng::SpriteRenderer& r) {
+    auto& tint = r.entity().AddComponent<Idle_Position_Color_Changer>();
+    tint.spriteRenderer = &r;
+    tint.idlePositionType = Idle_Position_Color_Changer::IdlePositionType::baseMapGround;
     return r;
 }
 
@@ -52,7 +61,7 @@ void AddGround(eng::World& world, eng::Entity& parent, const World_Layout& layou
         for (int ix = -cells; ix < cells; ++ix) {
             const eng::SpritePtr& tile = tiles[VariantOf(ix, iz, tiles.size())];
             const eng::Vec3 at{(ix + 0.5f) * size, 0, (iz + 0.5f) * size};
-            eng::SpriteRenderer& r = Picture(world, parent, "Ground", tile, at, kTileOrder);
+            eng::SpriteRenderer& r = Tinted(Picture(world, parent, "Ground", tile, at, kTileOrder));
             r.transform().SetLocalScale({kGroundTileScale, kGroundTileScale, 1});
         }
 }

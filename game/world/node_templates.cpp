@@ -71,20 +71,9 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     changer.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
     changer.object_Resources = &node;
 
-    eng::Entity& blocker = w.CreateEntity("Obstacle", &e.transform());
-    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder,
-                                                       eng::Vec3{kObstacleDiameter, 2, kObstacleDiameter});
-    auto& obstacle = e.AddComponent<Object_Resources_Obstacle>();
-    obstacle.navMeshObstacles = {&nav};
-    node.object_Resources_Obstacle = &obstacle;
-
+    AddRoundObstacle(w, node, kObstacleDiameter);
     const eng::Vec3 sides[] = {{kStandDistance, 0, 0}, {-kStandDistance, 0, 0}, {0, 0, kStandDistance}, {0, 0, -kStandDistance}};
-    for (eng::Vec3 side : sides) {
-        eng::Entity& slot = w.CreateEntity("Stand", &e.transform());
-        slot.transform().SetLocalPosition(side);
-        node.actionPositions.emplace_back(&slot);
-    }
-    e.AddComponent<Object_Resources_Action_Position>().actionPositions = node.actionPositions;
+    AddStandSlots(w, node, sides);
 
     auto& body = e.AddComponent<eng::SphereCollider>();
     body.SetTrigger(true);
@@ -123,6 +112,25 @@ eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
 }
 
 }  // namespace
+
+void AddStandSlots(eng::World& w, Object_Resources& node, std::span<const eng::Vec3> offsets) {
+    for (eng::Vec3 offset : offsets) {
+        eng::Entity& slot = w.CreateEntity("Stand", &node.transform());
+        slot.transform().SetLocalPosition(offset);
+        node.actionPositions.emplace_back(&slot);
+    }
+    node.entity().AddComponent<Object_Resources_Action_Position>().actionPositions = node.actionPositions;
+}
+
+void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
+    eng::Entity& blocker = w.CreateEntity("Obstacle", &node.transform());
+    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3{1, 2, 1});
+    blocker.transform().SetLocalScale({diameter, 1, diameter});
+    auto& obstacle = node.entity().AddComponent<Object_Resources_Obstacle>();
+    obstacle.navMeshObstacles = {&nav};
+    obstacle.allLevelSize = {{diameter, 1, diameter}};
+    node.object_Resources_Obstacle = &obstacle;
+}
 
 bool IsNodeTemplate(const std::string& name) {
     for (const Node_Look& look : kLooks)

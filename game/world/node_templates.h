@@ -2,11 +2,15 @@
 // The object templates of the world map, built in code: the nodes "Tree", "Rock", "Bush" and
 // "Copper" (with their small and large sprite packs from the art atlas, obstacle, fog part,
 // revealer and grow-in), and the pickups "Drop_tomato" .. "Drop_gem".
+#include <span>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/world.h"
 
 namespace game {
+
+class Object_Resources;
 
 inline constexpr const char* kNodeSortingLayer = "Human";
 inline constexpr const char* kFogSortingLayer = "Fog";
@@ -14,5 +18,11 @@ inline constexpr const char* kFogSortingLayer = "Fog";
 void RegisterNodeTemplates(eng::World& world);
 // Whether `name` is one of the node templates above (the design data names them).
 bool IsNodeTemplate(const std::string& name);
+
+// Parts every workable node of the map carries, shared by the node and site builders: stand
+// slots for its workers (at these offsets, and the node's own list), and a round navigation
+// obstacle whose diameter the node's level sets.
+void AddStandSlots(eng::World& world, Object_Resources& node, std::span<const eng::Vec3> offsets);
+void AddRoundObstacle(eng::World& world, Object_Resources& node, float diameter);
 
 }  // namespace game

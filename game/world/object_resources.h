@@ -195,6 +195,8 @@ private:
     void StartOver(Save_Damaged_Resources::Data* saveData);
     // A restored node still standing shows what waits for its land to be cleared.
     void ShowAfterCleanedUp();
+    // At death: the bar goes, a plot counts its farm built, the clean-up and targeted switches.
+    void DeathParts();
     // Nodes the focus catch-up leaves alone: buildings, and invisible sites once built.
     bool IsOutsideFocusCatchUp() const;
 

@@ -130,6 +130,19 @@ void Object_Resources::ShowAfterCleanedUp() {
     if (auto* after = entity().GetComponent<Object_Resources_Enable_After_Cleaned_Up>()) after->TurnOnOff(true, false);
 }
 
+void Object_Resources::DeathParts() {
+    if (auto* after = entity().GetComponent<Object_Resources_Enable_After_Cleaned_Up>()) {
+        const bool keepShown = after->permanenentVisibleAfterBuilt;
+        // A building covers what waited for its land, unless it keeps it or stands invisible.
+        if (worker_Group_Type == Worker_Group_Type::Builder && !keepShown &&
+            !entity().GetComponent<Object_Resources_Invisible_Built>())
+            after->TurnOnOff(false, true);
+        if (keepShown) after->TurnOnOff(true, false);
+        if (isTurnOffObjectInAfterCleanUpScript) after->TurnOnOff(false, true);
+    }
+    if (auto* targeted = entity().GetComponent<Object_Resources_Enable_When_Targeted>()) targeted->TurnOnOff(true);
+}
+
 bool Object_Resources::IsOutsideFocusCatchUp() const {
     if (entity().GetComponent<Building_Built>()) return true;
     return entity().GetComponent<Object_Resources_Invisible_Built>() && maxHp > 0 && damage >= maxHp;

@@ -1,4 +1,6 @@
 // Hits, death handling and stump clearing of a node.
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/nav/nav_obstacle.h"
@@ -28,6 +30,14 @@ void Object_Resources::Gathering(float dmg, Base_Object* worker) {
 
 void Object_Resources::DeathHandling() {
     if (Save_Data* data = WorldData()) data->save_Damaged_Resources.MarkAsDead(m_UID());
+    if (!object_Resources_Group && (worker_Group_Type == Worker_Group_Type::Builder ||
+                                   worker_Group_Type == Worker_Group_Type::Farmer))
+        HideActionTimer();
+    if (worker_Group_Type == Worker_Group_Type::Farmer)
+        if (Save_Data* data = WorldData()) {
+            std::vector<std::string>& built = data->farm_Inventory.builtFarms;
+            if (std::find(built.begin(), built.end(), m_UID()) == built.end()) built.push_back(m_UID());
+        }
     StopPulseAtDeath();
     SetSprite(sprites.empty() ? nullptr : sprites.back());
     currentSpriteSector = static_cast<int>(sprites.size()) - 1;
@@ -38,6 +48,7 @@ void Object_Resources::DeathHandling() {
         if (Save_Data* data = WorldData()) data->stump_Inventory.AddData(m_UID(), worker_Group_Type);
         onAddStump.Invoke(this);
     }
+    DeathParts();
     onDead.Invoke(this);
     Rename("(Dead)");
 }

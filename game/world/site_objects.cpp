@@ -28,6 +28,7 @@
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/object_resources_sprite_changer.h"
+#include "game/world/sprite_renderer_active_by_object_resource.h"
 #include "game/world/zone.h"
 
 namespace game {
@@ -40,6 +41,11 @@ constexpr float kTapRadius = 1;
 constexpr int kDecorationIcons = 3;
 constexpr float kIconSpacing = 0.35f;
 const eng::Vec3 kBubbleOffset{0, 0, 1.4f};
+// A finished building stands in the way by its template's size (small, large, medium); its
+// builders stand just outside it, the farmers on either side of their plot.
+constexpr float kBuildingDiameter[] = {0.8f, 1.2f, 1.0f};
+constexpr float kSlotClearance = 0.6f;
+constexpr float kPlotSlotOffset = 0.8f;
 
 eng::SpritePtr Art(eng::World& w, const std::string& name) {
     auto& library = w.Service<eng::SpriteLibrary>();
@@ -102,6 +108,17 @@ void AddDecorationBonus(eng::World& w, eng::Entity& e, Object_Resources& node, c
     bonus.SetUp();
 }
 
+// The obstacle of the finished building (off while it is a site) and its builders' stand slots.
+void AddBuildingBody(eng::World& w, Object_Resources& node) {
+    const Object_Resources_Data* data = node.m_ObjectResourcesData();
+    const auto size = static_cast<std::size_t>(data ? data->objectSize : Object_Resources_Data::ObjectSize::Small);
+    const float d = kBuildingDiameter[std::min(size, std::size(kBuildingDiameter) - 1)];
+    AddRoundObstacle(w, node, d);
+    const float r = d / 2 + kSlotClearance;
+    const eng::Vec3 sides[] = {{r, 0, 0}, {-r, 0, 0}, {0, 0, r}, {0, 0, -r}};
+    AddStandSlots(w, node, sides);
+}
+
 Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const Layout_Farm& farm) {
     eng::Entity& e = w.CreateEntity(farm.uid, &folder);
     e.transform().SetPosition(farm.position);
@@ -120,6 +137,8 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
             changer.spirtePacks.push_back(std::move(pack));
         }
         changer.UseSpritePack();
+        const eng::Vec3 sides[] = {{-kPlotSlotOffset, 0, 0}, {kPlotSlotOffset, 0, 0}};
+        AddStandSlots(w, node, sides);
         auto& field = plot.AddComponent<Farm_Visual_Helper>();
         field.object_Resources = &node;
         field.SetUp();
@@ -146,6 +165,7 @@ void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, O
     const bool tiered = site.kind != Site_Kind::Decoration;
     node.m_Sprites({Art(w, kConstructionSprite), tiered ? nullptr : Art(w, built)});
     e.AddComponent<Object_Resources_Priority_Container>();
+    AddBuildingBody(w, node);
     auto& detector = e.AddComponent<Object_Resources_Clean_Detector>();
     eng::Entity& area = w.CreateEntity("Detector", &e.transform());
     area.transform().SetPosition(site.detector.center);
@@ -157,6 +177,10 @@ void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, O
     if (tiered) {
         auto& upgrade = e.AddComponent<Building_Upgrade>();
         upgrade.spriteRenderer = &Picture(w, e, "Tier Sprite", 1);
+        // Hidden until the building stands, then in its tier's look.
+        auto& shown = e.AddComponent<Sprite_Renderer_Active_By_Object_Resource>();
+        shown.object_Resources = &node;
+        shown.spriteRenderer = upgrade.spriteRenderer;
         upgrade.object_Resources_Group = farm;
         if (site.kind == Site_Kind::House) e.AddComponent<House_Healing_Upgrade>().house = &node;
     } else {

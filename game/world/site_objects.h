@@ -1,8 +1,10 @@
 #pragma once
 // The building sites and farms of a world's layout, built in code: each site a Builder node with
-// its priority entry, land detector, targeted switch and construction countdown, and by kind its
-// tiers (houses, buildings, farm buildings) or its bonus (decorations); each farm a group of
-// Farmer plots with their fields. Sites and farms live under the zone folder of their ring.
+// its priority entry, land detector, targeted switch, construction countdown, builders' stand
+// slots and the obstacle of the finished building, and by kind its tiers (houses, buildings,
+// farm buildings; the tier picture shows once built) or its bonus (decorations); each farm a
+// group of Farmer plots with their fields, stand slots and a look per farm tier. Sites and farms
+// live under the zone folder of their ring.
 #include <memory>
 #include <vector>
 

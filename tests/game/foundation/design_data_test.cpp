@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "engine/core/log.h"
 #include "game/foundation/color_by_code.h"
@@ -130,6 +131,11 @@ TEST(DesignData, DatabaseLookupsAndIcons) {
     db.beast_Data = {worker, tame, wild};
     EXPECT_EQ(db.GetBeastDropCountByLv(2), 4);
     EXPECT_EQ(db.GetBeastDropCountByLv(3), 0);
+    wild.attackSfxs = {"sfx_bite", "sfx_claw"};  // a beast's hit sound, one of its list
+    std::set<std::string> heard;
+    for (int i = 0; i < 40; ++i) heard.insert(wild.m_AttackSfx());
+    EXPECT_EQ(heard, (std::set<std::string>{"sfx_bite", "sfx_claw"}));
+    EXPECT_EQ(tame.m_AttackSfx(), "");
 
     Base_Scriptable_Object item;
     item.icon = "base";

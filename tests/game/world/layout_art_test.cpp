@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/foundation/world_events.h"
 #include "game/scenes/world_template.h"
 #include "tests/support/map_fixture.h"
 
@@ -114,6 +115,18 @@ TEST_F(LayoutArtTest, GroundVariesByCellTheSameWayAtEveryStart) {
     const float r = layout.ground.radius - 0.05f;
     for (eng::Vec2 corner : {eng::Vec2{r, r}, eng::Vec2{-r, r}, eng::Vec2{r, -r}, eng::Vec2{-r, -r}})
         EXPECT_TRUE(Covers(tiles, corner, false)) << corner.x << ", " << corner.y;
+}
+
+// The design's ground colour of the world tints every ground tile once the world is ready.
+TEST_F(LayoutArtTest, GroundTakesTheWorldsGroundColour) {
+    const eng::Color tint{0.8f, 0.9f, 0.7f, 1};
+    design->game_Database->baseMapGroundColors = {tint};
+    const World_Layout layout = Open(0);
+    World_Controller_Events::onInit.Invoke();
+    const std::vector<eng::SpriteRenderer*> tiles = Art(layout.ground.tile);
+    ASSERT_FALSE(tiles.empty());
+    for (const eng::SpriteRenderer* t : tiles) ASSERT_EQ(t->color, tint);
+    for (const eng::SpriteRenderer* r : Art("king")) EXPECT_EQ(r->color, eng::Color::White());
 }
 
 }  // namespace

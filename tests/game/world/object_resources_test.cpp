@@ -9,6 +9,9 @@
 #include "tests/support/map_fixture.h"
 #include "game/units/framework/base_object.h"
 #include "game/units/framework/take_damage_animation.h"
+#include "game/world/object_resources_enable_after_cleaned_up.h"
+#include "game/world/object_resources_enable_when_targeted.h"
+#include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"
 #include "game/world/worker_group_base.h"
@@ -157,6 +160,50 @@ TEST_F(NodeTest, EveryStrikePulsesTheNodesPictureUntilItsStumpIsCleared) {
         world().Destroy(node->entity());
         driver->Frames(1);
     }
+}
+
+TEST_F(NodeTest, DeathSwitchesWhatWaitedForTheLandAndShowsTheTargetedParts) {
+    struct Case {
+        const char* what;
+        Worker_Group_Type type;
+        bool keepShown, turnOffInScript, invisible;
+        bool shown, permanentOff;
+    } cases[] = {
+        {"a building covers them", Worker_Group_Type::Builder, false, false, false, false, true},
+        {"a building that keeps them", Worker_Group_Type::Builder, true, false, false, true, false},
+        {"an invisible site leaves them", Worker_Group_Type::Builder, false, false, true, true, false},
+        {"a tree leaves them", Worker_Group_Type::Woodcutter, false, false, false, true, false},
+        {"the node's own off for good", Worker_Group_Type::Woodcutter, true, true, false, false, true},
+    };
+    float x = -12;
+    for (const Case& c : cases) {
+        Object_Resources* node = SpawnTree({x += 5, 0, 9});
+        node->worker_Group_Type = c.type;
+        node->isTurnOffObjectInAfterCleanUpScript = c.turnOffInScript;
+        if (c.invisible) node->entity().AddComponent<Object_Resources_Invisible_Built>();
+        eng::Entity& sign = world().CreateEntity("sign", &node->transform());
+        eng::Entity& flag = world().CreateEntity("flag", &node->transform());
+        auto& after = node->entity().AddComponent<Object_Resources_Enable_After_Cleaned_Up>();
+        after.objToEnable = {&sign};
+        after.permanenentVisibleAfterBuilt = c.keepShown;
+        after.SetUp();
+        after.TurnOnOff(true, false);  // the land was cleared
+        auto& targeted = node->entity().AddComponent<Object_Resources_Enable_When_Targeted>();
+        targeted.objToEnable = {&flag};
+        node->Gathering(node->m_MaxHp(), nullptr);
+        EXPECT_EQ(sign.activeSelf(), c.shown) << c.what;
+        EXPECT_EQ(after.isPermanentTurnOff, c.permanentOff) << c.what;
+        EXPECT_TRUE(flag.activeSelf()) << c.what;
+    }
+}
+
+TEST_F(NodeTest, AFinishedPlotCountsItsFarmBuiltOnce) {
+    Object_Resources* plot = SpawnTree({7, 0, 7});
+    plot->worker_Group_Type = Worker_Group_Type::Farmer;
+    plot->Gathering(plot->m_MaxHp(), nullptr);
+    plot->Initialize(0, nullptr);
+    plot->Gathering(plot->m_MaxHp(), nullptr);
+    EXPECT_EQ(data().farm_Inventory.builtFarms, std::vector<std::string>{plot->m_UID()});
 }
 
 TEST_F(NodeTest, WorkWithoutAWorkerPaysNothingUntilTheNextStrike) {

@@ -1,24 +1,28 @@
-// A farm's tier reaches its plots: the upgrade of its building changes their look and their hit
-// points at once, and a restart brings them back at the saved tier.
+// A farm built from its layout: its site and plots with their stand slots, the building that
+// stands in the way once built and shows its tier; the farm's tier reaches its plots (the
+// upgrade changes their look and hit points at once, a restart brings them back at that tier).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_enable_when_targeted.h"
+#include "game/world/object_resources_obstacle.h"
 #include "game/world/site_objects.h"
 #include "game/world/world_controller.h"
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
-#include "tests/support/map_fixture.h"
+#include "game/units/build_units.h"
+#include "game/units/worker_command.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using map_test::Map_Fixture;
 
 namespace {
 
-class FarmTier : public Map_Fixture {
+class FarmSite : public testing_support::Unit_Fixture {
 protected:
     static World_Layout OneFarm() {
         World_Layout layout;
@@ -57,7 +61,7 @@ protected:
     Object_Resources* site = nullptr;
 };
 
-TEST_F(FarmTier, TheUpgradeChangesThePlotsLookAndHitPointsAndARestartKeepsIt) {
+TEST_F(FarmSite, TheUpgradeChangesThePlotsLookAndHitPointsAndARestartKeepsIt) {
     BuildFarm();
     ASSERT_EQ(plots.size(), 2u);
     ASSERT_NE(site, nullptr);
@@ -94,7 +98,7 @@ TEST_F(FarmTier, TheUpgradeChangesThePlotsLookAndHitPointsAndARestartKeepsIt) {
     }
 }
 
-TEST_F(FarmTier, ARestoredPlotStartsOverWithItsTargetedPartsShown) {
+TEST_F(FarmSite, ARestoredPlotStartsOverWithItsTargetedPartsShown) {
     BuildFarm();
     Object_Resources& plot = *plots[0];
     eng::Entity& sign = world().CreateEntity("sign", &plot.transform());
@@ -108,6 +112,45 @@ TEST_F(FarmTier, ARestoredPlotStartsOverWithItsTargetedPartsShown) {
     EXPECT_FLOAT_EQ(plot.m_Damage(), 0);
     EXPECT_EQ(record->currentDropped, 0);
     EXPECT_TRUE(sign.activeSelf());
+}
+
+TEST_F(FarmSite, TheSiteAndItsPlotsHaveStandSlotsAndTheBuildingStandsInTheWayOnceBuilt) {
+    BuildUnits(world());  // the bars' pool
+    BuildFarm();
+    for (Object_Resources* n : {site, plots[0], plots[1]}) {
+        auto* slots = n->entity().GetComponent<Object_Resources_Action_Position>();
+        ASSERT_NE(slots, nullptr) << n->m_UID();
+        EXPECT_GE(slots->actionPositions.size(), 2u);
+        EXPECT_NE(n->GetActionPosition(), nullptr) << n->m_UID();
+    }
+    Object_Resources_Obstacle* body = site->object_Resources_Obstacle.get();
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->IsOn());  // a site blocks nobody
+    auto* tier = site->entity().GetComponent<Building_Upgrade>()->spriteRenderer.get();
+    driver->Frames(1);
+    EXPECT_FALSE(tier->enabled());
+    site->ShowActionTimer("Building", 0.9f);
+    ASSERT_TRUE(site->IsActionTimerShown());
+    site->Gathering(site->m_MaxHp(), nullptr);
+    EXPECT_FALSE(site->IsActionTimerShown());  // the bar goes with the site
+    EXPECT_TRUE(body->IsOn());
+    const eng::NavShape shape = body->navMeshObstacles.front()->WorldShape();
+    for (auto& slot : site->actionPositions)  // builders stand clear of it
+        EXPECT_GT(eng::Vec3::Distance(slot->transform().position(), site->transform().position()), shape.size.x / 2);
+    EXPECT_TRUE(tier->enabled());
+    ASSERT_NE(tier->sprite, nullptr);
+    EXPECT_EQ(tier->sprite->name, "farm_wood");
+}
+
+TEST_F(FarmSite, ABuilderWalksToAStandSlotOfTheSiteAndSetsToWork) {
+    BuildFarm();
+    Worker& builder = MakeWorker({4, 0, -6}, Worker_Group_Type::Builder, &Group());
+    builder.m_ObjectCommand()->OrderToAction(site, nullptr);
+    ASSERT_TRUE(Until([&] { return builder.m_ObjectState().m_State() == Object_State::State::Action; }, 15));
+    eng::Entity* slot = builder.m_ObjectCommand()->m_TargetToMove();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->transform().parent(), &site->transform());
+    EXPECT_LT(eng::Vec3::Distance(builder.transform().position(), slot->transform().position()), 0.15f);
 }
 
 }  // namespace
