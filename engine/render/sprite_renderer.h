@@ -56,6 +56,10 @@ private:
     std::uint32_t visPass_ = 0;  // the pass that last looked at it
     bool visible_ = false;
     std::uint64_t serial_ = 0;
+    // The sorting layer's index as last found, for that name and that list of layers.
+    mutable std::string layerName_;
+    mutable int layerIndex_ = 0;
+    mutable std::uint32_t layersVersion_ = 0;
     // The placement as last computed, kept while the transform, sprite and flips stay.
     mutable SpritePlacement placed_;
     mutable const Sprite* placedSprite_ = nullptr;
