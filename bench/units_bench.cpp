@@ -32,11 +32,14 @@ struct Quiet_Log {
 
 // Sends each worker whose order ended to the next tree with a free stand slot, felled trees
 // grown back first, so the work never runs out however long the benchmark runs.
-class Endless_Work : public game::Worker_Group {
+class Endless_Work : public game::Worker_Group_Base {
 public:
     std::vector<game::Object_Resources*> trees;
     std::size_t next = 0;
-    void IsJobDone(game::Base_Object* worker, bool) override { Send(static_cast<game::Worker&>(*worker)); }
+    bool IsJobDone(game::Base_Object* worker, bool) override {
+        Send(static_cast<game::Worker&>(*worker));
+        return false;
+    }
     void Send(game::Worker& w) {
         for (std::size_t i = 0; i < trees.size(); ++i) {
             game::Object_Resources* t = trees[next++ % trees.size()];

@@ -148,10 +148,12 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     BuildLowerBar(root, panel);
     BuildObjectiveBanner(root);
 
-    // Panels above the bars, flying icons above the panels, overlays above everything.
+    // Panels above the bars, flying icons above the panels, the toast above both (it may answer
+    // a tap in a panel), overlays above everything.
     eng::Entity& panels = Fill(root, "Panels").entity();
     panels.AddComponent<Panel_Spawner>().panelParentTo = &panels;
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
+    hud::BuildToast(root);
     BuildOverlays(root, canvas);
     return root;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The HUD of the play scene, built in code under a screen canvas: the currency bar in the upper
 // menu bar, the lower bar of feature buttons, the coin-fly effects, the objective banner, the
-// panel layer, the tap blocker's overlay, the screen fade and the target indicator.
+// panel layer, the toast, the tap blocker's overlay, the screen fade and the target indicator.
 #include "engine/scene/entity.h"
 #include "game/foundation/design_items.h"
 
@@ -21,6 +21,8 @@ Resources_Data CurrencyData(Currency_Type c);
 eng::Entity& BuildCurrencyBar(eng::Entity& upperBar);
 // One coin-fly effect per HUD currency and one for collectables, under the fly layer.
 void BuildCoinFlyEffects(eng::Entity& flyLayer);
+// The toast (Not_Enough_Cost) with its one line, hidden until something is shown.
+void BuildToast(eng::Entity& root);
 }  // namespace hud
 
 }  // namespace game

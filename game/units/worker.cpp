@@ -73,7 +73,7 @@ void Worker::RevealFogAround() {
         if (auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>()) fog->RevealIfNeed();
 }
 
-void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group,
+void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group,
                         bool female) {
     worker_Data = data;
     worker_Group_Type = type;
@@ -115,7 +115,7 @@ float Worker::m_ActionSpeedWithoutStaminaPenalty() {
 
 float Worker::m_ActionSpeed() {
     float v = m_ActionSpeedWithoutStaminaPenalty();
-    const Worker_Group* g = m_WorkerGroup();
+    const Worker_Group_Base* g = m_WorkerGroup();
     const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
     if (row && row->attackSpeedPenalty > 0) v *= 1 + row->attackSpeedPenalty / 100;
     return v;

@@ -17,7 +17,7 @@
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
 #include "game/units/framework/base_object.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/worker_group_base.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ public:
     Save_Workers::Data saveData;  // a blank record until the King registers the worker
     const Worker_Data* worker_Data = nullptr;
     Worker_Group_Type worker_Group_Type = Worker_Group_Type::Null;
-    eng::Ref<Worker_Group> worker_Group;
+    eng::Ref<Worker_Group_Base> worker_Group;
     bool isFemale = false;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     eng::Ref<eng::SpriteRenderer> spriteRendererShadow;
@@ -56,7 +56,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group, bool female);
+    void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group, bool female);
 
     // --- class numbers, read from the settings when asked ---
     float m_Damage();
@@ -69,8 +69,8 @@ public:
     bool IsOrderFinishedWithoutMoveCheck();
     bool m_IsHurt();
     bool IsExplorerInUse();
-    Worker_Group* m_WorkerGroup() const { return worker_Group.get(); }
-    void m_WorkerGroup(Worker_Group* g) { worker_Group = g; }
+    Worker_Group_Base* m_WorkerGroup() const { return worker_Group.get(); }
+    void m_WorkerGroup(Worker_Group_Base* g) { worker_Group = g; }
     Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
     const Worker_Data* m_WorkerData() const { return worker_Data; }
     Save_Workers::Data& m_SaveData() { return saveData; }

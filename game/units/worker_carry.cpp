@@ -135,7 +135,7 @@ void Worker::Delivery() {
             if (int* pile = data->save_Piles.Of(lastDropType)) ++*pile;
         }
     }
-    Worker_Group* group = m_WorkerGroup();
+    Worker_Group_Base* group = m_WorkerGroup();
     if (!pickUpDatas.empty()) {
         WalkToDropItems();
     } else if (group && group->StealOtherPickUp(this)) {

@@ -6,6 +6,7 @@
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/world/neighbour_builders.h"
+#include "game/world/worker_group_base.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/resource_priority.h"
@@ -39,7 +40,7 @@ void Need_More_Land::DropEntry(std::size_t i, Base_Object& w) {
     needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
-    if (Worker_Group* group = Worker_Group::Of(w); group && world)
+    if (Worker_Group_Base* group = Worker_Group_Base::Of(w); group && world)
         world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
 }
 

@@ -6,9 +6,6 @@
 namespace game {
 
 eng::Static<std::vector<eng::Ref<Site_Node>>> King_Buildings::buildingsAndFarmBuilding;
-Worker_Group::OnReturnIdlePosition Worker_Group::onReturnIdlePostion;
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::worker_Groups;
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::temporary_Groups;
 eng::Static<bool> King_Buildings::isStonePercentageHit{true};
 eng::Static<bool> King_Buildings::isMarblePercentageHit{true};
 

@@ -10,6 +10,7 @@
 #include "game/world/node_state_rules.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
+#include "game/world/worker_group_base.h"
 
 namespace game {
 
@@ -181,7 +182,12 @@ void Object_Resources::FireSpriteChangeEvent() {
     onSpriteChange.Invoke(main ? main->sprite : nullptr, currentSpriteSector);
 }
 
-bool Object_Resources::m_IsMarked() const { return isCannotBeAttack || isMarked; }
+bool Object_Resources::m_IsMarked() const {
+    if (isCannotBeAttack) return true;
+    // A site a group is about to build counts as taken before its request marks it.
+    if (worker_Group_Type == Worker_Group_Type::Builder && King_Groups::IsBuildTarget(*this)) return true;
+    return isMarked;
+}
 
 void Object_Resources::m_IsMarked(bool v) {
     if (isCannotBeAttack) return;

@@ -2,9 +2,12 @@
 // day away.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +92,48 @@ TEST_F(HeadlessCli, ASaveThatCannotBeWrittenIsReportedAndFailsTheRun) {
     EXPECT_NE(text.str().find("Progress could not be saved: Permission denied"), std::string::npos) << text.str();
     EXPECT_EQ(Read("vlm"), before);
     EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
+}
+
+// A full disk: the run may grow no file past 4 KB (RLIMIT_FSIZE, with SIGXFSZ ignored, so each
+// write fails with EFBIG). Every save says so, the old save stays whole and the run fails.
+TEST_F(HeadlessCli, AFullDiskIsReportedKeepsTheOldSaveAndFailsTheRun) {
+    ASSERT_EQ(Run("--simulate 2"), 0);
+    const eng::Json before = Read("vlm");
+    ASSERT_TRUE(before.is_object());
+    const std::string report = (dir_ / "full.txt").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int out = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(out, 1);
+        ::dup2(out, 2);
+        std::signal(SIGXFSZ, SIG_IGN);  // kept across exec
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::execl(VILLAGE_BINARY, VILLAGE_BINARY, "--headless", "--data-dir", dir_.c_str(), "--simulate", "35",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    // The backup timer's save point at 30 s, then the save on leaving.
+    EXPECT_NE(text.str().find("error: Progress could not be saved: File too large (" + (dir_ / "vlm_bk").string()),
+              std::string::npos)
+        << text.str();
+    EXPECT_NE(text.str().find("error: Progress could not be saved: File too large (" + (dir_ / "vlm").string() + ";"),
+              std::string::npos)
+        << text.str();
+    EXPECT_EQ(Read("vlm"), before);
+    EXPECT_FALSE(fs::exists(dir_ / "vlm_bk"));
+    EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
+    EXPECT_FALSE(fs::exists(dir_ / "vlm_bk.tmp"));
 }
 
 // Values past what the run can count are refused, not wrapped.

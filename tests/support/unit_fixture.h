@@ -2,17 +2,27 @@
 // The small world the unit tests start from: everything of Map_Fixture (the shipped design data
 // and art, a save with world 0 behind the holder, flat navigation over 80 x 80 units around the
 // origin, the pickup index, the puff pool, the node templates, one zone folder) plus the King's
-// place and a few shipped nodes around it. Reload() rebuilds all of it on the same save.
+// place, his unload places, a few shipped nodes around him and a worker factory. Reload()
+// rebuilds the scene on the same save.
 //
 //   class WorkerTest : public testing_support::Unit_Fixture {};
 //   TEST_F(WorkerTest, CutsTheNearestTree) {
 //       game::Object_Resources* tree = nodes[0];  // Tree_Lv1, 4 units east of the King
-//       ... driver->Frames(60); ... driver->ReadSave<game::Save>() ...
+//       game::Worker& w = MakeWorker({0, 0, 0}, game::Worker_Group_Type::Woodcutter, &Group());
+//       w.m_ObjectCommand()->OrderToAction(tree, nullptr);
+//       ASSERT_TRUE(Until([&] { return FloorWood() > 0; }, 30));
 //   }
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/entity.h"
+#include "game/units/framework/object_animation.h"
+#include "game/units/framework/object_movement.h"
+#include "game/units/framework/object_plate.h"
+#include "game/units/king_unload_positions.h"
+#include "game/units/unit_templates.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
 #include "game/world/king_anchor.h"
 #include "game/world/object_resources.h"
 #include "game/world/world_layout.h"
@@ -24,6 +34,9 @@ class Unit_Fixture : public map_test::Map_Fixture {
 protected:
     // Where the King stands: the origin, as in every shipped layout.
     static constexpr eng::Vec3 kKingPlace{0, 0, 0};
+    // Where the woodcutters and the hunters put their loads down (every other class uses the
+    // hunters' point).
+    static constexpr eng::Vec3 kUnload{0, 0, -6};
     struct Node_Place {
         game::Marker_Kind kind;
         const char* nodeTemplate;
@@ -36,17 +49,47 @@ protected:
         {game::Marker_Kind::Bush, "Bush_Lv1", {0, 0, 5}},
         {game::Marker_Kind::Rock, "Rock_Lv1", {3, 0, -5}},
     };
-
     void OnSceneBuilt() override {
         king = &world().CreateEntity("King");
         king->transform().SetPosition(kKingPlace);
         game::King_Anchor::king = king;
+        eng::Entity& unloads = world().CreateEntity("King_Unload_Positions", &king->transform());
+        auto& places = unloads.AddComponent<game::King_Unload_Positions>();
+        eng::Entity& wood = world().CreateEntity("wood unload", &unloads.transform());
+        wood.transform().SetPosition(kUnload);
+        places.woodUnloadPosition = &wood;
+        places.hunterUnloadPosition = &wood;
+        group = nullptr;
         nodes.clear();
         for (const Node_Place& n : kNodes) nodes.push_back(AddMarker(n.kind, n.position, n.nodeTemplate).Spawn());
     }
 
+    game::GameSettingData& Tuning() { return design->game_Settings->gameSettingData; }
+
+    game::Worker& MakeWorker(eng::Vec3 at, game::Worker_Group_Type type = game::Worker_Group_Type::Woodcutter,
+                             game::Worker_Group_Base* workFor = nullptr) {
+        game::Worker& w = game::CreateWorkerObject(world());
+        w.transform().SetPosition(at);
+        const game::Worker_Data* data = design->game_Database->GetWorkerByType(type);
+        w.Initialize(data, type, Tuning().workerBaseSpeed, workFor, false);
+        return w;
+    }
+    // The stand-in group the workers work for; it decides nothing.
+    game::Worker_Group_Base& Group() {
+        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group_Base>();
+        return *group;
+    }
+    double Now() { return world().time().time; }
+    // Steps until pred holds, at most seconds; whether it held.
+    template <class P>
+    bool Until(P pred, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60) && !pred(); ++i) driver->Frames(1);
+        return pred();
+    }
+
     eng::Entity* king = nullptr;
     std::vector<game::Object_Resources*> nodes;  // spawned from kNodes, in order
+    game::Worker_Group_Base* group = nullptr;
 };
 
 }  // namespace testing_support

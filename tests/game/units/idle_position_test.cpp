@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "game/units/idle_position.h"
-#include "game/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using units_test::Unit_Fixture;
+using testing_support::Unit_Fixture;
 
 namespace {
 
-class Test_Group : public Worker_Group {
+class Test_Group : public Worker_Group_Base {
 public:
     bool busy = false;
     bool wandering = true;
     int readyCalls = 0;
+    bool jobDone = true;
+    bool m_IsJobDone() const override { return jobDone; }
     bool IsCurrentWorkNotFinished() const override { return busy; }
     bool IsAllWorkerWanderAroundMap() const override { return wandering; }
     void CheckIsReadyToOrder(bool, bool) override { ++readyCalls; }
@@ -34,6 +36,7 @@ protected:
     }
     Test_Group& NewGroup() {
         auto& g = world().CreateEntity("Group").AddComponent<Test_Group>();
+        g.AddWorkerToGroup(world().CreateEntity("Worker", &g.transform()).AddComponent<Base_Object>());
         King_Groups::worker_Groups.get().emplace_back(&g);
         return g;
     }
@@ -89,7 +92,7 @@ TEST_F(IdlePositionTest, QueueTurnsSkipBusyAndRestingGroups) {
     x.busy = true;
     Test_Group& y = NewGroup();
     y.isHealingStamina = true;
-    y.isJobDone = false;
+    y.jobDone = false;
     Test_Group& g = NewGroup();
     for (Test_Group* t : {&x, &y, &g}) idle->GetTemporaryIdlePosition(t);
     EXPECT_EQ(idle->GetIndexOfMyGroup(&g), 0);

@@ -9,10 +9,10 @@
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
 #include "support/log_capture.h"
-#include "game/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using units_test::Unit_Fixture;
+using testing_support::Unit_Fixture;
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "game/foundation/debugger.h"
 #include "game/units/framework/object_facing.h"
 #include "support/log_capture.h"
-#include "game/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using units_test::Unit_Fixture;
+using testing_support::Unit_Fixture;
 
 namespace {
 

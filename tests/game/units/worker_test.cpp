@@ -11,10 +11,10 @@
 #include "game/world/object_resources_action_position.h"
 #include "game/world/resources_drop.h"
 #include "support/log_capture.h"
-#include "game/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 using namespace game;
-using units_test::Unit_Fixture;
+using testing_support::Unit_Fixture;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "game/foundation/unlock_list.h"
 #include "game/world/king_anchor.h"
 #include "game/world/neighbour_builders.h"
+#include "game/world/worker_group_base.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_priority_container.h"
@@ -57,9 +58,9 @@ protected:
         return node;
     }
     Base_Object& Builder() {
-        auto& group = d.world().CreateEntity("group").AddComponent<Worker_Group>();
+        auto& group = d.world().CreateEntity("group").AddComponent<Worker_Group_Base>();
         auto& w = d.world().CreateEntity("builder", &group.transform()).AddComponent<Base_Object>();
-        group.firstWorker = &w;
+        group.AddWorkerToGroup(w);
         return w;
     }
     void Sorted() { d.Seconds(Resource_Priority::kSortWait + 0.1); }
@@ -137,7 +138,7 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
     Sorted();
     Base_Object& w = Builder();
     ASSERT_EQ(land->RequestNeedMoreLand(&w), &stone);
-    Worker_Group::Of(w)->buildIndex = 0;
+    Worker_Group_Base::Of(w)->buildIndex = 0;
     World().build_Order_Inventory.Mark(0);
 
     EXPECT_EQ(land->RequestNeedMoreLand(&w, false), &stone);  // panels keep it

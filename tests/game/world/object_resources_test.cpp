@@ -10,6 +10,7 @@
 #include "game/units/framework/base_object.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"
+#include "game/world/worker_group_base.h"
 
 using namespace game;
 using map_test::Map_Fixture;
@@ -154,6 +155,21 @@ TEST_F(NodeTest, CannotBeAttackedNodeIgnoresWorkAndCountsAsMarked) {
     tree->Gathering(10, nullptr);
     tree->Cleaning(10, nullptr);
     EXPECT_TRUE(tree->m_IsAlive());
+}
+
+TEST_F(NodeTest, ABuilderNodeSomeGroupIsToBuildCountsAsMarked) {
+    Object_Resources* site = SpawnTree({6, 0, -6});
+    Object_Resources* tree = SpawnTree({-6, 0, -6});
+    site->worker_Group_Type = Worker_Group_Type::Builder;
+    auto& group = world().CreateEntity("Builders").AddComponent<Worker_Group_Base>();
+    King_Groups::worker_Groups.get().emplace_back(&group);
+    EXPECT_FALSE(site->m_IsMarked());
+    group.buildTarget = site;
+    EXPECT_TRUE(site->m_IsMarked());
+    EXPECT_FALSE(site->m_IsMarkedPlain());
+    group.buildTarget = tree;  // only builder nodes read the groups
+    EXPECT_FALSE(tree->m_IsMarked());
+    EXPECT_FALSE(site->m_IsMarked());
 }
 
 TEST_F(NodeTest, RemoveOnAwakeMarkerLeavesNoNodeForTheNextLoad) {

@@ -1,0 +1,140 @@
+#pragma once
+// What the map, the workers, the waiting places and the King see of a worker group: its members,
+// the job under way as its workers read it, its waiting place, and every call they make on it.
+// The group itself (its work record, spreading, waiting and ready signal) sits above the units and
+// derives this; the King's roster holds groups as this base. The plain base answers as a group
+// with no job would, so a test or a benchmark can stand one up with the few calls it needs.
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/shared_types.h"
+#include "game/foundation/stamina_list.h"
+#include "game/units/framework/action_positions.h"
+#include "game/units/framework/base_object.h"
+#include "game/world/site_node.h"
+
+namespace game {
+
+class Object_Resources;
+class Beast;
+class Worker_Group_Base;
+
+using Resource_List = std::vector<eng::Ref<Object_Resources>>;
+using Beast_List = std::vector<eng::Ref<Beast>>;
+
+// A clearing that must come before the work the player asked for: once the stumps in
+// object_Resources are clean, the group takes resAfterClean as a new job.
+struct ComplicateWorkData {
+    eng::Ref<Worker_Group_Base> worker_Group;
+    Resource_List object_Resources;
+    bool isUpgrading = false;
+    bool isCleaning = false;
+    int upgradeToTier = -1;
+    int farmTier = -1;
+    bool isHealing = false;
+    Resource_List resAfterClean;
+};
+
+class Worker_Group_Base : public eng::Component {
+public:
+    using OnReturnIdlePosition = eng::StaticEvent<Worker_Group_Base*>;
+    static OnReturnIdlePosition onReturnIdlePostion;  // a group gave its fixed waiting place back
+    using OnReadyToOrder = eng::StaticEvent<Worker_Group_Base*, bool>;
+    static OnReadyToOrder onReadyToOrder;  // at a fixed place, wants its next request (isForce)
+
+    enum class HarvesterRequestState { None = 0, Takedown = 1, CleanStump = 2 };
+
+    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Null;
+    // The members in the order they joined; every one is a worker.
+    std::vector<eng::Ref<Base_Object>> workers;
+    eng::Ref<eng::Entity> toParent;  // where the King puts the members' bodies
+
+    // The job under way, as its workers read it.
+    bool isCleaning = false;   // clearing stumps
+    bool isUpgrading = false;  // raising a building's tier
+    int upgradeToTier = -1;    // the tier aimed at, -1 for none
+    int farmTier = -1;
+    bool isHealing = false;
+    bool isHealingStamina = false;
+    const Stamina_List::Data* staminaData = nullptr;
+    const Stamina_List::Data* staminaDataPreviously = nullptr;
+    ComplicateWorkData complicateWorkData;
+    HarvesterRequestState harvesterRequestState = HarvesterRequestState::None;
+
+    // Set by the King, the panel and the raid.
+    bool isTemporaryGroup = false;
+    bool isUsingRequestPanel = false;
+    bool isCurrentlyRaidByAggressiveBeast = false;
+    int buildIndex = -1;  // the build-order step the group's current build request marked
+    eng::Ref<Site_Node> buildTarget;
+    eng::Ref<Site_Node> upgradeTarget;
+    // The fixed waiting place held, or none.
+    eng::Ref<Action_Positions> king_Idle_Positions;
+
+    Base_Object* m_FirstWorkers() const { return workers.empty() ? nullptr : workers.front().get(); }
+    int WorkerCount() const { return static_cast<int>(workers.size()); }
+    Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
+
+    // --- members (the King) ---
+    virtual void AddWorkerToGroup(Base_Object& worker) { workers.emplace_back(&worker); }
+    virtual bool m_IsFull() const { return false; }
+    virtual bool IsAnyWorkerHurt() const { return false; }
+    virtual std::vector<std::string> GetAllSkinColor() const { return {}; }
+    virtual void RefreshWorkerColor() {}
+    virtual void RefreshStaminaData() {}
+
+    // --- taking work (the King's order routing) ---
+    // targets becomes the group's list, sorted in place.
+    virtual void AddQueueList(Worker_Group_Type type, Resource_List targets, bool isUpgrading, bool isCleaning,
+                              int upgradeToTier, int farmTier, bool isHealing, bool isNotShowAcceptedHover) {}
+    virtual void AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) {}
+    // A newcomer joins: sent to the running job, or home when there is none.
+    virtual void AssignIdleWorkerToHelpOther(Base_Object* newWorker) {}
+    // The work record's flag: true while the group has no job.
+    virtual bool m_IsJobDone() const { return true; }
+    // The holder has no target and no beast left marked.
+    virtual bool IsHolderEmpty() const { return true; }
+    // The key of the current work in the world's works in progress; empty without one.
+    virtual std::string m_WorkUID() const { return {}; }
+
+    // --- what a worker calls ---
+    // A worker's order on a node is over; the group decides what it does next.
+    virtual bool IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) { return true; }
+    // A pickup a mate has queued and not begun, moved to thief's queue; false when none.
+    virtual bool StealOtherPickUp(Base_Object* thief) { return false; }
+    // A worker finished an order it was given away from the group's work (the way home).
+    virtual void OnReachIdlePosition() {}
+    // Whether a worker may lie down at the waiting place: nothing of the job is left.
+    virtual int GetCurrentWorkCount() const { return 0; }
+
+    // --- waiting places ---
+    // The place the group waits at now: its fixed place, or its queue or temporary place.
+    virtual Action_Positions* m_KingIdlePositions() { return king_Idle_Positions.get(); }
+    void m_KingIdlePositions(Action_Positions* places) { king_Idle_Positions = places; }
+    Action_Positions* m_FixedIdlePositions() const { return king_Idle_Positions.get(); }
+    virtual bool IsCurrentWorkNotFinished() const { return false; }
+    virtual bool IsAllWorkerWanderAroundMap() const { return false; }
+    virtual void StopWanderIdle() {}
+    virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
+    virtual void RequestForNormalIdlePosition() {}
+    virtual void ReturnIdlePosition() {}
+
+    // A worker's group is the group object it lives under.
+    static Worker_Group_Base* Of(Base_Object& w) { return w.entity().GetComponentInParent<Worker_Group_Base>(); }
+};
+
+// The King's groups and the temporary groups split off them, as the waiting places and the
+// map read them. The King's roster is this list.
+struct King_Groups {
+    static eng::Static<std::vector<eng::Ref<Worker_Group_Base>>> worker_Groups;
+    static eng::Static<std::vector<eng::Ref<Worker_Group_Base>>> temporary_Groups;
+    // Whether some group of the King is to build node.
+    static bool IsBuildTarget(const Site_Node& node);
+};
+
+}  // namespace game
