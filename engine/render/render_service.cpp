@@ -148,6 +148,8 @@ void RenderService::OnAnimate(World& world) {
 void RenderService::PlaceMoved() {
     for (SpriteRenderer* r : moved_) {
         r->visQueued_ = false;
+        // Off, it cannot be seen; switched on, it is queued again (OnEnable).
+        if (!r->activeAndEnabledState()) continue;
         const Vec2 at = ViewPoint(r->transform().position());
         grid_.Place(*r, at);
         const Rect rect = r->placement().viewRect;

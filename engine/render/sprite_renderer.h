@@ -43,6 +43,7 @@ public:
     void SetAnimatedSprite(SpritePtr s) override { sprite = std::move(s); }
 
     void OnCreate() override;
+    void OnEnable() override;  // placed again: a switched-off renderer is not kept placed
     void OnDestroy() override;
     void OnTransformChanged() override;
 
