@@ -120,10 +120,8 @@ bool DepthWithin(std::string_view text, int limit) {
 ReadStatus Parse(std::string_view text, Json& out) {
     ReadStatus st;
     if (!DepthWithin(text)) {
-        st.ok = false;
-        st.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
         out = Json();
-        return st;
+        return detail::TooDeep();
     }
     try {
         out = Json::parse(text.begin(), text.end());
@@ -136,6 +134,13 @@ ReadStatus Parse(std::string_view text, Json& out) {
 }
 
 namespace detail {
+
+ReadStatus TooDeep() {
+    ReadStatus st;
+    st.ok = false;
+    st.error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    return st;
+}
 
 void AppendString(std::string_view s, std::string& out) {
     // Plain printable ASCII needs no escape; anything else takes the library's rules.
@@ -159,9 +164,9 @@ void NotFinite(std::string_view key) {
     Log::Warning("JSON >> '" + std::string(key) + "' is not a finite number; written as 0");
 }
 
-void Mismatch(ReadStatus& st, std::string_view key, const Json& j) {
+void Mismatch(ReadStatus& st, std::string_view key, std::string_view typeName) {
     if (st.mismatches++ == 0)
-        Log::Warning("JSON >> '" + std::string(key) + "' has a value of the wrong kind (" + j.type_name() +
+        Log::Warning("JSON >> '" + std::string(key) + "' has a value of the wrong kind (" + std::string(typeName) +
                      "); the field keeps its value");
 }
 

@@ -52,6 +52,11 @@ bool DepthWithin(std::string_view text, int limit = kMaxDepth);
 ReadStatus Parse(std::string_view text, Json& out);
 
 namespace detail {
+// The status of a text nested deeper than kMaxDepth.
+ReadStatus TooDeep();
+}  // namespace detail
+
+namespace detail {
 
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -65,7 +70,8 @@ template <class T>
 concept Record = requires(T& t, Probe& p) { t.visit(p); };
 
 void NotFinite(std::string_view key);
-void Mismatch(ReadStatus& st, std::string_view key, const Json& j);
+// A value of the wrong kind (typeName as the library names it: "null", "number", "object" ...).
+void Mismatch(ReadStatus& st, std::string_view key, std::string_view typeName);
 
 template <class T> Json ToJson(const T& v, std::string_view key);
 
@@ -193,11 +199,14 @@ void AppendText(const T& v, std::string_view key, std::string& out) {
     }
 }
 
-template <class T>
-void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key);
+// The reader takes a tree (Json) or a value of a parsed tape (Tape::Node, json_tape.h): both
+// answer the same questions of a value, so both read a record the same way.
+template <class J, class T>
+void FromJson(const J& j, T& v, ReadStatus& st, std::string_view key);
 
+template <class J>
 struct Reader {
-    const Json& in;
+    const J& in;
     ReadStatus& st;
     template <class T> void operator()(const char* key, T& v) {
         auto it = in.find(key);
@@ -212,72 +221,72 @@ I ClampToInt(double d) {
     return static_cast<I>(d);  // toward zero
 }
 
-template <class T>
-void FromJson(const Json& j, T& v, ReadStatus& st, std::string_view key) {
+template <class J, class T>
+void FromJson(const J& j, T& v, ReadStatus& st, std::string_view key) {
     if constexpr (std::is_same_v<T, bool>) {
-        if (j.is_boolean()) v = j.get<bool>();
-        else if (j.is_number()) v = j.get<double>() != 0;
-        else Mismatch(st, key, j);
+        if (j.is_boolean()) v = j.template get<bool>();
+        else if (j.is_number()) v = j.template get<double>() != 0;
+        else Mismatch(st, key, j.type_name());
     } else if constexpr (std::is_enum_v<T>) {
-        if (j.is_number()) v = static_cast<T>(ClampToInt<std::underlying_type_t<T>>(j.get<double>()));
-        else Mismatch(st, key, j);
+        if (j.is_number()) v = static_cast<T>(ClampToInt<std::underlying_type_t<T>>(j.template get<double>()));
+        else Mismatch(st, key, j.type_name());
     } else if constexpr (std::is_integral_v<T>) {
         if (j.is_number_integer()) {
-            if (j.is_number_unsigned()) v = ClampToInt<T>(static_cast<double>(j.get<std::uint64_t>()));
+            if (j.is_number_unsigned()) v = ClampToInt<T>(static_cast<double>(j.template get<std::uint64_t>()));
             else {
-                std::int64_t i = j.get<std::int64_t>();
+                std::int64_t i = j.template get<std::int64_t>();
                 v = i < std::numeric_limits<T>::min()   ? std::numeric_limits<T>::min()
                     : i > std::numeric_limits<T>::max() ? std::numeric_limits<T>::max()
                                                         : static_cast<T>(i);
             }
-        } else if (j.is_number_float() && std::isfinite(j.get<double>())) {
-            v = ClampToInt<T>(j.get<double>());
+        } else if (j.is_number_float() && std::isfinite(j.template get<double>())) {
+            v = ClampToInt<T>(j.template get<double>());
         } else {
-            Mismatch(st, key, j);
+            Mismatch(st, key, j.type_name());
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number() && std::isfinite(j.get<double>())) v = static_cast<T>(j.get<double>());
-        else Mismatch(st, key, j);
+        if (j.is_number() && std::isfinite(j.template get<double>())) v = static_cast<T>(j.template get<double>());
+        else Mismatch(st, key, j.type_name());
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (j.is_string()) v = j.get<std::string>();
+        if (j.is_string()) v = j.template get<std::string>();
         else if (j.is_null()) v.clear();
-        else Mismatch(st, key, j);
+        else Mismatch(st, key, j.type_name());
     } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3>) {
-        if (!j.is_object()) return Mismatch(st, key, j);
-        Reader r{j, st};
+        if (!j.is_object()) return Mismatch(st, key, j.type_name());
+        Reader<J> r{j, st};
         r("x", v.x);
         r("y", v.y);
         if constexpr (std::is_same_v<T, Vec3>) r("z", v.z);
     } else if constexpr (std::is_same_v<T, Color>) {
-        if (!j.is_object()) return Mismatch(st, key, j);
-        Reader r{j, st};
+        if (!j.is_object()) return Mismatch(st, key, j.type_name());
+        Reader<J> r{j, st};
         r("r", v.r);
         r("g", v.g);
         r("b", v.b);
         r("a", v.a);
     } else if constexpr (IsVector<T>::value) {
-        if (!j.is_array()) return Mismatch(st, key, j);
+        if (!j.is_array()) return Mismatch(st, key, j.type_name());
         T out;
         out.reserve(j.size());
-        for (const Json& e : j) {
+        for (const auto& e : j) {
             typename T::value_type item{};
             FromJson(e, item, st, key);
             out.push_back(std::move(item));
         }
         v = std::move(out);
     } else if constexpr (IsDict<T>::value) {
-        if (!j.is_object()) return Mismatch(st, key, j);
+        if (!j.is_object()) return Mismatch(st, key, j.type_name());
         std::vector<std::string> keys;
         std::vector<typename T::value_type> values;
         if (auto k = j.find("_keys"); k != j.end()) FromJson(*k, keys, st, key);
         if (auto k = j.find("_values"); k != j.end()) FromJson(*k, values, st, key);
-        if (keys.size() != values.size()) Mismatch(st, key, j);  // the shorter list decides
+        if (keys.size() != values.size()) Mismatch(st, key, j.type_name());  // the shorter list decides
         v.Clear();
         for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) v.Set(keys[i], std::move(values[i]));
     } else {
         static_assert(Record<T>, "a saved field must be a number, flag, text, enum, list, StringDict or record");
-        if (!j.is_object()) return Mismatch(st, key, j);
-        Reader r{j, st};
+        if (!j.is_object()) return Mismatch(st, key, j.type_name());
+        Reader<J> r{j, st};
         v.visit(r);
     }
 }
@@ -347,9 +356,9 @@ std::string Write(const T& record) {
     return out;
 }
 
-// Overwrites the fields of record whose keys are present in j.
-template <class T>
-ReadStatus Overwrite(const Json& j, T& record) {
+// Overwrites the fields of record whose keys are present in j (a tree, or a tape's value).
+template <class J, class T>
+ReadStatus Overwrite(const J& j, T& record) {
     ReadStatus st;
     if (!j.is_object()) {
         st.ok = false;
@@ -360,9 +369,9 @@ ReadStatus Overwrite(const Json& j, T& record) {
     return st;
 }
 
-// How many of the keys the record lists are present in the object j.
-template <class T>
-int KnownKeys(const Json& j) {
+// How many of the keys the record lists are present in the object j (a tree, or a tape's value).
+template <class T, class J>
+int KnownKeys(const J& j) {
     int found = 0;
     auto count = [&](const char* key, auto&) { found += j.contains(key) ? 1 : 0; };
     if (!j.is_object()) return 0;

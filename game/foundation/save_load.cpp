@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
+#include "engine/platform/json_tape.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
@@ -20,10 +21,10 @@ struct Save_Order {
     template <class V> void visit(V& v) { v("saveCount", saveCount); }
 };
 
-// A text parsed once: the tree the live save is read from if it is chosen, and the save count
+// A text parsed once: the tape the live save is read from if it is chosen, and the save count
 // and time stamp the choice looks at.
 struct Candidate {
-    eng::Json tree;
+    eng::json::Tape tape;
     Save_Time_Inventory time;
     Save_Order order;
     bool ok = false;
@@ -37,12 +38,13 @@ struct Outcome {
 
 // A text that parses but holds none of the save's keys (another file, a bare {}) is no save.
 void ParseCandidate(const std::string& text, const std::string& what, Candidate& c, Outcome& out) {
-    eng::json::ReadStatus st = eng::json::Parse(text, c.tree);
-    if (st && !c.tree.is_object()) st = eng::json::Overwrite(c.tree, c.time);  // says why
-    if (st && eng::json::KnownKeys<Save>(c.tree) == 0) st = {false, "the text holds none of the save's keys"};
+    eng::json::ReadStatus st = c.tape.Parse(text);
+    const eng::json::Tape::Node root = c.tape.root();
+    if (st && !root.is_object()) st = eng::json::Overwrite(c.tape, c.time);  // says why
+    if (st && eng::json::KnownKeys<Save>(c.tape) == 0) st = {false, "the text holds none of the save's keys"};
     if (st) {
-        if (auto it = c.tree.find("save_Time_Inventory"); it != c.tree.end()) eng::json::Overwrite(*it, c.time);
-        eng::json::Overwrite(c.tree, c.order);
+        if (auto it = root.find("save_Time_Inventory"); it != root.end()) eng::json::Overwrite(*it, c.time);
+        eng::json::Overwrite(c.tape, c.order);
     }
     c.ok = st.ok;
     if (!c.ok) {
@@ -135,7 +137,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
             for (int i = 0; i < 2; ++i)
                 if (texts[i] && !c[i].ok) SetAside(names[i]);
             if (out.chosen >= 0) {
-                eng::json::Overwrite(c[out.chosen].tree, *this);
+                eng::json::Overwrite(c[out.chosen].tape, *this);
                 condition = out.chosen == 0 ? "Normal save parsing" : "Backup save parsing";
                 eng::Log::Info("Load Game >> " + condition);
                 parsed = true;
@@ -152,7 +154,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         damaged = damaged || out.damaged;
         newestCount = std::max(newestCount, out.newestCount);
         if (out.chosen >= 0) {
-            eng::json::Overwrite(c[out.chosen].tree, *this);
+            eng::json::Overwrite(c[out.chosen].tape, *this);
             condition = out.chosen == 0 ? "(Old player with PlayerPref) Normal save parsing"
                                         : "(Old player with PlayerPref) Backup save parsing";
             eng::Log::Info("Load Game >> " + condition);

@@ -91,6 +91,9 @@ struct Stump_Inventory {
     void AddData(const std::string& uid, Worker_Group_Type worker_Group_Type);
     void Clean(const std::string& uid);
     bool IsHadUncleanStump() const { return !datas.empty(); }
+    bool IsHadUncleanStumpSpecificType(Worker_Group_Type worker_Group_Type) const;
+    // The first record of that uid filed under that type, or null.
+    Data* GetData(const std::string& uid, Worker_Group_Type worker_Group_Type);
 };
 
 struct Invisible_Built_Inventory {

@@ -28,6 +28,7 @@
 #include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/requests/build_requests.h"
 #include "game/units/build_units.h"
 #include "game/world/building_map_objects.h"
 #include "game/world/map_feedback.h"
@@ -128,6 +129,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildWorldMapObjects(world);
     BuildBuildingServices(world);
     BuildUnits(world);
+    BuildRequests(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }

@@ -16,6 +16,7 @@
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
 #include "game/units/neighbour_worker_parts.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
@@ -54,6 +55,7 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     platePart.objPlate = &plate.entity();
     e.AddComponent<Worker_Hurt>();
     e.AddComponent<Worker_Explorer>();
+    e.AddComponent<Worker_Temporary_Group>();
     e.AddComponent<Take_Damage_Animation>();
     return worker;
 }

@@ -11,6 +11,7 @@
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/unit_animations.h"
 #include "game/units/neighbour_worker_parts.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
@@ -135,6 +136,19 @@ bool Worker::IsOrderFinished() {
 Worker_Command* Worker::m_ObjectCommand() { return Sibling(worker_Command); }
 Worker_Hurt* Worker::m_WorkerHurt() { return Sibling(worker_Hurt); }
 Worker_Explorer* Worker::m_WorkerExplorer() { return Sibling(worker_Explorer); }
+Worker_Temporary_Group* Worker::m_WorkerTemporaryGroup() { return Sibling(worker_Temporary_Group); }
+
+Worker_Group_Base* Worker::m_WorkerGroup() {
+    if (m_IsHurt())
+        if (const Worker_Temporary_Group* t = m_WorkerTemporaryGroup())
+            if (Worker_Group_Base* g = t->ActiveGroup()) return g;
+    return worker_Group.get();
+}
+
+bool Worker::IsTemporaryGroupUsing() {
+    const Worker_Temporary_Group* t = m_WorkerTemporaryGroup();
+    return t && t->isUsing && t->temporary_Group && t->temporary_Group->m_WorkerGroup();
+}
 bool Worker::m_IsHurt() {
     const Worker_Hurt* h = m_WorkerHurt();
     return h && h->isHurt;

@@ -24,6 +24,7 @@ namespace game {
 class Worker_Command;
 class Worker_Hurt;
 class Worker_Explorer;
+class Worker_Temporary_Group;
 class Object_Resources;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Temporary_Revealer_Container;
@@ -69,8 +70,12 @@ public:
     bool IsOrderFinishedWithoutMoveCheck();
     bool m_IsHurt();
     bool IsExplorerInUse();
-    Worker_Group_Base* m_WorkerGroup() const { return worker_Group.get(); }
+    // The group it works for now: while knocked out and parked in a temporary group, that one.
+    Worker_Group_Base* m_WorkerGroup();
     void m_WorkerGroup(Worker_Group_Base* g) { worker_Group = g; }
+    Worker_Group_Base* m_NormalWorkerGroup() const { return worker_Group.get(); }
+    bool IsTemporaryGroupUsing();
+    Worker_Temporary_Group* m_WorkerTemporaryGroup();
     Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
     const Worker_Data* m_WorkerData() const { return worker_Data; }
     Save_Workers::Data& m_SaveData() { return saveData; }
@@ -98,6 +103,19 @@ public:
     // A move that found no path: an order on a node ends, a pickup that cannot be reached is
     // left for others.
     void OnMoveGivenUp();
+    // Stops and carries what it holds to the unload point.
+    void ReDelivery();
+    // Takes over a mate's queued pickup; with none, home to the group's waiting place when asked.
+    void TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal);
+
+    // --- resting at the waiting place (worker_rest.cpp) ---
+    // Nothing of its group's job is left, and nothing else keeps it up.
+    bool m_IsSleepable();
+    // At a temporary place (not a queue place) a sleepable worker lies down.
+    void OnMoved();
+    // Its group hands back its fixed place and the worker walks to the temporary one to lie down.
+    void GoToSleep();
+    void StopIdleWandering() {}  // the emoji bubble comes with the visitors
 
 private:
     void RevealFogAround();
@@ -109,6 +127,7 @@ private:
     eng::Ref<Worker_Command> worker_Command;
     eng::Ref<Worker_Hurt> worker_Hurt;
     eng::Ref<Worker_Explorer> worker_Explorer;
+    eng::Ref<Worker_Temporary_Group> worker_Temporary_Group;
     std::vector<eng::Collider*> fogHits_;  // reused by every reveal
 };
 

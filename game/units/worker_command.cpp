@@ -23,12 +23,12 @@ bool Worker_Command::IsSpecialWorkerType() {
 }
 
 bool Worker_Command::IsGroupCleaning() {
-    const Worker* w = m_Worker();
+    Worker* w = m_Worker();
     return w && w->m_WorkerGroup() && w->m_WorkerGroup()->isCleaning;
 }
 
 bool Worker_Command::IsOpenUpgrade(Object_Resources* node) {
-    const Worker* w = m_Worker();
+    Worker* w = m_Worker();
     const Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
     const Building_Upgrade* up = node ? node->entity().GetComponent<Building_Upgrade>() : nullptr;
     return g && g->isUpgrading && up && up->m_IsNeedUpgrade() && up->m_Tier() < g->upgradeToTier + 1;

@@ -19,6 +19,8 @@ public:
     bool IsUseCarryMovementSpeed() override;
     bool IsUseHurtMovementSpeed() override;
     void OnMoveGivenUp() override;
+    // After the move's own callbacks: a worker home at a temporary place with no job lies down.
+    void OnFinishMoveCallback() override;
 
 private:
     Worker* Body();

@@ -25,6 +25,18 @@ void Stump_Inventory::Clean(const std::string& uid) {
     }
 }
 
+bool Stump_Inventory::IsHadUncleanStumpSpecificType(Worker_Group_Type type) const {
+    for (const Data& d : datas)
+        if (d.worker_Group_Type == type) return true;
+    return false;
+}
+
+Stump_Inventory::Data* Stump_Inventory::GetData(const std::string& uid, Worker_Group_Type type) {
+    for (Data& d : datas)
+        if (d.uid == uid && d.worker_Group_Type == type) return &d;
+    return nullptr;
+}
+
 const Fog_Of_War_Inventory::FoWSaveData* Fog_Of_War_Inventory::GetFoWSaveData(const std::string& uid) const {
     return fowSaveDatas.Find(uid);
 }

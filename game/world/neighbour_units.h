@@ -26,6 +26,7 @@ public:
     std::string m_UID;
     bool m_IsBoss = false;
     bool m_IsDead = false;
+    bool isMarked = false;  // some group hunts it
     eng::Ref<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
 };
 

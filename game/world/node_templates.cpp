@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/units/framework/take_damage_animation.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/move_by_animation_curve.h"
@@ -64,6 +65,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     renderer.sortingLayerName = kNodeSortingLayer;
     auto& grow = picture.AddComponent<Resource_Scale_Animation>();
     node.spriteRenderer = &renderer;
+    node.take_Damage_Animation = &picture.AddComponent<Take_Damage_Animation>();
 
     auto& changer = e.AddComponent<Object_Resources_Sprite_Changer>();
     changer.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};

@@ -106,10 +106,11 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
                                   bool isForce, bool isNotChangeSprite) {
     if (auto* bridge = objTurnOnWhenBuiltOnlyForBridge.get()) bridge->SetActive(false);
     if (damage_cleaning > 0 && !isForce) return;  // clearing has begun: the node is not set up again
-    if (worker_Group_Type == Worker_Group_Type::Farmer && (dmg > 0 || saveData)) {
-        // Farm plots always come back empty.
-        damage = 0;
-        if (saveData) saveData->currentDropped = 0;
+    if (!isFromFarmUpgrade) FarmUpdateLevelSprite(false, -1);
+    const bool plot = worker_Group_Type == Worker_Group_Type::Farmer &&
+                      !entity().GetComponent<Object_Resources_Invisible_Built>();
+    if (plot && (dmg > 0 || saveData)) {
+        StartOver(saveData);  // farm plots always come back empty
     } else {
         damage = dmg;
         if (saveData && worker_Group_Type != Worker_Group_Type::Farmer) damage = saveData->damage;
@@ -121,6 +122,7 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
     if (saveData) {
         currentDropped = saveData->currentDropped;
         damage_cleaning = saveData->damageCleaning;
+        if (m_IsAlive() && worker_Group_Type != Worker_Group_Type::Builder) ShowAfterCleanedUp();
     }
     VisualizeCleaning(nullptr);
     const bool site = worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer;
@@ -147,7 +149,7 @@ void Object_Resources::Spawn() {
 
 void Object_Resources::OfflineFocusTimerCalculation() {
     Save_Damaged_Resources::Data* record = m_SaveData();
-    if (!record || worker_Group_Type == Worker_Group_Type::Farmer) return;
+    if (!record || worker_Group_Type == Worker_Group_Type::Farmer || IsOutsideFocusCatchUp()) return;
     bool taken = false;
     if (record->damage > damage) damage = record->damage, taken = true;
     if (record->damageCleaning > damage_cleaning) damage_cleaning = record->damageCleaning, taken = true;

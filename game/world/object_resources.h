@@ -31,6 +31,8 @@ class Action_Timer;
 class Object_Resources_Obstacle;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
+class Take_Damage_Animation;
+class Object_Resources_Invisible_Built;
 
 class Object_Resources : public Site_Node, public Holder_Access {
 public:
@@ -62,6 +64,9 @@ public:
     eng::Ref<eng::Entity> toTurnOffNavMeshObstacle;
     eng::Ref<eng::Entity> objTurnOnWhenBuiltOnlyForBridge;
     float actionProcessHeight = 5;
+    eng::Ref<Take_Damage_Animation> take_Damage_Animation;  // the hit pulse of the node's picture
+    // On a farm plot: the farm's invisible-until-built site, whose saved tier the plot takes.
+    eng::Ref<Object_Resources_Invisible_Built> object_Resources_Invisible_Built;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     eng::Ref<eng::SpriteRenderer> sub_SpriteRenderer;
     bool isTurnOffObjectInAfterCleanUpScript = false;
@@ -120,6 +125,12 @@ public:
     bool IsNotHadAnyWorkersWorkOn() const;
     // The farm of a plot, null for any other node.
     void SetObjectResourcesGroup(Object_Resources_Group* g) override;
+    Object_Resources_Invisible_Built* m_ObjectResourcesInvisibleBuilt() const override {
+        return object_Resources_Invisible_Built.get();
+    }
+    // A plot takes its farm's tier (-1: the tier saved with the farm's site): the tier's sprite
+    // pack and hit points; with isRefreshSprite it starts over at once in the new look.
+    void FarmUpdateLevelSprite(bool isRefreshSprite, int tier) override;
     // The progress label over the node, from the action-timer pool, and the hit pulse.
     bool IsActionTimerShown() const override;
     void ShowActionTimer(const std::string& text, float fill) override;
@@ -168,6 +179,10 @@ private:
     void DeathHandling();
     void TurnOffObstaclesInRange();
     void SetObstacles(bool on);
+    // The hit pulse ends for good once nothing is left to strike (Builder: its top tier).
+    void StopPulseAtDeath();
+    void StopPulseAtClean();
+    int UpgradeTier() const;  // the building's tier; -1 without an upgrade part
     void Store();
     void PlayPuff(eng::Vec3 pos);
     void CreatePickup(const std::string& prefab);
@@ -176,6 +191,12 @@ private:
     void SpawnBuildingParts(Save_Damaged_Resources::Data& record);
     // The targeted switch, the site's detector and the farm hear a mark change.
     void MarkedParts(bool v);
+    // A plot restored with work on it starts over: empty, its targeted switch on.
+    void StartOver(Save_Damaged_Resources::Data* saveData);
+    // A restored node still standing shows what waits for its land to be cleared.
+    void ShowAfterCleanedUp();
+    // Nodes the focus catch-up leaves alone: buildings, and invisible sites once built.
+    bool IsOutsideFocusCatchUp() const;
 
     std::string uid;
     eng::Ref<Object_Resources_Group> object_Resources_Group;

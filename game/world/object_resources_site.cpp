@@ -7,8 +7,11 @@
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_enable_after_cleaned_up.h"
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_group.h"
+#include "game/world/object_resources_invisible_built.h"
+#include "game/world/object_resources_sprite_changer.h"
 
 namespace game {
 
@@ -59,7 +62,24 @@ void Object_Resources::HideActionTimer() {
 }
 
 void Object_Resources::PlayTakeDamage() {
-    if (auto* pulse = entity().GetComponent<Take_Damage_Animation>()) pulse->PlayTakeDamage();
+    if (auto* pulse = take_Damage_Animation.get()) pulse->PlayTakeDamage();
+}
+
+int Object_Resources::UpgradeTier() const {
+    const auto* upgrade = entity().GetComponent<Building_Upgrade>();
+    return upgrade ? upgrade->m_Tier() : -1;
+}
+
+void Object_Resources::StopPulseAtDeath() {
+    Take_Damage_Animation* pulse = take_Damage_Animation.get();
+    if (!pulse) return;
+    const bool stop = worker_Group_Type == Worker_Group_Type::Builder ? UpgradeTier() < 0 || UpgradeTier() >= 2 : isClean;
+    if (stop) pulse->ForceStop();
+}
+
+void Object_Resources::StopPulseAtClean() {
+    Take_Damage_Animation* pulse = take_Damage_Animation.get();
+    if (pulse && (worker_Group_Type != Worker_Group_Type::Builder || UpgradeTier() >= 2)) pulse->ForceStop();
 }
 
 bool Object_Resources::IsNotHadAnyWorkersWorkOn() const {
@@ -79,6 +99,40 @@ void Object_Resources::MarkedParts(bool v) {
     if (auto* targeted = entity().GetComponent<Object_Resources_Enable_When_Targeted>()) targeted->TurnOnOff(v);
     if (auto* detector = entity().GetComponent<Object_Resources_Clean_Detector>()) detector->FireEventWhenTargeted();
     if (auto* farm = entity().GetComponentInParent<Object_Resources_Group>()) farm->SetFarmWorking(v);
+}
+
+void Object_Resources::FarmUpdateLevelSprite(bool isRefreshSprite, int tier) {
+    auto* changer = entity().GetComponent<Object_Resources_Sprite_Changer>();
+    if (worker_Group_Type == Worker_Group_Type::Farmer && changer) {
+        Site_Node* site = object_Resources_Invisible_Built ? object_Resources_Invisible_Built->m_Self() : nullptr;
+        Save_Data* data = WorldData();
+        const Save_Damaged_Resources::Data* farm = site && data ? data->save_Damaged_Resources.GetData(site->m_UID()) : nullptr;
+        const int t = farm && tier == -1 ? farm->tier : tier;
+        if (t != -1) {
+            changer->SetPack(t);
+            changer->UseSpritePack();
+            upgradeTier = t;
+        }
+    }
+    if (isRefreshSprite) {
+        Initialize(damage, m_SaveData(), true);
+        VisualizeSprite();
+    }
+}
+
+void Object_Resources::StartOver(Save_Damaged_Resources::Data* saveData) {
+    damage = 0;
+    if (saveData) saveData->currentDropped = 0;
+    if (auto* targeted = entity().GetComponent<Object_Resources_Enable_When_Targeted>()) targeted->TurnOnOff(true);
+}
+
+void Object_Resources::ShowAfterCleanedUp() {
+    if (auto* after = entity().GetComponent<Object_Resources_Enable_After_Cleaned_Up>()) after->TurnOnOff(true, false);
+}
+
+bool Object_Resources::IsOutsideFocusCatchUp() const {
+    if (entity().GetComponent<Building_Built>()) return true;
+    return entity().GetComponent<Object_Resources_Invisible_Built>() && maxHp > 0 && damage >= maxHp;
 }
 
 }  // namespace game

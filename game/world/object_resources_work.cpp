@@ -17,6 +17,7 @@ void Object_Resources::Store() {
 
 void Object_Resources::Gathering(float dmg, Base_Object* worker) {
     if (isCannotBeAttack) return;
+    PlayTakeDamage();
     damage += dmg;
     VisualizeSprite();
     if (worker && object_Resources_Data && object_Resources_Data->m_MaxDrop() > 0) Drop(worker);
@@ -27,6 +28,7 @@ void Object_Resources::Gathering(float dmg, Base_Object* worker) {
 
 void Object_Resources::DeathHandling() {
     if (Save_Data* data = WorldData()) data->save_Damaged_Resources.MarkAsDead(m_UID());
+    StopPulseAtDeath();
     SetSprite(sprites.empty() ? nullptr : sprites.back());
     currentSpriteSector = static_cast<int>(sprites.size()) - 1;
     SetObstacles(true);
@@ -55,6 +57,7 @@ void Object_Resources::AddStump(Worker_Group_Type type) {
 
 void Object_Resources::Cleaning(float dmg, Base_Object* worker) {
     if (isCannotBeAttack || !WorldData()) return;
+    PlayTakeDamage();
     damage_cleaning += dmg;
     Store();
     VisualizeCleaning(worker);
@@ -64,6 +67,7 @@ void Object_Resources::Cleaning(float dmg, Base_Object* worker) {
 void Object_Resources::VisualizeCleaning(Base_Object* worker) {
     // A node without a template has no stump to clear.
     if (!object_Resources_Data || damage_cleaning < m_MaxCleanHp()) return;
+    StopPulseAtClean();
     Save_Data* data = WorldData();
     if (IsCutter()) {
         if (Save_Damaged_Resources::Data* record = m_SaveData()) {

@@ -1,4 +1,3 @@
-#include "game/units/framework/take_damage_animation.h"
 #include "game/world/site_objects.h"
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/tags.h"
+#include "game/units/framework/take_damage_animation.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/decoration_bonus.h"
@@ -27,6 +27,7 @@
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_priority_container.h"
+#include "game/world/object_resources_sprite_changer.h"
 #include "game/world/zone.h"
 
 namespace game {
@@ -34,6 +35,7 @@ namespace {
 
 constexpr const char* kConstructionSprite = "site_construction";
 constexpr const char* kPlotSprites[] = {"plot_empty", "plot_sprout", "plot_growing", "plot_ripe"};
+constexpr const char* kPlotTiers[] = {"", "_stone", "_marble"};  // a plot's look follows its farm's tier
 constexpr float kTapRadius = 1;
 constexpr int kDecorationIcons = 3;
 constexpr float kIconSpacing = 0.35f;
@@ -67,7 +69,7 @@ Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, co
     node.worker_Group_Type = type;
     node.m_ObjectResourcesData(w.Service<Object_Resources_Data_Library>().Find(templateName));
     node.spriteRenderer = &Picture(w, e, "Sprite");
-    e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it
+    node.take_Damage_Animation = &e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it
     return node;
 }
 
@@ -110,9 +112,14 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
         eng::Entity& plot = w.CreateEntity(p.uid, &e.transform());
         plot.transform().SetPosition(p.position);
         Object_Resources& node = Node(w, plot, Worker_Group_Type::Farmer, Site_Objects::kPlotTemplate);
-        std::vector<eng::SpritePtr> sprites;
-        for (const char* s : kPlotSprites) sprites.push_back(Art(w, s));
-        node.m_Sprites(std::move(sprites));
+        auto& changer = plot.AddComponent<Object_Resources_Sprite_Changer>();
+        changer.object_Resources = &node;
+        for (const char* tier : kPlotTiers) {
+            Object_Resources_Sprite_Changer::SpirtePack pack{std::to_string(changer.spirtePacks.size()), {}};
+            for (const char* s : kPlotSprites) pack.sprites.push_back(Art(w, std::string(s) + tier));
+            changer.spirtePacks.push_back(std::move(pack));
+        }
+        changer.UseSpritePack();
         auto& field = plot.AddComponent<Farm_Visual_Helper>();
         field.object_Resources = &node;
         field.SetUp();
@@ -128,6 +135,11 @@ void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, O
         // Before anything reads the node's key, which carries the invisible-until-built mark.
         auto& invisible = e.AddComponent<Object_Resources_Invisible_Built>();
         invisible.targetGroup = farm;
+        // Its plots take the tier saved with it.
+        if (farm)
+            for (eng::Transform* child : farm->transform().children())
+                if (auto* plot = child->entity().GetComponent<Object_Resources>())
+                    plot->object_Resources_Invisible_Built = &invisible;
     }
     const Object_Resources_Data* data = node.m_ObjectResourcesData();
     const std::string built = data ? data->icon : std::string{};

@@ -2,6 +2,7 @@
 
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
+#include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void Sprite_Renderer_Active_By_Object_Resource::Refresh() {
     Object_Resources* node = object_Resources.get();
     eng::SpriteRenderer* r = spriteRenderer.get();
     if (!node || !r || node->m_IsAlive()) return;
+    // The building shows the picture of the tier it stands at before its parts appear.
+    if (auto* upgrade = node->entity().GetComponent<Building_Upgrade>()) upgrade->VisualizeUpgrade();
     r->SetEnabled(true);
     SetActiveChildren(r->transform(), true);
 }

@@ -13,6 +13,7 @@
 #include "game/world/fog_of_war_start_area.h"
 #include "game/world/layout_art.h"
 #include "game/world/layout_navigation.h"
+#include "game/world/map_copper_gatherable.h"
 #include "game/world/node_templates.h"
 #include "game/world/state_change_particle_pooling.h"
 
@@ -68,6 +69,14 @@ void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Lay
     area.radius = Save_Data::kNewWorldFarestDistance;
     revealer.revealRadius = area.radius;
     area.revealer = &revealer;
+
+    // Copper opens once the trees, bushes and rocks inside the gate are worked; a layout
+    // without a gate never opens it.
+    if (layout.copperGate.detectRange > 0) {
+        eng::Entity& gate = world.CreateEntity("Map_Copper_Gatherable", &root.transform());
+        gate.transform().SetPosition(layout.copperGate.center);
+        gate.AddComponent<Map_Copper_Gatherable>().detectRange = layout.copperGate.detectRange;
+    }
 }
 
 }  // namespace game

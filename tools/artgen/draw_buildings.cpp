@@ -77,9 +77,24 @@ void Fence(Canvas& c, float x0, float x1, float y) {
     for (float x = x0; x <= x1; x += 16) c.Fill(Box(x, y - 10, 3, 10, 1), pal::kBark, 2);
 }
 
-void Plot(Canvas& c, int stage) {
+// A plot of a farm at a tier: bare soil at wood, a stone kerb at stone, a marble kerb with gold
+// corners at marble.
+void Plot(Canvas& c, int stage, int tier) {
     float W = static_cast<float>(c.width()), H = static_cast<float>(c.height());
-    c.Fill(Box(W / 2, H / 2 + 8, W / 2 - 6, H / 2 - 16, 10), pal::kSoil, kOutline);
+    const float inset = tier > 0 ? 4 : 0;  // the kerb takes the soil's rim
+    if (tier > 0) {
+        const Tier& t = kTiers[tier];
+        const float top = 20, bottom = H - 3;
+        c.Fill(Box(W / 2, (top + bottom) / 2, W / 2 - 2, (bottom - top) / 2, 12), t.wall, kOutline);
+        for (float x = 16; x < W - 8; x += 20) {
+            c.Fill(Box(x, bottom - 3, 1, 2.5f), t.wallDark);
+            c.Fill(Box(x, top + 3, 1, 2.5f), t.wallDark);
+        }
+        if (tier == 2)
+            for (float x : {8.0f, W - 8})
+                for (float y : {top + 2, bottom - 2}) c.Fill(Circle(x, y, 4.5f), t.trim, 1.5f);
+    }
+    c.Fill(Box(W / 2, H / 2 + 8, W / 2 - 6 - inset, H / 2 - 16 - inset, 10), pal::kSoil, kOutline);
     for (int row = 0; row < 3; ++row) {
         float y = H / 2 - 10 + row * 18.0f;
         c.Fill(Box(W / 2, y + 4, W / 2 - 16, 3, 3), pal::kSoilDark);
@@ -109,7 +124,10 @@ void DrawBuildings(Sprite_Set& set) {
         Fence(farm, 12, 204, farm.height() * 0.92f + 2);
     }
     const char* stages[] = {"plot_empty", "plot_sprout", "plot_growing", "plot_ripe"};
-    for (int s = 0; s < 4; ++s) Plot(set.Add(stages[s], 112, 96, 0.5f, 0.5f), s);
+    for (int t = 0; t < 3; ++t) {
+        const std::string suffix = t == 0 ? "" : std::string("_") + kTiers[t].name;
+        for (int s = 0; s < 4; ++s) Plot(set.Add(stages[s] + suffix, 112, 96, 0.5f, 0.5f), s, t);
+    }
     // A site still to be built: stakes, a rope and a pile of planks.
     Canvas& site = set.Add("site_construction", 160, 120);
     site.Shadow(80, 108, 64, 10);

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/json.h"
+#include "engine/platform/json_tape.h"
 #include "support/log_capture.h"
 
 using namespace eng;
@@ -232,6 +233,53 @@ TEST(Json, IntegersOutOfRangeClamp) {
     EXPECT_EQ(s.count, std::numeric_limits<int>::max());
     ASSERT_TRUE(json::ReadOverwrite(R"({"count":-1e300})", s));
     EXPECT_EQ(s.count, std::numeric_limits<int>::min());
+}
+
+// The tape is judged by the tree: the same texts accepted and refused, with the same errors, and
+// every record read to the same values. The cases cover the fast path and the texts it leaves to
+// the library (a byte order mark, surrogates, numbers past 64 bits, float overflow and underflow,
+// a NUL after the value).
+TEST(JsonTape, ReadsAndRefusesExactlyWhatTheTreeDoes) {
+    auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string texts[] = {
+        R"({"flag":true,"count":-4,"ratio":1.5e-3,"name":"a\"b\\c\/\n\t\b\f\r\u00e9\u20ac\u0001","kind":7,)"
+        R"("leaf":{"n":2,"s":"x"},"leaves":[{"n":1},{}],"numbers":[0,-0,18446744073709551615,-9223372036854775808],)"
+        R"("bytes":[1,255,256,-1,2.7],"dict":{"_keys":["k","é"],"_values":[{"n":9},{"s":"€"}]},"pos":{"x":1,"y":2.5,"z":-3E2}})",
+        " \t\r\n[1, 2.0, \"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80\", null, true, false, {}, []] ",
+        "\"text\"", "0", "-0.0", "1e-400", "18446744073709551616", "-9223372036854775809", "1E400",
+        "\xEF\xBB\xBF{\"count\":2}", R"({"name":"\ud83d\ude00"})", R"({"name":"\ud83d"})", R"({"name":"\ude00"})",
+        R"({"count":1,"count":2})", R"({"count":1,"count":"x"})", R"({"leaf":{"n":5},"leaf":{"s":"y"}})",
+        R"({"dict":{"_values":[{"n":3}],"_keys":["a","b"]}})", R"({"flag":1,"kind":2.9,"name":null,"count":true})",
+        std::string("{\"count\":5}\0tail", 16), "{\"count\":1,\"x\":" + nested(json::kMaxDepth - 1) + "}",
+        "{\"count\":1,\"x\":" + nested(json::kMaxDepth) + "}", "{\"x\":" + nested(200000) + "}",
+        "", "{", "{\"count\":", "not json", "{\"count\":1}garbage", "\xff\xfe", "[1,]", "{,}", "{\"a\":1,}", "01",
+        "1.", ".5", "-", "1e", "tru", "nul", "\"\x01\"", "\"\xc0\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
+        "\"\xe2\x82\"", "\"abc", R"("\x")", R"("\u12")", "{\"a\" 1}", "[1 2]", "/*c*/1", "[1]]", "{}}",
+    };
+    testing_support::LogCapture log;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        Json tree;
+        const json::ReadStatus byTree = json::Parse(text, tree);
+        json::Tape fast, slow;
+        const json::ReadStatus byTape = fast.Parse(text);
+        const json::ReadStatus byLibrary = slow.ParseByLibrary(text);
+        EXPECT_EQ(byTape.ok, byTree.ok);
+        EXPECT_EQ(byTape.error, byTree.error);
+        EXPECT_EQ(byLibrary.error, byTree.error);
+        if (!byTree.ok) {
+            EXPECT_TRUE(fast.empty());
+            continue;
+        }
+        EXPECT_TRUE(fast == slow);
+        Sample fromTree, fromTape;
+        const json::ReadStatus a = json::Overwrite(tree, fromTree), b = json::Overwrite(fast, fromTape);
+        EXPECT_EQ(a.ok, b.ok);
+        EXPECT_EQ(a.error, b.error);
+        EXPECT_EQ(a.mismatches, b.mismatches);
+        EXPECT_EQ(json::Write(fromTape), json::Write(fromTree));
+        EXPECT_EQ(json::KnownKeys<Sample>(fast), json::KnownKeys<Sample>(tree));
+    }
 }
 
 }  // namespace

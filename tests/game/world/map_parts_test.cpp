@@ -8,6 +8,8 @@
 #include "tests/support/map_fixture.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/object_resources_sprite_changer.h"
+#include "game/world/world_layout.h"
+#include "game/world/world_map_objects.h"
 #include "tests/support/log_capture.h"
 
 using namespace game;
@@ -54,6 +56,27 @@ TEST_F(MapPartsTest, GateOverOnlyCopperOpensAtOnceAndReplayedDeathsChangeNothing
     SpawnTree({-11, 0, 11});
     World_Controller::onInit.Invoke();
     EXPECT_EQ(gate.objResources.size(), 2u);
+    EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
+}
+
+TEST_F(MapPartsTest, TheLayoutsGateIsBuiltWithTheMapAndOpensCopper) {
+    World_Layout layout;
+    layout.copperGate = {{21, 0, 21}, 6};
+    eng::Entity& root = world().CreateEntity("World_0");
+    BuildWorldMapOfLayout(world(), root, layout);
+    Object_Resources* tree = SpawnTree({20, 0, 20});
+    AddMarker(Marker_Kind::Copper, {22, 0, 22}).Spawn();
+    World_Controller::onInit.Invoke();
+    EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
+    tree->Gathering(tree->m_MaxHp(), nullptr);
+    EXPECT_TRUE(Map_Copper_Gatherable::isMarbleGatherable);
+
+    // A layout without a gate has none: copper stays shut.
+    Reload();
+    eng::Entity& bare = world().CreateEntity("World_0");
+    BuildWorldMapOfLayout(world(), bare, World_Layout{});
+    World_Controller::onInit.Invoke();
+    EXPECT_EQ(world().FindFirst<Map_Copper_Gatherable>(true), nullptr);
     EXPECT_FALSE(Map_Copper_Gatherable::isMarbleGatherable);
 }
 

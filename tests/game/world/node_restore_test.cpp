@@ -6,7 +6,10 @@
 #include "engine/platform/json.h"
 #include "tests/support/map_fixture.h"
 #include "game/units/framework/base_object.h"
+#include "game/world/building_built.h"
 #include "game/world/node_key.h"
+#include "game/world/object_resources_enable_after_cleaned_up.h"
+#include "game/world/object_resources_invisible_built.h"
 
 using namespace game;
 using map_test::Map_Fixture;
@@ -101,6 +104,56 @@ TEST_F(NodeRestoreTest, FocusCatchUpOnlyMovesForward) {
     record->damage = 1;
     tree->OfflineFocusTimerCalculation();
     EXPECT_FLOAT_EQ(tree->m_Damage(), 5);
+}
+
+TEST_F(NodeRestoreTest, FocusCatchUpLeavesBuildingsAndBuiltInvisibleSitesAlone) {
+    struct Case {
+        const char* what;
+        bool building, invisible, finished, caughtUp;
+    } cases[] = {
+        {"a plain tree", false, false, false, true},
+        {"a building", true, false, false, false},
+        {"an invisible site still to build", false, true, false, true},
+        {"an invisible site built", false, true, true, false},
+    };
+    float x = -12;
+    for (const Case& c : cases) {
+        Object_Resources* node = SpawnTree({x += 6, 0, 8});
+        node->Gathering(node->m_MaxHp() - (c.finished ? 0 : 3) - node->m_Damage(), nullptr);
+        if (c.building) node->entity().AddComponent<Building_Built>();
+        if (c.invisible) node->entity().AddComponent<Object_Resources_Invisible_Built>();
+        auto* record = data().save_Damaged_Resources.GetData(node->m_UID());
+        ASSERT_NE(record, nullptr) << c.what;
+        const float before = node->m_DamageCleaning();
+        record->damage = node->m_MaxHp() + 1;
+        record->damageCleaning = 1;  // recorded while away
+        node->OfflineFocusTimerCalculation();
+        EXPECT_EQ(node->m_DamageCleaning() > before, c.caughtUp) << c.what;
+    }
+}
+
+TEST_F(NodeRestoreTest, ARestoredNodeStillStandingShowsWhatWaitsForItsLand) {
+    struct Case {
+        Worker_Group_Type type;
+        bool finished, shown;
+    } cases[] = {
+        {Worker_Group_Type::Woodcutter, false, true},
+        {Worker_Group_Type::Woodcutter, true, false},  // a stump: nothing to wait for
+        {Worker_Group_Type::Builder, false, false},    // a site shows them once its land is cleared
+    };
+    float x = -12;
+    for (const Case& c : cases) {
+        Object_Resources* node = SpawnTree({x += 6, 0, -8});
+        node->worker_Group_Type = c.type;
+        eng::Entity& sign = world().CreateEntity("sign", &node->transform());
+        auto& after = node->entity().AddComponent<Object_Resources_Enable_After_Cleaned_Up>();
+        after.objToEnable = {&sign};
+        after.SetUp();
+        data().save_Damaged_Resources.StoreDamagedResources(node->m_UID(), c.finished ? node->m_MaxHp() : 1, 0);
+        auto* record = data().save_Damaged_Resources.GetData(node->m_UID());
+        node->Initialize(record->damage, record, false, true);
+        EXPECT_EQ(sign.activeSelf(), c.shown) << static_cast<int>(c.type) << c.finished;
+    }
 }
 
 }  // namespace

@@ -32,6 +32,22 @@ TEST(StumpInventory, KeepsTheFirstRecordAndCleansEveryCopy) {
     Stump_Inventory::onCleaned.Clear();
 }
 
+TEST(StumpInventory, FindsStumpsByTypeAndByUidAndType) {
+    Stump_Inventory stumps;
+    stumps.AddData("RES_Miner_3_0_1", Worker_Group_Type::Miner);
+    stumps.AddData("RES_Woodcutter_1_0_1", Worker_Group_Type::Builder);  // filed by a site
+    stumps.datas.push_back({"RES_Woodcutter_1_0_1", Worker_Group_Type::Woodcutter});  // an older save's copy
+    EXPECT_TRUE(stumps.IsHadUncleanStumpSpecificType(Worker_Group_Type::Miner));
+    EXPECT_TRUE(stumps.IsHadUncleanStumpSpecificType(Worker_Group_Type::Builder));
+    EXPECT_FALSE(stumps.IsHadUncleanStumpSpecificType(Worker_Group_Type::Harvester));
+    EXPECT_EQ(stumps.GetData("RES_Woodcutter_1_0_1", Worker_Group_Type::Builder), &stumps.datas[1]);
+    EXPECT_EQ(stumps.GetData("RES_Woodcutter_1_0_1", Worker_Group_Type::Woodcutter), &stumps.datas[2]);
+    EXPECT_EQ(stumps.GetData("RES_Miner_3_0_1", Worker_Group_Type::Woodcutter), nullptr);  // the type counts
+    EXPECT_EQ(stumps.GetData("RES_Miner_9_0_9", Worker_Group_Type::Miner), nullptr);
+    stumps.Clean("RES_Miner_3_0_1");
+    EXPECT_FALSE(stumps.IsHadUncleanStumpSpecificType(Worker_Group_Type::Miner));
+}
+
 TEST(CenterPointGroup, MissingEntriesCountInTheDivisor) {
     testing_support::Driver d;
     std::vector<eng::Ref<Base_Object>> workers;

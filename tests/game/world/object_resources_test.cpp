@@ -8,6 +8,7 @@
 #include "game/world/fog_of_war_object_set_active.h"
 #include "tests/support/map_fixture.h"
 #include "game/units/framework/base_object.h"
+#include "game/units/framework/take_damage_animation.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"
 #include "game/world/worker_group_base.h"
@@ -131,6 +132,31 @@ TEST_F(NodeTest, ClearingTheStumpRemovesItForGood) {
     EXPECT_TRUE(record->isGemStumpRandomize);  // the bonus is rolled once for good
     EXPECT_TRUE(tree->m_FogOfWarObjectSetActive()->isForceHide);
     EXPECT_EQ(tree->entity().name().rfind("(Cleaned)", 0), 0u);
+}
+
+TEST_F(NodeTest, EveryStrikePulsesTheNodesPictureUntilItsStumpIsCleared) {
+    // Trees, rocks and bushes alike (the same template builder makes them all).
+    for (Marker_Kind kind : {Marker_Kind::Tree, Marker_Kind::Rock, Marker_Kind::Bush}) {
+        Object_Resources* node = AddMarker(kind, {3, 0, 3}, kind == Marker_Kind::Tree ? "Tree_Lv1"
+                                                             : kind == Marker_Kind::Rock ? "Rock_Lv1" : "Bush_Lv1").Spawn();
+        ASSERT_NE(node, nullptr);
+        Take_Damage_Animation* pulse = node->take_Damage_Animation.get();
+        ASSERT_NE(pulse, nullptr);
+        eng::Transform& picture = node->spriteRenderer->transform();
+        EXPECT_EQ(&pulse->transform(), &picture);  // the picture squashes, not the obstacle
+        picture.SetLocalScale(1);
+        node->Gathering(0.01f, &MakeWorker());
+        driver->Seconds(pulse->animationLength * 0.5);
+        EXPECT_LT(picture.localScale().x, 0.95f);
+        driver->Seconds(pulse->animationLength);
+        EXPECT_FLOAT_EQ(picture.localScale().x, 1);
+        node->Gathering(node->m_MaxHp(), nullptr);  // felled: the stump still pulses
+        EXPECT_FALSE(pulse->isForceStop);
+        node->Cleaning(node->m_MaxCleanHp(), nullptr);
+        EXPECT_TRUE(pulse->isForceStop);
+        world().Destroy(node->entity());
+        driver->Frames(1);
+    }
 }
 
 TEST_F(NodeTest, WorkWithoutAWorkerPaysNothingUntilTheNextStrike) {

@@ -1,0 +1,200 @@
+#include "game/requests/worker_group.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/requests/work.h"
+#include "game/requests/worker_group_request_accept_hover.h"
+#include "game/requests/worker_group_work_holder.h"
+#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+
+void Worker_Group::OnCreate() {
+    work = entity().GetComponent<Work>();
+    if (!work) work = &entity().AddComponent<Work>();
+    worker_Group_Work_Holder = entity().GetComponent<Worker_Group_Work_Holder>();
+    if (!worker_Group_Work_Holder) worker_Group_Work_Holder = &entity().AddComponent<Worker_Group_Work_Holder>();
+    accept_Hover = entity().GetComponent<Worker_Group_Request_Accept_Hover>();
+}
+
+// --- members ---
+
+void Worker_Group::AddWorkerToGroup(Base_Object& worker) {
+    if (!dynamic_cast<Worker*>(&worker)) {
+        eng::Log::Warning("Worker_Group >> AddWorkerToGroup >> " + worker.entity().name() + " is not a worker");
+        return;
+    }
+    workers.emplace_back(&worker);
+}
+
+bool Worker_Group::m_IsFull() const {
+    const std::size_t count = workers.size() + workersTemporary.size();
+    if (worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer) return count > 0;
+    Scriptable_Object_Holder* h = const_cast<Worker_Group*>(this)->m_ScriptableObjectHolder();
+    const Game_Settings* s = h ? h->m_GameSettings() : nullptr;
+    const int max = s ? s->gameSettingData.maxWorkerPerGroup : 0;
+    return static_cast<int>(count) >= max;
+}
+
+Worker* Worker_Group::WorkerAt(std::size_t i) const {
+    return i < workers.size() ? dynamic_cast<Worker*>(workers[i].get()) : nullptr;
+}
+
+std::vector<Worker*> Worker_Group::Members() const {
+    std::vector<Worker*> out;
+    out.reserve(workers.size());
+    for (std::size_t i = 0; i < workers.size(); ++i)
+        if (Worker* w = WorkerAt(i)) out.push_back(w);
+    return out;
+}
+
+int Worker_Group::GetMyWorkerIndex(const Base_Object* w) const {
+    for (std::size_t i = 0; i < workers.size(); ++i)
+        if (workers[i].get() == w) return static_cast<int>(i);
+    return 0;
+}
+
+std::vector<std::string> Worker_Group::GetAllSkinColor() const {
+    std::vector<std::string> out;
+    for (Worker* w : Members()) out.push_back(w->m_SaveData().colorCode);
+    return out;
+}
+
+// --- queries ---
+
+bool Worker_Group::IsCurrentWorkNotFinished() const { return GetCurrentWorkCount() > 0; }
+
+int Worker_Group::GetCurrentWorkCount() const {
+    return worker_Group_Work_Holder ? worker_Group_Work_Holder->GetCurrentWorkCount() : 0;
+}
+
+bool Worker_Group::IsCurrentBirthingOrHealing() const {
+    const Worker_Group_Work_Holder* h = worker_Group_Work_Holder.get();
+    return h && (h->isBirthing || h->isHealing);
+}
+
+bool Worker_Group::IsAnyWorkerHurt() const {
+    if (worker_Group_Type == Worker_Group_Type::Explorer || worker_Group_Type == Worker_Group_Type::Merchant) return false;
+    const std::vector<Worker*> list = Members();
+    return std::any_of(list.begin(), list.end(), [](Worker* w) { return w->m_IsHurt(); });
+}
+
+int Worker_Group::GetHurtCount() const {
+    const std::vector<Worker*> list = Members();
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](Worker* w) { return w->m_IsHurt(); }));
+}
+
+bool Worker_Group::IsAllWorkersIdle() const {
+    const std::vector<Worker*> list = Members();
+    return std::all_of(list.begin(), list.end(), [](Worker* w) { return w->IsOrderFinished(); });
+}
+
+bool Worker_Group::IsAllWorkerWanderAroundMap() const {
+    const std::vector<Worker*> list = Members();
+    return std::all_of(list.begin(), list.end(), [](Worker* w) { return w->isWanderingWorker || w->isSleep; });
+}
+
+int Worker_Group::m_ResourcesToFinished() {
+    if (!IsCurrentWorkNotFinished()) resourcesToFinished = WorkerCount();
+    return resourcesToFinished;
+}
+
+bool Worker_Group::m_IsJobDone() const { return !work || work->workData.isJobDone; }
+
+bool Worker_Group::IsHolderEmpty() const { return !worker_Group_Work_Holder || worker_Group_Work_Holder->IsEmpty(); }
+
+std::string Worker_Group::m_WorkUID() const { return work ? work->workData.GetWorkUID() : std::string{}; }
+
+// --- actions on every member ---
+
+void Worker_Group::WakeUpAllWorker() {
+    for (Worker* w : Members()) w->isSleep = false;
+}
+
+void Worker_Group::ClearWorkersJobs() {
+    for (Worker* w : Members()) w->StopAllWork();
+}
+
+void Worker_Group::StopWanderIdle() {
+    for (Worker* w : Members()) w->StopIdleWandering();
+}
+
+// --- taking work ---
+
+void Worker_Group::AddQueueList(Worker_Group_Type type, Resource_List targets, bool upgrading, bool cleaning,
+                                int toTier, int tier, bool, bool isNotShowAcceptedHover) {
+    harvesterRequestState = HarvesterRequestState::None;
+    WakeUpAllWorker();
+    isCleaning = cleaning;
+    isUpgrading = upgrading;
+    upgradeToTier = toTier;
+    farmTier = tier;
+    isHealing = false;
+    work->AddWork(type, std::move(targets));
+    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, true, upgrading, cleaning, toTier, tier, false);
+    RunFromWorkHolder(false, false);
+    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    DropJobWithoutWorkers();
+}
+
+void Worker_Group::AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) {
+    harvesterRequestState = HarvesterRequestState::None;
+    isUpgrading = isCleaning = isHealing = false;
+    upgradeToTier = farmTier = -1;
+    WakeUpAllWorker();
+    work->AddWork(type, std::move(beasts));
+    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, true, false, false, -1, -1, false);
+    ClearWorkersJobs();
+    RunFromWorkHolder(false, false);
+    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    DropJobWithoutWorkers();
+}
+
+void Worker_Group::DropJobWithoutWorkers() {
+    if (!workers.empty() || work->workData.isJobDone) return;
+    // Nothing was marked or recorded, so the targets stay free for another group.
+    eng::Log::Info("Worker_Group >> AddQueueList >> " + entity().name() + " has no workers: the request is let go");
+    work->workData = Work::WorkData{};
+    buildTarget.reset();
+    CheckIsReadyToOrder(false, false);
+}
+
+void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool upgrading, bool cleaning, int toTier,
+                                 int tier, bool isNotSave) {
+    Work::WorkData& data = work->workData;
+    Resource_List& targets = data.object_Resources;
+    if (targets.size() > 1) {
+        // By distance from the world origin, each computed once.
+        std::vector<std::pair<float, std::size_t>> keys;
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            keys.emplace_back(targets[i] ? targets[i]->transform().position().Length() : 0.0f, i);
+        std::sort(keys.begin(), keys.end());
+        Resource_List sorted;
+        for (const auto& k : keys) sorted.push_back(targets[k.second]);
+        targets = std::move(sorted);
+    }
+    for (const eng::Ref<Object_Resources>& t : targets)
+        if (t) worker_Group_Work_Holder->AddAndMarkObjectResource(*t, isMark, upgrading, cleaning, toTier, tier);
+    for (const eng::Ref<Beast>& b : data.beast)
+        if (b) worker_Group_Work_Holder->AddBeast(*b);
+    if (isNotSave) return;
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+    if (world) AddWork(world->save_Work_Lists, data, *worker_Group_Work_Holder, workerUID);
+}
+
+bool Worker_Group::StealOtherPickUp(Base_Object* thief) {
+    Worker* to = dynamic_cast<Worker*>(thief);
+    if (!to) return false;
+    for (Worker* mate : Members())
+        if (mate != to && mate->HandOverPickUp(*to)) return true;
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+#pragma once
+// One team of workers of one class. It takes one accepted request at a time: records it, marks
+// its targets, spreads its workers over them by path length, spreads idle workers again while
+// work is left, and ends the job once every target is finished and everything carried is
+// delivered. Then it walks home to its waiting place and, 1 s of game time after the last worker
+// arrives, signals that it is ready for the next request.
+//   worker_group.cpp         members, queries, taking a request
+//   worker_group_job.cpp     a worker's report and the job check
+//   worker_group_spread.cpp  spreading the workers over the targets or beasts
+//   worker_group_idle.cpp    the waiting place and the ready signal
+#include <string>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+class Worker;
+class Work;
+class Worker_Group_Work_Holder;
+class Worker_Group_Request_Accept_Hover;
+class Object_Resources_Group;
+
+class Worker_Group : public Worker_Group_Base, public Holder_Access {
+public:
+    using Worker_Group_Type = game::Worker_Group_Type;
+    static constexpr float kReadyWaitSeconds = 1;     // game time after the last arrival
+    static constexpr float kAcceptMarkerSeconds = 2;  // game time
+    static constexpr float kHomeStoppingDistance = 0.1f;
+
+    // Members split off into temporary groups (hurt, tired or pregnant ones).
+    std::vector<eng::Ref<Base_Object>> workersTemporary;
+    int resourcesToFinished = 0;
+
+    void OnCreate() override;
+
+    // --- members ---
+    void AddWorkerToGroup(Base_Object& worker) override;
+    void SetWorkers(std::vector<eng::Ref<Base_Object>> list) { workers = std::move(list); }
+    void SetGroupType(Worker_Group_Type type) { worker_Group_Type = type; }
+    bool m_IsFull() const override;
+    Worker* WorkerAt(std::size_t i) const;
+    int GetMyWorkerIndex(const Base_Object* w) const;
+    std::vector<std::string> GetAllSkinColor() const override;
+
+    // --- queries ---
+    bool IsCurrentWorkNotFinished() const override;
+    bool IsCurrentBirthingOrHealing() const;
+    bool IsAnyWorkerHurt() const override;
+    bool IsAllWorkersIdle() const;
+    bool IsAllWorkerWanderAroundMap() const override;
+    int GetHurtCount() const;
+    int m_ResourcesToFinished();
+    bool m_IsJobDone() const override;
+    bool IsHolderEmpty() const override;
+    std::string m_WorkUID() const override;
+    int GetCurrentWorkCount() const override;
+    Work* m_Work() const { return work.get(); }
+    Worker_Group_Work_Holder* m_WorkerGroupWorkHolder() const { return worker_Group_Work_Holder.get(); }
+    Worker_Group_Request_Accept_Hover* m_WorkerGroupRequestAcceptHover() const { return accept_Hover.get(); }
+
+    // --- actions on every member ---
+    void WakeUpAllWorker();
+    void ClearWorkersJobs();
+    void StopWanderIdle() override;
+
+    // --- taking work ---
+    void AddQueueList(Worker_Group_Type type, Resource_List targets, bool isUpgrading, bool isCleaning,
+                      int upgradeToTier, int farmTier, bool isHealing, bool isNotShowAcceptedHover) override;
+    void AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) override;
+    void MarkResources(const std::string& workerUID, bool isMark, bool isUpgrading, bool isCleaning, int upgradeToTier,
+                       int farmTier, bool isNotSave);
+
+    // --- a worker's report and the job check ---
+    bool IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) override;
+    void OnWorkersJobDone();
+    void ForceRunOnWorkersJobDone() { OnWorkersJobDone(); }
+    void ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump);
+    bool StealOtherPickUp(Base_Object* thief) override;
+
+    // --- spreading ---
+    void RunFromWorkHolder(bool isOnlyIdleWorker, bool isFromNewWorker);
+    void RunFromWorkHolder(Worker& w);
+    void AssignEqualWork(Resource_List& targets, const std::vector<Worker*>& list, int farmGroupTier, bool isForce);
+    void AssignEqualBeast(Beast_List& beasts, const std::vector<Worker*>& list, bool isForce);
+    bool IsAlreadyDone(const Object_Resources& resource) const;
+    Object_Resources* GetNearestWork(const Resource_List& list, eng::Vec3 pos, bool isCheckAlreadyDone) const;
+    Beast* GetNearestBeast(const Beast_List& list, eng::Vec3 pos) const;
+    void AssignIdleWorkerToHelpOther(Base_Object* newWorker) override;
+    void WorkOnFarmSameTier(Worker& worker, Object_Resources_Group& group);
+
+    // --- waiting place and ready signal ---
+    Action_Positions* m_KingIdlePositions() override;
+    void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) override;
+    void OnReachIdlePosition() override;
+    void ReturnIdlePosition() override;
+    void RequestForNormalIdlePosition() override;
+    void GoOutToTemporaryIdlePosition();
+    bool IsReadyWaitRunning() const { return readyWait_.IsRunning(); }
+
+private:
+    std::vector<Worker*> Members() const;
+    // Orders w to a slot of the current waiting place; where the place has no free slot, w stays
+    // where it is and counts as arrived at once.
+    void OrderHome(Worker& w, bool withArrival);
+    void OrderOnto(Worker& w, Object_Resources& target);
+    void OrderOnto(Worker& w, Beast& beast);
+    // Ends the job; force ends it with targets unfinished.
+    void FinishJob(bool force);
+    // A group with nobody to do the job lets it go at once instead of holding it for ever.
+    void DropJobWithoutWorkers();
+    bool IsBlockedFromQueue() const;
+    eng::Routine ReadyWait();
+
+    eng::Ref<Work> work;
+    eng::Ref<Worker_Group_Work_Holder> worker_Group_Work_Holder;
+    eng::Ref<Worker_Group_Request_Accept_Hover> accept_Hover;
+    eng::RoutineHandle readyWait_;
+};
+
+}  // namespace game

@@ -1,0 +1,106 @@
+// The group's waiting place between requests (a fixed place near the King, a queue place or a
+// temporary place), the walk home, the 1 s wait after the last arrival and the ready signal.
+// Only a group at a fixed place raises onReadyToOrder.
+#include <algorithm>
+
+#include "game/foundation/debugger.h"
+#include "game/requests/work.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_work_holder.h"
+#include "game/units/idle_position.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+
+namespace game {
+
+bool Worker_Group::IsBlockedFromQueue() const {
+    // A main group whose split-off workers are not yet on a heal or rest job waits for them.
+    if (!isTemporaryGroup) {
+        for (const eng::Ref<Base_Object>& ref : workersTemporary) {
+            Base_Object* w = ref.get();
+            Worker_Group_Base* tg = w ? w->entity().GetComponentInParent<Worker_Group_Base>() : nullptr;
+            if (tg && tg != this && !tg->isHealing) return true;
+        }
+    }
+    // The house queue that keeps a temporary group waiting comes with the houses.
+    return false;
+}
+
+Action_Positions* Worker_Group::m_KingIdlePositions() {
+    if (Action_Positions* fixed = king_Idle_Positions.get()) return fixed;
+    Idle_Position* idle = Idle_Position::Get();
+    if (!idle) return nullptr;
+    // The entry is asked for each time: the keeper's list moves its entries.
+    Idle_Position::TemporaryIdlePosition& entry = idle->GetTemporaryIdlePosition(this);
+    const int turn = idle->GetIndexOfMyGroup(this);
+    const auto& queue = idle->temporaryIdlePositionForQueue;
+    if (IsBlockedFromQueue() || turn < 0 || turn >= static_cast<int>(queue.size()) || IsCurrentWorkNotFinished() ||
+        !m_IsJobDone())
+        return entry.kingIdlePositions.get();
+    WakeUpAllWorker();
+    return queue[static_cast<std::size_t>(turn)].get();
+}
+
+void Worker_Group::CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {
+    if (isForce) {
+        // The request bubble comes with the request deck; a fixed place asks for a request.
+        Action_Positions* place = m_KingIdlePositions();
+        if (place && !place->m_IsTemporary()) onReadyToOrder.Invoke(this, true);
+        return;
+    }
+    if (!m_IsJobDone() && !(isFromTempIdlePositionFill && IsAnyWorkerHurt())) return;
+    RequestForNormalIdlePosition();
+    for (Worker* w : Members()) OrderHome(*w, true);
+}
+
+void Worker_Group::OnReachIdlePosition() {
+    Action_Positions* place = m_KingIdlePositions();
+    if (place && place->m_IsTemporary() && !place->m_IsQueue()) {
+        for (Worker* w : Members())
+            if (w->IsOrderFinishedWithoutMoveCheck() && !w->isSleep) w->OnMoved();
+        return;
+    }
+    // Splitting off hurt workers comes with the houses.
+    if (!IsAllWorkersIdle()) return;
+    StopRoutine(readyWait_);
+    readyWait_ = StartRoutine(ReadyWait());
+}
+
+eng::Routine Worker_Group::ReadyWait() {
+    float timer = kReadyWaitSeconds;
+    while (timer > 0) {
+        timer = std::max(0.0f, timer - Debugger::GameDeltaTime());
+        co_await eng::NextFrame{};
+    }
+    if (workers.empty()) co_return;
+    Action_Positions* place = m_KingIdlePositions();
+    if (!place || place->m_IsTemporary()) co_return;
+    onReadyToOrder.Invoke(this, false);
+}
+
+void Worker_Group::ReturnIdlePosition() {
+    if (Action_Positions* fixed = king_Idle_Positions.get()) fixed->ReturnAll();
+    king_Idle_Positions.reset();
+    onReturnIdlePostion.Invoke(this);
+    if (Idle_Position* idle = Idle_Position::Get()) idle->GetTemporaryIdlePosition(this);
+}
+
+void Worker_Group::RequestForNormalIdlePosition() {
+    Idle_Position* idle = Idle_Position::Get();
+    if (!idle) return;
+    if (static_cast<int>(King_Groups::worker_Groups.get().size()) >= idle->m_CenterKingIdlePositionCount()) return;
+    const std::vector<Worker*> list = Members();
+    if (!std::all_of(list.begin(), list.end(), [](Worker* w) { return w->isSleep; })) return;
+    Action_Positions* place = m_KingIdlePositions();
+    if (!place || !place->m_IsTemporary()) return;
+    if (King_Idle_Positions* free = idle->GetKingIdlePosition()) king_Idle_Positions = free;
+}
+
+void Worker_Group::GoOutToTemporaryIdlePosition() {
+    Idle_Position* idle = Idle_Position::Get();
+    if (!idle || !idle->IsTemporaryIdlePositionHad(this)) return;
+    ReturnIdlePosition();
+    CheckIsReadyToOrder(false, false);
+}
+
+}  // namespace game

@@ -1,0 +1,138 @@
+// A worker's report of a finished action and the group's job check. The check runs as the finish
+// call of every order the group gives, so it may run several times for one job, even several
+// times in one frame: each run reads the counts afresh, and the job ends exactly once.
+#include "engine/core/log.h"
+#include "game/requests/work.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_work_holder.h"
+#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_group.h"
+
+namespace game {
+
+bool Worker_Group::IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) {
+    if (work->workData.isJobDone) return true;
+    Worker* w = dynamic_cast<Worker*>(worker);
+    if (!w) return false;
+    if (isCleaning) {
+        if (GetCurrentWorkCount() > 0) {
+            AssignIdleWorkerToHelpOther(nullptr);
+            return false;
+        }
+        w->StopAllWork();
+        OnWorkersJobDone();
+        return true;
+    }
+    Worker_Command* c = w->m_ObjectCommand();
+    Object_Resources* node = c ? c->m_TargetResource() : nullptr;
+    if (node && node->IsJobUnfinished()) {
+        Object_Resources_Group* farm = node->m_ObjectResourcesGroup();
+        if (isUseFarmGroupTier && farm) WorkOnFarmSameTier(*w, *farm);
+        else OrderOnto(*w, *node);
+        return false;
+    }
+    const bool special = worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer;
+    if (special && IsCurrentWorkNotFinished()) {
+        AssignIdleWorkerToHelpOther(nullptr);
+        return false;
+    }
+    w->StopAllWork();
+    OnWorkersJobDone();
+    return true;
+}
+
+void Worker_Group::OnWorkersJobDone() {
+    // A job that ended already: a late finish call of one of its orders changes nothing.
+    if (!work || work->workData.isJobDone) return;
+    const std::vector<Worker*> list = Members();
+    if (isHealing) {
+        for (Worker* w : list) {
+            if (isHealingStamina && w->m_SaveData().isTire) return;
+            if (!isHealingStamina && w->m_IsHurt()) return;
+        }
+    }
+    if (IsAnyWorkerHurt()) {
+        bool anyWell = false;
+        for (Worker* w : list) {
+            const Worker_Hurt* hurt = w->m_WorkerHurt();
+            if (isHealing && w->m_IsHurt() && hurt && hurt->healTimer > 0) return;
+            if (!w->m_IsHurt()) {
+                anyWell = true;
+                break;
+            }
+        }
+        if (!anyWell) {
+            if (IsAllWorkersIdle()) FinishJob(true);
+            return;
+        }
+    }
+    if (GetCurrentWorkCount() > 0) {
+        RunFromWorkHolder(true, false);
+        return;
+    }
+    if (!complicateWorkData.resAfterClean.empty()) {
+        for (Worker* w : list)
+            if (!w->m_PickUpDatas().empty()) {
+                w->WalkToDropItems();
+                return;
+            }
+        for (Worker* w : list)
+            if (w->m_ObjectInventory().currentResources > 0) {
+                w->ReDelivery();
+                return;
+            }
+        ClearWork(true, false, true);
+        Resource_List next = std::move(complicateWorkData.resAfterClean);
+        complicateWorkData.resAfterClean.clear();
+        bool anyAlive = false;
+        for (const eng::Ref<Object_Resources>& r : next) anyAlive = anyAlive || (r && r->m_IsAlive());
+        if (anyAlive) {
+            const Worker_Group_Base* owner = complicateWorkData.worker_Group.get();
+            AddQueueList(owner ? owner->worker_Group_Type : worker_Group_Type, std::move(next), false, false, -1,
+                         complicateWorkData.farmTier, false, false);
+            return;
+        }
+    }
+    FinishJob(false);
+}
+
+void Worker_Group::FinishJob(bool force) {
+    complicateWorkData = ComplicateWorkData{};
+    const std::vector<Worker*> list = Members();
+    if (!force) {
+        bool carrying = false;
+        for (Worker* w : list) {
+            if (w->m_IsHurt()) continue;
+            const bool idle = w->m_ObjectState().m_State() == Object_State::State::Idle;
+            if (!w->m_PickUpDatas().empty()) {
+                carrying = true;
+                if (idle) w->WalkToDropItems();
+            } else if (w->m_ObjectInventory().currentResources > 0) {
+                carrying = true;
+                if (idle) w->ReDelivery();
+            } else {
+                w->TryToStealOtherPickUpWork(true);
+            }
+        }
+        // Checked again when those deliveries end (their finish call).
+        if (carrying) return;
+    }
+    work->workData.isJobDone = true;
+    WakeUpAllWorker();
+    if ((isHealing || isHealingStamina) && !isTemporaryGroup) isHealingStamina = false;
+    ClearWork(force, force, false);
+    if (!isTemporaryGroup) RunFromWorkHolder(false, false);
+    work->workData.object_Resources.clear();
+    work->workData.beast.clear();
+    buildTarget.reset();
+}
+
+void Worker_Group::ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump) {
+    work->ClearWork(worker_Group_Work_Holder.get(), false, isForceDelete, isFromDead);
+    if (!isFromAutomaticAfterCleanStump && !isTemporaryGroup) CheckIsReadyToOrder(false, false);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "game/requests/worker_group_work_holder.h"
+
+#include "game/world/building_upgrade.h"
+#include "game/world/neighbour_units.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_invisible_built.h"
+
+namespace game {
+
+void Worker_Group_Work_Holder::AddAndMarkObjectResource(Object_Resources& resource, bool isMark, bool upgrading,
+                                                        bool cleaning, int toTier, int tier) {
+    object_Resources.emplace_back(&resource);
+    resource.m_IsMarked(isMark);
+    isCleaning = cleaning;
+    isUpgrading = upgrading;
+    isBirthing = false;
+    isHealing = false;
+    upgradeToTier = toTier + 1;
+    farmTier = tier;
+}
+
+void Worker_Group_Work_Holder::AddBeast(Beast& beast) {
+    beasts.emplace_back(&beast);
+    beast.isMarked = true;
+}
+
+void Worker_Group_Work_Holder::CleanUp() {
+    for (const eng::Ref<Object_Resources>& r : object_Resources) {
+        Object_Resources* t = r.get();
+        if (!t) continue;
+        t->m_IsMarked(false);
+        if (auto* detector = t->entity().GetComponent<Object_Resources_Clean_Detector>()) detector->isMarked = false;
+        if (t->m_WorkerGroupType() == Worker_Group_Type::Builder) t->MarkAsUpgradable();
+    }
+    for (const eng::Ref<Beast>& b : beasts)
+        if (b) b->isMarked = false;
+    JustClearResource();
+}
+
+void Worker_Group_Work_Holder::JustClearResource() {
+    object_Resources.clear();
+    beasts.clear();
+    isBirthing = false;
+    isHealing = false;
+}
+
+int Worker_Group_Work_Holder::GetUpgradingObjectResourcesCount() const {
+    if (!isUpgrading) return 0;
+    int n = 0;
+    for (const eng::Ref<Object_Resources>& r : object_Resources) {
+        const Building_Upgrade* up = r ? r->entity().GetComponent<Building_Upgrade>() : nullptr;
+        if (up && up->m_IsNeedUpgrade() && up->m_Tier() < upgradeToTier) ++n;
+    }
+    return n;
+}
+
+int Worker_Group_Work_Holder::GetObjectResourcesUnfinishedCount() const {
+    if (isHealing) return 0;
+    int n = 0;
+    for (const eng::Ref<Object_Resources>& r : object_Resources)
+        if (r && (isCleaning ? !r->m_IsClean() : r->m_IsAlive())) ++n;
+    return n;
+}
+
+int Worker_Group_Work_Holder::GetBeastsUnfinishedCount() const {
+    int n = 0;
+    for (const eng::Ref<Beast>& b : beasts)
+        if (b && !b->m_IsDead) ++n;
+    return n;
+}
+
+int Worker_Group_Work_Holder::GetCurrentWorkCount() const {
+    return GetUpgradingObjectResourcesCount() + GetObjectResourcesUnfinishedCount() + GetBeastsUnfinishedCount();
+}
+
+bool Worker_Group_Work_Holder::m_IsFarmerBuildingFarm() const {
+    const Object_Resources* first = object_Resources.empty() ? nullptr : object_Resources.front().get();
+    return first && first->entity().GetComponent<Object_Resources_Invisible_Built>();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// The targets a group's job has marked, with the request's flags, and the counts of what is
+// left: these decide whether the group spreads its workers again or its job is over.
+#include "engine/scene/component.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+class Worker_Group_Work_Holder : public eng::Component {
+public:
+    Resource_List object_Resources;  // in the order marked; a target may be there twice
+    Beast_List beasts;
+    bool isBirthing = false;
+    bool isHealing = false;
+    bool isCleaning = false;
+    bool isUpgrading = false;
+    int upgradeToTier = 0;  // the request's tier plus 1: 0 for a request without an upgrade
+    int farmTier = 0;
+
+    void AddAndMarkObjectResource(Object_Resources& resource, bool isMark, bool isUpgrading, bool isCleaning,
+                                  int upgradeToTier, int farmTier);
+    void AddBeast(Beast& beast);
+    // Unmarks every target and beast, then empties the lists.
+    void CleanUp();
+    void JustClearResource();
+
+    int GetUpgradingObjectResourcesCount() const;
+    int GetObjectResourcesUnfinishedCount() const;
+    int GetBeastsUnfinishedCount() const;
+    int GetCurrentWorkCount() const;
+    // The first target is a farm being built.
+    bool m_IsFarmerBuildingFarm() const;
+    bool IsEmpty() const { return object_Resources.empty() && beasts.empty(); }
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/units/temporary_group.h"
+
+#include "game/units/idle_position.h"
+#include "game/units/worker.h"
+
+namespace game {
+
+void Temporary_Group::Initialize(const std::vector<Worker*>& workers, Worker_Group_Base& group) {
+    worker_Group = &group;
+    isFinish = false;
+    group.isTemporaryGroup = true;
+    if (!workers.empty()) group.worker_Group_Type = workers.front()->m_WorkerGroupType();
+    group.workers.clear();
+    for (Worker* w : workers) group.workers.emplace_back(w);
+    group.king_Idle_Positions.reset();
+    if (Idle_Position* idle = Idle_Position::Get())
+        group.transform().SetLocalPosition(idle->GetTemporaryIdlePosition(&group).pos);
+}
+
+Worker_Group_Base* Worker_Temporary_Group::ActiveGroup() const {
+    if (!isUsing || !temporary_Group || temporary_Group->isFinish) return nullptr;
+    return temporary_Group->m_WorkerGroup();
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Resting between jobs: a worker whose group waits on a temporary place away from the King lies
+// down there once nothing of the job is left; near the King, or in the queue, it stays up.
+// Houses (which may also keep a worker up or put it to sleep) come with their own part.
+#include "game/units/framework/object_animation.h"
+#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/units/worker_parts.h"
+
+namespace game {
+
+bool Worker::m_IsSleepable() {
+    const Worker_Group_Base* g = m_WorkerGroup();
+    if (!g || g->isHealing || g->isHealingStamina) return false;
+    if (const Worker_Hurt* hurt = m_WorkerHurt(); hurt && hurt->isHurt && hurt->healTimer > 0) return false;
+    return g->GetCurrentWorkCount() <= 0;
+}
+
+void Worker::OnMoved() {
+    Worker_Group_Base* g = m_WorkerGroup();
+    const Action_Positions* place = g ? g->m_KingIdlePositions() : nullptr;
+    if (!place || !place->m_IsTemporary() || place->m_IsQueue() || !m_IsSleepable()) return;
+    if (Object_Animation* a = m_ObjectAnimation()) a->PlaySleep();
+    isSleep = true;
+}
+
+void Worker::GoToSleep() {
+    Worker_Group_Base* g = m_WorkerGroup();
+    Worker_Command* c = m_ObjectCommand();
+    if (!g || !c) return;
+    g->ReturnIdlePosition();
+    c->OrderToMove(nullptr, g->m_KingIdlePositions(), [this] { OnMoved(); }, 0.1f);
+}
+
+void Worker::ReDelivery() {
+    const eng::Vec3 unload = GetUnloadTransform();
+    StopAllWork();
+    if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(unload, [this] { Delivery(); }, 0.1f);
+}
+
+void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal) {
+    Worker_Group_Base* g = m_WorkerGroup();
+    if (g && g->StealOtherPickUp(this)) return;  // queued and walked to by AddPickUpNode
+    if (!isReturnToIdlePositionIfFailedToSteal || !g) return;
+    if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(nullptr, g->m_KingIdlePositions(), nullptr, 0.1f);
+}
+
+void Worker_Movement::OnFinishMoveCallback() {
+    Object_Movement::OnFinishMoveCallback();
+    Worker* w = Body();
+    Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+    if (!g || w->isWanderingWorker || !g->IsHolderEmpty() || !w->IsOrderFinished()) return;
+    const Action_Positions* place = g->m_KingIdlePositions();
+    if (place && place->m_IsTemporary() && !place->m_IsQueue()) w->OnMoved();
+}
+
+}  // namespace game

@@ -1,0 +1,95 @@
+// The work record's key, the holder's counts and ending a record; and a hunt shared out over
+// its beasts.
+#include <gtest/gtest.h>
+
+#include "game/requests/build_requests.h"
+#include "game/requests/work.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_work_holder.h"
+#include "game/units/worker_command.h"
+#include "game/world/neighbour_units.h"
+#include "tests/support/unit_fixture.h"
+
+using namespace game;
+using testing_support::Unit_Fixture;
+
+namespace {
+
+class WorkTest : public Unit_Fixture {
+protected:
+    Beast& MakeBeast(const char* uid, eng::Vec3 at) {
+        eng::Entity& e = world().CreateEntity(uid);
+        e.transform().SetPosition(at);
+        Beast& b = e.AddComponent<Beast>();
+        b.m_UID = uid;
+        return b;
+    }
+};
+
+TEST_F(WorkTest, TheKeyIsTheFirstTargetsElseTheFirstBeasts) {
+    Work& work = world().CreateEntity("Work").AddComponent<Work>();
+    EXPECT_TRUE(work.workData.isJobDone);
+    EXPECT_EQ(work.workData.GetWorkUID(), "");
+    work.AddWork(Worker_Group_Type::Hunter, Beast_List{&MakeBeast("BEAST_1_0_1", {1, 0, 1})});
+    EXPECT_FALSE(work.workData.isJobDone);
+    EXPECT_EQ(work.workData.GetWorkUID(), "BEAST_1_0_1");
+    work.AddWork(Worker_Group_Type::Woodcutter, Resource_List{nodes[1], nodes[0]});
+    EXPECT_EQ(work.workData.GetWorkUID(), nodes[1]->m_UID());
+}
+
+TEST_F(WorkTest, HolderCountsFollowTheRequestsKind) {
+    Worker_Group_Work_Holder& h = world().CreateEntity("Holder").AddComponent<Worker_Group_Work_Holder>();
+    h.AddAndMarkObjectResource(*nodes[0], true, false, false, -1, -1);
+    EXPECT_EQ(h.upgradeToTier, 0);  // no upgrade is stored as 0
+    EXPECT_TRUE(nodes[0]->m_IsMarked());
+    EXPECT_EQ(h.GetCurrentWorkCount(), 1);
+    nodes[0]->Gathering(1000, nullptr);  // felled
+    EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
+    h.isCleaning = true;  // a felled tree still has its stump to clear
+    EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), nodes[0]->m_IsClean() ? 0 : 1);
+    h.isHealing = true;
+    EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
+    h.AddAndMarkObjectResource(*nodes[1], true, true, false, 1, -1);
+    EXPECT_EQ(h.upgradeToTier, 2);
+    h.CleanUp();
+    EXPECT_TRUE(h.IsEmpty());
+    EXPECT_FALSE(nodes[0]->m_IsMarked() || nodes[1]->m_IsMarked());
+}
+
+TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
+    Worker_Group& g = CreateWorkerGroupObject(world());
+    g.worker_Group_Type = Worker_Group_Type::Hunter;
+    Beast& b = MakeBeast("BEAST_9_0_9", {9, 0, 9});
+    Worker& h = MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g);
+    g.AddWorkerToGroup(h);
+    g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&b}, true);
+    EXPECT_TRUE(b.isMarked);
+    ASSERT_EQ(data().save_Work_Lists.datas.size(), 1u);
+    Work& work = *g.m_Work();
+    work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
+    EXPECT_TRUE(b.isMarked);  // still alive: nothing changes
+    EXPECT_EQ(data().save_Work_Lists.datas.size(), 1u);
+    b.m_IsDead = true;
+    work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
+    EXPECT_FALSE(b.isMarked);
+    EXPECT_TRUE(data().save_Work_Lists.datas.empty());
+}
+
+TEST_F(WorkTest, HuntersGoOneToEachBeastNearestFirstTheLastHunterToTheNearest) {
+    Worker_Group& g = CreateWorkerGroupObject(world());
+    g.worker_Group_Type = Worker_Group_Type::Hunter;
+    Beast& far = MakeBeast("far", {0, 0, 12});
+    Beast& near = MakeBeast("near", {3, 0, 0});
+    Beast& mid = MakeBeast("mid", {-6, 0, 0});
+    std::vector<Worker*> hunters;
+    for (int i = 0; i < 3; ++i) {
+        hunters.push_back(&MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g));
+        g.AddWorkerToGroup(*hunters.back());
+    }
+    g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&far, &near, &mid}, true);
+    EXPECT_EQ(hunters[2]->m_ObjectCommand()->m_TargetBeast(), &near);
+    EXPECT_EQ(hunters[1]->m_ObjectCommand()->m_TargetBeast(), &mid);
+    EXPECT_EQ(hunters[0]->m_ObjectCommand()->m_TargetBeast(), &far);
+}
+
+}  // namespace
