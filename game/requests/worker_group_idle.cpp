@@ -54,6 +54,11 @@ void Worker_Group::CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePosition
 }
 
 void Worker_Group::OnReachIdlePosition() {
+    // A job taken while the workers walked home found nobody free: they start on it now.
+    if (!m_IsJobDone() && IsCurrentWorkNotFinished()) {
+        RunFromWorkHolder(true, false);
+        return;
+    }
     Action_Positions* place = m_KingIdlePositions();
     if (place && place->m_IsTemporary() && !place->m_IsQueue()) {
         for (Worker* w : Members())

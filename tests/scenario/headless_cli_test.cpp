@@ -2,7 +2,6 @@
 // day away.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,13 +99,16 @@ TEST_F(HeadlessCli, AFullDiskIsReportedKeepsTheOldSaveAndFailsTheRun) {
     ASSERT_EQ(Run("--simulate 2"), 0);
     const eng::Json before = Read("vlm");
     ASSERT_TRUE(before.is_object());
-    const std::string report = (dir_ / "full.txt").string();
+    // The report comes back through a pipe, which no file size limit touches.
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        const int out = ::open(report.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, 1);
-        ::dup2(out, 2);
+        ::dup2(pipeEnds[1], 1);
+        ::dup2(pipeEnds[1], 2);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
         std::signal(SIGXFSZ, SIG_IGN);  // kept across exec
         rlimit limit{};
         ::getrlimit(RLIMIT_FSIZE, &limit);
@@ -116,20 +118,22 @@ TEST_F(HeadlessCli, AFullDiskIsReportedKeepsTheOldSaveAndFailsTheRun) {
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    std::ifstream in(report);
-    std::stringstream text;
-    text << in.rdbuf();
     // The backup timer's save point at 30 s, then the save on leaving.
-    EXPECT_NE(text.str().find("error: Progress could not be saved: File too large (" + (dir_ / "vlm_bk").string()),
+    EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm_bk").string()),
               std::string::npos)
-        << text.str();
-    EXPECT_NE(text.str().find("error: Progress could not be saved: File too large (" + (dir_ / "vlm").string() + ";"),
+        << report;
+    EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm").string() + ";"),
               std::string::npos)
-        << text.str();
+        << report;
     EXPECT_EQ(Read("vlm"), before);
     EXPECT_FALSE(fs::exists(dir_ / "vlm_bk"));
     EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));

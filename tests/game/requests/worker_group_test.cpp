@@ -145,6 +145,36 @@ TEST_F(WorkerGroupTest, CutsEndsOnceWhenEverythingIsDeliveredAndSignalsReadyASec
     EXPECT_TRUE(data().save_Work_Lists.datas.empty());
 }
 
+TEST_F(WorkerGroupTest, AFollowUpBecomesANewJobOnceTheFirstIsDeliveredAndEndsWhenItsTargetIsGone) {
+    Hire({0, 0, 0});
+    Object_Resources* first = nodes[0];
+    Object_Resources* then = nodes[1];
+    wg->complicateWorkData.worker_Group = wg;
+    wg->complicateWorkData.resAfterClean = {then};
+    Cut({first});
+    Worker_Group_Request_Accept_Hover* hover = wg->m_WorkerGroupRequestAcceptHover();
+    ASSERT_TRUE(Until([&] { return wg->m_WorkUID() == then->m_UID(); }, 60));
+    // The first job is over and delivered, its record gone; the follow-up is a job of its own.
+    EXPECT_FALSE(first->m_IsAlive());
+    EXPECT_EQ(FloorWood(), 3);
+    EXPECT_FALSE(wg->m_IsJobDone());
+    EXPECT_TRUE(then->m_IsMarked());
+    ASSERT_EQ(data().save_Work_Lists.datas.size(), 1u);
+    EXPECT_EQ(data().save_Work_Lists.datas[0].uid, then->m_UID());
+    EXPECT_TRUE(hover->IsShown());
+    EXPECT_TRUE(wg->complicateWorkData.resAfterClean.empty());
+    ASSERT_TRUE(Until([&] { return wg->m_IsJobDone(); }, 60));
+    EXPECT_EQ(FloorWood(), 6);
+
+    // A follow-up whose target went meanwhile: the job simply ends.
+    Object_Resources* third = SpawnTree({-6, 0, -4});
+    wg->complicateWorkData.resAfterClean = {first};  // felled above
+    Cut({third});
+    ASSERT_TRUE(Until([&] { return wg->m_IsJobDone(); }, 60));
+    EXPECT_FALSE(third->m_IsAlive());
+    EXPECT_TRUE(data().save_Work_Lists.datas.empty());
+}
+
 TEST_F(WorkerGroupTest, ThreeTargetsTwoWorkersOneTargetEachTheThirdWhenOneIsFree) {
     Worker& w1 = Hire({0, 0, 0});
     Worker& w2 = Hire({0, 0, 0});
