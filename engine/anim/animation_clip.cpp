@@ -52,25 +52,16 @@ float ClipTrack::lastKeyTime() const {
     return std::max({LastTime(position), LastTime(scale), LastTime(alpha), LastTime(active), LastTime(sprite)});
 }
 
-void ClipTrack::Apply(Entity& target, float t) const {
+void ClipTrack::Apply(Entity& target, const std::vector<AnimationTarget*>& receivers, float t) const {
     if (!position.empty()) target.transform().SetLocalPosition(Linear(position, t));
     if (!scale.empty()) target.transform().SetLocalScale(Linear(scale, t));
     if (!alpha.empty() || !sprite.empty()) {
-        for (Component* c : target.GetComponents<Component>()) {
-            auto* receiver = dynamic_cast<AnimationTarget*>(c);
-            if (!receiver) continue;
+        for (AnimationTarget* receiver : receivers) {
             if (!alpha.empty()) receiver->SetAnimatedAlpha(Linear(alpha, t));
             if (!sprite.empty()) receiver->SetAnimatedSprite(Held(sprite, t));
         }
     }
     if (!active.empty()) target.SetActive(Held(active, t));
-}
-
-void AnimationClip::Apply(Entity& root, float t) const {
-    for (const ClipTrack& track : tracks) {
-        Transform* target = track.path.empty() ? &root.transform() : root.transform().Find(track.path);
-        if (target) track.Apply(target->entity(), t);
-    }
 }
 
 ClipResult AnimationClip::FromJson(const json& j, const SpriteFinder& findSprite) {

@@ -23,6 +23,7 @@
 namespace eng {
 
 class Entity;
+class AnimationTarget;
 
 template <class T>
 struct ClipKey {
@@ -39,8 +40,9 @@ struct ClipTrack {
     std::vector<ClipKey<SpritePtr>> sprite;
 
     float lastKeyTime() const;
-    // Writes the values at a time into the target (only what the track keys).
-    void Apply(Entity& target, float time) const;
+    // Writes the values at a time into the target (only what the track keys); receivers are
+    // the target's components that take alpha and sprites.
+    void Apply(Entity& target, const std::vector<AnimationTarget*>& receivers, float time) const;
 };
 
 using SpriteFinder = std::function<SpritePtr(const std::string&)>;
@@ -58,10 +60,7 @@ class AnimationClip {
 public:
     std::string name;
     float length = 0;  // seconds
-    std::vector<ClipTrack> tracks;
-
-    // Applies every track at a time in 0..length, finding children from the animated object.
-    void Apply(Entity& root, float time) const;
+    std::vector<ClipTrack> tracks;  // applied through a ClipBinding (clip_binding.h)
 
     // Sprite names are resolved through findSprite; keys of missing sprites are dropped.
     static ClipResult FromJson(const nlohmann::json& j, const SpriteFinder& findSprite);

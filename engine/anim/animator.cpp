@@ -37,6 +37,12 @@ void Animator::SetController(ControllerPtr controller) {
     exitedState_ = -1;
     entering_ = false;
     progress_ = 0;
+    ++valuesVersion_;
+    triedState_ = -1;
+    if (applying_)
+        rebind_ = true;
+    else
+        ResetBindings();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
     state_ = controller_->defaultState;
@@ -53,25 +59,42 @@ int Animator::Index(const std::string& name, ParameterType type) const {
     return -1;
 }
 
+int Animator::ParameterId(const std::string& name) const { return controller_ ? controller_->FindParameter(name) : -1; }
+
+bool Animator::IsOfType(int id, ParameterType type) const {
+    return controller_ && id >= 0 && id < static_cast<int>(values_.size()) && controller_->parameters[id].type == type;
+}
+
+void Animator::Set(int id, int value) {
+    if (values_[id] == value) return;
+    values_[id] = value;
+    ++valuesVersion_;
+}
+
+void Animator::SetInteger(int id, int value) {
+    if (IsOfType(id, ParameterType::Int)) Set(id, value);
+}
+int Animator::GetInteger(int id) const { return IsOfType(id, ParameterType::Int) ? values_[id] : 0; }
+
 void Animator::SetInteger(const std::string& name, int value) {
-    if (int p = Index(name, ParameterType::Int); p >= 0) values_[p] = value;
+    if (int p = Index(name, ParameterType::Int); p >= 0) Set(p, value);
 }
 int Animator::GetInteger(const std::string& name) const {
     int p = Index(name, ParameterType::Int);
     return p >= 0 ? values_[p] : 0;
 }
 void Animator::SetBool(const std::string& name, bool value) {
-    if (int p = Index(name, ParameterType::Bool); p >= 0) values_[p] = value ? 1 : 0;
+    if (int p = Index(name, ParameterType::Bool); p >= 0) Set(p, value ? 1 : 0);
 }
 bool Animator::GetBool(const std::string& name) const {
     int p = Index(name, ParameterType::Bool);
     return p >= 0 && values_[p] != 0;
 }
 void Animator::SetTrigger(const std::string& name) {
-    if (int p = Index(name, ParameterType::Trigger); p >= 0) values_[p] = 1;
+    if (int p = Index(name, ParameterType::Trigger); p >= 0) Set(p, 1);
 }
 void Animator::ResetTrigger(const std::string& name) {
-    if (int p = Index(name, ParameterType::Trigger); p >= 0) values_[p] = 0;
+    if (int p = Index(name, ParameterType::Trigger); p >= 0) Set(p, 0);
 }
 bool Animator::HasParameter(const std::string& name) const {
     return controller_ && controller_->FindParameter(name) >= 0;
@@ -137,43 +160,59 @@ void Animator::ApplyPose() {
     const float len = s->clip->length;
     float local = len <= 0 ? 0.0f : s->loop ? std::fmod(progress_, len) : std::min(progress_, len);
     if (s->speed * speed < 0) local = len - local;
-    s->clip->Apply(entity(), local);
+    // Held: a track's switch may reach code that swaps the controller, which then rebinds after.
+    const ClipPtr clip = s->clip;
+    applying_ = true;
+    bindings_[state_].Apply(*clip, entity(), local);
+    applying_ = false;
+    if (rebind_) ResetBindings();
+}
+
+void Animator::ResetBindings() {
+    rebind_ = false;
+    bindings_.assign(controller_ ? controller_->states.size() : 0, {});
 }
 
 void Animator::Step(float dt) {
     if (!controller_ || state_ < 0) return;
-    // Names are copied: a listener may swap the controller.
+    // The controller is held for the calls: a listener may swap it, and the names passed are its.
+    const ControllerPtr held = controller_;
     if (entering_) {
         entering_ = false;
         if (exitedState_ >= 0) {
-            std::string exited = controller_->states[exitedState_].name;
+            const std::string& exited = held->states[exitedState_].name;
             exitedState_ = -1;
             onStateExit.Invoke(exited, exitedTime_);
         }
         if (!controller_ || state_ < 0) return;
         ApplyPose();
-        std::string entered = currentStateName();
-        onStateEnter.Invoke(entered, 0.0f);
+        const ControllerPtr entered = controller_;
+        onStateEnter.Invoke(currentStateName(), 0.0f);
         return;
     }
     progress_ += dt * std::fabs(speed * state()->speed);
-    for (const AnimatorTransition& t : controller_->transitions) {
-        if (!Holds(t)) continue;
+    const bool tryAll = triedVersion_ != valuesVersion_ || triedState_ != state_;
+    for (const AnimatorTransition& t : held->transitions) {
+        if ((!tryAll && !t.hasExitTime) || !Holds(t)) continue;
         for (const TransitionCondition& c : t.conditions)
-            if (c.mode == ConditionMode::Trigger) values_[c.parameter] = 0;
-        std::string exited = currentStateName();
+            if (c.mode == ConditionMode::Trigger) Set(c.parameter, 0);
+        const std::string& exited = held->states[state_].name;
         float exitedAt = normalizedTime();
         state_ = t.to;
         progress_ = 0;
         ApplyPose();
-        std::string entered = currentStateName();
+        const ControllerPtr now = controller_;
+        const std::string& entered = currentStateName();
         onStateExit.Invoke(exited, exitedAt);
         onStateEnter.Invoke(entered, 0.0f);
         return;
     }
+    triedVersion_ = valuesVersion_;
+    triedState_ = state_;
     ApplyPose();
-    std::string current = currentStateName();
-    onStateUpdate.Invoke(current, normalizedTime());
+    if (!onStateUpdate.HasListeners()) return;
+    const ControllerPtr now = controller_;
+    onStateUpdate.Invoke(currentStateName(), normalizedTime());
 }
 
 }  // namespace eng

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/clip_binding.h"
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +38,13 @@ public:
     void SetController(ControllerPtr controller);
     const ControllerPtr& controller() const { return controller_; }
     bool hasController() const { return controller_ != nullptr; }
+
+    // A parameter's id in the current controller (-1: none), for setting it every frame with
+    // no search by name. Ids change with the controller.
+    int ParameterId(const std::string& name) const;
+    // By id: an id out of range or of another type is ignored.
+    void SetInteger(int id, int value);
+    int GetInteger(int id) const;
 
     // Unknown names and names of another type are ignored with a warning (once per name).
     void SetInteger(const std::string& name, int value);
@@ -71,9 +79,11 @@ public:
 private:
     const AnimatorState* state() const;
     int Index(const std::string& name, ParameterType type) const;
+    bool IsOfType(int id, ParameterType type) const;
+    void Set(int id, int value);
     bool Holds(const AnimatorTransition& t) const;
-    void Enter(int stateIndex);
     void ApplyPose();
+    void ResetBindings();
 
     ControllerPtr controller_;
     std::vector<int> values_;
@@ -82,6 +92,14 @@ private:
     float exitedTime_ = 0;
     bool entering_ = false;  // entered since the last frame
     float progress_ = 0;     // seconds into the state, counting up
+    // Transitions without an exit time are tried again only once a parameter or the state has
+    // changed since they last all failed; those with one, every frame.
+    std::uint64_t valuesVersion_ = 0;
+    std::uint64_t triedVersion_ = 0;
+    int triedState_ = -1;
+    std::vector<ClipBinding> bindings_;  // by state
+    bool applying_ = false;
+    bool rebind_ = false;  // the controller changed while a pose was applied
     mutable std::vector<std::string> warned_;
 };
 

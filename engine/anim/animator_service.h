@@ -12,11 +12,13 @@ class AnimatorService : public WorldService {
 public:
     explicit AnimatorService(World&) {}
     void Add(Animator& a) { animators_.push_back(&a); }
-    void Remove(Animator& a) { std::erase(animators_, &a); }
+    void Remove(Animator& a);
     void OnAnimate(World& world) override;
 
 private:
-    std::vector<Animator*> animators_;  // not owned
+    std::vector<Animator*> animators_;  // not owned; null where one left during a pass
+    bool stepping_ = false;
+    bool holes_ = false;
 };
 
 }  // namespace eng

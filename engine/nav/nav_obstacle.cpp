@@ -29,6 +29,7 @@ void NavObstacle::SetCarve(bool carve) {
 }
 
 void NavObstacle::Changed() {
+    worldShapeStale_ = true;
     if (NavMesh* mesh = world().FindService<NavMesh>()) mesh->MarkDirty(*this);
 }
 
@@ -41,11 +42,14 @@ void NavObstacle::OnCreate() {
 }
 
 void NavObstacle::OnTransformChanged() {
+    worldShapeStale_ = true;
     if (!navEntry_) return;
     if (NavMesh* mesh = world().FindService<NavMesh>()) mesh->Moved(*this);
 }
 
 NavShape NavObstacle::WorldShape() const {
+    if (!worldShapeStale_) return worldShape_;
+    worldShapeStale_ = false;
     const Transform& t = transform();
     const Vec3 scale = t.lossyScale();
     NavShape s;
@@ -56,6 +60,7 @@ NavShape NavObstacle::WorldShape() const {
     const Vec3 right = t.rotation() * Vec3::Right();
     if (shape_ == NavShapeKind::Box && (std::fabs(right.x) > 1e-6f || std::fabs(right.z) > 1e-6f))
         s.yawDegrees = std::atan2(-right.z, right.x) * kRad2Deg;
+    worldShape_ = s;
     return s;
 }
 

@@ -29,7 +29,7 @@ public:
     bool carve() const { return carve_; }
     void SetCarve(bool carve);
 
-    // The footprint in world space as it is now.
+    // The footprint in world space as it is now (kept until the obstacle or its transform changes).
     NavShape WorldShape() const;
 
     void OnEnable() override;
@@ -49,6 +49,8 @@ private:
     Vec3 size_;
     Vec3 center_;
     bool carve_ = true;
+    mutable NavShape worldShape_;
+    mutable bool worldShapeStale_ = true;
 };
 
 }  // namespace eng

@@ -17,18 +17,17 @@ bool KeyBefore(const SortKey& a, const SortKey& b) {
 }
 }  // namespace
 
-SortPath GroupPath(Entity& e, const RenderService& service) {
-    SortPath path;
+void AppendGroupPath(Entity& e, const RenderService& service, std::vector<SortKey>& out) {
+    const std::size_t first = out.size();
     for (Transform* t = &e.transform(); t; t = t->parent()) {
         SortingGroup* g = t->entity().GetComponent<SortingGroup>();
         if (!g || !g->isActiveAndEnabled()) continue;
-        path.push_back({service.SortingLayerIndex(g->sortingLayerName), g->sortingOrder, t->position().z, g->serial()});
+        out.push_back({service.SortingLayerIndex(g->sortingLayerName), g->sortingOrder, t->position().z, g->serial()});
     }
-    std::reverse(path.begin(), path.end());
-    return path;
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
 }
 
-bool DrawsBefore(const SortPath& a, const SortPath& b) {
+bool DrawsBefore(std::span<const SortKey> a, std::span<const SortKey> b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (KeyBefore(a[i], b[i])) return true;

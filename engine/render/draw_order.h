@@ -1,6 +1,7 @@
 #pragma once
 // Sort keys of world drawing (the rules are in render_service.h).
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -15,11 +16,9 @@ struct SortKey {
     std::uint64_t serial = 0;
 };
 
-// The keys of the enabled sorting groups on and above an entity (outermost first), then the
-// drawn thing's own key.
-using SortPath = std::vector<SortKey>;
-
-SortPath GroupPath(Entity& e, const RenderService& service);
-bool DrawsBefore(const SortPath& a, const SortPath& b);
+// Appends the keys of the enabled sorting groups on and above an entity, outermost first.
+void AppendGroupPath(Entity& e, const RenderService& service, std::vector<SortKey>& out);
+// A path is the keys of the groups a thing sorts in, outermost first, then the thing's own key.
+bool DrawsBefore(std::span<const SortKey> a, std::span<const SortKey> b);
 
 }  // namespace eng

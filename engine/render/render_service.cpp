@@ -15,12 +15,6 @@
 
 namespace eng {
 
-struct RenderService::Item {
-    SortPath path;
-    SpriteRenderer* renderer = nullptr;
-    ParticleEffect* particle = nullptr;
-};
-
 namespace {
 template <class T>
 void Erase(std::vector<T*>& v, T& x) {
@@ -71,7 +65,19 @@ void RenderService::Remove(ParticleEffect& p) {
     Erase(particles_, p);
 }
 
-void RenderService::SetSortingLayers(std::vector<std::string> backToFront) { layers_ = std::move(backToFront); }
+void RenderService::SetSortingLayers(std::vector<std::string> backToFront) {
+    layers_ = std::move(backToFront);
+    ++layersVersion_;
+}
+
+int RenderService::LayerOf(const SpriteRenderer& r) const {
+    if (r.layersVersion_ != layersVersion_ || r.layerName_ != r.sortingLayerName) {
+        r.layerName_ = r.sortingLayerName;
+        r.layerIndex_ = SortingLayerIndex(r.sortingLayerName);
+        r.layersVersion_ = layersVersion_;
+    }
+    return r.layerIndex_;
+}
 
 int RenderService::SortingLayerIndex(const std::string& name) const {
     auto it = std::find(layers_.begin(), layers_.end(), name);
@@ -84,23 +90,31 @@ int RenderService::SortingLayerIndex(const std::string& name) const {
     return def == layers_.end() ? 0 : static_cast<int>(def - layers_.begin());
 }
 
-std::vector<RenderService::Item> RenderService::SortedItems(bool visibleOnly, bool withParticles) const {
-    std::vector<Item> items;
-    // Without any sorting group there is no block to look for above each sprite.
-    auto groupsOf = [&](Entity& e) { return groups_.empty() ? SortPath{} : GroupPath(e, *this); };
+const std::vector<RenderService::Item>& RenderService::SortedItems(bool visibleOnly, bool withParticles) const {
+    std::vector<Item>& items = items_;
+    std::vector<SortKey>& keys = keys_;
+    items.clear();
+    keys.clear();
+    auto add = [&](Entity& e, SortKey own, SpriteRenderer* r, ParticleEffect* p) {
+        const auto first = static_cast<std::uint32_t>(keys.size());
+        // Without any sorting group there is no block to look for above each sprite.
+        if (!groups_.empty()) AppendGroupPath(e, *this, keys);
+        keys.push_back(own);
+        items.push_back({first, static_cast<std::uint32_t>(keys.size()) - first, r, p});
+    };
     for (SpriteRenderer* r : visibleOnly ? shown_ : renderers_) {
         if ((visibleOnly && !r->visible_) || !r->activeAndEnabledState() || !r->sprite) continue;
-        Item it{groupsOf(r->entity()), r, nullptr};
-        it.path.push_back({SortingLayerIndex(r->sortingLayerName), r->sortingOrder, r->transform().position().z, r->serial()});
-        items.push_back(std::move(it));
+        add(r->entity(), {LayerOf(*r), r->sortingOrder, r->transform().position().z, r->serial()}, r, nullptr);
     }
     for (ParticleEffect* p : particles_) {
         if (!withParticles || !p->isActiveAndEnabled() || !p->isPlaying() || p->space != ParticleSpace::World) continue;
-        Item it{groupsOf(p->entity()), nullptr, p};
-        it.path.push_back({SortingLayerIndex(p->sortingLayerName), p->sortingOrder, p->transform().position().z, p->serial()});
-        items.push_back(std::move(it));
+        add(p->entity(), {SortingLayerIndex(p->sortingLayerName), p->sortingOrder, p->transform().position().z, p->serial()},
+            nullptr, p);
     }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return DrawsBefore(a.path, b.path); });
+    const SortKey* base = keys.data();
+    std::sort(items.begin(), items.end(), [base](const Item& a, const Item& b) {
+        return DrawsBefore({base + a.first, a.count}, {base + b.first, b.count});
+    });
     return items;
 }
 
@@ -134,6 +148,8 @@ void RenderService::OnAnimate(World& world) {
 void RenderService::PlaceMoved() {
     for (SpriteRenderer* r : moved_) {
         r->visQueued_ = false;
+        // Off, it cannot be seen; switched on, it is queued again (OnEnable).
+        if (!r->activeAndEnabledState()) continue;
         const Vec2 at = ViewPoint(r->transform().position());
         grid_.Place(*r, at);
         const Rect rect = r->placement().viewRect;
@@ -213,7 +229,7 @@ void RenderService::OnDraw(World& world) {
             Vec2 origin = cam->SpriteScreenPoint(it.particle->transform().position());
             std::size_t first = list.world().size();
             it.particle->AppendQuads(list.world(), origin, cam->pixelsPerUnit());
-            for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.path.back().layer;
+            for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.own(keys_).layer;
             continue;
         }
         const SpriteRenderer& r = *it.renderer;
@@ -225,7 +241,7 @@ void RenderService::OnDraw(World& world) {
         c.flipX = place.flipX;
         c.flipY = place.flipY;
         c.color = r.color;
-        c.sortingLayer = it.path.back().layer;
+        c.sortingLayer = it.own(keys_).layer;
         c.maskInteraction = r.maskInteraction;
         list.world().push_back(std::move(c));
     }

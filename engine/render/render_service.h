@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_order.h"
 #include "engine/render/visibility_grid.h"
 #include "engine/scene/world_service.h"
 
@@ -73,13 +74,24 @@ public:
     std::uint64_t NextSerial() { return ++serial_; }
 
 private:
-    struct Item;
-    // Active renderers with a sprite (only the visible ones if asked), and world particles if asked.
-    std::vector<Item> SortedItems(bool visibleOnly, bool particles) const;
+    struct Item {
+        std::uint32_t first = 0;  // its sort path in keys_: its groups' keys, then its own
+        std::uint32_t count = 0;
+        SpriteRenderer* renderer = nullptr;
+        ParticleEffect* particle = nullptr;
+        const SortKey& own(const std::vector<SortKey>& keys) const { return keys[first + count - 1]; }
+    };
+    // Active renderers with a sprite (only the visible ones if asked), and world particles if
+    // asked, sorted; kept in scratch lists until the next call.
+    const std::vector<Item>& SortedItems(bool visibleOnly, bool particles) const;
+    int LayerOf(const SpriteRenderer& r) const;  // its layer index, kept while its name and the layers stay
     void EmitMasks(const Camera& cam, class DrawList& list) const;
 
     World& world_;
     std::vector<std::string> layers_{"Default"};
+    std::uint32_t layersVersion_ = 1;
+    mutable std::vector<Item> items_;
+    mutable std::vector<SortKey> keys_;
     std::vector<SpriteRenderer*> renderers_;  // creation order; not owned
     std::vector<SpriteMask*> masks_;
     std::vector<ParticleEffect*> particles_;

@@ -32,6 +32,10 @@ void SpriteRenderer::OnCreate() {
     transform().AddListener(*this);
 }
 
+void SpriteRenderer::OnEnable() {
+    if (service_) service_->Moved(*this);
+}
+
 void SpriteRenderer::OnTransformChanged() {
     placementStale_ = true;
     if (service_) service_->Moved(*this);

@@ -43,6 +43,7 @@ public:
     void SetAnimatedSprite(SpritePtr s) override { sprite = std::move(s); }
 
     void OnCreate() override;
+    void OnEnable() override;  // placed again: a switched-off renderer is not kept placed
     void OnDestroy() override;
     void OnTransformChanged() override;
 
@@ -56,6 +57,10 @@ private:
     std::uint32_t visPass_ = 0;  // the pass that last looked at it
     bool visible_ = false;
     std::uint64_t serial_ = 0;
+    // The sorting layer's index as last found, for that name and that list of layers.
+    mutable std::string layerName_;
+    mutable int layerIndex_ = 0;
+    mutable std::uint32_t layersVersion_ = 0;
     // The placement as last computed, kept while the transform, sprite and flips stay.
     mutable SpritePlacement placed_;
     mutable const Sprite* placedSprite_ = nullptr;

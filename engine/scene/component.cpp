@@ -34,21 +34,31 @@ void Component::RefreshActive() {
     bool now = isActiveAndEnabled();
     if (now == wasActive_) return;
     wasActive_ = now;
-    if (now)
+    if (now) {
+        world().Relist(*this);
         OnEnable();
-    else
+    } else {
         OnDisable();
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(const RoutineHandle& handle) { world().StopRoutine(handle); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }
 
-void Component::CallLater(const std::string& name, double seconds, std::function<void()> fn) {
-    world().AddCall(*this, name, seconds, -1, std::move(fn));
+CallHandle Component::CallLater(double seconds, std::function<void()> fn) {
+    return world().AddCall(*this, {}, seconds, -1, std::move(fn));
 }
-void Component::CallRepeating(const std::string& name, double delay, double interval, std::function<void()> fn) {
-    world().AddCall(*this, name, delay, interval, std::move(fn));
+CallHandle Component::CallRepeating(double delay, double interval, std::function<void()> fn) {
+    return world().AddCall(*this, {}, delay, interval, std::move(fn));
+}
+void Component::CancelCall(CallHandle call) { world().CancelCall(*this, call); }
+bool Component::IsCallPending(CallHandle call) const { return world().IsCallPending(*this, call); }
+CallHandle Component::CallLater(const std::string& name, double seconds, std::function<void()> fn) {
+    return world().AddCall(*this, name, seconds, -1, std::move(fn));
+}
+CallHandle Component::CallRepeating(const std::string& name, double delay, double interval, std::function<void()> fn) {
+    return world().AddCall(*this, name, delay, interval, std::move(fn));
 }
 void Component::CancelCall(const std::string& name) { world().CancelCall(*this, name); }
 void Component::CancelAllCalls() { world().CancelCallsOf(*this); }

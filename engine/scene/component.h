@@ -6,8 +6,10 @@
 //   OnUpdate / OnLateUpdate   every frame while active and enabled, after OnStart
 //   OnDisable  when it stops being active and enabled
 //   OnDestroy  once, when the world destroys it at the end of a frame
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +24,12 @@ class Entity;
 class Transform;
 class World;
 class Collider;
+
+// A delayed call, for cancelling it or asking whether it is still due. Empty: no call.
+struct CallHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
 
 class Component : public Object {
 public:
@@ -45,10 +53,15 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
-    // Delayed calls by name on engine time; they keep running while the object is inactive and
-    // are cancelled when it is destroyed. A delay of 0 runs on a later frame.
-    void CallLater(const std::string& name, double seconds, std::function<void()> fn);
-    void CallRepeating(const std::string& name, double delay, double interval, std::function<void()> fn);
+    // Delayed calls on engine time; they keep running while the object is inactive and are
+    // cancelled when it is destroyed. A delay of 0 runs on a later frame. Reach one by its
+    // handle (no search by name), or by name, which cancels or finds every call of that name.
+    CallHandle CallLater(double seconds, std::function<void()> fn);
+    CallHandle CallRepeating(double delay, double interval, std::function<void()> fn);
+    void CancelCall(CallHandle call);
+    bool IsCallPending(CallHandle call) const;
+    CallHandle CallLater(const std::string& name, double seconds, std::function<void()> fn);
+    CallHandle CallRepeating(const std::string& name, double delay, double interval, std::function<void()> fn);
     void CancelCall(const std::string& name);
     void CancelAllCalls();
     bool IsCallPending(const std::string& name) const;
@@ -86,14 +99,26 @@ private:
     friend class Entity;
     friend class World;
     void RefreshActive();  // fires OnEnable / OnDisable on a change of isActiveAndEnabled
-    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2 };
+    // Hooks, and the world's lists a component is on (kStartList: not yet started).
+    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4 };
     // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
     bool Runs(Hook h) const {
         return started_ && !(emptyHooks_ & h) && !destroyPending_ && !destroyed_ && wasActive_;
     }
+    // Off a hook's list until it is active and enabled again (for good, if the class leaves it empty).
+    bool LeavesHook(Hook h) const { return (emptyHooks_ & h) || destroyed_ || !wasActive_; }
+    // The hooks a class leaves as the base's, known from its type before any call.
+    template <class T>
+    static constexpr std::uint8_t EmptyHooksOf() {
+        return (std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ? kUpdateHook : 0) |
+               (std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()> ? kLateUpdateHook : 0);
+    }
 
     Entity* entity_ = nullptr;
+    std::uint64_t order_ = 0;      // creation order in its world
+    std::size_t index_ = 0;        // place in the world's list of all components
     std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
+    std::uint8_t listed_ = 0;      // the world's hook lists it is on
     bool mayHaveRoutines_ = false;
     bool mayHaveCalls_ = false;
     bool enabled_ = true;

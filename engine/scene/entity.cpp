@@ -8,7 +8,13 @@ Entity::Entity(World& world, std::string name) : world_(&world), name_(std::move
 
 Entity::~Entity() = default;
 
+void Entity::SetName(std::string n) {
+    name_ = std::move(n);
+    if (Transform* p = transform_.parent()) p->entity().Reshaped();
+}
+
 void Entity::Attach(std::unique_ptr<Component> c) {
+    Reshaped();
     Component& comp = *c;
     comp.entity_ = this;
     comp.createdFrame_ = world_->time().frameCount;

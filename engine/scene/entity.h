@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a Transform and the components it owns.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -24,7 +25,7 @@ public:
     const Transform& transform() const { return transform_; }
 
     const std::string& name() const { return name_; }
-    void SetName(std::string n) { name_ = std::move(n); }
+    void SetName(std::string n);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
@@ -39,12 +40,16 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroying() const { return destroyPending_; }
+    // Changes whenever its children (which, their order, their names) or its components change,
+    // so that what was found below it by name or type can be kept until then.
+    std::uint32_t shapeVersion() const { return shapeVersion_; }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
+        ref.Component::emptyHooks_ = Component::EmptyHooksOf<T>();
         Attach(std::move(c));
         return ref;
     }
@@ -93,6 +98,7 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void OnHierarchyChanged();  // recompute activeInHierarchy below here
+    void Reshaped() { ++shapeVersion_; }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -101,6 +107,8 @@ private:
     }
 
     World* world_;
+    std::size_t index_ = 0;  // place in the world's list of entities
+    std::uint32_t shapeVersion_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

@@ -55,6 +55,7 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->entity_->Reshaped();
     parent_ = nullptr;
 }
 
@@ -66,7 +67,10 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     Vec3 scale = lossyScale();
     DetachFromParent();
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->entity_->Reshaped();
+    }
     Changed();
     if (keepWorld) {
         SetPosition(pos);
@@ -121,6 +125,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    parent_->entity_->Reshaped();
 }
 
 void Transform::SetAsLastSibling() {

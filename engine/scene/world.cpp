@@ -1,20 +1,30 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace eng {
 
 namespace {
 World* g_current = nullptr;
-}
+std::atomic<std::size_t> g_serviceSlots{0};
+
+// Holes in a creation-order list are closed once they are this share of it (and past a floor).
+bool ManyHoles(std::size_t holes, std::size_t size) { return holes >= 64 && holes * 4 >= size; }
+}  // namespace
+
+namespace detail {
+std::size_t NextServiceSlot() { return g_serviceSlots++; }
+}  // namespace detail
 
 World::World() : previousCurrent_(g_current) { g_current = this; }
 
 World::~World() {
     // Tear down without running game code that might reach a half-dead world.
-    for (auto& e : entities_) e->destroyPending_ = true;
+    for (auto& e : entities_)
+        if (e) e->destroyPending_ = true;
     for (Component* c : components_)
-        if (!c->destroyed_) {
+        if (c && !c->destroyed_) {
             c->destroyPending_ = true;
             if (!c->destroyed_) {
                 c->destroyed_ = true;
@@ -33,8 +43,8 @@ World::~World() {
     // Services go newest first, and each leaves the index before it dies, so a service that
     // unhooks from an older one in its destructor still finds it, and never a dead one.
     while (!services_.empty()) {
-        const size_t last = services_.size() - 1;
-        std::erase_if(serviceIndex_, [last](const auto& kv) { return kv.second == last; });
+        bySlot_[serviceSlots_.back()] = nullptr;
+        serviceSlots_.pop_back();
         std::unique_ptr<WorldService> dying = std::move(services_.back());
         services_.pop_back();
         dying.reset();
@@ -59,15 +69,45 @@ Time& Time::Mutable() {
 Entity& World::CreateEntity(std::string name, Transform* parent) {
     entities_.push_back(std::make_unique<Entity>(*this, std::move(name)));
     Entity& e = *entities_.back();
+    e.index_ = entities_.size() - 1;
+    ++liveEntities_;
     if (parent) e.transform().SetParent(parent, false);
     return e;
 }
 
 void World::RegisterComponent(Component& c) {
+    c.order_ = ++componentOrder_;
+    c.index_ = components_.size();
     components_.push_back(&c);
-    starts_.push_back(&c);
-    updates_.push_back(&c);
-    lateUpdates_.push_back(&c);
+    Relist(c);
+}
+
+void World::Relist(Component& c) {
+    if (!c.started_) Join(starts_, c, Component::kStartList);
+    if (!(c.emptyHooks_ & Component::kUpdateHook)) Join(updates_, c, Component::kUpdateHook);
+    if (!(c.emptyHooks_ & Component::kLateUpdateHook)) Join(lateUpdates_, c, Component::kLateUpdateHook);
+}
+
+void World::Join(HookList& list, Component& c, std::uint8_t bit) {
+    if (c.listed_ & bit) return;
+    c.listed_ |= bit;
+    auto& v = list.items;
+    // A new component is the newest; one coming back goes to its creation-order place.
+    auto at = v.empty() || v.back()->order_ < c.order_
+                  ? v.end()
+                  : std::lower_bound(v.begin(), v.end(), c.order_,
+                                     [](const Component* x, std::uint64_t order) { return x->order_ < order; });
+    const std::size_t index = static_cast<std::size_t>(at - v.begin());
+    v.insert(at, &c);
+    if (list.cursor != HookList::kNoPass && index <= list.cursor) ++list.cursor;
+}
+
+void World::Leave(HookList& list, std::uint8_t bit, bool (*leaves)(const Component&)) {
+    std::erase_if(list.items, [&](Component* c) {
+        if (!leaves(*c)) return false;
+        c->listed_ &= static_cast<std::uint8_t>(~bit);
+        return true;
+    });
 }
 
 void World::RegisterTemplate(const std::string& name, Factory factory) { templates_[name] = std::move(factory); }
@@ -82,7 +122,7 @@ Entity* World::Instantiate(const std::string& name, Transform* parent) {
 
 Entity* World::FindEntity(const std::string& name) const {
     for (auto& e : entities_)
-        if (!e->destroyPending_ && e->activeInHierarchy() && e->name() == name) return e.get();
+        if (e && !e->destroyPending_ && e->activeInHierarchy() && e->name() == name) return e.get();
     return nullptr;
 }
 
@@ -103,6 +143,7 @@ void World::MarkDestroy(Entity& e) {
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
+    c.entity().Reshaped();
     componentDestroyQueue_.push_back(&c);
 }
 
@@ -118,9 +159,9 @@ void World::DestroyComponentNow(Component& c) {
             c.OnDisable();
         }
         c.OnDestroy();
+        dying_.push_back(&c);
     }
     c.EndLifetime();
-    anyDestroyed_ = true;
 }
 
 void World::DestroyNow(Entity& e) {
@@ -135,21 +176,41 @@ void World::DestroyNow(Entity& e) {
     if (!e.dead_) {
         e.dead_ = true;
         e.EndLifetime();
-        ++deadEntities_;
+        deadEntities_.push_back(&e);
+        --liveEntities_;
     }
 }
 
 void World::SweepDestroyed() {
-    if (!anyDestroyed_ && !deadEntities_) return;
-    anyDestroyed_ = false;
-    auto dead = [](const Component* c) { return c->destroyed_; };
-    std::erase_if(components_, dead);
-    std::erase_if(starts_, dead);
-    std::erase_if(updates_, dead);
-    std::erase_if(lateUpdates_, dead);
-    if (deadEntities_) std::erase_if(entities_, [](const auto& e) { return e->dead_; });
-    deadEntities_ = 0;
+    if (dying_.empty() && deadEntities_.empty()) return;
+    std::uint8_t listed = 0;
+    for (Component* c : dying_) {
+        listed |= c->listed_;
+        components_[c->index_] = nullptr;
+    }
+    componentHoles_ += dying_.size();
+    dying_.clear();
+    auto dead = [](const Component& c) { return c.destroyed_; };
+    if (listed & Component::kStartList) Leave(starts_, Component::kStartList, dead);
+    if (listed & Component::kUpdateHook) Leave(updates_, Component::kUpdateHook, dead);
+    if (listed & Component::kLateUpdateHook) Leave(lateUpdates_, Component::kLateUpdateHook, dead);
+    // Freed in creation order, then the components destroyed on their own.
+    std::sort(deadEntities_.begin(), deadEntities_.end(), [](const Entity* a, const Entity* b) { return a->index_ < b->index_; });
+    std::vector<Entity*> freeing = std::move(deadEntities_);
+    deadEntities_.clear();
+    for (Entity* e : freeing) entities_[e->index_].reset();
+    entityHoles_ += freeing.size();
     deadComponents_.clear();
+    if (ManyHoles(componentHoles_, components_.size())) {
+        std::erase(components_, nullptr);
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
+        componentHoles_ = 0;
+    }
+    if (ManyHoles(entityHoles_, entities_.size())) {
+        std::erase(entities_, nullptr);
+        for (std::size_t i = 0; i < entities_.size(); ++i) entities_[i]->index_ = i;
+        entityHoles_ = 0;
+    }
 }
 
 void World::FlushDestroys() {
@@ -170,6 +231,7 @@ void World::FlushDestroys() {
             if (it == owner.components_.end()) continue;
             deadComponents_.push_back(std::move(*it));
             owner.components_.erase(it);
+            owner.Reshaped();
         }
         auto ents = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -182,7 +244,7 @@ void World::FlushDestroys() {
 
 void World::ClearScene() {
     for (auto& e : entities_)
-        if (!e->transform().parent() && !e->keepOnLoad_) MarkDestroy(*e);
+        if (e && !e->transform().parent() && !e->keepOnLoad_) MarkDestroy(*e);
     FlushDestroys();
 }
 
@@ -217,32 +279,46 @@ void World::DeliverAppEvents() {
 // --- the frame -------------------------------------------------------------------
 
 void World::RunStarts() {
-    bool any = false;
-    for (size_t i = 0; i < starts_.size(); ++i) {
-        Component* c = starts_[i];
-        if (c->started_ || c->destroyPending_ || c->destroyed_ || c->createdFrame_ >= time_.frameCount)
+    auto leaves = [](const Component& c) { return c.started_ || c.destroyed_ || !c.wasActive_; };
+    bool leaving = false;
+    // By cursor: a start may create components (they join the end) or switch older ones on.
+    auto& v = starts_.items;
+    for (starts_.cursor = 0; starts_.cursor < v.size(); ++starts_.cursor) {
+        Component* c = v[starts_.cursor];
+        if (leaves(*c)) {
+            leaving = true;
             continue;
-        if (!c->wasActive_) continue;
+        }
+        if (c->destroyPending_ || c->createdFrame_ >= time_.frameCount) continue;
         c->started_ = true;
-        any = true;
+        leaving = true;
         c->OnStart();
     }
-    if (any) std::erase_if(starts_, [](const Component* c) { return c->started_; });
+    starts_.cursor = HookList::kNoPass;
+    if (leaving) Leave(starts_, Component::kStartList, leaves);
 }
 
-void World::RunHook(std::vector<Component*>& list, Component::Hook hook) {
-    bool empties = false;
-    // By index: a hook may create components, which join the list's end.
-    for (size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c->Runs(hook)) continue;
+void World::RunHook(HookList& list, Component::Hook hook) {
+    bool leaving = false;
+    auto& v = list.items;
+    for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
+        Component* c = v[list.cursor];
+        if (!c->Runs(hook)) {
+            leaving = leaving || c->LeavesHook(hook);
+            continue;
+        }
         if (hook == Component::kUpdateHook)
             c->OnUpdate();
         else
             c->OnLateUpdate();
-        empties = empties || (c->emptyHooks_ & hook);
+        leaving = leaving || (c->emptyHooks_ & hook);
     }
-    if (empties) std::erase_if(list, [hook](const Component* c) { return (c->emptyHooks_ & hook) != 0; });
+    list.cursor = HookList::kNoPass;
+    if (!leaving) return;
+    if (hook == Component::kUpdateHook)
+        Leave(list, hook, [](const Component& c) { return c.LeavesHook(Component::kUpdateHook); });
+    else
+        Leave(list, hook, [](const Component& c) { return c.LeavesHook(Component::kLateUpdateHook); });
 }
 
 void World::Tick(float unscaledDt, double realDt) {
@@ -284,16 +360,26 @@ void World::Tick(float unscaledDt, double realDt) {
 
 // --- delayed calls ------------------------------------------------------------------
 
-void World::AddCall(Component& owner, const std::string& name, double delay, double interval,
-                    std::function<void()> fn) {
+CallHandle World::AddCall(Component& owner, std::string name, double delay, double interval,
+                          std::function<void()> fn) {
     owner.mayHaveCalls_ = true;
-    calls_.push_back(
-        {&owner, name, time_.time + std::max(0.0, delay), interval, frameStamp(), std::move(fn)});
+    calls_.push_back({++callId_, &owner, std::move(name), time_.time + std::max(0.0, delay), interval, frameStamp(),
+                      std::move(fn)});
+    return CallHandle{callId_};
+}
+
+World::Call* World::FindCall(const Component& owner, CallHandle call) {
+    auto it = std::lower_bound(calls_.begin(), calls_.end(), call.id, [](const Call& c, std::uint64_t id) { return c.id < id; });
+    return it != calls_.end() && it->id == call.id && it->owner == &owner ? &*it : nullptr;
 }
 
 void World::CancelCall(const Component& owner, const std::string& name) {
     for (auto& c : calls_)
         if (c.owner == &owner && c.name == name) c.cancelled = true;
+}
+
+void World::CancelCall(const Component& owner, CallHandle call) {
+    if (Call* c = FindCall(owner, call)) c->cancelled = true;
 }
 
 void World::CancelCallsOf(const Component& owner) {
@@ -307,24 +393,29 @@ bool World::IsCallPending(const Component& owner, const std::string& name) const
     return false;
 }
 
+bool World::IsCallPending(const Component& owner, CallHandle call) const {
+    const Call* c = const_cast<World*>(this)->FindCall(owner, call);
+    return c && !c->cancelled;
+}
+
 void World::RunCalls() {
     // Calls added while running wait for a later frame (their frame is this one).
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || calls_[i].frame >= time_.frameCount || calls_[i].due > time_.time) continue;
-        if (calls_[i].owner->destroyPending_) continue;
-        // Run from a local: the call may add calls and so move the list. A one-shot call gives
-        // its function up; a repeating one keeps it for next time.
-        std::function<void()> fn;
-        if (calls_[i].interval >= 0) {
-            fn = calls_[i].fn;
-            calls_[i].due += std::max(calls_[i].interval, 1e-6);
-            calls_[i].frame = time_.frameCount;
+        Call& call = calls_[i];
+        if (call.cancelled || call.frame >= time_.frameCount || call.due > time_.time) continue;
+        if (call.owner->destroyPending_) continue;
+        if (call.interval >= 0) {
+            call.due += std::max(call.interval, 1e-6);
+            call.frame = time_.frameCount;
+            // In place: nothing leaves the list until the sweep below.
+            call.fn();
         } else {
-            fn = std::move(calls_[i].fn);
-            calls_[i].cancelled = true;
+            // A one-shot call gives its function up.
+            std::function<void()> fn = std::move(call.fn);
+            call.cancelled = true;
+            fn();
         }
-        fn();
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

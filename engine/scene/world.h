@@ -10,11 +10,11 @@
 //   8. OnLateUpdate in component creation order
 //   9. services' OnVisibility, then OnDraw
 //  10. end-of-frame waits, deferred destroys, scene changes, services' OnEndFrame
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -26,6 +26,16 @@
 namespace eng {
 
 enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+
+namespace detail {
+std::size_t NextServiceSlot();
+// One number per service type for the whole program.
+template <class T>
+std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+}
+}  // namespace detail
 
 class World {
 public:
@@ -51,10 +61,11 @@ public:
     void Destroy(Component& c);
     void KeepOnLoad(Entity& e);  // survives scene changes
 
+    // A scan of every component with a dynamic_cast each: for set-up and tools, not for frames.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
         for (Component* c : components_)
-            if (!c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
+            if (c && !c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
@@ -62,26 +73,31 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (!c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
+            if (c && !c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
     Entity* FindEntity(const std::string& name) const;
-    std::size_t entityCount() const { return entities_.size() - deadEntities_; }
+    std::size_t entityCount() const { return liveEntities_; }
 
     // --- services ---
+    // Found by a slot number per service type, so a lookup costs an index, not a type compare.
     template <class T>
     T& Service() {
-        auto it = serviceIndex_.find(typeid(T));
-        if (it != serviceIndex_.end()) return static_cast<T&>(*services_[it->second]);
-        services_.push_back(std::make_unique<T>(*this));
-        serviceIndex_[typeid(T)] = services_.size() - 1;
+        if (T* s = FindService<T>()) return *s;
+        const std::size_t slot = detail::ServiceSlot<T>();
+        // The constructor may create the services it needs first.
+        std::unique_ptr<WorldService> made = std::make_unique<T>(*this);
+        services_.push_back(std::move(made));
+        serviceSlots_.push_back(slot);
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = services_.back().get();
         return static_cast<T&>(*services_.back());
     }
     template <class T>
     T* FindService() const {
-        auto it = serviceIndex_.find(typeid(T));
-        return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
+        const std::size_t slot = detail::ServiceSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
 
     // --- frames ---
@@ -103,10 +119,12 @@ public:
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const RoutineHandle& h);
     void StopRoutinesOf(const Component& owner);
-    void AddCall(Component& owner, const std::string& name, double delay, double interval, std::function<void()> fn);
+    CallHandle AddCall(Component& owner, std::string name, double delay, double interval, std::function<void()> fn);
     void CancelCall(const Component& owner, const std::string& name);
+    void CancelCall(const Component& owner, CallHandle call);
     void CancelCallsOf(const Component& owner);
     bool IsCallPending(const Component& owner, const std::string& name) const;
+    bool IsCallPending(const Component& owner, CallHandle call) const;
     std::uint64_t NextWaitSerial() { return ++waitSerial_; }
     // The frame a wait or call asked now belongs to: app events and input come before the
     // frame's time advances, yet are part of that frame.
@@ -118,6 +136,7 @@ private:
     friend class Component;
     friend class SceneManager;
     struct Call {
+        std::uint64_t id;  // rising: the list stays sorted by it
         Component* owner;
         std::string name;
         double due;
@@ -131,12 +150,26 @@ private:
         double due;
     };
 
+    // A per-frame hook's components in creation order. Only active ones stay: one that is
+    // switched off leaves at the next pass and comes back, in its place, when switched on.
+    // cursor is the index being run during a pass, so that one coming back mid-pass is run
+    // this pass only if creation order puts it after the running one.
+    struct HookList {
+        static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
+        std::vector<Component*> items;
+        std::size_t cursor = kNoPass;
+    };
+
     void RegisterComponent(Component& c);
+    void Relist(Component& c);  // back on the hook lists it is due, as it becomes active
+    static void Join(HookList& list, Component& c, std::uint8_t bit);
+    static void Leave(HookList& list, std::uint8_t bit, bool (*leaves)(const Component&));
     void DeliverAppEvents();
     void RunStarts();
-    void RunHook(std::vector<Component*>& list, Component::Hook hook);
+    void RunHook(HookList& list, Component::Hook hook);
     void SweepDestroyed();
     void RunCalls();
+    Call* FindCall(const Component& owner, CallHandle call);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(RoutineState& st);
     void FlushDestroys();
@@ -146,27 +179,33 @@ private:
     void ClearScene();  // destroys every entity not kept on load
 
     Time time_;
+    // Creation order, with null holes where destroyed ones were freed; the holes are closed
+    // once they are a quarter of the list, so a destroy costs nothing in proportion to the world.
     std::vector<std::unique_ptr<Entity>> entities_;
-    // Creation order. Destroyed components stay listed (flagged) until the end of the destroy
-    // pass, which frees them and their entities only after sweeping every list.
     std::vector<Component*> components_;
-    // The per-frame hooks' own lists, in creation order: a class that leaves a hook empty
-    // leaves its list after the first call, a component leaves the start list once started.
-    std::vector<Component*> starts_;
-    std::vector<Component*> updates_;
-    std::vector<Component*> lateUpdates_;
+    std::size_t liveEntities_ = 0;
+    std::size_t entityHoles_ = 0;
+    std::size_t componentHoles_ = 0;
+    std::uint64_t componentOrder_ = 0;
+    HookList starts_;  // not yet started
+    HookList updates_;
+    HookList lateUpdates_;
+    // Destroyed in this destroy pass, freed (entities with their components) at its end.
+    std::vector<Component*> dying_;
+    std::vector<Entity*> deadEntities_;
     std::vector<std::unique_ptr<Component>> deadComponents_;
-    std::size_t deadEntities_ = 0;
-    bool anyDestroyed_ = false;  // a component was destroyed since the last sweep
     std::vector<Entity*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::shared_ptr<RoutineState>> routines_;
-    std::vector<Call> calls_;
+    // A deque: a repeating call runs in place while the calls it adds join the end.
+    std::deque<Call> calls_;
+    std::uint64_t callId_ = 0;
     std::vector<AppEvent> appEvents_;
     std::map<std::string, Factory> templates_;
-    std::vector<std::unique_ptr<WorldService>> services_;
-    std::map<std::type_index, std::size_t> serviceIndex_;
+    std::vector<std::unique_ptr<WorldService>> services_;  // creation order
+    std::vector<std::size_t> serviceSlots_;                 // the slot of each, in the same order
+    std::vector<WorldService*> bySlot_;                     // by slot; null: none yet
     SceneManager scenes_;
     std::uint64_t routineOrder_ = 0;
     std::uint64_t waitSerial_ = 0;

@@ -21,13 +21,13 @@ void Tap_Blocker::BlockNow(eng::Entity& parentTo, float timer) {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     if (holder && holder->m_GameSettings() && holder->m_GameSettings()->gameSettingData.isAutomaticOrder) return;
     if (!objTapBlock) return;
-    CancelCall(kHideCall);
+    CancelCall(hideCall_);
     objTapBlock->transform().SetParent(&parentTo.transform(), false);
     objTapBlock->transform().SetAsLastSibling();
     CoverScreen(parentTo);
     RaiseAboveAll();
     objTapBlock->SetActive(true);
-    CallLater(kHideCall, timer, [this] { OnHideBlocker(); });
+    hideCall_ = CallLater(timer, [this] { OnHideBlocker(); });
 }
 
 void Tap_Blocker::OnHideBlocker() {

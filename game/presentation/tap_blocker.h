@@ -16,7 +16,6 @@ public:
     static constexpr float kDefaultTimer = 1.5f;
     static constexpr float kMargin = 10;  // interface units past every screen edge
     static constexpr int kSortOrder = 30000;  // above every canvas of the game
-    static constexpr const char* kHideCall = "OnHideBlocker";
 
     // Instance (eng::Singleton): the last one created.
 
@@ -32,6 +31,7 @@ public:
 
 private:
     void CoverScreen(eng::Entity& parentTo);
+    eng::CallHandle hideCall_;
     void RaiseAboveAll();
 };
 

@@ -20,7 +20,6 @@ Object_Resources_Clean_Detector::OnPrioritySpecialInit Object_Resources_Clean_De
 
 namespace {
 constexpr float kSpotClear = 99999;
-constexpr const char* kRetryCall = "RetrySiteSetUp";
 
 Site_Node* NodeOf(eng::Collider& c) { return c.entity().GetComponentInParent<Site_Node>(); }
 
@@ -58,14 +57,14 @@ void Object_Resources_Clean_Detector::OnSaveDataLoaded() {
         isInit = true;
         isCleaned = true;
     }
-    CancelCall(kRetryCall);
+    CancelCall(retryCall_);
 }
 
 // A site postponed by markers of the zone that spawns over time at a load would otherwise wait
 // for a further zone to open, unlike in the run that made the save: it looks again each second.
 void Object_Resources_Clean_Detector::RetryWhilePostponed() {
-    if (IsCallPending(kRetryCall)) return;
-    CallRepeating(kRetryCall, 1, 1, [this] { OnSaveDataLoaded(); });
+    if (IsCallPending(retryCall_)) return;
+    retryCall_ = CallRepeating(1, 1, [this] { OnSaveDataLoaded(); });
 }
 
 void Object_Resources_Clean_Detector::ClearSpot() {

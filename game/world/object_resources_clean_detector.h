@@ -63,6 +63,8 @@ private:
     void ObjRes_onClean();
     void RetryWhilePostponed();
     static bool Contains(const std::vector<eng::Ref<Site_Node>>& list, const Site_Node* n);
+
+    eng::CallHandle retryCall_;  // the look each second while postponed
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 // A unit's world-space hit-point bar: a fill image that fades in over `duration` when the scene
-// gives it a longer one than the default.
+// gives it a longer one than the default. The fade is a routine that runs from the bar's start
+// (and on from a switch back on) while it lasts, so a bar that does not fade costs no frame.
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/image.h"
 
 namespace game {
@@ -23,7 +25,15 @@ public:
         if (imgHpFill) imgHpFill->SetFillAmount(amount);
     }
     void OnTakingDamage(float amount) { SetHPFill(amount); }
-    void OnUpdate() override;
+    void OnStart() override;
+    void OnEnable() override;
+
+private:
+    bool IsFading() const { return timeCount < duration && duration > 0; }
+    // Each frame: timeCount grows by engine frame time over duration, twice; the fill's alpha follows.
+    eng::Routine Fade(bool stepNow);
+
+    bool started_ = false;
 };
 
 class Worker_HP_HUD : public Base_HP_HUD {};

@@ -51,13 +51,28 @@ void Object_Animation::Setup() {
     }
 }
 
+int Object_Animation::KeyId() const {
+    if (keyController_ != animator->controller()) {
+        keyController_ = animator->controller();
+        keyId_ = animator->ParameterId(kKeyParameter);
+    }
+    return keyId_;
+}
+
 void Object_Animation::SetKey(int key) {
     if (!animator) return;
     animator->SetEnabled(true);
-    animator->SetInteger("key", key);
+    if (const int id = KeyId(); id >= 0)
+        animator->SetInteger(id, key);
+    else
+        animator->SetInteger(kKeyParameter, key);  // warns of the missing parameter
 }
 
-int Object_Animation::m_Key() const { return animator ? animator->GetInteger("key") : -1; }
+int Object_Animation::m_Key() const {
+    if (!animator) return -1;
+    const int id = KeyId();
+    return id >= 0 ? animator->GetInteger(id) : animator->GetInteger(kKeyParameter);
+}
 
 void Object_Animation::Play(int key) {
     SetKey(key);

@@ -56,6 +56,8 @@ public:
     int m_Key() const;
 
 private:
+    static constexpr const char* kKeyParameter = "key";
+    int KeyId() const;  // the "key" parameter's id in the animator's controller
     void SetKey(int key);
     void Play(int key);
     void PlayMove(int key);
@@ -63,6 +65,8 @@ private:
 
     eng::Ref<Base_Object> base_Object;
     eng::RoutineHandle dead_;
+    mutable eng::ControllerPtr keyController_;  // the controller keyId_ belongs to
+    mutable int keyId_ = -1;
 };
 
 class Object_Resources_Animation : public Object_Animation {};

@@ -280,3 +280,31 @@ TEST(AnimatorTest, BrokenControllerDataIsReportedWithItsReason) {
     }
     EXPECT_FALSE(AnimatorController::Load("/no/such/controller.json", nullptr).ok());
 }
+
+TEST(AnimatorTest, ParameterIdsAndTrackTargetsFollowTheHierarchy) {
+    Driver d;
+    Panel p = MakePanel(d.world());
+    d.Frames(1);
+    const int key = p.animator->ParameterId("key");
+    ASSERT_GE(key, 0);
+    EXPECT_EQ(p.animator->ParameterId("missing"), -1);
+    p.animator->SetInteger(-1, 5);  // ignored
+    p.animator->SetInteger(key, 0);
+    EXPECT_EQ(p.animator->GetInteger(key), 0);
+    d.Frames(2);
+    EXPECT_TRUE(p.animator->IsInState("Show"));
+    // The track's object renamed away and a new one made under the same name: the new one is
+    // driven from then on, the old one is left where it was.
+    p.window->entity().SetName("Old Window");
+    const float oldScale = p.window->transform().localScale().x;
+    Entity& fresh = d.world().CreateEntity("Window", &p.root->transform());
+    d.Frames(2);
+    EXPECT_EQ(p.window->transform().localScale().x, oldScale);
+    EXPECT_GT(fresh.transform().localScale().x, 0.8f);
+    EXPECT_LT(fresh.transform().localScale().x, 1.0f);
+    // A renderer added to it later takes the alpha.
+    auto& r = fresh.AddComponent<SpriteRenderer>();
+    d.Frames(1);
+    EXPECT_LT(r.color.a, 0.9f);
+    EXPECT_GT(r.color.a, 0.0f);
+}

@@ -1,0 +1,59 @@
+#include "engine/anim/clip_binding.h"
+
+#include <string_view>
+
+#include "engine/anim/animation_target.h"
+#include "engine/scene/entity.h"
+
+namespace eng {
+
+namespace {
+// The first child of that name, as Transform::Find goes.
+Entity* Child(const Entity& parent, std::string_view name) {
+    for (Transform* c : parent.transform().children())
+        if (c->entity().name() == name) return &c->entity();
+    return nullptr;
+}
+}  // namespace
+
+bool ClipBinding::Holds(const AnimationClip& clip, const Entity& root, std::size_t track) const {
+    if (clip_ != &clip || root_ != &root) return false;
+    for (const auto& [e, shape] : tracks_[track].path)
+        if (e->shapeVersion() != shape) return false;
+    return true;
+}
+
+void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
+    clip_ = &clip;
+    root_ = &root;
+    tracks_.assign(clip.tracks.size(), {});
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+        const ClipTrack& ct = clip.tracks[i];
+        Track& t = tracks_[i];
+        Entity* at = &root;
+        std::string_view path = ct.path;
+        t.path.push_back({at, at->shapeVersion()});
+        while (!path.empty() && at) {
+            const auto slash = path.find('/');
+            at = Child(*at, path.substr(0, slash));
+            if (at) t.path.push_back({at, at->shapeVersion()});
+            path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        }
+        t.target = at;
+        if (!at || (ct.alpha.empty() && ct.sprite.empty())) continue;
+        for (Component* c : at->GetComponents<Component>())
+            if (auto* receiver = dynamic_cast<AnimationTarget*>(c)) t.receivers.push_back(receiver);
+    }
+}
+
+void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
+    if (clip_ != &clip || root_ != &root) Bind(clip, root);
+    // Each track checked before it applies: a track that switches an object may change the
+    // objects the next one drives.
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        if (!Holds(clip, root, i)) Bind(clip, root);
+        if (tracks_[i].target) clip.tracks[i].Apply(*tracks_[i].target, tracks_[i].receivers, time);
+    }
+}
+
+}  // namespace eng

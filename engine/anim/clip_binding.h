@@ -1,0 +1,37 @@
+#pragma once
+// The objects a clip's tracks drive under one animated object, and the components there that
+// take alpha and sprites: found by path and type once, and kept while nothing on the way
+// changes (the children on the path, their names, the target's components), so a frame's
+// pose costs no name or type search.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/animation_clip.h"
+
+namespace eng {
+
+class AnimationTarget;
+
+class ClipBinding {
+public:
+    // Applies every track of the clip at a time in 0..length to the objects under root.
+    void Apply(const AnimationClip& clip, Entity& root, float time);
+
+private:
+    struct Track {
+        Entity* target = nullptr;  // null: the path leads nowhere
+        std::vector<AnimationTarget*> receivers;
+        // The objects on the path, root first, with the shape each had when bound: the first
+        // unchanged one vouches for the next, so none is read after it is gone.
+        std::vector<std::pair<Entity*, std::uint32_t>> path;
+    };
+    bool Holds(const AnimationClip& clip, const Entity& root, std::size_t track) const;
+    void Bind(const AnimationClip& clip, Entity& root);
+
+    const AnimationClip* clip_ = nullptr;
+    const Entity* root_ = nullptr;
+    std::vector<Track> tracks_;
+};
+
+}  // namespace eng
