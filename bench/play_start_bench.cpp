@@ -1,11 +1,17 @@
-// Start-up to world-ready on the first shipped world: the save loaded (none yet), the first world
-// set up, its open zones spawned into nodes, and the frames of a spawned world afterwards.
+// Start-up to world-ready on each shipped world: the save loaded, the world set up, its open zones
+// spawned into nodes, and the frames of a spawned world afterwards. A start with its world's
+// navigation tiles kept in the data folder (every start after the first) and a first start
+// without them.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/foundation/design_data.h"
+#include "game/foundation/save.h"
 #include "game/scenes/scenes.h"
 #include "game/world/world_controller.h"
 #include "support/driver.h"
@@ -13,14 +19,17 @@
 
 namespace {
 
+using Files_Of = std::map<std::string, std::string>;
+
 struct Started {
     testing_support::TempDataFolder folder;
     testing_support::Driver driver;
+    std::shared_ptr<game::Game_Session> session = std::make_shared<game::Game_Session>();
     bool ready = false;
 
-    Started() {
+    explicit Started(const Files_Of& files = {}) {
+        for (const auto& [name, text] : files) folder.files().WriteText(name, text);
         std::string error;
-        auto session = std::make_shared<game::Game_Session>();
         session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
         game::RegisterScenes(driver.world(), session);
         game::World_Controller::onInit.Add([this] { ready = true; });
@@ -29,18 +38,55 @@ struct Started {
     void UntilReady() {
         while (!ready) driver.Frames(1);
     }
+    Files_Of Left() {
+        Files_Of out;
+        for (const auto& e : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = "/" + e.path().filename().string();
+            out[name] = folder.files().ReadText(name).value_or("");
+        }
+        return out;
+    }
 };
+
+// What the data folder holds before a start on `world` (from 0): a save of that world, and
+// unless `cold`, the tiles its first start kept.
+Files_Of Before(int world, bool cold) {
+    Files_Of files;
+    if (world > 0) {
+        Started first;
+        first.UntilReady();
+        first.session->save->currentWorld = world;
+        first.session->save->SaveNow();
+        files[game::Save::kSaveFile] = first.Left().at(game::Save::kSaveFile);
+    }
+    if (cold) return files;
+    Started warm(files);
+    warm.UntilReady();
+    for (auto& [name, text] : warm.Left())
+        if (name.rfind("/nav_tiles", 0) == 0) files[name] = text;
+    return files;
+}
 
 void BM_StartUpToWorldReady(benchmark::State& state) {
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    const int world = static_cast<int>(state.range(0));
+    const bool cold = state.range(1) == 0;
+    const Files_Of files = Before(world, cold);
     for (auto _ : state) {
-        Started run;
-        run.UntilReady();
-        benchmark::DoNotOptimize(run.ready);
+        auto run = std::make_unique<Started>(files);
+        run->UntilReady();
+        benchmark::DoNotOptimize(run->ready);
+        state.PauseTiming();  // the teardown is no part of the start
+        run.reset();
+        state.ResumeTiming();
     }
+    state.SetLabel("world " + std::to_string(world + 1) + (cold ? ", first start (no kept tiles)" : ", tiles kept"));
     eng::Log::SetSink({});
 }
-BENCHMARK(BM_StartUpToWorldReady)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToWorldReady)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->ArgNames({"world", "kept"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_SpawnedWorldFrame(benchmark::State& state) {
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/controller_builder.h"
@@ -54,9 +55,52 @@ void BM_SpriteFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// One capture of a 256 x 256 tile with 40 revealers inside, merged with the old mask, then
-// the PNG encoding the save stores.
+// One capture of a 256 x 256 tile with 40 revealers inside, merged into the mask so far, then the
+// PNG the save stores, as the fog tile does it: made again only when the mask changed. Arg 0:
+// nothing moved since the last capture (the usual case); arg 1: a revealer moved onto unrevealed
+// ground, so the mask changes and is encoded.
 void BM_FogTileCapture(benchmark::State& state) {
+    const bool moving = state.range(0) == 1;
+    auto world = std::make_unique<eng::World>();
+    eng::Transform* mover = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        eng::Entity& e = world->CreateEntity("revealer");
+        e.SetLayer(9);
+        e.transform().SetPosition({(i * 7 % 20) - 10.0f, 0, (i * 13 % 20) - 10.0f});
+        e.AddComponent<eng::SpriteRenderer>(Square(3.5f));
+        mover = &e.transform();
+    }
+    const eng::Rect tile{-10, -10, 20, 20};
+    eng::TexturePtr start = eng::MaskRasterizer::Draw(*world, 1u << 9, tile, 256, 256);
+    eng::Texture mask = *start, capture(256, 256, eng::PixelFormat::Alpha8);
+    std::vector<std::uint8_t> png = eng::EncodePng(mask);
+    std::uint64_t encoded = mask.version();
+    int step = 0;
+    for (auto _ : state) {
+        if (moving) {
+            state.PauseTiming();  // back to the mask before the move, so every move reveals
+            mask.pixels() = start->pixels();
+            mask.MarkChanged();
+            encoded = 0;
+            mover->SetPosition({-8.0f + static_cast<float>(step++ % 8) * 2, 0, 8});
+            state.ResumeTiming();
+        }
+        capture.pixels().assign(capture.pixels().size(), 0);
+        eng::MaskRasterizer::DrawInto(*world, 1u << 9, tile, capture);
+        eng::CompositeOverInto(capture, mask);
+        if (mask.version() != encoded) {
+            png = eng::EncodePng(mask);
+            encoded = mask.version();
+        }
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.SetLabel(moving ? "a revealer moved: merged and encoded" : "nothing moved");
+}
+BENCHMARK(BM_FogTileCapture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The capture and merge alone, as the tile runs them every second while a worker is near, and the
+// encoding of a changed mask that a save adds.
+void BM_FogTileMergeAndEncode(benchmark::State& state) {
     auto world = std::make_unique<eng::World>();
     for (int i = 0; i < 40; ++i) {
         eng::Entity& e = world->CreateEntity("revealer");
@@ -66,12 +110,17 @@ void BM_FogTileCapture(benchmark::State& state) {
     }
     const eng::Rect tile{-10, -10, 20, 20};
     eng::TexturePtr old = eng::MaskRasterizer::Draw(*world, 1u << 9, tile, 256, 256);
+    const bool encode = state.range(0) == 1;
     for (auto _ : state) {
+        if (encode) {
+            benchmark::DoNotOptimize(eng::EncodePng(*old));
+            continue;
+        }
         eng::TexturePtr capture = eng::MaskRasterizer::Draw(*world, 1u << 9, tile, 256, 256);
-        eng::ImageResult merged = eng::CompositeOver(*capture, *old);
-        benchmark::DoNotOptimize(eng::EncodePng(*merged.texture));
+        benchmark::DoNotOptimize(eng::CompositeOver(*capture, *old));
     }
+    state.SetLabel(encode ? "encode a 256 x 256 mask" : "draw 40 revealers and merge (new images)");
 }
-BENCHMARK(BM_FogTileCapture)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FogTileMergeAndEncode)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -142,9 +142,12 @@ void BM_ReturningStartToWorldReady(benchmark::State& state) {
     const int away = static_cast<int>(state.range(0));
     std::size_t nodes = 0;
     for (auto _ : state) {
-        Play_Run run(v.leftAt + std::chrono::seconds(away));
-        run.UntilReady();
-        nodes = run.driver.world().FindAll<game::Object_Resources>().size();
+        auto run = std::make_unique<Play_Run>(v.leftAt + std::chrono::seconds(away));
+        run->UntilReady();
+        nodes = run->driver.world().FindAll<game::Object_Resources>().size();
+        state.PauseTiming();  // the teardown is no part of the start
+        run.reset();
+        state.ResumeTiming();
     }
     state.counters["nodes"] = static_cast<double>(nodes);
     state.SetLabel(away ? "a week away, every zone open" : "at once, every zone open");

@@ -5,20 +5,25 @@
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/nav/nav_tile_file.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 
 namespace {
 
 constexpr unsigned short kWalkFlag = 1;
-// The tile cache queues at most 64 tile rebuilds and silently drops the rest; an obstacle
-// touches at most 8 tiles, so 8 obstacle requests at a time always fit.
-constexpr int kRequestsPerBatch = 8;
+// The tile cache takes at most 64 obstacle requests at a time, queues at most 64 tile rebuilds and
+// silently drops the rest; an obstacle touches at most 8 tiles.
+constexpr int kMaxRequests = 64;
+constexpr int kMaxUpdates = 64;
 constexpr int kMaxTouchedTiles = 8;
 constexpr int kLayersPerTile = 4;
 constexpr float kMeshSearchHeight = 1.0f;  // the mesh lies within a cell or two of y = 0
@@ -98,22 +103,39 @@ DetourNav::DetourNav(const NavMeshSettings& settings)
 
 DetourNav::~DetourNav() = default;
 
-std::unique_ptr<DetourNav> DetourNav::Build(const NavGround& ground, const NavMeshSettings& settings) {
+std::unique_ptr<DetourNav> DetourNav::Build(const NavGround& ground, const NavMeshSettings& settings, Files* files,
+                                            std::string_view keepIn) {
     if (!GroundValid(ground)) {
         Log::Error("NavMesh: the ground needs an outline of at least 3 finite points around some area");
         return nullptr;
     }
     std::unique_ptr<DetourNav> nav(new DetourNav(settings));
-    if (!nav->Init(ground)) return nullptr;
+    if (!nav->Init(ground, files, keepIn)) return nullptr;
     return nav;
 }
 
-bool DetourNav::Init(const NavGround& ground) {
+bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view keepIn) {
     grid_ = NavTileGrid::For(ground.Bounds(), settings_);
     if (!SettingsValid(settings_, grid_)) {
         Log::Error("NavMesh: unusable settings (cell sizes, tile cells up to 255 with the border, limits)");
         return false;
     }
+    if (!Reset()) return false;
+    const std::uint64_t key = files ? nav_tile_file::Key(ground, settings_) : 0;
+    fromKept_ = files && AddKeptTiles(ground, *files, keepIn, key);
+    if (!fromKept_) {
+        if (files && !kept_.empty() && !Reset()) return false;  // kept tiles went in part of the way
+        if (!AddTiles(ground)) return false;
+        if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
+    }
+    if (dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes))) {
+        Log::Error("NavMesh: out of memory for the path search");
+        return false;
+    }
+    return true;
+}
+
+bool DetourNav::Reset() {
     const int maxTiles = grid_.tilesX * grid_.tilesZ * kLayersPerTile;
     const int tileBits = Log2Ceil(maxTiles);
     const int polyBits = std::min(22 - tileBits, 12);  // 32-bit polygon refs keep 10 bits of salt
@@ -143,40 +165,109 @@ bool DetourNav::Init(const NavGround& ground) {
     cacheParams.maxTiles = maxTiles;
     cacheParams.maxObstacles = settings_.maxObstacles;
 
-    mesh_.reset(dtAllocNavMesh());
+    // The tile cache goes first: it may point into kept tiles of the mesh's.
     cache_.reset(dtAllocTileCache());
-    query_.reset(dtAllocNavMeshQuery());
+    mesh_.reset(dtAllocNavMesh());
+    if (!query_) query_.reset(dtAllocNavMeshQuery());
     if (!mesh_ || !cache_ || !query_ || dtStatusFailed(mesh_->init(&meshParams)) ||
         dtStatusFailed(cache_->init(&cacheParams, alloc_.get(), compressor_.get(), process_.get()))) {
         Log::Error("NavMesh: out of memory for the mesh");
-        return false;
-    }
-    if (!AddTiles(ground)) return false;
-    if (dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes))) {
-        Log::Error("NavMesh: out of memory for the path search");
         return false;
     }
     return true;
 }
 
 bool DetourNav::AddTiles(const NavGround& ground) {
-    std::vector<NavTileLayer> layers;
+    std::vector<std::vector<NavTileLayer>> built;
+    if (!BuildAllTileLayers(ground, settings_, grid_, *compressor_, built)) {
+        Log::Error("NavMesh: building the tiles failed (out of memory)");
+        return false;
+    }
+    bool ok = true;
     for (int tz = 0; tz < grid_.tilesZ; ++tz)
         for (int tx = 0; tx < grid_.tilesX; ++tx) {
-            layers.clear();
-            bool ok = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, layers);
+            std::vector<NavTileLayer>& layers = built[static_cast<std::size_t>(tz) * grid_.tilesX + tx];
             for (NavTileLayer& layer : layers) {
                 if (ok && dtStatusSucceed(cache_->addTile(layer.data, layer.size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)))
                     continue;
                 dtFree(layer.data);
                 ok = false;
             }
-            if (!ok || dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get()))) {
+            layers.clear();
+            if (ok && dtStatusFailed(cache_->buildNavMeshTilesAt(tx, tz, mesh_.get()))) ok = false;
+            if (!ok) {
                 Log::Error("NavMesh: building tile " + std::to_string(tx) + "," + std::to_string(tz) + " failed");
+                for (auto& rest : built) FreeTileLayers(rest);
                 return false;
             }
         }
     return true;
+}
+
+bool DetourNav::AddKeptTiles(const NavGround& ground, Files& files, std::string_view name, std::uint64_t key) {
+    if (!files.Exists(name)) return false;
+    std::optional<std::vector<std::uint8_t>> bytes = files.ReadBytes(name);
+    std::vector<NavBuiltTile> tiles;
+    std::string why = bytes ? nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles) : "it cannot be read";
+    if (why.empty()) {
+        // A tile built afresh must come out as kept: this catches a build that changed under the file.
+        const int tx = grid_.tilesX / 2, tz = grid_.tilesZ / 2;
+        std::vector<NavTileLayer> fresh;
+        const bool built = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, fresh);
+        const NavBuiltTile& kept = tiles[static_cast<std::size_t>(tz) * grid_.tilesX + tx];
+        bool same = built && fresh.size() == kept.layers.size();
+        for (std::size_t i = 0; same && i < fresh.size(); ++i)
+            same = std::equal(kept.layers[i].begin(), kept.layers[i].end(), fresh[i].data, fresh[i].data + fresh[i].size);
+        FreeTileLayers(fresh);
+        if (!same) why = "a tile built afresh differs from it";
+    }
+    if (!why.empty()) {
+        Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + "); building them afresh");
+        return false;
+    }
+    kept_ = std::move(*bytes);  // the spans move with the buffer
+    if (AddTilesOf(tiles)) return true;
+    Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " did not go in; building them afresh");
+    return false;
+}
+
+// As a fresh build adds them: a tile's layers, then the mesh tiles in the order the tile cache
+// lists the layers, so the mesh hands out the same references.
+bool DetourNav::AddTilesOf(const std::vector<NavBuiltTile>& tiles) {
+    for (int tz = 0; tz < grid_.tilesZ; ++tz)
+        for (int tx = 0; tx < grid_.tilesX; ++tx) {
+            const NavBuiltTile& t = tiles[static_cast<std::size_t>(tz) * grid_.tilesX + tx];
+            if (t.layers.size() > kLayersPerTile) return false;
+            for (std::span<unsigned char> layer : t.layers)
+                if (dtStatusFailed(cache_->addTile(layer.data(), static_cast<int>(layer.size()), 0, nullptr))) return false;
+            dtCompressedTileRef refs[kLayersPerTile];
+            const int count = cache_->getTilesAt(tx, tz, refs, kLayersPerTile);
+            for (int i = 0; i < count; ++i) {
+                const int layer = cache_->getTileByRef(refs[i])->header->tlayer;
+                const std::span<unsigned char> mesh = t.meshes[static_cast<std::size_t>(layer)];
+                if (!mesh.empty() && dtStatusFailed(mesh_->addTile(mesh.data(), static_cast<int>(mesh.size()), 0, 0, nullptr)))
+                    return false;
+            }
+        }
+    return true;
+}
+
+std::vector<NavBuiltTile> DetourNav::Tiles() {
+    std::vector<NavBuiltTile> out(static_cast<std::size_t>(grid_.tilesX) * grid_.tilesZ);
+    const dtNavMesh& mesh = *mesh_;
+    for (int tz = 0; tz < grid_.tilesZ; ++tz)
+        for (int tx = 0; tx < grid_.tilesX; ++tx) {
+            NavBuiltTile& t = out[static_cast<std::size_t>(tz) * grid_.tilesX + tx];
+            for (int layer = 0;; ++layer) {
+                const dtCompressedTile* c = cache_->getTileAt(tx, tz, layer);
+                if (!c) break;
+                t.layers.emplace_back(c->data, static_cast<std::size_t>(c->dataSize));
+                const dtMeshTile* m = mesh.getTileAt(tx, tz, layer);
+                t.meshes.push_back(m && m->header ? std::span<unsigned char>(m->data, static_cast<std::size_t>(m->dataSize))
+                                                  : std::span<unsigned char>());
+            }
+        }
+    return out;
 }
 
 // --- queries -----------------------------------------------------------------------
@@ -242,13 +333,53 @@ void DetourNav::RemoveObstacle(NavObstacleId id) {
 }
 
 void DetourNav::Commit() {
-    size_t next = 0;
-    while (next < changes_.size()) {
-        for (int batch = 0; next < changes_.size() && batch < kRequestsPerBatch; ++next)
-            batch += Submit(changes_[next]) ? 1 : 0;
-        Drain();
+    if (changes_.empty()) return;
+    OrderByTile();
+    // As many requests at a time as the tile cache takes, so a tile many of them touch is rebuilt
+    // once for all of them.
+    std::vector<dtCompressedTileRef> touched;
+    int requests = 0;
+    for (const Change& change : changes_) {
+        if (requests == kMaxRequests || static_cast<int>(touched.size()) + kMaxTouchedTiles > kMaxUpdates) {
+            Drain();
+            touched.clear();
+            requests = 0;
+        }
+        const dtObstacleRef ref = Submit(change);
+        if (!ref) continue;
+        ++requests;
+        const dtTileCacheObstacle* ob = cache_->getObstacleByRef(ref);
+        dtCompressedTileRef tiles[kMaxTouchedTiles];
+        int count = 0;
+        if (change.add) {
+            // What the tile cache will work out when it takes the request.
+            float bmin[3], bmax[3];
+            cache_->getObstacleBounds(ob, bmin, bmax);
+            cache_->queryTiles(bmin, bmax, tiles, &count, kMaxTouchedTiles);
+        } else {
+            count = ob->ntouched;
+            std::copy(ob->touched, ob->touched + count, tiles);
+        }
+        for (int i = 0; i < count; ++i)
+            if (std::find(touched.begin(), touched.end(), tiles[i]) == touched.end()) touched.push_back(tiles[i]);
     }
+    Drain();
     changes_.clear();
+}
+
+// Removals first, then additions tile by tile, so a batch covers few tiles. The mesh comes out
+// the same in any order; only the slots the obstacles get differ, and when slots may run out the
+// order decides who is refused, so then it stays as it came.
+void DetourNav::OrderByTile() {
+    if (live_.size() + changes_.size() > static_cast<std::size_t>(settings_.maxObstacles)) return;
+    auto tileOf = [this](const Change& c) -> long long {
+        if (!c.add) return -1;
+        const int tx = static_cast<int>(std::floor((c.shape.center.x - grid_.originX) / grid_.tileSize));
+        const int tz = static_cast<int>(std::floor((c.shape.center.z - grid_.originZ) / grid_.tileSize));
+        return static_cast<long long>(tz) * (grid_.tilesX + 1) + tx;
+    };
+    std::stable_sort(changes_.begin(), changes_.end(),
+                     [&](const Change& a, const Change& b) { return tileOf(a) < tileOf(b); });
 }
 
 void DetourNav::Drain() {
@@ -270,17 +401,18 @@ int DetourNav::TilesTouched(Rect f) const {
     return count;
 }
 
-bool DetourNav::Submit(const Change& change) {
+dtObstacleRef DetourNav::Submit(const Change& change) {
     if (!change.add) {
         auto it = live_.find(change.id);
-        if (it == live_.end()) return false;
-        const bool sent = dtStatusSucceed(cache_->removeObstacle(it->second));
+        if (it == live_.end()) return 0;
+        const dtObstacleRef ref = it->second;
+        const bool sent = dtStatusSucceed(cache_->removeObstacle(ref));
         live_.erase(it);
-        return sent;
+        return sent ? ref : 0;
     }
     const NavShape& s = change.shape;
     const float grow = settings_.agentRadius;  // the tile cache does not erode around obstacles
-    if (!s.BlocksGround(settings_.agentHeight)) return false;
+    if (!s.BlocksGround(settings_.agentHeight)) return 0;
     Rect footprint = s.GroundBounds(grow);
     const bool turned = s.kind == NavShapeKind::Box && std::fmod(std::fabs(s.yawDegrees), 180.0f) != 0;
     if (turned) {
@@ -290,7 +422,7 @@ bool DetourNav::Submit(const Change& change) {
     }
     // Over no tile, the tile cache would never finish (nor free) the obstacle.
     const int touched = TilesTouched(footprint);
-    if (touched == 0) return false;
+    if (touched == 0) return 0;
     if (touched > kMaxTouchedTiles)
         Log::Warning("NavMesh: an obstacle covers more than 8 tiles; only part of it is carved");
     dtObstacleRef ref = 0;
@@ -309,10 +441,10 @@ bool DetourNav::Submit(const Change& change) {
     }
     if (dtStatusFailed(status)) {
         Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + ")");
-        return false;
+        return 0;
     }
     live_[change.id] = ref;
-    return true;
+    return ref;
 }
 
 }  // namespace eng

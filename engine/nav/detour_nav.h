@@ -2,9 +2,12 @@
 // The Detour mesh: tiles built by Recast and kept in a DetourTileCache, so switchable obstacles
 // are carved into the tiles they touch without rebuilding the rest. Used through NavMesh.
 #include <DetourNavMeshQuery.h>
+#include <DetourTileCache.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/nav/nav_backend.h"
@@ -12,18 +15,28 @@
 #include "engine/nav/nav_tile_builder.h"
 
 class dtNavMesh;
-class dtTileCache;
 struct dtTileCacheAlloc;
 struct dtTileCacheCompressor;
 struct dtTileCacheMeshProcess;
 
 namespace eng {
 
+class Files;
+struct NavBuiltTile;
+
 class DetourNav final : public NavBackend {
 public:
     // Null, with a logged error, when the ground or the settings cannot make a mesh.
-    static std::unique_ptr<DetourNav> Build(const NavGround& ground, const NavMeshSettings& settings);
+    // With files, the built tiles are kept in the data-folder file `keepIn` and read back from it
+    // while it holds tiles of this ground and these settings; a file that does not (damaged, or
+    // of an older ground) is logged and built afresh over.
+    static std::unique_ptr<DetourNav> Build(const NavGround& ground, const NavMeshSettings& settings,
+                                            Files* files = nullptr, std::string_view keepIn = {});
     ~DetourNav() override;
+
+    // Every tile as it stands (layers and mesh tiles), row by row; spans into the mesh's memory.
+    std::vector<NavBuiltTile> Tiles();
+    bool builtFromKeptTiles() const { return fromKept_; }
 
     bool FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const override;
     NavPathStatus FindPath(Vec3 from, Vec3 to, NavPath& path) const override;
@@ -44,10 +57,14 @@ private:
     };
 
     explicit DetourNav(const NavMeshSettings& settings);
-    bool Init(const NavGround& ground);
+    bool Init(const NavGround& ground, Files* files, std::string_view keepIn);
+    bool Reset();  // an empty mesh and tile cache for the grid
     bool AddTiles(const NavGround& ground);
+    bool AddKeptTiles(const NavGround& ground, Files& files, std::string_view name, std::uint64_t key);
+    bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
-    bool Submit(const Change& change);  // true when it went to the tile cache
+    dtObstacleRef Submit(const Change& change);  // the request's obstacle, 0 when none went to the tile cache
+    void OrderByTile();
     void Drain();
     int TilesTouched(Rect footprint) const;
 
@@ -57,6 +74,8 @@ private:
     std::unique_ptr<dtTileCacheAlloc> alloc_;
     std::unique_ptr<dtTileCacheCompressor> compressor_;
     std::unique_ptr<dtTileCacheMeshProcess> process_;
+    std::vector<unsigned char> kept_;  // the tile file's bytes: kept tiles point into them
+    bool fromKept_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;
     std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // searches are const; its node pool is scratch

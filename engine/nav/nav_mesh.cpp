@@ -6,14 +6,16 @@
 #include "engine/nav/detour_nav.h"
 #include "engine/nav/flat_nav.h"
 #include "engine/nav/nav_obstacle.h"
+#include "engine/platform/files.h"
 
 namespace eng {
 
 NavMesh::NavMesh(World&) {}
 NavMesh::~NavMesh() = default;
 
-bool NavMesh::Build(const NavGround& ground, const NavMeshSettings& settings) {
-    Install(DetourNav::Build(ground, settings), settings);
+bool NavMesh::Build(const NavGround& ground, const NavMeshSettings& settings, std::string_view keepTilesIn) {
+    Files* files = keepTilesIn.empty() ? nullptr : &Files::Current();
+    Install(DetourNav::Build(ground, settings, files, keepTilesIn), settings);
     return isBuilt();
 }
 

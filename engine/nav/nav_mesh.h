@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/nav/nav_backend.h"
@@ -55,7 +56,10 @@ public:
     // The Detour mesh of this ground. The enabled obstacles are carved in at once. On bad input
     // (fewer than 3 outline points, no area, unusable settings) logs an error, keeps no mesh
     // and returns false. May be called again; the obstacles carry over.
-    bool Build(const NavGround& ground, const NavMeshSettings& settings = {});
+    // With keepTilesIn, a file name in the data folder (Files::Current()), a ground that never
+    // changes is built once: the built tiles are kept there and read back while they are of this
+    // ground and these settings. A damaged or outdated file is logged and built over.
+    bool Build(const NavGround& ground, const NavMeshSettings& settings = {}, std::string_view keepTilesIn = {});
     // The flat-plane stand-in (see flat_nav.h): the whole rectangle walkable, straight paths,
     // obstacles ignored. For tests of code that only walks. An empty area logs an error and
     // leaves no mesh.

@@ -1,11 +1,15 @@
 #include "engine/nav/nav_tile_builder.h"
 
+#include <DetourAlloc.h>
 #include <DetourTileCacheBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -150,6 +154,37 @@ bool BuildTileLayers(const NavGround& ground, const NavMeshSettings& s, const Na
     if (!rcErodeWalkableArea(&ctx, grid.walkableRadius, *chf)) return false;
     if (!rcBuildHeightfieldLayers(&ctx, *chf, grid.borderCells, grid.walkableHeight, *layers)) return false;
     return CompressLayers(*layers, tx, tz, compressor, out);
+}
+
+void FreeTileLayers(std::vector<NavTileLayer>& layers) {
+    for (NavTileLayer& l : layers) dtFree(l.data);
+    layers.clear();
+}
+
+bool BuildAllTileLayers(const NavGround& ground, const NavMeshSettings& s, const NavTileGrid& grid,
+                        dtTileCacheCompressor& compressor, std::vector<std::vector<NavTileLayer>>& out) {
+    const int count = grid.tilesX * grid.tilesZ;
+    out.assign(static_cast<std::size_t>(count), {});
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (int i = next++; i < count && !failed; i = next++)
+            if (!BuildTileLayers(ground, s, grid, i % grid.tilesX, i / grid.tilesX, compressor, out[static_cast<std::size_t>(i)]))
+                failed = true;
+    };
+    constexpr int kMaxThreads = 4;
+    const int helpers = std::min({kMaxThreads, static_cast<int>(std::thread::hardware_concurrency()), count / 16}) - 1;
+    std::vector<std::thread> threads;
+    try {
+        for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No thread to spare: the ones running and this one do the rest.
+    }
+    work();
+    for (std::thread& t : threads) t.join();
+    if (!failed) return true;
+    for (auto& layers : out) FreeTileLayers(layers);
+    return false;
 }
 
 }  // namespace eng

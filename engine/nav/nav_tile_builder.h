@@ -36,6 +36,13 @@ struct NavTileLayer {
 bool BuildTileLayers(const NavGround& ground, const NavMeshSettings& settings, const NavTileGrid& grid, int tx,
                      int tz, dtTileCacheCompressor& compressor, std::vector<NavTileLayer>& out);
 
+// The layers of every tile, row by row (z then x), built on a few threads: tiles do not depend on
+// each other, so the result is what one thread would make. The compressor must be thread-safe.
+// False when any tile failed; then nothing is kept.
+bool BuildAllTileLayers(const NavGround& ground, const NavMeshSettings& settings, const NavTileGrid& grid,
+                        dtTileCacheCompressor& compressor, std::vector<std::vector<NavTileLayer>>& out);
+void FreeTileLayers(std::vector<NavTileLayer>& layers);
+
 // Lowest and highest y of the heightfields; the ground at y = 0 lies between them.
 constexpr float kNavMinY = -1.0f;
 constexpr float kNavMaxY = 4.0f;

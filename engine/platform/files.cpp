@@ -75,9 +75,17 @@ std::optional<std::string> Files::ReadText(std::string_view name) const {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name) const {
-    auto text = ReadText(name);
-    if (!text) return std::nullopt;
-    return std::vector<std::uint8_t>(text->begin(), text->end());
+    // Straight into the vector: kept navigation tiles run to megabytes.
+    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        Log::Error("Files >> could not read " + PathOf(name));
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 bool Files::WriteText(std::string_view name, std::string_view text) {

@@ -27,5 +27,9 @@ public:
 // The result is a new image in the bottom's format; an Alpha8 input reads as white. Images of
 // different sizes give an error, not a guess.
 ImageResult CompositeOver(const Texture& top, const Texture& bottom);
+// The same for two masks (Alpha8) of one size, into the bottom, with the same bytes as
+// CompositeOver. Returns whether any byte changed (and only then marks the bottom changed);
+// false for other formats or sizes, which it leaves alone.
+bool CompositeOverInto(const Texture& top, Texture& bottom);
 
 }  // namespace eng

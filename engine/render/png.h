@@ -20,6 +20,10 @@ constexpr std::int64_t kMaxPngPixels = 4096 * 4096;
 ImageResult DecodePng(std::span<const std::uint8_t> bytes, PixelFormat format = PixelFormat::RGBA8,
                     std::string name = {});
 ImageResult LoadPngFile(const std::string& path, PixelFormat format = PixelFormat::RGBA8);
+// The same checks of the file's header and chunks at once, and the decode on another thread: the
+// texture's pixels wait for it when first read (see Texture::Later), so a large image decodes
+// while the caller goes on. Damage only the decode finds is logged then; the pixels stay clear.
+ImageResult LoadPngFileLater(const std::string& path, PixelFormat format = PixelFormat::RGBA8);
 
 // RGBA8 is written as RGBA; Alpha8 as white grey-plus-alpha, so the mask stays in the alpha
 // channel for any reader. Empty only if the encoder fails.

@@ -1,6 +1,9 @@
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <optional>
+#include <system_error>
 
 #include "engine/render/png.h"
 
@@ -46,40 +49,80 @@ bool ChunksWithin(std::span<const std::uint8_t> bytes) {
 
 static_assert(kMaxPngSide == STBI_MAX_DIMENSIONS);
 
-ImageResult DecodePng(std::span<const std::uint8_t> bytes, PixelFormat format, std::string name) {
-    if (bytes.empty()) return {nullptr, "empty PNG data"};
-    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return {nullptr, "PNG data too large"};
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) return {nullptr, "not a PNG image: " + Reason()};
-    if (std::int64_t{w} * h > kMaxPngPixels)
-        return {nullptr, "PNG image of " + std::to_string(w) + "x" + std::to_string(h) +
-                             " is larger than any the game uses"};
-    if (!ChunksWithin(bytes))
-        return {nullptr, "damaged PNG image: its chunks are cut short, empty or without an end"};
-    stbi_uc* decoded = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
-    if (!decoded) return {nullptr, "damaged PNG image: " + Reason()};
+namespace {
 
-    auto tex = std::make_shared<Texture>(w, h, format, std::move(name));
-    auto& px = tex->pixels();
+// The size of a whole, sane PNG, or why it is not one.
+std::string Check(std::span<const std::uint8_t> bytes, int& w, int& h) {
+    if (bytes.empty()) return "empty PNG data";
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) return "PNG data too large";
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    int channels = 0;
+    if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &w, &h, &channels))
+        return "not a PNG image: " + Reason();
+    if (std::int64_t{w} * h > kMaxPngPixels)
+        return "PNG image of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than any the game uses";
+    if (!ChunksWithin(bytes)) return "damaged PNG image: its chunks are cut short, empty or without an end";
+    return {};
+}
+
+// Bytes already checked.
+LatePixels Pixels(std::span<const std::uint8_t> bytes, PixelFormat format) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                             static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!decoded) return {{}, "damaged PNG image: " + Reason()};
+    LatePixels out;
     const std::size_t count = static_cast<std::size_t>(w) * h;
     if (format == PixelFormat::RGBA8) {
-        px.assign(decoded, decoded + count * 4);
+        out.pixels.assign(decoded, decoded + count * 4);
     } else {
-        for (std::size_t i = 0; i < count; ++i) px[i] = decoded[i * 4 + 3];
+        out.pixels.resize(count);
+        for (std::size_t i = 0; i < count; ++i) out.pixels[i] = decoded[i * 4 + 3];
     }
     stbi_image_free(decoded);
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+ImageResult DecodePng(std::span<const std::uint8_t> bytes, PixelFormat format, std::string name) {
+    int w = 0, h = 0;
+    if (std::string why = Check(bytes, w, h); !why.empty()) return {nullptr, why};
+    LatePixels px = Pixels(bytes, format);
+    if (!px.error.empty()) return {nullptr, px.error};
+    auto tex = std::make_shared<Texture>(w, h, format, std::move(name));
+    tex->pixels() = std::move(px.pixels);
     return {tex, {}};
 }
 
 ImageResult LoadPngFile(const std::string& path, PixelFormat format) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {nullptr, "cannot open " + path};
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ImageResult r = DecodePng(bytes, format, path);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return {nullptr, "cannot open " + path};
+    ImageResult r = DecodePng(*bytes, format, path);
     if (!r.ok()) r.error = path + ": " + r.error;
     return r;
+}
+
+ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFile(path);
+    if (!bytes) return {nullptr, "cannot open " + path};
+    int w = 0, h = 0;
+    if (std::string why = Check(*bytes, w, h); !why.empty()) return {nullptr, path + ": " + why};
+    std::future<std::shared_ptr<LatePixels>> pixels;
+    try {
+        pixels = std::async(std::launch::async, [b = std::move(*bytes), format] {
+            return std::make_shared<LatePixels>(Pixels(b, format));
+        });
+    } catch (const std::system_error&) {
+        return LoadPngFile(path, format);  // no thread to spare
+    }
+    return {Texture::Later(w, h, format, path, std::move(pixels)), {}};
 }
 
 }  // namespace eng

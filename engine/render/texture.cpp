@@ -1,6 +1,9 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "engine/core/log.h"
 
 namespace eng {
 
@@ -14,19 +17,45 @@ Texture::Texture(int width, int height, PixelFormat format, std::string name)
     pixels_.assign(static_cast<size_t>(width_) * height_ * bytesPerPixel(), 0);
 }
 
+std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat format, std::string name,
+                                        std::future<std::shared_ptr<LatePixels>> pixels) {
+    auto t = std::make_shared<Texture>(1, 1, format, std::move(name));
+    t->width_ = width > 0 ? width : 1;
+    t->height_ = height > 0 ? height : 1;
+    t->late_ = pixels.share();
+    return t;
+}
+
+void Texture::TakeLate() const {
+    std::shared_ptr<LatePixels> shared = late_.get();
+    late_ = {};
+    // The last texture to wait takes the pixels; one that shares them with a copy takes a copy.
+    LatePixels got = shared.use_count() == 1 ? std::move(*shared) : *shared;
+    const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerPixel();
+    if (got.error.empty() && got.pixels.size() != size) got.error = "the pixels came out at the wrong size";
+    if (!got.error.empty()) {
+        Log::Error("Texture " + name_ + ": " + got.error + "; left clear");
+        got.pixels.assign(size, 0);
+    }
+    pixels_ = std::move(got.pixels);
+}
+
 Color Texture::GetPixel(int x, int y) const {
+    Arrive();
     const std::uint8_t* p = &pixels_[Index(Clamp(x, 0, width_ - 1), Clamp(y, 0, height_ - 1))];
     if (format_ == PixelFormat::Alpha8) return {1, 1, 1, FromByte(p[0])};
     return {FromByte(p[0]), FromByte(p[1]), FromByte(p[2]), FromByte(p[3])};
 }
 
 float Texture::GetAlpha(int x, int y) const {
+    Arrive();
     std::size_t i = Index(Clamp(x, 0, width_ - 1), Clamp(y, 0, height_ - 1));
     return FromByte(pixels_[format_ == PixelFormat::Alpha8 ? i : i + 3]);
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Arrive();
     std::uint8_t* p = &pixels_[Index(x, y)];
     if (format_ == PixelFormat::Alpha8) {
         p[0] = ToByte(c.a);
@@ -39,8 +68,13 @@ void Texture::SetPixel(int x, int y, Color c) {
 }
 
 void Texture::Fill(Color c) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
+    Arrive();
+    if (format_ == PixelFormat::Alpha8) {
+        std::fill(pixels_.begin(), pixels_.end(), ToByte(c.a));
+        return;
+    }
+    const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 }  // namespace eng

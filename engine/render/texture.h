@@ -1,6 +1,7 @@
 #pragma once
 // A CPU-side image. The desktop backend uploads it when its version changes.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,19 @@ namespace eng {
 
 enum class PixelFormat { RGBA8, Alpha8 };
 
+// Pixels worked out on another thread, or why they could not be.
+struct LatePixels {
+    std::vector<std::uint8_t> pixels;
+    std::string error;
+};
+
 class Texture {
 public:
     Texture(int width, int height, PixelFormat format = PixelFormat::RGBA8, std::string name = {});
+    // A texture whose pixels are still being made elsewhere (a decode under way): the first read
+    // of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
+    static std::shared_ptr<Texture> Later(int width, int height, PixelFormat format, std::string name,
+                                          std::future<std::shared_ptr<LatePixels>> pixels);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -23,8 +34,14 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     // Rows top to bottom, tightly packed.
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
-    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t>& pixels() {
+        Arrive();
+        return pixels_;
+    }
+    const std::vector<std::uint8_t>& pixels() const {
+        Arrive();
+        return pixels_;
+    }
     // Call after changing pixels so uploaded copies refresh.
     void MarkChanged() { ++version_; }
     std::uint64_t version() const { return version_; }
@@ -38,6 +55,11 @@ public:
     void Fill(Color c);
 
 private:
+    void Arrive() const {
+        if (late_.valid()) [[unlikely]]
+            TakeLate();
+    }
+    void TakeLate() const;
     std::size_t Index(int x, int y) const {
         return (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
     }
@@ -46,7 +68,8 @@ private:
     int height_;
     PixelFormat format_;
     std::string name_;
-    std::vector<std::uint8_t> pixels_;
+    mutable std::vector<std::uint8_t> pixels_;  // filled from late_ on the first read
+    mutable std::shared_future<std::shared_ptr<LatePixels>> late_;  // shared by copies of the texture
     std::uint64_t version_ = 1;
 };
 

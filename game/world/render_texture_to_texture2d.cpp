@@ -79,7 +79,10 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     eng::Texture& capture = m_MyTex();
     capture.pixels().assign(capture.pixels().size(), 0);
     eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
-    if (lastTex2D) {
+    if (lastTex2D && lastTex2D == shown_) {
+        // Merged where it stands: a capture that adds nothing changes nothing, not even the version.
+        eng::CompositeOverInto(capture, *lastTex2D);
+    } else if (lastTex2D) {
         eng::ImageResult over = eng::CompositeOver(capture, *lastTex2D);
         if (!over.ok()) {
             eng::Log::Warning("Fog tile " + m_UID() + ": " + over.error);
@@ -89,17 +92,26 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     } else {
         lastTex2D = std::make_shared<eng::Texture>(capture);
     }
-    auto sprite = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, kPixelsPerUnit, m_UID());
-    if (spriteRenderer) spriteRenderer->sprite = sprite;
-    if (spriteMask) spriteMask->sprite = sprite;
+    if (lastTex2D != shown_) {
+        shown_ = lastTex2D;
+        sprite_ = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, kPixelsPerUnit, m_UID());
+    }
+    if (spriteRenderer) spriteRenderer->sprite = sprite_;
+    if (spriteMask) spriteMask->sprite = sprite_;
 }
 
 void RenderTextureToTexture2D::SaveTexture2D() {
     Fog_Of_War_Inventory* fog = Fog();
     if (!fog || !lastTex2D) return;
-    std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
-    if (png.empty()) return;
-    fog->UpdateFoWSaveData(m_UID(), std::move(png));
+    // A mask unchanged since the last save keeps its bytes.
+    if (lastTex2D != encoded_ || lastTex2D->version() != encodedVersion_) {
+        std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
+        if (png.empty()) return;
+        png_ = std::move(png);
+        encoded_ = lastTex2D;
+        encodedVersion_ = lastTex2D->version();
+    }
+    fog->UpdateFoWSaveData(m_UID(), png_);
 }
 
 void RenderTextureToTexture2D::OnUpdate() {

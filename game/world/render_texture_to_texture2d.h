@@ -55,6 +55,11 @@ private:
     eng::Rect ViewRect() const;
     std::string uid;
     eng::TexturePtr myTex;
+    eng::TexturePtr shown_;    // the mask the sprite below shows, merged into in place
+    eng::SpritePtr sprite_;
+    eng::TexturePtr encoded_;  // the mask png_ was made from, at encodedVersion_
+    std::uint64_t encodedVersion_ = 0;
+    std::vector<std::uint8_t> png_;
 };
 
 }  // namespace game

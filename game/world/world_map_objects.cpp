@@ -53,7 +53,9 @@ void BuildWorldMapObjects(eng::World& world) {
 }
 
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
-    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout));
+    // A shipped layout never changes: its tiles are built on the first start and kept.
+    if (layout.ground.radius > 0)
+        world.Service<eng::NavMesh>().Build(NavGroundOf(layout), {}, "nav_tiles_world" + std::to_string(layout.world));
     BuildLayoutArt(world, root, layout);
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();

@@ -5,7 +5,13 @@
 
 namespace eng {
 
-RgbaImage HalfSize(const RgbaImage& image) {
+RgbaImage HalfSize(const RgbaImage& image) { return HalfSize(image.width, image.height, image.pixels.data()); }
+
+RgbaImage HalfSize(int width, int height, const std::uint8_t* pixels) {
+    const struct {
+        int width, height;
+        const std::uint8_t* pixels;
+    } image{width, height, pixels};
     RgbaImage out;
     out.width = std::max(1, (image.width + 1) / 2);
     out.height = std::max(1, (image.height + 1) / 2);

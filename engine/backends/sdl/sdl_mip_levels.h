@@ -16,6 +16,8 @@ struct RgbaImage {
 // Half the size (rounded up), each pixel the average of up to four: alpha averaged, colour
 // weighted by alpha, so clear pixels never darken an edge.
 RgbaImage HalfSize(const RgbaImage& image);
+// The same of pixels held elsewhere (RGBA, width x height).
+RgbaImage HalfSize(int width, int height, const std::uint8_t* pixels);
 
 // The copy to draw from when a texel covers `pixelsPerTexel` screen pixels, with copies 1 to
 // `levels` - 1 available: the smallest whose texels still cover at least 0.7 pixel.

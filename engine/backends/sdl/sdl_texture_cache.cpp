@@ -43,14 +43,17 @@ bool SdlTextureCache::Upload(const Texture& source, Entry& entry) {
         }
         return true;
     }
-    RgbaImage image{source.width(), source.height(), rgba ? source.pixels() : AlphaToRgba(source)};
+    // An RGBA source is read where it stands: the atlas is megabytes.
+    const std::vector<std::uint8_t> converted = rgba ? std::vector<std::uint8_t>() : AlphaToRgba(source);
+    const std::uint8_t* pixels = rgba ? source.pixels().data() : converted.data();
     entry.levels.clear();
-    SdlTexturePtr full = Create(image.width, image.height, image.pixels.data(), source.name());
+    SdlTexturePtr full = Create(source.width(), source.height(), pixels, source.name());
     if (!full) return false;
     entry.levels.push_back(std::move(full));
     const bool large = rgba && source.width() >= kLevelsFromSize && source.height() >= kLevelsFromSize;
+    RgbaImage image;
     for (int level = 1; large && level < kLevels; ++level) {
-        image = HalfSize(image);
+        image = level == 1 ? HalfSize(source.width(), source.height(), pixels) : HalfSize(image);
         SdlTexturePtr smaller = Create(image.width, image.height, image.pixels.data(), source.name());
         if (!smaller) break;
         entry.levels.push_back(std::move(smaller));

@@ -239,6 +239,35 @@ TEST_F(WorkerGroupTest, TheAcceptMarkerFollowsTheFirstWorkerForTwoSecondsOfGameT
     Debugger::speedChange(1);
 }
 
+TEST_F(WorkerGroupTest, TheWaitIsGameTimeAndOnlyAFixedPlaceSignals) {
+    Hire({0, 0, 6});
+    Debugger::speedChange(2);
+    wg->CheckIsReadyToOrder(false, false);
+    ASSERT_TRUE(Until([&] { return AllHome(); }, 20));
+    const double homeAt = Now();
+    ASSERT_TRUE(Until([&] { return !readyAt.empty(); }, 3));
+    EXPECT_NEAR(readyAt[0] - homeAt, 0.5, 3.0 / 60);  // 1 s of game time at twice the speed
+    Debugger::speedChange(1);
+
+    // Given back, the place goes to nobody; the group waits its turn on the queue place, where
+    // it signals nothing.
+    int returned = 0;
+    Worker_Group_Base::onReturnIdlePostion.Add([&](Worker_Group_Base* g) { returned += g == wg; });
+    King_Idle_Positions& queue = Place(idle->entity(), {0, 0, 14}, 5);
+    queue.isQueue = true;
+    idle->temporaryIdlePositionForQueue.emplace_back(&queue);
+    idle->king_Idle_Positions.clear();
+    wg->ReturnIdlePosition();
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(wg->m_KingIdlePositions(), &queue);
+    wg->CheckIsReadyToOrder(false, false);
+    ASSERT_TRUE(Until([&] { return wg->WorkerAt(0)->IsOrderFinished() && !wg->IsReadyWaitRunning(); }, 20));
+    driver->Seconds(2);
+    EXPECT_EQ(readyAt.size(), 1u);
+    wg->ReturnIdlePosition();  // without a fixed place it still tells the waiting places
+    EXPECT_EQ(returned, 2);
+}
+
 TEST_F(WorkerGroupTest, WorkersLieDownAtATemporaryPlaceWhenNothingIsLeft) {
     wg->king_Idle_Positions.reset();
     idle->king_Idle_Positions.clear();  // no fixed place at all

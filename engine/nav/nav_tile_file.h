@@ -1,0 +1,41 @@
+#pragma once
+// The built tiles of one ground as one block of bytes, so a layout that never changes is built
+// once and read back on later starts. The block holds, tile by tile, the compressed layers the
+// tile cache got and the mesh tile each layer made, as a fresh build left them. It is keyed by a
+// hash of the ground, the build settings and the tile formats; a block of another key, or one
+// whose checksum or structure does not hold, is refused with the reason.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/nav/nav_settings.h"
+#include "engine/nav/nav_shape.h"
+#include "engine/nav/nav_tile_builder.h"
+
+namespace eng {
+
+// One tile as a fresh build left it: its layers in the order the tile cache got them, and for
+// each layer the mesh tile it made (empty when it made none).
+struct NavBuiltTile {
+    std::vector<std::span<unsigned char>> layers;
+    std::vector<std::span<unsigned char>> meshes;
+    bool operator==(const NavBuiltTile& o) const;
+};
+
+namespace nav_tile_file {
+
+// Changes whenever anything the build makes of the ground could change.
+std::uint64_t Key(const NavGround& ground, const NavMeshSettings& settings);
+
+// tiles: one per grid tile, row by row (z then x).
+std::vector<unsigned char> Write(std::uint64_t key, const NavTileGrid& grid, const std::vector<NavBuiltTile>& tiles);
+
+// Reads a block written by Write for this key and grid. The spans point into bytes, which must
+// outlive them. Empty on success, else why the block was refused.
+std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,
+                 std::vector<NavBuiltTile>& tiles);
+
+}  // namespace nav_tile_file
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+// Tiles kept in the data folder: read back they make the mesh a fresh build makes, and a file that
+// is damaged, of another ground or out of step with the build is logged and built over.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/nav/detour_nav.h"
+#include "engine/nav/nav_tile_file.h"
+#include "nav_test_util.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr const char* kFile = "/tiles";
+
+// Concave, with shapes of every kind and turn, over several tiles.
+NavGround Ground() {
+    NavGround g;
+    g.outline = {{-30, -25}, {30, -25}, {30, 25}, {0, 5}, {-30, 25}};
+    g.staticShapes = {nav_test::Box(-10, -10, 4, 2), nav_test::Box(12, -8, 3, 5, 30),
+                      {NavShapeKind::Cylinder, {5, 0, -15}, {3, 2, 3}, 0}, nav_test::Box(-20, 10, 2, 2, 45)};
+    return g;
+}
+
+std::vector<NavPath> Paths(DetourNav& nav) {
+    const Vec3 points[] = {{-25, 0, -20}, {25, 0, -20}, {-25, 0, 20}, {25, 0, 20}, {0, 0, -5}, {12, 0, -8}};
+    std::vector<NavPath> out;
+    for (Vec3 a : points)
+        for (Vec3 b : points) nav.FindPath(a, b, out.emplace_back());
+    return out;
+}
+
+bool SamePaths(const std::vector<NavPath>& a, const std::vector<NavPath>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].status() != b[i].status() || a[i].corners() != b[i].corners()) return false;
+    return true;
+}
+
+TEST(NavTileFileTest, KeptTilesMakeTheMeshAFreshBuildMakes) {
+    testing_support::TempDataFolder folder;
+    const NavGround ground = Ground();
+    auto fresh = DetourNav::Build(ground, {});
+    auto first = DetourNav::Build(ground, {}, &folder.files(), kFile);
+    auto kept = DetourNav::Build(ground, {}, &folder.files(), kFile);
+    ASSERT_TRUE(fresh && first && kept);
+    EXPECT_FALSE(first->builtFromKeptTiles());
+    EXPECT_TRUE(kept->builtFromKeptTiles());
+    // Byte for byte, layers and mesh tiles with their links.
+    EXPECT_EQ(fresh->Tiles(), first->Tiles());
+    EXPECT_EQ(fresh->Tiles(), kept->Tiles());
+    EXPECT_TRUE(SamePaths(Paths(*fresh), Paths(*kept)));
+
+    // Obstacles carve the kept tiles as they carve fresh ones, and go again.
+    for (DetourNav* nav : {fresh.get(), kept.get()}) {
+        const NavObstacleId a = nav->AddObstacle(nav_test::Box(-5, 15, 6, 2));
+        nav->AddObstacle({NavShapeKind::Cylinder, {20, 0, 0}, {4, 2, 4}, 0});
+        nav->Commit();
+        nav->RemoveObstacle(a);
+        nav->AddObstacle(nav_test::Box(0, -20, 8, 1, 20));
+        nav->Commit();
+    }
+    EXPECT_EQ(fresh->Tiles(), kept->Tiles());
+    EXPECT_TRUE(SamePaths(Paths(*fresh), Paths(*kept)));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(std::vector<std::uint8_t>&)> apply;
+    const char* why;
+};
+
+TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
+    const NavGround ground = Ground();
+    NavGround other = ground;
+    other.staticShapes.pop_back();
+    const Damage cases[] = {
+        {"a byte flipped", [](auto& b) { b[b.size() / 2] ^= 0x40; }, "checksum"},
+        {"cut short", [](auto& b) { b.resize(b.size() - 100); }, "size"},
+        {"only a header's worth", [](auto& b) { b.resize(20); }, "cut short"},
+        {"not a tile file", [](auto& b) { b.assign(64, 'x'); }, "not a tile file"},
+        {"of another ground",
+         [&](auto& b) {
+             auto nav = DetourNav::Build(other, {});
+             b = nav_tile_file::Write(nav_tile_file::Key(other, {}), NavTileGrid::For(other.Bounds(), {}), nav->Tiles());
+         },
+         "another ground"},
+        {"other settings",
+         [&](auto& b) {
+             NavMeshSettings s;
+             s.agentRadius = 0.5f;
+             auto nav = DetourNav::Build(ground, s);
+             b = nav_tile_file::Write(nav_tile_file::Key(ground, s), NavTileGrid::For(ground.Bounds(), s), nav->Tiles());
+         },
+         "other settings"},
+        // Whole and of this key, but not what the build makes now (as after a change to it).
+        {"out of step with the build",
+         [&](auto& b) {
+             auto nav = DetourNav::Build(ground, {});
+             std::vector<NavBuiltTile> tiles = nav->Tiles();
+             const NavTileGrid grid = NavTileGrid::For(ground.Bounds(), {});
+             std::span<unsigned char> layer = tiles[(grid.tilesZ / 2) * grid.tilesX + grid.tilesX / 2].layers.at(0);
+             layer[layer.size() - 1] ^= 1;
+             b = nav_tile_file::Write(nav_tile_file::Key(ground, {}), grid, tiles);
+         },
+         "differs"},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDataFolder folder;
+        auto fresh = DetourNav::Build(ground, {}, &folder.files(), kFile);
+        std::vector<std::uint8_t> bytes = *folder.files().ReadBytes(kFile);
+        c.apply(bytes);
+        ASSERT_TRUE(folder.files().WriteBytes(kFile, bytes));
+        testing_support::LogCapture log;
+        auto rebuilt = DetourNav::Build(ground, {}, &folder.files(), kFile);
+        ASSERT_TRUE(rebuilt);
+        EXPECT_FALSE(rebuilt->builtFromKeptTiles());
+        EXPECT_TRUE(log.Contains("are not used")) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_TRUE(log.Contains(c.why)) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_EQ(rebuilt->Tiles(), fresh->Tiles());
+        // The file was built over and serves the next start.
+        auto next = DetourNav::Build(ground, {}, &folder.files(), kFile);
+        EXPECT_TRUE(next->builtFromKeptTiles());
+    }
+}
+
+}  // namespace
