@@ -62,6 +62,14 @@ TEST_P(DeckDealTest, DealsByTheRules) {
 }
 
 auto kNothing = [](DeckTest&, Fake_Queries&, GameSettingData&) {};
+// Half the map discovered: level 5 (90 %) is out of reach, level 4 (10 %) fires above 0.1;
+// no boss.
+auto kHalfTheMapLevelFourRolled = [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
+    q.discovery = 0.5f;
+    s.L4P = 0.1f;
+    s.dinosaurP = 1;
+    t.Spawns() = {SpawnRow(5, 90), SpawnRow(4, 10)};
+};
 // A village with miners, stone in storage and a house whose next tier is of stone.
 auto kMinersAndAStoneUpgrade = [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
     t.WorldData().save_Workers.AddWorker(T::Miner, false, "9", "Miners");
@@ -114,26 +122,12 @@ const Deal_Case kDealCases[] = {
     {"HunterLevelOne", T::Hunter, kNothing, {}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
     // Level 4 chosen (level 5's discovery test fails, no roll), but only level-1 beasts: 1.
     {"HunterChosenLevelWithoutBeastsFallsToOne", T::Hunter,
-     [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
-         q.discovery = 0.5f;
-         s.L4P = 0.1f;
-         s.dinosaurP = 1;
-         auto& list = t.Spawns();
-         list.clear();
-         list.push_back(SpawnRow(5, 90));
-         list.push_back(SpawnRow(4, 10));
-     },
+     kHalfTheMapLevelFourRolled,
      {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
     {"HunterChosenLevelWithBeasts", T::Hunter,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
-         q.discovery = 0.5f;
+         kHalfTheMapLevelFourRolled(t, q, s);
          q.beastLevels = {1, 4};
-         s.L4P = 0.1f;
-         s.dinosaurP = 1;
-         auto& list = t.Spawns();
-         list.clear();
-         list.push_back(SpawnRow(5, 90));
-         list.push_back(SpawnRow(4, 10));
      },
      {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 4); }},
     // The boss needs more than a tenth of the map discovered.
