@@ -16,6 +16,7 @@
 #pragma GCC diagnostic ignored "-Wunused-but-set-variable"
 #include <stb_image.h>
 #pragma GCC diagnostic pop
+#include <png.h>
 
 namespace eng {
 namespace {
@@ -65,21 +66,27 @@ std::string Check(std::span<const std::uint8_t> bytes, int& w, int& h) {
     return {};
 }
 
-// Bytes already checked.
+// Bytes already checked. libpng writes the rows straight into the result, so a large image
+// needs no second buffer of its size while it decodes.
 LatePixels Pixels(std::span<const std::uint8_t> bytes, PixelFormat format) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                             static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!decoded) return {{}, "damaged PNG image: " + Reason()};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        return {{}, std::string("damaged PNG image: ") + image.message};
+    image.format = PNG_FORMAT_RGBA;
     LatePixels out;
-    const std::size_t count = static_cast<std::size_t>(w) * h;
-    if (format == PixelFormat::RGBA8) {
-        out.pixels.assign(decoded, decoded + count * 4);
-    } else {
-        out.pixels.resize(count);
-        for (std::size_t i = 0; i < count; ++i) out.pixels[i] = decoded[i * 4 + 3];
+    out.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+        const std::string why = image.message;
+        png_image_free(&image);
+        return {{}, "damaged PNG image: " + why};
     }
-    stbi_image_free(decoded);
+    if (format == PixelFormat::Alpha8) {
+        const std::size_t count = out.pixels.size() / 4;
+        for (std::size_t i = 0; i < count; ++i) out.pixels[i] = out.pixels[i * 4 + 3];
+        out.pixels.resize(count);
+        out.pixels.shrink_to_fit();
+    }
     return out;
 }
 

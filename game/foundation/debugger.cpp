@@ -15,6 +15,7 @@ eng::Static<float> Debugger::totalSeconds{0.0f};
 eng::Static<bool> Debugger::isReloadingScene{false};
 eng::Static<bool> Debugger::isCheatFastKillingResource{false};
 Debugger::OnToggle Debugger::onFowChange;
+Debugger::OnToggle Debugger::onAutoOrder;
 
 float Debugger::speedChange() {
     if (isSlowMotion) return kSlowMotionSpeed;

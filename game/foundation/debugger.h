@@ -21,6 +21,7 @@ public:
     static eng::Static<bool> isReloadingScene;
     static eng::Static<bool> isCheatFastKillingResource;
     static OnToggle onFowChange;  // the debug fog switch, raised after it set isUseFogOfWar
+    static OnToggle onAutoOrder;  // the automatic-order switch, raised after it set isAutomaticOrder
 
     static constexpr float kSlowMotionSpeed = 0.1f;
     static constexpr const char* kPlayingTimeKey = "PlayingTime";

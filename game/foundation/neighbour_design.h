@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/foundation/shared_types.h"
+#include "game/foundation/worker_request.h"
 
 namespace game {
 
@@ -89,30 +90,6 @@ struct Merchant_Request {
             v("workerType", workerType);
             v("costType", costType);
             v("initialCost", initialCost);
-        }
-    };
-    std::vector<Data> datas;
-    template <class V> void visit(V& v) { v("datas", datas); }
-};
-
-// The cost formula of each kind of work request.
-struct Worker_Request {
-    struct Data {
-        int id = 0;
-        std::string workerType;  // a worker class name
-        std::string costType;    // a cost word
-        float initialCost = 0;
-        float baseFloor = 0;
-        float basePow = 0;
-        bool isUseWorkerAmount = false;
-        template <class V> void visit(V& v) {
-            v("id", id);
-            v("workerType", workerType);
-            v("costType", costType);
-            v("initialCost", initialCost);
-            v("baseFloor", baseFloor);
-            v("basePow", basePow);
-            v("isUseWorkerAmount", isUseWorkerAmount);
         }
     };
     std::vector<Data> datas;

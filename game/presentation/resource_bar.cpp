@@ -2,6 +2,7 @@
 
 #include "engine/core/format.h"
 #include "game/foundation/save.h"
+#include "game/presentation/king_tap_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/foundation/world_events.h"
 
@@ -16,6 +17,7 @@ void Resource_Bar::OnCreate() {
     Listen(Save::onResetSave, [this](bool) { Refresh(); });
     Listen(Save::onGameProgressionLoaded, [this] { Refresh(); });
     Listen(UI_Coin_Fly_Effect::onCurrencyReachPosition, [this](Currency_Type) { RefreshHiddenIcon(); });
+    Listen(King_Tap_Events::onAdditionalCurrencyTapEvent, [this] { OpenAdditionalCurrencyBarButtonTap(); });
 }
 
 void Resource_Bar::OnStart() {

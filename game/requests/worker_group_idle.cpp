@@ -8,6 +8,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/idle_position.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 
@@ -17,9 +18,10 @@ bool Worker_Group::IsBlockedFromQueue() const {
     // A main group whose split-off workers are not yet on a heal or rest job waits for them.
     if (!isTemporaryGroup) {
         for (const eng::Ref<Base_Object>& ref : workersTemporary) {
-            Base_Object* w = ref.get();
-            Worker_Group_Base* tg = w ? w->entity().GetComponentInParent<Worker_Group_Base>() : nullptr;
-            if (tg && tg != this && !tg->isHealing) return true;
+            Worker* w = dynamic_cast<Worker*>(ref.get());
+            const Worker_Temporary_Group* part = w ? w->m_WorkerTemporaryGroup() : nullptr;
+            const Worker_Group_Base* tg = part && part->temporary_Group ? part->temporary_Group->m_WorkerGroup() : nullptr;
+            if (tg && !tg->isHealing) return true;
         }
     }
     // The house queue that keeps a temporary group waiting comes with the houses.

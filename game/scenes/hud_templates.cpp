@@ -15,6 +15,7 @@
 #include "game/presentation/tap_blocker.h"
 #include "game/presentation/target_indicator_controller.h"
 #include "game/scenes/hud_widgets.h"
+#include "game/units/worker_count.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -143,6 +144,9 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
 
     eng::Entity& upper = MenuBar(root, "Upper_Bar", true, kUpperBarHeight);
     hud::BuildCurrencyBar(upper);
+    // The hired workers, under the currencies at the right.
+    eng::Entity& workers = Element(upper, "Worker_Count", {1, 0}, {-40, 10}, {300, 80}).entity();
+    workers.AddComponent<Worker_Count>().txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
     auto& panel = root.AddComponent<Lower_Panel>();
     panel.animatorUpper = upper.GetComponent<eng::Animator>();
     BuildLowerBar(root, panel);

@@ -23,6 +23,7 @@
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/camera_lerp_zoom.h"
 #include "game/presentation/camera_shake.h"
+#include "game/presentation/camera_zoom_range.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_camera_control.h"
@@ -30,6 +31,7 @@
 #include "game/scenes/hud_templates.h"
 #include "game/requests/build_requests.h"
 #include "game/units/build_units.h"
+#include "game/units/king.h"
 #include "game/world/building_map_objects.h"
 #include "game/world/map_feedback.h"
 #include "game/world/world_map_objects.h"
@@ -69,7 +71,13 @@ eng::Camera& BuildCamera(eng::World& world) {
         return Cutscene::isUsing.get() || Museum::isUsing.get() ||
                Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
-    rig.AddComponent<Touch_Camera_Control>().dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
+    auto& control = rig.AddComponent<Touch_Camera_Control>();
+    control.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
+    // The zoom-out limit follows how much of the map is discovered.
+    rig.AddComponent<Camera_ZoomRange>().BindTo(control, [] {
+        King* king = King::Get();
+        return king ? king->king_Discovery.GetDiscoveryPercentage() : 0.0f;
+    });
     rig.AddComponent<Camera_Follow_Target>();
     rig.AddComponent<Camera_Lerp_To_Target>();
     rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;

@@ -45,7 +45,11 @@ void GoogleSync::ParseDeck() {
     for (std::size_t i = 0; same && i < steps.size(); ++i)
         same = steps[i].step == static_cast<int>(i) && steps[i].deck_Action == order[i].first &&
                steps[i].worker_Group_Type == order[i].second;
-    if (same) return;
+    // An import shows the panel for every step again.
+    if (same) {
+        for (Deck_Data::Data::Step& s : steps) s.isPanelSkip = false;
+        return;
+    }
     steps.clear();
     for (const auto& [action, type] : order) {
         Deck_Data::Data::Step s;

@@ -1,12 +1,51 @@
 #include "game/units/build_units.h"
 
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_library.h"
+#include "game/foundation/tags.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/idle_position.h"
+#include "game/units/king.h"
+#include "game/units/king_sprite_changer.h"
+#include "game/units/king_tap.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
 
 namespace game {
+namespace {
+
+constexpr eng::Vec3 kKingTapBox{1.6f, 2, 1.6f};
+constexpr float kCollectBubbleHeight = 2.6f;
+constexpr int kKingLookTiers = 4;  // floor tiers; one drawing serves them all for now
+
+eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const char* name, const char* sprite, int order) {
+    eng::Entity& e = world.CreateEntity(name, &parent.transform());
+    auto& r = e.AddComponent<eng::SpriteRenderer>(world.Service<eng::SpriteLibrary>().Find(sprite));
+    r.sortingLayerName = "Human";
+    r.sortingOrder = order;
+    return r;
+}
+
+}  // namespace
+
+King& BuildKing(eng::World& world) {
+    eng::Entity& e = world.CreateEntity("King");
+    e.SetTag(Tags::King);
+    e.AddComponent<eng::BoxCollider>().SetSize(kKingTapBox);
+    eng::SpriteRenderer& bubble = KingPicture(world, e, "Collect Bubble", "bubble_small", 4);
+    bubble.transform().SetLocalPosition({0, kCollectBubbleHeight, 0});
+    bubble.entity().SetActive(false);
+    auto& look = e.AddComponent<King_Sprite_Changer>();
+    look.objCollectBubble = &bubble.entity();
+    look.objNormalHintIcon = &bubble.entity();
+    auto& tap = e.AddComponent<King_Tap>();
+    tap.king_Sprite_Changer = &look;
+    King& king = e.AddComponent<King>();
+    eng::Entity& groups = world.CreateEntity("Worker Groups");
+    king.toParentWorkerGroup = &groups;
+    return king;
+}
 
 void BuildUnits(eng::World& world) {
     RegisterUnitTemplates(world);
@@ -14,12 +53,25 @@ void BuildUnits(eng::World& world) {
     timers.AddComponent<Action_Timer_Pooling>().toParent = &timers;
     eng::Entity& idle = world.CreateEntity("Idle_Position");
     idle.AddComponent<eng::NavAgent>();
-    idle.AddComponent<Idle_Position>();
+    King& king = BuildKing(world);
+    king.idle_Position = &idle.AddComponent<Idle_Position>();
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
+    King* king = King::Get();
+    if (king) {
+        king->transform().SetPosition(layout.king);
+        // The King's drawing is the one the layout's art put at his place.
+        eng::Transform* picture = root.transform().Find("Layout_Art/King");
+        auto* look = king->entity().GetComponent<King_Sprite_Changer>();
+        if (auto* body = picture ? picture->entity().GetComponent<eng::SpriteRenderer>() : nullptr; body && look) {
+            look->spriteRenderer = body;
+            look->sprites.assign(kKingLookTiers, body->sprite);
+        }
+    }
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
+    if (king) king->king_Unload_Positions = &places;
     eng::Ref<eng::Entity>* points[] = {&places.woodUnloadPosition,    &places.stoneUnloadPosition,
                                        &places.fruitUnloadPosition,   &places.builderUnloadPosition,
                                        &places.farmerUnloadPosition,  &places.hunterUnloadPosition};

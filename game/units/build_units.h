@@ -1,12 +1,17 @@
 #pragma once
-// The units' share of the play scene: their templates and the action-timer pool; and per world
-// object the King's unload places from its layout.
+// The units' share of the play scene: their templates, the action-timer pool, the waiting places
+// and the King; and per world object the King's place and unload places from its layout.
 #include "engine/scene/world.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 
+class King;
+
 void BuildUnits(eng::World& world);
+// The King at the village centre: tapped to collect, his look, his roster and registries. The
+// layout moves him to its King place.
+King& BuildKing(eng::World& world);
 // The six class points of King_Unload_Positions under root, taken in turn from the layout's
 // unload places (the King's place when it has none).
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout);

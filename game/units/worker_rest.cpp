@@ -10,6 +10,8 @@
 namespace game {
 
 bool Worker::m_IsSleepable() {
+    // Still to come with the houses: a worker waiting for a house may sleep, one a house queue
+    // holds or the builder of a house upgrade may not.
     const Worker_Group_Base* g = m_WorkerGroup();
     if (!g || g->isHealing || g->isHealingStamina) return false;
     if (const Worker_Hurt* hurt = m_WorkerHurt(); hurt && hurt->isHurt && hurt->healTimer > 0) return false;

@@ -2,7 +2,6 @@
 
 namespace game {
 
-eng::StaticEvent<> King::onNeedMoreZone;
 Beast::OnDead Beast::onDead;
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
-// The least of the units still to come that the world map calls or reads: the King's request for
-// one more zone and the beast whose death moves the boss chain on. The King and the beasts take
-// these over when they are built.
+// The least of the beasts still to come that the world map and the King read: the beast whose
+// death moves the boss chain on. The beast unit takes it over when it is built.
 #include <string>
 
 #include "engine/core/event.h"
@@ -12,11 +11,6 @@
 namespace game {
 
 class Fog_Of_War_Object_SetActive;
-
-struct King {
-    // No work target of some worker type is left.
-    static eng::StaticEvent<> onNeedMoreZone;
-};
 
 class Beast : public eng::Component {
 public:

@@ -12,7 +12,7 @@
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/king_map.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_priority_container.h"
 
@@ -122,7 +122,7 @@ Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandOn
 
 Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandAndInRange(
     bool isFarm, bool isDecoration, const std::vector<Site_Node*>& alreadyTargetList) {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    King_Map* king = King_Map::Get();
     for (const auto& ref : datas) {
         Object_Resources_Priority_Container* c = ref.get();
         Site_Node* node = OpenSiteOfKind(c, isFarm, isDecoration, alreadyTargetList);
@@ -130,7 +130,7 @@ Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandAn
         Object_Resources_Clean_Detector* det = DetectorOf(*c);
         if (!det || !det->IsSpecialClean() || det->m_IsCleaned()) continue;
         if (IsTargetLocatedOutsideRevealRange(node->transform().position())) continue;
-        if (h && !King_Buildings::IsCanBuildType(*h, *node)) continue;
+        if (king && !king->IsCanBuildType(*node)) continue;
         return c;
     }
     return nullptr;

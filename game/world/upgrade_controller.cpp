@@ -5,17 +5,12 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/building_upgrade.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/king_map.h"
 #include "game/world/object_resources.h"
 
 namespace game {
 
-void Upgrade_Controller::OnCreate() {
-    SetInstance();
-    Listen(Object_Resources::onResourceSync, [](Object_Resources* node) {
-        if (node && node->m_WorkerGroupType() == Worker_Group_Type::Builder) King_Buildings::Add(*node);
-    });
-}
+void Upgrade_Controller::OnCreate() { SetInstance(); }
 
 Site_Node* Upgrade_Controller::GetNextUpgrade() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -38,7 +33,8 @@ Site_Node* Upgrade_Controller::GetNextUpgrade() {
         // Both stock gates accept every amount; they are kept for the design's thresholds.
         if (record->tier == 0 && !purse.stone_Inventory.IsEnough(g.minStoneToPopStoneBuildingRequest)) return nullptr;
         if (record->tier == 1 && !purse.copper_Inventory.IsEnough(g.minMarbleToPopMarbleBuildingRequest)) continue;
-        Site_Node* building = King_Buildings::GetBuildingWithUID(row->uid);
+        King_Map* king = King_Map::Get();
+        Site_Node* building = king ? king->GetBuildingWithUID(row->uid) : nullptr;
         if (!building) return nullptr;
         if (building->m_IsMarked()) continue;
         return building;

@@ -7,7 +7,7 @@
 #include "game/foundation/save.h"
 #include "game/units/framework/object_movement.h"
 #include "game/world/map_marker.h"
-#include "game/world/neighbour_units.h"
+#include "game/world/king_map.h"
 #include "game/world/zone.h"
 
 namespace game {
@@ -15,7 +15,7 @@ namespace game {
 eng::Static<int> World_Controller::maxResources{0};
 
 void World_Controller::OnCreate() {
-    Listen(King::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
+    Listen(King_Map::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
     Listen(Object_Movement::onNeedToSpawnNextZone, [this] { Worker_Movement_onNeedToSpawnNextZone(); });
     maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
     SetInstanceIfNone();

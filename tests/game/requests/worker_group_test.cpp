@@ -14,6 +14,7 @@
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/idle_position.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
@@ -266,6 +267,27 @@ TEST_F(WorkerGroupTest, TheWaitIsGameTimeAndOnlyAFixedPlaceSignals) {
     EXPECT_EQ(readyAt.size(), 1u);
     wg->ReturnIdlePosition();  // without a fixed place it still tells the waiting places
     EXPECT_EQ(returned, 2);
+}
+
+TEST_F(WorkerGroupTest, AGroupWaitsForItsSplitOffWorkerToBeOnAHealJobBeforeTakingTheQueue) {
+    King_Idle_Positions& queue = Place(idle->entity(), {0, 0, 14}, 5);
+    queue.isQueue = true;
+    idle->temporaryIdlePositionForQueue.emplace_back(&queue);
+    wg->king_Idle_Positions.reset();
+    Hire({0, 0, 0});
+    EXPECT_EQ(wg->m_KingIdlePositions(), &queue);  // its turn: the first queue place
+    Worker& split = MakeWorker({2, 0, 0}, Worker_Group_Type::Woodcutter, wg);
+    wg->workersTemporary.emplace_back(&split);
+    Worker_Group& temp = CreateWorkerGroupObject(world());
+    auto record = std::make_shared<Temporary_Group>();
+    record->Initialize({&split}, temp);
+    split.m_WorkerTemporaryGroup()->SetUsingState(true, record);
+    Action_Positions* place = wg->m_KingIdlePositions();
+    ASSERT_NE(place, nullptr);
+    EXPECT_NE(place, &queue);  // its own temporary place, though its turn is free
+    EXPECT_TRUE(place->m_IsTemporary());
+    temp.isHealing = true;
+    EXPECT_EQ(wg->m_KingIdlePositions(), &queue);
 }
 
 TEST_F(WorkerGroupTest, WorkersLieDownAtATemporaryPlaceWhenNothingIsLeft) {

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
+#include "game/world/king_map.h"
 #include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/upgrade_controller.h"
@@ -141,6 +142,18 @@ TEST_F(Upgrades, TierSpriteFollowsTierBedUpgradesAndTheWorldSkin) {
     EXPECT_EQ(shown(), "none");
 }
 
+// The King's registry of buildings as the world asks it.
+class Fake_King_Map : public King_Map {
+public:
+    std::vector<Site_Node*> buildings;
+    Site_Node* GetBuildingWithUID(const std::string& uid) override {
+        for (Site_Node* b : buildings)
+            if (b->m_UID() == uid) return b;
+        return nullptr;
+    }
+    bool IsCanBuildType(const Site_Node&) override { return true; }
+};
+
 // A build order of house, farm, decoration, house, every step built; each building has its row
 // (buildingId = the step's id), its damage record and its place in the King's registry.
 class NextUpgrade : public WorldFixture {
@@ -151,6 +164,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         controller = &d.world().CreateEntity("upgrades").AddComponent<Upgrade_Controller>();
+        auto& king = d.world().CreateEntity("King").AddComponent<Fake_King_Map>();
         Order().datas = {{1, false, false, true}, {2, false, true, false}, {3, true, false, false}, {4, false, false, true}};
         World().build_Order_Inventory.datas.resize(4);
         for (int i = 0; i < 4; ++i) World().build_Order_Inventory.Built(i);
@@ -160,7 +174,7 @@ protected:
             node.damage = node.hp;
             World().building_Inventory.StoreBuildingCost(node.uid, "wood", 10, 100, id);
             World().save_Damaged_Resources.StoreDamagedUpgrade(node.uid, 0);
-            King_Buildings::Add(node);
+            king.buildings.push_back(&node);
             buildings.push_back(&node);
         }
         save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner));

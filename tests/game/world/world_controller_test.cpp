@@ -12,7 +12,7 @@
 #include "game/scenes/world_template.h"
 #include "game/world/map_marker.h"
 #include "game/units/framework/object_movement.h"
-#include "game/world/neighbour_units.h"
+#include "game/world/king_map.h"
 #include "game/world/node_templates.h"
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
@@ -117,7 +117,7 @@ TEST_F(WorldControllerTest, NextZoneRequestsOpenOneZoneAndARepeatRestartsItsWait
     log.clear();
     auto& king = d.world().CreateEntity("king").AddComponent<Requester>();
     auto& unit = d.world().CreateEntity("unit").AddComponent<Requester>();
-    king.request = &King::onNeedMoreZone;
+    king.request = &King_Map::onNeedMoreZone;
     unit.request = &Object_Movement::onNeedToSpawnNextZone;
     d.Frames(1);
     king.countdown = 0;
@@ -154,7 +154,7 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         int spawned = 0;
         for (auto& z : wc->zones) spawned += z->m_IsSpawned();
         EXPECT_EQ(spawned, c.spawnedZones) << c.lastEnabledZone;
-        King::onNeedMoreZone.Invoke();  // nothing left to open at 6
+        King_Map::onNeedMoreZone.Invoke();  // nothing left to open at 6
         fresh.Frames(3);
         for (auto& z : wc->zones) spawned -= z->m_IsSpawned();
         EXPECT_EQ(spawned, c.lastEnabledZone == 6 ? 0 : -1) << c.lastEnabledZone;

@@ -1,0 +1,86 @@
+#include "game/units/king.h"
+
+#include <string>
+
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/units/worker_count.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/object_resources.h"
+#include "game/world/world_controller.h"
+
+namespace game {
+
+King::OnWorkerCapacityChange King::onWorkerCapacityChange;
+King::OnConditionChoose King::onConditionMetDeclined;
+
+void King::OnCreate() {
+    King_Map::OnCreate();
+    eng::Singleton<King>::SetInstanceIfNone();
+    isMaxWorkersCalculated = false;
+    Listen(Object_Resources::onResourceSync, [this](Object_Resources* node) { Register(node); });
+    Listen(Building_Upgrade::onUpgrade, [this] {
+        isMaxWorkersCalculated = false;
+        UpdateWorkerCount();
+    });
+    Listen(Object_Resources::onDead, [this](Object_Resources* node) {
+        // A house finished building: its beds count from now on.
+        if (!node || !node->entity().GetComponent<Building_Upgrade>()) return;
+        isMaxWorkersCalculated = false;
+        UpdateWorkerCount();
+    });
+    Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+}
+
+void King::World_Controller_onInit() {
+    isMaxWorkersCalculated = false;
+    UpdateWorkerCount();
+}
+
+Save_Data* King::WorldData() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+}
+
+int King::GetCurrentWorkersCountNotCountExtra() {
+    Save_Data* world = WorldData();
+    return world ? world->save_Workers.GetWorkerCount() : 0;
+}
+
+int King::GetCurrentMaxWorkersCount() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    if (!settings || !settings->gameSettingData.isUsingWorkerCapacity) return kUnlimitedWorkers;
+    if (isMaxWorkersCalculated) return maxWorker;
+    isMaxWorkersCalculated = true;
+    const GameSettingData& g = settings->gameSettingData;
+    maxWorker = g.maxWorkerInitial;
+    using Size = Object_Resources_Data::ObjectSize;
+    for (const eng::Ref<Object_Resources>& ref : buildings) {
+        Object_Resources* b = ref.get();
+        const Building_Upgrade* upgrade = b ? b->entity().GetComponent<Building_Upgrade>() : nullptr;
+        const Object_Resources_Data* data = b ? b->m_ObjectResourcesData() : nullptr;
+        if (!upgrade || b->m_IsAlive() || !data || data->buildingsType != Object_Resources_Data::BuildingsType::Building)
+            continue;
+        const int small[] = {g.smallHouseCapacityLv1, g.smallHouseCapacityLv2, g.smallHouseCapacityLv3};
+        const int large[] = {g.largeHouseCapacityLv1, g.largeHouseCapacityLv2, g.largeHouseCapacityLv3};
+        if (upgrade->tier < 0 || upgrade->tier > 2) continue;
+        if (data->objectSize == Size::Small) maxWorker += small[upgrade->tier];
+        else if (data->objectSize == Size::Large) maxWorker += large[upgrade->tier];
+    }
+    return maxWorker;
+}
+
+void King::UpdateWorkerCount() {
+    const int count = GetCurrentWorkersCountNotCountExtra();
+    const int capacity = GetCurrentMaxWorkersCount();
+    std::string text = std::to_string(count);
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    if (settings && settings->gameSettingData.isUsingWorkerCapacity)
+        text += "<size=65%><color=#D8AD83>/" + std::to_string(capacity);
+    if (Worker_Count* label = worker_Count ? worker_Count.get() : Worker_Count::Get()) label->UpdateWorkerCount(text);
+    if (onWorkerCapacityChange.HasListeners()) onWorkerCapacityChange.Invoke(count >= capacity);
+}
+
+}  // namespace game

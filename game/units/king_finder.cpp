@@ -1,0 +1,373 @@
+// The King's registries of work targets and the questions the deck, the bubble and the request
+// panel ask of them. Nodes register themselves once, when they have spawned and set up; entries
+// stay for the life of the scene and every query filters by the node's state now. Distances are
+// measured from the King.
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/units/dungeon_base.h"
+#include "game/units/king.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/map_copper_gatherable.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_group.h"
+#include "game/world/object_resources_invisible_built.h"
+
+namespace game {
+namespace {
+
+using BuildingsType = Object_Resources_Data::BuildingsType;
+
+bool Held(const King::Resources& held, const Object_Resources* r) {
+    return std::find(held.begin(), held.end(), r) != held.end();
+}
+
+bool IsDecorationData(const Object_Resources& r) {
+    const Object_Resources_Data* d = r.m_ObjectResourcesData();
+    return d && d->buildingsType == BuildingsType::Decoration;
+}
+
+bool IsBuilt(const Object_Resources& r) { return !r.m_IsAlive(); }
+
+Building_Upgrade* UpgradeOf(const Object_Resources& r) { return r.entity().GetComponent<Building_Upgrade>(); }
+
+Object_Resources_Invisible_Built* InvisibleBuiltOf(const Object_Resources& r) {
+    return r.entity().GetComponent<Object_Resources_Invisible_Built>();
+}
+
+Object_Resources* AsNode(Site_Node* s) { return dynamic_cast<Object_Resources*>(s); }
+
+Object_Resources* Raw(Object_Resources* r) { return r; }
+Object_Resources* Raw(const eng::Ref<Object_Resources>& r) { return r.get(); }
+
+// A farm plot is workable: its farm stands cleaned and, when the farm has a building, the
+// building is up and nobody works on it.
+bool FarmPlotReady(const Object_Resources& plot) {
+    const auto* detector = plot.entity().GetComponent<Object_Resources_Clean_Detector>();
+    if (detector && !detector->m_IsCleaned()) return false;
+    if (const Object_Resources_Invisible_Built* built = InvisibleBuiltOf(plot)) {
+        if (!built->IsBuilt()) return false;
+        if (built->self && built->self->m_IsMarked()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool King::IsWorkerTypeCutter(Worker_Group_Type t) {
+    return t == Worker_Group_Type::Miner || t == Worker_Group_Type::Woodcutter || t == Worker_Group_Type::Harvester;
+}
+
+bool King::IsResourcesPassCondition(const Object_Resources& r) {
+    return r.m_IsAlive() && !r.m_IsMarked() && !r.HasPortal() && !r.HasTreasureHole();
+}
+
+bool King::IsStumpPassCondition(const Object_Resources& r) {
+    return IsWorkerTypeCutter(r.m_WorkerGroupType()) && !r.m_IsClean() && !r.m_IsAlive() && !r.m_IsMarked() &&
+           !r.HasPortal() && !UpgradeOf(r) && !r.HasTreasureHole();
+}
+
+bool King::MarbleGate(const Object_Resources& r) const {
+    return !r.m_IsMarble() || Map_Copper_Gatherable::isMarbleGatherable.get();
+}
+
+void King::Register(Object_Resources* node) {
+    if (!node) return;
+    const Worker_Group_Type type = node->m_WorkerGroupType();
+    if (IsWorkerTypeCutter(type)) {
+        if (node->m_IsAlive() || !node->m_IsClean()) allCutterResource.emplace_back(node);
+    } else if (type == Worker_Group_Type::Builder) {
+        if (InvisibleBuiltOf(*node)) {
+            farmBuildings.emplace_back(node);
+        } else {
+            buildings.emplace_back(node);
+            if (IsDecorationData(*node)) decorations.emplace_back(node);
+        }
+        buildingsAndFarmBuilding.emplace_back(node);
+    } else if (type == Worker_Group_Type::Farmer && node->m_ObjectResourcesGroup()) {
+        farms.emplace_back(node);
+    }
+}
+
+template <class List, class Pass>
+Object_Resources* King::Nearest(const List& list, Pass pass) {
+    const eng::Vec3 from = transform().position();
+    Object_Resources* pick = nullptr;
+    float best = 0;
+    for (const auto& entry : list) {
+        Object_Resources* r = Raw(entry);
+        if (!r || !pass(*r)) continue;
+        const float d = eng::Vec3::Distance(from, r->transform().position());
+        if (!pick || d < best) {
+            pick = r;
+            best = d;
+        }
+    }
+    return pick;
+}
+
+// --- King_Map ---
+
+Site_Node* King::GetBuildingWithUID(const std::string& uid) {
+    for (const eng::Ref<Object_Resources>& b : buildingsAndFarmBuilding)
+        if (b && b->m_UID() == uid) return b.get();
+    return nullptr;
+}
+
+bool King::IsCanBuildType(const Site_Node& site) {
+    Save_Data* world = WorldData();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    if (!world || !h || !h->m_GameSettings()) return true;
+    const GameSettingData& g = h->m_GameSettings()->gameSettingData;
+    switch (site.m_DecorationType()) {
+        case Site_Node::DecorationType::Stone:
+            return world->inventory.stone_Inventory.m_StorageAmount() < g.minStoneToPopStoneBuildingRequest ||
+                   isStonePercentageHit;
+        case Site_Node::DecorationType::Copper:
+            return world->inventory.copper_Inventory.m_StorageAmount() < g.minMarbleToPopMarbleBuildingRequest ||
+                   isMarblePercentageHit;
+        default:
+            return true;
+    }
+}
+
+// --- availability ---
+
+bool King::IsCutterAvailable(Worker_Group_Type type, int copper) {
+    for (const eng::Ref<Object_Resources>& ref : allCutterResource) {
+        const Object_Resources* r = ref.get();
+        if (!r || r->HasPortal() || r->HasTreasureHole() || r->m_IsMarked() || !MarbleGate(*r)) continue;
+        if (copper >= 0 && r->m_IsMarble() != (copper == 1)) continue;
+        if (r->m_WorkerGroupType() == type && r->m_IsAlive()) return true;
+    }
+    return false;
+}
+
+bool King::IsHadAvailableCutterResource(Worker_Group_Type type) {
+    if (IsCutterAvailable(type, -1)) return true;
+    onNeedMoreZone.Invoke();
+    return false;
+}
+
+bool King::IsHadAvailableStone(Worker_Group_Type type, bool, int) {
+    if (IsCutterAvailable(type, 0)) return true;
+    if (IsWorkerTypeCutter(type)) onNeedMoreZone.Invoke();
+    return false;
+}
+
+bool King::IsHadAvailableMarble(Worker_Group_Type type, bool, int) {
+    if (Map_Copper_Gatherable::isMarbleGatherable.get() && IsCutterAvailable(type, 1)) return true;
+    if (IsWorkerTypeCutter(type)) onNeedMoreZone.Invoke();
+    return false;
+}
+
+bool King::IsHadAvailableStump() {
+    Save_Data* world = WorldData();
+    return world && world->stump_Inventory.IsHadUncleanStump();
+}
+
+bool King::IsStillHadFarm() {
+    Save_Data* world = WorldData();
+    for (const eng::Ref<Object_Resources>& ref : farms) {
+        const Object_Resources* r = ref.get();
+        Object_Resources_Group* farm = r ? r->m_ObjectResourcesGroup() : nullptr;
+        if (!farm || r->HasPortal() || r->HasTreasureHole() || r->m_IsMarked()) continue;
+        if (world && world->save_Workers.IsFarmOccupied(farm->m_UID())) continue;
+        if (!FarmPlotReady(*r)) continue;
+        if (r->m_IsAlive() || farm->IsStumpClear()) return true;
+    }
+    return false;
+}
+
+bool King::IsHadHouse() {
+    for (const eng::Ref<Object_Resources>& ref : buildings) {
+        const Object_Resources* r = ref.get();
+        const Object_Resources_Data* d = r ? r->m_ObjectResourcesData() : nullptr;
+        if (d && IsBuilt(*r) && d->buildingsType == BuildingsType::Building) return true;
+    }
+    return false;
+}
+
+bool King::IsHadNotBuiltWoodHouseAndLowWood() {
+    Save_Data* world = WorldData();
+    if (!world || world->inventory.wood_Inventory.m_StorageAmount() >= 20) return false;
+    return std::any_of(buildings.begin(), buildings.end(), [](const auto& b) { return b && !IsBuilt(*b); });
+}
+
+bool King::IsHadNotBuiltStoneHouseAndLowStone() {
+    Save_Data* world = WorldData();
+    if (!world || world->inventory.stone_Inventory.m_StorageAmount() >= 20) return false;
+    return std::any_of(buildings.begin(), buildings.end(), [](const auto& b) {
+        const Building_Upgrade* u = b ? UpgradeOf(*b) : nullptr;
+        return u && IsBuilt(*b) && u->tier == 0;
+    });
+}
+
+bool King::IsHadFarmToBuilt() {
+    return std::any_of(farmBuildings.begin(), farmBuildings.end(), [](const auto& b) { return b && !IsBuilt(*b); });
+}
+
+bool King::IsHadDecorationToBuilt() {
+    return std::any_of(decorations.begin(), decorations.end(), [](const auto& b) { return b && !IsBuilt(*b); });
+}
+
+bool King::IsHadAvailableUpgrade(int tier) { return GetNextUpgrade({}, {}, tier) != nullptr; }
+
+// --- selection ---
+
+King::Resources King::FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet) {
+    Resources out;
+    out.reserve(list.size());
+    Save_Data* world = WorldData();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    const bool hasMiner = world && world->save_Workers.IsHadMiner();
+    for (const eng::Ref<Object_Resources>& ref : list) {
+        Object_Resources* r = ref.get();
+        if (!r) continue;
+        if (isGet || !IsDecorationData(*r)) {
+            out.push_back(r);
+            continue;
+        }
+        using D = Object_Resources_Data::DecorationType;
+        const D kind = r->m_ObjectResourcesData()->decorationType;
+        if (kind == D::Wood) {
+            out.push_back(r);
+            continue;
+        }
+        if (!hasMiner || !settings || !world) continue;
+        const GameSettingData& g = settings->gameSettingData;
+        if (kind == D::Stone) {
+            if (world->inventory.stone_Inventory.m_StorageAmount() >= g.minStoneToPopStoneBuildingRequest)
+                isStonePercentageHit = true;
+            out.push_back(r);
+        } else if (kind == D::Copper) {
+            if (world->inventory.copper_Inventory.m_StorageAmount() < g.minMarbleToPopMarbleBuildingRequest) {
+                out.push_back(r);
+            } else if (king_Discovery.GetDiscoveryPercentage() > g.marbleBuild_discoveryPercentage) {
+                isMarblePercentageHit = true;
+                out.push_back(r);
+            }
+        }
+    }
+    return out;
+}
+
+King::Resources King::NextSiteRemaining() {
+    Resources out;
+    Need_More_Land* land = Need_More_Land::Get();
+    Site_Node* site = land ? land->m_GetNextTargetForCutter() : nullptr;
+    const auto* detector = site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
+    if (!detector) return out;
+    for (Site_Node* s : detector->GetAllStumpRemaining())
+        if (Object_Resources* r = AsNode(s)) out.push_back(r);
+    return out;
+}
+
+Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const Resources& held) {
+    auto pass = [&](const Object_Resources& r) {
+        return MarbleGate(r) && r.m_WorkerGroupType() == workerClass && IsResourcesPassCondition(r) && !Held(held, &r);
+    };
+    if (IsWorkerTypeCutter(workerClass))
+        if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
+    return Nearest(FilteredResources(allCutterResource, false), pass);
+}
+
+const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group_Base* wg) {
+    const bool reuse = wg && lastFastFinderWorkerGroup.get() == wg &&
+                       std::any_of(fastFinderContainer.begin(), fastFinderContainer.end(),
+                                   [](const auto& r) { return r && !r->m_IsClean(); });
+    if (reuse) return fastFinderContainer;
+    fastFinderContainer.clear();
+    Save_Data* world = WorldData();
+    const float radius = (world ? world->farestDistance : 0) * kFastFinderRadius;
+    for (eng::Collider* c : this->world().Service<eng::Physics>().OverlapSphere(transform().position(), radius,
+                                                                                 kFogLayerMask)) {
+        const auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>();
+        Object_Resources* r = fog ? fog->m_ObjectResource() : nullptr;
+        if (r && IsWorkerTypeCutter(r->m_WorkerGroupType()) && !(r->m_IsAlive() && r->m_IsClean()))
+            fastFinderContainer.emplace_back(r);
+    }
+    lastFastFinderWorkerGroup = wg;
+    return fastFinderContainer;
+}
+
+Dungeon_Base* King::StumpDungeon(const Resources& held) {
+    if (dungeons.empty())
+        for (Dungeon_Base* d : world().FindAll<Dungeon_Base>(true)) dungeons.emplace_back(d);
+    for (const eng::Ref<Dungeon_Base>& ref : dungeons) {
+        Dungeon_Base* d = ref.get();
+        Object_Resources* node = d ? d->m_ObjectResources() : nullptr;
+        // A dungeon another request holds, or one a group already works, is not offered again.
+        if (!node || !d->IsStumpRightNow() || node->m_IsMarked() || Held(held, node)) continue;
+        return d;
+    }
+    return nullptr;
+}
+
+Object_Resources* King::GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3, int) {
+    auto pass = [&](const Object_Resources& r) { return IsStumpPassCondition(r) && !Held(held, &r); };
+    if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
+    if (Object_Resources* r = Nearest(FastFinderList(wg), pass)) return r;
+    if (Object_Resources* r = Nearest(allCutterResource, pass)) return r;
+    Dungeon_Base* d = StumpDungeon(held);
+    return d ? d->m_ObjectResources() : nullptr;
+}
+
+Object_Resources* King::GetNearestFarm(const Resources& held, eng::Vec3, int) {
+    return Nearest(farms, [&](const Object_Resources& r) {
+        const Object_Resources_Group* farm = r.m_ObjectResourcesGroup();
+        return farm && r.m_WorkerGroupType() == Worker_Group_Type::Farmer && r.m_IsAlive() && !r.m_IsMarked() &&
+               farm->IsStumpClear() && FarmPlotReady(r) && !Held(held, &r);
+    });
+}
+
+Object_Resources* King::GetSpecificFarm(const std::string& uid) {
+    Object_Resources* last = nullptr;
+    for (const eng::Ref<Object_Resources>& ref : farms) {
+        Object_Resources* r = ref.get();
+        Object_Resources_Group* farm = r ? r->m_ObjectResourcesGroup() : nullptr;
+        if (!farm || farm->m_UID() != uid || !r->m_IsAlive() || r->m_IsMarked()) continue;
+        const auto& plots = farm->m_Resources();
+        const auto* first = plots.empty() ? nullptr : AsNode(plots.front().get());
+        const auto* built = first ? InvisibleBuiltOf(*first) : nullptr;
+        if (built && built->self && built->self->m_IsMarked()) continue;
+        last = r;
+    }
+    return last;
+}
+
+Object_Resources* King::GetNextUpgrade(const Resources&, eng::Vec3, int tier) {
+    Save_Data* world = WorldData();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    if (!world) return nullptr;
+    auto passes = [&](Object_Resources& r) {
+        const Building_Upgrade* u = UpgradeOf(r);
+        return world->building_Inventory.GetData(r.m_UID()) && !r.m_IsMarked() && IsBuilt(r) && u &&
+               u->m_IsNeedUpgrade() && u->tier == tier;
+    };
+    Object_Resources* house = nullptr;
+    for (const eng::Ref<Object_Resources>& ref : buildings)
+        if (ref && passes(*ref)) {
+            house = ref.get();
+            break;
+        }
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    if (settings && (tier == 0 || tier == 1)) {
+        const GameSettingData& g = settings->gameSettingData;
+        const float gate = tier == 1 ? g.L3Require : g.L2Require;
+        if (king_Discovery.GetDiscoveryPercentage() > gate)
+            for (const eng::Ref<Object_Resources>& ref : farmBuildings)
+                if (ref && passes(*ref)) return ref.get();
+    }
+    return house;
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+#include "game/units/king_sprite_changer.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/play_scene_controller.h"
+#include "game/foundation/save.h"
+#include "game/presentation/king_tap_events.h"
+
+namespace game {
+
+void King_Sprite_Changer::OnCreate() {
+    Listen(Inventory::onStoreResource, [this] { Refresh(); });
+    Listen(Save::onResetSave, [this](bool) { Refresh(); });
+    Listen(Cutscene::onEndCutscene, [this] {
+        cutsceneEnded = true;
+        Refresh();
+    });
+    Listen(King_Tap_Events::onTapEvent, [this] { StopHint(); });
+    if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
+}
+
+void King_Sprite_Changer::SetKey(int key) {
+    if (kingAnim && !Play_Scene_Controller::isCameraZoomWorldSwitching.get()) kingAnim->SetInteger("key", key);
+}
+
+void King_Sprite_Changer::StopHint() { StopRoutine(hint_); }
+
+void King_Sprite_Changer::Refresh() {
+    currentTier = 0;
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+    if (!world) return;
+    const int total = world->inventory.GetOnTheFloorResource();
+    if (const Game_Settings* settings = h->m_GameSettings()) {
+        const std::vector<int>& tiers = settings->gameSettingData.totalResourcesAmountTiers;
+        for (std::size_t i = 0; i < tiers.size() && i < sprites.size(); ++i) {
+            if (tiers[i] > total) break;
+            ++currentTier;
+        }
+    }
+    currentTier = std::clamp(currentTier, 0, std::max(0, static_cast<int>(sprites.size()) - 1));
+    if (spriteRenderer && static_cast<std::size_t>(currentTier) < sprites.size() && sprites[currentTier])
+        spriteRenderer->sprite = sprites[currentTier];
+    if (currentTier > 0) {
+        SetKey(kKeyCollect);
+        if (!hint_.IsRunning()) hint_ = StartRoutine(HintTimer());
+        return;
+    }
+    if (objPassiveIncomeHintIcon && objPassiveIncomeHintIcon->activeSelf()) return;
+    if (objCollectBubble) objCollectBubble->SetActive(false);
+    SetKey(kKeyNormal);
+}
+
+eng::Routine King_Sprite_Changer::HintTimer() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const float wait = h && h->m_GameSettings() ? h->m_GameSettings()->kingTapHintTimer : 0;
+    hintTimer = cutsceneEnded ? wait : 2 * wait + kFirstStartExtra;
+    while (hintTimer > 0) {
+        co_await eng::NextFrame{};
+        hintTimer = std::max(0.0f, hintTimer - eng::Time::Get().deltaTime * Debugger::speedChange());
+    }
+    if (objCollectBubble) objCollectBubble->SetActive(true);
+    if (objNormalHintIcon) objNormalHintIcon->SetActive(true);
+    if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,152 @@
+// The King's registries and the questions asked of them: which node a request of each class
+// takes, what counts as available, the stump search with its dungeon fallback, and the request
+// cost table.
+#include <gtest/gtest.h>
+
+#include "game/foundation/worker_request.h"
+#include "game/units/dungeon_base.h"
+#include "game/world/king_map.h"
+#include "game/world/map_copper_gatherable.h"
+#include "tests/game/units/king_fixture.h"
+
+namespace king_test {
+namespace {
+
+using game::Object_Resources;
+using game::Worker_Group_Type;
+using Held = std::vector<Object_Resources*>;
+
+class KingFinder : public King_Fixture {
+protected:
+    Object_Resources* tree() { return nodes[0]; }       // 4 east
+    Object_Resources* farTree() { return nodes[1]; }    // sqrt 20 west
+    Object_Resources* bush() { return nodes[2]; }       // 5 north
+    Object_Resources* rock() { return nodes[3]; }       // sqrt 34 south-east
+    static void Fell(Object_Resources* r) { r->damage = r->maxHp; }  // a stump, not yet cleaned
+};
+
+TEST_F(KingFinder, NearestResourceOfEachClassFromTheKing) {
+    struct Case {
+        const char* name;
+        Worker_Group_Type type;
+        std::vector<int> held;  // indexes into nodes
+        int marked;             // index, or -1
+        int expected;           // index, or -1 for none
+    };
+    const Case cases[] = {
+        {"woodcutter takes the nearest tree", Worker_Group_Type::Woodcutter, {}, -1, 0},
+        {"a held tree is skipped", Worker_Group_Type::Woodcutter, {0}, -1, 1},
+        {"a marked tree is skipped", Worker_Group_Type::Woodcutter, {}, 0, 1},
+        {"nothing left for the class", Worker_Group_Type::Woodcutter, {0, 1}, -1, -1},
+        {"harvester takes the bush", Worker_Group_Type::Harvester, {}, -1, 2},
+        {"miner takes the rock", Worker_Group_Type::Miner, {}, -1, 3},
+        {"a builder is no cutter", Worker_Group_Type::Builder, {}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Held held;
+        for (int i : c.held) held.push_back(nodes[static_cast<std::size_t>(i)]);
+        if (c.marked >= 0) nodes[static_cast<std::size_t>(c.marked)]->m_IsMarked(true);
+        Object_Resources* got = theKing->GetNearestResource(c.type, held);
+        EXPECT_EQ(got, c.expected < 0 ? nullptr : nodes[static_cast<std::size_t>(c.expected)]);
+        if (c.marked >= 0) nodes[static_cast<std::size_t>(c.marked)]->m_IsMarked(false);
+    }
+}
+
+TEST_F(KingFinder, TiesKeepTheNodeRegisteredFirstWhereverTheCallerStands) {
+    Object_Resources* twin = SpawnTree({0, 0, -4});  // as far from the King as the first tree
+    twin->worker_Group_Type = Worker_Group_Type::Woodcutter;
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Woodcutter, {}), tree());
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {}, {0, 0, -30}), nullptr);
+    Fell(tree());
+    Fell(twin);
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {}, {0, 0, -30}), tree());
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {tree()}, {0, 0, -30}), twin);
+}
+
+TEST_F(KingFinder, AvailabilityOpensTheNextZoneWhenAClassHasNothingLeft) {
+    int zoneRequests = 0;
+    game::King_Map::onNeedMoreZone.Add([&] { ++zoneRequests; });
+    EXPECT_TRUE(theKing->IsHadAvailableCutterResource(Worker_Group_Type::Woodcutter));
+    EXPECT_TRUE(theKing->IsHadAvailableStone(Worker_Group_Type::Miner));
+    EXPECT_EQ(zoneRequests, 0);
+    Fell(tree());
+    farTree()->m_IsMarked(true);
+    EXPECT_FALSE(theKing->IsHadAvailableCutterResource(Worker_Group_Type::Woodcutter));
+    EXPECT_EQ(zoneRequests, 1);
+    // No marble on the map: the miners ask for more land; a builder asking never does.
+    EXPECT_FALSE(theKing->IsHadAvailableMarble(Worker_Group_Type::Miner));
+    EXPECT_EQ(zoneRequests, 2);
+    EXPECT_FALSE(theKing->IsHadAvailableStone(Worker_Group_Type::Builder));
+    EXPECT_EQ(zoneRequests, 2);
+    EXPECT_FALSE(theKing->IsHadAvailableCutterResource(Worker_Group_Type::Builder));
+    EXPECT_EQ(zoneRequests, 3);
+}
+
+TEST_F(KingFinder, MarbleCountsOnlyWhileItIsGatherable) {
+    rock()->isCopper = true;
+    game::Map_Copper_Gatherable::isMarbleGatherable = false;
+    EXPECT_FALSE(theKing->IsHadAvailableMarble(Worker_Group_Type::Miner));
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Miner, {}), nullptr);
+    game::Map_Copper_Gatherable::isMarbleGatherable = true;
+    EXPECT_TRUE(theKing->IsHadAvailableMarble(Worker_Group_Type::Miner));
+    EXPECT_FALSE(theKing->IsHadAvailableStone(Worker_Group_Type::Miner));
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Miner, {}), rock());
+}
+
+class Fake_Dungeon : public game::Dungeon_Base {
+public:
+    bool stump = true;
+    Object_Resources* node = nullptr;
+    bool IsStumpRightNow() const override { return stump; }
+    Object_Resources* m_ObjectResources() const override { return node; }
+};
+
+// The dungeon is the last place a stump is looked for, and one already held or marked is not
+// handed out twice.
+TEST_F(KingFinder, StumpFallsBackToAFreeDungeonOnly) {
+    Object_Resources* dungeonNode = SpawnTree({10, 0, 10});
+    auto& dungeon = dungeonNode->entity().AddComponent<Fake_Dungeon>();
+    dungeon.node = dungeonNode;
+    dungeonNode->m_IsMarked(true);  // not a cutter target of its own
+    Fell(rock());
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {}), rock());
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock()}), nullptr);  // marked dungeon
+    dungeonNode->m_IsMarked(false);
+    dungeonNode->damage = 0;  // alive: not a stump of its own
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock()}), dungeonNode);
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock(), dungeonNode}), nullptr);
+    dungeon.stump = false;
+    EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock()}), nullptr);
+}
+
+TEST(WorkerRequest, FirstRowOfAPricedClassOnly) {
+    game::Worker_Request table;
+    for (const char* type : {"Miner", "Builder", "Miner", "Hunter", "miner"}) {
+        game::Worker_Request::Data row;
+        row.id = static_cast<int>(table.datas.size()) + 1;
+        row.workerType = type;
+        table.datas.push_back(row);
+    }
+    struct Case {
+        Worker_Group_Type type;
+        int id;  // 0: none
+    };
+    const Case cases[] = {{Worker_Group_Type::Miner, 1},    {Worker_Group_Type::Hunter, 4},
+                          {Worker_Group_Type::Builder, 0},  {Worker_Group_Type::Woodcutter, 0},
+                          {Worker_Group_Type::Explorer, 0}, {Worker_Group_Type::Merchant, 0}};
+    for (const Case& c : cases) {
+        const game::Worker_Request::Data* row = table.GetData(c.type);
+        EXPECT_EQ(row ? row->id : 0, c.id) << game::NameOf(c.type);
+    }
+}
+
+TEST_F(KingFinder, ShippedCostTableHasARowForEveryPricedClass) {
+    const auto& table = design->game_Database->worker_Request;
+    for (Worker_Group_Type t : {Worker_Group_Type::Hunter, Worker_Group_Type::Harvester, Worker_Group_Type::Farmer,
+                                Worker_Group_Type::Woodcutter, Worker_Group_Type::Miner})
+        EXPECT_NE(table.GetData(t), nullptr) << game::NameOf(t);
+}
+
+}  // namespace
+}  // namespace king_test
