@@ -1,8 +1,9 @@
 #pragma once
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
-// group. The plain class answers from the map's own services and as a village with none of the
-// King's targets would; the play scene hands the deck the King's answers, tests a fake.
+// group. The plain class answers from the King and the map's services, and as a village without
+// them for what neither answers yet (houses, pregnancies, beasts, a waiting newcomer, the
+// bubble); tests hand the deck a fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -17,22 +18,22 @@ public:
 
     // --- capacity and newcomers ---
     virtual bool IsNewcomerWaiting() { return false; }
-    virtual bool IsWorkersFullCapacity() { return false; }
-    virtual void UpdateWorkerCount() {}
+    virtual bool IsWorkersFullCapacity();
+    virtual void UpdateWorkerCount();
 
     // --- heal and birth: a small house; isMarkCheck asks for one unmarked and empty ---
     virtual bool IsHadAvailableHouse(bool isMarkCheck) { return false; }
     virtual bool IsHadAvailablePregnant(Worker_Group_Base& wg) { return false; }
 
     // --- targets ---
-    virtual bool IsHadAvailableCutterResource(Worker_Group_Type type) { return false; }
-    virtual bool IsHadAvailableStone(Worker_Group_Type type) { return false; }
-    virtual bool IsHadAvailableMarble(Worker_Group_Type type) { return false; }
-    virtual bool IsHadAvailableStump() { return false; }
-    virtual bool IsStillHadFarm() { return false; }
+    virtual bool IsHadAvailableCutterResource(Worker_Group_Type type);
+    virtual bool IsHadAvailableStone(Worker_Group_Type type);
+    virtual bool IsHadAvailableMarble(Worker_Group_Type type);
+    virtual bool IsHadAvailableStump();
+    virtual bool IsStillHadFarm();
     virtual bool IsMarbleGatherable();
     // Share of the world the fog has revealed for good, 0 to 1.
-    virtual float GetDiscoveryPercentage() { return 0; }
+    virtual float GetDiscoveryPercentage();
 
     // --- beasts (level 99: the boss) ---
     virtual bool IsHadAvailableBeast(int level) { return false; }
