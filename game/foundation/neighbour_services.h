@@ -42,6 +42,7 @@ struct Museum {
 // Daily unlocks: a feature whose day has come is made ready to unlock.
 struct Dailyman_Controller {
     static eng::StaticEvent<const std::string&> onReadyToUnlock;
+    static eng::StaticEvent<const std::string&> onUnlock;  // a feature was unlocked (its name)
     // Appends unlockFeature to the save's ready list unless it has no used row, is already
     // ready, or waits for the previous day's feature (Portal, museum, explorer and stamina days
     // do not wait).

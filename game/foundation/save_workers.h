@@ -24,6 +24,10 @@ public:
         int farmTier = 0;
         bool isExtra = false;      // not counted in the worker count
         std::string colorCode;     // hex without "#"
+        // What the worker carried when the game was saved; older saves have none.
+        int carriedAmount = 0;
+        Currency_Type carriedCurrency = Currency_Type::Wood;
+        Drop_Type carriedDropType = Drop_Type::wood;
 
         template <class V> void visit(V& v) {
             v("uid", uid);
@@ -40,6 +44,9 @@ public:
             v("farmTier", farmTier);
             v("isExtra", isExtra);
             v("colorCode", colorCode);
+            v("carriedAmount", carriedAmount);
+            v("carriedCurrency", carriedCurrency);
+            v("carriedDropType", carriedDropType);
         }
     };
 

@@ -15,7 +15,8 @@
 
 namespace game {
 
-eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name) {
+eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name,
+                              const std::string& keepTilesIn) {
     eng::Entity& root = world.CreateEntity(name);
     eng::Entity& map = world.CreateEntity("Map", &root.transform());
     std::vector<eng::Ref<Zone>> zones;
@@ -33,7 +34,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
         world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
     BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
-    BuildWorldMapOfLayout(world, root, layout);
+    BuildWorldMapOfLayout(world, root, layout, keepTilesIn);
     BuildUnitsOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
@@ -51,10 +52,11 @@ void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder) 
         const std::string path = worldsFolder + "/world" + std::to_string(index + 1) + ".json";
         if (!std::filesystem::exists(path)) return;
         const std::string name = "World_" + std::to_string(index);
-        world.RegisterTemplate(name, [path, name](eng::World& w) -> eng::Entity& {
+        world.RegisterTemplate(name, [path, name, index](eng::World& w) -> eng::Entity& {
             World_Layout_Result loaded = LoadWorldLayout(path);
             if (!loaded.ok()) eng::Log::Error("World >> " + path + ": " + loaded.error);
-            return BuildWorldObject(w, loaded.layout, name);
+            // A shipped layout never changes: its mesh tiles are built on its first start and kept.
+            return BuildWorldObject(w, loaded.layout, name, "nav_tiles_world" + std::to_string(index + 1));
         });
     }
 }

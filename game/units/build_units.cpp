@@ -7,6 +7,7 @@
 #include "game/units/framework/action_timer.h"
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
+#include "game/units/king_spawn_from_save.h"
 #include "game/units/king_sprite_changer.h"
 #include "game/units/king_tap.h"
 #include "game/units/king_unload_positions.h"
@@ -41,7 +42,10 @@ King& BuildKing(eng::World& world) {
     look.objNormalHintIcon = &bubble.entity();
     auto& tap = e.AddComponent<King_Tap>();
     tap.king_Sprite_Changer = &look;
+    auto& restore = e.AddComponent<King_Spawn_From_Save>();
     King& king = e.AddComponent<King>();
+    king.king_Spawn_From_Save = &restore;
+    king.workerColorCodes = {"F2C9A0", "E0AC7E", "C68A5C", "9C6B43", "F5D6B8", "7A5034"};
     eng::Entity& groups = world.CreateEntity("Worker Groups");
     king.toParentWorkerGroup = &groups;
     return king;

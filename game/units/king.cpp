@@ -3,7 +3,11 @@
 #include <string>
 
 #include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "game/units/king_spawn_from_save.h"
+#include "game/units/request_panel_events.h"
 #include "game/units/worker_count.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
@@ -30,9 +34,20 @@ void King::OnCreate() {
         UpdateWorkerCount();
     });
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
+    Listen(Play_Scene_Controller::onSaving, [this](eng::World&) { Play_Scene_Controller_onSaving(); });
+    Listen(Dailyman_Controller::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
+    Listen(Request_Panel_Events::onOrderOnResources,
+           [this](Worker_Group_Base* g, const Resource_List& r, bool up, bool clean, int tier, int farmTier, bool heal,
+                  bool afterClean, const Resource_List& after) {
+               Request_Panel_onOrderOnResources(g, r, up, clean, tier, farmTier, heal, afterClean, after);
+           });
+    Listen(Request_Panel_Events::onOrderOnBeasts,
+           [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
+    if (!king_Spawn_From_Save) king_Spawn_From_Save = entity().GetComponent<King_Spawn_From_Save>();
 }
 
 void King::World_Controller_onInit() {
+    if (King_Spawn_From_Save* restore = king_Spawn_From_Save.get()) restore->SpawnFromSave(*this);
     isMaxWorkersCalculated = false;
     UpdateWorkerCount();
 }

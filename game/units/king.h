@@ -17,6 +17,7 @@
 #include "engine/scene/singleton.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/object_resources_data.h"
+#include "game/foundation/save_workers.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/units/king_discovery.h"
@@ -27,12 +28,15 @@
 namespace game {
 
 class Object_Resources;
+class Worker;
 class Idle_Position;
 class King_Idle_Positions;
 class King_Wandering_Worker_Positions;
 class King_Unload_Positions;
 class Worker_Count;
+class King_Spawn_From_Save;
 class Dungeon_Base;
+class Object_Resources_Group;
 struct Save_Data;
 
 class King : public King_Map, public Holder_Access, public eng::Singleton<King> {
@@ -47,11 +51,17 @@ public:
     using eng::Singleton<King>::Get;  // Instance: the first one created
     using eng::Singleton<King>::Instance;
 
+    static constexpr const char* kWorkerGroupTemplate = "Worker Group";  // registered by the requests
     static constexpr int kUnlimitedWorkers = 999999;
+    static constexpr std::size_t kFixedIdleGroups = 6;  // groups beyond wait at temporary places
+    static constexpr int kSpawnPointTries = 300;
+    static constexpr int kSpawnPointTakenBelow = 11;  // tries left from which any pick is taken
     static constexpr float kFastFinderRadius = 1.5f;  // x the farthest revealed distance
     static constexpr std::uint32_t kFogLayerMask = 1u << 9;
 
     bool isShowNextPriorityTarget = false;
+    std::vector<eng::Ref<Worker>> wanderWorkers;    // visitors near the King at the first start
+    std::vector<eng::Ref<Worker>> newcomerWorkers;  // newcomers waiting to be hired
     eng::Ref<Idle_Position> idle_Position;
     eng::Ref<eng::Entity> toParentWorkerGroup;
     int maxWorker = 0;
@@ -62,6 +72,7 @@ public:
     eng::Ref<Worker_Count> worker_Count;
     eng::Ref<eng::Animator> kingAnimator;
     King_Discovery king_Discovery;
+    eng::Ref<King_Spawn_From_Save> king_Spawn_From_Save;
 
     // --- registries (they only grow; the queries filter by each node's state) ---
     std::vector<eng::Ref<Object_Resources>> allCutterResource;
@@ -86,6 +97,34 @@ public:
     // The HUD count (without extras, then "/capacity" when capacity is in use) and the
     // capacity event.
     void UpdateWorkerCount();
+
+    // --- the roster and hiring (king_hiring.cpp) ---
+    // The roster, in creation order: the list the waiting places and the map read.
+    static const std::vector<eng::Ref<Worker_Group_Base>>& m_worker_Groups();
+    // The first group of the type with room, else a new one named workerGroupName (or
+    // "Worker Group #n"); the name never chooses among existing groups.
+    Worker_Group_Base* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
+    int GetCurrentWorkersCount();
+    // Hires one worker into a group of its class; null when refused for capacity, in which case
+    // a newcomer w is left as it was. A saved record (restore) keeps its uid, colour, sex,
+    // injury, farm and carried load.
+    Worker* AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
+                      bool isIAPBought, bool isShowTick, bool isExtra, Worker* w = nullptr, bool isFocus = false);
+    // Whether a plain hire would be refused now; ask before taking the newcomer's price.
+    bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
+    void SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg);
+    // A node far enough from the King (any node after 289 near ones); the King's place with none.
+    eng::Vec3 GetRandomSpawnPointTransform();
+    // Every unlock: the free miner, once the miner feature is unlocked.
+    void Dailyman_Controller_onUnlock(const std::string& feature);
+    // Before a save: each worker's carried load into its record, so a reload keeps it.
+    void Play_Scene_Controller_onSaving();
+
+    // --- order routing (king_routing.cpp) ---
+    void Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Resource_List& targets, bool isUpgrading,
+                                          bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
+                                          bool isAutomaticAfterClean, const Resource_List& resAfterClean);
+    void Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts);
 
     // --- King_Map ---
     Site_Node* GetBuildingWithUID(const std::string& uid) override;
@@ -119,6 +158,13 @@ public:
     static bool IsStumpPassCondition(const Object_Resources& r);
 
 private:
+    Worker_Group_Base* NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
+    Worker& SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
+                      const Save_Workers::Data* saveData);
+    static std::string NextWorkerNumber(Save_Workers& workers);
+    void GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm);
+    void ArmShopVisitor(Save_Data& data);
+    static void RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record);
     void Register(Object_Resources* node);
     Save_Data* WorldData();
     bool MarbleGate(const Object_Resources& r) const;

@@ -52,10 +52,9 @@ void BuildWorldMapObjects(eng::World& world) {
     puffs.toParent = &pool;
 }
 
-void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
-    // A shipped layout never changes: its tiles are built on the first start and kept.
-    if (layout.ground.radius > 0)
-        world.Service<eng::NavMesh>().Build(NavGroundOf(layout), {}, "nav_tiles_world" + std::to_string(layout.world));
+void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+                           const std::string& keepTilesIn) {
+    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout), {}, keepTilesIn);
     BuildLayoutArt(world, root, layout);
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();

@@ -2,6 +2,8 @@
 // The world map's share of the play scene: the art atlas and sorting layers its pictures use,
 // the node, pickup and puff templates, the pickup index and the puff pool; and per world object
 // the walkable ground of its layout, its art and its fog.
+#include <string>
+
 #include "engine/scene/world.h"
 #include "game/world/world_layout.h"
 
@@ -12,7 +14,9 @@ inline constexpr const char* kMapSortingLayers[] = {"Default", "Ground", "Human"
 
 void BuildWorldMapObjects(eng::World& world);
 // The navigation mesh of the layout's ground and static obstacles; under root, the layout's art
-// (see layout_art.h) and the fog controller with its shade over the ground.
-void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout);
+// (see layout_art.h) and the fog controller with its shade over the ground. With keepTilesIn (a
+// data-folder file), the mesh's tiles are built once and kept there (see NavMesh::Build).
+void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+                           const std::string& keepTilesIn = {});
 
 }  // namespace game

@@ -1,0 +1,238 @@
+// New groups, hiring and the free miner. Every source of a new worker (an accepted newcomer, a
+// bought offer, the merchant, the free miner, a restored save, the debug cheat) goes through
+// AddWorker.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/save.h"
+#include "game/foundation/unlock_list.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/units/idle_position.h"
+#include "game/units/king.h"
+#include "game/units/neighbour_worker_parts.h"
+#include "game/units/unit_templates.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/map_feedback.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+
+const std::vector<eng::Ref<Worker_Group_Base>>& King::m_worker_Groups() { return King_Groups::worker_Groups.get(); }
+
+Worker_Group_Base* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
+    auto& roster = King_Groups::worker_Groups.get();
+    std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
+    for (const eng::Ref<Worker_Group_Base>& g : roster)
+        if (g->worker_Group_Type == type && !g->m_IsFull()) return g.get();
+    return NewWorkerGroup(type, workerGroupName);
+}
+
+Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
+    if (!toParentWorkerGroup) eng::Log::Warning("toParentWorkerGroup is null");
+    eng::Transform* parent = toParentWorkerGroup ? &toParentWorkerGroup->transform() : nullptr;
+    auto& roster = King_Groups::worker_Groups.get();
+    const std::string name =
+        workerGroupName.empty() ? "Worker Group #" + std::to_string(roster.size()) : workerGroupName;
+    // The requests register the real group; without them (tools, unit tests) a plain group
+    // holds its members and takes no work.
+    Worker_Group_Base* group = nullptr;
+    if (world().HasTemplate(kWorkerGroupTemplate))
+        if (eng::Entity* e = world().Instantiate(kWorkerGroupTemplate, parent)) group = e->GetComponent<Worker_Group_Base>();
+    if (!group) group = &world().CreateEntity(name, parent).AddComponent<Worker_Group_Base>();
+    group->entity().SetName(name);
+    group->worker_Group_Type = type;
+    if (!group->toParent) group->toParent = &group->entity();
+    roster.emplace_back(group);
+    Idle_Position* places = idle_Position ? idle_Position.get() : Idle_Position::Get();
+    if (!places) return group;
+    King_Idle_Positions* fixed = roster.size() <= kFixedIdleGroups ? places->GetKingIdlePosition() : nullptr;
+    group->m_KingIdlePositions(fixed);
+    group->transform().SetPosition(fixed ? fixed->transform().position()
+                                         : places->transform().position() + places->GetTemporaryIdlePosition(group).pos);
+    return group;
+}
+
+int King::GetCurrentWorkersCount() {
+    int n = 0;
+    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get())
+        if (g) n += g->WorkerCount();
+    return n;
+}
+
+bool King::IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra) {
+    if (isRestore || isIAPBought || isExtra) return false;
+    // The same count as the HUD and IsWorkersFull: extras never take a place.
+    if (!IsWorkersFull()) return false;
+    eng::Log::Info("Worker capacity is full.");
+    return true;
+}
+
+void King::SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg) {
+    if (workerColorCodes.empty()) return;
+    const std::vector<std::string> used = wg.GetAllSkinColor();
+    if (used.size() <= 1) {
+        // The first worker of a group takes the first colour no one in it wears.
+        auto free = std::find_if(workerColorCodes.begin(), workerColorCodes.end(), [&](const std::string& c) {
+            return std::find(used.begin(), used.end(), c) == used.end();
+        });
+        w.colorCode = free == workerColorCodes.end() ? workerColorCodes.front() : *free;
+        return;
+    }
+    w.colorCode = workerColorCodes[static_cast<std::size_t>(
+        eng::Random::Global().Range(0, static_cast<int>(workerColorCodes.size())))];
+}
+
+Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
+                        bool isIAPBought, bool isShowTick, bool isExtra, Worker* w, bool isFocus) {
+    // Capacity first: a refused newcomer stays where it stands and nothing was taken for it.
+    if (IsHireRefused(saveData != nullptr, isIAPBought, isExtra)) return nullptr;
+    if (w) {
+        std::erase_if(wanderWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
+        const auto n = std::erase_if(newcomerWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
+        if (n > 0) world().Destroy(w->entity());
+    }
+    Worker_Group_Base* group = GetFreeSpaceWorkerGroup(type, saveData ? saveData->workerGroupName : std::string());
+    Worker& worker = SpawnBody(*group, type, forceSpawnPos, saveData);
+    Save_Data* data = WorldData();
+    if (saveData) {
+        worker.saveData = *saveData;
+        worker.colorCode = saveData->colorCode;
+    } else if (data) {
+        SetWorkerColorIndex(worker, *group);
+        worker.saveData = data->save_Workers.AddWorker(type, worker.isFemale, NextWorkerNumber(data->save_Workers),
+                                                       group->entity().name(), isIAPBought, isExtra, worker.colorCode);
+        ArmShopVisitor(*data);
+    }
+    DressWorker(worker, type, worker.colorCode);
+    group->RefreshWorkerColor();
+    worker.entity().SetName(worker.saveData.uid);
+    if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->isHurt = worker.saveData.isHurt;
+    if (saveData) RestoreCarriedLoad(worker, *saveData);
+    if (isShowTick) Map_Feedback::WorkerTick(&worker);
+    UpdateWorkerCount();
+    if (isFocus)
+        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+            camera->LerpToAndFollowTarget(&worker.entity(), false, false);
+    return &worker;
+}
+
+Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
+                        const Save_Workers::Data* saveData) {
+    eng::Entity* body = world().HasTemplate(kWorkerTemplate)
+                            ? world().Instantiate(kWorkerTemplate, group.toParent ? &group.toParent->transform() : nullptr)
+                            : nullptr;
+    Worker& worker = body ? *body->GetComponent<Worker>() : CreateWorkerObject(world(), &group.toParent->transform());
+    const eng::Vec3 at = forceSpawnPos == eng::Vec3{} ? group.transform().position() : forceSpawnPos;
+    worker.transform().SetPosition(at);
+    Map_Feedback::Puff(at, 1);
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    const float base = settings ? settings->gameSettingData.workerBaseSpeed : 0;
+    const float spread = settings ? settings->gameSettingData.workerRandomSpeed : 0;
+    eng::Random& random = eng::Random::Global();
+    const float speed = base + random.Range(-spread, spread);
+    const bool female = saveData ? saveData->isFemale : random.Range(0, 2) == 1;
+    worker.Initialize(db ? db->GetWorkerByType(type) : nullptr, type, speed, &group, female);
+    worker.isWanderingWorker = false;
+    group.AddWorkerToGroup(worker);
+    group.RefreshStaminaData();
+    if (Fog_Of_War_Revealer* fog = worker.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
+    group.RequestForNormalIdlePosition();
+    if ((group.m_IsJobDone() && group.IsHolderEmpty()) || group.IsAnyWorkerHurt())
+        group.CheckIsReadyToOrder(false, false);
+    else
+        group.AssignIdleWorkerToHelpOther(&worker);
+    return worker;
+}
+
+std::string King::NextWorkerNumber(Save_Workers& workers) {
+    // The count of records names the next one; a number already taken (a record removed before)
+    // moves on, so two workers never share a record.
+    int n = workers.GetWorkerCountWithExtra();
+    while (workers.Find("WORKER_" + std::to_string(n))) ++n;
+    return std::to_string(n);
+}
+
+void King::ArmShopVisitor(Save_Data& data) {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
+    if (!settings || data.isSpawnedIAPWorker) return;
+    const GameSettingData& g = settings->gameSettingData;
+    if (data.save_Workers.GetWorkerCount() < g.workerCountNeedToSpawnIAPWorker) return;
+    if (Debugger::totalSeconds.get() < g.secondCountNeedToSpawnIAPWorker) return;
+    data.isSpawnedIAPWorker = true;
+    data.iapWorkerTimer = 0;
+}
+
+void King::RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record) {
+    if (record.carriedAmount <= 0) return;
+    worker.m_ObjectInventory().StoreResource(record.carriedAmount, record.carriedCurrency);
+    worker.lastDropType = record.carriedDropType;
+    eng::Ref<Worker> self(&worker);
+    if (Worker_Command* command = worker.m_ObjectCommand())
+        command->OrderToMove(worker.GetUnloadTransform(), [self] {
+            Worker* w = self.get();
+            if (!w) return;
+            w->Delivery();
+            if (Worker_Group_Base* g = w->m_WorkerGroup(); g && g->m_IsJobDone()) g->RequestForNormalIdlePosition();
+        }, 0.1f);
+}
+
+void King::Play_Scene_Controller_onSaving() {
+    Save_Data* data = WorldData();
+    if (!data) return;
+    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get()) {
+        if (!g) continue;
+        for (const eng::Ref<Base_Object>& member : g->workers) {
+            Worker* w = dynamic_cast<Worker*>(member.get());
+            Save_Workers::Data* record = w ? data->save_Workers.Find(w->saveData.uid) : nullptr;
+            if (!record) continue;
+            const Object_Inventory& load = w->m_ObjectInventory();
+            record->carriedAmount = load.currentResources;
+            record->carriedCurrency = load.currency_Type;
+            record->carriedDropType = w->lastDropType;
+        }
+    }
+}
+
+void King::Dailyman_Controller_onUnlock(const std::string&) {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save* save = h ? h->m_Save() : nullptr;
+    if (!save || save->isFreeMinerGet) return;
+    if (!Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::miner)) return;
+    // The gift is spent only on a miner who came; a full village keeps it for later.
+    if (AddWorker(Worker_Group_Type::Miner, GetRandomSpawnPointTransform(), nullptr, false, true, false))
+        save->isFreeMinerGet = true;
+}
+
+eng::Vec3 King::GetRandomSpawnPointTransform() {
+    auto pick = [this]() -> Object_Resources* {
+        eng::Random& random = eng::Random::Global();
+        if (!allCutterResource.empty())
+            return allCutterResource[static_cast<std::size_t>(random.Range(0, static_cast<int>(allCutterResource.size())))].get();
+        return nullptr;
+    };
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const float minDistance = h && h->m_GameSettings() ? h->m_GameSettings()->gameSettingData.minSpawnDistance : 0;
+    Object_Resources* node = nullptr;
+    for (int tries = kSpawnPointTries; tries > 0; --tries) {
+        node = pick();
+        if (!node) break;
+        const bool taken = tries - 1 < kSpawnPointTakenBelow ||
+                           eng::Vec3::Distance(node->transform().position(), transform().position()) >= minDistance;
+        if (taken) break;
+    }
+    // With no node at all the newcomer comes to the King.
+    return node ? node->transform().position() : transform().position();
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// Accepted orders handed to the group they name: a clearing that must come first is queued and
+// remembered with the work to take once it is clean; a farm's building or a farm of one tier
+// goes to the group's first worker as his farm.
+#include "game/foundation/save.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/world/farm_level.h"
+#include "game/world/object_resources.h"
+#include "game/world/object_resources_group.h"
+#include "game/world/object_resources_invisible_built.h"
+
+namespace game {
+namespace {
+
+// The saved entry of a clean-then-work order: the work's key with "_C", one row for the node the
+// group takes once the clearing is done.
+void AddComplicateWork(Save_Work_Lists& works, Worker_Group_Base& group, Object_Resources& after) {
+    const std::string key = group.m_WorkUID();
+    if (key.empty()) return;
+    Save_Work_Lists::WorkData record;
+    record.uid = key + "_C";
+    record.worker_Group_Type = group.worker_Group_Type;
+    Save_Work_Lists::WorkData::ResourceData row;
+    row.uid = after.m_UID();
+    row.maxHP = after.m_MaxHp();
+    row.maxCleaningHP = after.m_MaxCleanHp();
+    record.resourceDatas.push_back(row);
+    works.AddWorkRecord(std::move(record));
+}
+
+}  // namespace
+
+void King::Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Resource_List& targets, bool isUpgrading,
+                                            bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
+                                            bool isAutomaticAfterClean, const Resource_List& resAfterClean) {
+    if (!group) return;
+    const Worker_Group_Type type = group->worker_Group_Type;
+    if (isAutomaticAfterClean) {
+        for (const eng::Ref<Object_Resources>& r : targets) {
+            if (!r || r->m_IsClean()) continue;
+            group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
+            group->complicateWorkData = {group, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+                                         resAfterClean};
+            Save_Data* world = WorldData();
+            if (world && !resAfterClean.empty() && resAfterClean.front())
+                AddComplicateWork(world->save_Work_Lists, *group, *resAfterClean.front());
+            return;
+        }
+        // Everything is clean already: straight to the work that was to follow.
+        group->AddQueueList(type, resAfterClean, false, false, -1, farmTier, false, false);
+        return;
+    }
+    Object_Resources* first = targets.empty() ? nullptr : targets.front().get();
+    if (!first) return;
+    const auto* built = first->entity().GetComponent<Object_Resources_Invisible_Built>();
+    if (Object_Resources_Group* farm = built ? built->m_TargetGroup() : nullptr) {
+        GiveFarm(*group, *farm);
+        group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
+        return;
+    }
+    if (Object_Resources_Group* farm = first->m_ObjectResourcesGroup(); farm && farm->m_IsUseSameTier()) {
+        GiveFarm(*group, *farm);
+        Resource_List plots;
+        for (const eng::Ref<Site_Node>& plot : farm->m_Resources())
+            if (auto* node = dynamic_cast<Object_Resources*>(plot.get())) plots.emplace_back(node);
+        group->AddQueueList(type, plots, false, false, -1, farmTier, isHealing, false);
+        return;
+    }
+    group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
+}
+
+void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
+    Save_Data* world = WorldData();
+    auto* farmer = dynamic_cast<Worker*>(group.m_FirstWorkers());
+    const Farm_Level* level = farm.m_FarmLevel();
+    if (world && farmer)
+        world->save_Workers.SetFarmToFarmer(farmer->saveData.uid, farm.m_UID(), level ? level->m_Level() : 0);
+    farm.lastWorkerGroup = &group;
+}
+
+void King::Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts) {
+    if (group) group->AddQueueList(group->worker_Group_Type, beasts, false);
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "game/units/request_panel_events.h"
+
+namespace game {
+
+Request_Panel_Events::OnOrderOnResources Request_Panel_Events::onOrderOnResources;
+Request_Panel_Events::OnOrderOnBeasts Request_Panel_Events::onOrderOnBeasts;
+
+}  // namespace game

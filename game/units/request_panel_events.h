@@ -1,0 +1,20 @@
+#pragma once
+// The order events the request panel raises when the player accepts, owned down here so that the
+// King hears them without including the requests above him. The request panel derives it.
+#include "engine/core/event.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+struct Request_Panel_Events {
+    // worker_Group, object_Resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
+    // isAutomaticAfterClean, resAfterClean
+    using OnOrderOnResources = eng::StaticEvent<Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool,
+                                                bool, const Resource_List&>;
+    using OnOrderOnBeasts = eng::StaticEvent<Worker_Group_Base*, const Beast_List&>;
+
+    static OnOrderOnResources onOrderOnResources;  // work on nodes, sites and farms
+    static OnOrderOnBeasts onOrderOnBeasts;        // a hunt
+};
+
+}  // namespace game

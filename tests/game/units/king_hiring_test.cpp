@@ -1,0 +1,153 @@
+// Hiring into the King's groups: the first group of the class with room or a new one, the
+// capacity that refuses a plain hire at no cost, the free miner, and saved workers coming back
+// into their groups with what they carried.
+#include <gtest/gtest.h>
+
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/play_scene_controller.h"
+#include "game/foundation/unlock_list.h"
+#include "game/requests/build_requests.h"
+#include "game/units/king_spawn_from_save.h"
+#include "game/units/worker.h"
+#include "game/world/world_controller.h"
+#include "tests/game/units/king_fixture.h"
+
+namespace king_test {
+namespace {
+
+using game::Worker;
+using game::Worker_Group_Base;
+using game::Worker_Group_Type;
+
+class KingHiring : public King_Fixture {
+protected:
+    void OnSceneBuilt() override {
+        King_Fixture::OnSceneBuilt();
+        game::BuildRequests(world());
+    }
+    void SetUp() override {
+        King_Fixture::SetUp();
+        Tuning().maxWorkerPerGroup = 2;
+        theKing->workerColorCodes = {"AA0000", "00AA00", "0000AA"};
+    }
+    Worker* Hire(Worker_Group_Type type, bool isExtra = false, Worker* newcomer = nullptr) {
+        return theKing->AddWorker(type, {}, nullptr, false, false, isExtra, newcomer);
+    }
+    const std::vector<eng::Ref<Worker_Group_Base>>& Roster() { return game::King::m_worker_Groups(); }
+    game::Save_Workers& Records() { return data().save_Workers; }
+};
+
+TEST_F(KingHiring, AHireJoinsTheFirstGroupOfItsClassWithRoomOrOpensANewOne) {
+    Worker* a = Hire(Worker_Group_Type::Miner);
+    Worker* b = Hire(Worker_Group_Type::Miner);
+    Worker* c = Hire(Worker_Group_Type::Miner);
+    Worker* d = Hire(Worker_Group_Type::Woodcutter);
+    ASSERT_TRUE(a && b && c && d);
+    ASSERT_EQ(Roster().size(), 3u);
+    EXPECT_EQ(a->m_WorkerGroup(), Roster()[0].get());
+    EXPECT_EQ(b->m_WorkerGroup(), Roster()[0].get());
+    EXPECT_EQ(c->m_WorkerGroup(), Roster()[1].get());
+    EXPECT_EQ(d->m_WorkerGroup(), Roster()[2].get());
+    EXPECT_EQ(Roster()[2]->worker_Group_Type, Worker_Group_Type::Woodcutter);
+    EXPECT_EQ(Roster()[1]->entity().name(), "Worker Group #1");
+    EXPECT_EQ(Worker_Group_Base::Of(*c), Roster()[1].get());
+    // The first of every group wears the first colour of the palette.
+    EXPECT_EQ(a->colorCode, "AA0000");
+    EXPECT_EQ(c->colorCode, "AA0000");
+    EXPECT_EQ(d->colorCode, "AA0000");
+    ASSERT_EQ(Records().datas.size(), 4u);
+    EXPECT_EQ(Records().datas[2].uid, "WORKER_2");
+    EXPECT_EQ(Records().datas[2].workerGroupName, "Worker Group #1");
+    EXPECT_EQ(c->entity().name(), "WORKER_2");
+    EXPECT_EQ(c->saveData.uid, "WORKER_2");
+}
+
+TEST_F(KingHiring, AFullVillageRefusesAPlainHireWhichCostsNothingButTakesBoughtWorkers) {
+    Tuning().isUsingWorkerCapacity = true;
+    Tuning().maxWorkerInitial = 2;
+    ASSERT_TRUE(Hire(Worker_Group_Type::Miner));
+    ASSERT_TRUE(Hire(Worker_Group_Type::Miner, true));  // an extra takes no place
+    EXPECT_FALSE(theKing->IsHireRefused(false, false, false));
+    ASSERT_TRUE(Hire(Worker_Group_Type::Miner));
+    EXPECT_TRUE(theKing->IsWorkersFull());
+    EXPECT_TRUE(theKing->IsHireRefused(false, false, false));
+    Worker& newcomer = game::CreateWorkerObject(world());
+    theKing->newcomerWorkers.emplace_back(&newcomer);
+    EXPECT_EQ(Hire(Worker_Group_Type::Woodcutter, false, &newcomer), nullptr);
+    driver->Frames(1);
+    EXPECT_EQ(Records().datas.size(), 3u);
+    EXPECT_EQ(theKing->newcomerWorkers.size(), 1u);  // still waiting, not thrown away
+    EXPECT_TRUE(theKing->newcomerWorkers[0]);
+    EXPECT_NE(Hire(Worker_Group_Type::Woodcutter, true), nullptr);
+}
+
+TEST_F(KingHiring, TheFreeMinerComesOnceAndWaitsWhileTheVillageIsFull) {
+    Tuning().isUsingWorkerCapacity = true;
+    Tuning().maxWorkerInitial = 1;
+    ASSERT_TRUE(Hire(Worker_Group_Type::Woodcutter));
+    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    EXPECT_EQ(Records().datas.size(), 1u);  // the miner is not unlocked yet
+    save->unlockedFeatures.push_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::miner));
+    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    EXPECT_EQ(Records().datas.size(), 1u);  // full: the gift waits
+    EXPECT_FALSE(save->isFreeMinerGet);
+    Tuning().maxWorkerInitial = 5;
+    theKing->ResetMaxWorkersCalculateStatus();
+    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    ASSERT_EQ(Records().datas.size(), 2u);
+    EXPECT_EQ(Records().datas[1].worker_Group_Type, Worker_Group_Type::Miner);
+    EXPECT_TRUE(save->isFreeMinerGet);
+}
+
+TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried) {
+    auto record = [&](const char* uid, Worker_Group_Type type, const char* group) -> game::Save_Workers::Data& {
+        game::Save_Workers::Data& r = Records().datas.emplace_back();
+        r.uid = uid;
+        r.worker_Group_Type = type;
+        r.workerGroupName = group;
+        r.colorCode = "00AA00";
+        r.isFemale = true;
+        return r;
+    };
+    record("WORKER_0", Worker_Group_Type::Miner, "Stone Crew");
+    record("WORKER_1", Worker_Group_Type::Miner, "Stone Crew");
+    game::Save_Workers::Data& third = record("WORKER_2", Worker_Group_Type::Miner, "Second Crew");
+    third.carriedAmount = 3;
+    third.carriedCurrency = game::Currency_Type::Stone;
+    third.carriedDropType = game::Drop_Type::stone;
+    record("WORKER_3", Worker_Group_Type::Woodcutter, "Stone Crew");
+    game::World_Controller::onInit.Invoke();
+    ASSERT_EQ(Roster().size(), 3u);
+    EXPECT_EQ(Roster()[0]->entity().name(), "Stone Crew");
+    EXPECT_EQ(Roster()[0]->WorkerCount(), 2);
+    EXPECT_EQ(Roster()[1]->entity().name(), "Second Crew");  // the third miner opens a group
+    EXPECT_EQ(Roster()[2]->worker_Group_Type, Worker_Group_Type::Woodcutter);
+    EXPECT_EQ(Records().datas.size(), 4u);  // nothing appended
+    auto* carrier = dynamic_cast<Worker*>(Roster()[1]->m_FirstWorkers());
+    ASSERT_NE(carrier, nullptr);
+    EXPECT_EQ(carrier->saveData.uid, "WORKER_2");
+    EXPECT_EQ(carrier->colorCode, "00AA00");
+    EXPECT_TRUE(carrier->isFemale);
+    EXPECT_EQ(carrier->m_ObjectInventory().currentResources, 3);
+    driver->Seconds(10);
+    EXPECT_EQ(data().inventory.stone_Inventory.m_OnTheFloorAmount(), 3);
+    EXPECT_EQ(data().save_Piles.stone, 1);
+    EXPECT_EQ(carrier->m_ObjectInventory().currentResources, 0);
+}
+
+TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
+    Worker* w = Hire(Worker_Group_Type::Woodcutter);
+    ASSERT_TRUE(w);
+    w->m_ObjectInventory().StoreResource(2, game::Currency_Type::Wood);
+    w->lastDropType = game::Drop_Type::wood;
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(Records().datas[0].carriedAmount, 2);
+    EXPECT_EQ(Records().datas[0].carriedCurrency, game::Currency_Type::Wood);
+    w->m_ObjectInventory().Delivery();
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(Records().datas[0].carriedAmount, 0);
+}
+
+}  // namespace
+}  // namespace king_test

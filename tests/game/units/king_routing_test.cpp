@@ -1,0 +1,129 @@
+// Accepted orders reaching their group through the King: a plain order as it came, a clearing
+// before a build remembered with the build to follow, a farm's building or plot given to the
+// group's first worker.
+#include <gtest/gtest.h>
+
+#include "game/foundation/save.h"
+#include "game/units/request_panel_events.h"
+#include "game/units/worker.h"
+#include "game/world/farm_level.h"
+#include "game/world/object_resources_group.h"
+#include "tests/game/units/king_fixture.h"
+
+namespace king_test {
+namespace {
+
+using game::Object_Resources;
+using game::Resource_List;
+using game::Worker_Group_Type;
+
+// A group that notes the work it is given.
+class Noting_Group : public game::Worker_Group_Base {
+public:
+    struct Call {
+        Resource_List targets;
+        bool isUpgrading, isCleaning;
+        int upgradeToTier, farmTier;
+        bool isHealing;
+    };
+    std::vector<Call> calls;
+    std::size_t beastOrders = 0;
+    void AddQueueList(Worker_Group_Type, Resource_List targets, bool up, bool clean, int tier, int farmTier,
+                      bool heal, bool) override {
+        calls.push_back({std::move(targets), up, clean, tier, farmTier, heal});
+    }
+    void AddQueueList(Worker_Group_Type, game::Beast_List, bool) override { ++beastOrders; }
+    std::string m_WorkUID() const override { return calls.empty() ? "" : calls.back().targets.front()->m_UID(); }
+};
+
+class KingRouting : public King_Fixture {
+protected:
+    void SetUp() override {
+        King_Fixture::SetUp();
+        group = &world().CreateEntity("group").AddComponent<Noting_Group>();
+        group->worker_Group_Type = Worker_Group_Type::Builder;
+    }
+    void Order(const Resource_List& targets, bool afterClean, const Resource_List& after = {}, bool upgrading = true) {
+        game::Request_Panel_Events::onOrderOnResources.Invoke(group, targets, upgrading, true, 2, 1, false, afterClean,
+                                                              after);
+    }
+    static Resource_List List(std::initializer_list<Object_Resources*> nodes) {
+        Resource_List out;
+        for (Object_Resources* n : nodes) out.emplace_back(n);
+        return out;
+    }
+    Noting_Group* group = nullptr;
+};
+
+TEST_F(KingRouting, APlainOrderGoesToItsGroupAsItCame) {
+    Order(List({nodes[0], nodes[1]}), false);
+    ASSERT_EQ(group->calls.size(), 1u);
+    const Noting_Group::Call& c = group->calls[0];
+    EXPECT_EQ(c.targets, List({nodes[0], nodes[1]}));
+    EXPECT_TRUE(c.isUpgrading && c.isCleaning);
+    EXPECT_EQ(c.upgradeToTier, 2);
+    EXPECT_EQ(c.farmTier, 1);
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, {});
+    EXPECT_EQ(group->beastOrders, 1u);
+}
+
+TEST_F(KingRouting, AClearingBeforeABuildIsQueuedAndRememberedWithTheBuildToFollow) {
+    Object_Resources* stump = nodes[0];
+    stump->damage = stump->maxHp;
+    Object_Resources* site = nodes[3];
+    Order(List({stump}), true, List({site}));
+    ASSERT_EQ(group->calls.size(), 1u);
+    EXPECT_EQ(group->calls[0].targets, List({stump}));
+    EXPECT_EQ(group->complicateWorkData.worker_Group.get(), group);
+    EXPECT_EQ(group->complicateWorkData.resAfterClean, List({site}));
+    EXPECT_EQ(group->complicateWorkData.upgradeToTier, 2);
+    const game::Save_Work_Lists::WorkData* saved = data().save_Work_Lists.Find(stump->m_UID() + "_C");
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->resourceDatas.size(), 1u);
+    EXPECT_EQ(saved->resourceDatas[0].uid, site->m_UID());
+    EXPECT_EQ(saved->worker_Group_Type, Worker_Group_Type::Builder);
+}
+
+TEST_F(KingRouting, ClearingEdgeCases) {
+    // Nothing after the clearing: remembered in the group, nothing saved.
+    nodes[0]->damage = nodes[0]->maxHp;
+    Order(List({nodes[0]}), true, {});
+    EXPECT_EQ(group->calls.size(), 1u);
+    EXPECT_TRUE(data().save_Work_Lists.datas.empty());
+    // Everything clean already: the work that was to follow, with no upgrade, clean or heal.
+    nodes[1]->isClean = true;
+    Order(List({nodes[1]}), true, List({nodes[3]}));
+    ASSERT_EQ(group->calls.size(), 2u);
+    const Noting_Group::Call& c = group->calls[1];
+    EXPECT_EQ(c.targets, List({nodes[3]}));
+    EXPECT_FALSE(c.isUpgrading || c.isCleaning || c.isHealing);
+    EXPECT_EQ(c.upgradeToTier, -1);
+    EXPECT_EQ(c.farmTier, 1);
+}
+
+TEST_F(KingRouting, FarmingAFarmOfOneTierSendsTheGroupToEveryPlotAndGivesTheFarmToItsFirstWorker) {
+    eng::Entity& farmEntity = world().CreateEntity("Farm");
+    farmEntity.transform().SetPosition({8, 0, 8});
+    auto& farm = farmEntity.AddComponent<game::Object_Resources_Group>();
+    farm.isUseSameTier = true;
+    farm.farm_Level = &farmEntity.AddComponent<game::Farm_Level>();
+    farm.farm_Level->level = 2;
+    for (Object_Resources* plot : {nodes[0], nodes[1]}) {
+        farm.resources.emplace_back(plot);
+        plot->SetObjectResourcesGroup(&farm);
+    }
+    game::Worker& farmer = game::CreateWorkerObject(world());
+    farmer.saveData = data().save_Workers.AddWorker(Worker_Group_Type::Farmer, false, "0", "group");
+    group->workers.emplace_back(&farmer);
+    group->worker_Group_Type = Worker_Group_Type::Farmer;
+    Order(List({nodes[1]}), false, {}, false);
+    ASSERT_EQ(group->calls.size(), 1u);
+    EXPECT_EQ(group->calls[0].targets, List({nodes[0], nodes[1]}));
+    EXPECT_EQ(group->calls[0].upgradeToTier, -1);
+    EXPECT_EQ(farm.lastWorkerGroup.get(), group);
+    EXPECT_EQ(data().save_Workers.datas[0].farmUID, farm.m_UID());
+    EXPECT_EQ(data().save_Workers.datas[0].farmTier, 2);
+}
+
+}  // namespace
+}  // namespace king_test
