@@ -122,6 +122,24 @@ struct Beast_Spawn_List {
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
+
+    // Of the first row of the level: the share of the map (0 to 1) to discover before its
+    // beasts come, and each hunter's yield; 0 without a row.
+    float GetDiscoveryPercentageNeedByLevel(int level) const {
+        const Data* d = Level(level);
+        return d ? d->targetedExplorePercentage / 100 : 0;
+    }
+    int GetResourcesPerHunterByLevel(int level) const {
+        const Data* d = Level(level);
+        return d ? d->resourcesPerHunter : 0;
+    }
+
+private:
+    const Data* Level(int level) const {
+        for (const Data& d : datas)
+            if (d.lv == level) return &d;
+        return nullptr;
+    }
 };
 struct Decoration_List {
     struct Data {

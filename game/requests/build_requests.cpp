@@ -1,5 +1,6 @@
 #include "game/requests/build_requests.h"
 
+#include "game/requests/deck_step_runner.h"
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_request_accept_hover.h"
@@ -23,6 +24,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
 }
 
 void BuildRequests(eng::World& world) {
+    world.CreateEntity("Deck_Step_Runner").AddComponent<Deck_Step_Runner>();
     world.RegisterTemplate(kWorkerGroupTemplate,
                            [](eng::World& w) -> eng::Entity& { return CreateWorkerGroupObject(w).entity(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The requests' share of the play scene: the worker group template the King instantiates when
-// it opens a new group.
+// The requests' share of the play scene: the request deck, and the worker group template the
+// King instantiates when it opens a new group.
 #include "engine/scene/world.h"
 
 namespace game {

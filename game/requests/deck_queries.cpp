@@ -1,0 +1,65 @@
+#include "game/requests/deck_queries.h"
+
+#include "game/units/king.h"
+#include "game/world/map_copper_gatherable.h"
+#include "game/world/need_more_land.h"
+#include "game/world/resource_priority.h"
+#include "game/world/upgrade_controller.h"
+
+namespace game {
+
+bool Deck_Queries::IsWorkersFullCapacity() {
+    King* king = King::Get();
+    return king && king->IsWorkersFullCapacity();
+}
+
+void Deck_Queries::UpdateWorkerCount() {
+    if (King* king = King::Get()) king->UpdateWorkerCount();
+}
+
+bool Deck_Queries::IsHadAvailableCutterResource(Worker_Group_Type type) {
+    King* king = King::Get();
+    return king && king->IsHadAvailableCutterResource(type);
+}
+
+// Any level of stone or marble, whatever its land.
+bool Deck_Queries::IsHadAvailableStone(Worker_Group_Type type) {
+    King* king = King::Get();
+    return king && king->IsHadAvailableStone(type, false, -1);
+}
+
+bool Deck_Queries::IsHadAvailableMarble(Worker_Group_Type type) {
+    King* king = King::Get();
+    return king && king->IsHadAvailableMarble(type, false, -1);
+}
+
+bool Deck_Queries::IsHadAvailableStump() {
+    King* king = King::Get();
+    return king && king->IsHadAvailableStump();
+}
+
+bool Deck_Queries::IsStillHadFarm() {
+    King* king = King::Get();
+    return king && king->IsStillHadFarm();
+}
+
+bool Deck_Queries::IsMarbleGatherable() { return Map_Copper_Gatherable::isMarbleGatherable.get(); }
+
+float Deck_Queries::GetDiscoveryPercentage() {
+    King* king = King::Get();
+    return king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
+}
+
+Site_Node* Deck_Queries::RequestNeedMoreLand(Base_Object* builder) {
+    Need_More_Land* land = Need_More_Land::Get();
+    return land ? land->RequestNeedMoreLand(builder, true) : nullptr;
+}
+
+Site_Node* Deck_Queries::GetNextUpgrade() {
+    Upgrade_Controller* upgrades = Upgrade_Controller::Get();
+    return upgrades ? upgrades->GetNextUpgrade() : nullptr;
+}
+
+bool Deck_Queries::IsSitesSorted() { return Resource_Priority::isSorted.get(); }
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// What the request deck asks of the village when it deals: the King's answers about targets,
+// houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
+// group. The plain class answers from the King and the map's services, and as a village without
+// them for what neither answers yet (houses, pregnancies, beasts, a waiting newcomer, the
+// bubble); tests hand the deck a fake.
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+class Base_Object;
+class Site_Node;
+class Worker_Group_Base;
+
+class Deck_Queries {
+public:
+    virtual ~Deck_Queries() = default;
+
+    // --- capacity and newcomers ---
+    virtual bool IsNewcomerWaiting() { return false; }
+    virtual bool IsWorkersFullCapacity();
+    virtual void UpdateWorkerCount();
+
+    // --- heal and birth: a small house; isMarkCheck asks for one unmarked and empty ---
+    virtual bool IsHadAvailableHouse(bool isMarkCheck) { return false; }
+    virtual bool IsHadAvailablePregnant(Worker_Group_Base& wg) { return false; }
+
+    // --- targets ---
+    virtual bool IsHadAvailableCutterResource(Worker_Group_Type type);
+    virtual bool IsHadAvailableStone(Worker_Group_Type type);
+    virtual bool IsHadAvailableMarble(Worker_Group_Type type);
+    virtual bool IsHadAvailableStump();
+    virtual bool IsStillHadFarm();
+    virtual bool IsMarbleGatherable();
+    // Share of the world the fog has revealed for good, 0 to 1.
+    virtual float GetDiscoveryPercentage();
+
+    // --- beasts (level 99: the boss) ---
+    virtual bool IsHadAvailableBeast(int level) { return false; }
+    virtual int GetAvailableBeastCount(int level) { return 0; }
+    virtual void CheckToRespawnBeast(int level) {}
+
+    // --- the builder's site and upgrade ---
+    virtual Site_Node* RequestNeedMoreLand(Base_Object* builder);
+    virtual Site_Node* GetNextUpgrade();
+    virtual bool IsSitesSorted();
+
+    // --- the group's request bubble ---
+    virtual bool IsBubbleEnable(Worker_Group_Base& wg) { return false; }
+    virtual void TurnOffHover(Worker_Group_Base& wg) {}
+    virtual void RefreshWorkerStatus(Worker_Group_Base& wg) {}
+};
+
+}  // namespace game

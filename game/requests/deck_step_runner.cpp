@@ -1,0 +1,140 @@
+#include "game/requests/deck_step_runner.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/foundation/save.h"
+#include "game/units/framework/action_positions.h"
+#include "game/world/world_controller.h"
+
+namespace game {
+
+Deck_Step_Runner::OnAction Deck_Step_Runner::onAction;
+Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onNewWorker;
+Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onIAPWorker;
+Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onMerchant;
+Deck_Step_Runner::OnNeedMoreBeast Deck_Step_Runner::onNeedMoreBeast;
+Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
+
+void Deck_Step_Runner::OnCreate() {
+    Instance = this;
+    Listen(World_Controller::onInit, [this] { Initialize(); });
+    Listen(Worker_Group_Base::onReadyToOrder,
+           [this](Worker_Group_Base* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
+}
+
+void Deck_Step_Runner::Initialize() {
+    instantStep = 1;
+    onInitialize.Invoke(this);
+    const Game_Database* db = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameDatabase() : nullptr;
+    SetupPlayingDeck(db ? db->deck_Data.datas : Deck_Data::Data{});
+}
+
+void Deck_Step_Runner::SetupPlayingDeck(const Deck_Data::Data& data) {
+    StopRoutine(initialRoutine_);
+    initialRoutine_ = StartRoutine(InitialRoutine(data));
+}
+
+const Deck_Data::Data::Step* Deck_Step_Runner::m_CurrentStepOfPlayingDeck() const {
+    if (currentStep < 0 || currentStep >= static_cast<int>(m_PlayingDeck.size())) return nullptr;
+    return &m_PlayingDeck[static_cast<std::size_t>(currentStep)];
+}
+
+eng::Routine Deck_Step_Runner::InitialRoutine(Deck_Data::Data data) {
+    co_await eng::NextFrame{};
+    m_PlayingDeck = data.steps;
+    co_await eng::NextFrame{};
+    StopRoutine(stepAddingRoutine_);
+    stepAddingRoutine_ = StartRoutine(StepAddingRoutine());
+}
+
+eng::Routine Deck_Step_Runner::StepAddingRoutine() {
+    for (;;) {
+        co_await eng::NextFrame{};
+        while (Cutscene::isUsing) co_await eng::NextFrame{};
+        stepAddTimer = instantStep > 0 ? kInstantStepSeconds : Settings().timerToAddNewStep;
+        while (stepAddTimer > 0) {
+            co_await eng::NextFrame{};
+            stepAddTimer = std::max(0.0f, stepAddTimer - Debugger::GameDeltaTime());
+        }
+        isNewWorkerNotAvailable = queries->IsNewcomerWaiting() || queries->IsWorkersFullCapacity();
+        OnRequestNewWorkerOrder();
+        RetryHead();
+        co_await eng::NextFrame{};
+        if (instantStep > 0) --instantStep;
+    }
+}
+
+// The head is retried once; a group that again gets nothing is queued anew at the tail.
+void Deck_Step_Runner::RetryHead() {
+    if (workerGroupsRequestForOrder.empty()) return;
+    eng::Ref<Worker_Group_Base> head = workerGroupsRequestForOrder.front();
+    workerGroupsRequestForOrder.pop_front();
+    if (Worker_Group_Base* wg = head.get()) Worker_Group_onReadyToOrder(wg, false);
+}
+
+void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool isForce) {
+    if (!wg) {
+        eng::Log::Warning("Worker Group is null");
+        return;
+    }
+    if (queries->IsBubbleEnable(*wg) && !isForce) return;  // already holds a deal
+    // A busy group signals again when its job ends.
+    if (wg->IsCurrentWorkNotFinished() || !wg->m_IsJobDone()) return;
+    Action_Positions* place = wg->m_KingIdlePositions();
+    if (place && place->m_IsTemporary()) {
+        // A temporary place signals nothing when the group moves on: keep it for the next cycle.
+        Queue(*wg);
+        return;
+    }
+    // Splitting hurt workers off to heal comes with the houses.
+    OnRequestActionOrder(wg->m_WorkerGroupType(), wg);
+}
+
+bool Deck_Step_Runner::IsQueued(const Worker_Group_Base* wg) const {
+    return std::any_of(workerGroupsRequestForOrder.begin(), workerGroupsRequestForOrder.end(),
+                       [wg](const eng::Ref<Worker_Group_Base>& g) { return g.get() == wg; });
+}
+
+void Deck_Step_Runner::Queue(Worker_Group_Base& wg) {
+    if (!IsQueued(&wg)) workerGroupsRequestForOrder.emplace_back(&wg);
+}
+
+void Deck_Step_Runner::Unqueue(const Worker_Group_Base* wg) {
+    std::erase_if(workerGroupsRequestForOrder, [wg](const eng::Ref<Worker_Group_Base>& g) { return g.get() == wg; });
+}
+
+void Deck_Step_Runner::NoRequest(Worker_Group_Base& wg) {
+    queries->TurnOffHover(wg);
+    queries->RefreshWorkerStatus(wg);
+    Queue(wg);
+}
+
+int Deck_Step_Runner::TemplateOf(Worker_Group_Type type) {
+    switch (type) {
+        case Worker_Group_Type::Miner: return 6;
+        case Worker_Group_Type::Woodcutter: return 1;
+        case Worker_Group_Type::Harvester: return 4;
+        case Worker_Group_Type::Builder: return 2;
+        case Worker_Group_Type::Farmer: return 3;
+        case Worker_Group_Type::Hunter: return 5;
+        default: return -1;
+    }
+}
+
+const GameSettingData& Deck_Step_Runner::Settings() {
+    static const GameSettingData kNone{};
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    return holder && holder->m_GameSettings() ? holder->m_GameSettings()->gameSettingData : kNone;
+}
+
+Save_Data* Deck_Step_Runner::WorldData() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    return holder && holder->m_Save() ? holder->m_Save()->GetWorldData(-1) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#pragma once
+// The dealer: decides what each worker group that is ready to order is asked to do next, by the
+// chances and rules of the design settings, and raises the deal for the group's bubble. A group
+// for which nothing can be dealt waits in a retry queue, retried once per dealing cycle. On the
+// same cycle it offers newcomers in pairs of classes and asks for beasts when hunters lack prey.
+//   deck_step_runner.cpp           life cycle, the dealing cycle, the readiness filter, the queue
+//   deck_step_runner_deal.cpp      the deal by class and the beast shortage
+//   deck_step_runner_newcomer.cpp  the newcomer offer and its pair of classes
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/singleton.h"
+#include "game/foundation/deck_data.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
+#include "game/requests/deck_queries.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+struct GameSettingData;
+struct New_Worker_Order;
+struct Save_Data;
+
+// One dealt request: the step of the deck, the group it is for and what the deal decided. The
+// bubble keeps the deal of its own group; the panel reads it when the bubble is tapped.
+struct Deck_Deal {
+    Deck_Data::Data::Step step;
+    eng::Ref<Worker_Group_Base> worker_Group;
+    int upgradeTier = -1;  // 0 stone, 1 marble, 99 a builder's stump cleaning, -1 none
+    bool isGaveABirth = false;
+    bool isTreasureHole = false;  // never set by the deck
+    bool isCleanUpStump = false;
+    int farmTier = -1;  // the held farm's tier, 1 for a free plot, 99 for none left
+    bool isHealing = false;
+    int beastLv = 1;  // 1 to 5, 99 the boss
+    std::string hint;  // empty, "Need more land!" or "Need more farm!"
+    bool isRepair = false;  // never set by the deck
+    bool isUpgrade = false;
+    bool isCopper = false;  // a marble request
+};
+
+class Deck_Step_Runner : public eng::Component, public Holder_Access, public eng::Singleton<Deck_Step_Runner> {
+public:
+    using OnAction = eng::StaticEvent<const Deck_Deal&>;
+    using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
+    using OnNeedMoreBeast = eng::StaticEvent<int, int>;  // level, amount
+    using OnInitialize = eng::StaticEvent<Deck_Step_Runner*>;
+
+    static OnAction onAction;
+    // A pair of newcomer classes (the second may be Null), whether the first cycle's instant
+    // spawn point is used.
+    static OnNewWorker onNewWorker;
+    static OnNewWorker onIAPWorker;
+    static OnNewWorker onMerchant;  // declared for a merchant visit; not raised
+    static OnNeedMoreBeast onNeedMoreBeast;
+    static OnInitialize onInitialize;  // once on world ready, before the deck is copied
+
+    static constexpr float kInstantStepSeconds = 0.1f;
+    static constexpr const char* kNeedMoreLand = "Need more land!";
+    static constexpr const char* kNeedMoreFarm = "Need more farm!";
+
+    std::vector<Deck_Data::Data::Step> m_PlayingDeck;  // empty until the world is ready
+    int currentStep = 0;
+    int instantStep = 0;  // cycles still on the short wait
+    bool isNewWorkerNotAvailable = false;
+    float stepAddTimer = 0;
+    // Groups that got nothing, oldest first; each at most once.
+    std::deque<eng::Ref<Worker_Group_Base>> workerGroupsRequestForOrder;
+    // The village's answers; the plain ones until the scene hands the King's.
+    Deck_Queries* queries = &plainQueries_;
+    eng::Random* random = &eng::Random::Global();
+
+    void OnCreate() override;
+    void Initialize();
+    void SetupPlayingDeck(const Deck_Data::Data& data);
+    const Deck_Data::Data::Step* m_CurrentStepOfPlayingDeck() const;
+
+    // The readiness filter, then the deal.
+    void Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool isForce);
+    void OnRequestActionOrder(Worker_Group_Type type, Worker_Group_Base* wg);
+    void OnRequestNewWorkerOrder();
+    void CheckBeast(int beastLevel, int workerCount);
+
+    bool IsQueued(const Worker_Group_Base* wg) const;
+    // The template of a class in the deck; -1 for a class without one.
+    static int TemplateOf(Worker_Group_Type type);
+
+private:
+    eng::Routine InitialRoutine(Deck_Data::Data data);
+    eng::Routine StepAddingRoutine();
+    void RetryHead();
+    void Queue(Worker_Group_Base& wg);
+    void Unqueue(const Worker_Group_Base* wg);
+    void NoRequest(Worker_Group_Base& wg);
+    bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
+    // Each deal by class; false when there is nothing to deal.
+    bool DealHarvester(Worker_Group_Base& wg, Deck_Deal& deal);
+    bool DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal);
+    void DealFarmer(Worker_Group_Base& wg, Deck_Deal& deal);
+    bool DealHunter(Worker_Group_Base& wg, Deck_Deal& deal);
+    bool DealMiner(Deck_Deal& deal);
+    const GameSettingData& Settings();
+    Save_Data* WorldData();
+
+    Deck_Queries plainQueries_;
+    eng::RoutineHandle initialRoutine_;
+    eng::RoutineHandle stepAddingRoutine_;
+};
+
+// The newcomer pair for the offered classes (Builder, Farmer, Harvester, Hunter, Miner,
+// Woodcutter order); isMinerLocked keeps the Miner out of the fallback for an empty list.
+struct Newcomer_Pair {
+    Worker_Group_Type first = Worker_Group_Type::Null;
+    Worker_Group_Type second = Worker_Group_Type::Null;
+};
+Newcomer_Pair ChooseNewcomerPair(std::vector<Worker_Group_Type> candidates, Worker_Group_Type lastChoose,
+                                 Worker_Group_Type lastNotChoose, float declinedChance, float acceptedChance,
+                                 bool isMinerLocked, eng::Random& random);
+// The classes a newcomer row offers; a row with miners before the miner feature unlocks offers
+// the five others.
+std::vector<Worker_Group_Type> NewcomerCandidates(const New_Worker_Order& order, int savedWorkers, bool isMinerUnlocked);
+
+}  // namespace game

@@ -1,0 +1,234 @@
+// The deal by class: heal and birth first, then the class's own kind of work.
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/inventory.h"
+#include "game/foundation/neighbour_design.h"
+#include "game/foundation/save.h"
+#include "game/requests/deck_step_runner.h"
+#include "game/units/worker.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/object_resources_clean_detector.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBossLevel = 99;
+constexpr float kBossDiscovery = 0.1f;  // the boss is dealt only past this share of the map
+
+const Beast_Spawn_List* SpawnList(Scriptable_Object_Holder* holder) {
+    return holder ? holder->m_BeastSpawnList() : nullptr;
+}
+
+bool IsSiteCleaned(Site_Node& site) {
+    const auto* detector = site.entity().GetComponent<Object_Resources_Clean_Detector>();
+    return detector && detector->m_IsCleaned();
+}
+
+bool IsSiteReadyToClean(Site_Node& site) {
+    const auto* detector = site.entity().GetComponent<Object_Resources_Clean_Detector>();
+    return detector && detector->m_IsReadyToClean() && !detector->m_IsCleaned();
+}
+
+}  // namespace
+
+void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group_Base* wg) {
+    if (!wg) {
+        eng::Log::Warning("Worker Group is null");
+        return;
+    }
+    Deck_Deal deal;
+    deal.worker_Group = wg;
+    int templateIndex = 2;
+    const bool isHurt = wg->IsAnyWorkerHurt();
+    if (isHurt) {
+        if (!queries->IsHadAvailableHouse(false)) return NoRequest(*wg);
+        deal.isHealing = true;
+    }
+    if (!isHurt && queries->IsHadAvailablePregnant(*wg) && Roll(Settings().birthP))
+        deal.isGaveABirth = queries->IsHadAvailableHouse(true);
+    if (deal.isHealing || deal.isGaveABirth) {
+        templateIndex = TemplateOf(type) >= 0 ? TemplateOf(type) : currentStep;
+    } else {
+        switch (type) {
+            case Worker_Group_Type::Harvester:
+                templateIndex = 4;
+                if (!DealHarvester(*wg, deal)) return NoRequest(*wg);
+                break;
+            case Worker_Group_Type::Builder:
+                templateIndex = 2;
+                if (!DealBuilder(*wg, deal)) return NoRequest(*wg);
+                break;
+            case Worker_Group_Type::Farmer:
+                templateIndex = 3;
+                DealFarmer(*wg, deal);
+                break;
+            case Worker_Group_Type::Hunter:
+                templateIndex = 5;
+                if (!DealHunter(*wg, deal)) return NoRequest(*wg);
+                break;
+            case Worker_Group_Type::Woodcutter:
+                templateIndex = 1;
+                if (!queries->IsHadAvailableCutterResource(type)) return NoRequest(*wg);
+                break;
+            case Worker_Group_Type::Miner:
+                templateIndex = 6;
+                if (!queries->IsHadAvailableCutterResource(type)) return NoRequest(*wg);
+                deal.isCopper = DealMiner(deal);
+                break;
+            default:
+                if (!queries->IsHadAvailableCutterResource(type)) return NoRequest(*wg);
+                templateIndex = currentStep;
+                break;
+        }
+    }
+    currentStep = templateIndex;
+    const Deck_Data::Data::Step* step = m_CurrentStepOfPlayingDeck();
+    if (!step) {
+        // Before the deck is copied, or a deck without this template: deal it again later.
+        if (!m_PlayingDeck.empty())
+            eng::Log::Warning("Deck_Step_Runner >> OnRequestActionOrder >> no step " + std::to_string(currentStep));
+        Queue(*wg);
+        return;
+    }
+    deal.step = *step;
+    Unqueue(wg);
+    onAction.Invoke(deal);
+}
+
+bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Deck_Deal& deal) {
+    using State = Worker_Group_Base::HarvesterRequestState;
+    const Worker_Group_Type type = Worker_Group_Type::Harvester;
+    if (Settings().isBuilderCanCyclingRequest) {
+        if (Roll(Settings().stumpP) && queries->IsHadAvailableStump()) deal.isCleanUpStump = true;
+        else if (!queries->IsHadAvailableCutterResource(type)) return false;
+        return true;
+    }
+    switch (wg.harvesterRequestState) {
+        case State::CleanStump:
+            if (queries->IsHadAvailableStump()) return deal.isCleanUpStump = true;
+            wg.harvesterRequestState = State::None;
+            return false;
+        case State::Takedown:
+            if (queries->IsHadAvailableCutterResource(type)) return true;
+            wg.harvesterRequestState = State::None;
+            return false;
+        case State::None:
+            if (Roll(Settings().stumpP) && queries->IsHadAvailableStump()) {
+                wg.harvesterRequestState = State::CleanStump;
+                return deal.isCleanUpStump = true;
+            }
+            if (!queries->IsHadAvailableCutterResource(type)) return false;
+            wg.harvesterRequestState = State::Takedown;
+            return true;
+    }
+    return false;
+}
+
+bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
+    const GameSettingData& s = Settings();
+    Site_Node* site = queries->RequestNeedMoreLand(wg.m_FirstWorkers());
+    wg.upgradeTarget.reset();
+    int upgradeTier = -1;
+    Site_Node* candidate = queries->GetNextUpgrade();
+    const Building_Upgrade* part = candidate ? candidate->entity().GetComponent<Building_Upgrade>() : nullptr;
+    if (part && !candidate->m_IsMarked()) {
+        wg.upgradeTarget = candidate;
+        Save_Data* data = WorldData();
+        const float discovery = queries->GetDiscoveryPercentage();
+        auto stored = [data](Currency_Type c) {
+            Inventory::Data* row = data ? data->inventory.Row(c) : nullptr;
+            return row && row->IsEnough(1);
+        };
+        if (part->m_Tier() == 0 && stored(Currency_Type::Stone) && discovery >= s.stoneBuild_discoveryPercentage)
+            upgradeTier = 0;
+        else if (part->m_Tier() == 1 && stored(Currency_Type::Marble) && discovery >= s.marbleBuild_discoveryPercentage)
+            upgradeTier = 1;
+    }
+    Save_Data* data = WorldData();
+    if (!data || !data->save_Workers.IsHadMiner()) upgradeTier = -1;
+    else if (random->Value() >= s.houseUpgradeChance) upgradeTier = -1;
+
+    const float r = random->Value();
+    const bool cleaned = site && IsSiteCleaned(*site);
+    const bool toClean = site && s.isBuilderCanCleanStump && IsSiteReadyToClean(*site);
+    auto stump = [&deal] {
+        deal.isCleanUpStump = true;
+        deal.upgradeTier = 99;
+        return true;
+    };
+    if (r <= s.newHouseP && toClean) return stump();
+    if (r <= s.newHouseP && cleaned) return true;
+    if (upgradeTier >= 0) {
+        deal.isUpgrade = true;
+        deal.upgradeTier = upgradeTier;
+        return true;
+    }
+    if (cleaned) return true;
+    if (toClean) return stump();
+    if (!queries->IsSitesSorted()) return false;
+    deal.hint = kNeedMoreLand;
+    return true;
+}
+
+void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Deck_Deal& deal) {
+    Save_Data* data = WorldData();
+    auto* first = dynamic_cast<Worker*>(wg.m_FirstWorkers());
+    deal.farmTier = data && first ? data->save_Workers.IsFarmerHadOccupiedFarm(first->m_SaveData().uid) : -1;
+    if (deal.farmTier >= 1) return;
+    if (queries->IsStillHadFarm()) {
+        deal.farmTier = 1;
+    } else {
+        deal.farmTier = 99;
+        deal.hint = kNeedMoreFarm;
+    }
+}
+
+bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Deck_Deal& deal) {
+    const GameSettingData& s = Settings();
+    const Beast_Spawn_List* spawn = SpawnList(m_ScriptableObjectHolder());
+    const float discovery = queries->GetDiscoveryPercentage();
+    const float chances[] = {s.L5P, s.L4P, s.L3P, s.L2P};
+    int level = 1;
+    for (int i = 0; i < 4 && level == 1; ++i) {
+        const int l = 5 - i;
+        const float need = spawn ? spawn->GetDiscoveryPercentageNeedByLevel(l) : 0;
+        if (discovery > need && Roll(chances[i])) level = l;
+    }
+    CheckBeast(level, wg.WorkerCount());
+    if (Roll(s.dinosaurP) && queries->IsHadAvailableBeast(kBossLevel) && discovery > kBossDiscovery) {
+        deal.beastLv = kBossLevel;
+    } else if (level > 1 && queries->IsHadAvailableBeast(level)) {
+        deal.beastLv = level;
+    } else if (queries->IsHadAvailableBeast(1)) {
+        deal.beastLv = 1;
+    } else {
+        queries->CheckToRespawnBeast(1);
+        return false;
+    }
+    return true;
+}
+
+bool Deck_Step_Runner::DealMiner(Deck_Deal& deal) {
+    const Worker_Group_Type type = Worker_Group_Type::Miner;
+    if (!queries->IsMarbleGatherable() || !queries->IsHadAvailableMarble(type)) return false;
+    if (Roll(Settings().chanceToGatherMarble)) return true;
+    return !queries->IsHadAvailableStone(type);
+}
+
+void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Beast_Spawn_List* spawn = SpawnList(holder);
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    const int drops = db ? db->GetBeastDropCountByLv(beastLevel) : 0;
+    if (drops <= 0 || !spawn) return;
+    const float need = static_cast<float>(workerCount) * static_cast<float>(spawn->GetResourcesPerHunterByLevel(beastLevel));
+    const float supply = static_cast<float>(drops) * static_cast<float>(queries->GetAvailableBeastCount(beastLevel));
+    if (supply >= need) return;
+    onNeedMoreBeast.Invoke(beastLevel, static_cast<int>(std::ceil((need - supply) / static_cast<float>(drops))));
+}
+
+}  // namespace game
