@@ -13,6 +13,8 @@
 #include "game/foundation/tutorial_progress.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/worker_group.h"
+#include "game/requests/worker_group_ads.h"
+#include "game/requests/worker_group_hover.h"
 
 namespace game {
 
@@ -58,6 +60,16 @@ void Request_Panel::SetUp() {
     Bind(btnHealingYes, *this, &Request_Panel::OnHealingYesBtnTap, *this);
     Bind(btnHealingYesFree, *this, &Request_Panel::OnHealingYesBtnTap, *this);
 
+    Listen(Worker_Group_Hover::onTapToOrder,
+           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t, bool birth,
+                  bool treasure, bool stump, int farm, bool heal, int level, const std::string& why, bool marble) {
+               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, s, t, birth, treasure, stump, farm, heal, level, why,
+                                               marble);
+           });
+    Listen(Worker_Group_Hover::onRequestBubbleTap, [this](const std::string& type, const std::string& contents, int, int) {
+        Worker_Group_Hover_onRequestBubbleTap(type, contents);
+    });
+    Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
     Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel, [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
     Listen(Tutorial_Progress::onShowActionTutorialInPanel, [this] { Tutorial_onShowActionTutorialInPanel(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
@@ -108,7 +120,7 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
                                                     const std::string& blockingHint, bool marble) {
     isFromAutoOrder = isAutoTap;
     worker_Group = group;
-    (void)hover;  // kept once the bubble lands
+    worker_Group_Hover = hover;
     step = dealt;
     tier = dealtTier;
     isGaveABirth = birth;

@@ -15,6 +15,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
@@ -127,6 +128,7 @@ public:
     eng::Ref<Dungeon_Base> dungeon;
     eng::Ref<eng::Entity> tapParentObject;
     eng::Ref<Deck_Step_Runner> deck_Step_Runner;
+    eng::Random* random = &eng::Random::Global();  // the newcomer price's fluctuation
 
     // --- the five sub-panels, each with No, three Yes forms and their state objects ---
     eng::Ref<eng::Entity> objActionPanel, objNewWorkerPanel, objBirthPanel, objExplorerPanel, objHealingPanel;
