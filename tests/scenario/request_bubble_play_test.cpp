@@ -1,6 +1,6 @@
 // The request bubble in the real play scene on world 1: a hired woodcutter's group comes home,
 // is dealt a cut and shows its bubble over the workers, readable at the start zoom; a tap on the
-// bubble, and later a tap on the worker, opens the request (onTapToOrder, then the bubble tap).
+// bubble or on the worker opens the request (onTapToOrder, then the bubble tap).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -53,7 +53,12 @@ protected:
     game::Worker_Group* tappedGroup = nullptr;
 };
 
-TEST_F(RequestBubblePlayTest, AHiredGroupShowsItsBubbleAndATapOnItOrOnTheWorkerOpensTheRequest) {
+// What the player taps: the bubble itself, or the group's worker.
+enum class Tapped { Bubble, Worker };
+
+class RequestBubbleTapTest : public RequestBubblePlayTest, public ::testing::WithParamInterface<Tapped> {};
+
+TEST_P(RequestBubbleTapTest, AHiredGroupShowsItsBubbleAndATapOpensTheRequest) {
     Play_Run run;
     Listen();
     ASSERT_TRUE(run.UntilReady());
@@ -83,30 +88,21 @@ TEST_F(RequestBubblePlayTest, AHiredGroupShowsItsBubbleAndATapOnItOrOnTheWorkerO
     const auto* picture = bubble->pivotHover->GetComponentInChildren<eng::SpriteRenderer>();
     ASSERT_NE(picture, nullptr);
     ASSERT_NE(picture->sprite, nullptr);
-    const float share = picture->sprite->worldSize().y / (2 * camera->orthographicSize);
-    EXPECT_GT(share, 0.05f);
+    EXPECT_GT(picture->sprite->worldSize().y / (2 * camera->orthographicSize), 0.05f);
     EXPECT_GT(bubble->objTapListener->transform().position().z, worker->transform().position().z + 1);
 
     run.driver.world().Service<eng::Physics>().SyncTransforms();
     events.clear();
-    ASSERT_TRUE(run.driver.TapObject(*bubble->objTapListener));
+    eng::Transform* workerTap = worker->transform().Find("Tap");
+    ASSERT_NE(workerTap, nullptr);
+    ASSERT_TRUE(run.driver.TapObject(GetParam() == Tapped::Bubble ? *bubble->objTapListener : workerTap->entity()));
     run.driver.Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"tapToOrder", "tap Woodcutter cutWood"}));
     EXPECT_EQ(tappedGroup, group);
     EXPECT_FALSE(bubble->IsBubbleEnable());
-
-    // Nobody took the request: the group asks again, and this time the worker is tapped.
-    group->CheckIsReadyToOrder(true, false);
-    ASSERT_TRUE(bubble->IsBubbleEnable());
-    run.driver.world().Service<eng::Physics>().SyncTransforms();
-    events.clear();
-    eng::Transform* workerTap = worker->transform().Find("Tap");
-    ASSERT_NE(workerTap, nullptr);
-    ASSERT_TRUE(run.driver.TapObject(workerTap->entity()));
-    run.driver.Frames(1);
-    ASSERT_FALSE(events.empty());
-    EXPECT_EQ(events.front(), "tapToOrder");
-    EXPECT_FALSE(bubble->IsBubbleEnable());
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, RequestBubbleTapTest, ::testing::Values(Tapped::Bubble, Tapped::Worker),
+                         [](const auto& info) { return info.param == Tapped::Bubble ? "bubble" : "worker"; });
 
 }  // namespace
