@@ -112,6 +112,8 @@ public:
                       bool isIAPBought, bool isShowTick, bool isExtra, Worker* w = nullptr, bool isFocus = false);
     // Whether a plain hire would be refused now; ask before taking the newcomer's price.
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
+    // The request panel is open, or some group (main or temporary) is deciding in it.
+    static bool IsAnyWorkerGroupUsingRequestPanel();
     void SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg);
     // A node far enough from the King (any node after 289 near ones); the King's place with none.
     eng::Vec3 GetRandomSpawnPointTransform();
