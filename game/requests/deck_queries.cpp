@@ -1,5 +1,6 @@
 #include "game/requests/deck_queries.h"
 
+#include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
@@ -58,6 +59,15 @@ Site_Node* Deck_Queries::RequestNeedMoreLand(Base_Object* builder) {
 Site_Node* Deck_Queries::GetNextUpgrade() {
     Upgrade_Controller* upgrades = Upgrade_Controller::Get();
     return upgrades ? upgrades->GetNextUpgrade() : nullptr;
+}
+
+bool Deck_Queries::IsBubbleEnable(Worker_Group_Base& wg) {
+    const Worker_Group_Hover* bubble = wg.entity().GetComponent<Worker_Group_Hover>();
+    return bubble && bubble->IsBubbleEnable();
+}
+
+void Deck_Queries::TurnOffHover(Worker_Group_Base& wg) {
+    if (Worker_Group_Hover* bubble = wg.entity().GetComponent<Worker_Group_Hover>()) bubble->TurnOffHover();
 }
 
 bool Deck_Queries::IsSitesSorted() { return Resource_Priority::isSorted.get(); }

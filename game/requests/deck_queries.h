@@ -1,9 +1,9 @@
 #pragma once
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
-// group. The plain class answers from the King and the map's services, and as a village without
-// them for what neither answers yet (houses, pregnancies, beasts, a waiting newcomer, the
-// bubble); tests hand the deck a fake.
+// group. The plain class answers from the King, the map's services and the group's bubble, and as
+// a village without them for what none answers yet (houses, pregnancies, beasts, a waiting
+// newcomer); tests hand the deck a fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -46,8 +46,9 @@ public:
     virtual bool IsSitesSorted();
 
     // --- the group's request bubble ---
-    virtual bool IsBubbleEnable(Worker_Group_Base& wg) { return false; }
-    virtual void TurnOffHover(Worker_Group_Base& wg) {}
+    virtual bool IsBubbleEnable(Worker_Group_Base& wg);
+    virtual void TurnOffHover(Worker_Group_Base& wg);
+    // The workers' pregnancy bubbles and hurt looks come with the houses: nothing to refresh yet.
     virtual void RefreshWorkerStatus(Worker_Group_Base& wg) {}
 };
 

@@ -6,6 +6,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/requests/work.h"
+#include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/neighbour_worker_parts.h"
@@ -21,6 +22,7 @@ void Worker_Group::OnCreate() {
     worker_Group_Work_Holder = entity().GetComponent<Worker_Group_Work_Holder>();
     if (!worker_Group_Work_Holder) worker_Group_Work_Holder = &entity().AddComponent<Worker_Group_Work_Holder>();
     accept_Hover = entity().GetComponent<Worker_Group_Request_Accept_Hover>();
+    worker_Group_Hover = entity().GetComponent<Worker_Group_Hover>();
 }
 
 // --- members ---

@@ -22,6 +22,7 @@ class Worker;
 class Work;
 class Worker_Group_Work_Holder;
 class Worker_Group_Request_Accept_Hover;
+class Worker_Group_Hover;
 class Object_Resources_Group;
 
 class Worker_Group : public Worker_Group_Base, public Holder_Access {
@@ -61,6 +62,7 @@ public:
     Work* m_Work() const { return work.get(); }
     Worker_Group_Work_Holder* m_WorkerGroupWorkHolder() const { return worker_Group_Work_Holder.get(); }
     Worker_Group_Request_Accept_Hover* m_WorkerGroupRequestAcceptHover() const { return accept_Hover.get(); }
+    Worker_Group_Hover* m_worker_Group_Hover() const { return worker_Group_Hover.get(); }
 
     // --- actions on every member ---
     void WakeUpAllWorker();
@@ -118,6 +120,7 @@ private:
     eng::Ref<Work> work;
     eng::Ref<Worker_Group_Work_Holder> worker_Group_Work_Holder;
     eng::Ref<Worker_Group_Request_Accept_Hover> accept_Hover;
+    eng::Ref<Worker_Group_Hover> worker_Group_Hover;
     eng::RoutineHandle readyWait_;
 };
 

@@ -6,6 +6,7 @@
 #include "game/foundation/debugger.h"
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/idle_position.h"
 #include "game/units/temporary_group.h"
@@ -44,12 +45,14 @@ Action_Positions* Worker_Group::m_KingIdlePositions() {
 }
 
 void Worker_Group::CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {
+    Worker_Group_Hover* bubble = worker_Group_Hover.get();
     if (isForce) {
-        // The request bubble comes with the request deck; a fixed place asks for a request.
+        if (bubble) bubble->ReadyToOrder();
         Action_Positions* place = m_KingIdlePositions();
         if (place && !place->m_IsTemporary()) onReadyToOrder.Invoke(this, true);
         return;
     }
+    if (bubble) bubble->TurnOffHover();
     if (!m_IsJobDone() && !(isFromTempIdlePositionFill && IsAnyWorkerHurt())) return;
     RequestForNormalIdlePosition();
     for (Worker* w : Members()) OrderHome(*w, true);
@@ -80,6 +83,7 @@ eng::Routine Worker_Group::ReadyWait() {
         co_await eng::NextFrame{};
     }
     if (workers.empty()) co_return;
+    if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) bubble->ReadyToOrder();
     Action_Positions* place = m_KingIdlePositions();
     if (!place || place->m_IsTemporary()) co_return;
     onReadyToOrder.Invoke(this, false);

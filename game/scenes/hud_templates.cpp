@@ -156,6 +156,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     // a tap in a panel), overlays above everything.
     eng::Entity& panels = Fill(root, "Panels").entity();
     panels.AddComponent<Panel_Spawner>().panelParentTo = &panels;
+    hud::BuildRequestPanel(panels);
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);

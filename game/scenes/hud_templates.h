@@ -23,6 +23,8 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar);
 void BuildCoinFlyEffects(eng::Entity& flyLayer);
 // The toast (Not_Enough_Cost) with its one line, hidden until something is shown.
 void BuildToast(eng::Entity& root);
+// The request panel (Request_Panel) with its five sub-panels, hidden until a request opens.
+void BuildRequestPanel(eng::Entity& panels);
 }  // namespace hud
 
 }  // namespace game

@@ -52,6 +52,14 @@ void King::World_Controller_onInit() {
     UpdateWorkerCount();
 }
 
+bool King::IsAnyWorkerGroupUsingRequestPanel() {
+    if (Request_Panel_Events::isRequestPanelActive.get()) return true;
+    for (const auto* list : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+        for (const eng::Ref<Worker_Group_Base>& g : *list)
+            if (g && g->isUsingRequestPanel) return true;
+    return false;
+}
+
 Save_Data* King::WorldData() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;

@@ -112,6 +112,8 @@ public:
                       bool isIAPBought, bool isShowTick, bool isExtra, Worker* w = nullptr, bool isFocus = false);
     // Whether a plain hire would be refused now; ask before taking the newcomer's price.
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
+    // The request panel is open, or some group (main or temporary) is deciding in it.
+    static bool IsAnyWorkerGroupUsingRequestPanel();
     void SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg);
     // A node far enough from the King (any node after 289 near ones); the King's place with none.
     eng::Vec3 GetRandomSpawnPointTransform();
@@ -151,6 +153,12 @@ public:
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
     Object_Resources* GetNextUpgrade(const Resources& held, eng::Vec3 position, int tier);
+    // A built house free to take workers: with isMarkCheck one nobody uses (nearest), without it
+    // the first not held. The houses' queues are not built yet, so every queue counts as empty.
+    Object_Resources* GetNearestHouse(const Resources& held, eng::Vec3 position, bool isMarkCheck, bool isSizeCheck,
+                                      Object_Resources_Data::ObjectSize objectSize);
+    // A living, unmarked beast of the level that is not held.
+    Beast* GetNearestBeast(int level, const Beast_List& held, eng::Vec3 position = {});
     // Copy of list without the decorations the miners are not ready for; isGet returns it whole.
     Resources FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet);
 

@@ -4,5 +4,8 @@ namespace game {
 
 Request_Panel_Events::OnOrderOnResources Request_Panel_Events::onOrderOnResources;
 Request_Panel_Events::OnOrderOnBeasts Request_Panel_Events::onOrderOnBeasts;
+Request_Panel_Events::OnOrderOnResources Request_Panel_Events::onGaveABirth;
+Request_Panel_Events::OnOrderOnResources Request_Panel_Events::onHealing;
+eng::Static<bool> Request_Panel_Events::isRequestPanelActive{false};
 
 }  // namespace game

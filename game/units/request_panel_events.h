@@ -2,6 +2,7 @@
 // The order events the request panel raises when the player accepts, owned down here so that the
 // King hears them without including the requests above him. The request panel derives it.
 #include "engine/core/event.h"
+#include "engine/core/static_registry.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -15,6 +16,11 @@ struct Request_Panel_Events {
 
     static OnOrderOnResources onOrderOnResources;  // work on nodes, sites and farms
     static OnOrderOnBeasts onOrderOnBeasts;        // a hunt
+    static OnOrderOnResources onGaveABirth;        // a birth
+    static OnOrderOnResources onHealing;           // a heal or a rest
+
+    // The request panel is open; set by the automatic-order queue when the panel shows and hides.
+    static eng::Static<bool> isRequestPanelActive;
 };
 
 }  // namespace game

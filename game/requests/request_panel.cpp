@@ -1,0 +1,339 @@
+// Creation, bindings and subscriptions of the request panel, opening a worker group's request,
+// parsing it by kind, the sub-panels and the show and hide steps.
+#include "game/requests/request_panel.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/requests/deck_step_runner.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_ads.h"
+#include "game/requests/worker_group_hover.h"
+
+namespace game {
+
+Request_Panel::OnExplore Request_Panel::onExplore;
+Request_Panel::NoArg Request_Panel::onExplorerHired;
+Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelAccept;
+Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelDecline;
+Request_Panel::OnRequestBubblePopUp Request_Panel::onRequestBubbleTap;
+Request_Panel::OnRewardedRequestAnalytic Request_Panel::onRewardedRequestView;
+Request_Panel::OnRewardedRequestAnalytic Request_Panel::onRewardedRequestNo;
+Request_Panel::OnRewardedRequestAnalytic Request_Panel::onRewardedRequestYes;
+Request_Panel::OnChooseWorker Request_Panel::onChooseWorker;
+Request_Panel::OnNotEnoughCost Request_Panel::onNotEnoughCost;
+Request_Panel::OnHintArea Request_Panel::onHintArea;
+Request_Panel::OnPanelActive Request_Panel::onPanelActive;
+Request_Panel::OnThrowResources Request_Panel::onThrowResources;
+
+namespace {
+
+void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
+    if (e) e->SetActive(active);
+}
+
+bool IsActive(const eng::Ref<eng::Entity>& e) { return e && e->activeSelf(); }
+
+void Bind(const eng::Ref<eng::Button>& button, eng::Component& owner, void (Request_Panel::*handler)(),
+          Request_Panel& panel) {
+    if (!button) return;
+    owner.Listen(button->onClick, [&panel, handler] { (panel.*handler)(); });
+}
+
+}  // namespace
+
+void Request_Panel::SetUp() {
+    Base_Panel::SetUp();
+    Bind(btnActionNo, *this, &Request_Panel::OnActionNoBtnTap, *this);
+    Bind(btnActionYes, *this, &Request_Panel::OnActionYesBtnTap, *this);
+    Bind(btnActionYesFree, *this, &Request_Panel::OnActionYesBtnTap, *this);
+    Bind(btnBirthNo, *this, &Request_Panel::OnBirthNoBtnTap, *this);
+    Bind(btnBirthYes, *this, &Request_Panel::OnBirthYesBtnTap, *this);
+    Bind(btnBirthYesFree, *this, &Request_Panel::OnBirthYesBtnTap, *this);
+    Bind(btnHealingNo, *this, &Request_Panel::OnHealingNoBtnTap, *this);
+    Bind(btnHealingYes, *this, &Request_Panel::OnHealingYesBtnTap, *this);
+    Bind(btnHealingYesFree, *this, &Request_Panel::OnHealingYesBtnTap, *this);
+
+    Listen(Worker_Group_Hover::onTapToOrder,
+           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t, bool birth,
+                  bool treasure, bool stump, int farm, bool heal, int level, const std::string& why, bool marble) {
+               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, s, t, birth, treasure, stump, farm, heal, level, why,
+                                               marble);
+           });
+    Listen(Worker_Group_Hover::onRequestBubbleTap, [this](const std::string& type, const std::string& contents, int, int) {
+        Worker_Group_Hover_onRequestBubbleTap(type, contents);
+    });
+    Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
+    Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel, [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
+    Listen(Tutorial_Progress::onShowActionTutorialInPanel, [this] { Tutorial_onShowActionTutorialInPanel(); });
+    Listen(Tutorial_Progress::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
+    Listen(Deck_Step_Runner::onInitialize, [this](Deck_Step_Runner* r) { Deck_Step_Runner_onInitialize(r); });
+    lastWorkerCount = -1;
+    SetInstanceIfNone();
+}
+
+// The subscriptions end with the component (Listen unsubscribes on destruction).
+void Request_Panel::TearDown() { Base_Panel::TearDown(); }
+
+void Request_Panel::Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner) { deck_Step_Runner = runner; }
+
+bool Request_Panel::IsAutomatic() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    return settings && settings->gameSettingData.isAutomaticOrder && isFromAutoOrder;
+}
+
+Save* Request_Panel::m_Save() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    return holder ? holder->m_Save() : nullptr;
+}
+
+Save_Data* Request_Panel::WorldData() {
+    Save* save = m_Save();
+    return save ? save->GetWorldData() : nullptr;
+}
+
+const GameSettingData* Request_Panel::Settings() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    return settings ? &settings->gameSettingData : nullptr;
+}
+
+void Request_Panel::SetImages(const Images& images, const Sprite& sprite) {
+    auto& library = world().Service<eng::SpriteLibrary>();
+    eng::SpritePtr found = !sprite.empty() && library.Contains(sprite) ? library.Find(sprite) : nullptr;
+    for (const eng::Ref<eng::Image>& image : images)
+        if (image) image->sprite = found;
+}
+
+// --- opening a worker group's request ---
+
+void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group, Worker_Group_Hover* hover,
+                                                    const Deck_Step& dealt, int dealtTier, bool birth, bool treasure,
+                                                    bool cleanUpStump, int dealtFarmTier, bool healing, int level,
+                                                    const std::string& blockingHint, bool marble) {
+    isFromAutoOrder = isAutoTap;
+    worker_Group = group;
+    worker_Group_Hover = hover;
+    step = dealt;
+    tier = dealtTier;
+    isGaveABirth = birth;
+    isTreasureHole = treasure;
+    isCleanUpStump = cleanUpStump;
+    farmTier = dealtFarmTier;
+    isHealing = healing;
+    beastLv = level;
+    hint = blockingHint;
+    isMarble = marble;
+    isMuseum = isDungeon = isPortal = false;
+    if (group) group->isUsingRequestPanel = true;
+
+    if (isHealing) {
+        ParseHealingData();
+    } else if (isGaveABirth) {
+        ParseBirthData();
+    } else {
+        ParseData();
+        // The stamina step turned the request into a rest request, which opens anew.
+        if (group && group->isHealingStamina) return;
+    }
+    if (beasts.empty() && holdingResources.empty() && hint.empty()) {
+        // Nothing to work on: the group asks again.
+        if (group) {
+            group->isUsingRequestPanel = false;
+            group->CheckIsReadyToOrder(false, false);
+        }
+        return;
+    }
+    if (!hint.empty() && hint != kForceNotEnough) {
+        // Blocked: the panel stays closed and the group is let go to ask again.
+        ReleaseGroup();
+        return;
+    }
+    const bool unseen = IsAutomatic() || step.isPanelSkip;
+    if (!unseen) ShowPanel(1);  // "key" 0
+    if (isHealing) ShowHealingPanel();
+    else if (isGaveABirth) ShowBirthPanel();
+    else ShowActionPanel();
+    if (unseen) DecideUnseen();
+}
+
+void Request_Panel::DecideUnseen() {
+    if (isHealing) {
+        if (!IsActive(objHealingYesNotEnough) || IsActive(objHealingYesFree)) OnHealingYesBtnTap();
+        else OnHealingNoBtnTap();
+        return;
+    }
+    if (isGaveABirth) {
+        if (!IsActive(objBirthYesNotEnough) || IsActive(objBirthYesFree)) OnBirthYesBtnTap();
+        else OnBirthNoBtnTap();
+        return;
+    }
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Stamina_List* stamina = holder ? holder->m_StaminaList() : nullptr;
+    const bool notEnough = IsActive(objActionYesNotEnough) && !IsActive(objActionYesFree);
+    const Stamina_List::Data* tierData = worker_Group ? worker_Group->staminaData : nullptr;
+    const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) &&
+                          (IsActive(objOutOfStamina) || (tierData && tierData->isRequestForceRest));
+    if (notEnough || tooTired) DeclineAction(false);
+    else OnActionYesBtnTap();
+}
+
+// --- parsing by kind ---
+
+void Request_Panel::ParseData() {
+    OnCopyWorkersFromGroup();
+    OnSetWorkerGroupIcon();
+    OnSetTargetResource();
+    OnSetTargetIcon();
+    OnSetReward();
+    OnSetCost(false);
+    CheckCost();
+    SetTextRequestReward(false);
+    SetActive(tube2Step, false);
+    SetActive(tube3Step, false);
+}
+
+void Request_Panel::ParseHealingData() {
+    hint = kNeedMoreHouse;
+    const bool resting = worker_Group && worker_Group->isHealingStamina;
+    SetActive(objHealingGroup, !resting);
+    SetActive(objRestingGroup, resting);
+    if (resting) {
+        Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+        const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+        const Worker_Data* data = db ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
+        const std::string line = "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) + "</color> " +
+                                 (data ? data->title : std::string());
+        for (const eng::Ref<eng::Text>& t : txtRestingWorkerCount)
+            if (t) t->text = line;
+        const Worker_Group_Type type = worker_Group->worker_Group_Type;
+        SetActive(objRestingHeaderMiner, type == Worker_Group_Type::Miner);
+        SetActive(objRestingHeaderWoodcutter, type == Worker_Group_Type::Woodcutter);
+        SetActive(objRestingHeaderHarvester, type == Worker_Group_Type::Harvester);
+        SetActive(objRestingHeaderBuilder, type == Worker_Group_Type::Builder);
+        SetActive(objRestingHeaderFarmer, type == Worker_Group_Type::Farmer);
+        SetActive(objRestingHeaderHunter, type == Worker_Group_Type::Hunter);
+    }
+    OnSetTargetResource();
+    if (!holdingResources.empty()) hint.clear();
+    OnSetCost(false);
+    CheckCost();
+    SetTextRequestReward(false);
+}
+
+void Request_Panel::ParseBirthData() {
+    OnSetTargetResource();
+    OnSetCost(true);  // a birth is always free
+    CheckCost();
+}
+
+void Request_Panel::OnCopyWorkersFromGroup() {
+    for (const eng::Ref<eng::Entity>& e : objsClassIllustration) SetActive(e, false);
+    if (!worker_Group) return;
+    static constexpr std::array<Worker_Group_Type, 6> kIllustrated{
+        Worker_Group_Type::Builder, Worker_Group_Type::Farmer, Worker_Group_Type::Harvester,
+        Worker_Group_Type::Hunter,  Worker_Group_Type::Miner,  Worker_Group_Type::Woodcutter};
+    const auto it = std::find(kIllustrated.begin(), kIllustrated.end(), worker_Group->worker_Group_Type);
+    const auto index = static_cast<std::size_t>(it - kIllustrated.begin());
+    if (it != kIllustrated.end() && index < objsClassIllustration.size()) SetActive(objsClassIllustration[index], true);
+}
+
+void Request_Panel::OnSetWorkerGroupIcon() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    const Worker_Data* data = db && worker_Group ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
+    SetImages(imgActionClass, data ? data->icon : Sprite());
+}
+
+// --- heard events ---
+
+void Request_Panel::Worker_Group_Hover_onRequestBubbleTap(const std::string& workerType,
+                                                          const std::string& requestContents) {
+    lastRequest_workerType = workerType;
+    lastRequest_requestContents = requestContents;
+}
+
+void Request_Panel::Worker_Group_Ads_onTimeOut(Worker_Group* group) {
+    if (group && worker_Group == group) SetActiveAllRewardedRequest(false);
+}
+
+void Request_Panel::Tutorial_onShowNewWorkerTutorialInPanel() {
+    SetActive(objTutorialNewWorkerHint, true);
+    SetActive(objTutorialNewWorkerHint2, false);
+    SetActive(objTutorialActionHint, false);
+}
+
+void Request_Panel::Tutorial_onShowActionTutorialInPanel() {
+    SetActive(objTutorialActionHint, true);
+    SetActive(objTutorialNewWorkerHint, false);
+    SetActive(objTutorialNewWorkerHint2, false);
+}
+
+void Request_Panel::Tutorial_onTutorialDone() {
+    SetActive(objTutorialNewWorkerHint, false);
+    SetActive(objTutorialNewWorkerHint2, false);
+    SetActive(objTutorialActionHint, false);
+}
+
+void Request_Panel::ToggleTutorialActionHint(bool isOn) {
+    if (objTutorialExplorerHint && objTutorialExplorerHint->activeSelf() != isOn) objTutorialExplorerHint->SetActive(isOn);
+    if (!isOn && Tutorial_Progress::isTutorialWorkerOn.get()) {
+        Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+        const Save* save = holder ? holder->m_Save() : nullptr;
+        if (save && save->explorerTutorial == 2) Tutorial_Progress::isTutorialWorkerOn = false;
+    }
+    SetActive(objTutorialNewWorkerHint2, false);
+}
+
+// --- sub-panels ---
+
+void Request_Panel::CloseAllPanel() {
+    SetActive(objHealingPanel, false);
+    SetActive(objExplorerPanel, false);
+    SetActive(objBirthPanel, false);
+    SetActive(objActionPanel, false);
+    SetActive(objNewWorkerPanel, false);
+}
+
+void Request_Panel::ShowOnly(const eng::Ref<eng::Entity>& root) {
+    CloseAllPanel();
+    SetActive(root, true);
+}
+
+void Request_Panel::ShowActionPanel() { ShowOnly(objActionPanel); }
+
+void Request_Panel::ShowBirthPanel() { ShowOnly(objBirthPanel); }
+
+void Request_Panel::ShowHealingPanel() { ShowOnly(objHealingPanel); }
+
+void Request_Panel::ShowNewWorkerPanel() { ShowOnly(objNewWorkerPanel); }
+
+void Request_Panel::ShowExplorerPanel() { ShowOnly(objExplorerPanel); }
+
+// --- show and hide ---
+
+void Request_Panel::ShowPanel(int sfxType) {
+    onPanelActive.Invoke(true);
+    Base_Panel::ShowPanel(sfxType);
+}
+
+void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {
+    Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
+    ToggleTutorialActionHint(false);
+    if (worker_Group && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
+        onRewardedRequestNo.Invoke(lastRequest_workerType, lastRequest_requestContents, 0, 0);
+}
+
+void Request_Panel::OnHidePanelCompleteAnimation() {
+    Base_Panel::OnHidePanelCompleteAnimation();
+    onPanelActive.Invoke(false);
+}
+
+}  // namespace game

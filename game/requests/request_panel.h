@@ -1,0 +1,279 @@
+#pragma once
+// The modal panel in which the player decides on one request: a worker group's dealt request,
+// a newcomer's offer or an explorer's job. It holds one request at a time (the current request,
+// kept until the next opening overwrites it), shows its targets, cost, reward and sentence in
+// one of five sub-panels, and on a decision pays, counts the request and raises the order event
+// the King hears. An automatic tap decides without showing the panel.
+//   request_panel.cpp          creation, bindings, subscriptions, opening, kinds, show and hide
+//   request_panel_orders.cpp   accept, decline, pay-and-order, the order step, rewarded request
+//   request_panel_targets.cpp  the targets of a group's request and the builder's bookkeeping
+//   request_panel_costs.cpp    the cost lines, the Yes-button state and paying
+//   request_panel_rewards.cpp  target and reward icons, amounts and the request sentence
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/base_scriptable_object.h"
+#include "game/foundation/deck_data.h"
+#include "game/foundation/shared_types.h"
+#include "game/foundation/stamina_list.h"
+#include "game/presentation/base_panel.h"
+#include "game/units/request_panel_events.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+class Worker;
+class Worker_Group;
+class Worker_Group_Hover;
+class Deck_Step_Runner;
+class Dungeon_Base;
+class Object_Resources;
+struct Save;
+struct Save_Data;
+struct GameSettingData;
+
+class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng::Singleton<Request_Panel> {
+public:
+    using Deck_Step = Deck_Data::Data::Step;
+    using Cost = Deck_Data::Data::Step::Cost;
+    using Texts = std::vector<eng::Ref<eng::Text>>;
+    using Images = std::vector<eng::Ref<eng::Image>>;
+    using Entities = std::vector<eng::Ref<eng::Entity>>;
+
+    // --- events (the order events come from Request_Panel_Events) ---
+    using OnExplore = eng::StaticEvent<Worker*, const Resource_List&>;
+    // workerType, requestContents, requestOrder, currentWorkerAmount
+    using OnRequestPanelDecide = eng::StaticEvent<const std::string&, const std::string&, int, int>;
+    using OnRequestBubblePopUp = OnRequestPanelDecide;
+    using OnRewardedRequestAnalytic = OnRequestPanelDecide;
+    // workerType1, workerType2, chooseWorkerType, currentWorkerAmount
+    using OnChooseWorker = eng::StaticEvent<const std::string&, const std::string&, const std::string&, int>;
+    using OnNotEnoughCost = eng::StaticEvent<const std::string&>;
+    using OnHintArea = eng::StaticEvent<eng::Vec3, float, float>;  // center, range, lerpTimer
+    using OnPanelActive = eng::StaticEvent<bool>;
+    using OnThrowResources = eng::StaticEvent<eng::Entity&, Currency_Type>;
+
+    static OnExplore onExplore;
+    static NoArg onExplorerHired;
+    static OnRequestPanelDecide onRequestPanelAccept;  // before requestOrder rises
+    static OnRequestPanelDecide onRequestPanelDecline;
+    static OnRequestBubblePopUp onRequestBubbleTap;
+    static OnRewardedRequestAnalytic onRewardedRequestView, onRewardedRequestNo, onRewardedRequestYes;
+    static OnChooseWorker onChooseWorker;
+    static OnNotEnoughCost onNotEnoughCost;
+    static OnHintArea onHintArea;
+    static OnPanelActive onPanelActive;        // true at every show, false when the hide completed
+    static OnThrowResources onThrowResources;  // offered to the resource flies; not raised here
+
+    using eng::Singleton<Request_Panel>::Get;  // Instance: the first one created
+    using eng::Singleton<Request_Panel>::Instance;
+
+    static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
+    static constexpr const char* kNeedMoreHouse = "Need more house!";
+    static constexpr float kHideSeconds = 0.5f;      // every hide, whatever the caller asks
+    static constexpr float kTapBlockSeconds = 1.5f;  // after each decision
+    static constexpr float kStaminaWaitSeconds = 0.5f;
+    static constexpr float kMinStaminaFill = 0.15f;
+    static constexpr int kKeyDeclined = 1;
+    static constexpr int kKeyAccepted = 2;
+
+    // --- the current request ---
+    eng::Ref<Worker_Group> worker_Group;  // null for newcomer and explorer requests
+    eng::Ref<Worker_Group_Hover> worker_Group_Hover;
+    Deck_Step step;
+    int tier = -1;  // a builder's tier to upgrade, -1 none, 99 with a stump clearing
+    bool isGaveABirth = false;
+    bool isTreasureHole = false;
+    bool isCleanUpStump = false;
+    int farmTier = -1;       // 99: a farmer blocked for want of a farm
+    bool isHealing = false;  // heal or rest
+    bool isMuseum = false, isDungeon = false, isPortal = false;
+    int beastLv = 1;
+    std::string hint;  // a blocking hint or kForceNotEnough; empty when nothing blocks
+    bool isMarble = false;
+    bool isFromAutoOrder = false;
+    std::vector<eng::Ref<Worker>> workers;  // a newcomer's visitors, or the explorer
+
+    // --- targets, costs and reward of the current request ---
+    Beast_List beasts;
+    Resource_List holdingResources;
+    Resource_List object_Resources_After_Clean_Up;
+    eng::Ref<Object_Resources> priorityResource;
+    bool isUpgrading = false;
+    bool isCleaning = false;
+    bool isAutomaticAfterClean = false;
+    int currentBuildIndex = -1;
+    std::vector<Cost> costs;  // at most one line
+    bool isCostEnough = false;
+    int lastWorkerCount = -1;  // newcomer price memory
+    float lastFluctuation = 0;
+    std::string rewardName, rewardAmount;
+
+    // --- decision state ---
+    std::string lastRequest_workerType, lastRequest_requestContents;  // of the last bubble tap
+    bool isHangForStaminaChange = false;
+    Stamina_List::Data staminaData;
+    int selectNewWorkerIndex = 0;
+    std::vector<eng::Ref<Worker>> allWanderingWorker;
+    eng::Ref<Dungeon_Base> dungeon;
+    eng::Ref<eng::Entity> tapParentObject;
+    eng::Ref<Deck_Step_Runner> deck_Step_Runner;
+    eng::Random* random = &eng::Random::Global();  // the newcomer price's fluctuation
+
+    // --- the five sub-panels, each with No, three Yes forms and their state objects ---
+    eng::Ref<eng::Entity> objActionPanel, objNewWorkerPanel, objBirthPanel, objExplorerPanel, objHealingPanel;
+    eng::Ref<eng::Button> btnActionNo, btnActionYes, btnActionYesNotEnough, btnActionYesFree;
+    eng::Ref<eng::Button> btnNewWorkerNo, btnNewWorkerYes, btnNewWorkerYesNotEnough, btnNewWorkerYesFree;
+    eng::Ref<eng::Button> btnBirthNo, btnBirthYes, btnBirthYesNotEnough, btnBirthYesFree;
+    eng::Ref<eng::Button> btnExplorerNo, btnExplorerYes, btnExplorerYesNotEnough, btnExplorerYesFree;
+    eng::Ref<eng::Button> btnHealingNo, btnHealingYes, btnHealingYesNotEnough, btnHealingYesFree;
+    eng::Ref<eng::Entity> objActionYesEnough, objActionYesNotEnough, objActionYesFree;
+    eng::Ref<eng::Entity> objNewWorkerYesEnough, objNewWorkerYesNotEnough, objNewWorkerYesFree;
+    eng::Ref<eng::Entity> objBirthYesEnough, objBirthYesNotEnough, objBirthYesFree;
+    eng::Ref<eng::Entity> objExplorerYesEnough, objExplorerYesNotEnough, objExplorerYesNotEnoughFree,
+        objExplorerYesFree;
+    eng::Ref<eng::Entity> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
+
+    // --- the action sub-panel's other controls ---
+    eng::Ref<eng::Button> btnActionRewardedRequest;
+    Images imgRewardedRequestFillAmount;
+    eng::Ref<eng::Button> btnSwitchToHealButton, btnOutOfStamina;
+    eng::Ref<eng::Entity> objSwitchToHealButton, objOutOfStamina;
+    eng::Ref<eng::Entity> objStaminaHint, objStaminaLocked;
+    Texts txtStaminaHint, txtWorkerCountInStaminaHeader;
+    eng::Ref<eng::Image> imgKingActionPanelHeaderGrass;
+    Entities objsClassIllustration;  // Builder, Farmer, Harvester, Hunter, Miner, Woodcutter
+    Images imgActionClass;
+    eng::Ref<eng::Entity> tube2Step, tube3Step;
+
+    // --- the heal and rest sub-panel ---
+    eng::Ref<eng::Entity> objHealingGroup, objRestingGroup;
+    Texts txtRestingWorkerCount;
+    Images imgCurrentStaminaFillAmount;
+    eng::Ref<eng::Entity> objRestingHeaderMiner, objRestingHeaderWoodcutter, objRestingHeaderHarvester,
+        objRestingHeaderBuilder, objRestingHeaderFarmer, objRestingHeaderHunter;
+
+    // --- what the request shows: target, reward, cost, amounts, sentence, finish time ---
+    Images imgTarget, imgRewardFromResource, imgCosts;
+    Texts txtCosts, txtTargetAmount, txtRewardAmount, txtsRequestReward;
+    Texts txtFinishIn;  // written by the finish-time estimate
+
+    // --- tutorial hints ---
+    eng::Ref<eng::Entity> objTutorialNewWorkerHint, objTutorialNewWorkerHint2, objTutorialActionHint,
+        objTutorialExplorerHint;
+
+    Request_Panel() = default;
+    // The view's objects come with the construction (assignView fills the fields), so the
+    // creation step binds the buttons and hides the panel.
+    Request_Panel(Base_Panel::Objects objects, const std::function<void(Request_Panel&)>& assignView)
+        : Base_Panel(std::move(objects)) {
+        if (assignView) assignView(*this);
+    }
+
+    // --- Base_Panel ---
+    void TearDown() override;
+    void SetUp() override;
+    void ShowPanel(int sfxType = 0) override;
+    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = kHideSeconds,
+                   bool isNotSendEvent = false) override;
+    void OnHidePanelCompleteAnimation() override;
+
+    // --- opening a worker group's request and its kinds (request_panel.cpp) ---
+    void Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* worker_Group,
+                                         Worker_Group_Hover* worker_Group_Hover, const Deck_Step& step, int tier,
+                                         bool isGaveABirth, bool isTreasureHole, bool isCleanUpStump, int farmTier,
+                                         bool isHealing, int beastLv, const std::string& hint, bool isMarble);
+    void ParseData();
+    void ParseHealingData();
+    void ParseBirthData();
+    void OnCopyWorkersFromGroup();
+    void OnSetWorkerGroupIcon();
+    void CloseAllPanel();
+    void ShowActionPanel();
+    void ShowBirthPanel();
+    void ShowHealingPanel();
+    void ShowNewWorkerPanel();
+    void ShowExplorerPanel();
+    void ToggleTutorialActionHint(bool isOn);
+
+    // --- heard events (request_panel.cpp) ---
+    void Worker_Group_Hover_onRequestBubbleTap(const std::string& workerType, const std::string& requestContents);
+    void Worker_Group_Ads_onTimeOut(Worker_Group* group);
+    void Tutorial_onShowNewWorkerTutorialInPanel();
+    void Tutorial_onShowActionTutorialInPanel();
+    void Tutorial_onTutorialDone();
+    void Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner);
+
+    // --- targets, costs and rewards (request_panel_targets/costs/rewards.cpp) ---
+    void OnSetTargetResource();
+    // The site after a clearing, else the first target, else the group's build target.
+    Object_Resources* GetBuilderTarget();
+    void OnSetTargetIcon();
+    void OnSetReward();
+    void SetTarget(const Sprite& sprite);
+    void SetRewardFromResource(const Sprite& sprite);
+    void OnSetCost(bool isForceFree);
+    void CheckCost();
+    void PayCost();
+    void SetTextAmount(int targetAmount, int rewardAmount);
+    void SetTextRequestReward(bool isExplorer);
+
+    // --- decisions and the order events (request_panel_orders.cpp) ---
+    void OnActionYesBtnTap();
+    void OnActionYesBtnTap2();
+    void OnActionNoBtnTap();
+    void OnHealingYesBtnTap();
+    void OnHealingNoBtnTap();
+    void OnBirthYesBtnTap();
+    void OnBirthNoBtnTap();
+    void Cut_In_Action_Yes_onActionYesCutInEnd();   // pay and order
+    void Cut_In_Action_Yes_onActionYesCutInEnd2();  // finish
+    void Cut_In_Resources_Fly_onResourcesFlyEnd();  // the order step
+    void SetActiveAllRewardedRequest(bool isActive);
+    void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
+
+    // Automatic ordering is on and the request came from an automatic tap: decided unseen.
+    bool IsAutomatic();
+
+protected:
+    // Every image of the list shows the atlas sprite (none for an empty or unknown key).
+    void SetImages(const Images& images, const Sprite& sprite);
+    Save* m_Save();
+    Save_Data* WorldData();
+    const GameSettingData* Settings();
+
+private:
+    // The decision of an automatic tap or of a step that skips the panel, made from the Yes
+    // forms the cost check switched.
+    void DecideUnseen();
+    void ShowOnly(const eng::Ref<eng::Entity>& root);
+    // A decline; isPlayer: from the No button, which waits for the first tutorial.
+    void DeclineAction(bool isPlayer);
+    // The group asks again: from its temporary place when it has one, else from where it is.
+    void ReleaseGroup();
+    void BlockTaps();
+    // The steps every decline shares: taps blocked, its sound, the decline event, the hide.
+    void DeclineSteps(bool isNewcomerSound);
+    // The accept event with the count before it rises, the count, the hide.
+    void CountAccept();
+    // A heal, rest or birth accepted: the houses take the group.
+    void AcceptInHouses(bool isNewcomerSound);
+    // The panel hides and its animator keeps the decision (kKeyDeclined or kKeyAccepted).
+    void HideWithKey(int key);
+    void RaiseDecision(OnRequestPanelDecide& event);
+    void RaiseRewarded(OnRewardedRequestAnalytic& event);
+    // A build of a site: its record, its build-order step and its construction timer.
+    void StartConstruction(Object_Resources& target);
+};
+
+}  // namespace game

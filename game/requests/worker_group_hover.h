@@ -1,0 +1,131 @@
+#pragma once
+// The request bubble over a worker group: it keeps the request the deck dealt to its group,
+// shows it with one icon for its kind (tinted red when it carries a hint), prices it, and turns
+// a tap on the bubble, on one of the group's workers or an automatic order into onTapToOrder,
+// which opens the request panel. It asks for a new deal when its request went stale.
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/deck_data.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+class Worker_Group;
+class Worker_Group_Base;
+class Object_Resources;
+struct Deck_Deal;
+
+// One priced line of a request: the design cost word and the amount.
+struct Request_Cost_Line {
+    std::string item;  // "wood", "stone", "copper", "Food"...; empty when the request is free
+    int quantity = 0;
+    Currency_Type Currency() const;
+};
+
+class Worker_Group_Hover : public eng::Component, public Holder_Access {
+public:
+    // workerType, requestContents, requestOrder, currentWorkerAmount
+    using OnRequestBubblePopUp = eng::StaticEvent<const std::string&, const std::string&, int, int>;
+    // isAutoTap, the group, this bubble, step, tier, isGaveABirth, isTreasureHole, isCleanUpStump,
+    // farmTier, isHealing, beastLv, hint, isMarble
+    using OnTapToOrder = eng::StaticEvent<bool, Worker_Group*, Worker_Group_Hover*, const Deck_Data::Data::Step&, int,
+                                          bool, bool, bool, int, bool, int, const std::string&, bool>;
+    using OnActionAutoOrder = eng::Event<>;
+
+    static OnRequestBubblePopUp onRequestBubbleShow;  // a dealt request is shown
+    static OnRequestBubblePopUp onRequestBubbleTap;   // a tap opened it, after onTapToOrder
+    static OnTapToOrder onTapToOrder;
+    OnActionAutoOrder onActionAutoOrder;  // raised each time a dealt request is shown
+
+    static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
+    static constexpr const char* kNeedMoreLand = "Need more land!";
+    static constexpr int kRepairCost = 10;
+    static constexpr int kLastTutorialLockedStep = 2;  // the first tutorial's steps that lock the bubble
+    static constexpr float kHintAbove = 3;             // the tutorial hint sits this far up the screen
+
+    // --- the dealt request ---
+    Deck_Data::Data::Step step;
+    int tier = -1;  // -1 none, 0 stone upgrade, 1 marble upgrade, 99 builder stump cleaning
+    bool isGaveABirth = false;
+    bool isTreasureHole = false;
+    bool isCleanUpStump = false;
+    int farmTier = -1;  // 99 with the hint "Need more farm!"
+    bool isHealing = false;
+    int beastLv = 1;  // 99 the boss
+    std::string hint;
+    bool isRepair = false;
+    bool isUpgrade = false;
+    bool isMarble = false;
+    bool isRedIconUsing = false;
+    // The cost lines the panel worked out for the request it opened.
+    std::vector<Deck_Data::Data::Step::Cost> costs;
+
+    // --- the scene ---
+    eng::Ref<Worker_Group> worker_Group;
+    eng::Ref<eng::Entity> pivotHover;      // the bubble's root; the bubble shows while it is active
+    eng::Ref<eng::Entity> objTapListener;  // carries the collider that takes bubble taps
+    eng::Ref<eng::Entity> objRequestAction;
+    eng::Ref<eng::Entity> objHoverWood, objHoverStone, objHoverFood, objHoverBuilder, objHoverFarmer, objHoverHunter,
+        objHoverBirth, objHoverHeal, objHoverRest;
+    std::vector<eng::Ref<eng::SpriteRenderer>> images;  // tinted
+    eng::Color redTint{0.9f, 0.2f, 0.15f, 1};
+
+    void OnCreate() override;
+
+    Deck_Data::Data::Step& m_Step() { return step; }
+    Worker_Group* m_WorkerGroup() const { return worker_Group.get(); }
+    bool m_IsRedIconUsing() const { return isRedIconUsing; }
+
+    // A deal for this group: keep it and, when every worker is idle, show it.
+    void Deck_Step_Runner_onAction(const Deck_Deal& deal);
+    // Places the bubble over the workers and switches on the one icon of the request's kind.
+    void ReadyToOrder();
+    void TurnOnHover();
+    void TurnOffHover();
+    // Opens the request; isAutoTap for an automatic order.
+    void OnTap(bool isAutoTap);
+    void BuilderRecheckRedIcon();
+
+    bool IsBubbleEnable() const;
+    bool IsHealOrRestOrPregnantBubbleUsing() const;
+    // The analytics key of the request.
+    std::string GetParam2() const;
+    // The request's price line, as the bubble's tint and the rewarded request read it.
+    Request_Cost_Line GetCostLine();
+    int GetCost() { return GetCostLine().quantity; }
+    bool IsCostEnough();
+
+private:
+    std::vector<eng::Ref<eng::Entity>*> Icons();
+    bool IsActive(const eng::Ref<eng::Entity>& icon) const { return icon && icon->activeSelf(); }
+    bool IsRed() const;
+    bool IsOutOfStamina() const;
+    void SetTint();
+    void RaiseBubbleEvent(const OnRequestBubblePopUp& event);
+    // Clears the hint and makes the group deal again; force deals although the bubble shows.
+    void AskAgain(bool isForce, bool isHide);
+    Request_Cost_Line BuilderCostLine();
+    Request_Cost_Line ClassCostLine();
+    Request_Cost_Line HealOrRestCostLine();
+
+    void Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped);
+    void Worker_onWorkerTap(Worker_Group_Base* group);
+    void Object_Resources_onDead(Object_Resources* node);
+    void Object_Resources_onCleaned();
+    void Clean_Detector_onCleanedStatic();
+    void Inventory_onStoreResource();
+    void Panel_onOrderOnResources(Worker_Group_Base* other);
+    void Panel_onOrderOnBeasts(Worker_Group_Base* other);
+    void Panel_onHealing(Worker_Group_Base* other);
+    void Panel_onGaveABirth(Worker_Group_Base* other);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/requests/worker_group_hover_tap_from_worker.h"
+
+#include <algorithm>
+
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/presentation/touch_tap.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/world/worker_group_base.h"
+
+namespace game {
+
+Worker_Group_Hover_Tap_From_Worker::OnWorkerTap Worker_Group_Hover_Tap_From_Worker::onWorkerTap;
+Worker_Group_Hover_Tap_From_Worker::OnNewWorkerTap Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap;
+
+void Worker_Group_Hover_Tap_From_Worker::OnCreate() {
+    Listen(Touch_Tap::onWorkerTap, [this](eng::Entity* e) { Touch_Tap_onWorkerTap(e); });
+}
+
+namespace {
+
+bool IsWaitingNewcomer(const Worker& w) {
+    const King* king = King::Get();
+    if (!king) return false;
+    const auto& list = king->newcomerWorkers;
+    return std::any_of(list.begin(), list.end(), [&w](const eng::Ref<Worker>& n) { return n.get() == &w; });
+}
+
+}  // namespace
+
+// The wise man's role comes with the visitors; until then no worker holds it.
+void Worker_Group_Hover_Tap_From_Worker::Touch_Tap_onWorkerTap(eng::Entity* tapped) {
+    Worker* w = worker.get();
+    if (!w || tapped != &entity()) return;
+    Worker_Group_Base* group = Worker_Group_Base::Of(*w);
+    if (!group || IsWaitingNewcomer(*w)) onNewWorkerTap.Invoke(w);
+    else onWorkerTap.Invoke(group);
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&w->entity(), false, false);
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(entity().transform().position());
+}
+
+}  // namespace game

@@ -1,0 +1,137 @@
+// The request panel's decisions on a worker group's request: an accept raises the accept event
+// with the count before it rises, then the order event of its kind, and frees the group; a
+// decline frees it with no order; the first tutorial's request cannot be refused by the player,
+// yet an automatic decision never leaves the group marked as using the panel.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "tests/support/unit_fixture.h"
+
+using namespace game;
+using testing_support::Unit_Fixture;
+
+namespace {
+
+class RequestPanelTest : public Unit_Fixture {
+protected:
+    void SetUp() override {
+        Unit_Fixture::SetUp();
+        eng::Entity& root = world().CreateEntity("Request_Panel");
+        eng::Entity& window = world().CreateEntity("Window", &root.transform());
+        panel = &root.AddComponent<Request_Panel>(Base_Panel::Objects{{&window}, {}, nullptr},
+                                                  [&](Request_Panel& p) {
+                                                      p.objActionPanel = &world().CreateEntity("Action", &window.transform());
+                                                  });
+        wg = &CreateWorkerGroupObject(world());
+        wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
+        Worker& w = MakeWorker({1, 0, 1}, Worker_Group_Type::Woodcutter, wg);
+        wg->AddWorkerToGroup(w);
+        Request_Panel::onRequestPanelAccept.Add([this](const std::string&, const std::string&, int order, int) {
+            events.push_back("accept " + std::to_string(order));
+        });
+        Request_Panel::onRequestPanelDecline.Add([this](const std::string&, const std::string&, int order, int) {
+            events.push_back("decline " + std::to_string(order));
+        });
+        Request_Panel::onOrderOnResources.Add([this](Worker_Group_Base*, const Resource_List& r, bool, bool, int, int,
+                                                     bool, bool, const Resource_List&) {
+            events.push_back("resources " + std::to_string(r.size()));
+        });
+        Request_Panel::onOrderOnBeasts.Add([this](Worker_Group_Base*, const Beast_List&) { events.push_back("beasts"); });
+        Request_Panel::onHealing.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool, bool,
+                                            const Resource_List&) { events.push_back("healing"); });
+        Request_Panel::onGaveABirth.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool,
+                                               bool, const Resource_List&) { events.push_back("birth"); });
+    }
+    // The panel holds wg's request for the first tree, as an opening would leave it.
+    void HoldTreeRequest() {
+        panel->worker_Group = wg;
+        panel->holdingResources = {nodes[0]};
+        wg->isUsingRequestPanel = true;
+    }
+
+    Request_Panel* panel = nullptr;
+    Worker_Group* wg = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(RequestPanelTest, ThePanelIsTheSingletonAndStartsHidden) {
+    EXPECT_EQ(Request_Panel::Get(), panel);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(panel->lastWorkerCount, -1);
+}
+
+TEST_F(RequestPanelTest, AnAcceptRaisesTheAcceptWithTheCountBeforeItRisesThenTheOrder) {
+    save->requestOrder = 4;
+    HoldTreeRequest();
+    panel->OnActionYesBtnTap();
+    EXPECT_EQ(events, (std::vector<std::string>{"accept 4", "resources 1"}));
+    EXPECT_EQ(save->requestOrder, 5);
+    EXPECT_FALSE(wg->isUsingRequestPanel);
+}
+
+TEST_F(RequestPanelTest, EachKindOfAcceptRaisesItsOwnOrderEvent) {
+    struct Case {
+        const char* name;
+        bool healing, birth;
+        int accept;  // 0 action, 1 heal or rest, 2 birth
+        const char* order;
+    };
+    const Case cases[] = {
+        {"cut", false, false, 0, "resources 1"},
+        {"heal", true, false, 1, "healing"},
+        {"birth", false, true, 2, "birth"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        HoldTreeRequest();
+        panel->isHealing = c.healing;
+        panel->isGaveABirth = c.birth;
+        if (c.accept == 0) panel->OnActionYesBtnTap();
+        else if (c.accept == 1) panel->OnHealingYesBtnTap();
+        else panel->OnBirthYesBtnTap();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], c.order);
+        EXPECT_FALSE(wg->isUsingRequestPanel);
+    }
+}
+
+TEST_F(RequestPanelTest, ADeclineFreesTheGroupWithNoOrderAndTheCountUnchanged) {
+    save->requestOrder = 2;
+    HoldTreeRequest();
+    panel->OnActionNoBtnTap();
+    EXPECT_EQ(events, (std::vector<std::string>{"decline 2"}));
+    EXPECT_EQ(save->requestOrder, 2);
+    EXPECT_FALSE(wg->isUsingRequestPanel);
+    EXPECT_TRUE(wg->m_IsJobDone());
+}
+
+TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutomaticDecisionFreesTheGroup) {
+    Tutorial_Progress::id = Tutorial_Progress::kFirstTutorial;
+    Tutorial_Progress::isDone = false;
+    save->requestOrder = 0;
+    HoldTreeRequest();
+    panel->OnActionNoBtnTap();
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(wg->isUsingRequestPanel);
+
+    // The automatic decision declines a request it cannot pay: the group is not left marked.
+    Tuning().isAutomaticOrder = true;
+    eng::Entity& notEnough = world().CreateEntity("NotEnough");
+    panel->objActionYesNotEnough = &notEnough;
+    const Deck_Data::Data::Step step;
+    panel->Worker_Group_Hover_onTapToOrder(true, wg, nullptr, step, -1, false, false, false, -1, false, 1,
+                                           Request_Panel::kForceNotEnough, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
+    EXPECT_FALSE(wg->isUsingRequestPanel);
+    EXPECT_FALSE(panel->IsShow());
+}
+
+}  // namespace
