@@ -8,6 +8,7 @@
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
+#include "game/requests/request_hunt.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
@@ -16,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr int kBossLevel = 99;
+constexpr int kBossLevel = kBossBeastLevel;
 constexpr float kBossDiscovery = 0.1f;  // the boss is dealt only past this share of the map
 
 const Beast_Spawn_List* SpawnList(Scriptable_Object_Holder* holder) {
@@ -135,9 +136,10 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
     int upgradeTier = -1;
     Site_Node* candidate = queries->GetNextUpgrade();
     const Building_Upgrade* part = candidate ? candidate->entity().GetComponent<Building_Upgrade>() : nullptr;
-    if (part && !candidate->m_IsMarked()) {
+    Save_Data* data = WorldData();
+    // Only a building with a record can be priced: without one the upgrade would be free.
+    if (part && !candidate->m_IsMarked() && data && data->building_Inventory.GetData(candidate->m_UID())) {
         wg.upgradeTarget = candidate;
-        Save_Data* data = WorldData();
         const float discovery = queries->GetDiscoveryPercentage();
         auto stored = [data](Currency_Type c) {
             Inventory::Data* row = data ? data->inventory.Row(c) : nullptr;
@@ -148,7 +150,6 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
         else if (part->m_Tier() == 1 && stored(Currency_Type::Marble) && discovery >= s.marbleBuild_discoveryPercentage)
             upgradeTier = 1;
     }
-    Save_Data* data = WorldData();
     if (!data || !data->save_Workers.IsHadMiner()) upgradeTier = -1;
     else if (random->Value() >= s.houseUpgradeChance) upgradeTier = -1;
 
@@ -199,12 +200,17 @@ bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Deck_Deal& deal) {
         if (discovery > need && Roll(chances[i])) level = l;
     }
     CheckBeast(level, wg.WorkerCount());
+    // A level whose beasts drop nothing would give the panel no beast to hunt: it is not dealt.
+    const Game_Database* db = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameDatabase() : nullptr;
+    auto huntable = [&](int l) { return IsHuntableLevel(l, db) && queries->IsHadAvailableBeast(l); };
     if (Roll(s.dinosaurP) && queries->IsHadAvailableBeast(kBossLevel) && discovery > kBossDiscovery) {
         deal.beastLv = kBossLevel;
-    } else if (level > 1 && queries->IsHadAvailableBeast(level)) {
+    } else if (level > 1 && huntable(level)) {
         deal.beastLv = level;
-    } else if (queries->IsHadAvailableBeast(1)) {
+    } else if (huntable(1)) {
         deal.beastLv = 1;
+    } else if (queries->IsHadAvailableBeast(1)) {
+        return false;  // beasts that drop nothing: nothing to hunt, nothing to respawn
     } else {
         queries->CheckToRespawnBeast(1);
         return false;

@@ -153,6 +153,12 @@ public:
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
     Object_Resources* GetNextUpgrade(const Resources& held, eng::Vec3 position, int tier);
+    // A built house free to take workers: with isMarkCheck one nobody uses (nearest), without it
+    // the first not held. The houses' queues are not built yet, so every queue counts as empty.
+    Object_Resources* GetNearestHouse(const Resources& held, eng::Vec3 position, bool isMarkCheck, bool isSizeCheck,
+                                      Object_Resources_Data::ObjectSize objectSize);
+    // A living, unmarked beast of the level that is not held.
+    Beast* GetNearestBeast(int level, const Beast_List& held, eng::Vec3 position = {});
     // Copy of list without the decorations the miners are not ready for; isGet returns it whole.
     Resources FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet);
 

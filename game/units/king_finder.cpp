@@ -19,6 +19,7 @@
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
+#include "game/world/neighbour_builders.h"
 
 namespace game {
 namespace {
@@ -368,6 +369,41 @@ Object_Resources* King::GetNextUpgrade(const Resources&, eng::Vec3, int tier) {
                 if (ref && passes(*ref)) return ref.get();
     }
     return house;
+}
+
+Object_Resources* King::GetNearestHouse(const Resources& held, eng::Vec3, bool isMarkCheck, bool isSizeCheck,
+                                        Object_Resources_Data::ObjectSize objectSize) {
+    Save_Data* world = WorldData();
+    auto free = [&](Object_Resources& r) {
+        const Object_Resources_Data* d = r.m_ObjectResourcesData();
+        if (!d || d->buildingsType == BuildingsType::Decoration || !IsBuilt(r) || Held(held, &r)) return false;
+        if (!UpgradeOf(r) || !r.entity().GetComponent<House_Healing_Upgrade>()) return false;
+        const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(r.m_UID()) : nullptr;
+        if (record && record->upgradeTimer > 0) return false;
+        if (isMarkCheck && (r.m_IsMarked() || (isSizeCheck && d->objectSize != objectSize))) return false;
+        return true;
+    };
+    if (isMarkCheck) return Nearest(buildings, free);
+    for (const eng::Ref<Object_Resources>& ref : buildings)
+        if (ref && free(*ref)) return ref.get();
+    return nullptr;
+}
+
+Beast* King::GetNearestBeast(int level, const Beast_List& held, eng::Vec3) {
+    const eng::Vec3 from = transform().position();
+    Beast* pick = nullptr;
+    float best = 0;
+    for (const eng::Ref<Beast>& ref : allBeast) {
+        Beast* b = ref.get();
+        if (!b || b->m_IsDead || b->isMarked || b->level != level) continue;
+        if (std::find(held.begin(), held.end(), ref) != held.end()) continue;
+        const float d = eng::Vec3::Distance(from, b->transform().position());
+        if (!pick || d < best) {
+            pick = b;
+            best = d;
+        }
+    }
+    return pick;
 }
 
 }  // namespace game

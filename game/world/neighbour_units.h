@@ -21,6 +21,7 @@ public:
     bool m_IsBoss = false;
     bool m_IsDead = false;
     bool isMarked = false;  // some group hunts it
+    int level = 1;          // of its design data; 99 the boss
     eng::Ref<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
 };
 

@@ -73,10 +73,18 @@ public:
         detector.isCleaned = cleaned;
         return e.AddComponent<testing_world::Fake_Site_Node>();
     }
+    // A built house at a tier, with its building record.
     testing_world::Fake_Site_Node& Upgradable(int tier) {
         eng::Entity& e = world().CreateEntity("House");
         e.AddComponent<Building_Upgrade>().tier = tier;
-        return e.AddComponent<testing_world::Fake_Site_Node>();
+        auto& house = e.AddComponent<testing_world::Fake_Site_Node>();
+        WorldData().building_Inventory.StoreBuildingCost(house.uid, "wood", 10, 10, 0);
+        return house;
+    }
+    // What the wandering beasts of a level drop.
+    void BeastDrops(int level, int drops) {
+        for (Beast_Data& b : design->game_Database->beast_Data)
+            if (b.level == level) b.maxDrop = drops;
     }
     Fake_Queries village;
 

@@ -130,6 +130,16 @@ const Deal_Case kDealCases[] = {
          q.beastLevels = {1, 4};
      },
      {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 4); }},
+    // Beasts that drop nothing give a hunt no beast to want: that level is not dealt.
+    {"HunterChosenLevelDroppingNothingFallsToOne", T::Hunter,
+     [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
+         kHalfTheMapLevelFourRolled(t, q, s);
+         q.beastLevels = {1, 4};
+         t.BeastDrops(4, 0);
+     },
+     {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
+    {"HunterWhoseBeastsDropNothingIsNotDealt", T::Hunter,
+     [](DeckTest& t, Fake_Queries&, GameSettingData&) { t.BeastDrops(1, 0); }, {}, false},
     // The boss needs more than a tenth of the map discovered.
     {"HunterBossPastATenth", T::Hunter,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) {
@@ -165,6 +175,14 @@ const Deal_Case kDealCases[] = {
      kMinersAndAStoneUpgrade,
      {0.5f, 0.9f}, true, 2,
      [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
+    // A building without a record has no price: its upgrade is never dealt (it would be free).
+    {"BuilderUpgradeWithoutRecordIsNotDealt", T::Builder,
+     [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
+         kMinersAndAStoneUpgrade(t, q, s);
+         t.WorldData().building_Inventory.datas.clear();
+     },
+     {0.49f, 0.9f}, true, 2,
+     [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.upgradeTier, -1); }},
     {"BuilderWithoutSiteNeedsMoreLand", T::Builder, kNothing, {0.1f}, true, 2,
      [](const Deck_Deal& d) { EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
     {"BuilderBeforeTheSitesAreSorted", T::Builder, [](DeckTest&, Fake_Queries& q, GameSettingData&) { q.sorted = false; },

@@ -148,5 +148,28 @@ TEST_F(KingFinder, ShippedCostTableHasARowForEveryPricedClass) {
         EXPECT_NE(table.GetData(t), nullptr) << game::NameOf(t);
 }
 
+// A hunt takes the nearest living, free beast of its level that the request does not hold yet.
+TEST_F(KingFinder, NearestBeastOfTheLevelNotDeadMarkedOrHeld) {
+    auto beast = [&](eng::Vec3 at, int level) {
+        eng::Entity& e = world().CreateEntity("Beast");
+        e.transform().SetPosition(at);
+        game::Beast& b = e.AddComponent<game::Beast>();
+        b.level = level;
+        theKing->allBeast.emplace_back(&b);
+        return &b;
+    };
+    game::Beast* far = beast({9, 0, 0}, 1);
+    game::Beast* near = beast({3, 0, 0}, 1);
+    game::Beast* other = beast({1, 0, 0}, 2);
+    EXPECT_EQ(theKing->GetNearestBeast(1, {}), near);
+    EXPECT_EQ(theKing->GetNearestBeast(2, {}), other);
+    EXPECT_EQ(theKing->GetNearestBeast(1, {near}), far);
+    near->isMarked = true;
+    EXPECT_EQ(theKing->GetNearestBeast(1, {}), far);
+    far->m_IsDead = true;
+    EXPECT_EQ(theKing->GetNearestBeast(1, {}), nullptr);
+    EXPECT_EQ(theKing->GetNearestBeast(3, {}), nullptr);
+}
+
 }  // namespace
 }  // namespace king_test
