@@ -5,6 +5,8 @@ namespace game {
 
 void Request_Panel::OnSetTargetResource() {}
 
-Object_Resources* Request_Panel::GetBuilderTarget() { return nullptr; }
+Object_Resources* Request_Panel::GetBuilderTarget() {
+    return nullptr;
+}
 
 }  // namespace game
