@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "game/foundation/design_data.h"
 #include "game/scenes/scenes.h"
+#include "game/tools/bake_nav_tiles_command.h"
 #include "game/tools/design_import.h"
 #include "game/tools/generate_map_command.h"
 #include "game/world/world_content_check.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     }
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, eng::Content::Folder()}, std::cerr);
+    if (opt.bakeNavTiles) return game::RunBakeNavTiles(eng::Content::Path("worlds"), std::cerr);
     if (opt.importDesign || opt.exportDesign) {
         const game::Design_Import_Paths paths{opt.sheetsDir.empty() ? eng::Content::Path("sheets") : opt.sheetsDir,
                                               eng::Content::Path("design")};

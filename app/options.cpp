@@ -45,6 +45,8 @@ std::string UsageText() {
            "  --export-design     write the design assets out as the design sheets\n"
            "  --sheets DIR        the sheets folder of --import-design and --export-design\n"
            "                      (default content/sheets; each spreadsheet is a sub-folder)\n"
+           "  --bake-nav-tiles    build the navigation tiles of every world layout and write\n"
+           "                      them beside it (content/worlds/worldN.navtiles)\n"
            "  --help              show this text\n";
 }
 
@@ -111,6 +113,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.importDesign = true;
         } else if (a == "--export-design") {
             r.options.exportDesign = true;
+        } else if (a == "--bake-nav-tiles") {
+            r.options.bakeNavTiles = true;
         } else if (a == "--sheets") {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--sheets needs a folder"};

@@ -58,9 +58,10 @@ BENCHMARK(BM_SpriteFrame)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 // One capture of a 256 x 256 tile with 40 revealers inside, merged into the mask so far, then the
 // PNG the save stores, as the fog tile does it: made again only when the mask changed. Arg 0:
 // nothing moved since the last capture (the usual case); arg 1: a revealer moved onto unrevealed
-// ground, so the mask changes and is encoded.
+// ground, so the mask changes and is encoded; arg 2: the same move as the game's capture meets it,
+// merged only, the encoding left to the next save.
 void BM_FogTileCapture(benchmark::State& state) {
-    const bool moving = state.range(0) == 1;
+    const bool moving = state.range(0) >= 1, encodes = state.range(0) <= 1;
     auto world = std::make_unique<eng::World>();
     eng::Transform* mover = nullptr;
     for (int i = 0; i < 40; ++i) {
@@ -88,15 +89,15 @@ void BM_FogTileCapture(benchmark::State& state) {
         capture.pixels().assign(capture.pixels().size(), 0);
         eng::MaskRasterizer::DrawInto(*world, 1u << 9, tile, capture);
         eng::CompositeOverInto(capture, mask);
-        if (mask.version() != encoded) {
+        if (encodes && mask.version() != encoded) {
             png = eng::EncodePng(mask);
             encoded = mask.version();
         }
         benchmark::DoNotOptimize(png.data());
     }
-    state.SetLabel(moving ? "a revealer moved: merged and encoded" : "nothing moved");
+    state.SetLabel(!moving ? "nothing moved" : encodes ? "a revealer moved: merged and encoded" : "a revealer moved: merged");
 }
-BENCHMARK(BM_FogTileCapture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FogTileCapture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The capture and merge alone, as the tile runs them every second while a worker is near, and the
 // encoding of a changed mask that a save adds.

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/nav/nav_layer_packer.h"
 #include "engine/nav/nav_tile_file.h"
 #include "engine/platform/files.h"
 
@@ -27,25 +28,6 @@ constexpr int kMaxUpdates = 64;
 constexpr int kMaxTouchedTiles = 8;
 constexpr int kLayersPerTile = 4;
 constexpr float kMeshSearchHeight = 1.0f;  // the mesh lies within a cell or two of y = 0
-
-// Layers are small and short-lived in memory; they are stored as they are.
-struct StoreCompressor final : dtTileCacheCompressor {
-    int maxCompressedSize(const int bufferSize) override { return bufferSize; }
-    dtStatus compress(const unsigned char* buffer, const int bufferSize, unsigned char* compressed,
-                      const int maxCompressedSize, int* compressedSize) override {
-        if (bufferSize > maxCompressedSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(compressed, buffer, bufferSize);
-        *compressedSize = bufferSize;
-        return DT_SUCCESS;
-    }
-    dtStatus decompress(const unsigned char* compressed, const int compressedSize, unsigned char* buffer,
-                        const int maxBufferSize, int* bufferSize) override {
-        if (compressedSize > maxBufferSize) return DT_FAILURE | DT_BUFFER_TOO_SMALL;
-        std::memcpy(buffer, compressed, compressedSize);
-        *bufferSize = compressedSize;
-        return DT_SUCCESS;
-    }
-};
 
 // Every polygon the tile cache makes is walkable ground.
 struct WalkableProcess final : dtTileCacheMeshProcess {
@@ -95,7 +77,7 @@ void DetourNav::Deleters::operator()(dtTileCache* p) const { dtFreeTileCache(p);
 
 DetourNav::DetourNav(const NavMeshSettings& settings)
     : settings_(settings), alloc_(std::make_unique<dtTileCacheAlloc>()),
-      compressor_(std::make_unique<StoreCompressor>()), process_(std::make_unique<WalkableProcess>()) {
+      compressor_(std::make_unique<NavLayerPacker>()), process_(std::make_unique<WalkableProcess>()) {
     filter_.setIncludeFlags(kWalkFlag);
     polys_.resize(settings.maxPathPolygons);
     straight_.resize(settings.maxCorners * 3);
@@ -104,27 +86,34 @@ DetourNav::DetourNav(const NavMeshSettings& settings)
 DetourNav::~DetourNav() = default;
 
 std::unique_ptr<DetourNav> DetourNav::Build(const NavGround& ground, const NavMeshSettings& settings, Files* files,
-                                            std::string_view keepIn) {
+                                            std::string_view keepIn, std::string_view shippedTiles) {
     if (!GroundValid(ground)) {
         Log::Error("NavMesh: the ground needs an outline of at least 3 finite points around some area");
         return nullptr;
     }
     std::unique_ptr<DetourNav> nav(new DetourNav(settings));
-    if (!nav->Init(ground, files, keepIn)) return nullptr;
+    if (!nav->Init(ground, files, keepIn, shippedTiles)) return nullptr;
     return nav;
 }
 
-bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view keepIn) {
+bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view keepIn, std::string_view shippedTiles) {
     grid_ = NavTileGrid::For(ground.Bounds(), settings_);
     if (!SettingsValid(settings_, grid_)) {
         Log::Error("NavMesh: unusable settings (cell sizes, tile cells up to 255 with the border, limits)");
         return false;
     }
     if (!Reset()) return false;
-    const std::uint64_t key = files ? nav_tile_file::Key(ground, settings_) : 0;
-    fromKept_ = files && AddKeptTiles(ground, *files, keepIn, key);
+    // A shipped file is read by its path as it stands.
+    Files anywhere("");
+    const bool shipped = !shippedTiles.empty() && anywhere.Exists(shippedTiles);
+    const std::uint64_t key = files || shipped ? nav_tile_file::Key(ground, settings_) : 0;
+    Kept kept = Kept::Refused;
+    if (shipped) kept = AddKeptTiles(ground, anywhere.ReadBytes(shippedTiles), shippedTiles, key);
+    if (kept == Kept::Refused && files && files->Exists(keepIn))
+        kept = AddKeptTiles(ground, files->ReadBytes(keepIn), keepIn, key);
+    if (kept == Kept::Broken) return false;
+    fromKept_ = kept == Kept::Used;
     if (!fromKept_) {
-        if (files && !kept_.empty() && !Reset()) return false;  // kept tiles went in part of the way
         if (!AddTiles(ground)) return false;
         if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
     }
@@ -204,9 +193,8 @@ bool DetourNav::AddTiles(const NavGround& ground) {
     return true;
 }
 
-bool DetourNav::AddKeptTiles(const NavGround& ground, Files& files, std::string_view name, std::uint64_t key) {
-    if (!files.Exists(name)) return false;
-    std::optional<std::vector<std::uint8_t>> bytes = files.ReadBytes(name);
+DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, std::optional<std::vector<std::uint8_t>> bytes,
+                                        std::string_view name, std::uint64_t key) {
     std::vector<NavBuiltTile> tiles;
     std::string why = bytes ? nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles) : "it cannot be read";
     if (why.empty()) {
@@ -222,13 +210,16 @@ bool DetourNav::AddKeptTiles(const NavGround& ground, Files& files, std::string_
         if (!same) why = "a tile built afresh differs from it";
     }
     if (!why.empty()) {
-        Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + "); building them afresh");
-        return false;
+        Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + ")");
+        return Kept::Refused;
     }
     kept_ = std::move(*bytes);  // the spans move with the buffer
-    if (AddTilesOf(tiles)) return true;
-    Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " did not go in; building them afresh");
-    return false;
+    if (AddTilesOf(tiles)) return Kept::Used;
+    Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " did not go in");
+    // They went in part of the way: the tile cache goes first, as it points into them.
+    if (!Reset()) return Kept::Broken;
+    kept_.clear();
+    return Kept::Refused;
 }
 
 // As a fresh build adds them: a tile's layers, then the mesh tiles in the order the tile cache

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,9 +30,12 @@ public:
     // Null, with a logged error, when the ground or the settings cannot make a mesh.
     // With files, the built tiles are kept in the data-folder file `keepIn` and read back from it
     // while it holds tiles of this ground and these settings; a file that does not (damaged, or
-    // of an older ground) is logged and built afresh over.
+    // of an older ground) is logged and built afresh over. Tiles shipped with the content (the
+    // file `shippedTiles`, made by nav_tile_file::Write from the same ground) go first: while they
+    // hold, nothing is built or written; shipped tiles that do not hold are logged and passed over.
     static std::unique_ptr<DetourNav> Build(const NavGround& ground, const NavMeshSettings& settings,
-                                            Files* files = nullptr, std::string_view keepIn = {});
+                                            Files* files = nullptr, std::string_view keepIn = {},
+                                            std::string_view shippedTiles = {});
     ~DetourNav() override;
 
     // Every tile as it stands (layers and mesh tiles), row by row; spans into the mesh's memory.
@@ -57,10 +61,12 @@ private:
     };
 
     explicit DetourNav(const NavMeshSettings& settings);
-    bool Init(const NavGround& ground, Files* files, std::string_view keepIn);
+    enum class Kept { Used, Refused, Broken };  // Broken: the mesh could not be made empty again
+    bool Init(const NavGround& ground, Files* files, std::string_view keepIn, std::string_view shippedTiles);
     bool Reset();  // an empty mesh and tile cache for the grid
     bool AddTiles(const NavGround& ground);
-    bool AddKeptTiles(const NavGround& ground, Files& files, std::string_view name, std::uint64_t key);
+    Kept AddKeptTiles(const NavGround& ground, std::optional<std::vector<std::uint8_t>> bytes, std::string_view name,
+                      std::uint64_t key);
     bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
     dtObstacleRef Submit(const Change& change);  // the request's obstacle, 0 when none went to the tile cache

@@ -13,9 +13,10 @@ namespace eng {
 NavMesh::NavMesh(World&) {}
 NavMesh::~NavMesh() = default;
 
-bool NavMesh::Build(const NavGround& ground, const NavMeshSettings& settings, std::string_view keepTilesIn) {
+bool NavMesh::Build(const NavGround& ground, const NavMeshSettings& settings, std::string_view keepTilesIn,
+                    std::string_view shippedTiles) {
     Files* files = keepTilesIn.empty() ? nullptr : &Files::Current();
-    Install(DetourNav::Build(ground, settings, files, keepTilesIn), settings);
+    Install(DetourNav::Build(ground, settings, files, keepTilesIn, shippedTiles), settings);
     return isBuilt();
 }
 

@@ -58,8 +58,11 @@ public:
     // and returns false. May be called again; the obstacles carry over.
     // With keepTilesIn, a file name in the data folder (Files::Current()), a ground that never
     // changes is built once: the built tiles are kept there and read back while they are of this
-    // ground and these settings. A damaged or outdated file is logged and built over.
-    bool Build(const NavGround& ground, const NavMeshSettings& settings = {}, std::string_view keepTilesIn = {});
+    // ground and these settings. A damaged or outdated file is logged and built over. With
+    // shippedTiles, the path of the tiles of this ground made ahead and shipped with the content,
+    // those go first (see DetourNav::Build).
+    bool Build(const NavGround& ground, const NavMeshSettings& settings = {}, std::string_view keepTilesIn = {},
+               std::string_view shippedTiles = {});
     // The flat-plane stand-in (see flat_nav.h): the whole rectangle walkable, straight paths,
     // obstacles ignored. For tests of code that only walks. An empty area logs an error and
     // leaves no mesh.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -104,6 +105,12 @@ bool CompressLayers(const rcHeightfieldLayerSet& set, int tx, int tz, dtTileCach
         if (dtStatusFailed(dtBuildTileCacheLayer(&compressor, &header, layer.heights, layer.areas, layer.cons,
                                                  &blob.data, &blob.size)))
             return false;
+        // The layer comes in a buffer of its unpacked size: the tile cache keeps only what it packed to.
+        auto* fit = static_cast<unsigned char*>(dtAlloc(blob.size, DT_ALLOC_PERM));
+        if (fit) std::memcpy(fit, blob.data, static_cast<std::size_t>(blob.size));
+        dtFree(blob.data);
+        if (!fit) return false;
+        blob.data = fit;
         out.push_back(blob);
     }
     return true;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/nav/nav_layer_packer.h"
+
 namespace eng {
 
 bool NavBuiltTile::operator==(const NavBuiltTile& o) const {
@@ -23,7 +25,7 @@ namespace {
 
 constexpr std::uint32_t kMagic = 0x31544e56;  // "VNT1"
 // Raise when the tile build (nav_tile_builder.cpp) changes what it makes of a ground.
-constexpr std::uint32_t kBuildVersion = 1;
+constexpr std::uint32_t kBuildVersion = 2;  // 2: layers packed in runs
 
 struct Header {
     std::uint32_t magic = kMagic;
@@ -102,15 +104,16 @@ private:
 
 std::int64_t Align4(std::int64_t n) { return (n + 3) & ~std::int64_t{3}; }
 
-// A layer as the store compressor leaves it: the header, then heights, areas and connections.
+// A layer as the packer leaves it: the header, then heights, areas and connections packed.
 bool LayerHolds(std::span<const unsigned char> b, int tx, int tz, int tileCells) {
     dtTileCacheLayerHeader h;
-    if (b.size() < sizeof h) return false;
+    const auto headerSize = static_cast<std::size_t>(Align4(sizeof h));
+    if (b.size() < headerSize) return false;
     std::memcpy(&h, b.data(), sizeof h);
     const std::int64_t cells = std::int64_t{h.width} * h.height;
     return h.magic == DT_TILECACHE_MAGIC && h.version == DT_TILECACHE_VERSION && h.tx == tx && h.ty == tz &&
            h.width == tileCells && h.height == tileCells &&
-           static_cast<std::int64_t>(b.size()) == Align4(sizeof h) + 3 * cells;
+           NavLayerPacker::UnpacksTo(b.subspan(headerSize), static_cast<std::size_t>(3 * cells));
 }
 
 // A mesh tile whose parts, as its header counts them, fill it exactly.

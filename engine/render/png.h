@@ -23,6 +23,7 @@ ImageResult LoadPngFile(const std::string& path, PixelFormat format = PixelForma
 // The same checks of the file's header and chunks at once, and the decode on another thread: the
 // texture's pixels wait for it when first read (see Texture::Later), so a large image decodes
 // while the caller goes on. Damage only the decode finds is logged then; the pixels stay clear.
+// The texture can let its pixels go and read them from the file again (Texture::ReleasePixels).
 ImageResult LoadPngFileLater(const std::string& path, PixelFormat format = PixelFormat::RGBA8);
 
 // RGBA8 is written as RGBA; Alpha8 as white grey-plus-alpha, so the mask stays in the alpha

@@ -129,7 +129,15 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
     } catch (const std::system_error&) {
         return LoadPngFile(path, format);  // no thread to spare
     }
-    return {Texture::Later(w, h, format, path, std::move(pixels)), {}};
+    // The file stays where it is: the pixels can be read from it again.
+    auto remake = [path, format] {
+        std::optional<std::vector<std::uint8_t>> again = ReadFile(path);
+        if (!again) return LatePixels{{}, "cannot open " + path + " again"};
+        int w2 = 0, h2 = 0;
+        if (std::string why = Check(*again, w2, h2); !why.empty()) return LatePixels{{}, why};
+        return Pixels(*again, format);
+    };
+    return {Texture::Later(w, h, format, path, std::move(pixels), std::move(remake)), {}};
 }
 
 }  // namespace eng

@@ -18,19 +18,35 @@ Texture::Texture(int width, int height, PixelFormat format, std::string name)
 }
 
 std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat format, std::string name,
-                                        std::future<std::shared_ptr<LatePixels>> pixels) {
+                                        std::future<std::shared_ptr<LatePixels>> pixels, Remake remake) {
     auto t = std::make_shared<Texture>(1, 1, format, std::move(name));
     t->width_ = width > 0 ? width : 1;
     t->height_ = height > 0 ? height : 1;
     t->late_ = pixels.share();
+    t->remake_ = std::move(remake);
     return t;
 }
 
+bool Texture::ReleasePixels() {
+    if (!remake_ || version_ != 1 || late_.valid() || released_) return false;
+    released_ = true;
+    std::vector<std::uint8_t>().swap(pixels_);
+    return true;
+}
+
 void Texture::TakeLate() const {
+    if (released_) {
+        released_ = false;
+        Take(remake_());
+        return;
+    }
     std::shared_ptr<LatePixels> shared = late_.get();
     late_ = {};
     // The last texture to wait takes the pixels; one that shares them with a copy takes a copy.
-    LatePixels got = shared.use_count() == 1 ? std::move(*shared) : *shared;
+    Take(shared.use_count() == 1 ? std::move(*shared) : *shared);
+}
+
+void Texture::Take(LatePixels got) const {
     const std::size_t size = static_cast<std::size_t>(width_) * height_ * bytesPerPixel();
     if (got.error.empty() && got.pixels.size() != size) got.error = "the pixels came out at the wrong size";
     if (!got.error.empty()) {

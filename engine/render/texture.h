@@ -1,6 +1,7 @@
 #pragma once
 // A CPU-side image. The desktop backend uploads it when its version changes.
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -23,8 +24,16 @@ public:
     Texture(int width, int height, PixelFormat format = PixelFormat::RGBA8, std::string name = {});
     // A texture whose pixels are still being made elsewhere (a decode under way): the first read
     // of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
+    // `remake` makes the same pixels again (a decode of a file that stays where it is): see
+    // ReleasePixels.
+    using Remake = std::function<LatePixels()>;
     static std::shared_ptr<Texture> Later(int width, int height, PixelFormat format, std::string name,
-                                          std::future<std::shared_ptr<LatePixels>> pixels);
+                                          std::future<std::shared_ptr<LatePixels>> pixels, Remake remake = {});
+    // Lets the CPU copy go when the pixels can be made again and are as they came (a backend that
+    // keeps its own copy of the atlas need not hold two); the next read makes them again. False,
+    // keeping them, otherwise.
+    bool ReleasePixels();
+    bool pixelsReleased() const { return released_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -56,10 +65,11 @@ public:
 
 private:
     void Arrive() const {
-        if (late_.valid()) [[unlikely]]
+        if (late_.valid() || released_) [[unlikely]]
             TakeLate();
     }
     void TakeLate() const;
+    void Take(LatePixels got) const;
     std::size_t Index(int x, int y) const {
         return (static_cast<std::size_t>(y) * width_ + x) * bytesPerPixel();
     }
@@ -70,7 +80,9 @@ private:
     std::string name_;
     mutable std::vector<std::uint8_t> pixels_;  // filled from late_ on the first read
     mutable std::shared_future<std::shared_ptr<LatePixels>> late_;  // shared by copies of the texture
-    std::uint64_t version_ = 1;
+    Remake remake_;
+    mutable bool released_ = false;
+    std::uint64_t version_ = 1;  // 1: as made or decoded
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

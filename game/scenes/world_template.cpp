@@ -6,6 +6,7 @@
 #include "engine/input/touch_camera.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/units/build_units.h"
+#include "game/world/layout_navigation.h"
 #include "game/world/map_marker.h"
 #include "game/world/site_objects.h"
 #include "game/world/world_controller.h"
@@ -16,7 +17,7 @@
 namespace game {
 
 eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name,
-                              const std::string& keepTilesIn) {
+                              const std::string& keepTilesIn, const std::string& shippedTiles) {
     eng::Entity& root = world.CreateEntity(name);
     eng::Entity& map = world.CreateEntity("Map", &root.transform());
     std::vector<eng::Ref<Zone>> zones;
@@ -34,7 +35,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
         world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
     BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
-    BuildWorldMapOfLayout(world, root, layout, keepTilesIn);
+    BuildWorldMapOfLayout(world, root, layout, keepTilesIn, shippedTiles);
     BuildUnitsOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
@@ -55,8 +56,10 @@ void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder) 
         world.RegisterTemplate(name, [path, name, index](eng::World& w) -> eng::Entity& {
             World_Layout_Result loaded = LoadWorldLayout(path);
             if (!loaded.ok()) eng::Log::Error("World >> " + path + ": " + loaded.error);
-            // A shipped layout never changes: its mesh tiles are built on its first start and kept.
-            return BuildWorldObject(w, loaded.layout, name, "nav_tiles_world" + std::to_string(index + 1));
+            // A shipped layout never changes: its mesh tiles ship beside it (village --bake-nav-tiles),
+            // or, if those do not hold, are built on its first start and kept.
+            return BuildWorldObject(w, loaded.layout, name, "nav_tiles_world" + std::to_string(index + 1),
+                                    ShippedNavTilesPath(path));
         });
     }
 }

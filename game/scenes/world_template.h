@@ -11,9 +11,9 @@ struct World_Layout;
 
 // Registers "World_<n>" for the layouts content/worlds/world<n+1>.json that exist.
 void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder);
-// Builds a world object from a layout under parent (for tests and the templates); keepTilesIn as
-// for BuildWorldMapOfLayout.
+// Builds a world object from a layout under parent (for tests and the templates); keepTilesIn and
+// shippedTiles as for BuildWorldMapOfLayout.
 eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name,
-                              const std::string& keepTilesIn = {});
+                              const std::string& keepTilesIn = {}, const std::string& shippedTiles = {});
 
 }  // namespace game

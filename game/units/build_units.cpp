@@ -1,11 +1,15 @@
 #include "game/units/build_units.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/idle_position.h"
+#include "game/units/king_idle_positions.h"
 #include "game/units/king.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/king_sprite_changer.h"
@@ -19,6 +23,11 @@ namespace {
 constexpr eng::Vec3 kKingTapBox{1.6f, 2, 1.6f};
 constexpr float kCollectBubbleHeight = 2.6f;
 constexpr int kKingLookTiers = 4;  // floor tiers; one drawing serves them all for now
+// The fixed waiting places: one per group the King keeps near him, on a half ring north of him
+// (his unload places are south), each a short row of slots.
+constexpr float kIdleRingRadius = 6;
+constexpr int kIdleSlots = 5;
+constexpr float kIdleSlotSpacing = 0.8f;
 
 eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const char* name, const char* sprite, int order) {
     eng::Entity& e = world.CreateEntity(name, &parent.transform());
@@ -26,6 +35,28 @@ eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const c
     r.sortingLayerName = "Human";
     r.sortingOrder = order;
     return r;
+}
+
+void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 king) {
+    Idle_Position* idle = Idle_Position::Get();
+    if (!idle) return;
+    idle->king_Idle_Positions.clear();
+    const int places = static_cast<int>(King::kFixedIdleGroups);
+    for (int p = 0; p < places; ++p) {
+        const float angle = eng::kPi * static_cast<float>(p) / static_cast<float>(places - 1);
+        const eng::Vec3 at = king + eng::Vec3{std::cos(angle), 0, std::sin(angle)} * kIdleRingRadius;
+        eng::Entity& e = world.CreateEntity("King Idle Position #" + std::to_string(p), &root.transform());
+        e.transform().SetPosition(at);
+        auto& place = e.AddComponent<King_Idle_Positions>();
+        for (int i = 0; i < kIdleSlots; ++i) {
+            eng::Entity& slot = world.CreateEntity("Position #" + std::to_string(i), &e.transform());
+            const float offset = (static_cast<float>(i) - (kIdleSlots - 1) * 0.5f) * kIdleSlotSpacing;
+            slot.transform().SetPosition(at + eng::Vec3{offset, 0, 0});
+            place.actionPositions.emplace_back(&slot);
+        }
+        place.Init();
+        idle->king_Idle_Positions.emplace_back(&place);
+    }
 }
 
 }  // namespace
@@ -73,6 +104,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             look->sprites.assign(kKingLookTiers, body->sprite);
         }
     }
+    BuildFixedIdlePositions(world, root, layout.king);
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
     if (king) king->king_Unload_Positions = &places;

@@ -24,7 +24,8 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
-            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::RGBA8, "fog_shade");
+            // Only the opacity varies: the tile holds it alone and its renderer tints it.
+            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::Alpha8, "fog_shade");
             texture->Fill(fogColor);
             eng::Entity& tile = world().CreateEntity("Fog_Tile", &transform());
             tile.transform().SetPosition({-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
@@ -36,6 +37,7 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
             sprite->pixelsPerUnit = kPixelsPerUnit;
             auto& r = tile.AddComponent<eng::SpriteRenderer>();
             r.sprite = std::move(sprite);
+            r.color = {fogColor.r, fogColor.g, fogColor.b, 1};
             r.sortingLayerName = sortingLayer;
             tiles_.push_back(std::move(texture));
         }
@@ -62,9 +64,7 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float keep = std::clamp((eng::Vec2(wx - c.x, wz - c.z).Length() - radius) / kEdge, 0.0f, 1.0f);
-            eng::Color px = t.GetPixel(x, y);
-            px.a = std::min(px.a, fogColor.a * keep);
-            t.SetPixel(x, y, px);
+            t.SetPixel(x, y, {1, 1, 1, std::min(t.GetAlpha(x, y), fogColor.a * keep)});
         }
     t.MarkChanged();
 }

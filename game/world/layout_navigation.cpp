@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/nav/detour_nav.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_tile_file.h"
 #include "engine/scene/world.h"
 
 namespace game {
@@ -32,6 +34,19 @@ eng::NavGround NavGroundOf(const World_Layout& layout) {
         ground.staticShapes.push_back(s);
     }
     return ground;
+}
+
+std::vector<unsigned char> ShippedNavTilesOf(const World_Layout& layout) {
+    const eng::NavGround ground = NavGroundOf(layout);
+    std::unique_ptr<eng::DetourNav> nav = eng::DetourNav::Build(ground, {});
+    if (!nav) return {};
+    return eng::nav_tile_file::Write(eng::nav_tile_file::Key(ground, {}), eng::NavTileGrid::For(ground.Bounds(), {}),
+                                     nav->Tiles());
+}
+
+std::string ShippedNavTilesPath(const std::string& layoutPath) {
+    const std::string stem = layoutPath.ends_with(".json") ? layoutPath.substr(0, layoutPath.size() - 5) : layoutPath;
+    return stem + ".navtiles";
 }
 
 Layout_Navigation::Layout_Navigation(const World_Layout& layout)

@@ -2,6 +2,8 @@
 // A layout's walkable ground as the game walks it: the navigation mesh of the ground disc with
 // the static obstacles carved out, and the places a worker can get to from the King.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/nav/nav_shape.h"
@@ -17,6 +19,11 @@ namespace game {
 // The ground disc as the polygon the game's mesh is built from, with the obstacles as static
 // shapes; the play scene and the layout check both build from it.
 eng::NavGround NavGroundOf(const World_Layout& layout);
+// The tiles of that ground as a fresh build makes them, in the form the game reads them shipped
+// beside a layout (see eng::NavMesh::Build); empty when the ground makes no mesh.
+std::vector<unsigned char> ShippedNavTilesOf(const World_Layout& layout);
+// Where the tiles of the layout file ".../worldN.json" are shipped: ".../worldN.navtiles".
+std::string ShippedNavTilesPath(const std::string& layoutPath);
 
 class Layout_Navigation {
 public:

@@ -53,8 +53,8 @@ void BuildWorldMapObjects(eng::World& world) {
 }
 
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
-                           const std::string& keepTilesIn) {
-    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout), {}, keepTilesIn);
+                           const std::string& keepTilesIn, const std::string& shippedTiles) {
+    if (layout.ground.radius > 0) world.Service<eng::NavMesh>().Build(NavGroundOf(layout), {}, keepTilesIn, shippedTiles);
     BuildLayoutArt(world, root, layout);
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();

@@ -15,8 +15,9 @@ inline constexpr const char* kMapSortingLayers[] = {"Default", "Ground", "Human"
 void BuildWorldMapObjects(eng::World& world);
 // The navigation mesh of the layout's ground and static obstacles; under root, the layout's art
 // (see layout_art.h) and the fog controller with its shade over the ground. With keepTilesIn (a
-// data-folder file), the mesh's tiles are built once and kept there (see NavMesh::Build).
+// data-folder file), the mesh's tiles are built once and kept there; with shippedTiles (a file
+// beside a shipped layout) they are read from it first (see NavMesh::Build).
 void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
-                           const std::string& keepTilesIn = {});
+                           const std::string& keepTilesIn = {}, const std::string& shippedTiles = {});
 
 }  // namespace game

@@ -17,20 +17,40 @@ std::vector<std::uint8_t> AlphaToRgba(const Texture& t) {
     return out;
 }
 
+// A band of rows a time, each band's smaller copies made from it, so that no whole smaller copy
+// is ever held beside the atlas: a pixel of a copy depends only on the two rows above it, and a
+// band starts on a row every level halves evenly, so the copies come out as made whole.
+constexpr int kBandRows = 128;
+static_assert(kBandRows % (1 << (SdlTextureCache::kLevels - 1)) == 0);
+
+void UploadInBands(int width, int height, const std::uint8_t* pixels, const std::vector<SdlTexturePtr>& levels) {
+    RgbaImage band;
+    for (int y0 = 0; y0 < height; y0 += kBandRows) {
+        const int rows = std::min(kBandRows, height - y0);
+        const std::uint8_t* top = pixels + static_cast<std::size_t>(y0) * width * 4;
+        const SDL_Rect whole{0, y0, width, rows};
+        SDL_UpdateTexture(levels[0].get(), &whole, top, width * 4);
+        for (std::size_t level = 1; level < levels.size(); ++level) {
+            band = level == 1 ? HalfSize(width, rows, top) : HalfSize(band);
+            const SDL_Rect part{0, y0 >> level, band.width, band.height};
+            SDL_UpdateTexture(levels[level].get(), &part, band.pixels.data(), band.width * 4);
+        }
+    }
+}
+
 }  // namespace
 
-SdlTexturePtr SdlTextureCache::Create(int width, int height, const void* rgba, const std::string& name) {
+SdlTexturePtr SdlTextureCache::Create(int width, int height, const std::string& name) {
     SdlTexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!t) {
         Log::Error("Cannot upload the texture '" + name + "': " + SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    SDL_UpdateTexture(t.get(), nullptr, rgba, width * 4);
     return t;
 }
 
-bool SdlTextureCache::Upload(const Texture& source, Entry& entry) {
+bool SdlTextureCache::Upload(Texture& source, Entry& entry) {
     entry.version = source.version();
     const bool rgba = source.format() == PixelFormat::RGBA8;
     // A texture without smaller copies (a fog tile, a cut) is updated in place.
@@ -46,18 +66,26 @@ bool SdlTextureCache::Upload(const Texture& source, Entry& entry) {
     // An RGBA source is read where it stands: the atlas is megabytes.
     const std::vector<std::uint8_t> converted = rgba ? std::vector<std::uint8_t>() : AlphaToRgba(source);
     const std::uint8_t* pixels = rgba ? source.pixels().data() : converted.data();
+    const int w = source.width(), h = source.height();
     entry.levels.clear();
-    SdlTexturePtr full = Create(source.width(), source.height(), pixels, source.name());
+    SdlTexturePtr full = Create(w, h, source.name());
     if (!full) return false;
     entry.levels.push_back(std::move(full));
-    const bool large = rgba && source.width() >= kLevelsFromSize && source.height() >= kLevelsFromSize;
-    RgbaImage image;
-    for (int level = 1; large && level < kLevels; ++level) {
-        image = level == 1 ? HalfSize(source.width(), source.height(), pixels) : HalfSize(image);
-        SdlTexturePtr smaller = Create(image.width, image.height, image.pixels.data(), source.name());
+    const bool large = rgba && w >= kLevelsFromSize && h >= kLevelsFromSize;
+    if (!large) {
+        SDL_UpdateTexture(entry.levels[0].get(), nullptr, pixels, w * 4);
+        return true;
+    }
+    for (int level = 1, lw = w, lh = h; level < kLevels; ++level) {
+        lw = std::max(1, (lw + 1) / 2);
+        lh = std::max(1, (lh + 1) / 2);
+        SdlTexturePtr smaller = Create(lw, lh, source.name());
         if (!smaller) break;
         entry.levels.push_back(std::move(smaller));
     }
+    UploadInBands(w, h, pixels, entry.levels);
+    // The atlas is drawn from its GPU copies; its CPU pixels come back from the file if read.
+    source.ReleasePixels();
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // GPU copies of our CPU textures, keyed by the Texture object and refreshed when its version
 // changes. Copies of textures nobody holds any more are dropped by Sweep(). Large colour textures
-// (the atlases) also get copies at half, a quarter and an eighth of their size (sdl_mip_levels.h).
+// (the atlases) also get copies at half, a quarter and an eighth of their size (sdl_mip_levels.h),
+// after which their CPU pixels are let go when they can be read again (Texture::ReleasePixels).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,8 +39,8 @@ private:
         std::uint64_t version = 0;
         std::vector<SdlTexturePtr> levels;  // [0] the texture itself
     };
-    SdlTexturePtr Create(int width, int height, const void* rgba, const std::string& name);
-    bool Upload(const Texture& source, Entry& entry);
+    SdlTexturePtr Create(int width, int height, const std::string& name);
+    bool Upload(Texture& source, Entry& entry);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;

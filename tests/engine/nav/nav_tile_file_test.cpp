@@ -130,4 +130,47 @@ TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
     }
 }
 
+// Tiles shipped with the content go before the data folder: while they hold nothing is built or
+// written; shipped tiles of another ground are logged and passed over for the kept or built ones.
+TEST(NavTileFileTest, ShippedTilesGoFirstAndStaleOnesArePassedOver) {
+    const NavGround ground = Ground();
+    NavGround other = ground;
+    other.staticShapes.pop_back();
+    testing_support::TempDataFolder content, data;
+    const std::string shipped = content.files().PathOf("/ground.navtiles");
+    auto fresh = DetourNav::Build(ground, {});
+    ASSERT_TRUE(content.files().WriteBytes("/ground.navtiles",
+                                           nav_tile_file::Write(nav_tile_file::Key(ground, {}),
+                                                                NavTileGrid::For(ground.Bounds(), {}), fresh->Tiles())));
+    {
+        testing_support::LogCapture log;
+        auto nav = DetourNav::Build(ground, {}, &data.files(), kFile, shipped);
+        ASSERT_TRUE(nav);
+        EXPECT_TRUE(nav->builtFromKeptTiles());
+        EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+        EXPECT_FALSE(data.files().Exists(kFile));
+        EXPECT_EQ(nav->Tiles(), fresh->Tiles());
+        EXPECT_TRUE(SamePaths(Paths(*fresh), Paths(*nav)));
+    }
+    auto stale = DetourNav::Build(other, {});
+    ASSERT_TRUE(content.files().WriteBytes("/ground.navtiles",
+                                           nav_tile_file::Write(nav_tile_file::Key(other, {}),
+                                                                NavTileGrid::For(other.Bounds(), {}), stale->Tiles())));
+    for (bool keptBefore : {false, true}) {
+        SCOPED_TRACE(keptBefore ? "kept in the data folder" : "first start");
+        testing_support::LogCapture log;
+        auto nav = DetourNav::Build(ground, {}, &data.files(), kFile, shipped);
+        ASSERT_TRUE(nav);
+        EXPECT_EQ(nav->builtFromKeptTiles(), keptBefore);
+        EXPECT_TRUE(log.Contains("ground.navtiles are not used")) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_TRUE(data.files().Exists(kFile));
+        EXPECT_EQ(nav->Tiles(), fresh->Tiles());
+    }
+    // No shipped file at all: as before, silently.
+    testing_support::LogCapture log;
+    auto nav = DetourNav::Build(ground, {}, &data.files(), kFile, content.files().PathOf("/missing.navtiles"));
+    ASSERT_TRUE(nav && nav->builtFromKeptTiles());
+    EXPECT_TRUE(log.lines.empty());
+}
+
 }  // namespace
