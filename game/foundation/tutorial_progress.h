@@ -11,11 +11,11 @@ struct Tutorial_Progress {
     using NoArg = eng::StaticEvent<>;
     static constexpr int kFirstTutorial = 1;
 
-    static eng::Static<int> id;                   // the running tutorial, 1 for the first
-    static eng::Static<int> tutorialProgress;     // its step
-    static eng::Static<bool> isDone;              // the first tutorial is finished
+    static eng::Static<int> id;                      // the running tutorial, 1 for the first
+    static eng::Static<int> tutorialProgress;        // its step
+    static eng::Static<bool> isDone;                 // the first tutorial is finished
     static eng::Static<eng::Vec3> lastHintPosition;  // where the tap hint points next
-    static eng::Static<bool> isTutorialWorkerOn;  // the tutorial's worker hint is up
+    static eng::Static<bool> isTutorialWorkerOn;     // the tutorial's worker hint is up
 
     static NoArg onShowNewWorkerTutorialInPanel;
     static NoArg onShowActionTutorialInPanel;

@@ -49,6 +49,7 @@ eng::ControllerPtr Panel() {
     b.Int("key").State("Show", show).State("Hide", hide).State("Show Reverse", show, -1).DefaultState("Show");
     b.FromAnyState("Show").When("key", ConditionMode::Equals, 0);
     b.FromAnyState("Hide").When("key", ConditionMode::Equals, 1);
+    b.FromAnyState("Hide").When("key", ConditionMode::Equals, 2);  // the request panel's "accepted"
     return Finish(b);
 }
 

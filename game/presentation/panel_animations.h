@@ -1,7 +1,7 @@
 #pragma once
 // The animator controllers of the interface, built in code. Every one is driven by the integer
-// "key": panels 0 show, 1 hide, -1 with "Show Reverse"; menu bars 1 shown, 0 hidden, -1 the
-// state after the intro; banners 0 show, 1 close.
+// "key": panels 0 show, 1 hide (2 too: the request panel's accept), -1 with "Show Reverse";
+// menu bars 1 shown, 0 hidden, -1 the state after the intro; banners 0 show, 1 close.
 #include <string>
 
 #include "engine/anim/animator_controller.h"

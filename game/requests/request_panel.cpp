@@ -38,7 +38,9 @@ void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
     if (e) e->SetActive(active);
 }
 
-bool IsActive(const eng::Ref<eng::Entity>& e) { return e && e->activeSelf(); }
+bool IsActive(const eng::Ref<eng::Entity>& e) {
+    return e && e->activeSelf();
+}
 
 void Bind(const eng::Ref<eng::Button>& button, eng::Component& owner, void (Request_Panel::*handler)(),
           Request_Panel& panel) {
@@ -61,17 +63,21 @@ void Request_Panel::SetUp() {
     Bind(btnHealingYesFree, *this, &Request_Panel::OnHealingYesBtnTap, *this);
 
     Listen(Worker_Group_Hover::onTapToOrder,
-           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t, bool birth,
-                  bool treasure, bool stump, int farm, bool heal, int level, const std::string& why, bool marble) {
-               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, s, t, birth, treasure, stump, farm, heal, level, why,
-                                               marble);
+           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t,
+                  bool birth, bool treasure, bool stump, int farm, bool heal, int level,
+                  const std::string& why, bool marble) {
+               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, s, t, birth, treasure, stump, farm, heal,
+                                               level, why, marble);
            });
-    Listen(Worker_Group_Hover::onRequestBubbleTap, [this](const std::string& type, const std::string& contents, int, int) {
-        Worker_Group_Hover_onRequestBubbleTap(type, contents);
-    });
+    Listen(Worker_Group_Hover::onRequestBubbleTap,
+           [this](const std::string& type, const std::string& contents, int, int) {
+               Worker_Group_Hover_onRequestBubbleTap(type, contents);
+           });
     Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
-    Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel, [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
-    Listen(Tutorial_Progress::onShowActionTutorialInPanel, [this] { Tutorial_onShowActionTutorialInPanel(); });
+    Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel,
+           [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
+    Listen(Tutorial_Progress::onShowActionTutorialInPanel,
+           [this] { Tutorial_onShowActionTutorialInPanel(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
     Listen(Deck_Step_Runner::onInitialize, [this](Deck_Step_Runner* r) { Deck_Step_Runner_onInitialize(r); });
     lastWorkerCount = -1;
@@ -79,9 +85,13 @@ void Request_Panel::SetUp() {
 }
 
 // The subscriptions end with the component (Listen unsubscribes on destruction).
-void Request_Panel::TearDown() { Base_Panel::TearDown(); }
+void Request_Panel::TearDown() {
+    Base_Panel::TearDown();
+}
 
-void Request_Panel::Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner) { deck_Step_Runner = runner; }
+void Request_Panel::Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner) {
+    deck_Step_Runner = runner;
+}
 
 bool Request_Panel::IsAutomatic() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
@@ -114,13 +124,15 @@ void Request_Panel::SetImages(const Images& images, const Sprite& sprite) {
 
 // --- opening a worker group's request ---
 
-void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group, Worker_Group_Hover* hover,
-                                                    const Deck_Step& dealt, int dealtTier, bool birth, bool treasure,
-                                                    bool cleanUpStump, int dealtFarmTier, bool healing, int level,
-                                                    const std::string& blockingHint, bool marble) {
+void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group,
+                                                    Worker_Group_Hover* hover, const Deck_Step& dealt,
+                                                    int dealtTier, bool birth, bool treasure,
+                                                    bool cleanUpStump, int dealtFarmTier, bool healing,
+                                                    int level, const std::string& blockingHint, bool marble) {
     isFromAutoOrder = isAutoTap;
     worker_Group = group;
     worker_Group_Hover = hover;
+    worker_Group_Ads = group ? group->entity().GetComponent<Worker_Group_Ads>() : nullptr;
     step = dealt;
     tier = dealtTier;
     isGaveABirth = birth;
@@ -158,21 +170,28 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
     }
     const bool unseen = IsAutomatic() || step.isPanelSkip;
     if (!unseen) ShowPanel(1);  // "key" 0
-    if (isHealing) ShowHealingPanel();
-    else if (isGaveABirth) ShowBirthPanel();
-    else ShowActionPanel();
+    if (isHealing)
+        ShowHealingPanel();
+    else if (isGaveABirth)
+        ShowBirthPanel();
+    else
+        ShowActionPanel();
     if (unseen) DecideUnseen();
 }
 
 void Request_Panel::DecideUnseen() {
     if (isHealing) {
-        if (!IsActive(objHealingYesNotEnough) || IsActive(objHealingYesFree)) OnHealingYesBtnTap();
-        else OnHealingNoBtnTap();
+        if (!IsActive(objHealingYesNotEnough) || IsActive(objHealingYesFree))
+            OnHealingYesBtnTap();
+        else
+            OnHealingNoBtnTap();
         return;
     }
     if (isGaveABirth) {
-        if (!IsActive(objBirthYesNotEnough) || IsActive(objBirthYesFree)) OnBirthYesBtnTap();
-        else OnBirthNoBtnTap();
+        if (!IsActive(objBirthYesNotEnough) || IsActive(objBirthYesFree))
+            OnBirthYesBtnTap();
+        else
+            OnBirthNoBtnTap();
         return;
     }
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
@@ -181,8 +200,10 @@ void Request_Panel::DecideUnseen() {
     const Stamina_List::Data* tierData = worker_Group ? worker_Group->staminaData : nullptr;
     const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) &&
                           (IsActive(objOutOfStamina) || (tierData && tierData->isRequestForceRest));
-    if (notEnough || tooTired) DeclineAction(false);
-    else OnActionYesBtnTap();
+    if (notEnough || tooTired)
+        DeclineAction(false);
+    else
+        OnActionYesBtnTap();
 }
 
 // --- parsing by kind ---
@@ -209,8 +230,8 @@ void Request_Panel::ParseHealingData() {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
         const Worker_Data* data = db ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
-        const std::string line = "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) + "</color> " +
-                                 (data ? data->title : std::string());
+        const std::string line = "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) +
+                                 "</color> " + (data ? data->title : std::string());
         for (const eng::Ref<eng::Text>& t : txtRestingWorkerCount)
             if (t) t->text = line;
         const Worker_Group_Type type = worker_Group->worker_Group_Type;
@@ -242,13 +263,15 @@ void Request_Panel::OnCopyWorkersFromGroup() {
         Worker_Group_Type::Hunter,  Worker_Group_Type::Miner,  Worker_Group_Type::Woodcutter};
     const auto it = std::find(kIllustrated.begin(), kIllustrated.end(), worker_Group->worker_Group_Type);
     const auto index = static_cast<std::size_t>(it - kIllustrated.begin());
-    if (it != kIllustrated.end() && index < objsClassIllustration.size()) SetActive(objsClassIllustration[index], true);
+    if (it != kIllustrated.end() && index < objsClassIllustration.size())
+        SetActive(objsClassIllustration[index], true);
 }
 
 void Request_Panel::OnSetWorkerGroupIcon() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
-    const Worker_Data* data = db && worker_Group ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
+    const Worker_Data* data =
+        db && worker_Group ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
     SetImages(imgActionClass, data ? data->icon : Sprite());
 }
 
@@ -283,7 +306,8 @@ void Request_Panel::Tutorial_onTutorialDone() {
 }
 
 void Request_Panel::ToggleTutorialActionHint(bool isOn) {
-    if (objTutorialExplorerHint && objTutorialExplorerHint->activeSelf() != isOn) objTutorialExplorerHint->SetActive(isOn);
+    if (objTutorialExplorerHint && objTutorialExplorerHint->activeSelf() != isOn)
+        objTutorialExplorerHint->SetActive(isOn);
     if (!isOn && Tutorial_Progress::isTutorialWorkerOn.get()) {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         const Save* save = holder ? holder->m_Save() : nullptr;
@@ -307,15 +331,25 @@ void Request_Panel::ShowOnly(const eng::Ref<eng::Entity>& root) {
     SetActive(root, true);
 }
 
-void Request_Panel::ShowActionPanel() { ShowOnly(objActionPanel); }
+void Request_Panel::ShowActionPanel() {
+    ShowOnly(objActionPanel);
+}
 
-void Request_Panel::ShowBirthPanel() { ShowOnly(objBirthPanel); }
+void Request_Panel::ShowBirthPanel() {
+    ShowOnly(objBirthPanel);
+}
 
-void Request_Panel::ShowHealingPanel() { ShowOnly(objHealingPanel); }
+void Request_Panel::ShowHealingPanel() {
+    ShowOnly(objHealingPanel);
+}
 
-void Request_Panel::ShowNewWorkerPanel() { ShowOnly(objNewWorkerPanel); }
+void Request_Panel::ShowNewWorkerPanel() {
+    ShowOnly(objNewWorkerPanel);
+}
 
-void Request_Panel::ShowExplorerPanel() { ShowOnly(objExplorerPanel); }
+void Request_Panel::ShowExplorerPanel() {
+    ShowOnly(objExplorerPanel);
+}
 
 // --- show and hide ---
 
@@ -329,6 +363,13 @@ void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {
     ToggleTutorialActionHint(false);
     if (worker_Group && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
         onRewardedRequestNo.Invoke(lastRequest_workerType, lastRequest_requestContents, 0, 0);
+}
+
+void Request_Panel::OnUpdate() {
+    const Worker_Group_Ads* ads = worker_Group_Ads.get();
+    if (!ads || !ads->isAdsUsable || ads->adsTimeOut <= 0 || !IsShow()) return;
+    for (const eng::Ref<eng::Image>& image : imgRewardedRequestFillAmount)
+        if (image) image->SetFillAmount(ads->GetFillAmount());
 }
 
 void Request_Panel::OnHidePanelCompleteAnimation() {

@@ -35,6 +35,7 @@ namespace game {
 class Worker;
 class Worker_Group;
 class Worker_Group_Hover;
+class Worker_Group_Ads;
 class Deck_Step_Runner;
 class Dungeon_Base;
 class Object_Resources;
@@ -43,7 +44,7 @@ struct Save_Data;
 struct GameSettingData;
 
 class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng::Singleton<Request_Panel> {
-public:
+  public:
     using Deck_Step = Deck_Data::Data::Step;
     using Cost = Deck_Data::Data::Step::Cost;
     using Texts = std::vector<eng::Ref<eng::Text>>;
@@ -184,15 +185,18 @@ public:
     void TearDown() override;
     void SetUp() override;
     void ShowPanel(int sfxType = 0) override;
-    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = kHideSeconds,
-                   bool isNotSendEvent = false) override;
+    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false,
+                   float timer = kHideSeconds, bool isNotSendEvent = false) override;
     void OnHidePanelCompleteAnimation() override;
+    // While the panel shows a group's rewarded request, its fill follows the time left.
+    void OnUpdate() override;
 
     // --- opening a worker group's request and its kinds (request_panel.cpp) ---
     void Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* worker_Group,
-                                         Worker_Group_Hover* worker_Group_Hover, const Deck_Step& step, int tier,
-                                         bool isGaveABirth, bool isTreasureHole, bool isCleanUpStump, int farmTier,
-                                         bool isHealing, int beastLv, const std::string& hint, bool isMarble);
+                                         Worker_Group_Hover* worker_Group_Hover, const Deck_Step& step,
+                                         int tier, bool isGaveABirth, bool isTreasureHole,
+                                         bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,
+                                         const std::string& hint, bool isMarble);
     void ParseData();
     void ParseHealingData();
     void ParseBirthData();
@@ -207,7 +211,8 @@ public:
     void ToggleTutorialActionHint(bool isOn);
 
     // --- heard events (request_panel.cpp) ---
-    void Worker_Group_Hover_onRequestBubbleTap(const std::string& workerType, const std::string& requestContents);
+    void Worker_Group_Hover_onRequestBubbleTap(const std::string& workerType,
+                                               const std::string& requestContents);
     void Worker_Group_Ads_onTimeOut(Worker_Group* group);
     void Tutorial_onShowNewWorkerTutorialInPanel();
     void Tutorial_onShowActionTutorialInPanel();
@@ -245,14 +250,16 @@ public:
     // Automatic ordering is on and the request came from an automatic tap: decided unseen.
     bool IsAutomatic();
 
-protected:
+  protected:
     // Every image of the list shows the atlas sprite (none for an empty or unknown key).
     void SetImages(const Images& images, const Sprite& sprite);
     Save* m_Save();
     Save_Data* WorldData();
     const GameSettingData* Settings();
 
-private:
+  private:
+    eng::Ref<Worker_Group_Ads> worker_Group_Ads;  // the current group's, kept at the opening
+
     // The decision of an automatic tap or of a step that skips the panel, made from the Yes
     // forms the cost check switched.
     void DecideUnseen();

@@ -3,15 +3,15 @@
 // the rewarded request accepted without payment.
 #include <algorithm>
 
+#include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/game_settings.h"
+#include "game/foundation/tutorial_progress.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
-#include "game/foundation/tutorial_progress.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
 #include "game/units/idle_position.h"
@@ -30,9 +30,12 @@ constexpr float kUpgradeShare = 0.5f;  // an upgrade takes half the building's t
 
 float DecorationMultiplier(const GameSettingData& s, Object_Resources_Data::ObjectSize size) {
     switch (size) {
-        case Object_Resources_Data::ObjectSize::Medium: return s.mediumBuildingTimeCostMultiplier;
-        case Object_Resources_Data::ObjectSize::Large: return s.largeBuildingTimeCostMultiplier;
-        default: return s.smallBuildingTimeCostMultiplier;
+        case Object_Resources_Data::ObjectSize::Medium:
+            return s.mediumBuildingTimeCostMultiplier;
+        case Object_Resources_Data::ObjectSize::Large:
+            return s.largeBuildingTimeCostMultiplier;
+        default:
+            return s.smallBuildingTimeCostMultiplier;
     }
 }
 
@@ -41,7 +44,8 @@ float DecorationMultiplier(const GameSettingData& s, Object_Resources_Data::Obje
 // --- shared steps ---
 
 void Request_Panel::BlockTaps() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+        blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
 }
 
 void Request_Panel::HideWithKey(int key) {
@@ -69,13 +73,17 @@ void Request_Panel::ReleaseGroup() {
     if (!group) return;
     group->isUsingRequestPanel = false;
     Idle_Position* idle = Idle_Position::Get();
-    if (idle && idle->IsTemporaryIdlePositionHad(group)) group->GoOutToTemporaryIdlePosition();
-    else group->CheckIsReadyToOrder(false, false);
+    if (idle && idle->IsTemporaryIdlePositionHad(group))
+        group->GoOutToTemporaryIdlePosition();
+    else
+        group->CheckIsReadyToOrder(false, false);
 }
 
 // --- declines ---
 
-void Request_Panel::OnActionNoBtnTap() { DeclineAction(true); }
+void Request_Panel::OnActionNoBtnTap() {
+    DeclineAction(true);
+}
 
 // The first tutorial's request cannot be refused by the player; an automatic decision is not
 // the player's and always goes through, so its group never stays marked as using the panel.
@@ -100,8 +108,10 @@ void Request_Panel::OnBirthNoBtnTap() {
 void Request_Panel::DeclineSteps(bool isNewcomerSound) {
     BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) {
-        if (isNewcomerSound) sfx->PlayNewWorkerDecline();
-        else sfx->PlayRequestDecline();
+        if (isNewcomerSound)
+            sfx->PlayNewWorkerDecline();
+        else
+            sfx->PlayRequestDecline();
     }
     RaiseDecision(onRequestPanelDecline);
     HideWithKey(kKeyDeclined);
@@ -117,11 +127,12 @@ void Request_Panel::OnActionYesBtnTap() {
     const Save* save = m_Save();
     const Save_Data* world = WorldData();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    isHangForStaminaChange = group && !group->IsCurrentBirthingOrHealing() &&
-                             group->worker_Group_Type != Worker_Group_Type::Explorer && !group->isHealingStamina &&
-                             world && world->freeStaminaRequest <= 0 && save &&
-                             Unlock_List::IsUnlocked(save->unlockedFeatures, holder ? holder->m_UnlockList() : nullptr,
-                                                     Unlock_List::Unlock_Type::stamina);
+    isHangForStaminaChange =
+        group && !group->IsCurrentBirthingOrHealing() &&
+        group->worker_Group_Type != Worker_Group_Type::Explorer && !group->isHealingStamina && world &&
+        world->freeStaminaRequest <= 0 && save &&
+        Unlock_List::IsUnlocked(save->unlockedFeatures, holder ? holder->m_UnlockList() : nullptr,
+                                Unlock_List::Unlock_Type::stamina);
     if (isFromAutoOrder) isHangForStaminaChange = false;
     if (!isHangForStaminaChange) OnActionYesBtnTap2();
     Cut_In_Action_Yes_onActionYesCutInEnd();
@@ -134,7 +145,8 @@ void Request_Panel::OnActionYesBtnTap2() {
     group->ReturnIdlePosition();
     Camera_Follow_Target* camera = Camera_Follow_Target::Get();
     if (!camera) return;
-    if (Base_Object* first = group->m_FirstWorkers()) camera->LerpToAndFollowTarget(&first->entity(), true, false);
+    if (Base_Object* first = group->m_FirstWorkers())
+        camera->LerpToAndFollowTarget(&first->entity(), true, false);
     camera->OnRequestToFollowReduce();
 }
 
@@ -144,15 +156,21 @@ void Request_Panel::CountAccept() {
     HideWithKey(kKeyAccepted);
 }
 
-void Request_Panel::OnHealingYesBtnTap() { AcceptInHouses(false); }
+void Request_Panel::OnHealingYesBtnTap() {
+    AcceptInHouses(false);
+}
 
-void Request_Panel::OnBirthYesBtnTap() { AcceptInHouses(true); }
+void Request_Panel::OnBirthYesBtnTap() {
+    AcceptInHouses(true);
+}
 
 void Request_Panel::AcceptInHouses(bool isNewcomerSound) {
     BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) {
-        if (isNewcomerSound) sfx->PlayNewWorkerAccept();
-        else sfx->PlayRequestAccept();
+        if (isNewcomerSound)
+            sfx->PlayNewWorkerAccept();
+        else
+            sfx->PlayRequestAccept();
     }
     CountAccept();
     if (worker_Group) worker_Group->ReturnIdlePosition();
@@ -199,11 +217,14 @@ void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
                 }
             }
             if (priorityResource)
-                if (auto* detector = priorityResource->entity().GetComponent<Object_Resources_Clean_Detector>())
+                if (auto* detector =
+                        priorityResource->entity().GetComponent<Object_Resources_Clean_Detector>())
                     detector->isMarked = true;
         }
-        if (isHealing) onHealing.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
-        else if (isGaveABirth) onGaveABirth.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
+        if (isHealing)
+            onHealing.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
+        else if (isGaveABirth)
+            onGaveABirth.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
         else
             onOrderOnResources.Invoke(group, holdingResources, isUpgrading, isCleaning, tier, farmTier, false,
                                       isAutomaticAfterClean, object_Resources_After_Clean_Up);
@@ -235,13 +256,19 @@ void Request_Panel::StartConstruction(Object_Resources& target) {
         const int cost = holder->GetBuilderActionCost(
             currentBuildIndex, builderTarget ? builderTarget->m_ObjectResourcesData() : nullptr);
         const Object_Resources_Data* data = target.m_ObjectResourcesData();
-        if (target.entity().GetComponent<Object_Resources_Invisible_Built>()) ++steps.farmBuiltCount;
-        else if (target.IsDecoration()) ++steps.decorationBuiltCount;
-        else ++steps.houseBuiltCount;
-        if (target.IsDecoration() && data && settings) time *= DecorationMultiplier(*settings, data->objectSize);
-        const bool inOrder = currentBuildIndex >= 0 && static_cast<std::size_t>(currentBuildIndex) < order->datas.size();
-        world->building_Inventory.StoreBuildingCost(target.m_UID(), "wood", static_cast<float>(cost), time,
-                                                    inOrder ? order->datas[static_cast<std::size_t>(currentBuildIndex)].id : 0);
+        if (target.entity().GetComponent<Object_Resources_Invisible_Built>())
+            ++steps.farmBuiltCount;
+        else if (target.IsDecoration())
+            ++steps.decorationBuiltCount;
+        else
+            ++steps.houseBuiltCount;
+        if (target.IsDecoration() && data && settings)
+            time *= DecorationMultiplier(*settings, data->objectSize);
+        const bool inOrder =
+            currentBuildIndex >= 0 && static_cast<std::size_t>(currentBuildIndex) < order->datas.size();
+        world->building_Inventory.StoreBuildingCost(
+            target.m_UID(), "wood", static_cast<float>(cost), time,
+            inOrder ? order->datas[static_cast<std::size_t>(currentBuildIndex)].id : 0);
     }
     built->SetupTimer(time, full);
 }

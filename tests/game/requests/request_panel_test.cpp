@@ -2,6 +2,8 @@
 // with the count before it rises, then the order event of its kind, and frees the group; a
 // decline frees it with no order; the first tutorial's request cannot be refused by the player,
 // yet an automatic decision never leaves the group marked as using the panel.
+#include "game/requests/request_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_progress.h"
 #include "game/requests/build_requests.h"
-#include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
 #include "tests/support/unit_fixture.h"
 
@@ -20,34 +21,38 @@ using testing_support::Unit_Fixture;
 namespace {
 
 class RequestPanelTest : public Unit_Fixture {
-protected:
+  protected:
     void SetUp() override {
         Unit_Fixture::SetUp();
         eng::Entity& root = world().CreateEntity("Request_Panel");
         eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(Base_Panel::Objects{{&window}, {}, nullptr},
-                                                  [&](Request_Panel& p) {
-                                                      p.objActionPanel = &world().CreateEntity("Action", &window.transform());
-                                                  });
+        panel = &root.AddComponent<Request_Panel>(
+            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
+                p.objActionPanel = &world().CreateEntity("Action", &window.transform());
+            });
         wg = &CreateWorkerGroupObject(world());
         wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
         Worker& w = MakeWorker({1, 0, 1}, Worker_Group_Type::Woodcutter, wg);
         wg->AddWorkerToGroup(w);
-        Request_Panel::onRequestPanelAccept.Add([this](const std::string&, const std::string&, int order, int) {
-            events.push_back("accept " + std::to_string(order));
-        });
-        Request_Panel::onRequestPanelDecline.Add([this](const std::string&, const std::string&, int order, int) {
-            events.push_back("decline " + std::to_string(order));
-        });
-        Request_Panel::onOrderOnResources.Add([this](Worker_Group_Base*, const Resource_List& r, bool, bool, int, int,
-                                                     bool, bool, const Resource_List&) {
-            events.push_back("resources " + std::to_string(r.size()));
-        });
-        Request_Panel::onOrderOnBeasts.Add([this](Worker_Group_Base*, const Beast_List&) { events.push_back("beasts"); });
-        Request_Panel::onHealing.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool, bool,
+        Request_Panel::onRequestPanelAccept.Add(
+            [this](const std::string&, const std::string&, int order, int) {
+                events.push_back("accept " + std::to_string(order));
+            });
+        Request_Panel::onRequestPanelDecline.Add(
+            [this](const std::string&, const std::string&, int order, int) {
+                events.push_back("decline " + std::to_string(order));
+            });
+        Request_Panel::onOrderOnResources.Add(
+            [this](Worker_Group_Base*, const Resource_List& r, bool, bool, int, int, bool, bool,
+                   const Resource_List&) { events.push_back("resources " + std::to_string(r.size())); });
+        Request_Panel::onOrderOnBeasts.Add(
+            [this](Worker_Group_Base*, const Beast_List&) { events.push_back("beasts"); });
+        Request_Panel::onHealing.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int,
+                                            bool, bool,
                                             const Resource_List&) { events.push_back("healing"); });
-        Request_Panel::onGaveABirth.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool,
-                                               bool, const Resource_List&) { events.push_back("birth"); });
+        Request_Panel::onGaveABirth.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int,
+                                               bool, bool,
+                                               const Resource_List&) { events.push_back("birth"); });
     }
     // The panel holds wg's request for the first tree, as an opening would leave it.
     void HoldTreeRequest() {
@@ -94,9 +99,12 @@ TEST_F(RequestPanelTest, EachKindOfAcceptRaisesItsOwnOrderEvent) {
         HoldTreeRequest();
         panel->isHealing = c.healing;
         panel->isGaveABirth = c.birth;
-        if (c.accept == 0) panel->OnActionYesBtnTap();
-        else if (c.accept == 1) panel->OnHealingYesBtnTap();
-        else panel->OnBirthYesBtnTap();
+        if (c.accept == 0)
+            panel->OnActionYesBtnTap();
+        else if (c.accept == 1)
+            panel->OnHealingYesBtnTap();
+        else
+            panel->OnBirthYesBtnTap();
         ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(events[1], c.order);
         EXPECT_FALSE(wg->isUsingRequestPanel);
