@@ -29,7 +29,7 @@ using T = Worker_Group_Type;
 namespace {
 
 class PanelTargetsTest : public king_test::King_Fixture {
-public:
+  public:
     using Map_Fixture::data;
     using Unit_Fixture::nodes;
     using Unit_Fixture::Tuning;
@@ -38,18 +38,22 @@ public:
         King_Fixture::SetUp();
         eng::Entity& root = world().CreateEntity("Request_Panel");
         eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
-            auto object = [&](const char* name) { return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform())); };
-            auto text = [&](const char* name) {
-                return eng::Ref<eng::Text>(&world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
-            };
-            p.objActionYesEnough = object("ActionYesEnough");
-            p.objActionYesNotEnough = object("ActionYesNotEnough");
-            p.objActionYesFree = object("ActionYesFree");
-            p.objNewWorkerYesFree = object("NewWorkerYesFree");
-            p.txtCosts = {text("Cost")};
-            p.txtsRequestReward = {text("Sentence")};
-        });
+        panel = &root.AddComponent<Request_Panel>(
+            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
+                auto object = [&](const char* name) {
+                    return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform()));
+                };
+                auto text = [&](const char* name) {
+                    return eng::Ref<eng::Text>(
+                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
+                };
+                p.objActionYesEnough = object("ActionYesEnough");
+                p.objActionYesNotEnough = object("ActionYesNotEnough");
+                p.objActionYesFree = object("ActionYesFree");
+                p.objNewWorkerYesFree = object("NewWorkerYesFree");
+                p.txtCosts = {text("Cost")};
+                p.txtsRequestReward = {text("Sentence")};
+            });
         data().build_Order_Inventory.datas.resize(holder->m_NewBuildingOrder()->datas.size());
     }
     // The panel holds g's dealt request, as the bubble's tap hands it over.
@@ -74,7 +78,8 @@ public:
     void Pending(Worker_Group& g, Object_Resources& site) {
         auto& land = world().CreateEntity("Need_More_Land").AddComponent<Need_More_Land>();
         Resource_Priority::isSorted = true;
-        land.needMoreLandRequestLists.push_back({eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
+        land.needMoreLandRequestLists.push_back(
+            {eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
     }
     std::vector<Object_Resources*> Targets() const {
         std::vector<Object_Resources*> out;
@@ -93,7 +98,8 @@ public:
 TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleNorBack) {
     Map_Copper_Gatherable::isMarbleGatherable = true;
     Object_Resources* rock = nodes[3];
-    Object_Resources* marble = AddMarker(Marker_Kind::Rock, {2, 0, 0}, "Rock_Lv1").Spawn();  // nearer the King
+    Object_Resources* marble =
+        AddMarker(Marker_Kind::Rock, {2, 0, 0}, "Rock_Lv1").Spawn();  // nearer the King
     marble->isCopper = true;
     struct Case {
         const char* name;
@@ -133,7 +139,8 @@ TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNot
         int perHunter, drops;
         std::size_t beasts;
     };
-    const Case cases[] = {{"one a hunter", 3, 3, 3}, {"share below the drops", 1, 3, 1}, {"drops nothing", 3, 0, 0}};
+    const Case cases[] = {
+        {"one a hunter", 3, 3, 3}, {"share below the drops", 1, 3, 1}, {"drops nothing", 3, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (Beast_Data& b : design->game_Database->beast_Data)
@@ -206,24 +213,30 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
         const char* shownCost;  // the cost text, "" when none was written
     };
     const Case cases[] = {
-        {"a construction under way", [](PanelTargetsTest& t, Worker_Group& g) {
+        {"a construction under way",
+         [](PanelTargetsTest& t, Worker_Group& g) {
              Object_Resources& site = t.Site({6, 0, 6}, true);
              t.data().building_Inventory.StoreBuildingCost(site.m_UID(), "wood", 10, 10, 1);
              t.data().building_Inventory.StoreBuiltTimer(site.m_UID(), 20);
              t.Pending(g, site);
-         }, T::Builder, ""},
-        {"an upgrade under way", [](PanelTargetsTest& t, Worker_Group& g) {
+         },
+         T::Builder, ""},
+        {"an upgrade under way",
+         [](PanelTargetsTest& t, Worker_Group& g) {
              Object_Resources& house = t.Site({6, 0, 6}, true);
              house.entity().AddComponent<Building_Upgrade>().tier = 0;
              t.data().building_Inventory.StoreBuildingCost(house.m_UID(), "wood", 10, 10, 1);
              t.data().building_Inventory.StoreUpgradeTimer(house.m_UID(), 20);
              g.upgradeTarget = &house;
              t.panel->tier = 0;
-         }, T::Builder, ""},
-        {"a harvester's clearing shows 1 food a worker", [](PanelTargetsTest& t, Worker_Group&) {
+         },
+         T::Builder, ""},
+        {"a harvester's clearing shows 1 food a worker",
+         [](PanelTargetsTest& t, Worker_Group&) {
              t.nodes[2]->damage = t.nodes[2]->maxHp;
              t.panel->isCleanUpStump = true;
-         }, T::Harvester, "2"},
+         },
+         T::Harvester, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,11 +304,14 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
     };
     const auto nothing = [](PanelTargetsTest&, Worker_Group&) {};
     const Case cases[] = {
-        {"woodcutter", T::Woodcutter, nothing, "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"woodcutter", T::Woodcutter, nothing,
+         "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"miner", T::Miner, nothing, "Dig up {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
-        {"harvester clearing", T::Harvester, [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
+        {"harvester clearing", T::Harvester,
+         [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
          "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>"},
-        {"farmer", T::Farmer, nothing, "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"farmer", T::Farmer, nothing,
+         "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"hunter without beasts", T::Hunter, nothing,
          "Hunt - to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"builder without target", T::Builder, nothing, ""},
@@ -331,7 +347,8 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
         panel->SetTextRequestReward(false);
         std::string want = c.sentence;
         const auto* first = panel->holdingResources.empty() ? nullptr : panel->holdingResources[0].get();
-        const auto* reward = db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
+        const auto* reward =
+            db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
         if (auto at = want.find("{0}"); at != std::string::npos)
             want.replace(at, 3, first ? first->m_ObjectResourcesData()->title : "-");
         if (auto at = want.find("{2}"); at != std::string::npos)
