@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
@@ -20,6 +21,7 @@
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
 #include "tests/game/units/king_fixture.h"
 
@@ -53,6 +55,12 @@ class PanelTargetsTest : public king_test::King_Fixture {
                 p.objNewWorkerYesFree = object("NewWorkerYesFree");
                 p.txtCosts = {text("Cost")};
                 p.txtsRequestReward = {text("Sentence")};
+                auto image = [&](const char* name) {
+                    return eng::Ref<eng::Image>(
+                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Image>());
+                };
+                p.imgTarget = {image("Target")};
+                p.imgRewardFromResource = {image("Reward")};
             });
         data().build_Order_Inventory.datas.resize(holder->m_NewBuildingOrder()->datas.size());
     }
@@ -291,6 +299,70 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     data().save_Workers.AddWorker(T::Woodcutter, false, "1", "Woodcutters");
     EXPECT_EQ(price(), 10) << "drawn anew for the new size";
     EXPECT_EQ(panel->costs[0].item, "food");
+}
+
+// --- icons ---
+
+// A builder's icons say what it raises: the building's tier for an upgrade, its kind and size for a
+// build.
+TEST_F(PanelTargetsTest, ABuildersIconsFollowTheBuildingAndItsTier) {
+    using Size = Object_Resources_Data::ObjectSize;
+    const Game_Database& db = *design->game_Database;
+    struct Case {
+        const char* name;
+        bool upgrade, farm, decoration;
+        int tier;
+        Size size;
+        Sprite target, reward;  // empty: the class's own
+    };
+    const Case cases[] = {
+        {"house to stone", true, false, false, 0, Size::Small, db.iconBuilderBuild.icon,
+         db.iconBuilderUpgradeToStoneHouse.icon},
+        {"house to marble", true, false, false, 1, Size::Small, db.iconBuilderBuildStone.icon,
+         db.iconBuilderUpgradeToMarbleHouse.icon},
+        {"farm to level 2", true, true, false, 0, Size::Small, db.iconBuilderBuildFarm.icon,
+         db.iconBuilderUpgradeFarmToLevel2.icon},
+        {"build a farm", false, true, false, 0, Size::Small, "", db.iconBuilderBuildFarm.icon},
+        {"build a house", false, false, false, 0, Size::Small, "", db.iconBuilderBuild.icon},
+        {"build a small decoration", false, false, true, 0, Size::Small, "",
+         db.iconBuilderBuildDecorationSmall.icon},
+        {"build a large decoration", false, false, true, 0, Size::Large, "", ""},
+    };
+    auto shown = [](const eng::Ref<eng::Image>& image) {
+        return image->sprite ? image->sprite->name : Sprite();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(T::Builder, 1);
+        Hold(g);
+        Object_Resources& building = Site({6, 0, 6}, true);
+        auto data = std::make_shared<Object_Resources_Data>(*building.m_ObjectResourcesData());
+        data->buildingsType = c.decoration ? Object_Resources_Data::BuildingsType::Decoration
+                                           : Object_Resources_Data::BuildingsType::Building;
+        data->objectSize = c.size;
+        keep.push_back(data);
+        building.m_ObjectResourcesData(data.get());
+        if (c.farm) building.entity().AddComponent<Object_Resources_Invisible_Built>();
+        building.entity().AddComponent<Building_Upgrade>().tier = c.tier;
+        panel->tier = -1;
+        if (c.upgrade) {
+            this->data().building_Inventory.StoreBuildingCost(building.m_UID(), "wood", 10, 10, 1);
+            g.upgradeTarget = &building;
+            panel->tier = c.tier;
+        } else {
+            g.buildTarget = &building;
+        }
+        panel->OnSetTargetResource();
+        EXPECT_EQ(panel->isUpgrading, c.upgrade);
+        panel->OnSetTargetIcon();
+        panel->OnSetReward();
+        const Sprite classTarget = db.GetTargetResourcesDataByWorkerGroupType(T::Builder, true, 0)
+                                       ->GetIcon(IconWeight::icon_20px, 0);
+        const Sprite classReward = db.GetTargetResourcesDataByWorkerGroupType(T::Builder, false, 0)
+                                       ->GetIcon(IconWeight::icon_20px, 0);
+        EXPECT_EQ(shown(panel->imgTarget[0]), c.target.empty() ? classTarget : c.target);
+        EXPECT_EQ(shown(panel->imgRewardFromResource[0]), c.reward.empty() ? classReward : c.reward);
+    }
 }
 
 // --- the sentence ---
