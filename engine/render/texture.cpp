@@ -28,7 +28,8 @@ std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat forma
 }
 
 bool Texture::ReleasePixels() {
-    if (!remake_ || version_ != 1 || late_.valid() || released_) return false;
+    if (!remake_ || version_ != 1 || released_) return false;
+    Arrive();  // a decode still under way is waited for, not left running
     released_ = true;
     std::vector<std::uint8_t>().swap(pixels_);
     return true;

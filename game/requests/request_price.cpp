@@ -33,7 +33,7 @@ const GameSettingData* SettingsOf(Scriptable_Object_Holder& holder) {
     return s ? &s->gameSettingData : nullptr;
 }
 
-Request_Price Priced(Request_Cost_Line line) {
+Request_Price Priced(Price_Line line) {
     Request_Price price;
     if (line.quantity > 0) price.shown = std::move(line);
     else price.isFree = true;  // a line of nothing is no line: the request is free
@@ -105,7 +105,7 @@ Request_Price RestPrice(Scriptable_Object_Holder& holder, const Request_Price_As
 
 }  // namespace
 
-Request_Cost_Line CostLine(const std::string& item, int quantity) {
+Price_Line CostLine(const std::string& item, int quantity) {
     return {item, quantity, Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(item)};
 }
 
@@ -191,7 +191,7 @@ Request_Price PriceOf(Scriptable_Object_Holder& holder, const Request_Price_Ask&
 }
 
 bool IsPriceCovered(const Save_Data& world, const Request_Price& price) {
-    const Request_Cost_Line* line = price.Charged();
+    const Price_Line* line = price.Charged();
     return !line || world.inventory.IsResourcesInStorageEnough(line->quantity, line->currency);
 }
 

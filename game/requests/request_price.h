@@ -37,16 +37,16 @@ struct Request_Price_Ask {
     float staminaLeft = 0;  // a resting group's stamina fill, 0 to 1
 };
 
-struct Request_Cost_Line {
+struct Price_Line {
     std::string item;  // the cost word: "food", "wood", "stone", "copper" or the design's word
     int quantity = 0;
     Currency_Type currency = Currency_Type::Food;
 };
 
 struct Request_Price {
-    std::optional<Request_Cost_Line> shown;  // what the cost text shows; none when nothing is priced
+    std::optional<Price_Line> shown;  // what the cost text shows; none when nothing is priced
     bool isFree = false;                     // nothing is charged although a price may show
-    const Request_Cost_Line* Charged() const { return shown && !isFree ? &*shown : nullptr; }
+    const Price_Line* Charged() const { return shown && !isFree ? &*shown : nullptr; }
     int ChargedQuantity() const { return Charged() ? Charged()->quantity : 0; }
 };
 
@@ -70,6 +70,6 @@ Site_Node* BuilderBuilding(const Request_Price_Ask& ask);
 // without a building).
 int BuildOrderIndexOf(Scriptable_Object_Holder& holder, const Site_Node* building, bool isMarkCheck);
 // A line of a design cost word; its currency read from the word.
-Request_Cost_Line CostLine(const std::string& item, int quantity);
+Price_Line CostLine(const std::string& item, int quantity);
 
 }  // namespace game

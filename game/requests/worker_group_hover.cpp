@@ -1,14 +1,7 @@
 #include "game/requests/worker_group_hover.h"
 
-#include <cmath>
-
-#include "game/foundation/currency_type_helper.h"
-#include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
-#include "game/foundation/stamina_list.h"
 #include "game/foundation/tutorial_progress.h"
-#include "game/foundation/worker_request.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
@@ -27,10 +20,6 @@ namespace game {
 Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleShow;
 Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleTap;
 Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
-
-Currency_Type Request_Cost_Line::Currency() const {
-    return Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(item);
-}
 
 void Worker_Group_Hover::OnCreate() {
     Listen(Deck_Step_Runner::onAction, [this](const Deck_Deal& d) { Deck_Step_Runner_onAction(d); });
@@ -163,111 +152,42 @@ bool Worker_Group_Hover::IsRed() const {
     return false;
 }
 
-// --- the analytics key ---
+// --- the kind and the price ---
+
+Save_Data* Worker_Group_Hover::WorldData() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    return save ? save->GetWorldData() : nullptr;
+}
+
+Request_Price_Ask Worker_Group_Hover::Ask() const {
+    Request_Price_Ask ask;
+    ask.step = &step;
+    ask.group = worker_Group.get();
+    ask.tier = tier;
+    ask.isCleanUpStump = isCleanUpStump;
+    ask.isHealing = isHealing;
+    ask.isResting = IsActive(objHoverRest);
+    ask.isGaveABirth = isGaveABirth;
+    ask.isRepair = isRepair;
+    ask.isMarble = isMarble;
+    ask.beastLv = beastLv;
+    return ask;
+}
 
 // A builder's upgrade and a rest report their own kinds: counted as hunts they would disagree
 // with the request the panel opens and charges.
-std::string Worker_Group_Hover::GetParam2() const {
-    if (IsActive(objHoverFood)) return isCleanUpStump ? "cleanStump" : "harvest";
-    if (IsActive(objHoverWood)) return "cutWood";
-    if (IsActive(objHoverFarmer)) return "farm";
-    if (IsActive(objHoverBuilder)) return isUpgrade ? "upgrade" : "build";
-    if (IsActive(objHoverStone)) return isMarble ? "mineMarble" : "mineStone";
-    if (isHealing) return "heal";
-    if (isGaveABirth) return "birth";
-    if (IsActive(objHoverRest)) return "rest";
-    if (IsActive(objHoverHunter) && beastLv == 99) return "fightBoss";
-    return "hunt";
-}
+std::string Worker_Group_Hover::GetParam2() { return AnalyticsKey(RequestKindOf(Ask(), WorldData())); }
 
-// --- the price ---
-
-// One line for the price, the tint and the rewarded request alike; it follows the panel's own
-// charge, so a bubble never shows as affordable what the panel then charges in another currency.
-Request_Cost_Line Worker_Group_Hover::GetCostLine() {
-    Worker_Group* group = worker_Group.get();
-    if (!group) return {};
-    if (isHealing) return HealOrRestCostLine();
-    if (step.deck_Action != Deck_Data::Deck_Action::Action) return {};
-    if (step.worker_Group_Type == Worker_Group_Type::Builder) return BuilderCostLine();
-    if (group->m_WorkerGroupType() == Worker_Group_Type::Harvester && isCleanUpStump) return {};
-    return ClassCostLine();
-}
-
-Request_Cost_Line Worker_Group_Hover::BuilderCostLine() {
-    Worker_Group* group = worker_Group.get();
+int Worker_Group_Hover::GetCost() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    Save_Data* world = save ? save->GetWorldData() : nullptr;
-    if (isRepair) return {"wood", kRepairCost};
-    if (!world || !holder) return {};
-    if (isUpgrade) {
-        Site_Node* target = group->upgradeTarget.get();
-        const Building_Inventory::Data* record = target ? world->building_Inventory.GetData(target->m_UID()) : nullptr;
-        if (!record || record->upgradeTimer > 0) return {};
-        const std::string item = tier == 0 ? "stone" : tier == 1 ? "copper" : record->currencyType;
-        return {item, static_cast<int>(std::ceil(record->cost * 0.5f))};
-    }
-    Site_Node* target = group->buildTarget.get();
-    const Object_Resources_Data* data = target ? target->m_ObjectResourcesData() : nullptr;
-    int index = 0;
-    if (world->build_Order_Inventory.IsAllOrderBuilt()) {
-        const New_Building_Order* order = holder->m_NewBuildingOrder();
-        index = order && !order->datas.empty() ? static_cast<int>(order->datas.size()) - 1 : 0;
-    } else {
-        Need_More_Land* land = Need_More_Land::Get();
-        Site_Node* site = target ? target : land ? land->RequestNeedMoreLand(group->m_FirstWorkers(), false) : nullptr;
-        const bool decor = site && site->IsDecoration();
-        const bool farm = site && !decor && site->m_ObjectResourcesInvisibleBuilt();
-        const bool house = site && !decor && !farm;
-        index = holder->GetCurrentBuildOrderIndex(decor, farm, house, false);
-    }
-    Request_Cost_Line line{"wood", holder->GetBuilderActionCost(index, data)};
-    if (!target) return line;
-    line.item = target->m_DecorationType() == Site_Node::DecorationType::Stone    ? "stone"
-                : target->m_DecorationType() == Site_Node::DecorationType::Copper ? "copper"
-                                                                                   : "wood";
-    const Building_Inventory::Data* record = world->building_Inventory.GetData(target->m_UID());
-    if (record && record->builtTimer > 0) line.quantity = 0;  // already paid
-    return line;
-}
-
-Request_Cost_Line Worker_Group_Hover::ClassCostLine() {
-    Worker_Group* group = worker_Group.get();
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Worker_Request* table = holder ? holder->m_WorkerRequest() : nullptr;
-    const Worker_Request::Data* row = table ? table->GetData(group->m_WorkerGroupType()) : nullptr;
-    if (!row) return {};
-    King* king = King::Get();
-    const float discovery = king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
-    int amount = static_cast<int>(std::floor(row->initialCost * std::pow(row->baseFloor + discovery, row->basePow)));
-    if (row->isUseWorkerAmount) amount *= group->WorkerCount();
-    return {row->costType, amount};
-}
-
-Request_Cost_Line Worker_Group_Hover::HealOrRestCostLine() {
-    Worker_Group* group = worker_Group.get();
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
-    if (!settings) return {};
-    const GameSettingData& s = settings->gameSettingData;
-    if (group->isHealingStamina) {
-        // The stamina fill of a dynamic rest price comes with the stamina record.
-        const Stamina_List* stamina = holder->m_StaminaList();
-        return {"Food", stamina ? stamina->restCostPerWorker * group->WorkerCount() : 0};
-    }
-    const int count = s.isUseWorkerCountInGroupForHealCost ? group->GetHurtCount() : 1;
-    return {"Food", s.healingFoodCost * count};
+    return holder && worker_Group ? PriceOf(*holder, Ask()).ChargedQuantity() : 0;
 }
 
 bool Worker_Group_Hover::IsCostEnough() {
-    if (worker_Group && worker_Group->m_WorkerGroupType() == Worker_Group_Type::Harvester && isCleanUpStump) return true;
-    const Request_Cost_Line line = GetCostLine();
-    if (line.item.empty()) return true;
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    Save_Data* world = save ? save->GetWorldData() : nullptr;
-    return !world || world->inventory.IsResourcesInStorageEnough(line.quantity, line.Currency());
+    Save_Data* world = WorldData();
+    return !holder || !world || !worker_Group || IsPriceCovered(*world, PriceOf(*holder, Ask()));
 }
 
 // --- opening the request ---
@@ -275,9 +195,7 @@ bool Worker_Group_Hover::IsCostEnough() {
 void Worker_Group_Hover::OnTap(bool isAutoTap) {
     Worker_Group* group = worker_Group.get();
     if (!group) return;
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    if (Save_Data* world = save ? save->GetWorldData() : nullptr) world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
+    if (Save_Data* world = WorldData()) world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
     if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
     Action_Positions* place = group->m_KingIdlePositions();
     if (place && place->m_IsTemporary()) return;

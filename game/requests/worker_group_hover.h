@@ -15,6 +15,7 @@
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/requests/request_price.h"
 
 namespace game {
 
@@ -22,13 +23,7 @@ class Worker_Group;
 class Worker_Group_Base;
 class Object_Resources;
 struct Deck_Deal;
-
-// One priced line of a request: the design cost word and the amount.
-struct Request_Cost_Line {
-    std::string item;  // "wood", "stone", "copper", "Food"...; empty when the request is free
-    int quantity = 0;
-    Currency_Type Currency() const;
-};
+struct Save_Data;
 
 class Worker_Group_Hover : public eng::Component, public Holder_Access {
 public:
@@ -47,7 +42,6 @@ public:
 
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
     static constexpr const char* kNeedMoreLand = "Need more land!";
-    static constexpr int kRepairCost = 10;
     static constexpr int kLastTutorialLockedStep = 2;  // the first tutorial's steps that lock the bubble
     static constexpr float kHintAbove = 3;             // the tutorial hint sits this far up the screen
 
@@ -96,11 +90,12 @@ public:
 
     bool IsBubbleEnable() const;
     bool IsHealOrRestOrPregnantBubbleUsing() const;
+    // The request as the shared pricing reads it: one kind and one price for the tint, the
+    // rewarded request, the analytics key and the panel's charge.
+    Request_Price_Ask Ask() const;
     // The analytics key of the request.
-    std::string GetParam2() const;
-    // The request's price line, as the bubble's tint and the rewarded request read it.
-    Request_Cost_Line GetCostLine();
-    int GetCost() { return GetCostLine().quantity; }
+    std::string GetParam2();
+    int GetCost();
     bool IsCostEnough();
 
 private:
@@ -112,9 +107,7 @@ private:
     void RaiseBubbleEvent(const OnRequestBubblePopUp& event);
     // Clears the hint and makes the group deal again; force deals although the bubble shows.
     void AskAgain(bool isForce, bool isHide);
-    Request_Cost_Line BuilderCostLine();
-    Request_Cost_Line ClassCostLine();
-    Request_Cost_Line HealOrRestCostLine();
+    Save_Data* WorldData();
 
     void Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped);
     void Worker_onWorkerTap(Worker_Group_Base* group);

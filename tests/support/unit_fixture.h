@@ -16,6 +16,8 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/entity.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/worker_group.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/object_plate.h"
@@ -73,6 +75,17 @@ protected:
         const game::Worker_Data* data = design->game_Database->GetWorkerByType(type);
         w.Initialize(data, type, Tuning().workerBaseSpeed, workFor, false);
         return w;
+    }
+    // A real group of the class with members workers at the King's place, uids "WORKER_0"...
+    game::Worker_Group& MakeGroup(game::Worker_Group_Type type, int members = 1) {
+        game::Worker_Group& g = game::CreateWorkerGroupObject(world());
+        g.worker_Group_Type = type;
+        for (int i = 0; i < members; ++i) {
+            game::Worker& w = MakeWorker({0, 0, 0}, type, &g);
+            w.m_SaveData().uid = "WORKER_" + std::to_string(i);
+            g.AddWorkerToGroup(w);
+        }
+        return g;
     }
     // The stand-in group the workers work for; it decides nothing.
     game::Worker_Group_Base& Group() {

@@ -65,13 +65,13 @@ bool SdlTextureCache::Upload(Texture& source, Entry& entry) {
     }
     // An RGBA source is read where it stands: the atlas is megabytes.
     const std::vector<std::uint8_t> converted = rgba ? std::vector<std::uint8_t>() : AlphaToRgba(source);
-    const std::uint8_t* pixels = rgba ? source.pixels().data() : converted.data();
     const int w = source.width(), h = source.height();
+    const bool large = rgba && w >= kLevelsFromSize && h >= kLevelsFromSize;
+    const std::uint8_t* pixels = rgba ? source.pixels().data() : converted.data();
     entry.levels.clear();
     SdlTexturePtr full = Create(w, h, source.name());
     if (!full) return false;
     entry.levels.push_back(std::move(full));
-    const bool large = rgba && w >= kLevelsFromSize && h >= kLevelsFromSize;
     if (!large) {
         SDL_UpdateTexture(entry.levels[0].get(), nullptr, pixels, w * 4);
         return true;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/render/png.h"
+#include "support/temp_data_folder.h"
 
 using namespace eng;
 
@@ -72,4 +73,32 @@ TEST(PngTest, DamagedBytesAreReportedNotDecoded) {
             EXPECT_FALSE(r.error.empty());
         }
     }
+}
+
+// A texture read from a file may let its pixels go (the desktop holds the atlas on the GPU) and
+// reads them back from the file when asked; one changed since, or made in memory, keeps them.
+TEST(PngTest, AFileTextureLetsItsPixelsGoAndReadsThemBack) {
+    testing_support::TempDataFolder folder;
+    const Texture original = Gradient(PixelFormat::RGBA8);
+    ASSERT_TRUE(folder.files().WriteBytes("/picture.png", EncodePng(original)));
+    ImageResult later = LoadPngFileLater(folder.files().PathOf("/picture.png"));
+    ASSERT_TRUE(later.ok()) << later.error;
+    Texture& t = *later.texture;
+    EXPECT_TRUE(t.ReleasePixels());  // waits for the decode under way first
+    EXPECT_TRUE(t.pixelsReleased());
+    EXPECT_FALSE(t.ReleasePixels());
+    EXPECT_EQ(t.pixels(), original.pixels());
+    EXPECT_FALSE(t.pixelsReleased());
+    EXPECT_EQ(t.version(), 1u);
+
+    EXPECT_TRUE(t.ReleasePixels());
+    t.SetPixel(0, 0, {1, 1, 1, 1});  // read back, then changed
+    t.MarkChanged();
+    EXPECT_FALSE(t.ReleasePixels());
+    EXPECT_FLOAT_EQ(t.GetAlpha(0, 0), 1.0f);
+    EXPECT_EQ(t.GetPixel(1, 0), original.GetPixel(1, 0));
+
+    Texture made = Gradient(PixelFormat::RGBA8);
+    EXPECT_FALSE(made.ReleasePixels());
+    EXPECT_EQ(made.pixels(), original.pixels());
 }

@@ -108,16 +108,6 @@ protected:
             instants.push_back(instant);
         });
     }
-    Worker_Group& MakeGroup(T type, int members = 1) {
-        Worker_Group& g = CreateWorkerGroupObject(world());
-        g.worker_Group_Type = type;
-        for (int i = 0; i < members; ++i) {
-            Worker& w = MakeWorker({0, 0, 0}, type, &g);
-            w.m_SaveData().uid = "WORKER_" + std::to_string(i);
-            g.AddWorkerToGroup(w);
-        }
-        return g;
-    }
     void DeckReady() { deck->m_PlayingDeck = steps.steps; }
     void Ready(Worker_Group_Base& g) { Worker_Group_Base::onReadyToOrder.Invoke(&g, false); }
 

@@ -1,0 +1,343 @@
+// The request panel's parse of a group's request on the King's small world: the targets each kind
+// takes (stone never marble and back, a builder's clearing and its fallback, a site whose land is not
+// clean, the hunt's beasts), the cost lines and free forms (work already paid, a harvester's free
+// clearing that still shows its price, a newcomer's price kept while the village keeps its size) and
+// the sentence each class reads.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/neighbour_design.h"
+#include "game/foundation/save.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "game/world/building_upgrade.h"
+#include "game/world/map_copper_gatherable.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/resource_priority.h"
+#include "tests/game/units/king_fixture.h"
+
+using namespace game;
+using T = Worker_Group_Type;
+
+namespace {
+
+class PanelTargetsTest : public king_test::King_Fixture {
+public:
+    using Map_Fixture::data;
+    using Unit_Fixture::nodes;
+    using Unit_Fixture::Tuning;
+
+    void SetUp() override {
+        King_Fixture::SetUp();
+        eng::Entity& root = world().CreateEntity("Request_Panel");
+        eng::Entity& window = world().CreateEntity("Window", &root.transform());
+        panel = &root.AddComponent<Request_Panel>(Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
+            auto object = [&](const char* name) { return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform())); };
+            auto text = [&](const char* name) {
+                return eng::Ref<eng::Text>(&world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
+            };
+            p.objActionYesEnough = object("ActionYesEnough");
+            p.objActionYesNotEnough = object("ActionYesNotEnough");
+            p.objActionYesFree = object("ActionYesFree");
+            p.objNewWorkerYesFree = object("NewWorkerYesFree");
+            p.txtCosts = {text("Cost")};
+            p.txtsRequestReward = {text("Sentence")};
+        });
+        data().build_Order_Inventory.datas.resize(holder->m_NewBuildingOrder()->datas.size());
+    }
+    // The panel holds g's dealt request, as the bubble's tap hands it over.
+    void Hold(Worker_Group& g) {
+        panel->worker_Group = &g;
+        panel->step = Deck_Data::Data::Step{};
+        panel->step.worker_Group_Type = g.worker_Group_Type;
+    }
+    // A building site of the builders on the map, with its land's detector.
+    Object_Resources& Site(eng::Vec3 at, bool cleaned) {
+        Object_Resources& site = *SpawnTree(at);
+        site.worker_Group_Type = T::Builder;
+        auto& detector = site.entity().AddComponent<Object_Resources_Clean_Detector>();
+        detector.isInit = true;
+        detector.isCleaned = cleaned;
+        return site;
+    }
+    Object_Resources_Clean_Detector& Detector(Object_Resources& site) {
+        return *site.entity().GetComponent<Object_Resources_Clean_Detector>();
+    }
+    // The builders' first worker waits for site.
+    void Pending(Worker_Group& g, Object_Resources& site) {
+        auto& land = world().CreateEntity("Need_More_Land").AddComponent<Need_More_Land>();
+        Resource_Priority::isSorted = true;
+        land.needMoreLandRequestLists.push_back({eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
+    }
+    std::vector<Object_Resources*> Targets() const {
+        std::vector<Object_Resources*> out;
+        for (const auto& r : panel->holdingResources) out.push_back(r.get());
+        return out;
+    }
+    std::string Sentence() const { return panel->txtsRequestReward[0]->text; }
+    bool IsFree() const { return panel->objActionYesFree->activeSelf(); }
+
+    Request_Panel* panel = nullptr;
+    std::vector<std::shared_ptr<Object_Resources_Data>> keep;  // design data a case made
+};
+
+// --- targets ---
+
+TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleNorBack) {
+    Map_Copper_Gatherable::isMarbleGatherable = true;
+    Object_Resources* rock = nodes[3];
+    Object_Resources* marble = AddMarker(Marker_Kind::Rock, {2, 0, 0}, "Rock_Lv1").Spawn();  // nearer the King
+    marble->isCopper = true;
+    struct Case {
+        const char* name;
+        T type;
+        int members;
+        bool isMarble;
+        std::vector<Object_Resources*> expected;
+    };
+    const Case cases[] = {
+        {"woodcutters take the two nearest trees", T::Woodcutter, 2, false, {nodes[0], nodes[1]}},
+        {"a harvester the bush", T::Harvester, 1, false, {nodes[2]}},
+        {"stone passes the nearer marble by", T::Miner, 1, false, {rock}},
+        {"marble takes the marble rock only", T::Miner, 2, true, {marble}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(c.type, c.members);
+        Hold(g);
+        panel->isMarble = c.isMarble;
+        panel->OnSetTargetResource();
+        EXPECT_EQ(Targets(), c.expected);
+        EXPECT_TRUE(panel->beasts.empty());
+    }
+}
+
+// Shipped beasts: each hunter's share equals the drop count, one beast a hunter; a share below the
+// drop count still hunts one beast (the whole-number quotient is 0), and beasts that drop nothing
+// are never dealt, so the panel wants none.
+TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNothing) {
+    for (int i = 0; i < 4; ++i) {
+        eng::Entity& e = world().CreateEntity("Beast");
+        e.transform().SetPosition({5.0f + static_cast<float>(i), 0, 0});
+        theKing->allBeast.emplace_back(&e.AddComponent<Beast>());
+    }
+    struct Case {
+        const char* name;
+        int perHunter, drops;
+        std::size_t beasts;
+    };
+    const Case cases[] = {{"one a hunter", 3, 3, 3}, {"share below the drops", 1, 3, 1}, {"drops nothing", 3, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Beast_Data& b : design->game_Database->beast_Data)
+            if (b.level == 1) b.maxDrop = c.drops;
+        for (Beast_Spawn_List::Data& row : design->game_Database->beast_Spawn_List.datas)
+            if (row.lv == 1) row.resourcesPerHunter = c.perHunter;
+        Worker_Group& g = MakeGroup(T::Hunter, 3);
+        Hold(g);
+        panel->beastLv = 1;
+        panel->OnSetTargetResource();
+        EXPECT_EQ(panel->beasts.size(), c.beasts);
+        EXPECT_TRUE(panel->holdingResources.empty());
+    }
+}
+
+TEST_F(PanelTargetsTest, ABuilderBuildsOnlyOnCleanLandAndMarksItsBuildStep) {
+    Worker_Group& g = MakeGroup(T::Builder, 1);
+    Object_Resources& site = Site({6, 0, 6}, false);
+    Pending(g, site);
+    Hold(g);
+    panel->OnSetTargetResource();
+    EXPECT_TRUE(Targets().empty()) << "the land is not clean yet";
+    EXPECT_EQ(g.buildTarget.get(), nullptr);
+
+    Detector(site).isCleaned = true;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
+    EXPECT_EQ(g.buildTarget.get(), &site);
+    EXPECT_GE(panel->currentBuildIndex, 0);
+    EXPECT_EQ(g.buildIndex, panel->currentBuildIndex);
+    EXPECT_TRUE(data().build_Order_Inventory.IsMark(panel->currentBuildIndex));
+}
+
+TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBuild) {
+    Worker_Group& g = MakeGroup(T::Builder, 1);
+    Object_Resources& site = Site({6, 0, 6}, false);
+    Object_Resources* stump = nodes[0];
+    stump->damage = stump->maxHp;  // felled, not yet cleaned
+    Detector(site).stumps = {eng::Ref<Site_Node>(stump)};
+    Pending(g, site);
+    Hold(g);
+    panel->isCleanUpStump = true;
+    panel->tier = 99;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{stump}));
+    ASSERT_EQ(panel->object_Resources_After_Clean_Up.size(), 1u);
+    EXPECT_EQ(panel->object_Resources_After_Clean_Up[0].get(), &site);
+    EXPECT_TRUE(panel->isCleaning && panel->isAutomaticAfterClean);
+    EXPECT_EQ(panel->GetBuilderTarget(), &site);
+    EXPECT_EQ(g.buildTarget.get(), &site);
+
+    // Nothing left to clear: the same parse makes it the build of the (now clean) site, never an
+    // upgrade at the clearing's tier.
+    stump->isClean = true;
+    Detector(site).isCleaned = true;
+    panel->OnSetTargetResource();
+    EXPECT_FALSE(panel->isCleanUpStump);
+    EXPECT_FALSE(panel->isCleaning || panel->isUpgrading);
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
+    EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
+}
+
+// --- costs ---
+
+TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
+    struct Case {
+        const char* name;
+        std::function<void(PanelTargetsTest&, Worker_Group&)> given;
+        T type;
+        const char* shownCost;  // the cost text, "" when none was written
+    };
+    const Case cases[] = {
+        {"a construction under way", [](PanelTargetsTest& t, Worker_Group& g) {
+             Object_Resources& site = t.Site({6, 0, 6}, true);
+             t.data().building_Inventory.StoreBuildingCost(site.m_UID(), "wood", 10, 10, 1);
+             t.data().building_Inventory.StoreBuiltTimer(site.m_UID(), 20);
+             t.Pending(g, site);
+         }, T::Builder, ""},
+        {"an upgrade under way", [](PanelTargetsTest& t, Worker_Group& g) {
+             Object_Resources& house = t.Site({6, 0, 6}, true);
+             house.entity().AddComponent<Building_Upgrade>().tier = 0;
+             t.data().building_Inventory.StoreBuildingCost(house.m_UID(), "wood", 10, 10, 1);
+             t.data().building_Inventory.StoreUpgradeTimer(house.m_UID(), 20);
+             g.upgradeTarget = &house;
+             t.panel->tier = 0;
+         }, T::Builder, ""},
+        {"a harvester's clearing shows 1 food a worker", [](PanelTargetsTest& t, Worker_Group&) {
+             t.nodes[2]->damage = t.nodes[2]->maxHp;
+             t.panel->isCleanUpStump = true;
+         }, T::Harvester, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(c.type, 2);
+        Hold(g);
+        panel->tier = -1;
+        panel->isCleanUpStump = false;
+        panel->txtCosts[0]->text.clear();
+        c.given(*this, g);
+        panel->ParseData();
+        EXPECT_FALSE(panel->holdingResources.empty());
+        EXPECT_TRUE(panel->costs.empty());
+        EXPECT_TRUE(IsFree());
+        EXPECT_EQ(panel->txtCosts[0]->text, c.shownCost);
+    }
+}
+
+TEST_F(PanelTargetsTest, AWoodcutterPaysItsClassPriceFromStorage) {
+    Worker_Group& g = MakeGroup(T::Woodcutter, 2);
+    Hold(g);
+    data().inventory.food_Inventory.m_StorageAmount(10);
+    panel->ParseData();
+    ASSERT_EQ(panel->costs.size(), 1u);
+    EXPECT_EQ(panel->costs[0].item, "food");
+    EXPECT_EQ(panel->costs[0].quantity, 4);  // 2 x (1 + nothing discovered)^1.5 a worker
+    EXPECT_EQ(panel->txtCosts[0]->text, "4");
+    EXPECT_FALSE(IsFree());
+    EXPECT_TRUE(panel->isCostEnough);
+    EXPECT_TRUE(panel->objActionYesEnough->activeSelf());
+    panel->PayCost();
+    EXPECT_EQ(data().inventory.food_Inventory.m_StorageAmount(), 6);
+}
+
+TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
+    for (New_Worker_Order& order : design->game_Database->new_Worker_Order)
+        for (New_Worker_Order::Data& row : order.datas) {
+            row.resource_Need = 20;
+            row.fluctuation = 0.5f;
+        }
+    eng::Random random{3};
+    random.QueueValues({1.0f, 0.0f});  // +50 %, then -50 %
+    panel->random = &random;
+    panel->worker_Group.reset();
+    panel->step = Deck_Data::Data::Step{};
+    panel->step.deck_Action = Deck_Data::Deck_Action::NewWorker;
+    auto price = [&] {
+        panel->OnSetCost(false);
+        return panel->costs.empty() ? 0 : panel->costs[0].quantity;
+    };
+    EXPECT_EQ(price(), 30);
+    EXPECT_EQ(price(), 30) << "opened again, same size";
+    data().save_Workers.AddWorker(T::Woodcutter, false, "1", "Woodcutters");
+    EXPECT_EQ(price(), 10) << "drawn anew for the new size";
+    EXPECT_EQ(panel->costs[0].item, "food");
+}
+
+// --- the sentence ---
+
+TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
+    struct Case {
+        const char* name;
+        T type;
+        std::function<void(PanelTargetsTest&, Worker_Group&)> given;
+        std::string sentence;
+    };
+    const auto nothing = [](PanelTargetsTest&, Worker_Group&) {};
+    const Case cases[] = {
+        {"woodcutter", T::Woodcutter, nothing, "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"miner", T::Miner, nothing, "Dig up {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"harvester clearing", T::Harvester, [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
+         "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>"},
+        {"farmer", T::Farmer, nothing, "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"hunter without beasts", T::Hunter, nothing,
+         "Hunt - to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"builder without target", T::Builder, nothing, ""},
+        {"builder of a house", T::Builder,
+         [](PanelTargetsTest& t, Worker_Group& g) {
+             Object_Resources& site = t.Site({6, 0, 6}, true);
+             auto data = std::make_shared<Object_Resources_Data>(*site.m_ObjectResourcesData());
+             data->buildingsType = Object_Resources_Data::BuildingsType::Building;
+             t.keep.push_back(data);
+             site.m_ObjectResourcesData(data.get());
+             g.buildTarget = &site;
+         },
+         "Build a <color=#FDA11C>House</color> for workers to <color=#646349>Rest</color>"},
+        {"heal", T::Woodcutter, [](PanelTargetsTest& t, Worker_Group&) { t.panel->isHealing = true; },
+         "Let workers rest to <color=#FDA11C>refill</color> <color=#646349>health</color>"},
+        {"rest without a hurt worker", T::Miner,
+         [](PanelTargetsTest& t, Worker_Group& g) {
+             t.panel->isHealing = true;
+             g.isHealingStamina = true;
+         },
+         "Let workers relax to <color=#FDA11C>refill</color> <color=#646349>stamina</color>"},
+    };
+    const Game_Database& db = *design->game_Database;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(c.type, 1);
+        Hold(g);
+        panel->isCleanUpStump = panel->isHealing = false;
+        c.given(*this, g);
+        panel->OnSetTargetResource();
+        panel->OnSetReward();
+        panel->SetTextAmount(3, 5);
+        panel->SetTextRequestReward(false);
+        std::string want = c.sentence;
+        const auto* first = panel->holdingResources.empty() ? nullptr : panel->holdingResources[0].get();
+        const auto* reward = db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
+        if (auto at = want.find("{0}"); at != std::string::npos)
+            want.replace(at, 3, first ? first->m_ObjectResourcesData()->title : "-");
+        if (auto at = want.find("{2}"); at != std::string::npos)
+            want.replace(at, 3, reward && !reward->title.empty() ? reward->title : "-");
+        EXPECT_EQ(Sentence(), want);
+    }
+}
+
+}  // namespace

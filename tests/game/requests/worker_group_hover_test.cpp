@@ -1,0 +1,364 @@
+// The request bubble of a worker group: the deal it keeps and shows, its icon and analytics kind,
+// its tint, which taps open the request and which are refused, the stale requests that ask for a
+// new deal, the deck's questions it answers, and the rewarded countdown.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/touch_tap.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/deck_queries.h"
+#include "game/requests/deck_step_runner.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_ads.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/requests/worker_group_hover_tap_from_worker.h"
+#include "game/units/king_idle_positions.h"
+#include "game/units/request_panel_events.h"
+#include "game/units/worker.h"
+#include "game/world/need_more_land.h"
+#include "tests/support/unit_fixture.h"
+
+using namespace game;
+using T = Worker_Group_Type;
+
+namespace {
+
+class WorkerGroupHoverTest : public testing_support::Unit_Fixture {
+protected:
+    void SetUp() override {
+        Unit_Fixture::SetUp();
+        Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, Worker_Group* g, Worker_Group_Hover*,
+                                                    const Deck_Data::Data::Step&, int, bool, bool, bool, int, bool,
+                                                    int, const std::string& hint, bool) {
+            taps.push_back({isAuto, g, hint});
+        });
+        Worker_Group_Hover::onRequestBubbleShow.Add(
+            [this](const std::string& type, const std::string& kind, int, int) { shown.push_back(type + " " + kind); });
+        Worker_Group_Base::onReadyToOrder.Add([this](Worker_Group_Base* g, bool force) {
+            if (force) forced.push_back(g);
+        });
+    }
+    Worker_Group& MakeGroup(T type) {
+        Worker_Group& g = CreateWorkerGroupObject(world());
+        g.worker_Group_Type = type;
+        Worker& w = MakeWorker({2, 0, 2}, type, &g);
+        w.m_SaveData().uid = "WORKER_" + std::to_string(++made);
+        g.AddWorkerToGroup(w);
+        eng::Entity& place = world().CreateEntity("Fixed");
+        g.king_Idle_Positions = &place.AddComponent<King_Idle_Positions>();
+        King_Groups::worker_Groups.get().emplace_back(&g);  // the King's roster
+        return g;
+    }
+    static Worker_Group_Hover& Bubble(Worker_Group& g) { return *g.m_worker_Group_Hover(); }
+    void Deal(Worker_Group& g, Deck_Deal d = {}) {
+        d.worker_Group = &g;
+        d.step.worker_Group_Type = g.worker_Group_Type;
+        Deck_Step_Runner::onAction.Invoke(d);
+    }
+    static std::string ActiveIcon(Worker_Group_Hover& b) {
+        const std::pair<eng::Ref<eng::Entity>*, const char*> icons[] = {
+            {&b.objHoverWood, "wood"},     {&b.objHoverStone, "stone"},   {&b.objHoverFood, "food"},
+            {&b.objHoverBuilder, "build"}, {&b.objHoverFarmer, "farm"},   {&b.objHoverHunter, "hunt"},
+            {&b.objHoverBirth, "birth"},   {&b.objHoverHeal, "heal"},     {&b.objHoverRest, "rest"}};
+        std::string on;
+        for (const auto& [icon, name] : icons)
+            if ((*icon)->activeSelf()) on += on.empty() ? name : std::string("+") + name;
+        return on;
+    }
+
+    struct Tap {
+        bool isAuto;
+        Worker_Group* group;
+        std::string hint;
+    };
+    std::vector<Tap> taps;
+    std::vector<std::string> shown;
+    std::vector<Worker_Group_Base*> forced;
+    int made = 0;
+};
+
+// --- the icon and the analytics kind ---
+
+struct Kind_Case {
+    const char* name;
+    T type;
+    void (*dealt)(Deck_Deal&);
+    const char* icon;
+    const char* key;
+};
+
+const Kind_Case kKinds[] = {
+    {"cut", T::Woodcutter, [](Deck_Deal&) {}, "wood", "cutWood"},
+    {"stone", T::Miner, [](Deck_Deal&) {}, "stone", "mineStone"},
+    {"marble", T::Miner, [](Deck_Deal& d) { d.isCopper = true; }, "stone", "mineMarble"},
+    {"harvest", T::Harvester, [](Deck_Deal&) {}, "food", "harvest"},
+    {"stump", T::Harvester, [](Deck_Deal& d) { d.isCleanUpStump = true; }, "food", "cleanStump"},
+    {"build", T::Builder, [](Deck_Deal&) {}, "build", "build"},
+    {"farm", T::Farmer, [](Deck_Deal&) {}, "farm", "farm"},
+    {"hunt", T::Hunter, [](Deck_Deal&) {}, "hunt", "hunt"},
+    {"boss", T::Hunter, [](Deck_Deal& d) { d.beastLv = 99; }, "hunt", "fightBoss"},
+    {"heal", T::Woodcutter, [](Deck_Deal& d) { d.isHealing = true; }, "heal", "heal"},
+    {"birth", T::Harvester, [](Deck_Deal& d) { d.isGaveABirth = true; }, "birth", "birth"},
+};
+
+TEST_F(WorkerGroupHoverTest, EachKindShowsOneIconAndReportsItsKind) {
+    for (const Kind_Case& c : kKinds) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(c.type);
+        Deck_Deal d;
+        c.dealt(d);
+        shown.clear();
+        Deal(g, d);
+        Worker_Group_Hover& b = Bubble(g);
+        EXPECT_TRUE(b.IsBubbleEnable());
+        EXPECT_EQ(ActiveIcon(b), c.icon);
+        EXPECT_EQ(b.GetParam2(), c.key);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], std::string(NameOf(c.type)) + " " + c.key);
+    }
+}
+
+TEST_F(WorkerGroupHoverTest, ADealForAnotherGroupIsIgnoredAndOneForABusyGroupIsKeptButNotShown) {
+    Worker_Group& mine = MakeGroup(T::Woodcutter);
+    Worker_Group& other = MakeGroup(T::Woodcutter);
+    Deal(other);
+    EXPECT_FALSE(Bubble(mine).IsBubbleEnable());
+
+    Worker& w = *mine.WorkerAt(0);
+    w.m_ObjectCommand()->OrderToMove(eng::Vec3{20, 0, 20}, nullptr, 0.1f);  // walking: not idle
+    ASSERT_FALSE(mine.IsAllWorkersIdle());
+    shown.clear();
+    Deck_Deal d;
+    d.hint = "Need more land!";
+    Deal(mine, d);
+    EXPECT_FALSE(Bubble(mine).IsBubbleEnable());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Bubble(mine).hint, "Need more land!");  // the values stay for the next showing
+}
+
+// --- the tint ---
+
+TEST_F(WorkerGroupHoverTest, AHintedRequestIsRedAndAPlainOneWhite) {
+    struct Case {
+        const char* hint;
+        int farmTier;
+        T type;
+        bool red;
+    } cases[] = {
+        {"", -1, T::Builder, false},
+        {"Need more land!", -1, T::Builder, true},
+        {"Need more farm!", 99, T::Farmer, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hint);
+        Worker_Group& g = MakeGroup(c.type);
+        Deck_Deal d;
+        d.hint = c.hint;
+        d.farmTier = c.farmTier;
+        Deal(g, d);
+        Worker_Group_Hover& b = Bubble(g);
+        EXPECT_EQ(b.m_IsRedIconUsing(), c.red);
+        for (const auto& image : b.images) EXPECT_EQ(image->color == b.redTint, c.red);
+        EXPECT_EQ(b.hint, c.hint);  // storage is always enough: never "[FORCE_NOT_ENOUGH]"
+    }
+}
+
+// --- taps ---
+
+TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
+    struct Case {
+        const char* name;
+        void (*setUp)(Worker_Group& mine, Worker_Group& other);
+        void (*tap)(Worker_Group& mine, Worker_Group& other);
+        bool opens;
+        bool isAuto;
+    } cases[] = {
+        {"bubble", [](Worker_Group&, Worker_Group&) {},
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         true, false},
+        {"another group's bubble", [](Worker_Group&, Worker_Group&) {},
+         [](Worker_Group&, Worker_Group& o) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(o).objTapListener.get()); },
+         false, false},
+        {"first tutorial, step 2",
+         [](Worker_Group&, Worker_Group&) {
+             Tutorial_Progress::id = 1;
+             Tutorial_Progress::tutorialProgress = 2;
+         },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         false, false},
+        {"first tutorial, step 3",
+         [](Worker_Group&, Worker_Group&) {
+             Tutorial_Progress::id = 1;
+             Tutorial_Progress::tutorialProgress = 3;
+         },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         true, false},
+        {"another group in the panel", [](Worker_Group&, Worker_Group& o) { o.isUsingRequestPanel = true; },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         false, false},
+        {"the panel open", [](Worker_Group&, Worker_Group&) { Request_Panel_Events::isRequestPanelActive = true; },
+         [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); }, false, true},
+        {"automatic", [](Worker_Group&, Worker_Group&) {}, [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); },
+         true, true},
+        {"automatic, bubble hidden", [](Worker_Group& m, Worker_Group&) { Bubble(m).TurnOffHover(); },
+         [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); }, false, true},
+        {"own worker", [](Worker_Group&, Worker_Group&) {},
+         [](Worker_Group& m, Worker_Group&) { Worker_Group_Hover_Tap_From_Worker::onWorkerTap.Invoke(&m); }, true, false},
+        {"own worker, bubble hidden", [](Worker_Group& m, Worker_Group&) { Bubble(m).TurnOffHover(); },
+         [](Worker_Group& m, Worker_Group&) { Worker_Group_Hover_Tap_From_Worker::onWorkerTap.Invoke(&m); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& mine = MakeGroup(T::Woodcutter);
+        Worker_Group& other = MakeGroup(T::Woodcutter);
+        Deal(mine);
+        Deal(other);
+        c.setUp(mine, other);
+        taps.clear();
+        c.tap(mine, other);
+        std::erase_if(taps, [&other](const Tap& t) { return t.group == &other; });
+        ASSERT_EQ(taps.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            EXPECT_EQ(taps[0].group, &mine);
+            EXPECT_EQ(taps[0].isAuto, c.isAuto);
+            EXPECT_FALSE(Bubble(mine).IsBubbleEnable());
+        }
+        other.isUsingRequestPanel = false;
+        Request_Panel_Events::isRequestPanelActive = false;
+        Tutorial_Progress::id = 0;
+        Tutorial_Progress::tutorialProgress = 0;
+    }
+}
+
+TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOffer) {
+    Worker_Group& g = MakeGroup(T::Woodcutter);
+    Deal(g);
+    std::vector<Worker*> newcomers;
+    Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap.Add([&](Worker* w) { newcomers.push_back(w); });
+    const std::string kTemplate = kWorkerTemplate;
+    BuildRequests(world());
+    eng::Entity* body = world().Instantiate(kTemplate, &g.toParent->transform());
+    ASSERT_NE(body, nullptr);
+    Worker& member = *body->GetComponent<Worker>();
+    eng::Transform* tap = member.transform().Find("Tap");
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->entity().tag(), "WorkerTap");
+    Touch_Tap::onWorkerTap.Invoke(&tap->entity());
+    EXPECT_EQ(taps.size(), 1u);
+    EXPECT_TRUE(newcomers.empty());
+
+    eng::Entity* loner = world().Instantiate(kTemplate);
+    Touch_Tap::onWorkerTap.Invoke(&loner->transform().Find("Tap")->entity());
+    ASSERT_EQ(newcomers.size(), 1u);
+    EXPECT_EQ(newcomers[0], loner->GetComponent<Worker>());
+    EXPECT_EQ(taps.size(), 1u);
+}
+
+TEST_F(WorkerGroupHoverTest, ARedBuilderRequestWithNoPendingSiteToastsAndKeepsItsBubble) {
+    world().CreateEntity("Need_More_Land").AddComponent<Need_More_Land>();
+    eng::Entity& toastObj = world().CreateEntity("Not_Enough_Cost");
+    auto& text = toastObj.AddComponent<eng::Text>();
+    toastObj.AddComponent<Not_Enough_Cost>().txtDescription = &text;
+    Worker_Group& g = MakeGroup(T::Builder);
+    Deck_Deal d;
+    d.hint = "Need more land!";
+    Deal(g, d);
+    ASSERT_TRUE(Bubble(g).m_IsRedIconUsing());
+    Bubble(g).OnTap(false);
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(text.text, "Need more land!");
+    EXPECT_TRUE(Bubble(g).IsBubbleEnable());
+}
+
+// --- stale requests ---
+
+TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfItsKindAskAgain) {
+    struct Case {
+        const char* name;
+        T mine, other;
+        bool asks;
+    } cases[] = {
+        {"builder after builder", T::Builder, T::Builder, true},
+        {"farmer after farmer", T::Farmer, T::Farmer, true},
+        {"builder after woodcutter", T::Builder, T::Woodcutter, false},
+        {"woodcutter after woodcutter", T::Woodcutter, T::Woodcutter, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& mine = MakeGroup(c.mine);
+        Worker_Group& other = MakeGroup(c.other);
+        Deal(mine);
+        forced.clear();
+        Request_Panel_Events::onOrderOnResources.Invoke(&other, {}, false, false, -1, -1, false, false, {});
+        EXPECT_EQ(std::count(forced.begin(), forced.end(), &mine), c.asks ? 1 : 0);
+        Bubble(mine).TurnOffHover();
+        Bubble(other).TurnOffHover();
+    }
+    // The group's own order, and a hidden bubble, ask nothing.
+    Worker_Group& builder = MakeGroup(T::Builder);
+    Deal(builder);
+    forced.clear();
+    Request_Panel_Events::onOrderOnResources.Invoke(&builder, {}, false, false, -1, -1, false, false, {});
+    EXPECT_TRUE(forced.empty());
+}
+
+TEST_F(WorkerGroupHoverTest, AShowingHealOrBirthAsksAgainWhenAnotherGroupsIsAccepted) {
+    Worker_Group& healer = MakeGroup(T::Woodcutter);
+    Worker_Group& mother = MakeGroup(T::Harvester);
+    Worker_Group& other = MakeGroup(T::Miner);
+    Deck_Deal heal;
+    heal.isHealing = true;
+    Deal(healer, heal);
+    Deck_Deal birth;
+    birth.isGaveABirth = true;
+    Deal(mother, birth);
+    Request_Panel_Events::onHealing.Invoke(&other, {}, false, false, -1, -1, true, false, {});
+    EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&healer}));
+    forced.clear();
+    Request_Panel_Events::onGaveABirth.Invoke(&other, {}, false, false, -1, -1, false, false, {});
+    EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&mother}));
+}
+
+// --- the deck's questions ---
+
+TEST_F(WorkerGroupHoverTest, TheDeckAsksTheBubbleWhetherItShowsAndHidesIt) {
+    Worker_Group& g = MakeGroup(T::Woodcutter);
+    Deck_Queries village;
+    EXPECT_FALSE(village.IsBubbleEnable(g));
+    Deal(g);
+    EXPECT_TRUE(village.IsBubbleEnable(g));
+    village.TurnOffHover(g);
+    EXPECT_FALSE(Bubble(g).IsBubbleEnable());
+    Worker_Group_Base& bare = world().CreateEntity("Bare").AddComponent<Worker_Group_Base>();
+    EXPECT_FALSE(village.IsBubbleEnable(bare));
+}
+
+// --- the rewarded countdown ---
+
+TEST_F(WorkerGroupHoverTest, ARewardedCountdownRunsInGameTime) {
+    Tuning().rewardedRequestTimeOut = 10;
+    Worker_Group& g = MakeGroup(T::Woodcutter);
+    auto& ads = *g.entity().GetComponent<Worker_Group_Ads>();
+    std::vector<Worker_Group*> outs;
+    Worker_Group_Ads::onTimeOut.Add([&](Worker_Group* w) { outs.push_back(w); });
+    Debugger::speedChange(2);
+    ads.UseAdsRequest();
+    EXPECT_TRUE(ads.isAdsUsable);
+    EXPECT_FLOAT_EQ(ads.GetFillAmount(), 1);
+    driver->Seconds(2.5);
+    EXPECT_NEAR(ads.GetFillAmount(), 0.5f, 0.02f);
+    driver->Seconds(2.6);
+    EXPECT_FALSE(ads.isAdsUsable);
+    EXPECT_EQ(outs, (std::vector<Worker_Group*>{&g}));
+    Debugger::speedChange(1);
+}
+
+}  // namespace
