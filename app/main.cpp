@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
         std::cerr << "village: " << error << "\n";
         return 1;
     }
+    // A switch the game keeps in memory; the design assets on disk are not touched.
+    if (opt.autoOrder) design->game_Settings->gameSettingData.isAutomaticOrder = true;
     if (opt.clockOffset != 0) eng::WallClock::Install(std::make_shared<app::Offset_Clock>(opt.clockOffset));
     if (opt.headless) return RunHeadless(opt, std::move(design));
 #ifdef VILLAGE_WITH_SDL

@@ -35,6 +35,7 @@ std::string UsageText() {
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
            "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
+           "  --auto-order        the game places every request by itself (automatic ordering)\n"
            "  --clock-offset SECONDS\n"
            "                      run the calendar clock this many seconds ahead (negative: behind;\n"
            "                      at most 1000000000 either way),\n"
@@ -113,6 +114,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.importDesign = true;
         } else if (a == "--export-design") {
             r.options.exportDesign = true;
+        } else if (a == "--auto-order") {
+            r.options.autoOrder = true;
         } else if (a == "--bake-nav-tiles") {
             r.options.bakeNavTiles = true;
         } else if (a == "--sheets") {

@@ -21,6 +21,7 @@ struct Options {
     std::string out;                      // --out FILE
     bool importDesign = false;            // --import-design: content/sheets -> content/design
     bool exportDesign = false;            // --export-design: content/design -> content/sheets
+    bool autoOrder = false;               // --auto-order: the game places every request by itself
     bool bakeNavTiles = false;            // --bake-nav-tiles: content/worlds/worldN.navtiles
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
 };

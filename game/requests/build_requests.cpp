@@ -4,6 +4,8 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/tags.h"
+#include "game/requests/auto_order.h"
+#include "game/requests/auto_order_list.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
@@ -89,6 +91,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
     auto& hover = e.AddComponent<Worker_Group_Hover>();
     BuildBubble(world, e, hover);
     hover.TurnOffHover();
+    e.AddComponent<Auto_Order>().Serve(hover);
     auto& ads = e.AddComponent<Worker_Group_Ads>();
     auto& group = e.AddComponent<Worker_Group>();
     accept.worker_Group = &group;
@@ -100,6 +103,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
 
 void BuildRequests(eng::World& world) {
     world.CreateEntity("Deck_Step_Runner").AddComponent<Deck_Step_Runner>();
+    world.CreateEntity("Auto_Order_List").AddComponent<Auto_Order_List>();
     world.RegisterTemplate(kWorkerGroupTemplate,
                            [](eng::World& w) -> eng::Entity& { return CreateWorkerGroupObject(w).entity(); });
     // The units' worker with the requests' tap companion.

@@ -57,7 +57,8 @@ Request_Price NewcomerPrice(Request_Panel& p, Scriptable_Object_Holder* holder, 
         p.lastFluctuation = row.fluctuation * p.random->Range(-1.0f, 1.0f);
     }
     Request_Price price;
-    const int quantity = static_cast<int>(std::floor((1 + p.lastFluctuation) * static_cast<float>(row.resource_Need)));
+    const int quantity =
+        static_cast<int>(std::floor((1 + p.lastFluctuation) * static_cast<float>(row.resource_Need)));
     if (quantity > 0) price.shown = CostLine("food", quantity);
     return price;
 }
@@ -83,8 +84,9 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     // A harvester's clearing shows its price and charges nothing.
     if (const Price_Line* line = price.Charged()) costs.push_back({line->item, line->quantity});
     const bool isFree = isForceFree || costs.empty();
-    SetAll({&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
-           isFree);
+    SetAll(
+        {&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
+        isFree);
     Worker_Group* wg = worker_Group.get();
     const Worker_Group_Ads* ads = wg ? wg->entity().GetComponent<Worker_Group_Ads>() : nullptr;
     SetActiveAllRewardedRequest(ads && ads->isAdsUsable && ads->adsTimeOut > 0);

@@ -22,7 +22,9 @@ const Game_Database* DatabaseOf(Request_Panel& p) {
     return holder ? holder->m_GameDatabase() : nullptr;
 }
 
-Sprite Icon20(const Base_Scriptable_Object* data) { return data ? data->GetIcon(IconWeight::icon_20px, 0) : Sprite(); }
+Sprite Icon20(const Base_Scriptable_Object* data) {
+    return data ? data->GetIcon(IconWeight::icon_20px, 0) : Sprite();
+}
 
 T ClassOf(Request_Panel& p) {
     if (Worker_Group* wg = p.worker_Group.get()) return wg->worker_Group_Type;
@@ -52,17 +54,21 @@ Builder_Building BuildingOf(Request_Panel& p) {
 }
 
 // The icon of a builder's request when its building has one, else classIcon.
-Sprite TargetIcon(const Game_Database& db, const Builder_Building& b, bool isUpgrading, const Sprite& classIcon) {
+Sprite TargetIcon(const Game_Database& db, const Builder_Building& b, bool isUpgrading,
+                  const Sprite& classIcon) {
     if (!b.node || !isUpgrading || b.isDecoration || b.tier > 1) return classIcon;
     if (b.isFarm) return b.tier == 0 ? db.iconBuilderBuildFarm.icon : db.iconBuilderUpgradeFarmToLevel2.icon;
     return b.tier == 0 ? db.iconBuilderBuild.icon : db.iconBuilderBuildStone.icon;
 }
 
-Sprite RewardIcon(const Game_Database& db, const Builder_Building& b, bool isUpgrading, const Sprite& classIcon) {
+Sprite RewardIcon(const Game_Database& db, const Builder_Building& b, bool isUpgrading,
+                  const Sprite& classIcon) {
     if (!b.node) return classIcon;
     if (isUpgrading) {
         if (b.isDecoration || b.tier > 1) return classIcon;
-        if (b.isFarm) return b.tier == 0 ? db.iconBuilderUpgradeFarmToLevel2.icon : db.iconBuilderUpgradeFarmToLevel3.icon;
+        if (b.isFarm)
+            return b.tier == 0 ? db.iconBuilderUpgradeFarmToLevel2.icon
+                               : db.iconBuilderUpgradeFarmToLevel3.icon;
         return b.tier == 0 ? db.iconBuilderUpgradeToStoneHouse.icon : db.iconBuilderUpgradeToMarbleHouse.icon;
     }
     if (b.isFarm) return db.iconBuilderBuildFarm.icon;
@@ -75,20 +81,29 @@ Sprite RewardIcon(const Game_Database& db, const Builder_Building& b, bool isUpg
 // The builder's sentence by what its build target is; empty without one.
 std::string BuilderSentence(Request_Panel& p) {
     Worker_Group* wg = p.worker_Group.get();
-    const Object_Resources_Data* d = wg && wg->buildTarget ? wg->buildTarget->m_ObjectResourcesData() : nullptr;
+    const Object_Resources_Data* d =
+        wg && wg->buildTarget ? wg->buildTarget->m_ObjectResourcesData() : nullptr;
     if (!d) return {};
     const char* verb = p.isUpgrading ? "Upgrade" : "Build";
     using B = Object_Resources_Data::BuildingsType;
     switch (d->buildingsType) {
-        case B::Building: return std::string(verb) + " a <color=#FDA11C>House</color> for workers to <color=#646349>Rest</color>";
+        case B::Building:
+            return std::string(verb) +
+                   " a <color=#FDA11C>House</color> for workers to <color=#646349>Rest</color>";
         case B::Decoration:
-            return std::string(verb) + " a <color=#FDA11C>Decoration</color> for your <color=#646349>village</color>";
-        case B::Farm: return std::string(verb) + " a <color=#FDA11C>Farm</color> to Farm more <color=#646349>Food</color>";
-        default: return {};
+            return std::string(verb) +
+                   " a <color=#FDA11C>Decoration</color> for your <color=#646349>village</color>";
+        case B::Farm:
+            return std::string(verb) +
+                   " a <color=#FDA11C>Farm</color> to Farm more <color=#646349>Food</color>";
+        default:
+            return {};
     }
 }
 
-std::string OrNone(const std::string& s) { return s.empty() ? kNone : s; }
+std::string OrNone(const std::string& s) {
+    return s.empty() ? kNone : s;
+}
 
 std::string TargetTitle(Request_Panel& p) {
     if (Object_Resources* first = p.holdingResources.empty() ? nullptr : p.holdingResources.front().get())
@@ -101,30 +116,37 @@ std::string ClassSentence(Request_Panel& p) {
     const std::string target = TargetTitle(p), amount = OrNone(p.rewardAmount), name = OrNone(p.rewardName);
     switch (type) {
         case T::Miner:
-            return eng::Format("Dig up {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>", target, amount,
-                               name);
+            return eng::Format("Dig up {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>",
+                               target, amount, name);
         case T::Harvester:
             if (p.isCleaning || p.isCleanUpStump)
                 return "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>";
             [[fallthrough]];
         case T::Woodcutter:
-            return eng::Format("Cut down {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>", target,
-                               amount, name);
-        case T::Builder: return BuilderSentence(p);
+            return eng::Format("Cut down {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>",
+                               target, amount, name);
+        case T::Builder:
+            return BuilderSentence(p);
         case T::Farmer:
-            return eng::Format("Work the Farm to get <color=#FDA11C>{0}</color> <color=#646349>{1}</color>", amount, name);
+            return eng::Format("Work the Farm to get <color=#FDA11C>{0}</color> <color=#646349>{1}</color>",
+                               amount, name);
         case T::Hunter:
-            return eng::Format("Hunt {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>", target, amount,
-                               name);
-        default: return {};
+            return eng::Format("Hunt {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>",
+                               target, amount, name);
+        default:
+            return {};
     }
 }
 
 }  // namespace
 
-void Request_Panel::SetTarget(const Sprite& sprite) { SetImages(imgTarget, sprite); }
+void Request_Panel::SetTarget(const Sprite& sprite) {
+    SetImages(imgTarget, sprite);
+}
 
-void Request_Panel::SetRewardFromResource(const Sprite& sprite) { SetImages(imgRewardFromResource, sprite); }
+void Request_Panel::SetRewardFromResource(const Sprite& sprite) {
+    SetImages(imgRewardFromResource, sprite);
+}
 
 void Request_Panel::OnSetTargetIcon() {
     const Game_Database* db = DatabaseOf(*this);

@@ -22,7 +22,9 @@ namespace {
 
 constexpr int kMaxTries = 30;
 
-Object_Resources* AsNode(Site_Node* s) { return dynamic_cast<Object_Resources*>(s); }
+Object_Resources* AsNode(Site_Node* s) {
+    return dynamic_cast<Object_Resources*>(s);
+}
 
 King::Resources Raw(const Resource_List& list) {
     King::Resources out;
@@ -53,7 +55,9 @@ Site_Node* PendingSite(Worker_Group& wg) {
     return land ? land->RequestNeedMoreLand(wg.m_FirstWorkers(), false) : nullptr;
 }
 
-Object_Resources* First(const Resource_List& list) { return list.empty() ? nullptr : list.front().get(); }
+Object_Resources* First(const Resource_List& list) {
+    return list.empty() ? nullptr : list.front().get();
+}
 
 // What one parse of a group's request works with.
 struct Choice {
@@ -106,7 +110,8 @@ bool ChooseStumps(Choice& c) {
         }
     }
     const Game_Settings* settings = c.holder ? c.holder->m_GameSettings() : nullptr;
-    const int wanted = c.wg.m_ResourcesToFinished() * (settings ? settings->gameSettingData.stumpFinderMultiplier : 1);
+    const int wanted =
+        c.wg.m_ResourcesToFinished() * (settings ? settings->gameSettingData.stumpFinderMultiplier : 1);
     c.Search([&] { return wanted - c.held() >= 1; },
              [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, p.tier); });
     p.isCleaning = true;
@@ -134,7 +139,8 @@ Object_Resources* FarmCandidate(Choice& c, const King::Resources& held) {
     auto* first = dynamic_cast<Worker*>(c.wg.m_FirstWorkers());
     Object_Resources* farm = nullptr;
     if (first && c.world && c.world->save_Workers.IsFarmerHadOccupiedFarm(first->m_SaveData().uid) >= 1)
-        farm = c.king.GetSpecificFarm(c.world->save_Workers.GetFarmerOccupiedFarmUID(first->m_SaveData().uid));
+        farm =
+            c.king.GetSpecificFarm(c.world->save_Workers.GetFarmerOccupiedFarmUID(first->m_SaveData().uid));
     else
         farm = c.king.GetNearestFarm(held, c.center, c.panel.farmTier);
     return farm ? farm : c.king.GetNearestFarm(held, c.center, 1);
@@ -142,8 +148,9 @@ Object_Resources* FarmCandidate(Choice& c, const King::Resources& held) {
 
 void ChooseBeasts(Choice& c) {
     Request_Panel& p = c.panel;
-    const int wanted = HuntBeastsWanted(p.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
-                                        c.holder ? c.holder->m_BeastSpawnList() : nullptr);
+    const int wanted =
+        HuntBeastsWanted(p.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
+                         c.holder ? c.holder->m_BeastSpawnList() : nullptr);
     for (int tries = 0; tries < kMaxTries && wanted - c.held() >= 1; ++tries) {
         Beast* beast = c.king.GetNearestBeast(p.beastLv, p.beasts, c.center);
         if (!beast) return;
@@ -166,7 +173,8 @@ void ChooseWork(Choice& c) {
         King::Resources held = Raw(c.targets());
         held.insert(held.end(), passed.begin(), passed.end());
         Object_Resources* found = nullptr;
-        if (type == Worker_Group_Type::Farmer) found = FarmCandidate(c, held);
+        if (type == Worker_Group_Type::Farmer)
+            found = FarmCandidate(c, held);
         else if (King::IsWorkerTypeCutter(type))
             found = c.wg.buildTarget ? AsNode(c.wg.buildTarget.get()) : c.king.GetNearestResource(type, held);
         if (!found || IsHeld(c.targets(), found)) return;
@@ -182,9 +190,12 @@ void ChooseWork(Choice& c) {
 void BuilderBookkeeping(Choice& c) {
     Request_Panel& p = c.panel;
     Worker_Group& wg = c.wg;
-    if (Object_Resources* site = First(p.object_Resources_After_Clean_Up)) wg.buildTarget = site;
-    else if (Object_Resources* target = First(p.holdingResources)) wg.buildTarget = target;
-    if (!wg.buildTarget || p.isHealing || p.isUpgrading || p.isGaveABirth || wg.isHealingStamina || !c.holder) return;
+    if (Object_Resources* site = First(p.object_Resources_After_Clean_Up))
+        wg.buildTarget = site;
+    else if (Object_Resources* target = First(p.holdingResources))
+        wg.buildTarget = target;
+    if (!wg.buildTarget || p.isHealing || p.isUpgrading || p.isGaveABirth || wg.isHealingStamina || !c.holder)
+        return;
     p.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
     if (c.world) c.world->build_Order_Inventory.Mark(p.currentBuildIndex);
     wg.buildIndex = p.currentBuildIndex;
@@ -208,13 +219,16 @@ void Request_Panel::OnSetTargetResource() {
     Worker_Group* wg = worker_Group.get();
     King* king = King::Get();
     if (!wg || !king) return;
-    Choice c{*this, *wg, *king, m_ScriptableObjectHolder(), WorldData(),
-             Center_Point_Group::GetCenterPoint(&wg->workers)};
+    Choice c{*this,       *wg,
+             *king,       m_ScriptableObjectHolder(),
+             WorldData(), Center_Point_Group::GetCenterPoint(&wg->workers)};
     if (isHealing) {
         c.Houses(wg->WorkerCount(), false);
     } else if (!isCleanUpStump || !ChooseStumps(c)) {  // a builder's clear site is an ordinary request
-        if (isGaveABirth) c.Houses(PregnantCount(*wg), true);
-        else ChooseWork(c);
+        if (isGaveABirth)
+            c.Houses(PregnantCount(*wg), true);
+        else
+            ChooseWork(c);
     }
     if (step.worker_Group_Type == Worker_Group_Type::Builder) BuilderBookkeeping(c);
 }

@@ -35,16 +35,21 @@ const GameSettingData* SettingsOf(Scriptable_Object_Holder& holder) {
 
 Request_Price Priced(Price_Line line) {
     Request_Price price;
-    if (line.quantity > 0) price.shown = std::move(line);
-    else price.isFree = true;  // a line of nothing is no line: the request is free
+    if (line.quantity > 0)
+        price.shown = std::move(line);
+    else
+        price.isFree = true;  // a line of nothing is no line: the request is free
     return price;
 }
 
 const char* MaterialWord(const Site_Node* building) {
     switch (building ? building->m_DecorationType() : Site_Node::DecorationType::Wood) {
-        case Site_Node::DecorationType::Stone: return "stone";
-        case Site_Node::DecorationType::Copper: return "copper";
-        default: return "wood";
+        case Site_Node::DecorationType::Stone:
+            return "stone";
+        case Site_Node::DecorationType::Copper:
+            return "copper";
+        default:
+            return "wood";
     }
 }
 
@@ -79,7 +84,8 @@ Request_Price BuildPrice(Scriptable_Object_Holder& holder, const Request_Price_A
 
 Request_Price ClassPrice(Scriptable_Object_Holder& holder, const Request_Price_Ask& ask) {
     const Worker_Request* table = holder.m_WorkerRequest();
-    const Worker_Request::Data* row = table && ask.step ? table->GetData(ask.step->worker_Group_Type) : nullptr;
+    const Worker_Request::Data* row =
+        table && ask.step ? table->GetData(ask.step->worker_Group_Type) : nullptr;
     if (!row) return {};
     const float base = std::pow(row->baseFloor + DiscoveryFraction(), row->basePow);
     int quantity = static_cast<int>(std::floor(row->initialCost * base));
@@ -114,35 +120,55 @@ Request_Kind RequestKindOf(const Request_Price_Ask& ask, Save_Data* world) {
     if (ask.isHealing) return Kind::Heal;
     if (ask.isGaveABirth) return Kind::Birth;
     switch (ask.step ? ask.step->worker_Group_Type : T::Null) {
-        case T::Harvester: return ask.isCleanUpStump ? Kind::CleanStump : Kind::Harvest;
-        case T::Woodcutter: return Kind::CutWood;
-        case T::Miner: return ask.isMarble ? Kind::MineMarble : Kind::MineStone;
-        case T::Farmer: return Kind::Farm;
-        case T::Hunter: return ask.beastLv == 99 ? Kind::FightBoss : Kind::Hunt;
+        case T::Harvester:
+            return ask.isCleanUpStump ? Kind::CleanStump : Kind::Harvest;
+        case T::Woodcutter:
+            return Kind::CutWood;
+        case T::Miner:
+            return ask.isMarble ? Kind::MineMarble : Kind::MineStone;
+        case T::Farmer:
+            return Kind::Farm;
+        case T::Hunter:
+            return ask.beastLv == 99 ? Kind::FightBoss : Kind::Hunt;
         case T::Builder:
             if (ask.isRepair) return Kind::Repair;
             return IsPricedUpgrade(ask, world) ? Kind::Upgrade : Kind::Build;
-        default: return Kind::Other;
+        default:
+            return Kind::Other;
     }
 }
 
 const char* AnalyticsKey(Request_Kind kind) {
     switch (kind) {
-        case Kind::Heal: return "heal";
-        case Kind::Rest: return "rest";
-        case Kind::Birth: return "birth";
-        case Kind::CleanStump: return "cleanStump";
-        case Kind::Harvest: return "harvest";
-        case Kind::CutWood: return "cutWood";
-        case Kind::MineStone: return "mineStone";
-        case Kind::MineMarble: return "mineMarble";
-        case Kind::Farm: return "farm";
-        case Kind::Build: return "build";
-        case Kind::Upgrade: return "upgrade";
-        case Kind::Repair: return "repair";
-        case Kind::FightBoss: return "fightBoss";
+        case Kind::Heal:
+            return "heal";
+        case Kind::Rest:
+            return "rest";
+        case Kind::Birth:
+            return "birth";
+        case Kind::CleanStump:
+            return "cleanStump";
+        case Kind::Harvest:
+            return "harvest";
+        case Kind::CutWood:
+            return "cutWood";
+        case Kind::MineStone:
+            return "mineStone";
+        case Kind::MineMarble:
+            return "mineMarble";
+        case Kind::Farm:
+            return "farm";
+        case Kind::Build:
+            return "build";
+        case Kind::Upgrade:
+            return "upgrade";
+        case Kind::Repair:
+            return "repair";
+        case Kind::FightBoss:
+            return "fightBoss";
         case Kind::Hunt:
-        case Kind::Other: break;
+        case Kind::Other:
+            break;
     }
     return "hunt";
 }
@@ -162,7 +188,8 @@ Site_Node* BuilderBuilding(const Request_Price_Ask& ask) {
 
 int BuildOrderIndexOf(Scriptable_Object_Holder& holder, const Site_Node* building, bool isMarkCheck) {
     const bool isDecor = building && building->IsDecoration();
-    const bool isFarm = building && !isDecor && building->entity().GetComponent<Object_Resources_Invisible_Built>();
+    const bool isFarm =
+        building && !isDecor && building->entity().GetComponent<Object_Resources_Invisible_Built>();
     const bool isHouse = building && !isDecor && !isFarm;
     return holder.GetCurrentBuildOrderIndex(isDecor, isFarm, isHouse, isMarkCheck);
 }
@@ -172,21 +199,25 @@ Request_Price PriceOf(Scriptable_Object_Holder& holder, const Request_Price_Ask&
     const Kind kind = RequestKindOf(ask, world);
     if (kind == Kind::Rest) return RestPrice(holder, ask);
     if (kind == Kind::Heal) return HealPrice(holder, ask);
-    if (kind == Kind::Birth || !ask.step || ask.step->deck_Action != Deck_Data::Deck_Action::Action) return {};
+    if (kind == Kind::Birth || !ask.step || ask.step->deck_Action != Deck_Data::Deck_Action::Action)
+        return {};
     switch (kind) {
-        case Kind::Repair: return Priced(CostLine("wood", kRepairPrice));
+        case Kind::Repair:
+            return Priced(CostLine("wood", kRepairPrice));
         case Kind::Upgrade: {
             Site_Node& target = *ask.group->upgradeTarget;
             return UpgradePrice(target, *world->building_Inventory.GetData(target.m_UID()));
         }
-        case Kind::Build: return BuildPrice(holder, ask, world);
+        case Kind::Build:
+            return BuildPrice(holder, ask, world);
         case Kind::CleanStump: {
             // A harvester clears stumps for nothing; the panel still shows the class's price.
             Request_Price price = ClassPrice(holder, ask);
             price.isFree = true;
             return price;
         }
-        default: return ClassPrice(holder, ask);
+        default:
+            return ClassPrice(holder, ask);
     }
 }
 

@@ -16,8 +16,21 @@ class Worker_Group;
 struct Save_Data;
 
 enum class Request_Kind {
-    Heal, Rest, Birth, CleanStump, Harvest, CutWood, MineStone, MineMarble, Farm, Build, Upgrade, Repair, Hunt,
-    FightBoss, Other
+    Heal,
+    Rest,
+    Birth,
+    CleanStump,
+    Harvest,
+    CutWood,
+    MineStone,
+    MineMarble,
+    Farm,
+    Build,
+    Upgrade,
+    Repair,
+    Hunt,
+    FightBoss,
+    Other
 };
 
 // One dealt request as the bubble keeps it and the panel parses it.
@@ -45,7 +58,7 @@ struct Price_Line {
 
 struct Request_Price {
     std::optional<Price_Line> shown;  // what the cost text shows; none when nothing is priced
-    bool isFree = false;                     // nothing is charged although a price may show
+    bool isFree = false;              // nothing is charged although a price may show
     const Price_Line* Charged() const { return shown && !isFree ? &*shown : nullptr; }
     int ChargedQuantity() const { return Charged() ? Charged()->quantity : 0; }
 };

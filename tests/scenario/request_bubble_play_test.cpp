@@ -3,12 +3,14 @@
 // bubble or on the worker opens the request (onTapToOrder, then the bubble tap).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/foundation/game_settings.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
@@ -41,6 +43,16 @@ protected:
             events.push_back("tap " + type + " " + kind);
         });
     }
+    // A bought woodcutter (a new village may have no house to make room) in a new group, once the
+    // world is ready; null when anything on the way is missing.
+    static game::Worker* HireWoodcutter(Play_Run& run) {
+        if (!run.UntilReady()) return nullptr;
+        run.driver.Frames(3);
+        game::King* king = game::King::Get();
+        return king ? king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
+                                      /*isIAPBought=*/true, false, false)
+                    : nullptr;
+    }
     // Game seconds until the bubble shows, at most limit.
     bool UntilShown(Play_Run& run, Worker_Group_Hover& bubble, int limit) {
         for (int i = 0; i < limit * 10 && !bubble.IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
@@ -61,12 +73,7 @@ class RequestBubbleTapTest : public RequestBubblePlayTest, public ::testing::Wit
 TEST_P(RequestBubbleTapTest, AHiredGroupShowsItsBubbleAndATapOpensTheRequest) {
     Play_Run run;
     Listen();
-    ASSERT_TRUE(run.UntilReady());
-    run.driver.Frames(3);
-    game::King* king = game::King::Get();
-    ASSERT_NE(king, nullptr);
-    game::Worker* worker = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                           /*isIAPBought=*/true, false, false);
+    game::Worker* worker = HireWoodcutter(run);
     ASSERT_NE(worker, nullptr);
     auto* group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
     ASSERT_NE(group, nullptr);
@@ -104,5 +111,25 @@ TEST_P(RequestBubbleTapTest, AHiredGroupShowsItsBubbleAndATapOpensTheRequest) {
 
 INSTANTIATE_TEST_SUITE_P(Taps, RequestBubbleTapTest, ::testing::Values(Tapped::Bubble, Tapped::Worker),
                          [](const auto& info) { return info.param == Tapped::Bubble ? "bubble" : "worker"; });
+
+// With automatic ordering on (as --auto-order sets it) the hired group's bubble is tapped by
+// itself a second or two after it shows, and again after the request was decided: the decision
+// never leaves the group marked as using the panel.
+TEST_F(RequestBubblePlayTest, AutomaticOrderingTapsTheBubbleAgainAndAgain) {
+    Play_Run run;
+    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    Listen();
+    game::Worker* worker = HireWoodcutter(run);
+    ASSERT_NE(worker, nullptr);
+    auto* group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
+    ASSERT_NE(group, nullptr);
+    int automatic = 0;
+    for (int i = 0; i < 600 && automatic < 2; ++i) {
+        run.driver.Seconds(0.1);
+        automatic = static_cast<int>(std::count(events.begin(), events.end(), "tapToOrder(auto)"));
+    }
+    EXPECT_GE(automatic, 2);
+    EXPECT_EQ(tappedGroup, group);
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
@@ -19,7 +20,9 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
 #include "tests/game/units/king_fixture.h"
 
@@ -29,7 +32,7 @@ using T = Worker_Group_Type;
 namespace {
 
 class PanelTargetsTest : public king_test::King_Fixture {
-public:
+  public:
     using Map_Fixture::data;
     using Unit_Fixture::nodes;
     using Unit_Fixture::Tuning;
@@ -38,18 +41,28 @@ public:
         King_Fixture::SetUp();
         eng::Entity& root = world().CreateEntity("Request_Panel");
         eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
-            auto object = [&](const char* name) { return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform())); };
-            auto text = [&](const char* name) {
-                return eng::Ref<eng::Text>(&world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
-            };
-            p.objActionYesEnough = object("ActionYesEnough");
-            p.objActionYesNotEnough = object("ActionYesNotEnough");
-            p.objActionYesFree = object("ActionYesFree");
-            p.objNewWorkerYesFree = object("NewWorkerYesFree");
-            p.txtCosts = {text("Cost")};
-            p.txtsRequestReward = {text("Sentence")};
-        });
+        panel = &root.AddComponent<Request_Panel>(
+            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
+                auto object = [&](const char* name) {
+                    return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform()));
+                };
+                auto text = [&](const char* name) {
+                    return eng::Ref<eng::Text>(
+                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
+                };
+                p.objActionYesEnough = object("ActionYesEnough");
+                p.objActionYesNotEnough = object("ActionYesNotEnough");
+                p.objActionYesFree = object("ActionYesFree");
+                p.objNewWorkerYesFree = object("NewWorkerYesFree");
+                p.txtCosts = {text("Cost")};
+                p.txtsRequestReward = {text("Sentence")};
+                auto image = [&](const char* name) {
+                    return eng::Ref<eng::Image>(
+                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Image>());
+                };
+                p.imgTarget = {image("Target")};
+                p.imgRewardFromResource = {image("Reward")};
+            });
         data().build_Order_Inventory.datas.resize(holder->m_NewBuildingOrder()->datas.size());
     }
     // The panel holds g's dealt request, as the bubble's tap hands it over.
@@ -74,7 +87,8 @@ public:
     void Pending(Worker_Group& g, Object_Resources& site) {
         auto& land = world().CreateEntity("Need_More_Land").AddComponent<Need_More_Land>();
         Resource_Priority::isSorted = true;
-        land.needMoreLandRequestLists.push_back({eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
+        land.needMoreLandRequestLists.push_back(
+            {eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
     }
     std::vector<Object_Resources*> Targets() const {
         std::vector<Object_Resources*> out;
@@ -93,7 +107,8 @@ public:
 TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleNorBack) {
     Map_Copper_Gatherable::isMarbleGatherable = true;
     Object_Resources* rock = nodes[3];
-    Object_Resources* marble = AddMarker(Marker_Kind::Rock, {2, 0, 0}, "Rock_Lv1").Spawn();  // nearer the King
+    Object_Resources* marble =
+        AddMarker(Marker_Kind::Rock, {2, 0, 0}, "Rock_Lv1").Spawn();  // nearer the King
     marble->isCopper = true;
     struct Case {
         const char* name;
@@ -133,7 +148,8 @@ TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNot
         int perHunter, drops;
         std::size_t beasts;
     };
-    const Case cases[] = {{"one a hunter", 3, 3, 3}, {"share below the drops", 1, 3, 1}, {"drops nothing", 3, 0, 0}};
+    const Case cases[] = {
+        {"one a hunter", 3, 3, 3}, {"share below the drops", 1, 3, 1}, {"drops nothing", 3, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (Beast_Data& b : design->game_Database->beast_Data)
@@ -196,6 +212,38 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
 }
 
+// A heal takes a house for each worker (the first free ones), a birth an unmarked house for each
+// pregnant worker (the nearest).
+TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
+    auto house = [&](eng::Vec3 at) {
+        Object_Resources& h = Site(at, true);
+        h.damage = h.maxHp;  // built
+        h.entity().AddComponent<Building_Upgrade>();
+        h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
+        data->buildingsType = Object_Resources_Data::BuildingsType::Building;
+        keep.push_back(data);
+        h.m_ObjectResourcesData(data.get());
+        theKing->buildings.emplace_back(&h);
+        return &h;
+    };
+    Object_Resources* far = house({12, 0, 0});
+    Object_Resources* near = house({8, 0, 0});
+    Object_Resources* nearest = house({6, 0, 0});
+    Worker_Group& g = MakeGroup(T::Woodcutter, 2);
+    Hold(g);
+    panel->isHealing = true;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
+
+    panel->isHealing = false;
+    panel->isGaveABirth = true;
+    dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
+    nearest->m_IsMarked(true);
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));
+}
+
 // --- costs ---
 
 TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
@@ -206,24 +254,30 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
         const char* shownCost;  // the cost text, "" when none was written
     };
     const Case cases[] = {
-        {"a construction under way", [](PanelTargetsTest& t, Worker_Group& g) {
+        {"a construction under way",
+         [](PanelTargetsTest& t, Worker_Group& g) {
              Object_Resources& site = t.Site({6, 0, 6}, true);
              t.data().building_Inventory.StoreBuildingCost(site.m_UID(), "wood", 10, 10, 1);
              t.data().building_Inventory.StoreBuiltTimer(site.m_UID(), 20);
              t.Pending(g, site);
-         }, T::Builder, ""},
-        {"an upgrade under way", [](PanelTargetsTest& t, Worker_Group& g) {
+         },
+         T::Builder, ""},
+        {"an upgrade under way",
+         [](PanelTargetsTest& t, Worker_Group& g) {
              Object_Resources& house = t.Site({6, 0, 6}, true);
              house.entity().AddComponent<Building_Upgrade>().tier = 0;
              t.data().building_Inventory.StoreBuildingCost(house.m_UID(), "wood", 10, 10, 1);
              t.data().building_Inventory.StoreUpgradeTimer(house.m_UID(), 20);
              g.upgradeTarget = &house;
              t.panel->tier = 0;
-         }, T::Builder, ""},
-        {"a harvester's clearing shows 1 food a worker", [](PanelTargetsTest& t, Worker_Group&) {
+         },
+         T::Builder, ""},
+        {"a harvester's clearing shows 1 food a worker",
+         [](PanelTargetsTest& t, Worker_Group&) {
              t.nodes[2]->damage = t.nodes[2]->maxHp;
              t.panel->isCleanUpStump = true;
-         }, T::Harvester, "2"},
+         },
+         T::Harvester, "2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +334,70 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     EXPECT_EQ(panel->costs[0].item, "food");
 }
 
+// --- icons ---
+
+// A builder's icons say what it raises: the building's tier for an upgrade, its kind and size for a
+// build.
+TEST_F(PanelTargetsTest, ABuildersIconsFollowTheBuildingAndItsTier) {
+    using Size = Object_Resources_Data::ObjectSize;
+    const Game_Database& db = *design->game_Database;
+    struct Case {
+        const char* name;
+        bool upgrade, farm, decoration;
+        int tier;
+        Size size;
+        Sprite target, reward;  // empty: the class's own
+    };
+    const Case cases[] = {
+        {"house to stone", true, false, false, 0, Size::Small, db.iconBuilderBuild.icon,
+         db.iconBuilderUpgradeToStoneHouse.icon},
+        {"house to marble", true, false, false, 1, Size::Small, db.iconBuilderBuildStone.icon,
+         db.iconBuilderUpgradeToMarbleHouse.icon},
+        {"farm to level 2", true, true, false, 0, Size::Small, db.iconBuilderBuildFarm.icon,
+         db.iconBuilderUpgradeFarmToLevel2.icon},
+        {"build a farm", false, true, false, 0, Size::Small, "", db.iconBuilderBuildFarm.icon},
+        {"build a house", false, false, false, 0, Size::Small, "", db.iconBuilderBuild.icon},
+        {"build a small decoration", false, false, true, 0, Size::Small, "",
+         db.iconBuilderBuildDecorationSmall.icon},
+        {"build a large decoration", false, false, true, 0, Size::Large, "", ""},
+    };
+    auto shown = [](const eng::Ref<eng::Image>& image) {
+        return image->sprite ? image->sprite->name : Sprite();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = MakeGroup(T::Builder, 1);
+        Hold(g);
+        Object_Resources& building = Site({6, 0, 6}, true);
+        auto data = std::make_shared<Object_Resources_Data>(*building.m_ObjectResourcesData());
+        data->buildingsType = c.decoration ? Object_Resources_Data::BuildingsType::Decoration
+                                           : Object_Resources_Data::BuildingsType::Building;
+        data->objectSize = c.size;
+        keep.push_back(data);
+        building.m_ObjectResourcesData(data.get());
+        if (c.farm) building.entity().AddComponent<Object_Resources_Invisible_Built>();
+        building.entity().AddComponent<Building_Upgrade>().tier = c.tier;
+        panel->tier = -1;
+        if (c.upgrade) {
+            this->data().building_Inventory.StoreBuildingCost(building.m_UID(), "wood", 10, 10, 1);
+            g.upgradeTarget = &building;
+            panel->tier = c.tier;
+        } else {
+            g.buildTarget = &building;
+        }
+        panel->OnSetTargetResource();
+        EXPECT_EQ(panel->isUpgrading, c.upgrade);
+        panel->OnSetTargetIcon();
+        panel->OnSetReward();
+        const Sprite classTarget = db.GetTargetResourcesDataByWorkerGroupType(T::Builder, true, 0)
+                                       ->GetIcon(IconWeight::icon_20px, 0);
+        const Sprite classReward = db.GetTargetResourcesDataByWorkerGroupType(T::Builder, false, 0)
+                                       ->GetIcon(IconWeight::icon_20px, 0);
+        EXPECT_EQ(shown(panel->imgTarget[0]), c.target.empty() ? classTarget : c.target);
+        EXPECT_EQ(shown(panel->imgRewardFromResource[0]), c.reward.empty() ? classReward : c.reward);
+    }
+}
+
 // --- the sentence ---
 
 TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
@@ -291,11 +409,14 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
     };
     const auto nothing = [](PanelTargetsTest&, Worker_Group&) {};
     const Case cases[] = {
-        {"woodcutter", T::Woodcutter, nothing, "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"woodcutter", T::Woodcutter, nothing,
+         "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"miner", T::Miner, nothing, "Dig up {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
-        {"harvester clearing", T::Harvester, [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
+        {"harvester clearing", T::Harvester,
+         [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
          "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>"},
-        {"farmer", T::Farmer, nothing, "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
+        {"farmer", T::Farmer, nothing,
+         "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"hunter without beasts", T::Hunter, nothing,
          "Hunt - to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"builder without target", T::Builder, nothing, ""},
@@ -331,7 +452,8 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
         panel->SetTextRequestReward(false);
         std::string want = c.sentence;
         const auto* first = panel->holdingResources.empty() ? nullptr : panel->holdingResources[0].get();
-        const auto* reward = db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
+        const auto* reward =
+            db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
         if (auto at = want.find("{0}"); at != std::string::npos)
             want.replace(at, 3, first ? first->m_ObjectResourcesData()->title : "-");
         if (auto at = want.find("{2}"); at != std::string::npos)

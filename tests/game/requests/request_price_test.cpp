@@ -2,13 +2,14 @@
 // and charged by the request panel: each kind's line, the requests that are free (a harvester's
 // stump clearing, a construction or an upgrade already paid), and a currency that follows the
 // building.
+#include "game/requests/request_price.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "game/foundation/neighbour_design.h"
 #include "game/requests/request_hunt.h"
-#include "game/requests/request_price.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "tests/game/requests/deck_fixture.h"
 
@@ -17,7 +18,7 @@ using namespace deck_test;
 namespace {
 
 class RequestPriceTest : public DeckTest {
-public:
+  public:
     void SetUp() override {
         DeckTest::SetUp();
         // Nothing of the world's build order is built yet.
@@ -74,7 +75,8 @@ const Price_Case kPriceCases[] = {
     // Woodcutters: 2 x (1 + 0)^1.5 a worker, in food.
     {"Woodcutter", T::Woodcutter, [](auto&, auto&, auto&) { return Line("food", 4); }, Request_Kind::CutWood,
      "cutWood"},
-    {"FarmerPaysWood", T::Farmer, [](auto&, auto&, auto&) { return Line("wood", 4); }, Request_Kind::Farm, "farm"},
+    {"FarmerPaysWood", T::Farmer, [](auto&, auto&, auto&) { return Line("wood", 4); }, Request_Kind::Farm,
+     "farm"},
     {"MinerMarble", T::Miner,
      [](auto&, auto&, Request_Price_Ask& a) {
          a.isMarble = true;
@@ -162,7 +164,9 @@ const Price_Case kPriceCases[] = {
      Request_Kind::FightBoss, "fightBoss"},
 };
 
-void PrintTo(const Price_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Price_Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 TEST_P(RequestPriceCases, PricesEachKindOnce) {
     const Price_Case& c = GetParam();
@@ -188,7 +192,9 @@ TEST_P(RequestPriceCases, PricesEachKindOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Price, RequestPriceCases, testing::ValuesIn(kPriceCases),
-                         [](const testing::TestParamInfo<Price_Case>& i) { return std::string(i.param.name); });
+                         [](const testing::TestParamInfo<Price_Case>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // The newcomer and explorer steps are priced by the panel alone.
 TEST_F(RequestPriceTest, OnlyWorkRequestsArePricedHere) {
@@ -230,7 +236,8 @@ TEST_F(RequestPriceTest, HuntWantsAtLeastOneBeastWheneverItIsDealt) {
         Spawns().push_back(row);
         const Game_Database* db = design->game_Database.get();
         EXPECT_EQ(IsHuntableLevel(c.level, db), c.huntable);
-        EXPECT_EQ(HuntBeastsWanted(c.level, c.workers, db, &design->game_Database->beast_Spawn_List), c.wanted);
+        EXPECT_EQ(HuntBeastsWanted(c.level, c.workers, db, &design->game_Database->beast_Spawn_List),
+                  c.wanted);
     }
 }
 

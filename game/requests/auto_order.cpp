@@ -1,0 +1,53 @@
+#include "game/requests/auto_order.h"
+
+#include <algorithm>
+
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/king.h"
+
+namespace game {
+
+Auto_Order::OnNeedAutoOrder Auto_Order::onNeedAutoOrder;
+
+void Auto_Order::OnCreate() {
+    Listen(Debugger::onAutoOrder, [this](bool isOn) {
+        Worker_Group_Hover* bubble = worker_Group_Hover.get();
+        if (isOn && entity().activeInHierarchy() && bubble && bubble->IsBubbleEnable()) StartAutoOrderForActionBubble();
+    });
+}
+
+void Auto_Order::Serve(Worker_Group_Hover& bubble) {
+    worker_Group_Hover = &bubble;
+    Listen(bubble.onActionAutoOrder, [this] { StartAutoOrderForActionBubble(); });
+}
+
+bool Auto_Order::m_IsAutoOrder() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
+    return settings && settings->gameSettingData.isAutomaticOrder;
+}
+
+void Auto_Order::StartAutoOrderForActionBubble() {
+    StopRoutine(actionWait_);
+    actionWait_ = StartRoutine(Wait());
+}
+
+// Counted from the frame it starts; the first frame that finds it at 0 ends it.
+eng::Routine Auto_Order::Wait() {
+    float left = kWaitSeconds;
+    for (;;) {
+        left = std::max(0.0f, left - Debugger::GameDeltaTime());
+        if (left <= 0) break;
+        co_await eng::NextFrame{};
+    }
+    if (m_IsAutoOrder()) onNeedAutoOrder.Invoke(this);
+}
+
+void Auto_Order::Tap() {
+    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) bubble->OnTap(true);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// Beside each group's request bubble: with automatic ordering on, a bubble that has shown for one
+// second of game time queues itself for the automatic-order queue, which taps it.
+// (The newcomer bubbles' side comes with the visitors, who sit above the requests.)
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace game {
+
+class Worker_Group_Hover;
+
+class Auto_Order : public eng::Component, public Holder_Access {
+public:
+    using OnNeedAutoOrder = eng::StaticEvent<Auto_Order*>;
+    static OnNeedAutoOrder onNeedAutoOrder;  // the bubble waited its second with automatic ordering on
+
+    static constexpr float kWaitSeconds = 1;  // game time
+
+    eng::Ref<Worker_Group_Hover> worker_Group_Hover;
+
+    void OnCreate() override;
+    // Serves bubble from now on: every showing starts the wait.
+    void Serve(Worker_Group_Hover& bubble);
+    bool m_IsAutoOrder();
+    // A new start restarts the wait.
+    void StartAutoOrderForActionBubble();
+    bool IsWaiting() const { return actionWait_.IsRunning(); }
+    // The automatic tap.
+    void Tap();
+
+private:
+    eng::Routine Wait();
+    eng::RoutineHandle actionWait_;
+};
+
+}  // namespace game

@@ -1,0 +1,136 @@
+// Automatic ordering: a showing bubble queues itself after one second of game time, the queue
+// taps one bubble a tick, oldest first, as an automatic tap, holds back while the panel is open
+// and for two ticks after it closes, and is emptied while the switch is off.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/foundation/debugger.h"
+#include "game/requests/auto_order.h"
+#include "game/requests/auto_order_list.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/deck_step_runner.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/king_idle_positions.h"
+#include "game/units/worker.h"
+#include "tests/support/unit_fixture.h"
+
+using namespace game;
+using T = Worker_Group_Type;
+
+namespace {
+
+class AutoOrderTest : public testing_support::Unit_Fixture {
+protected:
+    void SetUp() override {
+        Unit_Fixture::SetUp();
+        Tuning().isAutomaticOrder = true;
+        list = &world().CreateEntity("Auto_Order_List").AddComponent<Auto_Order_List>();
+        Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, Worker_Group* g, Worker_Group_Hover*,
+                                                    const Deck_Data::Data::Step&, int, bool, bool, bool, int, bool,
+                                                    int, const std::string&, bool) {
+            if (isAuto) taps.push_back({g, Now()});
+        });
+        Auto_Order::onNeedAutoOrder.Add([this](Auto_Order*) { queuedAt.push_back(Now()); });
+    }
+    Worker_Group& MakeGroup() {
+        Worker_Group& g = CreateWorkerGroupObject(world());
+        g.worker_Group_Type = T::Woodcutter;
+        Worker& w = MakeWorker({2, 0, 2}, T::Woodcutter, &g);
+        w.m_SaveData().uid = "WORKER_" + std::to_string(++made);
+        g.AddWorkerToGroup(w);
+        g.king_Idle_Positions = &world().CreateEntity("Fixed").AddComponent<King_Idle_Positions>();
+        return g;
+    }
+    void Deal(Worker_Group& g) {
+        Deck_Deal d;
+        d.worker_Group = &g;
+        d.step.worker_Group_Type = g.worker_Group_Type;
+        Deck_Step_Runner::onAction.Invoke(d);
+    }
+
+    struct Tap {
+        Worker_Group* group;
+        double at;
+    };
+    Auto_Order_List* list = nullptr;
+    std::vector<Tap> taps;
+    std::vector<double> queuedAt;
+    int made = 0;
+};
+
+TEST_F(AutoOrderTest, ThreeShowingBubblesAreTappedOnThreeTicksOldestFirst) {
+    Worker_Group& a = MakeGroup();
+    Worker_Group& b = MakeGroup();
+    Worker_Group& c = MakeGroup();
+    Deal(a);
+    driver->Seconds(0.2);
+    Deal(b);
+    Deal(c);
+    driver->Seconds(5);
+    ASSERT_EQ(taps.size(), 3u);
+    EXPECT_EQ(taps[0].group, &a);
+    EXPECT_EQ(taps[1].group, &b);
+    EXPECT_EQ(taps[2].group, &c);
+    EXPECT_NEAR(taps[1].at - taps[0].at, 1, 0.05);
+    EXPECT_NEAR(taps[2].at - taps[1].at, 1, 0.05);
+    EXPECT_TRUE(list->auto_Orders.empty());
+    for (Worker_Group* g : {&a, &b, &c}) EXPECT_FALSE(g->m_worker_Group_Hover()->IsBubbleEnable());
+}
+
+TEST_F(AutoOrderTest, ABubbleShownTwiceBeforeItsWaitEndsIsQueuedOnceASecondAfterTheSecondShowing) {
+    Worker_Group& a = MakeGroup();
+    Deal(a);
+    driver->Seconds(0.5);
+    const double second = Now();
+    Deal(a);
+    driver->Seconds(1.5);
+    ASSERT_EQ(queuedAt.size(), 1u);
+    EXPECT_NEAR(queuedAt[0] - second, 1, 0.05);
+}
+
+TEST_F(AutoOrderTest, WhileThePanelIsOpenTheQueueWaitsAndTapsOnTheThirdTickAfterItCloses) {
+    Worker_Group& a = MakeGroup();
+    Request_Panel::onPanelActive.Invoke(true);
+    Deal(a);
+    driver->Seconds(6);
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(list->auto_Orders.size(), 1u);
+    Request_Panel::onPanelActive.Invoke(false);
+    const double closed = Now();
+    driver->Seconds(4);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_GT(taps[0].at - closed, 2);
+    EXPECT_LE(taps[0].at - closed, 3.05);
+}
+
+TEST_F(AutoOrderTest, SwitchedOffTheQueueEmptiesAndWaitsQueueNothing) {
+    Worker_Group& a = MakeGroup();
+    Worker_Group& b = MakeGroup();
+    Request_Panel::onPanelActive.Invoke(true);  // holds the queue while both join it
+    Deal(a);
+    Deal(b);
+    driver->Seconds(1.5);
+    ASSERT_EQ(list->auto_Orders.size(), 2u);
+    Tuning().isAutomaticOrder = false;
+    driver->Seconds(1.1);
+    EXPECT_TRUE(list->auto_Orders.empty());
+    Request_Panel::onPanelActive.Invoke(false);
+    b.m_worker_Group_Hover()->TurnOffHover();
+    Deal(a);
+    driver->Seconds(5);
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(queuedAt.size(), 2u);
+
+    // Switching it on in the debug panel queues the bubbles that show, a second later.
+    Tuning().isAutomaticOrder = true;
+    Debugger::onAutoOrder.Invoke(true);
+    driver->Seconds(4);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].group, &a);
+}
+
+}  // namespace
