@@ -1,6 +1,6 @@
 #include "game/units/build_units.h"
 
-#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/nav/nav_agent.h"
@@ -23,9 +23,12 @@ namespace {
 constexpr eng::Vec3 kKingTapBox{1.6f, 2, 1.6f};
 constexpr float kCollectBubbleHeight = 2.6f;
 constexpr int kKingLookTiers = 4;  // floor tiers; one drawing serves them all for now
-// The fixed waiting places: one per group the King keeps near him, on a half ring north of him
-// (his unload places are south), each a short row of slots.
-constexpr float kIdleRingRadius = 6;
+// The fixed waiting places, one per group the King keeps near him, each a short row of slots:
+// two columns either side of him, clear of his unload places to the south, and all within the
+// start view of a portrait screen (9 x 16 units) with their bubbles.
+constexpr eng::Vec3 kIdlePlaces[] = {{-2.3f, 0, 1.8f}, {2.3f, 0, 1.8f},   {-2.3f, 0, 4.6f},
+                                     {2.3f, 0, 4.6f},  {-2.3f, 0, -5.0f}, {2.3f, 0, -5.0f}};
+static_assert(std::size(kIdlePlaces) == King::kFixedIdleGroups);
 constexpr int kIdleSlots = 5;
 constexpr float kIdleSlotSpacing = 0.8f;
 
@@ -41,16 +44,15 @@ void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 kin
     Idle_Position* idle = Idle_Position::Get();
     if (!idle) return;
     idle->king_Idle_Positions.clear();
-    const int places = static_cast<int>(King::kFixedIdleGroups);
-    for (int p = 0; p < places; ++p) {
-        const float angle = eng::kPi * static_cast<float>(p) / static_cast<float>(places - 1);
-        const eng::Vec3 at = king + eng::Vec3{std::cos(angle), 0, std::sin(angle)} * kIdleRingRadius;
+    for (std::size_t p = 0; p < std::size(kIdlePlaces); ++p) {
+        const eng::Vec3 at = king + kIdlePlaces[p];
         eng::Entity& e = world.CreateEntity("King Idle Position #" + std::to_string(p), &root.transform());
         e.transform().SetPosition(at);
         auto& place = e.AddComponent<King_Idle_Positions>();
         for (int i = 0; i < kIdleSlots; ++i) {
             eng::Entity& slot = world.CreateEntity("Position #" + std::to_string(i), &e.transform());
-            const float offset = (static_cast<float>(i) - (kIdleSlots - 1) * 0.5f) * kIdleSlotSpacing;
+            // The middle first, then outwards either side, so a small group stands in its column.
+            const float offset = static_cast<float>((i + 1) / 2) * (i % 2 ? 1.0f : -1.0f) * kIdleSlotSpacing;
             slot.transform().SetPosition(at + eng::Vec3{offset, 0, 0});
             place.actionPositions.emplace_back(&slot);
         }

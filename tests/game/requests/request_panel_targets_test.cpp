@@ -20,6 +20,7 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
@@ -209,6 +210,38 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     EXPECT_FALSE(panel->isCleaning || panel->isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
+}
+
+// A heal takes a house for each worker (the first free ones), a birth an unmarked house for each
+// pregnant worker (the nearest).
+TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
+    auto house = [&](eng::Vec3 at) {
+        Object_Resources& h = Site(at, true);
+        h.damage = h.maxHp;  // built
+        h.entity().AddComponent<Building_Upgrade>();
+        h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
+        data->buildingsType = Object_Resources_Data::BuildingsType::Building;
+        keep.push_back(data);
+        h.m_ObjectResourcesData(data.get());
+        theKing->buildings.emplace_back(&h);
+        return &h;
+    };
+    Object_Resources* far = house({12, 0, 0});
+    Object_Resources* near = house({8, 0, 0});
+    Object_Resources* nearest = house({6, 0, 0});
+    Worker_Group& g = MakeGroup(T::Woodcutter, 2);
+    Hold(g);
+    panel->isHealing = true;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
+
+    panel->isHealing = false;
+    panel->isGaveABirth = true;
+    dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
+    nearest->m_IsMarked(true);
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));
 }
 
 // --- costs ---
