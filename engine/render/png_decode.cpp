@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <future>
@@ -90,6 +92,58 @@ LatePixels Pixels(std::span<const std::uint8_t> bytes, PixelFormat format) {
     return out;
 }
 
+struct MemoryReader {
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, std::size_t size) {
+    auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+    if (size > r->bytes.size() - r->at) png_error(png, "cut short");
+    std::memcpy(out, r->bytes.data() + r->at, size);
+    r->at += size;
+}
+
+// libpng reports a failure by jumping back to the setjmp, so this function holds nothing that
+// changes after it: the reader, the band and the rows belong to the caller.
+bool ReadRows(png_structp png, png_infop info, MemoryReader* reader, int bandRows, std::vector<std::uint8_t>* band,
+              const Texture::Band& deliver) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, reader, ReadFromMemory);
+    png_read_info(png, info);
+    // What the simplified reader makes of a picture without its own gamma: 8-bit RGBA.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    if (png_set_interlace_handling(png) != 1 || png_get_valid(png, info, PNG_INFO_gAMA | PNG_INFO_sRGB | PNG_INFO_iCCP))
+        return false;  // rows only come whole at the last pass, or colours would be converted
+    png_read_update_info(png, info);
+    const auto width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != width * 4) return false;
+    band->resize(static_cast<std::size_t>(width) * 4 * static_cast<std::size_t>(bandRows));
+    for (png_uint_32 y0 = 0; y0 < height; y0 += static_cast<png_uint_32>(bandRows)) {
+        const int rows = static_cast<int>(std::min<png_uint_32>(static_cast<png_uint_32>(bandRows), height - y0));
+        for (int y = 0; y < rows; ++y) png_read_row(png, band->data() + static_cast<std::size_t>(y) * width * 4, nullptr);
+        deliver(static_cast<int>(y0), rows, band->data());
+    }
+    return true;
+}
+
+// Rows of a whole PNG as 8-bit RGBA, bandRows at a time. False for what the whole-picture
+// decode would convert (interlaced, or with its own gamma or colour profile): those come whole.
+bool ReadBands(std::span<const std::uint8_t> bytes, int bandRows, const Texture::Band& deliver) {
+    int w = 0, h = 0;
+    if (bandRows < 1 || !Check(bytes, w, h).empty()) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    MemoryReader reader{bytes};
+    std::vector<std::uint8_t> band;
+    const bool ok = info && ReadRows(png, info, &reader, bandRows, &band, deliver);
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    return ok;
+}
+
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -137,7 +191,13 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
         if (std::string why = Check(*again, w2, h2); !why.empty()) return LatePixels{{}, why};
         return Pixels(*again, format);
     };
-    return {Texture::Later(w, h, format, path, std::move(pixels), std::move(remake)), {}};
+    Texture::RemakeBands bands;
+    if (format == PixelFormat::RGBA8)
+        bands = [path](int bandRows, const Texture::Band& band) {
+            std::optional<std::vector<std::uint8_t>> again = ReadFile(path);
+            return again && ReadBands(*again, bandRows, band);
+        };
+    return {Texture::Later(w, h, format, path, std::move(pixels), std::move(remake), std::move(bands)), {}};
 }
 
 }  // namespace eng

@@ -18,13 +18,19 @@ Texture::Texture(int width, int height, PixelFormat format, std::string name)
 }
 
 std::shared_ptr<Texture> Texture::Later(int width, int height, PixelFormat format, std::string name,
-                                        std::future<std::shared_ptr<LatePixels>> pixels, Remake remake) {
+                                        std::future<std::shared_ptr<LatePixels>> pixels, Remake remake,
+                                        RemakeBands remakeBands) {
     auto t = std::make_shared<Texture>(1, 1, format, std::move(name));
     t->width_ = width > 0 ? width : 1;
     t->height_ = height > 0 ? height : 1;
     t->late_ = pixels.share();
     t->remake_ = std::move(remake);
+    t->remakeBands_ = std::move(remakeBands);
     return t;
+}
+
+bool Texture::ReadBands(int bandRows, const Band& band) const {
+    return remakeBands_ && version_ == 1 && bandRows > 0 && remakeBands_(bandRows, band);
 }
 
 bool Texture::ReleasePixels() {

@@ -25,15 +25,23 @@ public:
     // A texture whose pixels are still being made elsewhere (a decode under way): the first read
     // of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
     // `remake` makes the same pixels again (a decode of a file that stays where it is): see
-    // ReleasePixels.
+    // ReleasePixels; `remakeBands` makes them a band of rows at a time (see ReadBands).
     using Remake = std::function<LatePixels()>;
+    using Band = std::function<void(int firstRow, int rows, const std::uint8_t* rgba)>;
+    using RemakeBands = std::function<bool(int bandRows, const Band& band)>;
     static std::shared_ptr<Texture> Later(int width, int height, PixelFormat format, std::string name,
-                                          std::future<std::shared_ptr<LatePixels>> pixels, Remake remake = {});
+                                          std::future<std::shared_ptr<LatePixels>> pixels, Remake remake = {},
+                                          RemakeBands remakeBands = {});
     // Lets the CPU copy go when the pixels can be made again and are as they came (a backend that
     // keeps its own copy of the atlas need not hold two); the next read makes them again. False,
     // keeping them, otherwise.
     bool ReleasePixels();
     bool pixelsReleased() const { return released_; }
+    // The pixels as they came, made again a band of `bandRows` rows at a time, top to bottom (the
+    // last band may be shorter), never whole: for a copy made elsewhere after ReleasePixels. False
+    // when they cannot be; a band reader that fails part of the way returns false after the
+    // bands it gave.
+    bool ReadBands(int bandRows, const Band& band) const;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -81,6 +89,7 @@ private:
     mutable std::vector<std::uint8_t> pixels_;  // filled from late_ on the first read
     mutable std::shared_future<std::shared_ptr<LatePixels>> late_;  // shared by copies of the texture
     Remake remake_;
+    RemakeBands remakeBands_;
     mutable bool released_ = false;
     std::uint64_t version_ = 1;  // 1: as made or decoded
 };

@@ -23,19 +23,20 @@ std::vector<std::uint8_t> AlphaToRgba(const Texture& t) {
 constexpr int kBandRows = 128;
 static_assert(kBandRows % (1 << (SdlTextureCache::kLevels - 1)) == 0);
 
-void UploadInBands(int width, int height, const std::uint8_t* pixels, const std::vector<SdlTexturePtr>& levels) {
+void UploadBand(int width, int y0, int rows, const std::uint8_t* top, const std::vector<SdlTexturePtr>& levels) {
+    const SDL_Rect whole{0, y0, width, rows};
+    SDL_UpdateTexture(levels[0].get(), &whole, top, width * 4);
     RgbaImage band;
-    for (int y0 = 0; y0 < height; y0 += kBandRows) {
-        const int rows = std::min(kBandRows, height - y0);
-        const std::uint8_t* top = pixels + static_cast<std::size_t>(y0) * width * 4;
-        const SDL_Rect whole{0, y0, width, rows};
-        SDL_UpdateTexture(levels[0].get(), &whole, top, width * 4);
-        for (std::size_t level = 1; level < levels.size(); ++level) {
-            band = level == 1 ? HalfSize(width, rows, top) : HalfSize(band);
-            const SDL_Rect part{0, y0 >> level, band.width, band.height};
-            SDL_UpdateTexture(levels[level].get(), &part, band.pixels.data(), band.width * 4);
-        }
+    for (std::size_t level = 1; level < levels.size(); ++level) {
+        band = level == 1 ? HalfSize(width, rows, top) : HalfSize(band);
+        const SDL_Rect part{0, y0 >> level, band.width, band.height};
+        SDL_UpdateTexture(levels[level].get(), &part, band.pixels.data(), band.width * 4);
     }
+}
+
+void UploadInBands(int width, int height, const std::uint8_t* pixels, const std::vector<SdlTexturePtr>& levels) {
+    for (int y0 = 0; y0 < height; y0 += kBandRows)
+        UploadBand(width, y0, std::min(kBandRows, height - y0), pixels + static_cast<std::size_t>(y0) * width * 4, levels);
 }
 
 }  // namespace
@@ -63,30 +64,43 @@ bool SdlTextureCache::Upload(Texture& source, Entry& entry) {
         }
         return true;
     }
-    // An RGBA source is read where it stands: the atlas is megabytes.
-    const std::vector<std::uint8_t> converted = rgba ? std::vector<std::uint8_t>() : AlphaToRgba(source);
     const int w = source.width(), h = source.height();
     const bool large = rgba && w >= kLevelsFromSize && h >= kLevelsFromSize;
+    // The atlas is drawn from its GPU copies: its CPU pixels go first (they come back from its file
+    // if read) and the copies are filled from the file a band at a time, so the atlas never
+    // stands whole in memory twice.
+    if (large && source.ReleasePixels() && CreateLevels(source, entry) &&
+        source.ReadBands(kBandRows, [&](int y0, int rows, const std::uint8_t* top) { UploadBand(w, y0, rows, top, entry.levels); }))
+        return true;
+    // An RGBA source is read where it stands: the atlas is megabytes.
+    const std::vector<std::uint8_t> converted = rgba ? std::vector<std::uint8_t>() : AlphaToRgba(source);
     const std::uint8_t* pixels = rgba ? source.pixels().data() : converted.data();
-    entry.levels.clear();
-    SdlTexturePtr full = Create(w, h, source.name());
-    if (!full) return false;
-    entry.levels.push_back(std::move(full));
     if (!large) {
-        SDL_UpdateTexture(entry.levels[0].get(), nullptr, pixels, w * 4);
+        entry.levels.clear();
+        SdlTexturePtr full = Create(w, h, source.name());
+        if (!full) return false;
+        SDL_UpdateTexture(full.get(), nullptr, pixels, w * 4);
+        entry.levels.push_back(std::move(full));
         return true;
     }
-    for (int level = 1, lw = w, lh = h; level < kLevels; ++level) {
-        lw = std::max(1, (lw + 1) / 2);
-        lh = std::max(1, (lh + 1) / 2);
-        SdlTexturePtr smaller = Create(lw, lh, source.name());
-        if (!smaller) break;
-        entry.levels.push_back(std::move(smaller));
-    }
+    if (!CreateLevels(source, entry)) return false;
     UploadInBands(w, h, pixels, entry.levels);
     // The atlas is drawn from its GPU copies; its CPU pixels come back from the file if read.
     source.ReleasePixels();
     return true;
+}
+
+// The texture and its smaller copies, empty; false when not even the texture could be made.
+bool SdlTextureCache::CreateLevels(const Texture& source, Entry& entry) {
+    entry.levels.clear();
+    for (int level = 0, w = source.width(), h = source.height(); level < kLevels; ++level) {
+        SdlTexturePtr t = Create(w, h, source.name());
+        if (!t) break;
+        entry.levels.push_back(std::move(t));
+        w = std::max(1, (w + 1) / 2);
+        h = std::max(1, (h + 1) / 2);
+    }
+    return !entry.levels.empty();
 }
 
 SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, int& level) {

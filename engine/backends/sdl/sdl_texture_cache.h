@@ -2,7 +2,8 @@
 // GPU copies of our CPU textures, keyed by the Texture object and refreshed when its version
 // changes. Copies of textures nobody holds any more are dropped by Sweep(). Large colour textures
 // (the atlases) also get copies at half, a quarter and an eighth of their size (sdl_mip_levels.h),
-// after which their CPU pixels are let go when they can be read again (Texture::ReleasePixels).
+// filled from their file a band of rows at a time once their CPU pixels are let go, when those can
+// be read again (Texture::ReleasePixels, Texture::ReadBands).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +42,7 @@ private:
     };
     SdlTexturePtr Create(int width, int height, const std::string& name);
     bool Upload(Texture& source, Entry& entry);
+    bool CreateLevels(const Texture& source, Entry& entry);
 
     SDL_Renderer* renderer_;
     std::unordered_map<const Texture*, Entry> entries_;

@@ -87,6 +87,16 @@ TEST(PngTest, AFileTextureLetsItsPixelsGoAndReadsThemBack) {
     EXPECT_TRUE(t.ReleasePixels());  // waits for the decode under way first
     EXPECT_TRUE(t.pixelsReleased());
     EXPECT_FALSE(t.ReleasePixels());
+    // Made again a band at a time, never whole, as they came.
+    std::vector<std::uint8_t> banded;
+    std::vector<int> firstRows;
+    EXPECT_TRUE(t.ReadBands(2, [&](int first, int rows, const std::uint8_t* rgba) {
+        firstRows.push_back(first);
+        banded.insert(banded.end(), rgba, rgba + static_cast<std::size_t>(rows) * 5 * 4);
+    }));
+    EXPECT_EQ(firstRows, (std::vector<int>{0, 2}));
+    EXPECT_EQ(banded, original.pixels());
+    EXPECT_TRUE(t.pixelsReleased());
     EXPECT_EQ(t.pixels(), original.pixels());
     EXPECT_FALSE(t.pixelsReleased());
     EXPECT_EQ(t.version(), 1u);
@@ -95,6 +105,7 @@ TEST(PngTest, AFileTextureLetsItsPixelsGoAndReadsThemBack) {
     t.SetPixel(0, 0, {1, 1, 1, 1});  // read back, then changed
     t.MarkChanged();
     EXPECT_FALSE(t.ReleasePixels());
+    EXPECT_FALSE(t.ReadBands(2, [](int, int, const std::uint8_t*) {}));
     EXPECT_FLOAT_EQ(t.GetAlpha(0, 0), 1.0f);
     EXPECT_EQ(t.GetPixel(1, 0), original.GetPixel(1, 0));
 

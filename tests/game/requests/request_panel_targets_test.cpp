@@ -20,6 +20,7 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
@@ -211,6 +212,38 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
 }
 
+// A heal takes a house for each worker (the first free ones), a birth an unmarked house for each
+// pregnant worker (the nearest).
+TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
+    auto house = [&](eng::Vec3 at) {
+        Object_Resources& h = Site(at, true);
+        h.damage = h.maxHp;  // built
+        h.entity().AddComponent<Building_Upgrade>();
+        h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
+        data->buildingsType = Object_Resources_Data::BuildingsType::Building;
+        keep.push_back(data);
+        h.m_ObjectResourcesData(data.get());
+        theKing->buildings.emplace_back(&h);
+        return &h;
+    };
+    Object_Resources* far = house({12, 0, 0});
+    Object_Resources* near = house({8, 0, 0});
+    Object_Resources* nearest = house({6, 0, 0});
+    Worker_Group& g = MakeGroup(T::Woodcutter, 2);
+    Hold(g);
+    panel->isHealing = true;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
+
+    panel->isHealing = false;
+    panel->isGaveABirth = true;
+    dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
+    nearest->m_IsMarked(true);
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));
+}
+
 // --- costs ---
 
 TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
@@ -299,6 +332,21 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     data().save_Workers.AddWorker(T::Woodcutter, false, "1", "Woodcutters");
     EXPECT_EQ(price(), 10) << "drawn anew for the new size";
     EXPECT_EQ(panel->costs[0].item, "food");
+}
+
+// A job for the explorer with nothing to pay is still not free while no explorer takes it.
+TEST_F(PanelTargetsTest, AnExplorersJobWithoutTheExplorerIsNeverFree) {
+    for (New_Worker_Order& order : design->game_Database->new_Worker_Order)
+        for (New_Worker_Order::Data& row : order.datas) row.resource_Need = 0;
+    panel->worker_Group.reset();
+    panel->step = Deck_Data::Data::Step{};
+    panel->step.deck_Action = Deck_Data::Deck_Action::Explore;
+    panel->OnSetCost(false);
+    EXPECT_TRUE(panel->costs.empty());
+    EXPECT_FALSE(IsFree());
+    panel->step.deck_Action = Deck_Data::Deck_Action::NewWorker;
+    panel->OnSetCost(false);
+    EXPECT_TRUE(IsFree());
 }
 
 // --- icons ---
