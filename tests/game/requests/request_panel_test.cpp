@@ -142,4 +142,25 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutom
     EXPECT_FALSE(panel->IsShow());
 }
 
+TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyHideTakesHalfASecond) {
+    Tuning().isAutomaticOrder = true;
+    std::vector<bool> active;
+    Request_Panel::onPanelActive.Add([&](bool a) { active.push_back(a); });
+    const Deck_Data::Data::Step step;
+    // A request the village cannot pay still shows (the player sees why).
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, step, -1, false, false, false, -1, false, 1,
+                                           Request_Panel::kForceNotEnough, false);
+    EXPECT_TRUE(panel->IsShow());
+    EXPECT_TRUE(panel->objActionPanel->activeSelf());
+    EXPECT_EQ(active, (std::vector<bool>{true}));
+    EXPECT_TRUE(wg->isUsingRequestPanel);
+
+    panel->HidePanel(false, true, 5, true);  // the caller's timer is ignored
+    driver->Seconds(0.4);
+    EXPECT_TRUE(panel->IsShow());
+    driver->Seconds(0.2);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(active, (std::vector<bool>{true, false}));
+}
+
 }  // namespace
