@@ -334,6 +334,21 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     EXPECT_EQ(panel->costs[0].item, "food");
 }
 
+// A job for the explorer with nothing to pay is still not free while no explorer takes it.
+TEST_F(PanelTargetsTest, AnExplorersJobWithoutTheExplorerIsNeverFree) {
+    for (New_Worker_Order& order : design->game_Database->new_Worker_Order)
+        for (New_Worker_Order::Data& row : order.datas) row.resource_Need = 0;
+    panel->worker_Group.reset();
+    panel->step = Deck_Data::Data::Step{};
+    panel->step.deck_Action = Deck_Data::Deck_Action::Explore;
+    panel->OnSetCost(false);
+    EXPECT_TRUE(panel->costs.empty());
+    EXPECT_FALSE(IsFree());
+    panel->step.deck_Action = Deck_Data::Deck_Action::NewWorker;
+    panel->OnSetCost(false);
+    EXPECT_TRUE(IsFree());
+}
+
 // --- icons ---
 
 // A builder's icons say what it raises: the building's tier for an upgrade, its kind and size for a
