@@ -11,6 +11,7 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_progress.h"
+#include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
 #include "tests/support/unit_fixture.h"
@@ -161,6 +162,42 @@ TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyH
     driver->Seconds(0.2);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(active, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RequestPanelTest, AManualAcceptWaitsHalfASecondForTheStaminaDotOnlyWhenStaminaCounts) {
+    struct Case {
+        const char* name;
+        bool staminaUnlocked;
+        int freeStaminaRequest;
+        bool isAuto;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"manual, stamina unlocked", true, 0, false, true},
+        {"manual, stamina locked", false, 0, false, false},
+        {"manual, free requests left", true, 2, false, false},
+        {"automatic", true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        save->unlockedFeatures.clear();
+        if (c.staminaUnlocked)
+            save->unlockedFeatures.emplace_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::stamina));
+        data().freeStaminaRequest = c.freeStaminaRequest;
+        HoldTreeRequest();
+        panel->isFromAutoOrder = c.isAuto;
+        panel->OnActionYesBtnTap();
+        if (c.waits) {
+            EXPECT_TRUE(events.empty());
+            panel->OnActionYesBtnTap();  // a second tap during the wait is ignored
+            panel->OnActionNoBtnTap();
+            driver->Seconds(0.6);
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "resources 1");
+        EXPECT_FALSE(panel->isHangForStaminaChange);
+    }
 }
 
 }  // namespace
