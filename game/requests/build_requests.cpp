@@ -53,13 +53,13 @@ void BuildBubble(eng::World& world, eng::Entity& group, Worker_Group_Hover& hove
     eng::Entity& icons = world.CreateEntity("Request Action", &body.transform());
     icons.transform().SetLocalPosition(kBubbleCentre);
     hover.objRequestAction = &icons;
-    // One icon per kind of request; birth, heal and rest borrow the nearest currency icons.
+    // One icon per kind of request.
     const std::pair<eng::Ref<eng::Entity>*, const char*> kinds[] = {
         {&hover.objHoverWood, "request_cut"},       {&hover.objHoverStone, "request_mine"},
         {&hover.objHoverFood, "request_harvest"},   {&hover.objHoverBuilder, "request_build"},
         {&hover.objHoverFarmer, "request_farm"},    {&hover.objHoverHunter, "request_hunt"},
-        {&hover.objHoverBirth, "icon_worker"},      {&hover.objHoverHeal, "icon_food"},
-        {&hover.objHoverRest, "icon_clock"}};
+        {&hover.objHoverBirth, "request_birth"},    {&hover.objHoverHeal, "request_heal"},
+        {&hover.objHoverRest, "request_rest"}};
     for (const auto& [slot, sprite] : kinds) {
         eng::SpriteRenderer& icon = Picture(icons, sprite, sprite, kBubbleOrder + 1);
         icon.entity().SetActive(false);

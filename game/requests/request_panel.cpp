@@ -362,7 +362,7 @@ void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {
     Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
     ToggleTutorialActionHint(false);
     if (worker_Group && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
-        onRewardedRequestNo.Invoke(lastRequest_workerType, lastRequest_requestContents, 0, 0);
+        RaiseRewarded(onRewardedRequestNo);
 }
 
 void Request_Panel::OnUpdate() {

@@ -13,6 +13,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/units/worker.h"
 #include "game/world/object_resources.h"
 
 namespace game {
@@ -83,7 +84,12 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     }
     // A harvester's clearing shows its price and charges nothing.
     if (const Price_Line* line = price.Charged()) costs.push_back({line->item, line->quantity});
-    const bool isFree = isForceFree || costs.empty();
+    // An explorer's job needs the explorer: without one it is never free. (Its own price lines
+    // come with the explorer's hire state.)
+    Worker* first = workers.empty() ? nullptr : workers.front().get();
+    const bool noExplorer =
+        step.deck_Action == Deck_Data::Deck_Action::Explore && !(first && first->IsExplorerInUse());
+    const bool isFree = (isForceFree || costs.empty()) && !noExplorer;
     SetAll(
         {&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
         isFree);

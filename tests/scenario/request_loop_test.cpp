@@ -38,7 +38,7 @@ using testing_support::Play_Run;
 constexpr std::uint64_t kSeed = 1515;
 
 class RequestLoopTest : public ::testing::Test {
-protected:
+  protected:
     // After the run is made: building the game resets every static event.
     void Listen() {
         game::Worker_Group_Base::onReadyToOrder.Add([this](game::Worker_Group_Base* g, bool) {
@@ -54,14 +54,16 @@ protected:
         Request_Panel::onPanelActive.Add([this](bool active) {
             if (active) Note("panel");
         });
-        Request_Panel::onRequestPanelAccept.Add([this](const std::string&, const std::string&, int order, int) {
-            Note("accept");
-            acceptedAt = order;
-        });
+        Request_Panel::onRequestPanelAccept.Add(
+            [this](const std::string&, const std::string&, int order, int) {
+                Note("accept");
+                acceptedAt = order;
+            });
         Request_Panel::onRequestPanelDecline.Add(
             [this](const std::string&, const std::string&, int, int) { Note("decline"); });
-        Request_Panel::onOrderOnResources.Add([this](game::Worker_Group_Base* g, const game::Resource_List& r, bool,
-                                                     bool, int, int, bool, bool, const game::Resource_List&) {
+        Request_Panel::onOrderOnResources.Add([this](game::Worker_Group_Base* g, const game::Resource_List& r,
+                                                     bool, bool, int, int, bool, bool,
+                                                     const game::Resource_List&) {
             if (g != group) return;
             Note("order");
             ordered = r;
@@ -99,11 +101,27 @@ protected:
     game::Worker_Group_Hover* HireAndWaitForTheBubble(Play_Run& run, Worker_Group_Type type) {
         game::King* king = game::King::Get();
         if (!king) return nullptr;
-        worker = king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        worker =
+            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
         group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
         game::Worker_Group_Hover* bubble = group ? group->m_worker_Group_Hover() : nullptr;
         for (int i = 0; bubble && i < 600 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
         return bubble && bubble->IsBubbleEnable() ? bubble : nullptr;
+    }
+    // The game up on world 1 with this test listening, a woodcutter hired and his bubble tapped:
+    // the request panel, or null when any of it failed.
+    Request_Panel* OpenTheFirstRequest(Play_Run& run) {
+        run_ = &run;
+        Listen();
+        if (!run.UntilReady()) return nullptr;
+        run.driver.Frames(3);
+        game::Worker_Group_Hover* bubble = HireAndWaitForTheBubble(run, Worker_Group_Type::Woodcutter);
+        Request_Panel* panel = Request_Panel::Get();
+        if (!bubble || !panel) return nullptr;
+        run.driver.world().Service<eng::Physics>().SyncTransforms();
+        run.driver.TapObject(*bubble->objTapListener);
+        run.driver.Frames(2);
+        return panel;
     }
     // A tap in the middle of an interface element, as the player's finger would give it.
     static void TapButton(Play_Run& run, const eng::Entity& button) {
@@ -114,8 +132,10 @@ protected:
     }
     // The panel's accept button in the form the cost check switched on.
     static const eng::Entity* AcceptButton(const Request_Panel& p) {
-        if (p.objActionYesFree && p.objActionYesFree->activeInHierarchy()) return &p.btnActionYesFree->entity();
-        if (p.objActionYesEnough && p.objActionYesEnough->activeInHierarchy()) return &p.btnActionYes->entity();
+        if (p.objActionYesFree && p.objActionYesFree->activeInHierarchy())
+            return &p.btnActionYesFree->entity();
+        if (p.objActionYesEnough && p.objActionYesEnough->activeInHierarchy())
+            return &p.btnActionYes->entity();
         return nullptr;
     }
 
@@ -136,20 +156,11 @@ protected:
 TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAndAsksAgain) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
-    run_ = &run;
-    Listen();
-    ASSERT_TRUE(run.UntilReady());
-    run.driver.Frames(3);
-    game::Save_Data& world = *run.save().GetWorldData();
-    game::Worker_Group_Hover* bubble = HireAndWaitForTheBubble(run, Worker_Group_Type::Woodcutter);
-    ASSERT_NE(bubble, nullptr);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = OpenTheFirstRequest(run);
     ASSERT_NE(panel, nullptr);
+    game::Save_Data& world = *run.save().GetWorldData();
 
-    // The tap opens the panel with the request's sentence, target and cost.
-    run.driver.world().Service<eng::Physics>().SyncTransforms();
-    ASSERT_TRUE(run.driver.TapObject(*bubble->objTapListener));
-    run.driver.Frames(2);
+    // The tap opened the panel with the request's sentence, target and cost.
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->objActionPanel->activeSelf());
     EXPECT_TRUE(group->isUsingRequestPanel);
@@ -178,8 +189,8 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
 
     // The workers fell every target and deliver everything.
     auto done = [&] {
-        return group->m_IsJobDone() &&
-               std::none_of(ordered.begin(), ordered.end(), [](const auto& r) { return r && r->m_IsAlive(); });
+        return group->m_IsJobDone() && std::none_of(ordered.begin(), ordered.end(),
+                                                    [](const auto& r) { return r && r->m_IsAlive(); });
     };
     for (int second = 0; second < 600 && !done(); ++second) run.driver.Seconds(1);
     ASSERT_TRUE(done());
@@ -203,10 +214,12 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
     std::int64_t frame = 0;
     auto step = [&](const std::string& name, std::int64_t from) {
         const std::size_t found = FirstFrom(name, from);
-        EXPECT_NE(found, std::string::npos) << name << " from frame " << from << " in " << ::testing::PrintToString(events);
+        EXPECT_NE(found, std::string::npos)
+            << name << " from frame " << from << " in " << ::testing::PrintToString(events);
         return found == std::string::npos ? from : frames[found];
     };
-    for (const char* name : {"ready", "deal", "bubble", "tap", "panel", "accept", "order", "drops"}) frame = step(name, frame);
+    for (const char* name : {"ready", "deal", "bubble", "tap", "panel", "accept", "order", "drops"})
+        frame = step(name, frame);
     frame = std::max(step("stores", frame), step("node dead", frame));
     frame = step("King tap", frame);
     step("ready", frame + 1);  // the group asks again after the tap, not only before it
@@ -215,17 +228,9 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
 TEST_F(RequestLoopTest, ADeclineFreesTheGroupPaysNothingOrdersNothingAndTheGroupAsksAgain) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
-    run_ = &run;
-    Listen();
-    ASSERT_TRUE(run.UntilReady());
-    run.driver.Frames(3);
+    Request_Panel* panel = OpenTheFirstRequest(run);
+    ASSERT_NE(panel, nullptr);
     game::Save_Data& world = *run.save().GetWorldData();
-    game::Worker_Group_Hover* bubble = HireAndWaitForTheBubble(run, Worker_Group_Type::Woodcutter);
-    ASSERT_NE(bubble, nullptr);
-    Request_Panel* panel = Request_Panel::Get();
-    run.driver.world().Service<eng::Physics>().SyncTransforms();
-    ASSERT_TRUE(run.driver.TapObject(*bubble->objTapListener));
-    run.driver.Frames(2);
     ASSERT_TRUE(panel->IsShow());
     const int wood = world.inventory.GetStorageAmount(game::Currency_Type::Wood);
     const int food = world.inventory.GetStorageAmount(game::Currency_Type::Food);
@@ -243,7 +248,9 @@ TEST_F(RequestLoopTest, ADeclineFreesTheGroupPaysNothingOrdersNothingAndTheGroup
     EXPECT_EQ(world.inventory.GetStorageAmount(game::Currency_Type::Food), food);
     EXPECT_FALSE(group->isUsingRequestPanel);
     EXPECT_TRUE(group->m_IsJobDone());
-    for (int i = 0; i < 30 && std::count(events.begin(), events.end(), "deal") == static_cast<std::ptrdiff_t>(deals); ++i)
+    for (int i = 0;
+         i < 30 && std::count(events.begin(), events.end(), "deal") == static_cast<std::ptrdiff_t>(deals);
+         ++i)
         run.driver.Seconds(1);
     EXPECT_GT(std::count(events.begin(), events.end(), "deal"), static_cast<std::ptrdiff_t>(deals));
 }
@@ -253,7 +260,7 @@ TEST_F(RequestLoopTest, ADeclineFreesTheGroupPaysNothingOrdersNothingAndTheGroup
 // targets; one it cannot serve frees its group with no order.
 enum class Outcome { Ordered, Freed };
 const std::vector<game::Currency_Type> kPurse{game::Currency_Type::Wood, game::Currency_Type::Stone,
-                                             game::Currency_Type::Food, game::Currency_Type::Marble};
+                                              game::Currency_Type::Food, game::Currency_Type::Marble};
 
 struct Kind_Case {
     const char* name;
@@ -277,7 +284,8 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
     if (c.isAfterFelling) testing_support::CutTwoTrees(run);
     game::King* king = game::King::Get();
-    worker = king->AddWorker(c.type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+    worker =
+        king->AddWorker(c.type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
     ASSERT_NE(worker, nullptr);
     group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
     ASSERT_NE(group, nullptr);
@@ -293,8 +301,8 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     std::vector<int> before;
     for (game::Currency_Type cur : kPurse) before.push_back(world.inventory.GetStorageAmount(cur));
     game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, group->m_worker_Group_Hover(), step, c.tier,
-                                                  c.isGaveABirth, false, c.isCleanUpStump, c.farmTier, c.isHealing,
-                                                  c.beastLv, "", c.isMarble);
+                                                  c.isGaveABirth, false, c.isCleanUpStump, c.farmTier,
+                                                  c.isHealing, c.beastLv, "", c.isMarble);
     EXPECT_EQ(First("panel"), std::string::npos);
     EXPECT_FALSE(group->isUsingRequestPanel);
     if (c.outcome == Outcome::Freed) {
@@ -308,8 +316,10 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     ASSERT_FALSE(ordered.empty());
     for (const auto& target : ordered) {
         ASSERT_TRUE(target);
-        if (c.isCleanUpStump) EXPECT_FALSE(target->m_IsClean());  // a stump: felled, not yet cleared
-        else EXPECT_TRUE(target->m_IsAlive());
+        if (c.isCleanUpStump)
+            EXPECT_FALSE(target->m_IsClean());  // a stump: felled, not yet cleared
+        else
+            EXPECT_TRUE(target->m_IsAlive());
         EXPECT_TRUE(target->m_IsMarked());
         if (c.type == Worker_Group_Type::Miner) {
             EXPECT_EQ(target->isCopper, c.isMarble);
@@ -330,20 +340,21 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RequestKindTest,
     // What world 1 holds at the start: trees, rocks, bushes and farms, no marble open yet, no
     // stump until trees fall, building sites still to clear, no beast, no house to heal or birth in.
-    ::testing::Values(Kind_Case{"cut", Worker_Group_Type::Woodcutter},
-                      Kind_Case{"stone", Worker_Group_Type::Miner},
-                      Kind_Case{"marble", Worker_Group_Type::Miner, false, false, false, true, -1, -1, 1, Outcome::Freed},
-                      Kind_Case{"harvest", Worker_Group_Type::Harvester},
-                      Kind_Case{"stump", Worker_Group_Type::Harvester, false, false, true, false, -1, -1, 1,
-                                Outcome::Ordered, true},
-                      Kind_Case{"stump_none_yet", Worker_Group_Type::Harvester, false, false, true, false, -1, -1, 1,
-                                Outcome::Freed},
-                      Kind_Case{"build", Worker_Group_Type::Builder, false, false, false, false, -1, -1, 1, Outcome::Freed},
-                      Kind_Case{"farm", Worker_Group_Type::Farmer, false, false, false, false, -1, 1},
-                      Kind_Case{"hunt", Worker_Group_Type::Hunter, false, false, false, false, -1, -1, 1, Outcome::Freed},
-                      Kind_Case{"heal", Worker_Group_Type::Woodcutter, true, false, false, false, -1, -1, 1, Outcome::Freed},
-                      Kind_Case{"birth", Worker_Group_Type::Woodcutter, false, true, false, false, -1, -1, 1,
-                                Outcome::Freed}),
+    ::testing::Values(
+        Kind_Case{"cut", Worker_Group_Type::Woodcutter}, Kind_Case{"stone", Worker_Group_Type::Miner},
+        Kind_Case{"marble", Worker_Group_Type::Miner, false, false, false, true, -1, -1, 1, Outcome::Freed},
+        Kind_Case{"harvest", Worker_Group_Type::Harvester},
+        Kind_Case{"stump", Worker_Group_Type::Harvester, false, false, true, false, -1, -1, 1,
+                  Outcome::Ordered, true},
+        Kind_Case{"stump_none_yet", Worker_Group_Type::Harvester, false, false, true, false, -1, -1, 1,
+                  Outcome::Freed},
+        Kind_Case{"build", Worker_Group_Type::Builder, false, false, false, false, -1, -1, 1, Outcome::Freed},
+        Kind_Case{"farm", Worker_Group_Type::Farmer, false, false, false, false, -1, 1},
+        Kind_Case{"hunt", Worker_Group_Type::Hunter, false, false, false, false, -1, -1, 1, Outcome::Freed},
+        Kind_Case{"heal", Worker_Group_Type::Woodcutter, true, false, false, false, -1, -1, 1,
+                  Outcome::Freed},
+        Kind_Case{"birth", Worker_Group_Type::Woodcutter, false, true, false, false, -1, -1, 1,
+                  Outcome::Freed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

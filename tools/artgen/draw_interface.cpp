@@ -143,6 +143,26 @@ void DrawInterface(Sprite_Set& set) {
         c.Fill(Union(Capsule(8, 32, 52, 32, 2), Polygon({50, 26, 60, 32, 50, 38})), pal::kStoneDark, 1.5f);
     }
     {
+        // A heal: a red cross on a white patch.
+        Canvas& c = Icon(set, "request_heal");
+        c.Fill(Box(32, 32, 24, 24, 8), pal::kCream.Lighter(0.5f), kOutline);
+        c.Fill(Union(Box(32, 32, 6, 17, 2), Box(32, 32, 17, 6, 2)), pal::kBerry, 0);
+    }
+    {
+        // A birth: a cradle with a small head peeping out.
+        Canvas& c = Icon(set, "request_birth");
+        c.Fill(Circle(32, 24, 11), pal::kSkin, 2.5f);
+        c.Fill(Box(32, 43, 26, 12, 11), pal::kWoodCut, kOutline);
+        c.Fill(Box(32, 36, 20, 4, 3), pal::kCream, 1.5f);
+        c.Fill(Capsule(12, 59, 52, 59, 3), pal::kBark, 1.5f);
+    }
+    {
+        // A rest: a crescent moon and a small star.
+        Canvas& c = Icon(set, "request_rest");
+        c.Fill(Subtract(Circle(30, 34, 22), Circle(40, 26, 18)), pal::kGold, kOutline);
+        c.Fill(Polygon({50, 8, 53, 15, 60, 16, 54, 21, 56, 28, 50, 24, 44, 28, 46, 21, 40, 16, 47, 15}), pal::kGold, 1.5f);
+    }
+    {
         Canvas& c = Icon(set, "request_explore");
         c.Fill(Polygon({6, 14, 22, 8, 42, 14, 58, 8, 58, 50, 42, 56, 22, 50, 6, 56}), pal::kCream, kOutline);
         c.Fill(Union(Capsule(30, 28, 42, 40, 3), Capsule(42, 28, 30, 40, 3)), pal::kBerry);

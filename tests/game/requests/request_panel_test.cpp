@@ -11,6 +11,7 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_progress.h"
+#include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
 #include "tests/support/unit_fixture.h"
@@ -140,6 +141,63 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutom
     EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
     EXPECT_FALSE(wg->isUsingRequestPanel);
     EXPECT_FALSE(panel->IsShow());
+}
+
+TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyHideTakesHalfASecond) {
+    Tuning().isAutomaticOrder = true;
+    std::vector<bool> active;
+    Request_Panel::onPanelActive.Add([&](bool a) { active.push_back(a); });
+    const Deck_Data::Data::Step step;
+    // A request the village cannot pay still shows (the player sees why).
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, step, -1, false, false, false, -1, false, 1,
+                                           Request_Panel::kForceNotEnough, false);
+    EXPECT_TRUE(panel->IsShow());
+    EXPECT_TRUE(panel->objActionPanel->activeSelf());
+    EXPECT_EQ(active, (std::vector<bool>{true}));
+    EXPECT_TRUE(wg->isUsingRequestPanel);
+
+    panel->HidePanel(false, true, 5, true);  // the caller's timer is ignored
+    driver->Seconds(0.4);
+    EXPECT_TRUE(panel->IsShow());
+    driver->Seconds(0.2);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(active, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RequestPanelTest, AManualAcceptWaitsHalfASecondForTheStaminaDotOnlyWhenStaminaCounts) {
+    struct Case {
+        const char* name;
+        bool staminaUnlocked;
+        int freeStaminaRequest;
+        bool isAuto;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"manual, stamina unlocked", true, 0, false, true},
+        {"manual, stamina locked", false, 0, false, false},
+        {"manual, free requests left", true, 2, false, false},
+        {"automatic", true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        save->unlockedFeatures.clear();
+        if (c.staminaUnlocked)
+            save->unlockedFeatures.emplace_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::stamina));
+        data().freeStaminaRequest = c.freeStaminaRequest;
+        HoldTreeRequest();
+        panel->isFromAutoOrder = c.isAuto;
+        panel->OnActionYesBtnTap();
+        if (c.waits) {
+            EXPECT_TRUE(events.empty());
+            panel->OnActionYesBtnTap();  // a second tap during the wait is ignored
+            panel->OnActionNoBtnTap();
+            driver->Seconds(0.6);
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "resources 1");
+        EXPECT_FALSE(panel->isHangForStaminaChange);
+    }
 }
 
 }  // namespace

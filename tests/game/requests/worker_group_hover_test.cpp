@@ -120,6 +120,7 @@ TEST_F(WorkerGroupHoverTest, EachKindShowsOneIconAndReportsItsKind) {
         Worker_Group_Hover& b = Bubble(g);
         EXPECT_TRUE(b.IsBubbleEnable());
         EXPECT_EQ(ActiveIcon(b), c.icon);
+        for (const auto& image : b.images) EXPECT_NE(image->sprite, nullptr);  // every icon drawn from the atlas
         EXPECT_EQ(b.GetParam2(), c.key);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], std::string(NameOf(c.type)) + " " + c.key);
