@@ -122,7 +122,7 @@ TEST_F(RequestPanelTest, ADeclineFreesTheGroupWithNoOrderAndTheCountUnchanged) {
     EXPECT_TRUE(wg->m_IsJobDone());
 }
 
-TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutomaticDecisionFreesTheGroup) {
+TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseenDecisionFreesTheGroup) {
     Tutorial_Progress::id = Tutorial_Progress::kFirstTutorial;
     Tutorial_Progress::isDone = false;
     save->requestOrder = 0;
@@ -137,6 +137,18 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutom
     panel->objActionYesNotEnough = &notEnough;
     const Deck_Data::Data::Step step;
     panel->Worker_Group_Hover_onTapToOrder(true, wg, nullptr, step, -1, false, false, false, -1, false, 1,
+                                           Request_Panel::kForceNotEnough, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
+    EXPECT_FALSE(wg->isUsingRequestPanel);
+    EXPECT_FALSE(panel->IsShow());
+
+    // A step that skips the panel, tapped by the player with automatic ordering off: nobody could
+    // answer a panel that never shows, so it is decided the same way and frees the group.
+    Tuning().isAutomaticOrder = false;
+    events.clear();
+    Deck_Data::Data::Step skipped;
+    skipped.isPanelSkip = true;
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, skipped, -1, false, false, false, -1, false, 1,
                                            Request_Panel::kForceNotEnough, false);
     EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
     EXPECT_FALSE(wg->isUsingRequestPanel);
