@@ -59,18 +59,25 @@ float Camera::pixelsPerUnit() const {
     return orthographicSize > 0 ? pixelHeight() / (2 * orthographicSize) : 0.0f;
 }
 
-Vec2 Camera::ViewToScreen(Vec2 v) const {
-    Vec3 s = WorldToScreenPoint({v.x, 0, v.y});
-    return {s.x, s.y};
+ScreenMapping Camera::Mapping() const {
+    return {transform().position(), halfWidth(), orthographicSize, static_cast<float>(pixelWidth()),
+            static_cast<float>(pixelHeight())};
 }
 
-Vec2 Camera::SpriteScreenPoint(Vec3 world) const { return ViewToScreen(ViewPoint(world)); }
+// As WorldToScreenPoint maps the ground point (v.x, 0, v.y), to the bit.
+Vec2 ScreenMapping::ViewToScreen(Vec2 v) const {
+    const float x = halfWidth > 0 ? (v.x - position.x) / (2 * halfWidth) + 0.5f : 0.5f;
+    const float y = halfHeight > 0 ? (v.y - position.z) / (2 * halfHeight) + 0.5f : 0.5f;
+    return {x * pixelWidth, y * pixelHeight};
+}
 
-Rect Camera::ViewToScreen(const Rect& v) const {
+Rect ScreenMapping::ViewToScreen(const Rect& v) const {
     Vec2 lo = ViewToScreen(Vec2{v.x, v.y});
     Vec2 hi = ViewToScreen(Vec2{v.xMax(), v.yMax()});
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
+
+Vec2 Camera::SpriteScreenPoint(Vec3 world) const { return ViewToScreen(ViewPoint(world)); }
 
 Ray Camera::ScreenPointToRay(Vec2 s) const {
     return {ScreenToWorldPoint({s.x, s.y, nearClip}), {0, -1, 0}};

@@ -7,6 +7,17 @@
 
 namespace eng {
 
+// View-plane points to screen pixels as the camera stands, read once: a pass that maps many points
+// (the draw) holds one instead of reading the camera's transform and the screen for each.
+struct ScreenMapping {
+    Vec3 position;  // the camera's
+    float halfWidth = 0, halfHeight = 0;
+    float pixelWidth = 0, pixelHeight = 0;
+
+    Vec2 ViewToScreen(Vec2 view) const;
+    Rect ViewToScreen(const Rect& view) const;
+};
+
 class Camera : public Component {
 public:
     static constexpr const char* kMainTag = "MainCamera";
@@ -36,8 +47,9 @@ public:
     float pixelsPerUnit() const;
     // View-plane points (see sprite_placement.h) to screen pixels; the view rect of the camera
     // itself is GroundRect().
-    Vec2 ViewToScreen(Vec2 view) const;
-    Rect ViewToScreen(const Rect& view) const;
+    Vec2 ViewToScreen(Vec2 view) const { return Mapping().ViewToScreen(view); }
+    Rect ViewToScreen(const Rect& view) const { return Mapping().ViewToScreen(view); }
+    ScreenMapping Mapping() const;
     // Where a sprite standing at this world point is drawn: unlike WorldToScreenPoint, its height
     // lifts it up the screen. Use it to put interface over a sprite.
     Vec2 SpriteScreenPoint(Vec3 world) const;

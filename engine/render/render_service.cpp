@@ -201,14 +201,14 @@ void RenderService::OnVisibility(World& world) {
     }
 }
 
-void RenderService::EmitMasks(const Camera& cam, DrawList& list) const {
+void RenderService::EmitMasks(const ScreenMapping& screen, DrawList& list) const {
     for (const SpriteMask* m : masks_) {
         if (!m->isActiveAndEnabled() || !m->sprite) continue;
         MaskCommand mc;
         mc.quad.texture = m->sprite->texture;
         mc.quad.source = m->sprite->rect;
         const SpritePlacement place = m->placement();
-        mc.quad.dest = cam.ViewToScreen(place.viewRect);
+        mc.quad.dest = screen.ViewToScreen(place.viewRect);
         mc.quad.flipX = place.flipX;  // a mask mirrored by a negative scale
         mc.quad.flipY = place.flipY;
         mc.alphaCutoff = m->alphaCutoff;
@@ -223,10 +223,11 @@ void RenderService::OnDraw(World& world) {
     list.masks().clear();
     const Camera* cam = Camera::Main();
     if (!cam) return;
-    EmitMasks(*cam, list);
+    const ScreenMapping screen = cam->Mapping();
+    EmitMasks(screen, list);
     for (const Item& it : SortedItems(true, true)) {
         if (it.particle) {
-            Vec2 origin = cam->SpriteScreenPoint(it.particle->transform().position());
+            Vec2 origin = screen.ViewToScreen(ViewPoint(it.particle->transform().position()));
             std::size_t first = list.world().size();
             it.particle->AppendQuads(list.world(), origin, cam->pixelsPerUnit());
             for (std::size_t i = first; i < list.world().size(); ++i) list.world()[i].sortingLayer = it.own(keys_).layer;
@@ -237,7 +238,7 @@ void RenderService::OnDraw(World& world) {
         DrawCommand c;
         c.texture = r.sprite->texture;
         c.source = r.sprite->rect;
-        c.dest = cam->ViewToScreen(place.viewRect);
+        c.dest = screen.ViewToScreen(place.viewRect);
         c.flipX = place.flipX;
         c.flipY = place.flipY;
         c.color = r.color;

@@ -85,7 +85,7 @@ private:
     // asked, sorted; kept in scratch lists until the next call.
     const std::vector<Item>& SortedItems(bool visibleOnly, bool particles) const;
     int LayerOf(const SpriteRenderer& r) const;  // its layer index, kept while its name and the layers stay
-    void EmitMasks(const Camera& cam, class DrawList& list) const;
+    void EmitMasks(const struct ScreenMapping& screen, class DrawList& list) const;
 
     World& world_;
     std::vector<std::string> layers_{"Default"};

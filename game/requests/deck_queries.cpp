@@ -9,6 +9,11 @@
 
 namespace game {
 
+bool Deck_Queries::IsNewcomerWaiting() {
+    King* king = King::Get();
+    return king && king->m_IsAlreadyHadNewcomerWorker();
+}
+
 bool Deck_Queries::IsWorkersFullCapacity() {
     King* king = King::Get();
     return king && king->IsWorkersFullCapacity();

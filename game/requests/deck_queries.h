@@ -2,8 +2,8 @@
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
 // group. The plain class answers from the King, the map's services and the group's bubble, and as
-// a village without them for what none answers yet (houses, pregnancies, beasts, a waiting
-// newcomer); tests hand the deck a fake.
+// a village without them for what none answers yet (houses, pregnancies, beasts); tests hand the
+// deck a fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -17,7 +17,8 @@ public:
     virtual ~Deck_Queries() = default;
 
     // --- capacity and newcomers ---
-    virtual bool IsNewcomerWaiting() { return false; }
+    // A newcomer waits at the King to be hired.
+    virtual bool IsNewcomerWaiting();
     virtual bool IsWorkersFullCapacity();
     virtual void UpdateWorkerCount();
 

@@ -34,6 +34,7 @@
 #include "game/units/king.h"
 #include "game/world/building_map_objects.h"
 #include "game/world/map_feedback.h"
+#include "game/world/world_controller.h"
 #include "game/world/world_map_objects.h"
 
 namespace game {
@@ -41,7 +42,8 @@ namespace {
 
 // Until the intro cinematic is part of the game, the intro counts as watched once the play
 // scene is up, so the next start is a returning one, and its screen fade-in (which the loading
-// overlay waits for) begins at once.
+// overlay waits for) begins at once. On a first start it ends as soon as the world is ready, so
+// the first newcomers come to the King.
 class Intro_Stand_In : public eng::Component, public Holder_Access {
 public:
     void OnCreate() override {
@@ -50,10 +52,20 @@ public:
             Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
             Save* save = holder ? holder->m_Save() : nullptr;
             if (save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) ==
-                            save->cutSceneWatched.end())
+                            save->cutSceneWatched.end()) {
                 save->cutSceneWatched.push_back(0);
+                isIntroRunning = true;
+            }
+        });
+        Listen(World_Controller::onInit, [this] {
+            if (!isIntroRunning) return;
+            isIntroRunning = false;
+            Cutscene::onEndCutscene.Invoke();
         });
     }
+
+private:
+    bool isIntroRunning = false;
 };
 
 constexpr float kCameraHeight = 20;

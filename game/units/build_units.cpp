@@ -30,6 +30,9 @@ constexpr eng::Vec3 kIdlePlaces[] = {{-2.3f, 0, 1.8f}, {2.3f, 0, 1.8f},   {-2.3f
                                      {2.3f, 0, 4.6f},  {-2.3f, 0, -5.0f}, {2.3f, 0, -5.0f}};
 static_assert(std::size(kIdlePlaces) == King::kFixedIdleGroups);
 constexpr int kIdleSlots = 5;
+// A new world's first two newcomers stand either side just south of the King, clear of the
+// waiting places and in the start view.
+constexpr eng::Vec3 kFirstNewcomerStands[] = {{-1.2f, 0, -1.6f}, {1.2f, 0, -1.6f}};
 constexpr float kIdleSlotSpacing = 0.8f;
 
 eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const char* name, const char* sprite, int order) {
@@ -76,8 +79,16 @@ King& BuildKing(eng::World& world) {
     auto& tap = e.AddComponent<King_Tap>();
     tap.king_Sprite_Changer = &look;
     auto& restore = e.AddComponent<King_Spawn_From_Save>();
+    auto& iap = e.AddComponent<King_IAP_Worker_Holder>();
+    auto& explorers = e.AddComponent<King_Explorer_Worker_Holder>();
+    auto& merchants = e.AddComponent<King_Merchant_Worker_Holder>();
+    auto& wise = e.AddComponent<King_Wiseman_Worker_Holder>();
     King& king = e.AddComponent<King>();
     king.king_Spawn_From_Save = &restore;
+    king.king_IAP_Worker_Holder = &iap;
+    king.king_Explorer_Worker_Holder = &explorers;
+    king.king_Merchant_Worker_Holder = &merchants;
+    king.king_Wiseman_Worker_Holder = &wise;
     king.workerColorCodes = {"F2C9A0", "E0AC7E", "C68A5C", "9C6B43", "F5D6B8", "7A5034"};
     eng::Entity& groups = world.CreateEntity("Worker Groups");
     king.toParentWorkerGroup = &groups;
@@ -107,6 +118,14 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);
+    if (king) {
+        king->objWorkers.clear();
+        for (std::size_t i = 0; i < std::size(kFirstNewcomerStands); ++i) {
+            eng::Entity& p = world.CreateEntity("Newcomer Stand #" + std::to_string(i), &root.transform());
+            p.transform().SetPosition(layout.king + kFirstNewcomerStands[i]);
+            king->objWorkers.emplace_back(&p);
+        }
+    }
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
     if (king) king->king_Unload_Positions = &places;

@@ -6,6 +6,7 @@
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker_count.h"
@@ -43,6 +44,9 @@ void King::OnCreate() {
            });
     Listen(Request_Panel_Events::onOrderOnBeasts,
            [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
+    Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
+    Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
     if (!king_Spawn_From_Save) king_Spawn_From_Save = entity().GetComponent<King_Spawn_From_Save>();
 }
 

@@ -6,21 +6,28 @@
 //   king_hiring.cpp   new groups, hiring and the free miner
 //   king_finder.cpp   the registries, availability and selection queries
 //   king_routing.cpp  accepted orders handed to their groups
+//   king_visitors.cpp newcomers and visitors: their bodies, the offer bubble, sending them away,
+//                     the first newcomers of a new world
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/static_registry.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/singleton.h"
+#include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/object_resources_data.h"
 #include "game/foundation/save_workers.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/units/king_discovery.h"
+#include "game/units/king_worker_holders.h"
 #include "game/world/king_map.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/worker_group_base.h"
@@ -47,6 +54,13 @@ public:
 
     static OnWorkerCapacityChange onWorkerCapacityChange;
     static OnConditionChoose onConditionMetDeclined;  // offered; nobody raises or hears it
+    // The offer bubble over visitors waiting at the King: where, the step they bring and who
+    // (empty: the one visitor). The visitors' bubble pool hears it.
+    using OnOfferBubble = eng::StaticEvent<eng::Vec3, const Deck_Data::Data::Step&, const std::vector<eng::Ref<Worker>>&>;
+    static OnOfferBubble onOfferBubble;
+    // Where a visitor sent away walks to; the visitor spawner sets it. Unset, a node far from
+    // the King.
+    static eng::Static<std::function<eng::Vec3()>> wanderOutPoint;
 
     using eng::Singleton<King>::Get;  // Instance: the first one created
     using eng::Singleton<King>::Instance;
@@ -58,6 +72,10 @@ public:
     static constexpr int kSpawnPointTakenBelow = 11;  // tries left from which any pick is taken
     static constexpr float kFastFinderRadius = 1.5f;  // x the farthest revealed distance
     static constexpr std::uint32_t kFogLayerMask = 1u << 9;
+    static constexpr float kVisitorFogScale = 100;
+    static constexpr float kOfferBubbleShift = 2;  // along z
+    static constexpr int kFirstNewcomersStep = 999;
+    static constexpr float kMerchantTimeOut = 60;
 
     bool isShowNextPriorityTarget = false;
     std::vector<eng::Ref<Worker>> wanderWorkers;    // visitors near the King at the first start
@@ -73,6 +91,13 @@ public:
     eng::Ref<eng::Animator> kingAnimator;
     King_Discovery king_Discovery;
     eng::Ref<King_Spawn_From_Save> king_Spawn_From_Save;
+    std::vector<eng::Ref<eng::Entity>> objWorkers;  // stand points of a new world's first newcomers
+    eng::Ref<eng::Entity> wanderingParentTo;        // parent of visitors walking away
+    eng::Ref<eng::Entity> merchantIdlePosition;
+    eng::Ref<King_IAP_Worker_Holder> king_IAP_Worker_Holder;
+    eng::Ref<King_Explorer_Worker_Holder> king_Explorer_Worker_Holder;
+    eng::Ref<King_Merchant_Worker_Holder> king_Merchant_Worker_Holder;
+    eng::Ref<King_Wiseman_Worker_Holder> king_Wiseman_Worker_Holder;
 
     // --- registries (they only grow; the queries filter by each node's state) ---
     std::vector<eng::Ref<Object_Resources>> allCutterResource;
@@ -121,6 +146,30 @@ public:
     void Dailyman_Controller_onUnlock(const std::string& feature);
     // Before a save: each worker's carried load into its record, so a reload keeps it.
     void Play_Scene_Controller_onSaving();
+
+    // --- newcomers and visitors (king_visitors.cpp) ---
+    using Walkers = std::vector<eng::Ref<Worker>>;
+    // A visitor's body, filed by the role its step names (a newcomer of type otherwise); the
+    // caller stores the step and sends it walking.
+    Worker* AddWanderingWorker(Worker_Group_Type type, eng::Entity* parentTo, eng::Vec3 particlePos,
+                               const Deck_Data::Data::Step& step);
+    // Each visitor walks off (a merchant vanishes on the spot unless forced out or come for a
+    // shop offer), or with isNotWalkOut stays and is offered again; a group left empty goes.
+    void RejectWanderingWorker(Worker_Group_Base* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
+                               bool isForceWalkOut);
+    void RejectWanderingWorker(Worker_Group_Base* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
+                               bool isForceWalkOut);
+    // The offer bubble once every visitor concerned stands idle; not idle yet, it comes when they are.
+    void OnReachKing(Worker& worker, const Walkers* workers);
+    void OnReachNowhere(Worker& worker);
+    bool m_IsAlreadyHadNewcomerWorker() const { return !newcomerWorkers.empty(); }
+    bool m_IsAllNewcomerWorkerIdle();
+    int GetCurrentIAPWorkersCount() const;
+    int GetCurrentExplorerWorkersCount() const;
+    int GetCurrentMerchantWorkersCount() const;
+    void IAP_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data);
+    // The intro (or the first tutorial) is over: a new first world's newcomers at the King.
+    void Cutscene_onEndCutscene();
 
     // --- order routing (king_routing.cpp) ---
     void Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Resource_List& targets, bool isUpgrading,
@@ -183,6 +232,21 @@ private:
     Resources NextSiteRemaining();
     const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group_Base* wg);
     Dungeon_Base* StumpDungeon(const Resources& held);
+
+    struct Pending_Bubble {
+        eng::Ref<Worker> worker;
+        Walkers workers;
+        bool isList = false;
+    };
+    bool IsReadyForBubble(Worker& worker, const Walkers* workers) const;
+    void ShowOfferBubble(Worker& worker, const Walkers* workers);
+    eng::Routine PendingBubbles();
+    void ForgetPendingBubble(const Worker* worker);
+    void SendAway(Worker& worker, bool isIAPPaid, bool isForceWalkOut);
+    const Worker_Data* VisitorData(Worker_Group_Type role, Worker_Group_Type type);
+    void PlaceFirstNewcomer(Worker& w, eng::Entity* standPoint, float faceSide);
+    std::vector<Pending_Bubble> pendingBubbles_;
+    eng::RoutineHandle pendingRoutine_;
 };
 
 }  // namespace game

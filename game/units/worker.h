@@ -5,6 +5,7 @@
 // fog round itself once a second of game time.
 //   worker.cpp        set-up, class numbers, the one-second step, queries
 //   worker_carry.cpp  claiming, picking up, the unload point and the delivery
+//   worker_wander.cpp a newcomer's or visitor's walk to the King and off the map
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
+#include "game/foundation/deck_data.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
@@ -25,6 +27,7 @@ class Worker_Command;
 class Worker_Hurt;
 class Worker_Explorer;
 class Worker_Temporary_Group;
+class Action_Positions;
 class Object_Resources;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Temporary_Revealer_Container;
@@ -33,10 +36,19 @@ struct Save_Data;
 class Worker : public Base_Object {
 public:
     using PickUp = Resources_Drop_Inventory::Data;
+    using Walkers = std::vector<eng::Ref<Worker>>;
+    using WanderingCallback = std::function<void(Worker&, const Walkers&)>;
+    using DisappearCallback = std::function<void(Worker&)>;
 
     static constexpr float kFogRevealRadius = 2;
     static constexpr std::uint32_t kFogLayerMask = 1u << 9;
     static constexpr float kPopUpRise = 3.5f;  // along z, over the unload place
+    // The second of a pair stands this far from the slot the first took: at least the gap,
+    // at most the radius.
+    static constexpr float kSecondArrivalRadius = 3;
+    static constexpr float kSecondArrivalGap = 2;
+    static constexpr int kSecondArrivalDraws = 50;
+    static constexpr float kWalkStoppingDistance = 0.1f;
 
     float timer = 1;
     Save_Workers::Data saveData;  // a blank record until the King registers the worker
@@ -50,7 +62,14 @@ public:
     std::vector<PickUp> pickUpDatas;  // claimed, not yet collected, in claim order
     eng::SpritePtr m_PickedSprite;
     Drop_Type lastDropType = Drop_Type::wood;
-    bool isWanderingWorker = false;
+    WanderingCallback wanderingWorkerCallback;          // run when the walk in ends
+    DisappearCallback wanderingWorkerDisappearCallback;  // run when the walk out ends
+    Deck_Data::Data::Step step;                          // what a newcomer or visitor brings
+    bool isIdleAtNearKing = false;                       // already waiting near the King
+    Walkers workers;                                     // those who came with this one
+    bool is2nd = false;                                  // the second of a pair
+    bool isIAPPaid = false;                              // sent away after its offer was bought
+    bool isWanderingWorker = false;                      // a newcomer not hired yet
     bool isSleep = true;
     eng::Ref<Fog_Of_War_Revealer> fog_Of_War_Revealer;
 
@@ -119,13 +138,37 @@ public:
     void GoToSleep();
     void StopIdleWandering() {}  // the emoji bubble comes with the visitors
 
+    // --- a newcomer's or visitor's walk (worker_wander.cpp) ---
+    // To target, or with none to a free slot of set (the second of a pair: near the last slot
+    // handed out); callback runs with this worker and its companions on arrival.
+    void WanderingToKing(WanderingCallback callback, const Deck_Data::Data::Step& step, eng::Entity* target,
+                         Walkers workers, Action_Positions* set, bool is2nd);
+    void WanderingToKing(WanderingCallback callback, const Deck_Data::Data::Step& step, eng::Vec3 target,
+                         Walkers workers, bool is2nd);
+    void WanderingToNowhere(DisappearCallback callback, eng::Entity* target, bool isIAPPaid);
+    void WanderingToNowhere(DisappearCallback callback, eng::Vec3 target, bool isIAPPaid);
+    // Only for a visitor already waiting near the King.
+    void ReArrangePositionNearKing(WanderingCallback callback, eng::Entity* target, Action_Positions* set);
+    // Each kind replaces its own running walk; a walker already waiting at the King arrives
+    // one frame later without moving.
+    void StartWandering(eng::Entity* target, Action_Positions* set);
+    void StartWandering(eng::Vec3 target);
+    // The end of a walk: the temporary fog off, then the arrival callback, then the departure one.
+    void ReachTarget();
+    // Where the second of a pair goes: near the set's last slot handed out, on the ground.
+    eng::Vec3 SecondArrivalPoint(const Action_Positions& set);
+
 private:
     void RevealFogAround();
     void ClaimDrops(std::vector<PickUp*> records);
     eng::Routine PickUpRoutine();
     Save_Data* WorldData();
+    eng::Routine WanderRoutine(eng::Ref<eng::Entity> target, eng::Ref<Action_Positions> set);
+    eng::Routine WanderToPointRoutine(eng::Vec3 target);
+    bool ArriveIfWaitingAtKing();
 
     eng::RoutineHandle pickUp_;
+    eng::RoutineHandle wander_, wanderToPoint_;
     eng::Ref<Worker_Command> worker_Command;
     eng::Ref<Worker_Hurt> worker_Hurt;
     eng::Ref<Worker_Explorer> worker_Explorer;

@@ -165,6 +165,7 @@ bool Worker::HandOverPickUp(Worker& mate) {
 }
 
 void Worker::StopAllWork() {
+    StopRoutine(wander_);
     if (Worker_Command* c = m_ObjectCommand()) c->StopAllWork();
     if (Object_Movement* m = m_ObjectMovement()) m->ForceStopMoving();
     m_ObjectState().m_State(Object_State::State::Idle);
@@ -172,6 +173,11 @@ void Worker::StopAllWork() {
 }
 
 void Worker::OnMoveGivenUp() {
+    // A walker with no way on ends its walk where it stands: waiting there, or leaving from there.
+    if (wanderingWorkerCallback || wanderingWorkerDisappearCallback) {
+        ReachTarget();
+        return;
+    }
     Worker_Command* c = m_ObjectCommand();
     if (!pickUpDatas.empty() && pickUpDatas.front().isUsed && m_ObjectInventory().currentResources == 0 && c &&
         c->m_TargetToMove() == (pickUpDatas.front().m_ResourcesDrop ? &pickUpDatas.front().m_ResourcesDrop->entity() : nullptr)) {

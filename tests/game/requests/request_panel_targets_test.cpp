@@ -22,6 +22,7 @@
 #include "game/world/need_more_land.h"
 #include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
 #include "tests/game/units/king_fixture.h"
@@ -210,6 +211,39 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     EXPECT_FALSE(panel->isCleaning || panel->isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
+}
+
+// A farmer works the farm it holds, else (or when its own is taken) the nearest free farm.
+TEST_F(PanelTargetsTest, AFarmerWorksItsOwnFarmElseTheNearestFree) {
+    auto farm = [&](eng::Vec3 at) {
+        eng::Entity& e = world().CreateEntity("Farm");
+        e.transform().SetPosition(at);
+        auto& group = e.AddComponent<Object_Resources_Group>();
+        Object_Resources& plot = *SpawnTree(at);
+        plot.worker_Group_Type = T::Farmer;
+        group.resources = {eng::Ref<Site_Node>(&plot)};
+        plot.SetObjectResourcesGroup(&group);
+        theKing->farms.emplace_back(&plot);
+        return std::pair{&group, &plot};
+    };
+    auto [farGroup, farPlot] = farm({14, 0, 0});
+    Object_Resources* nearPlot = farm({9, 0, 0}).second;
+    Worker_Group& g = MakeGroup(T::Farmer, 1);
+    Hold(g);
+    panel->farmTier = 1;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot}));
+
+    Save_Workers::Data& record = data().save_Workers.AddWorker(T::Farmer, false, "1", "Farmers");
+    record.uid = "WORKER_0";
+    record.farmUID = farGroup->m_UID();
+    record.farmTier = 1;
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{farPlot})) << "its own farm, though farther";
+
+    farPlot->m_IsMarked(true);
+    panel->OnSetTargetResource();
+    EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot})) << "its own farm is taken";
 }
 
 // A heal takes a house for each worker (the first free ones), a birth an unmarked house for each

@@ -11,6 +11,7 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_progress.h"
+#include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
 #include "tests/support/unit_fixture.h"
@@ -121,7 +122,7 @@ TEST_F(RequestPanelTest, ADeclineFreesTheGroupWithNoOrderAndTheCountUnchanged) {
     EXPECT_TRUE(wg->m_IsJobDone());
 }
 
-TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutomaticDecisionFreesTheGroup) {
+TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseenDecisionFreesTheGroup) {
     Tutorial_Progress::id = Tutorial_Progress::kFirstTutorial;
     Tutorial_Progress::isDone = false;
     save->requestOrder = 0;
@@ -136,6 +137,18 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButTheAutom
     panel->objActionYesNotEnough = &notEnough;
     const Deck_Data::Data::Step step;
     panel->Worker_Group_Hover_onTapToOrder(true, wg, nullptr, step, -1, false, false, false, -1, false, 1,
+                                           Request_Panel::kForceNotEnough, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
+    EXPECT_FALSE(wg->isUsingRequestPanel);
+    EXPECT_FALSE(panel->IsShow());
+
+    // A step that skips the panel, tapped by the player with automatic ordering off: nobody could
+    // answer a panel that never shows, so it is decided the same way and frees the group.
+    Tuning().isAutomaticOrder = false;
+    events.clear();
+    Deck_Data::Data::Step skipped;
+    skipped.isPanelSkip = true;
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, skipped, -1, false, false, false, -1, false, 1,
                                            Request_Panel::kForceNotEnough, false);
     EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
     EXPECT_FALSE(wg->isUsingRequestPanel);
@@ -161,6 +174,42 @@ TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyH
     driver->Seconds(0.2);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(active, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RequestPanelTest, AManualAcceptWaitsHalfASecondForTheStaminaDotOnlyWhenStaminaCounts) {
+    struct Case {
+        const char* name;
+        bool staminaUnlocked;
+        int freeStaminaRequest;
+        bool isAuto;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"manual, stamina unlocked", true, 0, false, true},
+        {"manual, stamina locked", false, 0, false, false},
+        {"manual, free requests left", true, 2, false, false},
+        {"automatic", true, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        save->unlockedFeatures.clear();
+        if (c.staminaUnlocked)
+            save->unlockedFeatures.emplace_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::stamina));
+        data().freeStaminaRequest = c.freeStaminaRequest;
+        HoldTreeRequest();
+        panel->isFromAutoOrder = c.isAuto;
+        panel->OnActionYesBtnTap();
+        if (c.waits) {
+            EXPECT_TRUE(events.empty());
+            panel->OnActionYesBtnTap();  // a second tap during the wait is ignored
+            panel->OnActionNoBtnTap();
+            driver->Seconds(0.6);
+        }
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1], "resources 1");
+        EXPECT_FALSE(panel->isHangForStaminaChange);
+    }
 }
 
 }  // namespace
