@@ -143,14 +143,15 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
                " s, first accept: " + std::to_string(firstAcceptAt - readyAt) + " s\n" +
                "accepts under another kind: " + std::to_string(acceptsUnderAnotherKind) +
                ", prices apart from the bubble's: " + std::to_string(pricesApart) + "\n";
-    // A work still running at the end began in its last minutes (a group is never stuck in one).
+    // A work still running at the end began within its last two minutes: no group is stuck in one
+    // (a stump cleaner that took its pickup once stood for good).
     const double end = run.driver.world().time().time;
     for (const auto& g : game::King::m_worker_Groups()) {
         if (!g || g->m_IsJobDone()) continue;
         const auto found = orderedAt.find(g.get());
         const double age = found == orderedAt.end() ? end - readyAt : end - found->second;
         figures += "still working: " + g->entity().name() + " for " + std::to_string(age) + " s\n";
-        EXPECT_LT(age, 180) << g->entity().name();
+        EXPECT_LT(age, 120) << g->entity().name();
     }
     std::printf("%s", figures.c_str());
 
