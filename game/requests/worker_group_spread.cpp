@@ -43,6 +43,17 @@ void SortByPathLength(std::vector<eng::Ref<T>>& list, Worker* first) {
     list = std::move(sorted);
 }
 
+// Done with its order, or standing with a part load and no order at all: a cleaner that took its
+// stump's pickup when the stump came clean has nothing to go back to, and nothing else sends it on,
+// so the job (and the group) would wait for it for ever.
+bool IsFreeForWork(Worker& w) {
+    if (w.IsOrderFinished()) return true;
+    const Object_Movement* m = w.m_ObjectMovement();
+    const Worker_Command* c = w.m_ObjectCommand();
+    return w.m_ObjectState().m_State() == Object_State::State::Idle && w.m_PickUpDatas().empty() &&
+           !(m && m->m_IsMoving()) && c && !c->IsWorking();
+}
+
 bool IsGatheringClass(Worker_Group_Type t) {
     return t == Worker_Group_Type::Miner || t == Worker_Group_Type::Woodcutter || t == Worker_Group_Type::Harvester;
 }
@@ -75,7 +86,7 @@ void Worker_Group::OrderHome(Worker& w, bool withArrival) {
 void Worker_Group::RunFromWorkHolder(bool isOnlyIdleWorker, bool isFromNewWorker) {
     std::vector<Worker*> candidates;
     for (Worker* w : Members())
-        if (!isOnlyIdleWorker || (w->IsOrderFinished() && !w->m_IsHurt())) candidates.push_back(w);
+        if (!isOnlyIdleWorker || (IsFreeForWork(*w) && !w->m_IsHurt())) candidates.push_back(w);
     if (candidates.empty()) return;
     Worker_Group_Work_Holder& h = *worker_Group_Work_Holder;
     if (h.GetUpgradingObjectResourcesCount() > 0 || h.GetObjectResourcesUnfinishedCount() > 0) {
@@ -116,7 +127,7 @@ void Worker_Group::AssignEqualWork(Resource_List& targets, const std::vector<Wor
     }
     SortByPathLength(targets, WorkerAt(0));
     const bool many = targets.size() > 1;
-    const auto qualifies = [&](Worker* w) { return farmGroupTier > 0 || isForce || w->IsOrderFinished(); };
+    const auto qualifies = [&](Worker* w) { return farmGroupTier > 0 || isForce || IsFreeForWork(*w); };
     std::size_t given = 0;
     if (!list.empty()) {
         for (const eng::Ref<Object_Resources>& ref : targets) {
@@ -135,7 +146,7 @@ void Worker_Group::AssignEqualWork(Resource_List& targets, const std::vector<Wor
         }
     }
     for (Worker* w : list) {
-        if (!w->IsOrderFinished() && !isForce) continue;
+        if (!IsFreeForWork(*w) && !isForce) continue;
         if (farmGroupTier >= 0) w->StopAllWork();
         Object_Resources* t = isUpgrading ? targets.front().get() : GetNearestWork(targets, w->transform().position(), true);
         if (t) OrderOnto(*w, *t);
