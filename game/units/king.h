@@ -55,7 +55,7 @@ public:
     static OnWorkerCapacityChange onWorkerCapacityChange;
     static OnConditionChoose onConditionMetDeclined;  // offered; nobody raises or hears it
     // The offer bubble over visitors waiting at the King: where, the step they bring and who
-    // (empty: the one visitor). The visitors' bubble pool hears it.
+    // (never empty). The visitors' bubble pool hears it.
     using OnOfferBubble = eng::StaticEvent<eng::Vec3, const Deck_Data::Data::Step&, const std::vector<eng::Ref<Worker>>&>;
     static OnOfferBubble onOfferBubble;
     // Where a visitor sent away walks to; the visitor spawner sets it. Unset, a node far from

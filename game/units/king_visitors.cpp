@@ -224,7 +224,9 @@ void King::ShowOfferBubble(Worker& worker, const Walkers* workers) {
     ForgetPendingBubble(&worker);
     if (workers)
         for (const eng::Ref<Worker>& r : *workers) ForgetPendingBubble(r.get());
-    onOfferBubble.Invoke(at, worker.step, workers ? *workers : Walkers{});
+    // The bubble takes its face and its timeout's leavers from its visitors: a lone visitor is
+    // listed rather than left out.
+    onOfferBubble.Invoke(at, worker.step, workers ? *workers : Walkers{eng::Ref<Worker>(&worker)});
 }
 
 void King::ForgetPendingBubble(const Worker* worker) {

@@ -18,6 +18,7 @@
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
+#include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
 
@@ -54,6 +55,8 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     platePart.spriteRenderer = &plate;
     platePart.objPlate = &plate.entity();
     e.AddComponent<Worker_Hurt>();
+    e.AddComponent<Worker_Birth>().worker = &worker;
+    e.AddComponent<Worker_Pregnant>();
     e.AddComponent<Worker_Explorer>();
     e.AddComponent<Worker_Temporary_Group>();
     e.AddComponent<Take_Damage_Animation>();

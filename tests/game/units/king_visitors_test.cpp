@@ -148,6 +148,7 @@ TEST_F(KingVisitorsTest, APairGetsItsBubbleAtTheFirstNewcomerAndASingleArrivalTw
     theKing->OnReachKing(merchant, nullptr);  // no anchor for a merchant
     ASSERT_EQ(bubbles.size(), 2u);
     EXPECT_EQ(bubbles[1].at, (eng::Vec3{-4, 0, 3}));
+    EXPECT_EQ(bubbles[1].listed, 1u);  // the lone merchant is its bubble's visitor
 }
 
 // A visitor still busy when asked for its bubble gets it once it stands idle, exactly once; one

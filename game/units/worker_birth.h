@@ -1,0 +1,70 @@
+#pragma once
+// The birth parts a worker carries, and the scene's birth companions. In this game nobody is ever
+// pregnant and nothing starts a birth (a birth request reaches the group without them), so they
+// offer only their interface: the end-of-birth event and its answer, the hidden figure parts and
+// the pregnancy marker, which stays hidden.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/text.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/shared_types.h"
+#include "game/presentation/pooling.h"
+
+namespace game {
+
+class Worker;
+class Worker_Group_Base;
+class Object_Resources;
+class Action_Timer;
+
+class Worker_Birth : public eng::Component, public Holder_Access {
+public:
+    using OnFinish = eng::StaticEvent<Worker_Group_Base*>;
+    static OnFinish onFinish;  // a birth ended, with the worker's group
+
+    eng::Ref<Worker> worker;
+    float gaveABirthTimer = 0;
+    eng::Ref<Object_Resources> object_Resources;  // the house of the birth
+    std::function<void()> orderCallback;         // run back at the group's slot
+    bool isGivingBirth = false;
+    std::vector<eng::Ref<eng::Entity>> objsToTurnOff;  // hidden inside the house
+    eng::Ref<eng::Entity> objActionTimer;
+    eng::Ref<Action_Timer> actionTimer;
+
+    void OnCreate() override;
+    void SetActiveObjects(bool isOn);
+    // The group's birth is over: the figure shows again and walks back to a slot of its place.
+    void Worker_Birth_onFinish(Worker_Group_Base* group);
+    void OnReachIdlePosition();
+};
+
+class Worker_Pregnant : public eng::Component {
+public:
+    eng::Ref<eng::Entity> objPregnant;
+    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Null;  // nothing reads it
+
+    void OnCreate() override { Hide(); }
+    void Hide();
+    void Show() {}  // no caller; the marker stays hidden
+    Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
+    void m_WorkerGroupType(Worker_Group_Type t) { worker_Group_Type = t; }
+};
+
+class Birth_Process_Hover : public eng::Component {
+public:
+    eng::Ref<eng::Text> txt;
+    void SetTimeLeft(const std::string& timeLeft);
+};
+
+class Birth_Process_Pooling : public Template_Pooling<Birth_Process_Pooling> {
+public:
+    static constexpr const char* kBirthProcessTemplate = "Birth_Process_Hover";
+};
+
+}  // namespace game
