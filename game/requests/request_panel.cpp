@@ -144,6 +144,10 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
     hint = blockingHint;
     isMarble = marble;
     isMuseum = isDungeon = isPortal = false;
+    // An automatic decision runs inside this call, before the bubble's tap event reaches us: its
+    // accept or decline must already name this request, not the one before.
+    lastRequest_workerType = NameOf(group ? group->worker_Group_Type : Worker_Group_Type::Null);
+    lastRequest_requestContents = hover ? hover->GetParam2() : std::string();
     if (group) group->isUsingRequestPanel = true;
 
     if (isHealing) {

@@ -93,6 +93,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     const float speed = base + random.Range(-spread, spread);
     const bool female = newcomer && random.Range(0, 2) == 1;
     w.Initialize(VisitorData(role, type), newcomer ? type : role, speed, nullptr, female);
+    DressWorker(w, newcomer ? type : role, std::string());  // no colour until hired
     switch (role) {
         case T::Null:
             w.entity().SetName("Worker (" + std::string(NameOf(type)) + ")");

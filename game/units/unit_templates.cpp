@@ -67,9 +67,13 @@ void DressWorker(Worker& worker, Worker_Group_Type type, const std::string& colo
     worker.colorCode = colorCode;
     eng::SpriteRenderer* body = worker.spriteRenderer.get();
     if (!body) return;
-    const Scriptable_Object_Holder* h = worker.m_ScriptableObjectHolder();
-    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-    const Worker_Data* data = db ? db->GetWorkerByType(type) : nullptr;
+    // A visitor wears its role's look, which the class table does not hold.
+    const Worker_Data* data = worker.m_WorkerData();
+    if (!data) {
+        const Scriptable_Object_Holder* h = worker.m_ScriptableObjectHolder();
+        const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
+        data = db ? db->GetWorkerByType(type) : nullptr;
+    }
     if (data) body->sprite = worker.world().Service<eng::SpriteLibrary>().Find(data->iconClass);
     if (!colorCode.empty()) body->color = Color_By_Code::GetColor(colorCode);
 }

@@ -171,6 +171,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     // The panel charges what the bubble prices. (The accept's analytics kind is still the previous
     // request's on an automatic tap: counted above, not asserted until the panel reads it at the tap.)
     EXPECT_EQ(pricesApart, 0) << figures;
+    EXPECT_EQ(acceptsUnderAnotherKind, 0) << figures;
 }
 
 }  // namespace

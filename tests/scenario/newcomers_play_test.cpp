@@ -43,6 +43,8 @@ TEST_F(NewcomersPlayTest, TheFirstNewcomersWaitAtTheKingAfterTheIntro) {
         for (const eng::Ref<game::Worker>& w : king->newcomerWorkers) {
             EXPECT_LT(eng::Vec3::Distance(w->transform().position(), at), 3.0f);
             EXPECT_TRUE(w->isWanderingWorker);
+            ASSERT_NE(w->spriteRenderer.get(), nullptr);
+            EXPECT_NE(w->spriteRenderer->sprite, nullptr) << "a newcomer is drawn in its class's look";
             EXPECT_EQ(w->m_NormalWorkerGroup(), nullptr);
         }
         ASSERT_EQ(bubbles.size(), 1u);
