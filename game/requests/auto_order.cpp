@@ -13,14 +13,23 @@ Auto_Order::OnNeedAutoOrder Auto_Order::onNeedAutoOrder;
 
 void Auto_Order::OnCreate() {
     Listen(Debugger::onAutoOrder, [this](bool isOn) {
-        Worker_Group_Hover* bubble = worker_Group_Hover.get();
-        if (isOn && entity().activeInHierarchy() && bubble && bubble->IsBubbleEnable()) StartAutoOrderForActionBubble();
+        if (isOn && entity().activeInHierarchy() && isShowing_ && isShowing_()) StartAutoOrderForActionBubble();
     });
 }
 
 void Auto_Order::Serve(Worker_Group_Hover& bubble) {
     worker_Group_Hover = &bubble;
+    isShowing_ = [this] { return worker_Group_Hover && worker_Group_Hover->IsBubbleEnable(); };
+    tap_ = [this] {
+        if (Worker_Group_Hover* hover = worker_Group_Hover.get()) hover->OnTap(true);
+    };
     Listen(bubble.onActionAutoOrder, [this] { StartAutoOrderForActionBubble(); });
+}
+
+void Auto_Order::ServeNewWorker(eng::Event<>& shown, std::function<bool()> isShowing, std::function<void()> tap) {
+    isShowing_ = std::move(isShowing);
+    tap_ = std::move(tap);
+    Listen(shown, [this] { StartAutoOrderForActionBubble(); });
 }
 
 bool Auto_Order::m_IsAutoOrder() {
@@ -47,7 +56,7 @@ eng::Routine Auto_Order::Wait() {
 
 void Auto_Order::Tap() {
     if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
-    if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) bubble->OnTap(true);
+    if (tap_) tap_();
 }
 
 }  // namespace game

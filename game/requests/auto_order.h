@@ -1,7 +1,9 @@
 #pragma once
 // Beside each group's request bubble: with automatic ordering on, a bubble that has shown for one
 // second of game time queues itself for the automatic-order queue, which taps it.
-// (The newcomer bubbles' side comes with the visitors, who sit above the requests.)
+// The visitors' newcomer bubble, above the requests, is served the same way through ServeNewWorker.
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -24,6 +26,8 @@ public:
     void OnCreate() override;
     // Serves bubble from now on: every showing starts the wait.
     void Serve(Worker_Group_Hover& bubble);
+    // A newcomer bubble: each showing starts the wait; the automatic tap calls tap.
+    void ServeNewWorker(eng::Event<>& shown, std::function<bool()> isShowing, std::function<void()> tap);
     bool m_IsAutoOrder();
     // A new start restarts the wait.
     void StartAutoOrderForActionBubble();
@@ -34,6 +38,8 @@ public:
 private:
     eng::Routine Wait();
     eng::RoutineHandle actionWait_;
+    std::function<bool()> isShowing_;
+    std::function<void()> tap_;
 };
 
 }  // namespace game

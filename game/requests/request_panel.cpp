@@ -61,6 +61,11 @@ void Request_Panel::SetUp() {
     Bind(btnHealingNo, *this, &Request_Panel::OnHealingNoBtnTap, *this);
     Bind(btnHealingYes, *this, &Request_Panel::OnHealingYesBtnTap, *this);
     Bind(btnHealingYesFree, *this, &Request_Panel::OnHealingYesBtnTap, *this);
+    Bind(btnNewWorkerNo, *this, &Request_Panel::OnNewWorkerNoBtnTap, *this);
+    Bind(btnNewWorkerYes, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
+    Bind(btnNewWorkerYesFree, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
+    Bind(btnLeftWorker, *this, &Request_Panel::OnSelectWorker1BtnTap, *this);
+    Bind(btnRightWorker, *this, &Request_Panel::OnSelectWorker2BtnTap, *this);
 
     Listen(Worker_Group_Hover::onTapToOrder,
            [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t,
@@ -73,6 +78,12 @@ void Request_Panel::SetUp() {
            [this](const std::string& type, const std::string& contents, int, int) {
                Worker_Group_Hover_onRequestBubbleTap(type, contents);
            });
+    Listen(onRequestBubbleTap, [this](const std::string& type, const std::string& contents, int, int) {
+        Worker_Group_Hover_onRequestBubbleTap(type, contents);
+    });
+    Listen(onNewWorkerTapEvent, [this](bool isAuto, const Deck_Step& s, const std::vector<eng::Ref<Worker>>& ws) {
+        Wandering_Worker_Bubble_onNewWorkerTapEvent(isAuto, s, ws);
+    });
     Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
     Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel,
            [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });

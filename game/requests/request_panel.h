@@ -75,6 +75,10 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     static OnHintArea onHintArea;
     static OnPanelActive onPanelActive;        // true at every show, false when the hide completed
     static OnThrowResources onThrowResources;  // offered to the resource flies; not raised here
+    // The visitors' newcomer bubble was tapped (isAutoOrder, its step, its visitors); the visitors
+    // sit above the requests, so the panel owns the event their bubble raises.
+    using OnNewWorkerTap = eng::StaticEvent<bool, const Deck_Step&, const std::vector<eng::Ref<Worker>>&>;
+    static OnNewWorkerTap onNewWorkerTapEvent;
 
     using eng::Singleton<Request_Panel>::Get;  // Instance: the first one created
     using eng::Singleton<Request_Panel>::Instance;
@@ -124,7 +128,7 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     std::string lastRequest_workerType, lastRequest_requestContents;  // of the last bubble tap
     bool isHangForStaminaChange = false;
     Stamina_List::Data staminaData;
-    int selectNewWorkerIndex = 0;
+    int selectNewWorkerIndex = -1;  // the chosen candidate; -1 while none is chosen
     std::vector<eng::Ref<Worker>> allWanderingWorker;
     eng::Ref<Dungeon_Base> dungeon;
     eng::Ref<eng::Entity> tapParentObject;
@@ -144,6 +148,12 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     eng::Ref<eng::Entity> objExplorerYesEnough, objExplorerYesNotEnough, objExplorerYesNotEnoughFree,
         objExplorerYesFree;
     eng::Ref<eng::Entity> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
+
+    // --- the newcomer sub-panel's choice: a button per candidate, the class text, the prompt ---
+    eng::Ref<eng::Button> btnLeftWorker, btnRightWorker;
+    Texts txtNewWorkerClass;  // on the left and right buttons
+    eng::Ref<eng::Text> txtNewWorkerDescription;
+    eng::Ref<eng::Entity> objPleaseSelect;
 
     // --- the action sub-panel's other controls ---
     eng::Ref<eng::Button> btnActionRewardedRequest;
@@ -219,6 +229,16 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void Tutorial_onTutorialDone();
     void Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner);
 
+    // --- hiring newcomers (request_panel_newcomer.cpp) ---
+    void Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder, const Deck_Step& step,
+                                                     const std::vector<eng::Ref<Worker>>& workers);
+    void ParseNewWorkerData();
+    void OnSelectWorker1BtnTap();
+    void OnSelectWorker2BtnTap();
+    void OnDeselectWorkerBtnTap();
+    void OnNewWorkerYesBtnTap();
+    void OnNewWorkerNoBtnTap();
+
     // --- targets, costs and rewards (request_panel_targets/costs/rewards.cpp) ---
     void OnSetTargetResource();
     // The site after a clearing, else the first target, else the group's build target.
@@ -279,6 +299,9 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void HideWithKey(int key);
     void RaiseDecision(OnRequestPanelDecide& event);
     void RaiseRewarded(OnRewardedRequestAnalytic& event);
+    // The candidates the King offers for this request (request_panel_newcomer.cpp).
+    std::vector<eng::Ref<Worker>> NewcomerCandidates();
+    void OnSelectWorker(int index);
     // A build of a site: its record, its build-order step and its construction timer.
     void StartConstruction(Object_Resources& target);
 };

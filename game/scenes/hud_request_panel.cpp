@@ -206,6 +206,17 @@ void BuildBirth(Request_Panel& p, eng::Entity& window) {
 void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "New Worker");
     p.objNewWorkerPanel = &panel;
+    Line(panel, "Title", {0, -200}, {800, 90}, 56).text = "A newcomer wants to join the village";
+    // One button per candidate, labelled with its class; the right one only with two candidates.
+    for (auto [button, at] : {std::pair{&p.btnLeftWorker, -210.0f}, std::pair{&p.btnRightWorker, 210.0f}}) {
+        *button = &TextButton(panel, at < 0 ? "Left Worker" : "Right Worker", "button_wide", "", {at, 560});
+        eng::Transform* label = (*button)->transform().Find("Label");
+        p.txtNewWorkerClass.emplace_back(label ? label->entity().GetComponent<eng::Text>() : nullptr);
+    }
+    p.txtNewWorkerDescription = &Line(panel, "Description", {0, -330}, {800, 90}, 60);
+    eng::Text& select = Line(panel, "Please Select", {0, -600}, {800, 80}, 44);
+    select.text = "Tap a newcomer to choose";
+    p.objPleaseSelect = &select.entity();
     CostRow(p, panel, -700);
     DecisionRow(panel, "Hire",
                 {p.btnNewWorkerNo, p.btnNewWorkerYes, p.btnNewWorkerYesNotEnough, p.btnNewWorkerYesFree,

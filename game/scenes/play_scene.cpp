@@ -30,6 +30,7 @@
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
 #include "game/requests/build_requests.h"
+#include "game/visitors/build_visitors.h"
 #include "game/units/build_units.h"
 #include "game/units/king.h"
 #include "game/world/building_map_objects.h"
@@ -150,6 +151,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildBuildingServices(world);
     BuildUnits(world);
     BuildRequests(world);
+    BuildVisitors(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }

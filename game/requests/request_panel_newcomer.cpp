@@ -1,0 +1,194 @@
+// Hiring newcomers: the offer a visitors' bubble opens, the choice between two candidates, the
+// hire through the King (paid in food) and the decline that keeps them near the King.
+#include <algorithm>
+
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/foundation/save_data.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/requests/request_panel.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+
+namespace game {
+
+Request_Panel::OnNewWorkerTap Request_Panel::onNewWorkerTapEvent;
+
+namespace {
+
+void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
+    if (e) e->SetActive(active);
+}
+
+bool IsActive(const eng::Ref<eng::Entity>& e) {
+    return e && e->activeSelf();
+}
+
+void ShowButton(const eng::Ref<eng::Button>& button, bool active) {
+    if (button) button->entity().SetActive(active);
+}
+
+}  // namespace
+
+void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder, const Deck_Step& offered,
+                                                                 const std::vector<eng::Ref<Worker>>& visitors) {
+    isFromAutoOrder = isAutoOrder;
+    step = offered;
+    workers = visitors;
+    worker_Group = nullptr;
+    worker_Group_Hover = nullptr;
+    worker_Group_Ads = nullptr;
+    tier = -1;
+    farmTier = 0;
+    beastLv = 1;
+    hint.clear();
+    isGaveABirth = isTreasureHole = isCleanUpStump = isHealing = isMarble = false;
+    isMuseum = isDungeon = isPortal = false;
+    ParseNewWorkerData();
+    if (allWanderingWorker.empty()) return;  // no candidate of the class this world wants yet
+    if (!IsAutomatic()) {
+        if (!step.isPanelSkip) ShowPanel(1);  // "key" 0
+        ShowNewWorkerPanel();
+        return;
+    }
+    if (!IsActive(objNewWorkerYesFree) && IsActive(objNewWorkerYesNotEnough)) {
+        OnNewWorkerNoBtnTap();
+        return;
+    }
+    const int last = static_cast<int>(allWanderingWorker.size()) - 1;
+    selectNewWorkerIndex = last > 0 ? random->Range(0, last + 1) : 0;
+    OnNewWorkerYesBtnTap();
+}
+
+// The first world steers its first hires: a hunter first, then a harvester.
+std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates() {
+    if (step.deck_Action == Deck_Data::Deck_Action::Explore) return workers;
+    King* king = King::Get();
+    if (!king) return {};
+    std::vector<eng::Ref<Worker>> all;
+    for (const eng::Ref<Worker>& w : king->newcomerWorkers)
+        if (w) all.push_back(w);
+    const Save* save = m_Save();
+    const Save_Data* world = WorldData();
+    if (!save || save->currentWorld != 0 || !world) return all;
+    const int count = world->save_Workers.GetWorkerCount();
+    const Worker_Group_Type wanted = count == 0   ? Worker_Group_Type::Hunter
+                                     : count == 1 ? Worker_Group_Type::Harvester
+                                                  : Worker_Group_Type::Null;
+    if (wanted == Worker_Group_Type::Null) return all;
+    auto first = std::find_if(all.begin(), all.end(),
+                              [wanted](const eng::Ref<Worker>& w) { return w->worker_Group_Type == wanted; });
+    if (first == all.end()) return {};
+    return {*first};
+}
+
+void Request_Panel::ParseNewWorkerData() {
+    allWanderingWorker = NewcomerCandidates();
+    // The sub-panel offers two at most.
+    if (allWanderingWorker.size() > 2) allWanderingWorker.resize(2);
+    lastRequest_workerType =
+        NameOf(allWanderingWorker.empty() ? Worker_Group_Type::Null : allWanderingWorker.front()->worker_Group_Type);
+    lastRequest_requestContents = "hire";
+    const Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    for (std::size_t k = 0; k < txtNewWorkerClass.size(); ++k) {
+        const Worker* w = k < allWanderingWorker.size() ? allWanderingWorker[k].get() : nullptr;
+        const Worker_Data* data = w && db ? db->GetWorkerByType(w->worker_Group_Type) : nullptr;
+        if (txtNewWorkerClass[k]) txtNewWorkerClass[k]->text = data ? data->title : std::string();
+    }
+    OnSetCost(false);
+    CheckCost();
+    ShowButton(btnRightWorker, allWanderingWorker.size() >= 2);
+    if (allWanderingWorker.size() >= 2)
+        OnDeselectWorkerBtnTap();
+    else
+        OnSelectWorker1BtnTap();
+}
+
+void Request_Panel::OnSelectWorker1BtnTap() {
+    OnSelectWorker(0);
+}
+
+void Request_Panel::OnSelectWorker2BtnTap() {
+    OnSelectWorker(1);
+}
+
+void Request_Panel::OnSelectWorker(int index) {
+    if (index >= static_cast<int>(allWanderingWorker.size())) return;
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayButtonTap();
+    ShowButton(btnNewWorkerYes, true);
+    const Worker* chosen = allWanderingWorker[static_cast<std::size_t>(index)].get();
+    if (allWanderingWorker.size() >= 2 && chosen) {
+        const Save_Data* world = WorldData();
+        onChooseWorker.Invoke(std::string(NameOf(allWanderingWorker[0]->worker_Group_Type)),
+                              std::string(NameOf(allWanderingWorker[1]->worker_Group_Type)),
+                              std::string(NameOf(chosen->worker_Group_Type)),
+                              world ? world->save_Workers.GetWorkerCount() : 0);
+    }
+    selectNewWorkerIndex = index;
+    SetActive(objPleaseSelect, false);
+    if (txtNewWorkerDescription && index < static_cast<int>(txtNewWorkerClass.size()) && txtNewWorkerClass[index])
+        txtNewWorkerDescription->text = txtNewWorkerClass[static_cast<std::size_t>(index)]->text;
+    if (Tutorial_Progress::tutorialProgress.get() == 2) {
+        SetActive(objTutorialNewWorkerHint, false);
+        SetActive(objTutorialNewWorkerHint2, true);
+    }
+}
+
+void Request_Panel::OnDeselectWorkerBtnTap() {
+    const bool two = allWanderingWorker.size() >= 2;
+    ShowButton(btnNewWorkerYes, !two);
+    if (two) {
+        if (Save* save = m_Save(); save && !save->isTwoNewWorkerTutorialSeen) save->isTwoNewWorkerTutorialSeen = true;
+    }
+    selectNewWorkerIndex = -1;
+    SetActive(objPleaseSelect, true);
+    if (txtNewWorkerDescription) txtNewWorkerDescription->text = "CHOOSE";
+}
+
+void Request_Panel::OnNewWorkerYesBtnTap() {
+    if (selectNewWorkerIndex < 0 || selectNewWorkerIndex >= static_cast<int>(allWanderingWorker.size())) return;
+    Worker* chosen = allWanderingWorker[static_cast<std::size_t>(selectNewWorkerIndex)].get();
+    King* king = King::Get();
+    if (!chosen || !king) return;
+    // A village at capacity refuses the hire before anything is paid: the newcomers stay and ask again.
+    if (king->IsHireRefused(false, false, false)) {
+        DeclineSteps(true);
+        king->RejectWanderingWorker(nullptr, workers, true, false, false);
+        return;
+    }
+    BlockTaps();
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
+    PayCost();
+    const Worker_Group_Type type = chosen->worker_Group_Type;
+    std::vector<eng::Ref<Worker>> others;
+    for (const eng::Ref<Worker>& w : allWanderingWorker)
+        if (w && w.get() != chosen) others.push_back(w);
+    Worker* hired = king->AddWorker(type, chosen->transform().position(), nullptr, false, true, false, chosen);
+    if (hired) {
+        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+            camera->LerpToAndFollowTarget(&hired->entity(), true, false);
+            camera->OnRequestToFollowReduce();
+        }
+    }
+    CountAccept();
+    Save_Data* world = WorldData();
+    if (!world || world->save_Workers.GetWorkerCount() < 2) return;
+    world->lastChooseType = type;
+    for (const eng::Ref<Worker>& other : others) {
+        if (!other) continue;
+        world->lastNotChooseType = other->worker_Group_Type;
+        king->RejectWanderingWorker(nullptr, other.get(), false, false, false);
+    }
+}
+
+void Request_Panel::OnNewWorkerNoBtnTap() {
+    if (!isFromAutoOrder && Tutorial_Progress::IsFirstTutorialRunning()) return;
+    DeclineSteps(true);
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+// The visitors' share of the play scene: the offer bubble's template and its pool.
+#include "engine/scene/world.h"
+
+namespace game {
+
+void BuildVisitors(eng::World& world);
+
+}  // namespace game

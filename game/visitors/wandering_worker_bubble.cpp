@@ -1,0 +1,104 @@
+#include "game/visitors/wandering_worker_bubble.h"
+
+#include "game/foundation/save.h"
+#include "game/foundation/save_data.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/pooling.h"
+#include "game/presentation/pooling_returner.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/presentation/touch_tap.h"
+#include "game/requests/worker_group_hover_tap_from_worker.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+
+namespace game {
+
+Wandering_Worker_Bubble::OnRequestBubblePopUp Wandering_Worker_Bubble::onRequestBubbleShow;
+
+void Wandering_Worker_Bubble::OnCreate() {
+    Listen(Touch_Tap::onWanderingWorkerBubbleTap, [this](eng::Entity* e) { Touch_Tap_onBubbleTap(e); });
+    Listen(Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap, [this](Worker* w) { Worker_onNewWorkerTap(w); });
+    Listen(King::onWorkerCapacityChange, [this](bool isFull) { SetCapacityTint(isFull); });
+}
+
+Worker* Wandering_Worker_Bubble::m_FirstWorker() const {
+    return workers.empty() ? nullptr : workers.front().get();
+}
+
+void Wandering_Worker_Bubble::Initialize(const Step& offered, const Walkers& visitors) {
+    step = offered;
+    workers = visitors;
+    RefreshNewWorkerBubble(true);
+    Tutorial_Progress::lastHintPosition = transform().position();
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayBubbleShow(transform().position());
+}
+
+void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
+    if (isShowRoot && objBubble) {
+        objBubble->SetActive(step.quantity >= 1);
+        King* king = King::Get();
+        const bool noRoom = step.deck_Action != Deck_Data::Deck_Action::Explore && king && king->IsWorkersFull();
+        SetCapacityTint(noRoom);
+    }
+    if (objNewWorkerNormalBubble) objNewWorkerNormalBubble->SetActive(false);
+    if (!m_FirstWorker()) return;
+    if (objNewWorkerNormalBubble) objNewWorkerNormalBubble->SetActive(true);
+    RaiseShowOrTap(onRequestBubbleShow);
+    onAutoOrder.Invoke();
+}
+
+void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    Save_Data* world = save ? save->GetWorldData() : nullptr;
+    const Worker* first = m_FirstWorker();
+    event.Invoke(std::string(NameOf(first ? first->worker_Group_Type : Worker_Group_Type::Null)), GetParam2(),
+                 save ? save->requestOrder : 0, world ? world->save_Workers.GetWorkerCount() : 0);
+}
+
+void Wandering_Worker_Bubble::SetCapacityTint(bool isFull) {
+    if (workerIcon) workerIcon->color = isFull ? redTint : eng::Color::White();
+}
+
+void Wandering_Worker_Bubble::Touch_Tap_onBubbleTap(eng::Entity* tapped) {
+    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (tapped && tapped == objNormalTapListener.get()) OnNewWorkerBtnTap(false);
+}
+
+void Wandering_Worker_Bubble::Worker_onNewWorkerTap(Worker* worker) {
+    if (!worker || !IsBubbleEnable() || worker != m_FirstWorker()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    OnNewWorkerBtnTap(false);
+}
+
+void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
+    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    King* king = King::Get();
+    const bool isFull = king && king->IsWorkersFull();
+    Worker* first = m_FirstWorker();
+    if (isAutoOrder && (isFull || !IsBubbleEnable() || (first && first->IsExplorerInUse())))
+        return;
+    if (!isFull || step.deck_Action == Deck_Data::Deck_Action::Explore) {
+        RaiseShowOrTap(onRequestBubbleTap);
+        const Walkers visitors = workers;  // the pool may hand this bubble out again from the handlers
+        const Step offered = step;
+        if (objBubble) objBubble->SetActive(false);
+        ReturnToPool();
+        onNewWorkerTapEvent.Invoke(isAutoOrder, offered, visitors);
+        return;
+    }
+    // No room: say so, and the bubble stays for later.
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage("Not enough buildings");
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
+    if (objBubble) objBubble->SetActive(false);
+    RefreshNewWorkerBubble(true);
+}
+
+void Wandering_Worker_Bubble::ReturnToPool() {
+    workers.clear();
+    Pooling* pool = pooling_Returner ? pooling_Returner->pooling.get() : nullptr;
+    if (pool) pool->ReturnObject(&entity());
+}
+
+}  // namespace game

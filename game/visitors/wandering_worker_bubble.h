@@ -1,0 +1,64 @@
+#pragma once
+// The bubble over visitors waiting at the King. Only its newcomer face is built: it shows over
+// newcomers who offer to join, and a tap on it (or on the first of them) opens the request
+// panel's hire offer. The bubble is pooled and goes back to its pool once tapped.
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "game/foundation/deck_data.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/requests/request_panel.h"
+
+namespace game {
+
+class Worker;
+class Pooling_Returner;
+
+class Wandering_Worker_Bubble : public eng::Component, public Holder_Access {
+public:
+    using Step = Deck_Data::Data::Step;
+    using Walkers = std::vector<eng::Ref<Worker>>;
+    // workerType, requestContents, requestOrder, currentWorkerAmount
+    using OnRequestBubblePopUp = Request_Panel::OnRequestBubblePopUp;
+    using OnAutoOrder = eng::Event<>;
+
+    // The panel below hears these two, so it owns them.
+    static inline Request_Panel::OnNewWorkerTap& onNewWorkerTapEvent = Request_Panel::onNewWorkerTapEvent;
+    static inline OnRequestBubblePopUp& onRequestBubbleTap = Request_Panel::onRequestBubbleTap;
+    static OnRequestBubblePopUp onRequestBubbleShow;
+    OnAutoOrder onAutoOrder;  // this bubble's newcomer face was shown
+
+    eng::Ref<eng::Entity> objBubble;  // the root; active while the bubble offers something
+    eng::Ref<eng::Entity> objNormalTapListener;
+    eng::Ref<eng::Entity> objNewWorkerNormalBubble;
+    eng::Ref<eng::SpriteRenderer> workerIcon;  // tinted red while the village is full
+    eng::Ref<Pooling_Returner> pooling_Returner;
+    eng::Color redTint{1, 0.35f, 0.3f, 1};
+    Step step;
+    Walkers workers;
+
+    void OnCreate() override;
+    // Placed by the pool: shows the face for these visitors.
+    void Initialize(const Step& step, const Walkers& workers);
+    // The newcomer tap; automatic ordering calls it with true.
+    void OnNewWorkerBtnTap(bool isAutoOrder);
+    bool IsBubbleEnable() const { return objBubble && objBubble->activeSelf(); }
+    Worker* m_FirstWorker() const;
+    std::string GetParam2() const { return "hire"; }
+
+private:
+    void RefreshNewWorkerBubble(bool isShowRoot);
+    void SetCapacityTint(bool isFull);
+    void Touch_Tap_onBubbleTap(eng::Entity* tapped);
+    void Worker_onNewWorkerTap(Worker* worker);
+    void RaiseShowOrTap(OnRequestBubblePopUp& event);
+    void ReturnToPool();
+};
+
+}  // namespace game
