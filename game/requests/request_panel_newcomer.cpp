@@ -175,6 +175,9 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         }
     }
     CountAccept();
+    // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
+    // the hire itself does, or a first world would wait for ever after its first hire.
+    if (!Tutorial_Progress::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
     Save_Data* world = WorldData();
     if (!world || world->save_Workers.GetWorkerCount() < 2) return;
     world->lastChooseType = type;

@@ -1,9 +1,10 @@
 // A brand-new game in the real play scene: the first newcomers' offer bubble shows over them at
 // the King, a tap on it (or automatic ordering) opens the hire, and accepting it hires the
-// hunter into a group, paid in food; the harvester stays for the next hire, and the hired group
-// is dealt its first request soon after.
+// hunter into a group (priced in food; the first hires are free); the harvester stays, is offered
+// next and, hired, is dealt its first request soon after.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,87 +65,103 @@ protected:
         run.driver.Tap({r.x + r.width / 2, r.y + r.height / 2});
     }
 
-    // After the hire: the hunter is in a group, the harvester still waits, food paid; the group
-    // is dealt a request within the limit.
-    void ExpectHiredAndDealt(Play_Run& run, int foodBefore, int price, int orderBefore) {
-        game::King* king = game::King::Get();
-        game::Save_Data& world = *run.save().GetWorldData();
-        EXPECT_EQ(world.save_Workers.GetWorkerCount(), 1);
-        ASSERT_EQ(king->newcomerWorkers.size(), 1u);
-        EXPECT_EQ(king->newcomerWorkers[0]->worker_Group_Type, Worker_Group_Type::Harvester);
-        EXPECT_EQ(world.inventory.GetStorageAmount(game::Currency_Type::Food), std::max(0, foodBefore - price));
-        EXPECT_EQ(run.save().requestOrder, orderBefore + 1);
-        game::Worker_Group* group = nullptr;
+    // The group of the class, once hired; null before.
+    static game::Worker_Group* GroupOf(Worker_Group_Type type) {
         for (const auto& g : game::King::m_worker_Groups())
-            if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()); wg && wg->worker_Group_Type == Worker_Group_Type::Hunter)
-                group = wg;
-        ASSERT_NE(group, nullptr);
-        auto* hover = group->entity().GetComponent<game::Worker_Group_Hover>();
+            if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()); wg && wg->worker_Group_Type == type) return wg;
+        return nullptr;
+    }
+
+    // Taps the shown bubble and accepts the one candidate offered, of the class expected.
+    void HireByTaps(Play_Run& run, Worker_Group_Type expected) {
+        Wandering_Worker_Bubble* bubble = ShownBubble();
+        ASSERT_NE(bubble, nullptr) << "a newcomer's bubble shows";
+        game::Worker* first = bubble->m_FirstWorker();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->worker_Group_Type, expected);
+        EXPECT_GT(bubble->objBubble->transform().position().z, first->transform().position().z + 1) << "over the heads";
+        game::Save_Data& world = *run.save().GetWorldData();
+        const int food = world.inventory.GetStorageAmount(game::Currency_Type::Food);
+        const int order = run.save().requestOrder;
+        const int hired = world.save_Workers.GetWorkerCount();
+        ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
+        run.driver.Frames(2);
+        Request_Panel* panel = Request_Panel::Get();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsShow());
+        EXPECT_TRUE(panel->objNewWorkerPanel->activeSelf());
+        EXPECT_FALSE(bubble->IsBubbleEnable()) << "the tapped bubble went back to its pool";
+        ASSERT_EQ(panel->allWanderingWorker.size(), 1u) << "a first world offers one class at a time";
+        EXPECT_EQ(panel->allWanderingWorker[0]->worker_Group_Type, expected);
+        EXPECT_EQ(panel->selectNewWorkerIndex, 0);
+        // The first hires cost nothing in the design tables; any price is in food.
+        const int price = panel->costs.empty() ? 0 : panel->costs.front().quantity;
+        if (!panel->costs.empty()) {
+            EXPECT_EQ(panel->costs.front().item, "food");
+        }
+        const bool isFree = panel->objNewWorkerYesFree->activeSelf();
+        ASSERT_TRUE(isFree || panel->objNewWorkerYesEnough->activeSelf()) << "a fresh village can pay";
+        TapButton(run, (isFree ? panel->btnNewWorkerYesFree : panel->btnNewWorkerYes)->entity());
+        run.driver.Seconds(1);
+        EXPECT_FALSE(panel->IsShow());
+        EXPECT_EQ(world.save_Workers.GetWorkerCount(), hired + 1);
+        EXPECT_EQ(world.inventory.GetStorageAmount(game::Currency_Type::Food), std::max(0, food - price));
+        EXPECT_EQ(run.save().requestOrder, order + 1);
+        EXPECT_NE(GroupOf(expected), nullptr);
+    }
+
+    // The harvesters are dealt a request within the limit (hunters wait for beasts, which a new
+    // world does not have yet).
+    static void ExpectDealt(Play_Run& run, game::Worker_Group& group) {
+        auto* hover = group.entity().GetComponent<game::Worker_Group_Hover>();
         ASSERT_NE(hover, nullptr);
         bool dealt = false;
         for (double t = 0; t < kFirstRequestWithin && !dealt; t += 0.1) {
             run.driver.Seconds(0.1);
-            dealt = hover->IsBubbleEnable() || group->isUsingRequestPanel || !group->m_IsJobDone();
+            dealt = hover->IsBubbleEnable() || group.isUsingRequestPanel || !group.m_IsJobDone();
         }
-        EXPECT_TRUE(dealt) << "the hired hunters are dealt a request within " << kFirstRequestWithin << " s";
+        EXPECT_TRUE(dealt) << "the hired group is dealt a request within " << kFirstRequestWithin << " s";
     }
 
     static int Price(const Request_Panel& p) { return p.costs.empty() ? 0 : p.costs.front().quantity; }
 };
 
-TEST_F(NewcomerHirePlayTest, ThePlayerTapsTheBubbleAndHiresTheHunter) {
+TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
     Play_Run run;
     Listen();
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    Wandering_Worker_Bubble* bubble = ShownBubble();
-    ASSERT_NE(bubble, nullptr) << "the first newcomers' bubble shows";
-    game::Worker* first = bubble->m_FirstWorker();
-    ASSERT_NE(first, nullptr);
-    EXPECT_GT(bubble->objBubble->transform().position().z, first->transform().position().z + 1) << "over the heads";
+    ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "show Hunter hire");
-    const int food = run.save().GetWorldData()->inventory.GetStorageAmount(game::Currency_Type::Food);
-    const int order = run.save().requestOrder;
-    ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
-    run.driver.Frames(2);
-    Request_Panel* panel = Request_Panel::Get();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->IsShow());
-    EXPECT_TRUE(panel->objNewWorkerPanel->activeSelf());
-    EXPECT_FALSE(bubble->IsBubbleEnable()) << "the tapped bubble went back to its pool";
-    ASSERT_EQ(panel->allWanderingWorker.size(), 1u) << "a first world offers the hunter alone first";
-    EXPECT_EQ(panel->allWanderingWorker[0]->worker_Group_Type, Worker_Group_Type::Hunter);
-    EXPECT_EQ(panel->selectNewWorkerIndex, 0);
-    // The first hires cost nothing in the design tables; any price is in food.
-    if (!panel->costs.empty()) {
-        EXPECT_EQ(panel->costs.front().item, "food");
-    }
-    const int price = Price(*panel);
-    const bool isFree = panel->objNewWorkerYesFree->activeSelf();
-    ASSERT_TRUE(isFree || panel->objNewWorkerYesEnough->activeSelf()) << "a fresh village can pay its first hire";
-    TapButton(run, (isFree ? panel->btnNewWorkerYesFree : panel->btnNewWorkerYes)->entity());
-    run.driver.Seconds(1);
-    EXPECT_FALSE(panel->IsShow());
-    EXPECT_NE(std::find(events.begin(), events.end(), "accept Hunter"), events.end());
-    ExpectHiredAndDealt(run, food, price, order);
+    HireByTaps(run, Worker_Group_Type::Hunter);
+    game::King* king = game::King::Get();
+    ASSERT_EQ(king->newcomerWorkers.size(), 1u) << "the harvester stays for the next hire";
+    EXPECT_EQ(king->newcomerWorkers[0]->worker_Group_Type, Worker_Group_Type::Harvester);
+    run.driver.Frames(3);
+    HireByTaps(run, Worker_Group_Type::Harvester);
+    EXPECT_TRUE(king->newcomerWorkers.empty());
+    EXPECT_NE(std::find(events.begin(), events.end(), "accept Harvester"), events.end());
+    game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);
+    ASSERT_NE(harvesters, nullptr);
+    ExpectDealt(run, *harvesters);
 }
 
-TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheHunterByItself) {
+TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresBothByItself) {
     Play_Run run;
     run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
     Listen();
     ASSERT_TRUE(run.UntilReady());
-    const int food = run.save().GetWorldData()->inventory.GetStorageAmount(game::Currency_Type::Food);
-    const int order = run.save().requestOrder;
-    for (int i = 0; i < 100 && run.save().requestOrder == order; ++i) run.driver.Seconds(0.1);
-    EXPECT_NE(std::find(events.begin(), events.end(), "open(auto)"), events.end());
-    Request_Panel* panel = Request_Panel::Get();
-    ASSERT_NE(panel, nullptr);
-    ExpectHiredAndDealt(run, food, Price(*panel), order);
+    game::Save_Data& world = *run.save().GetWorldData();
+    for (int i = 0; i < 200 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(0.1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "open(auto)"), 2);
+    EXPECT_EQ(world.save_Workers.GetWorkerCount(), 2);
+    EXPECT_NE(GroupOf(Worker_Group_Type::Hunter), nullptr);
+    game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);
+    ASSERT_NE(harvesters, nullptr);
+    ExpectDealt(run, *harvesters);
 }
 
-// The first tutorial's newcomer cannot be refused by the player; a village at capacity refuses
-// the hire before taking its price, and the newcomers stay to ask again.
+// A village at capacity refuses the hire before taking its price; the newcomers stay to ask again.
 TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     Play_Run run;
     Listen();

@@ -34,6 +34,7 @@ protected:
                                                     bool, int, const std::string&, bool) {
             events.push_back(std::string("tapToOrder") + (isAuto ? "(auto)" : ""));
             tappedGroup = g;
+            if (g) tappedGroups.push_back(g);
             EXPECT_FALSE(h->IsBubbleEnable());  // hidden before the panel opens
         });
         Worker_Group_Hover::onRequestBubbleShow.Add([this](const std::string& type, const std::string& kind, int, int) {
@@ -63,6 +64,7 @@ protected:
     testing_support::LogCapture log;
     std::vector<std::string> events;
     game::Worker_Group* tappedGroup = nullptr;
+    std::vector<game::Worker_Group*> tappedGroups;
 };
 
 // What the player taps: the bubble itself, or the group's worker.
@@ -129,7 +131,8 @@ TEST_F(RequestBubblePlayTest, AutomaticOrderingTapsTheBubbleAgainAndAgain) {
         automatic = static_cast<int>(std::count(events.begin(), events.end(), "tapToOrder(auto)"));
     }
     EXPECT_GE(automatic, 2);
-    EXPECT_EQ(tappedGroup, group);
+    // The waiting newcomers are hired automatically too, and their groups tapped in turn.
+    EXPECT_NE(std::find(tappedGroups.begin(), tappedGroups.end(), group), tappedGroups.end());
 }
 
 }  // namespace
