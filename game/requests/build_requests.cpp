@@ -21,30 +21,15 @@
 namespace game {
 namespace {
 
-// The bubble stands over the workers' heads; sizes in world units at the atlas' 100 pixels a unit.
-const eng::Vec3 kBubbleOverHeads{0, 0, 1.2f};
-const eng::Vec3 kBubbleCentre{0, 0.01f, 0.7f};
-constexpr float kBubbleTapRadius = 0.7f;
 constexpr float kWorkerTapRadius = 0.5f;
 const eng::Vec3 kWorkerTapCentre{0, 0, 0.5f};
-constexpr int kBubbleOrder = 40;
-
-eng::SpriteRenderer& Picture(eng::Entity& parent, const char* name, const char* sprite, int order) {
-    eng::World& w = parent.world();
-    eng::Entity& e = w.CreateEntity(name, &parent.transform());
-    auto& library = w.Service<eng::SpriteLibrary>();
-    auto& r = e.AddComponent<eng::SpriteRenderer>(library.Contains(sprite) ? library.Find(sprite) : nullptr);
-    r.sortingLayerName = kNodeSortingLayer;
-    r.sortingOrder = order;
-    return r;
-}
 
 void BuildBubble(eng::World& world, eng::Entity& group, Worker_Group_Hover& hover) {
     eng::Entity& root = world.CreateEntity("Request Bubble", &group.transform());
     hover.pivotHover = &root;
     eng::Entity& body = world.CreateEntity("Bubble", &root.transform());
     body.transform().SetLocalPosition(kBubbleOverHeads);
-    Picture(body, "Bubble Sprite", "bubble_request", kBubbleOrder);
+    BubblePicture(body, "Bubble Sprite", "bubble_request", kBubbleOrder);
     eng::Entity& tap = world.CreateEntity("Tap", &body.transform());
     tap.transform().SetLocalPosition(kBubbleCentre);
     tap.SetTag(Tags::WorkerGroupBubble);
@@ -61,7 +46,7 @@ void BuildBubble(eng::World& world, eng::Entity& group, Worker_Group_Hover& hove
         {&hover.objHoverBirth, "request_birth"},    {&hover.objHoverHeal, "request_heal"},
         {&hover.objHoverRest, "request_rest"}};
     for (const auto& [slot, sprite] : kinds) {
-        eng::SpriteRenderer& icon = Picture(icons, sprite, sprite, kBubbleOrder + 1);
+        eng::SpriteRenderer& icon = BubblePicture(icons, sprite, sprite, kBubbleOrder + 1);
         icon.entity().SetActive(false);
         *slot = &icon.entity();
         hover.images.emplace_back(&icon);
@@ -78,6 +63,16 @@ void AddWorkerTap(Worker& worker) {
 }
 
 }  // namespace
+
+eng::SpriteRenderer& BubblePicture(eng::Entity& parent, const char* name, const char* sprite, int order) {
+    eng::World& w = parent.world();
+    eng::Entity& e = w.CreateEntity(name, &parent.transform());
+    auto& library = w.Service<eng::SpriteLibrary>();
+    auto& r = e.AddComponent<eng::SpriteRenderer>(library.Contains(sprite) ? library.Find(sprite) : nullptr);
+    r.sortingLayerName = kNodeSortingLayer;
+    r.sortingOrder = order;
+    return r;
+}
 
 Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent) {
     eng::Entity& e = world.CreateEntity(kWorkerGroupTemplate, parent);

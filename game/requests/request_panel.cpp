@@ -1,6 +1,7 @@
 // Creation, bindings and subscriptions of the request panel, opening a worker group's request,
 // parsing it by kind, the sub-panels and the show and hide steps.
 #include "game/requests/request_panel.h"
+#include "game/requests/request_panel_view.h"
 
 #include <algorithm>
 #include <array>
@@ -34,13 +35,8 @@ Request_Panel::OnThrowResources Request_Panel::onThrowResources;
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
-    if (e) e->SetActive(active);
-}
-
-bool IsActive(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeSelf();
-}
+using panel_view::IsActive;
+using panel_view::SetActive;
 
 void Bind(const eng::Ref<eng::Button>& button, eng::Component& owner, void (Request_Panel::*handler)(),
           Request_Panel& panel) {

@@ -10,6 +10,7 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/request_panel_view.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 
@@ -19,13 +20,8 @@ Request_Panel::OnNewWorkerTap Request_Panel::onNewWorkerTapEvent;
 
 namespace {
 
-void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
-    if (e) e->SetActive(active);
-}
-
-bool IsActive(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeSelf();
-}
+using panel_view::IsActive;
+using panel_view::SetActive;
 
 void ShowButton(const eng::Ref<eng::Button>& button, bool active) {
     if (button) button->entity().SetActive(active);

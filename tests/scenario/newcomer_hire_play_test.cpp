@@ -58,12 +58,6 @@ protected:
         return nullptr;
     }
 
-    static void TapButton(Play_Run& run, const eng::Entity& button) {
-        const eng::UIRect* rect = button.GetComponent<eng::UIRect>();
-        ASSERT_NE(rect, nullptr);
-        const eng::Rect r = rect->screenRect();
-        run.driver.Tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
 
     // The group of the class, once hired; null before.
     static game::Worker_Group* GroupOf(Worker_Group_Type type) {
@@ -101,7 +95,7 @@ protected:
         }
         const bool isFree = panel->objNewWorkerYesFree->activeSelf();
         ASSERT_TRUE(isFree || panel->objNewWorkerYesEnough->activeSelf()) << "a fresh village can pay";
-        TapButton(run, (isFree ? panel->btnNewWorkerYesFree : panel->btnNewWorkerYes)->entity());
+        ASSERT_TRUE(run.driver.TapUI((isFree ? panel->btnNewWorkerYesFree : panel->btnNewWorkerYes)->entity()));
         run.driver.Seconds(1);
         EXPECT_FALSE(panel->IsShow());
         EXPECT_EQ(world.save_Workers.GetWorkerCount(), hired + 1);

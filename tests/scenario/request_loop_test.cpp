@@ -124,12 +124,6 @@ class RequestLoopTest : public ::testing::Test {
         return panel;
     }
     // A tap in the middle of an interface element, as the player's finger would give it.
-    static void TapButton(Play_Run& run, const eng::Entity& button) {
-        const eng::UIRect* rect = button.GetComponent<eng::UIRect>();
-        ASSERT_NE(rect, nullptr);
-        const eng::Rect r = rect->screenRect();
-        run.driver.Tap({r.x + r.width / 2, r.y + r.height / 2});
-    }
     // The panel's accept button in the form the cost check switched on.
     static const eng::Entity* AcceptButton(const Request_Panel& p) {
         if (p.objActionYesFree && p.objActionYesFree->activeInHierarchy())
@@ -176,7 +170,7 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
 
     const eng::Entity* accept = AcceptButton(*panel);
     ASSERT_NE(accept, nullptr) << "the village cannot pay for its first request";
-    TapButton(run, *accept);
+    ASSERT_TRUE(run.driver.TapUI(*accept));
     run.driver.Frames(2);
     EXPECT_EQ(acceptedAt, orderBefore);
     EXPECT_EQ(run.save().requestOrder, orderBefore + 1);
@@ -237,7 +231,7 @@ TEST_F(RequestLoopTest, ADeclineFreesTheGroupPaysNothingOrdersNothingAndTheGroup
     const int orderBefore = run.save().requestOrder;
     const std::size_t deals = std::count(events.begin(), events.end(), "deal");
 
-    TapButton(run, panel->btnActionNo->entity());
+    ASSERT_TRUE(run.driver.TapUI(panel->btnActionNo->entity()));
     run.driver.Seconds(1);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(std::count(events.begin(), events.end(), "decline"), 1);

@@ -15,6 +15,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_rect.h"
 
 namespace testing_support {
 
@@ -65,6 +66,14 @@ public:
         if (!cam) return false;
         const eng::Vec3 s = cam->WorldToScreenPoint(object.transform().position());
         Tap({s.x, s.y});
+        return true;
+    }
+    // Taps the centre of a canvas element (a button); false (and no tap) when it has no rect.
+    bool TapUI(const eng::Entity& element) {
+        const eng::UIRect* rect = element.GetComponent<eng::UIRect>();
+        if (!rect) return false;
+        const eng::Rect r = rect->screenRect();
+        Tap({r.x + r.width / 2, r.y + r.height / 2});
         return true;
     }
     // The record written in the data folder's `file` (a save is SaveT{}, then the file's keys),
