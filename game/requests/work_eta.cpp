@@ -35,6 +35,7 @@ int TotalDrop(const std::vector<eng::Entity*>& objects) {
 float WorkETA::TargetSeconds(const Target_Walks& t, const Worker_Pace& w) {
     float s = Ratio(std::max(0.0f, t.toTarget), w.speed) + Ratio(std::max(0.0f, t.hp), w.rate);
     if (t.drop < 1) return s;
+    s += static_cast<float>(t.drop) * std::max(0.0f, w.pickupSeconds);
     const int perTrip = std::max(1, w.capacity);
     const int trips = (t.drop + perTrip - 1) / perTrip;
     // The worker puts its load down dropOffDistance short of the unload place.
@@ -51,6 +52,7 @@ WorkETA::Worker_Pace WorkETA::PaceOf(Worker& w, float carrySpeed, float dropoffD
     p.rate = Ratio(w.m_Damage(), w.m_ActionSpeedWithoutStaminaPenalty());
     p.capacity = w.m_ObjectInventory().maxInventory;
     p.dropOffDistance = dropoffDistance;
+    p.pickupSeconds = kDropFlightSeconds + Ratio(2 * kPickupWalk, p.speed);
     return p;
 }
 

@@ -30,11 +30,16 @@ struct WorkETA {
         float rate = 0;         // hit points per second
         int capacity = 0;       // a full load; 0 or less: one item per trip
         float dropOffDistance = 0;
+        float pickupSeconds = 0;  // each pickup: its flight to the ground and the steps to it and back
     };
+    // A pickup flies this long before it can be taken (a drop's flight time).
+    static constexpr float kDropFlightSeconds = 1;
+    // From the worker's place at the node to a pickup lying by it.
+    static constexpr float kPickupWalk = 1;
 
     // a / b, or 0 when b is not above 0.
     static float Ratio(float a, float b) { return b > 0 ? a / b : 0; }
-    // Walk there + work + loaded trips to the King + empty returns between them.
+    // Walk there + work + collecting the pickups + loaded trips to the King + empty returns.
     static float TargetSeconds(const Target_Walks& t, const Worker_Pace& w);
 
     static float GetETA(const std::vector<eng::Entity*>& allRes, const std::vector<Worker*>& workers,

@@ -105,6 +105,9 @@ TEST_F(WorkEtaTest, EveryDivisionIsGuardedAndNoTimeIsNegative) {
         {"drops nothing: no trip", {10, 8, 0, 6}, {2, 0.5f, 3, 4, 2}, 7},
         {"negative hit points and path count 0", {-4, 8, 0, -6}, {2, 0.5f, 3, 4, 2}, 0},
         {"all zero", {}, {0, 0, 0, 0, 0}, 0},
+        // three pickups of 1.5 s each on top of "plain"
+        {"collecting", {10, 8, 3, 6}, {2, 0.5f, 3, 4, 2, 1.5f}, 17.5f},
+        {"negative collecting counts 0", {10, 8, 3, 6}, {2, 0.5f, 3, 4, 2, -1}, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
