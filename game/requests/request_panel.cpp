@@ -228,6 +228,7 @@ void Request_Panel::ParseData() {
     OnSetCost(false);
     CheckCost();
     SetTextRequestReward(false);
+    OnSetFinishIn();
     SetActive(tube2Step, false);
     SetActive(tube3Step, false);
 }
@@ -258,12 +259,14 @@ void Request_Panel::ParseHealingData() {
     OnSetCost(false);
     CheckCost();
     SetTextRequestReward(false);
+    OnSetFinishIn();
 }
 
 void Request_Panel::ParseBirthData() {
     OnSetTargetResource();
     OnSetCost(true);  // a birth is always free
     CheckCost();
+    OnSetFinishIn();
 }
 
 void Request_Panel::OnCopyWorkersFromGroup() {

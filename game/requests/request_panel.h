@@ -252,6 +252,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void PayCost();
     void SetTextAmount(int targetAmount, int rewardAmount);
     void SetTextRequestReward(bool isExplorer);
+    void OnSetFinishIn();  // request_panel_finish_in.cpp, with work_eta.h
+    void SetFinishIn(float seconds, float minutes);  // seconds unused
 
     // --- decisions and the order events (request_panel_orders.cpp) ---
     void OnActionYesBtnTap();

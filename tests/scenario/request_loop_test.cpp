@@ -3,7 +3,8 @@
 // the request panel, a tap on Accept pays and orders the work, the workers fell the target and
 // deliver, a tap on the King stores the floor, and the group is ready again. Declining frees the
 // group with nothing paid or ordered, and each kind of request opened automatically ends in its
-// own order event or frees its group.
+// own order event or frees its group. The panel's estimate of the first request is measured against
+// its real finish.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,10 @@
 #include "game/presentation/king_tap_events.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/deck_step_runner.h"
+#include "game/foundation/game_settings.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/work_eta.h"
+#include "game/units/framework/object_movement.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
@@ -350,5 +354,46 @@ INSTANTIATE_TEST_SUITE_P(
         Kind_Case{"birth", Worker_Group_Type::Woodcutter, false, true, false, false, -1, -1, 1,
                   Outcome::Freed}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The panel's estimate for the first woodcutter's request against the finish measured in the real
+// play scene, from the accept to the last target felled and delivered.
+TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinish) {
+    eng::Random::Global().Seed(kSeed);
+    Play_Run run;
+    Request_Panel* panel = OpenTheFirstRequest(run);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_FALSE(panel->holdingResources.empty());
+    ASSERT_FALSE(panel->txtFinishIn.empty());
+    EXPECT_NE(panel->txtFinishIn.front()->text.find("</color> Minute"), std::string::npos);
+    EXPECT_NE(panel->txtTargetAmount.front()->text, "");
+    std::vector<game::Worker*> workers;
+    for (const auto& b : group->workers)
+        if (auto* w = dynamic_cast<game::Worker*>(b.get())) workers.push_back(w);
+    ASSERT_FALSE(workers.empty());
+    game::Scriptable_Object_Holder* holder = panel->m_ScriptableObjectHolder();
+    const game::Game_Settings& settings = *holder->m_GameSettings();
+    const float estimate = game::WorkETA::GetWorkerETA(
+        panel->holdingResources, workers, workers.front()->m_ObjectMovement()->m_Agent(),
+        settings.gameSettingData.workerCarrySpeedMultiplier, settings.dropOffDistance);
+    const eng::Entity* accept = AcceptButton(*panel);
+    ASSERT_NE(accept, nullptr);
+    double start = -1;  // the work starts with the order, after the panel's hide and the cost's flight
+    Request_Panel::onOrderOnResources.Add([&](game::Worker_Group_Base*, const game::Resource_List&, bool, bool,
+                                              int, int, bool, bool, const game::Resource_List&) {
+        start = run.driver.world().time().time;
+    });
+    TapButton(run, *accept);
+    run.driver.Frames(2);
+    ASSERT_FALSE(ordered.empty());
+    ASSERT_GE(start, 0);
+    auto done = [&] {
+        return group->m_IsJobDone() && std::none_of(ordered.begin(), ordered.end(),
+                                                    [](const auto& r) { return r && r->m_IsAlive(); });
+    };
+    for (int i = 0; i < 6000 && !done(); ++i) run.driver.Seconds(0.1);
+    ASSERT_TRUE(done());
+    const double measured = run.driver.world().time().time - start;
+    EXPECT_NEAR(estimate, measured, 0.2 * measured);
+}
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/world.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
@@ -185,7 +187,9 @@ eng::Routine Object_Movement::CinematicMove(float speed, bool disableWalkAnimati
 
 float Nav_Path_Length::CalculatePathLength(eng::Vec3 targetPosition, eng::Vec3 firstPos, eng::NavAgent* nav) {
     eng::NavPath path;
-    if (nav && nav->isActiveAndEnabled()) nav->CalculatePath(targetPosition, path);
+    // From firstPos, not from where the agent stands: a leg that starts elsewhere (a target to
+    // the King) would otherwise be measured along the agent's own path.
+    if (nav && nav->isActiveAndEnabled()) nav->world().Service<eng::NavMesh>().CalculatePath(firstPos, targetPosition, path);
     float length = 0;
     eng::Vec3 at = firstPos;
     for (const eng::Vec3& c : path.corners()) {

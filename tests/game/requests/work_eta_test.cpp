@@ -1,0 +1,191 @@
+// The finish-time estimate: one woodcutter's estimate against its measured finish on one tree,
+// the guards of every division (a unit that cannot move or hit, a carry factor of 0, a target
+// closer than the drop-off distance), and the panel's text and amounts.
+#include "game/requests/work_eta.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/foundation/debugger.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/inventory.h"
+#include "game/foundation/save.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "game/units/worker.h"
+#include "tests/game/units/king_fixture.h"
+
+using namespace game;
+using T = Worker_Group_Type;
+
+namespace {
+
+class WorkEtaTest : public king_test::King_Fixture {
+  protected:
+    void SetUp() override {
+        King_Fixture::SetUp();
+        eng::Entity& root = world().CreateEntity("Request_Panel");
+        eng::Entity& window = world().CreateEntity("Window", &root.transform());
+        panel = &root.AddComponent<Request_Panel>(
+            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
+                auto text = [&](const char* name) {
+                    return eng::Ref<eng::Text>(
+                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
+                };
+                p.txtFinishIn = {text("Finish In")};
+                p.txtTargetAmount = {text("Target Amount")};
+                p.txtRewardAmount = {text("Reward Amount")};
+            });
+    }
+    int FloorWood() { return data().inventory.GetOnTheFloorResourceType(Currency_Type::Wood); }
+    float Carry() { return Tuning().workerCarrySpeedMultiplier; }
+    float DropOff() { return design->game_Settings->dropOffDistance; }
+    std::string FinishIn() const { return panel->txtFinishIn[0]->text; }
+    Request_Panel* panel = nullptr;
+};
+
+// Measured from the order to the felled tree with every pickup on the floor. Each pickup is a
+// full load: the stand-in group never sends a part load home, a real group does.
+TEST_F(WorkEtaTest, OneWoodcutterOnOneTreeFinishesWithinAFifthOfTheEstimate) {
+    Tuning().workerMaxInventoryMultiplierWoodcutter = 1;
+    struct Case {
+        const char* name;
+        eng::Vec3 tree;
+    };
+    const Case cases[] = {
+        {"near", {6, 0, 6}},
+        {"far", {14, 0, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object_Resources* tree = SpawnTree(c.tree);
+        Worker& w = MakeWorker({0, 0, 0}, T::Woodcutter, &Group());
+        driver->Frames(1);
+        const float estimate =
+            WorkETA::GetWorkerETA({tree}, {&w}, w.m_ObjectMovement()->m_Agent(), Carry(), DropOff());
+        const int drop = WorkETA::GetDropAmount(&tree->entity());
+        const int floorBefore = FloorWood();
+        const double start = Now();
+        w.m_ObjectCommand()->OrderToAction(tree, nullptr);
+        ASSERT_TRUE(Until(
+            [&] { return !tree->m_IsAlive() && w.IsOrderFinished() && FloorWood() - floorBefore >= drop; },
+            300));
+        const double measured = Now() - start;
+        EXPECT_GT(estimate, 0);
+        EXPECT_NEAR(estimate, measured, 0.2 * measured);
+        world().Destroy(w.entity());
+        driver->Frames(1);
+    }
+}
+
+TEST_F(WorkEtaTest, EveryDivisionIsGuardedAndNoTimeIsNegative) {
+    using Walks = WorkETA::Target_Walks;
+    using Pace = WorkETA::Worker_Pace;
+    struct Case {
+        const char* name;
+        Walks t;
+        Pace w;
+        float want;
+    };
+    const Case cases[] = {
+        // 10/2 walk + 6/3 work + 1 loaded trip (8-2)/(2*0.5) = 5 + 2 + 6
+        {"plain", {10, 8, 3, 6}, {2, 0.5f, 3, 4, 2}, 13},
+        // two trips: loaded twice, one empty return between them: 5 + 2 + 2*6 + 3
+        {"two trips", {10, 8, 3, 6}, {2, 0.5f, 3, 2, 2}, 22},
+        // a capacity of 0 carries one item a trip: 5 + 2 + 3*6 + 2*3
+        {"no capacity", {10, 8, 3, 6}, {2, 0.5f, 3, 0, 2}, 31},
+        {"cannot move: only the work counts", {10, 8, 3, 6}, {0, 0.5f, 3, 4, 2}, 2},
+        {"cannot hit: only the walks count", {10, 8, 3, 6}, {2, 0.5f, 0, 4, 2}, 11},
+        {"carry factor 0: the loaded walk is not counted", {10, 8, 3, 6}, {2, 0, 3, 4, 2}, 7},
+        {"nearer the King than the drop-off distance", {10, 1, 3, 6}, {2, 0.5f, 3, 4, 2}, 7},
+        {"drops nothing: no trip", {10, 8, 0, 6}, {2, 0.5f, 3, 4, 2}, 7},
+        {"negative hit points and path count 0", {-4, 8, 0, -6}, {2, 0.5f, 3, 4, 2}, 0},
+        {"all zero", {}, {0, 0, 0, 0, 0}, 0},
+        // three pickups of 1.5 s each on top of "plain"
+        {"collecting", {10, 8, 3, 6}, {2, 0.5f, 3, 4, 2, 1.5f}, 17.5f},
+        {"negative collecting counts 0", {10, 8, 3, 6}, {2, 0.5f, 3, 4, 2, -1}, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float s = WorkETA::TargetSeconds(c.t, c.w);
+        EXPECT_TRUE(std::isfinite(s));
+        EXPECT_GE(s, 0);
+        EXPECT_FLOAT_EQ(s, c.want);
+    }
+    EXPECT_EQ(WorkETA::Ratio(5, 0), 0);
+    EXPECT_EQ(WorkETA::Ratio(5, -1), 0);
+    // No agent or no worker: nothing to measure with.
+    EXPECT_EQ(WorkETA::GetWorkerETA({nodes[0]}, {}, nullptr, 1, 0), 0);
+}
+
+TEST_F(WorkEtaTest, ThePanelShowsWholeMinutesAndItsSuffixes) {
+    Worker_Group& g = MakeGroup(T::Woodcutter, 3);
+    panel->worker_Group = &g;
+    struct Case {
+        const char* name;
+        float minutes;
+        bool healing;
+        float move, attack;
+        std::string want;
+    };
+    Stamina_List::Data tired;
+    const Case cases[] = {
+        {"below a minute", 0, false, 0, 0, "<color=#fb8a22>1</color> Minute"},
+        {"one", 1, false, 0, 0, "<color=#fb8a22>1</color> Minutes"},
+        {"two, tired", 2, false, 10, 20, "<color=#fb8a22>2</color> Minutes<color=#fb8a22> + 30%</color>"},
+        {"half a percent", 2, false, 10, 2.5f,
+         "<color=#fb8a22>2</color> Minutes<color=#fb8a22> + 12.5%</color>"},
+        {"heal: the workers, never the penalty", 3, true, 10, 20,
+         "<color=#fb8a22>3</color> Minutes<color=#fb8a22> x 3</color>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tired.moveSpeedPenalty = c.move;
+        tired.attackSpeedPenalty = c.attack;
+        g.staminaData = &tired;
+        panel->isHealing = c.healing;
+        panel->SetFinishIn(0, c.minutes);
+        EXPECT_EQ(FinishIn(), c.want);
+    }
+}
+
+// The whole estimate through the panel: the tree's drop as the reward, one target, and the
+// game-speed factor halving the minutes; a factor of 0 (paused) shows the normal time.
+TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
+    Worker_Group& g = MakeGroup(T::Woodcutter, 1);
+    driver->Frames(1);
+    panel->worker_Group = &g;
+    panel->holdingResources = {nodes[0]};
+    Worker* w = dynamic_cast<Worker*>(g.m_FirstWorkers());
+    ASSERT_NE(w, nullptr);
+    // Make the job take 150 s of hit points at the worker's rate.
+    const float rate = WorkETA::PaceOf(*w, Carry(), DropOff()).rate;
+    ASSERT_GT(rate, 0);
+    nodes[0]->damage = 0;
+    nodes[0]->maxHp = 150 * rate;
+    const int drop = WorkETA::GetDropAmount(&nodes[0]->entity());
+    struct Case {
+        float speed;
+        const char* minutes;
+    };
+    for (const Case& c : {Case{1, "2"}, Case{2, "1"}, Case{0, "2"}}) {
+        SCOPED_TRACE(c.speed);
+        Debugger::speedChange(c.speed);
+        panel->OnSetFinishIn();
+        EXPECT_EQ(FinishIn(), std::string("<color=#fb8a22>") + c.minutes + "</color> Minutes");
+    }
+    Debugger::speedChange(1);
+    EXPECT_EQ(panel->txtTargetAmount[0]->text, "<size=75%>x</size>1");
+    EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>" + std::to_string(drop));
+    // A builder's request rewards one building whatever the target drops.
+    Worker_Group& b = MakeGroup(T::Builder, 1);
+    panel->worker_Group = &b;
+    panel->OnSetFinishIn();
+    EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>1");
+}
+
+}  // namespace
