@@ -382,7 +382,7 @@ TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinis
                                               int, int, bool, bool, const game::Resource_List&) {
         start = run.driver.world().time().time;
     });
-    TapButton(run, *accept);
+    ASSERT_TRUE(run.driver.TapUI(*accept));
     run.driver.Frames(2);
     ASSERT_FALSE(ordered.empty());
     ASSERT_GE(start, 0);
