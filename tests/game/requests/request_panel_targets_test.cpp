@@ -11,6 +11,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/request_panel_view.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
@@ -40,30 +41,16 @@ class PanelTargetsTest : public king_test::King_Fixture {
 
     void SetUp() override {
         King_Fixture::SetUp();
-        eng::Entity& root = world().CreateEntity("Request_Panel");
-        eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(
-            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
-                auto object = [&](const char* name) {
-                    return eng::Ref<eng::Entity>(&world().CreateEntity(name, &window.transform()));
-                };
-                auto text = [&](const char* name) {
-                    return eng::Ref<eng::Text>(
-                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
-                };
-                p.objActionYesEnough = object("ActionYesEnough");
-                p.objActionYesNotEnough = object("ActionYesNotEnough");
-                p.objActionYesFree = object("ActionYesFree");
-                p.objNewWorkerYesFree = object("NewWorkerYesFree");
-                p.txtCosts = {text("Cost")};
-                p.txtsRequestReward = {text("Sentence")};
-                auto image = [&](const char* name) {
-                    return eng::Ref<eng::Image>(
-                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Image>());
-                };
-                p.imgTarget = {image("Target")};
-                p.imgRewardFromResource = {image("Reward")};
-            });
+        panel = &testing_support::AddRequestPanel(world(), [](Request_Panel& p, const auto& view) {
+            p.objActionYesEnough = view.Object("ActionYesEnough");
+            p.objActionYesNotEnough = view.Object("ActionYesNotEnough");
+            p.objActionYesFree = view.Object("ActionYesFree");
+            p.objNewWorkerYesFree = view.Object("NewWorkerYesFree");
+            p.txtCosts = {view.Text("Cost")};
+            p.txtsRequestReward = {view.Text("Sentence")};
+            p.imgTarget = {view.Image("Target")};
+            p.imgRewardFromResource = {view.Image("Reward")};
+        });
         data().build_Order_Inventory.datas.resize(holder->m_NewBuildingOrder()->datas.size());
     }
     // The panel holds g's dealt request, as the bubble's tap hands it over.

@@ -14,6 +14,7 @@
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
+#include "tests/support/request_panel_view.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -25,12 +26,8 @@ class RequestPanelTest : public Unit_Fixture {
   protected:
     void SetUp() override {
         Unit_Fixture::SetUp();
-        eng::Entity& root = world().CreateEntity("Request_Panel");
-        eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(
-            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
-                p.objActionPanel = &world().CreateEntity("Action", &window.transform());
-            });
+        panel = &testing_support::AddRequestPanel(
+            world(), [](Request_Panel& p, const auto& view) { p.objActionPanel = view.Object("Action"); });
         wg = &CreateWorkerGroupObject(world());
         wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
         Worker& w = MakeWorker({1, 0, 1}, Worker_Group_Type::Woodcutter, wg);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/ui/text.h"
+#include "tests/support/request_panel_view.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
@@ -28,18 +29,11 @@ class WorkEtaTest : public king_test::King_Fixture {
   protected:
     void SetUp() override {
         King_Fixture::SetUp();
-        eng::Entity& root = world().CreateEntity("Request_Panel");
-        eng::Entity& window = world().CreateEntity("Window", &root.transform());
-        panel = &root.AddComponent<Request_Panel>(
-            Base_Panel::Objects{{&window}, {}, nullptr}, [&](Request_Panel& p) {
-                auto text = [&](const char* name) {
-                    return eng::Ref<eng::Text>(
-                        &world().CreateEntity(name, &window.transform()).AddComponent<eng::Text>());
-                };
-                p.txtFinishIn = {text("Finish In")};
-                p.txtTargetAmount = {text("Target Amount")};
-                p.txtRewardAmount = {text("Reward Amount")};
-            });
+        panel = &testing_support::AddRequestPanel(world(), [](Request_Panel& p, const auto& view) {
+            p.txtFinishIn = {view.Text("Finish In")};
+            p.txtTargetAmount = {view.Text("Target Amount")};
+            p.txtRewardAmount = {view.Text("Reward Amount")};
+        });
     }
     int FloorWood() { return data().inventory.GetOnTheFloorResourceType(Currency_Type::Wood); }
     float Carry() { return Tuning().workerCarrySpeedMultiplier; }
