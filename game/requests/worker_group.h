@@ -51,6 +51,7 @@ public:
     // --- queries ---
     bool IsCurrentWorkNotFinished() const override;
     bool IsCurrentBirthingOrHealing() const;
+    const Object_Resources* m_BirthingHouse() const override;
     bool IsAnyWorkerHurt() const override;
     bool IsAllWorkersIdle() const;
     bool IsAllWorkerWanderAroundMap() const override;
