@@ -11,7 +11,7 @@
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 
 namespace game {

@@ -21,6 +21,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/object_plate.h"
+#include "game/units/beasts/beast.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
@@ -86,6 +87,14 @@ protected:
             g.AddWorkerToGroup(w);
         }
         return g;
+    }
+    // A shipped beast of that kind at a place, alive from now on (it sets itself up again on
+    // its first frame).
+    game::Beast& MakeBeast(eng::Vec3 at, const std::string& uid = "BEAST_BOAR") {
+        game::Beast& b = game::CreateBeastObject(world(), design->game_Database->GetBeastData(uid));
+        b.transform().SetPosition(at);
+        b.hp = b.maxHp = b.m_BeastData() ? b.m_BeastData()->hp : 1;
+        return b;
     }
     // The stand-in group the workers work for; it decides nothing.
     game::Worker_Group_Base& Group() {
