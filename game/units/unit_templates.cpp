@@ -1,5 +1,6 @@
 #include "game/units/unit_templates.h"
 
+#include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "engine/core/log.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/beast_parts.h"
@@ -21,12 +21,14 @@
 #include "game/units/framework/object_plate.h"
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
+#include "game/presentation/fade_animation.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
+#include "game/units/worker_tick.h"
 #include "game/world/red_sprite.h"
 
 namespace game {
@@ -34,9 +36,14 @@ namespace {
 
 constexpr const char* kFigureLayer = "Human";
 constexpr float kPlateHeight = 1.6f;
-constexpr float kHPBarHeight = 1.9f;
-constexpr eng::Vec2 kHPBarSize{120, 16};  // interface units, at the canvas's world scale
-constexpr float kHitHeight = 0.5f;        // where shots aimed at a beast land, over its feet
+constexpr float kHpBarHeight = 2.1f;
+constexpr float kTickHeight = 2.5f;
+constexpr float kTakeDamageHeight = 0.8f;
+constexpr eng::Color kHurtColor{1, 0.42f, 0.42f, 1};
+constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
+constexpr eng::Color kTickColor{0.36f, 0.85f, 0.32f, 1};
+constexpr eng::Color kShadowColor{0, 0, 0, 0.25f};
+constexpr float kShadowSquash = 0.3f;  // a beast's shadow is its own picture, flattened
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
@@ -46,42 +53,68 @@ eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* nam
     return r;
 }
 
+// A horizontal green fill under parent.
+eng::Image& FillBar(eng::World& w, eng::Entity& parent) {
+    eng::Entity& bar = w.CreateEntity("Fill", &parent.transform());
+    bar.AddComponent<eng::UIRect>();
+    auto& fill = bar.AddComponent<eng::Image>();
+    fill.sprite = w.Service<eng::SpriteLibrary>().Find("bar_fill");
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    return fill;
+}
+
+// A world-space canvas over the figure, hidden until asked for.
+eng::Entity& OverHead(eng::World& w, eng::Entity& parent, const char* name, float height) {
+    eng::Entity& e = w.CreateEntity(name, &parent.transform());
+    e.transform().SetLocalPosition({0, height, 0});
+    e.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
+    e.AddComponent<eng::UIRect>();
+    e.SetActive(false);
+    return e;
+}
+
+// The HP bar, the tick, the tints and the parts hidden inside a house.
+void AddInjuryParts(eng::World& w, eng::Entity& e, eng::SpriteRenderer& body) {
+    eng::Entity& bar = OverHead(w, e, "HP", kHpBarHeight);
+    auto& hud = e.AddComponent<Worker_HP_HUD>();
+    hud.objHpHUD = &bar;
+    hud.imgHpFill = &FillBar(w, bar);
+
+    eng::Entity& tickMark = OverHead(w, e, "Tick", kTickHeight);
+    eng::Entity& label = w.CreateEntity("Mark", &tickMark.transform());
+    label.AddComponent<eng::UIRect>();
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = "\u2713";
+    text.color = kTickColor;
+    e.AddComponent<Worker_Tick>().objTick = &tickMark;
+
+    auto& tint = e.AddComponent<Red_Sprite>();
+    tint.spriteRenderers.emplace_back(&body);
+    tint.redColor = kHurtColor;
+    tint.greyColor = kTiredColor;
+    e.AddComponent<Fade_Animation>().spriteRenderers.emplace_back(&body);
+
+    eng::Entity& aim = w.CreateEntity("TakeDamagePosition", &e.transform());
+    aim.transform().SetLocalPosition({0, kTakeDamageHeight, 0});
+    auto& hurt = e.AddComponent<Worker_Hurt>();
+    hurt.takeDamagePosition = &aim;
+    hurt.objsToTurnOff.emplace_back(&body.entity());
+}
+
 const Game_Database* Database() {
     const Scriptable_Object_Holder* h = Scriptable_Object_Holder::Get();
     return h ? h->m_GameDatabase() : nullptr;
 }
 
-// A bar over the unit: a frame and a fill that shrinks with its hit points; hidden until hit.
-void AddHPBar(eng::World& w, eng::Entity& unit, Base_HP_HUD& hud) {
-    eng::Entity& bar = w.CreateEntity("HP", &unit.transform());
-    bar.transform().SetLocalPosition({0, kHPBarHeight, 0});
-    auto& canvas = bar.AddComponent<eng::Canvas>();
-    canvas.mode = eng::CanvasMode::WorldSpace;
-    bar.AddComponent<eng::UIRect>().sizeDelta = kHPBarSize;
-    auto& sprites = w.Service<eng::SpriteLibrary>();
-    auto& frame = bar.AddComponent<eng::Image>();
-    frame.sprite = sprites.Find("bar_frame");
-    eng::Entity& fill = w.CreateEntity("Fill", &bar.transform());
-    fill.AddComponent<eng::UIRect>().sizeDelta = kHPBarSize;
-    auto& image = fill.AddComponent<eng::Image>();
-    image.sprite = sprites.Find("bar_fill");
-    image.fillMethod = eng::FillMethod::Horizontal;
-    hud.objHpHUD = &bar;
-    hud.imgHpFill = &image;
-    bar.SetActive(false);
-}
-
-Beast_Command& AddFightParts(eng::World& w, eng::Entity& e, Beast& unit) {
-    auto& command = e.AddComponent<Beast_Command>();
-    command.beast = &unit;
+// The fighting command, the HP bar and the projectile template of a unit that fights.
+void AddFightParts(eng::World& w, eng::Entity& e, Beast& unit) {
+    e.AddComponent<Beast_Command>().beast = &unit;
     auto& hud = e.AddComponent<Beast_HUD>();
-    AddHPBar(w, e, hud);
+    eng::Entity& bar = OverHead(w, e, "Beast HP", kHpBarHeight);
+    hud.objHpHUD = &bar;
+    hud.imgHpFill = &FillBar(w, bar);
     unit.beast_HUD = &hud;
     unit.objProjectile = kProjectileTemplate;
-    eng::Entity& hit = w.CreateEntity("Take Damage Position", &e.transform());
-    hit.transform().SetLocalPosition({0, kHitHeight, 0});
-    unit.takeDamagePosition = &hit;
-    return command;
 }
 
 }  // namespace
@@ -96,12 +129,9 @@ Hunter& CreateHunterObject(eng::World& w, eng::Transform* parent) {
     hunter.beast_Data = db ? db->GetBeastData(kHunterBeastData) : nullptr;
     hunter.spriteRenderer = worker.spriteRenderer;
     hunter.take_Damage_Animation = e.GetComponent<Take_Damage_Animation>();
+    hunter.red_Sprite = e.GetComponent<Red_Sprite>();
+    if (const Worker_Hurt* hurt = e.GetComponent<Worker_Hurt>()) hunter.takeDamagePosition = hurt->takeDamagePosition;
     AddFightParts(w, e, hunter);
-    auto& red = e.AddComponent<Red_Sprite>();
-    red.spriteRenderers = {worker.spriteRenderer};
-    red.redColor = eng::Color{1, 0.45f, 0.45f, 1};
-    red.greyColor = eng::Color{0.6f, 0.6f, 0.6f, 1};
-    hunter.red_Sprite = &red;
     return hunter;
 }
 
@@ -113,8 +143,8 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
     auto& sprites = w.Service<eng::SpriteLibrary>();
     if (data && sprites.Contains(data->icon)) body.sprite = sprites.Find(data->icon);
     shadow.sprite = body.sprite;
-    shadow.color = eng::Color{0, 0, 0, 0.25f};
-    shadow.entity().transform().SetLocalScale(eng::Vec3{1, 0.3f, 1});
+    shadow.color = kShadowColor;
+    shadow.entity().transform().SetLocalScale(eng::Vec3{1, kShadowSquash, 1});
     auto& animator = e.AddComponent<eng::Animator>(unit_animations::Controller("Beast"));
     Beast& beast = e.AddComponent<Beast>();
     beast.beast_Data = data;
@@ -126,10 +156,13 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
     e.AddComponent<Beast_Facing>().spriteRenderer = &body;
     e.AddComponent<Beast_Plate>();
     beast.take_Damage_Animation = &body.entity().AddComponent<Take_Damage_Animation>();
-    auto& red = e.AddComponent<Red_Sprite>();
-    red.spriteRenderers = {&body};
-    red.redColor = eng::Color{1, 0.45f, 0.45f, 1};
-    beast.red_Sprite = &red;
+    eng::Entity& aim = w.CreateEntity("TakeDamagePosition", &e.transform());
+    aim.transform().SetLocalPosition({0, kTakeDamageHeight, 0});
+    beast.takeDamagePosition = &aim;
+    auto& tint = e.AddComponent<Red_Sprite>();
+    tint.spriteRenderers.emplace_back(&body);
+    tint.redColor = kHurtColor;
+    beast.red_Sprite = &tint;
     return beast;
 }
 
@@ -149,7 +182,7 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     auto& platePart = e.AddComponent<Worker_Plate>();
     platePart.spriteRenderer = &plate;
     platePart.objPlate = &plate.entity();
-    e.AddComponent<Worker_Hurt>();
+    AddInjuryParts(w, e, body);
     e.AddComponent<Worker_Birth>().worker = &worker;
     e.AddComponent<Worker_Pregnant>();
     e.AddComponent<Worker_Explorer>();
@@ -202,12 +235,7 @@ void RegisterUnitTemplates(eng::World& world) {
         eng::Entity& label = w.CreateEntity("Label", &e.transform());
         label.AddComponent<eng::UIRect>();
         timer.txt = &label.AddComponent<eng::Text>();
-        eng::Entity& bar = w.CreateEntity("Fill", &e.transform());
-        bar.AddComponent<eng::UIRect>();
-        auto& fill = bar.AddComponent<eng::Image>();
-        fill.sprite = w.Service<eng::SpriteLibrary>().Find("bar_fill");
-        fill.fillMethod = eng::FillMethod::Horizontal;
-        timer.imgFillAmount = &fill;
+        timer.imgFillAmount = &FillBar(w, e);
         return e;
     });
 }

@@ -16,7 +16,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/unit_animations.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/world/red_sprite.h"
 #include "game/world/resources_drop.h"
@@ -261,13 +261,19 @@ void Beast::m_TargetWorker(Worker_Hurt* w) { targetWorker = w; }
 bool Beast::m_IsTargetWorkerDead() {
     const Worker_Hurt* w = targetWorker.get();
     if (!w) return true;
-    if (!w->isHurt) return false;
+    if (!w->IsHurted()) return false;
+    // A fallen victim is let go, so no later blow or walk aims at it.
+    targetWorker.reset();
     if (Beast_Command* c = m_BeastCommand()) c->RepeatCurrentWork(false, false);
     return true;
 }
 
 void Beast::RunEnemyTakeDamage() {
-    if (targetWorker) return;  // a raider's blow on a worker lands through the worker's injury part
+    // Every blow costs a worker one hit point, whatever the beast's damage.
+    if (Worker_Hurt* victim = targetWorker.get()) {
+        victim->TakeDamage(this, 1);
+        return;
+    }
     Beast* enemy = targetEnemy.get();
     if (!enemy) return;
     enemy->TakeDamage(m_AttackDamage(), this, nullptr);

@@ -10,7 +10,8 @@
 #include "game/units/beasts/beast_projectile.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/fog_of_war_object_set_active.h"
 
 namespace game {
@@ -35,8 +36,12 @@ void Beast_Command::OrderToAction(Beast* target, Callback callback) {
     Beast* b = m_Beast();
     if (!b) return;
     b->m_TargetEnemy(target);
+    b->m_TargetWorker(nullptr);
     // Engaging a raider draws it off the worker it was attacking.
-    if (target && target->m_TargetWorker()) target->m_TargetWorker(nullptr);
+    if (Worker_Hurt* victim = target ? target->m_TargetWorker() : nullptr) {
+        victim->HideHPBar();
+        target->m_TargetWorker(nullptr);
+    }
     if (IsAvailableToProcess()) StartAttackRangeCheck();
 }
 
@@ -114,7 +119,7 @@ eng::Vec3 Beast_Command::GetTargetPosition() {
 
 eng::Vec3 Beast_Command::GetTakeDamagePosition() {
     Beast* b = m_Beast();
-    if (const Worker_Hurt* w = b ? b->m_TargetWorker() : nullptr) return w->transform().position();
+    if (const Worker_Hurt* w = b ? b->m_TargetWorker() : nullptr) return w->m_TakeDamagePosition();
     if (const Beast* e = b ? b->m_TargetEnemy() : nullptr) return e->m_TakeDamagePosition();
     return {};
 }
@@ -127,8 +132,7 @@ bool Beast_Command::IsEnemyTargetMe() {
 bool Beast_Command::IsTargetMoving() {
     if (Beast* t = targetBeast.get()) return t->m_Body().m_ObjectState().m_State() == Object_State::State::Walk;
     if (Worker_Hurt* w = targetWorker.get())
-        if (Base_Object* body = w->entity().GetComponent<Base_Object>())
-            return body->m_ObjectState().m_State() == Object_State::State::Walk;
+        if (Worker* body = w->m_Worker()) return body->m_ObjectState().m_State() == Object_State::State::Walk;
     return false;
 }
 
@@ -169,7 +173,9 @@ eng::Routine Beast_Command::AttackRangeCheck() {
         StartAttack();
         co_return;
     }
-    if (eng::Vec3::Distance(transform().position(), GetTargetPosition()) <= b->m_AtkRange()) {
+    // A walk ends no nearer than the least stopping distance, so that much always counts as in range.
+    const float reach = std::max(b->m_AtkRange(), kLeastStopDistance + kReachSlack);
+    if (eng::Vec3::Distance(transform().position(), GetTargetPosition()) <= reach) {
         StartAttack();
         co_return;
     }

@@ -20,6 +20,7 @@ public:
 
     static constexpr float kApproachMargin = 0.1f;   // stop this short of the attack range
     static constexpr float kLeastStopDistance = 0.1f;
+    static constexpr float kReachSlack = 0.01f;       // a walk's end, as near as the float allows
     static constexpr float kReAimSeconds = 1;         // a raider re-aims at a walking target this often
 
     eng::Ref<Beast> beast;

@@ -10,6 +10,7 @@ namespace game {
 
 class Worker;
 class Worker_Group_Base;
+class Worker_Hurt;
 
 class Hunter : public Beast {
 public:
@@ -28,6 +29,7 @@ public:
     float m_AttackSpeedPenaltyPercent() override;
     void SetBodyColorToNormal() override;
     void StoreDamaged() override {}
+    void Regeneration() override;
     bool m_IsDead() const override;
     void RunEnemyTakeDamage() override;
     float m_MoveSpeed() override;
@@ -38,6 +40,7 @@ public:
     void OnReachIdlePositionAfterHelpAttackAggressiveBeast();
     void Aggressive_Beast_Controller_onBeastGoneWithParam(Beast* beast);
     void AttackAggBeast(Beast* beast);
+    void Worker_Hurt_onCallForHelp(Worker_Hurt* hurt);
 
 private:
     Worker_Group_Base* Group() const;
