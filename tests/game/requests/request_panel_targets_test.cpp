@@ -18,6 +18,7 @@
 #include "game/requests/build_requests.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
+#include "game/units/house_queue.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
@@ -127,9 +128,7 @@ TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleN
 // are never dealt, so the panel wants none.
 TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNothing) {
     for (int i = 0; i < 4; ++i) {
-        eng::Entity& e = world().CreateEntity("Beast");
-        e.transform().SetPosition({5.0f + static_cast<float>(i), 0, 0});
-        theKing->allBeast.emplace_back(&e.AddComponent<Beast>());
+        theKing->allBeast.emplace_back(&MakeBeast({5.0f + static_cast<float>(i), 0, 0}));
     }
     struct Case {
         const char* name;
@@ -241,6 +240,7 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
         h.damage = h.maxHp;  // built
         h.entity().AddComponent<Building_Upgrade>();
         h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        House_Queue::AttachTo(h);
         auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
         data->buildingsType = Object_Resources_Data::BuildingsType::Building;
         keep.push_back(data);
