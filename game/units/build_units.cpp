@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
+#include "game/units/beasts/beast_scene.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/idle_position.h"
 #include "game/units/king_idle_positions.h"
@@ -103,6 +104,7 @@ void BuildUnits(eng::World& world) {
     idle.AddComponent<eng::NavAgent>();
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
+    BuildBeastSpawning(world);
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
@@ -126,6 +128,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             king->objWorkers.emplace_back(&p);
         }
     }
+    BuildBossesOfLayout(world, root, layout);
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
     if (king) king->king_Unload_Positions = &places;
