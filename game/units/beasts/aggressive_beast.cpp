@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/game_world.h"
 #include "game/foundation/save.h"
+#include "game/units/beasts/beast.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void Aggressive_Beast::ShowAggBeastTutorial(Beast* beast) {
     Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
     if (!save || save->aggBeastTutorial != 0 || !beast) return;
     save->aggBeastTutorial = 1;
-    onShowTapHint.Invoke(entity(), {0, 0, kTapHintShift}, true);
+    onShowTapHint.Invoke(beast->entity(), {0, 0, kTapHintShift}, true);
 }
 
 void Aggressive_Beast::HideAggBeastTutorial() {

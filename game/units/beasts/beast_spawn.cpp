@@ -118,7 +118,7 @@ Beast* Beast_Spawn::Create(const std::string& uid, Game_Database& db) {
         if (e) world().Destroy(*e);
         return nullptr;
     }
-    beast->m_BeastSpawn(this);
+    beast->beast_Spawn = this;
     const Beast_Data* data = DataOf(db, uid);
     e->transform().SetPosition(GetRandomSpawnPointTransform(data ? data->level : 1));
     spawned_.emplace_back(beast);
