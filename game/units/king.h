@@ -195,6 +195,19 @@ public:
     bool IsHadAvailableUpgrade(int tier);
     static bool IsWorkerTypeCutter(Worker_Group_Type t);
 
+    // --- beasts (king_beasts.cpp) ---
+    static constexpr int kBossLevel = 99;
+    static constexpr int kRespawnWhenAtMost = 5;  // free beasts of a level before dead ones come back
+    static constexpr int kRespawnAtMost = 5;      // dead beasts brought back by one check
+    // A wild beast of the level, alive and unmarked unless isDeadOrMarkReturnable; a boss must
+    // also have been shown by the fog.
+    bool IsHadAvailableBeast(int level, bool isDeadOrMarkReturnable = false);
+    int GetAvailableBeastCount(int level);          // alive, wild, unmarked
+    int GetAvailableBeastWithDropCount(int level);  // their loot
+    int GetBeastCount(int level);                   // registered, living or dead
+    // With at most five free beasts of the level, up to five dead and ready ones come back.
+    void CheckToRespawnBeast(int level);
+
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);
     Object_Resources* GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3 position = {},
@@ -208,18 +221,6 @@ public:
                                       Object_Resources_Data::ObjectSize objectSize);
     // A living, unmarked beast of the level that is not held.
     Beast* GetNearestBeast(int level, const Beast_List& held, eng::Vec3 position = {});
-    // --- beasts (king_beasts.cpp) ---
-    static constexpr int kBossLevel = 99;
-    static constexpr int kRespawnWhenAtMost = 5;  // free beasts of a level before dead ones come back
-    static constexpr int kRespawnAtMost = 5;      // dead beasts brought back by one check
-    // A wild beast of the level, alive and unmarked unless isDeadOrMarkReturnable; a boss must
-    // also have been shown by the fog.
-    bool IsHadAvailableBeast(int level, bool isDeadOrMarkReturnable = false);
-    int GetAvailableBeastCount(int level);          // alive, wild, unmarked
-    int GetAvailableBeastWithDropCount(int level);  // their loot
-    int GetBeastCount(int level);                   // registered, living or dead
-    // With at most five free beasts of the level, up to five dead and ready ones come back.
-    void CheckToRespawnBeast(int level);
     // Copy of list without the decorations the miners are not ready for; isGet returns it whole.
     Resources FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet);
 
