@@ -31,11 +31,15 @@ std::vector<Beast*> BeastsOf(const std::string& uid) {
     return out;
 }
 
-// The fog reveals every node of the open zones for good.
-void RevealOpenZones(Play_Run& run) {
+// The fog reveals the nodes of the open zones for good, one after another, until the discovery
+// is past share.
+void RevealOpenZones(Play_Run& run, float share) {
     game::Save::Data* data = run.save().GetWorldData();
-    for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>())
+    game::King_Discovery& discovery = game::King::Get()->king_Discovery;
+    for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>()) {
+        if (discovery.GetDiscoveryPercentage() > share) return;
         data->fog_Of_War_Inventory.AddData(node->m_UID());
+    }
 }
 
 TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
@@ -63,9 +67,11 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     // The map opens two more zones and the fog shows them: past the wolves' 8 %.
     for (int i = 0; i < 2; ++i) game::World_Controller::Get()->King_onNeedMoreZone();
     run.driver.Seconds(1);
-    RevealOpenZones(run);
+    const game::Beast_Spawn_List& table = run.session->design->game_Database->beast_Spawn_List;
+    RevealOpenZones(run, table.GetDiscoveryPercentageNeedByLevel(2));
     const float discovery = king->king_Discovery.GetDiscoveryPercentage();
-    ASSERT_GT(discovery, run.session->design->game_Database->beast_Spawn_List.GetDiscoveryPercentageNeedByLevel(2));
+    ASSERT_GT(discovery, table.GetDiscoveryPercentageNeedByLevel(2));
+    ASSERT_LT(discovery, table.GetDiscoveryPercentageNeedByLevel(3));
     // An accepted hunt fills up: the wolves come; the boars were full already.
     game::Request_Panel_Events::onOrderOnBeasts.Invoke(nullptr, {});
     run.driver.Frames(2);
@@ -74,7 +80,8 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     // A second fill-up adds nothing.
     game::Request_Panel_Events::onOrderOnBeasts.Invoke(nullptr, {});
     run.driver.Frames(2);
-    EXPECT_EQ(static_cast<int>(king->allBeast.size()), 2 * spawn->lv1InitialSpawnMaxAmount);
+    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size() + BeastsOf("BEAST_BOAR").size()),
+              2 * spawn->lv1InitialSpawnMaxAmount);
 
     // A boar dies; the check of a short level brings it back only once its second has passed.
     Beast* boar = boars.front();

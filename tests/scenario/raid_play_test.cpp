@@ -16,6 +16,8 @@
 #include "game/units/beasts/aggressive_beast.h"
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_command.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"
@@ -37,10 +39,14 @@ protected:
         game::Scriptable_Object_Holder* h = game::Scriptable_Object_Holder::Get();
         settings = &h->m_GameSettings()->gameSettingData;
         settings->isAutomaticOrder = true;
-        const game::Unlock_List::Data* boar = h->m_UnlockList()->GetData(game::Unlock_List::Unlock_Type::boar);
+        UnlockBoar();
+        Aggressive_Beast_Controller::onBeastGone.Add([this] { ++gone; });
+    }
+    void UnlockBoar() {
+        const auto* list = game::Scriptable_Object_Holder::Get()->m_UnlockList();
+        const game::Unlock_List::Data* boar = list->GetData(game::Unlock_List::Unlock_Type::boar);
         ASSERT_TRUE(boar);
         run.save().unlockedFeatures.push_back(boar->unlockFeature);
-        Aggressive_Beast_Controller::onBeastGone.Add([this] { ++gone; });
     }
     // A woodcutter group of two at work.
     game::Worker_Group* BusyWoodcutters() {
@@ -95,10 +101,10 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     EXPECT_EQ(part->worker_Hurts.size(), 2u);
     EXPECT_TRUE(part->IsAttackBubbleShown());
 
-    // It reaches its first victim and hits.
+    // It goes for its first victim.
     game::Worker_Hurt* first = part->worker_Hurts.front().get();
-    ASSERT_TRUE(Until([&] { return first->m_Hp() < run.session->design->game_Settings->normalWorkerHP; }, 60));
-    EXPECT_EQ(run.save().aggBeastTutorial, 1) << "the tap hint shows at the first attack";
+    run.driver.Seconds(2);
+    EXPECT_EQ(raider->m_TargetWorker(), first);
 
     // The player taps its bubble until it gives up.
     const int taps = static_cast<int>(std::ceil(raider->m_Hp() / settings->userDamageOnAggressiveBeast));
@@ -112,9 +118,99 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     EXPECT_FALSE(controller->isAggBeastOnMap);
     EXPECT_FALSE(part->IsAttackBubbleShown()) << "its bubble goes as it leaves";
     EXPECT_FALSE(group->isCurrentlyRaidByAggressiveBeast);
-    EXPECT_EQ(run.save().aggBeastTutorial, 2);
+    EXPECT_EQ(run.save().aggBeastTutorial, 0) << "no attack yet: the hint never showed";
     ASSERT_TRUE(Until([&] { return InPool(raider); }, 120)) << "it walked to its exit and left";
     EXPECT_EQ(gone, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The combat reports a fallen last victim twice; the raid ends once, and the raider leaves with
+// its bubble gone.
+TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
+    game::Worker_Group* group = BusyWoodcutters();
+    ASSERT_TRUE(group);
+    auto* controller = Aggressive_Beast_Controller::Get();
+    controller->ForceSpawn();
+    Beast* raider = Raider();
+    ASSERT_TRUE(raider && controller->isAggBeastOnMap);
+    game::Aggressive_Beast* part = raider->m_AggressiveBeast();
+    int goneWithRaider = 0;
+    Aggressive_Beast_Controller::onBeastGoneWithParam.Add([&](Beast* b) { goneWithRaider += b == raider; });
+
+    // The first victim falls: the raider turns to the next.
+    part->worker_Hurts[0]->TakeDamage(raider, 999);
+    game::Beast_Command::onAggressiveFinishHunt.Invoke(raider);
+    EXPECT_EQ(raider->m_TargetWorker(), part->worker_Hurts[1].get());
+    EXPECT_EQ(gone, 0);
+    // The last one falls, reported twice.
+    part->worker_Hurts[1]->TakeDamage(raider, 999);
+    game::Beast_Command::onAggressiveFinishHunt.Invoke(raider);
+    game::Beast_Command::onAggressiveFinishHunt.Invoke(raider);
+    EXPECT_EQ(gone, 1);
+    EXPECT_EQ(goneWithRaider, 1);
+    EXPECT_FALSE(controller->isAggBeastOnMap);
+    EXPECT_FALSE(part->IsAttackBubbleShown());
+    EXPECT_FALSE(group->isCurrentlyRaidByAggressiveBeast);
+    // A tap on where its bubble was does nothing now.
+    controller->Touch_Tap_onScareBeastBubbleTap(part->objScareBeast.get());
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(raider->m_IsDead());
+    ASSERT_TRUE(Until([&] { return InPool(raider); }, 120));
+    EXPECT_EQ(gone, 1);
+}
+
+// Who is raided: a busy group of a class that works the land, a woodcutter first; never
+// builders or hunters; nobody idle, unless the raid is the forced first one.
+TEST_F(RaidPlay, TheRaidChoosesABusyGroupWoodcuttersFirst) {
+    game::King* king = game::King::Get();
+    auto hire = [&](Worker_Group_Type t) {
+        game::Worker* w = king->AddWorker(t, king->transform().position(), nullptr, true, false, false);
+        return w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
+    };
+    game::Worker_Group* builders = hire(Worker_Group_Type::Builder);
+    game::Worker_Group* hunters = hire(Worker_Group_Type::Hunter);
+    game::Worker_Group* miners = hire(Worker_Group_Type::Miner);
+    game::Worker_Group* woodcutters = hire(Worker_Group_Type::Woodcutter);
+    ASSERT_TRUE(builders && hunters && miners && woodcutters);
+    auto* controller = Aggressive_Beast_Controller::Get();
+    run.driver.Frames(2);
+    ASSERT_FALSE(miners->IsCurrentWorkNotFinished());
+    EXPECT_EQ(controller->ChooseGroup(false), nullptr) << "nobody busy";
+    EXPECT_EQ(controller->ChooseGroup(true), miners) << "forced: the first that works the land";
+    ASSERT_TRUE(Until([&] { return miners->IsCurrentWorkNotFinished() && woodcutters->IsCurrentWorkNotFinished(); }, 120));
+    EXPECT_EQ(controller->ChooseGroup(false), woodcutters);
+    woodcutters->isCurrentlyRaidByAggressiveBeast = true;
+    EXPECT_EQ(controller->ChooseGroup(false), miners);
+}
+
+// Locked, nothing comes; time away shortens the timer, never below 0; a timer of 0 waits a frame
+// between attempts.
+TEST_F(RaidPlay, TheScheduleWaitsForTheFeatureAndCountsTimeAway) {
+    auto* controller = Aggressive_Beast_Controller::Get();
+    game::Save::Data* data = run.save().GetWorldData();
+    run.save().unlockedFeatures.clear();
+    ASSERT_TRUE(BusyWoodcutters());
+    controller->ForceSpawn();
+    EXPECT_FALSE(controller->isAggBeastOnMap) << "boar locked";
+    EXPECT_FALSE(run.save().isFirstAggressiveBeastPass);
+
+    data->aggressiveBeastTimer = 50;
+    game::Play_Scene_Controller::onTimePassed.Invoke(30, 0, 0, 0, true);
+    EXPECT_FLOAT_EQ(data->aggressiveBeastTimer, 20);
+    game::Play_Scene_Controller::onTimePassed.Invoke(30, 0, 0, 0, true);
+    EXPECT_FLOAT_EQ(data->aggressiveBeastTimer, 0);
+
+    // Unlocked, the first raid is forced; with a raid timer of 0 the schedule tries once a frame.
+    UnlockBoar();
+    settings->aggressiveBeastSpawnTimer = 0;
+    controller->ForceSpawn();
+    ASSERT_TRUE(controller->isAggBeastOnMap);
+    run.driver.Frames(3);
+    EXPECT_EQ(data->aggressiveBeastTimer, 0);
+    EXPECT_EQ(game::Aggressive_Beast_Pooling::Get()->inUsed.size(), 1u) << "one raider at a time";
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_regeneration.h"
+#include "game/units/beasts/beast_respawn.h"
 #include "game/units/beasts/beast_spawn_events.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
@@ -119,6 +122,17 @@ Beast* Beast_Spawn::Create(const std::string& uid, Game_Database& db) {
         return nullptr;
     }
     beast->beast_Spawn = this;
+    // A spawned beast comes back after its death, and may heal itself.
+    if (!beast->beast_Respawn) {
+        auto& respawn = e->AddComponent<Beast_Respawn>();
+        respawn.beast = beast;
+        beast->beast_Respawn = &respawn;
+    }
+    if (!beast->beast_Regeneration) {
+        auto& regen = e->AddComponent<Beast_Regeneration>();
+        regen.beast = beast;
+        beast->beast_Regeneration = &regen;
+    }
     const Beast_Data* data = DataOf(db, uid);
     e->transform().SetPosition(GetRandomSpawnPointTransform(data ? data->level : 1));
     spawned_.emplace_back(beast);
