@@ -1,7 +1,7 @@
 // Wild beasts on world 1: at world-ready the map holds the first level's boars, all within the
 // first ring; once the opened zones are revealed past the wolves' need, the next accepted hunt
 // brings the wolves (and no more boars). A boar killed stays dead through its first second and
-// comes back whole at a new place when the hunt's respawn check asks.
+// comes back whole at a new place when the hunt's respawn check asks; wounded, it can heal itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_regeneration.h"
 #include "game/units/beasts/beast_respawn.h"
 #include "game/units/beasts/beast_spawn.h"
 #include "game/units/king.h"
@@ -100,6 +101,21 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     EXPECT_NE(boar->transform().position(), diedAt);
     EXPECT_FALSE(boar->m_BeastRespawn()->m_IsReadyToRespawn());
     EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount) << "known once";
+
+    // A wounded boar heals itself up to full at the rate it is given, then says so once.
+    game::Beast_Regeneration* regen = boar->m_BeastRegeneration();
+    ASSERT_TRUE(regen);
+    boar->TakeDamage(3, nullptr, nullptr);
+    int healed = 0;
+    regen->StartRegen([&] { ++healed; }, 2);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 0);
+    EXPECT_LT(boar->m_Hp(), boar->maxHp);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 1);
+    EXPECT_EQ(boar->m_Hp(), boar->maxHp);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 1);
 }
 
 }  // namespace
