@@ -214,3 +214,36 @@ TEST_F(RaidPlay, TheScheduleWaitsForTheFeatureAndCountsTimeAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first raid is forced, even against an idle group: the raider goes for the woodcutters at
+// their waiting place, and the hunters waiting beside them answer the first cry for help and
+// drive it off.
+TEST_F(RaidPlay, HuntersNearAHitWorkerDriveTheRaiderOff) {
+    game::King* king = game::King::Get();
+    settings->isAutomaticOrder = false;  // everybody stays home
+    game::Worker* woodcutter = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        woodcutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr, true, false, false);
+        ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(), nullptr, true, false, false));
+    }
+    auto* group = dynamic_cast<game::Worker_Group*>(woodcutter->m_WorkerGroup());
+    run.driver.Seconds(10);  // all home
+    int calls = 0;
+    game::Worker_Hurt::onCallForHelp.Add([&](game::Worker_Hurt*) { ++calls; });
+    auto* controller = Aggressive_Beast_Controller::Get();
+    controller->ForceSpawn();
+    Beast* raider = Raider();
+    ASSERT_TRUE(raider && controller->isAggBeastOnMap);
+    EXPECT_TRUE(group->isCurrentlyRaidByAggressiveBeast);
+    ASSERT_TRUE(Until([&] { return gone > 0; }, 180)) << "cries for help: " << calls;
+    EXPECT_GE(calls, 1);
+    EXPECT_TRUE(raider->m_IsDead()) << "driven off by the hunters, not done with its victims";
+    EXPECT_EQ(gone, 1);
+    EXPECT_FALSE(group->isCurrentlyRaidByAggressiveBeast);
+    ASSERT_TRUE(Until([&] { return InPool(raider); }, 120));
+    EXPECT_EQ(gone, 1);
+}
+
+}  // namespace
