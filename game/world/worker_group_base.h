@@ -129,6 +129,8 @@ public:
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // The house the group's birth job is at (its first target while birthing), else null.
+    virtual const Object_Resources* m_BirthingHouse() const { return nullptr; }
 
     // --- heal, rest and birth jobs and the temporary groups ---
     // Hurt workers (at load: hurt or still tired by their records) split off into temporary
