@@ -2,7 +2,7 @@
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
 // group. The plain class answers from the King, the map's services, the houses and the group's
-// bubble, and as a village without them for what none answers yet; tests hand the deck a fake.
+// bubble; tests hand the deck a fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
