@@ -47,6 +47,7 @@ void Beast_Respawn::Revive(eng::Vec3 at) {
     if (!b) return;
     respawnPos = at;
     b->transform().SetPosition(at);
+    b->RenewUID();  // a new life keys itself where it stands now
     b->Initialize(nullptr);
     // Only the fog part shows the body again, once it sees the beast.
     if (Fog_Of_War_Object_SetActive* fog = b->fog_Of_War_Object_SetActive.get()) {
