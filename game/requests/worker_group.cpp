@@ -12,7 +12,7 @@
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 
 namespace game {
@@ -112,6 +112,10 @@ bool Worker_Group::IsAllWorkerWanderAroundMap() const {
 int Worker_Group::m_ResourcesToFinished() {
     if (!IsCurrentWorkNotFinished()) resourcesToFinished = WorkerCount();
     return resourcesToFinished;
+}
+
+void Worker_Group::TurnOffHover() {
+    if (Worker_Group_Hover* hover = worker_Group_Hover.get()) hover->TurnOffHover();
 }
 
 bool Worker_Group::m_IsJobDone() const { return !work || work->workData.isJobDone; }
