@@ -101,10 +101,12 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     EXPECT_EQ(part->worker_Hurts.size(), 2u);
     EXPECT_TRUE(part->IsAttackBubbleShown());
 
-    // It goes for its first victim.
+    // It goes for its first victim and hits.
     game::Worker_Hurt* first = part->worker_Hurts.front().get();
     run.driver.Seconds(2);
     EXPECT_EQ(raider->m_TargetWorker(), first);
+    ASSERT_TRUE(Until([&] { return first->m_Hp() < first->maxHp; }, 120));
+    EXPECT_EQ(run.save().aggBeastTutorial, 1) << "the tap hint shows at the first attack";
 
     // The player taps its bubble until it gives up.
     const int taps = static_cast<int>(std::ceil(raider->m_Hp() / settings->userDamageOnAggressiveBeast));
@@ -118,7 +120,7 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     EXPECT_FALSE(controller->isAggBeastOnMap);
     EXPECT_FALSE(part->IsAttackBubbleShown()) << "its bubble goes as it leaves";
     EXPECT_FALSE(group->isCurrentlyRaidByAggressiveBeast);
-    EXPECT_EQ(run.save().aggBeastTutorial, 0) << "no attack yet: the hint never showed";
+    EXPECT_EQ(run.save().aggBeastTutorial, 2) << "the first tap ends the hint";
     ASSERT_TRUE(Until([&] { return InPool(raider); }, 120)) << "it walked to its exit and left";
     EXPECT_EQ(gone, 1);
 }
