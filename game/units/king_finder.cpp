@@ -19,7 +19,7 @@
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 
 namespace game {
 namespace {

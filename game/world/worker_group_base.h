@@ -123,6 +123,13 @@ public:
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // Its request bubble shows; and hiding it.
+    virtual bool IsRequestBubbleShown() const { return false; }
+    virtual void TurnOffRequestBubble() {}
+    // A job of the group's own that came with no request (a bed upgrade): a fresh, empty work
+    // record that is not done, so the group counts as busy; and the record's flag at its end.
+    virtual void NewEmptyWork() {}
+    virtual void SetJobDone(bool isJobDone) {}
 
     // A worker's group is the group object it lives under.
     static Worker_Group_Base* Of(Base_Object& w) { return w.entity().GetComponentInParent<Worker_Group_Base>(); }
