@@ -79,7 +79,7 @@ public:
     // --- a worker's report and the job check ---
     bool IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) override;
     void OnWorkersJobDone();
-    void ForceRunOnWorkersJobDone() { OnWorkersJobDone(); }
+    void ForceRunOnWorkersJobDone() override { OnWorkersJobDone(); }
     void ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump);
     bool StealOtherPickUp(Base_Object* thief) override;
 

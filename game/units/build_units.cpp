@@ -19,6 +19,7 @@
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources.h"
 #include "game/units/unit_templates.h"
+#include "game/units/worker_tick.h"
 
 namespace game {
 namespace {
@@ -136,6 +137,7 @@ King& BuildKing(eng::World& world) {
 
 void BuildUnits(eng::World& world) {
     RegisterUnitTemplates(world);
+    Worker_Tick::ConnectMapFeedback();
     eng::Entity& timers = world.CreateEntity("Action_Timer_Pooling");
     timers.AddComponent<Action_Timer_Pooling>().toParent = &timers;
     eng::Entity& idle = world.CreateEntity("Idle_Position");

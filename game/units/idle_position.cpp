@@ -15,7 +15,7 @@ namespace game {
 void Idle_Position::OnCreate() {
     SetInstance();
     Listen(Worker_Group_Base::onReturnIdlePostion, [this](Worker_Group_Base* g) { Reassign(g); });
-    Listen(Worker_Hurt::onHealed, [this](Base_Object*) {
+    Listen(Worker_Hurt::onHealed, [this](Worker*) {
         if (loopTimer > 0.1f) loopTimer = 0.1f;
     });
     if (!agent) agent = entity().GetComponent<eng::NavAgent>();

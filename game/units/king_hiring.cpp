@@ -19,6 +19,7 @@
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_tick.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources.h"
@@ -114,9 +115,9 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
     DressWorker(worker, type, worker.colorCode);
     group->RefreshWorkerColor();
     worker.entity().SetName(worker.saveData.uid);
-    if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->isHurt = worker.saveData.isHurt;
+    if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->Initialize(worker.saveData.isHurt);
     if (saveData) RestoreCarriedLoad(worker, *saveData);
-    if (isShowTick) Map_Feedback::WorkerTick(&worker);
+    if (Worker_Tick* tick = isShowTick ? worker.entity().GetComponent<Worker_Tick>() : nullptr) tick->Show();
     UpdateWorkerCount();
     if (isFocus)
         if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())

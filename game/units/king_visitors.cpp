@@ -118,7 +118,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
             break;
         default: w.entity().SetName("Dailyman Worker"); break;
     }
-    if (Worker_Hurt* hurt = w.m_WorkerHurt()) hurt->isHurt = false;
+    if (Worker_Hurt* hurt = w.m_WorkerHurt()) hurt->Initialize(false);
     if (role != T::Explorer)
         Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(w.entity(), true, kVisitorFogScale, true);
     return &w;

@@ -1,21 +1,10 @@
 #pragma once
-// The least of the worker parts still to come that the worker and its orders read: the injury
-// (knocked out, healing) and the explorer's role. Their own classes replace these when built.
-#include "engine/core/event.h"
+// The least of the explorer's role that the worker and its orders read; its own class replaces
+// this when built. The injury part lives in worker_hurt.h.
 #include "engine/scene/component.h"
+#include "game/units/worker_hurt.h"
 
 namespace game {
-
-class Base_Object;
-
-class Worker_Hurt : public eng::Component {
-public:
-    using OnHealed = eng::StaticEvent<Base_Object*>;
-    static inline OnHealed onHealed;  // a worker was healed
-    bool isHurt = false;     // knocked out
-    float healTimer = 0;     // seconds of healing left
-    bool m_IsHurt() const { return isHurt; }
-};
 
 class Worker_Explorer : public eng::Component {
 public:
