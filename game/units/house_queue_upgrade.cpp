@@ -11,6 +11,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_tick.h"
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources.h"
 
@@ -201,6 +202,7 @@ void House_Queue_Upgrade::OnBuildingFinishUpgrade() {
         group->SetJobDone(true);
         group->CheckIsReadyToOrder(false, false);
     }
+    if (Worker_Tick* tick = w ? w->entity().GetComponent<Worker_Tick>() : nullptr) tick->Show();
 }
 
 void House_Queue_Upgrade::TryFillQueueAfterUpgrade() {}

@@ -3,6 +3,7 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_tick.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_action_position.h"
 
@@ -10,6 +11,7 @@ namespace game {
 
 void Worker::GoToUpgrade(BuilderUpgradeCallback arrived, Object_Resources* house) {
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&entity(), true, true);
+    if (Worker_Tick* tick = entity().GetComponent<Worker_Tick>()) tick->Show();
     builderUpgradeMovingCallback = std::move(arrived);
     targetToUpgradeBuilding = house;
     Worker_Command* command = m_ObjectCommand();
