@@ -81,6 +81,11 @@ bool Worker_Group::IsCurrentBirthingOrHealing() const {
     return h && (h->isBirthing || h->isHealing);
 }
 
+const Object_Resources* Worker_Group::m_BirthingHouse() const {
+    const Worker_Group_Work_Holder* h = worker_Group_Work_Holder.get();
+    return h && h->isBirthing && !h->object_Resources.empty() ? h->object_Resources.front().get() : nullptr;
+}
+
 bool Worker_Group::IsAnyWorkerHurt() const {
     if (worker_Group_Type == Worker_Group_Type::Explorer || worker_Group_Type == Worker_Group_Type::Merchant) return false;
     const std::vector<Worker*> list = Members();

@@ -164,10 +164,7 @@ void House_Queue_Upgrade::StoreTimer() {
 }
 
 void House_Queue_Upgrade::HideTimer() {
-    Action_Timer* t = upgradeActionTimer.get();
-    if (!t) return;
-    if (auto* pool = Action_Timer_Pooling::Get()) pool->ReturnObject(&t->entity());
-    else t->entity().SetActive(false);
+    if (Action_Timer* t = upgradeActionTimer.get()) Action_Timer_Pooling::GiveBack(*t);
     upgradeActionTimer.reset();
 }
 

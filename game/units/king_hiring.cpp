@@ -15,6 +15,7 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
+#include "game/units/stamina.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
@@ -33,7 +34,10 @@ Worker_Group_Base* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const s
     std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
     for (const eng::Ref<Worker_Group_Base>& g : roster)
         if (g->worker_Group_Type == type && !g->m_IsFull()) return g.get();
-    return NewWorkerGroup(type, workerGroupName);
+    Worker_Group_Base* group = NewWorkerGroup(type, workerGroupName);
+    // A group of a name seen before keeps its saved stamina, within the class's maximum.
+    if (Stamina* stamina = Stamina::Of(*group)) stamina->UnexpectedStaminaOversizeCheck();
+    return group;
 }
 
 Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
@@ -145,6 +149,7 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     worker.Initialize(db ? db->GetWorkerByType(type) : nullptr, type, speed, &group, female);
     worker.isWanderingWorker = false;
     group.AddWorkerToGroup(worker);
+    if (Stamina* stamina = Stamina::Of(group)) stamina->Initialize(saveData == nullptr);
     group.RefreshStaminaData();
     if (Fog_Of_War_Revealer* fog = worker.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
     group.RequestForNormalIdlePosition();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/units/king.h"
+#include "game/units/stamina.h"
 #include "game/units/worker.h"
 
 namespace game {
@@ -30,6 +31,10 @@ bool IsAllIdle(const Worker_Group_Base& g) {
 Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                             bool isStaminaCheck) {
     return FirstGroup([&](Worker_Group_Base& g) {
+        if (isStaminaCheck) {
+            Stamina* stamina = Stamina::Of(g);
+            if (stamina && stamina->GetStaminaLeftFillAmount() <= 0) return false;
+        }
         const bool hurt = g.IsAnyWorkerHurt();
         // A hurt member needs a bed to go to first.
         if (hurt && !GetNearestHouse({}, transform().position(), false, false, {})) return false;

@@ -4,6 +4,7 @@
 #include "game/foundation/world_events.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/touch_tap.h"
+#include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/house_queue_upgrade_base.h"
@@ -29,6 +30,8 @@ void House_Healing_Upgrade::OnStart() {
         Listen(house->onMarkChange, [this](bool) { RefreshHouseHealingUpgradeBubble(); });
     if (Building_Upgrade* upgrade = m_BuildingUpgrade())
         Listen(upgrade->onUpgradeNonStatic, [this] { Building_Upgrade_onUpgradeNonStatic(); });
+    // Once the house stands: the bubble may show from then on.
+    if (auto* built = entity().GetComponent<Building_Built>()) Listen(built->onHouseBuilt, [this] { RefreshHouseHealingUpgradeBubble(); });
 }
 
 House_Queue_Upgrade_Base* House_Healing_Upgrade::m_QueueUpgrade() {

@@ -57,10 +57,7 @@ void Object_Resources::ShowActionTimer(const std::string& text, float fill) {
 }
 
 void Object_Resources::HideActionTimer() {
-    Action_Timer* t = actionTimer.get();
-    if (!t) return;
-    if (auto* pool = Action_Timer_Pooling::Get()) pool->ReturnObject(&t->entity());
-    else t->entity().SetActive(false);
+    if (Action_Timer* t = actionTimer.get()) Action_Timer_Pooling::GiveBack(*t);
     actionTimer.reset();
 }
 

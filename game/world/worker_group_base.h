@@ -132,6 +132,8 @@ public:
     // record that is not done, so the group counts as busy; and the record's flag at its end.
     virtual void NewEmptyWork() {}
     virtual void SetJobDone(bool isJobDone) {}
+    // The house the group's birth job is at (its first target while birthing), else null.
+    virtual const Object_Resources* m_BirthingHouse() const { return nullptr; }
 
     // --- heal, rest and birth jobs and the temporary groups ---
     // Hurt workers (at load: hurt or still tired by their records) split off into temporary

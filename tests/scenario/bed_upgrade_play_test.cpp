@@ -121,7 +121,6 @@ TEST_F(BedUpgradePlayTest, ABuilderUpgradesTheBedsAndTheUpgradeOutlivesARestart)
         ASSERT_NE(panel, nullptr);
 
         // The first house built has its first tier's upgrades free.
-        first.RefreshHouseHealingUpgradeBubble();
         ASSERT_TRUE(first.objBubble->activeSelf());
         ASSERT_NO_FATAL_FAILURE(TapBubble(run, first));
         ASSERT_TRUE(panel->IsShow());
@@ -132,7 +131,6 @@ TEST_F(BedUpgradePlayTest, ABuilderUpgradesTheBedsAndTheUpgradeOutlivesARestart)
         EXPECT_FALSE(panel->IsShow());
 
         // The other one costs the first upgrade's gems.
-        house.RefreshHouseHealingUpgradeBubble();
         ASSERT_TRUE(house.objBubble->activeSelf());
         bedsBefore = house.GetCapacity();
         ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
@@ -222,7 +220,6 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
     EXPECT_FLOAT_EQ(Row(run.save(), houseUID)->upgradeTimer, 25);
     EXPECT_FLOAT_EQ(house.GetUpgradeCost(), 0) << "not paid twice";
     EXPECT_FLOAT_EQ(house.GetUpgradeTimer(), 25);
-    house.RefreshHouseHealingUpgradeBubble();
     EXPECT_TRUE(house.objBubble->activeSelf()) << "the house is not blocked";
 
     // The panel names the beds the house will really have.
