@@ -1,6 +1,7 @@
 #include "game/units/build_units.h"
 
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/nav/nav_agent.h"
@@ -8,6 +9,8 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
 #include "game/units/framework/action_timer.h"
+#include "game/units/healing_no_house_queue.h"
+#include "game/units/house_queue.h"
 #include "game/units/idle_position.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/king.h"
@@ -20,6 +23,7 @@
 #include "game/world/object_resources.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker_tick.h"
+#include "game/world/object_resources.h"
 
 namespace game {
 namespace {
@@ -106,6 +110,15 @@ void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 kin
 
 }  // namespace
 
+void AttachHouseQueuesOfLayout(eng::World& world, const World_Layout& layout) {
+    std::set<std::string> houses;
+    for (const Layout_Site& site : layout.sites)
+        if (site.kind == Site_Kind::House) houses.insert(site.uid);
+    if (houses.empty()) return;
+    for (Object_Resources* node : world.FindAll<Object_Resources>(true))
+        if (houses.count(node->entity().name())) House_Queue::AttachTo(*node);
+}
+
 King& BuildKing(eng::World& world) {
     eng::Entity& e = world.CreateEntity("King");
     e.SetTag(Tags::King);
@@ -144,6 +157,7 @@ void BuildUnits(eng::World& world) {
     idle.AddComponent<eng::NavAgent>();
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
+    world.CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
@@ -159,7 +173,9 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);
+    // The upgrade side first: a saved upgrade resumes before the queue sets up its round.
     AttachHouseUpgrades(root);
+    AttachHouseQueuesOfLayout(world, layout);
     if (king) BuildVisitorPlaces(world, root, *king);
     if (king) {
         king->objWorkers.clear();

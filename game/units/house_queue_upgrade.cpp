@@ -9,6 +9,7 @@
 #include "game/foundation/world_events.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/object_animation.h"
+#include "game/units/house_queue.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_tick.h"
@@ -63,7 +64,22 @@ float House_Queue_Upgrade::TimeCost() {
     return record ? record->timeCost : 0;
 }
 
-bool House_Queue_Upgrade::IsAnyWorkerAssigned() { return false; }
+House_Queue* House_Queue_Upgrade::HealQueue() { return House_Queue::Of(house.get()); }
+
+bool House_Queue_Upgrade::IsAnyWorkerAssigned() {
+    const House_Queue* queue = HealQueue();
+    return queue && !queue->m_UsingWorkers().empty();
+}
+
+// The heal side is attached after this one: its line's changes refresh the offer from world ready.
+void House_Queue_Upgrade::HearHealQueue() {
+    House_Queue* queue = HealQueue();
+    if (isHealQueueHeard_ || !queue) return;
+    isHealQueueHeard_ = true;
+    Listen(queue->onQueueChange, [this](House_Queue*) {
+        if (House_Healing_Upgrade* offer = Offer()) offer->RefreshHouseHealingUpgradeBubble();
+    });
+}
 
 // A resume goes to the saved builder's group; a new upgrade, or a resume whose builder is gone,
 // to the first free builder group.
@@ -91,6 +107,8 @@ void House_Queue_Upgrade::OrderToUpgrade() {
     if (!first) return;
     builder = first;
     group->ReturnIdlePosition();
+    House_Queue* heal = HealQueue();
+    if (heal) heal->HideHealingBubble();
     Save_Data* world = WorldData();
     if (!saved && world) {
         Builder_Upgrade_Inventory row;
@@ -107,6 +125,8 @@ void House_Queue_Upgrade::OrderToUpgrade() {
     upgradeTimer = data.upgradeTimer;
     maxUpgradeTimer = TimeCost();
     if (House_Healing_Upgrade* offer = Offer()) offer->RefreshHouseHealingUpgradeBubble();
+    // Whoever is inside (and in the line) is healed at once: the beds are rebuilt.
+    if (heal) heal->ForceHeal(true);
     eng::Ref<House_Queue_Upgrade> self(this);
     first->GoToUpgrade(
         [self](Object_Resources* at) {
@@ -202,9 +222,15 @@ void House_Queue_Upgrade::OnBuildingFinishUpgrade() {
     if (Worker_Tick* tick = w ? w->entity().GetComponent<Worker_Tick>() : nullptr) tick->Show();
 }
 
-void House_Queue_Upgrade::TryFillQueueAfterUpgrade() {}
+void House_Queue_Upgrade::TryFillQueueAfterUpgrade() {
+    if (House_Queue* heal = HealQueue()) {
+        heal->TryFillQueueAfterUpgrade();
+        heal->UpdateBar();
+    }
+}
 
 void House_Queue_Upgrade::World_Controller_onInit() {
+    HearHealQueue();
     Builder_Upgrade_Inventory* row = SavedRow();
     if (!row) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();

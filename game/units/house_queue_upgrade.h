@@ -15,6 +15,7 @@ namespace game {
 
 class Action_Timer;
 class House_Healing_Upgrade;
+class House_Queue;
 class Object_Resources;
 class Worker;
 class Worker_Group_Base;
@@ -42,6 +43,7 @@ public:
     bool IsAnyWorkerAssigned() override;
     void OnBuilderReachActionPosition(Object_Resources* objRes);
     void OnBuildingFinishUpgrade();
+    // A bed more during a round: the next in the line walks in; the countdown text again.
     void TryFillQueueAfterUpgrade();
     Worker* m_Builder() const { return builder.get(); }
 
@@ -52,6 +54,7 @@ private:
     static eng::Static<std::vector<eng::Ref<House_Queue_Upgrade>>> all;
 
     House_Healing_Upgrade* Offer();
+    House_Queue* HealQueue();
     float TimeCost();
     Worker_Group_Base* BuilderGroupFor(Builder_Upgrade_Inventory* saved);
     void HandOverTo(Builder_Upgrade_Inventory& row, const Worker& w);
@@ -59,6 +62,8 @@ private:
     void HideTimer();
     // The builder went (destroyed) mid-upgrade: the row stays for the next free builder.
     void LoseBuilder();
+    void HearHealQueue();
+    bool isHealQueueHeard_ = false;
 };
 
 }  // namespace game

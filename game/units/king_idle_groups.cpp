@@ -3,6 +3,8 @@
 // roster is dropped and the scan starts again.
 #include <algorithm>
 
+#include "game/units/healing_no_house_queue.h"
+#include "game/units/house_queue_registry.h"
 #include "game/units/king.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
@@ -37,8 +39,13 @@ Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtC
         }
         const bool hurt = g.IsAnyWorkerHurt();
         // A hurt member needs a bed to go to first.
-        if (hurt && !GetNearestHouse({}, transform().position(), false, false, {})) return false;
+        if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
         if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
+        if (std::any_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Base_Object>& b) {
+                auto* w = dynamic_cast<Worker*>(b.get());
+                return w && (Healing_No_House_Queue::IsWaiting(w) || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w));
+            }))
+            return false;
         if (g.worker_Group_Type != type) return false;
         const Action_Positions* idle = g.m_KingIdlePositions();
         if (!idle || idle->m_IsTemporary() || !g.m_IsJobDone() || !g.IsHolderEmpty()) return false;
