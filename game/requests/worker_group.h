@@ -65,6 +65,7 @@ public:
     Worker_Group_Work_Holder* m_WorkerGroupWorkHolder() const { return worker_Group_Work_Holder.get(); }
     Worker_Group_Request_Accept_Hover* m_WorkerGroupRequestAcceptHover() const { return accept_Hover.get(); }
     Worker_Group_Hover* m_worker_Group_Hover() const { return worker_Group_Hover.get(); }
+    void TurnOffHover() override;
 
     // --- actions on every member ---
     void WakeUpAllWorker();
@@ -114,7 +115,6 @@ public:
 
     // --- a job of its own (worker_group_own_job.cpp) ---
     bool IsRequestBubbleShown() const override;
-    void TurnOffRequestBubble() override;
     void NewEmptyWork() override;
     void SetJobDone(bool isJobDone) override;
 

@@ -11,10 +11,6 @@ bool Worker_Group::IsRequestBubbleShown() const {
     return hover && hover->IsBubbleEnable();
 }
 
-void Worker_Group::TurnOffRequestBubble() {
-    if (Worker_Group_Hover* hover = m_worker_Group_Hover()) hover->TurnOffHover();
-}
-
 void Worker_Group::NewEmptyWork() {
     if (Work* w = m_Work()) {
         w->workData = Work::WorkData{};

@@ -102,7 +102,7 @@ void House_Queue_Upgrade::OrderToUpgrade() {
     Builder_Upgrade_Inventory* saved = SavedRow();
     Worker_Group_Base* group = BuilderGroupFor(saved);
     if (!group) return;  // a saved row waits for a free builder
-    group->TurnOffRequestBubble();
+    group->TurnOffHover();
     auto* first = dynamic_cast<Worker*>(group->m_FirstWorkers());
     if (!first) return;
     builder = first;

@@ -44,6 +44,7 @@ void King::OnCreate() {
            });
     Listen(Request_Panel_Events::onOrderOnBeasts,
            [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
+    Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
     Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
