@@ -12,6 +12,7 @@
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_plate.h"
 #include "game/units/framework/take_damage_animation.h"
+#include "game/units/healing_no_house_queue.h"
 #include "game/units/stamina.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
@@ -213,7 +214,7 @@ void Worker_Hurt::Heal() {
     if (stay_.IsRunning() || object_Resources) StopHealing();
     Worker* w = worker.get();
     Worker_Group_Base* group = w ? w->m_WorkerGroup() : nullptr;
-    const bool goesBack = w && group && group->isHealing;
+    const bool goesBack = w && ((group && group->isHealing) || Healing_No_House_Queue::IsWaiting(w));
     eng::Ref<Worker_Group_Base> remembered(group);
 
     if (Worker_Tick* tick = entity().GetComponent<Worker_Tick>()) tick->Show();

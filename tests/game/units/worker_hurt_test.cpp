@@ -9,6 +9,7 @@
 #include "game/foundation/debugger.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/base_hp_hud.h"
+#include "game/units/healing_no_house_queue.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/stamina.h"
 #include "game/units/temporary_group.h"
@@ -268,16 +269,24 @@ TEST_F(WorkerHurtTest, AHealBringsAWorkerOfAHealingGroupBackOnceAndAnotherStaysW
     int back = 0;
     Hurt(w).orderCallback = [&] { ++back; };
 
+    auto& waiting = world().CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
     struct Case {
         const char* name;
         bool groupHealing;
+        bool waitsForAHouse;
         bool goesBack;
     };
-    const Case cases[] = {{"not healing", false, false}, {"healing", true, true}};
+    const Case cases[] = {{"not healing", false, false, false},
+                          {"healing", true, false, true},
+                          {"waiting for a house", false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         healed.clear();
+        back = 0;
         g.isHealing = c.groupHealing;
+        waiting.workersWaitForHouse.clear();
+        if (c.waitsForAHouse) waiting.workersWaitForHouse.emplace_back(&w);
+        w.transform().SetPosition({2, 0, -2});
         Hurt(w).isHurt = true;
         Hurt(w).hp = 0;
         const eng::Vec3 at = w.transform().position();
