@@ -19,6 +19,7 @@
 #include "game/units/worker_command.h"
 #include "game/units/worker_tick.h"
 #include "game/units/beasts/beast.h"
+#include "game/units/beasts/hunter.h"
 #include "game/world/object_resources.h"
 #include "game/world/red_sprite.h"
 #include "game/world/worker_group_base.h"
@@ -226,6 +227,8 @@ void Worker_Hurt::Heal() {
                                                               : entity().GetComponent<Take_Damage_Animation>())
         pulse->ResetForceStop();
     hp = maxHp;
+    // A hunter's fighting part comes back whole with its worker, whoever ended the stay.
+    if (Hunter* hunter = entity().GetComponent<Hunter>()) hunter->Heal(kFullHeal);
     EditSave([](Save_Workers::Data& d) {
         d.isHurt = false;
         d.isOrderToHeal = false;
@@ -280,8 +283,9 @@ void Worker_Hurt::RefreshBodyColor() {
     Red_Sprite* tint = red_Sprite.get();
     Worker* w = worker.get();
     if (!tint || !w) return;
-    if (!isInitColor) {
-        const std::string& code = w->saveData.colorCode.empty() ? w->colorCode : w->saveData.colorCode;
+    // Taken once the body has its code: a refresh while it is being hired comes before that.
+    const std::string& code = w->saveData.colorCode.empty() ? w->colorCode : w->saveData.colorCode;
+    if (!isInitColor && !code.empty()) {
         tint->SetNormalColor(Color_By_Code::GetColor(code));
         isInitColor = true;
     }

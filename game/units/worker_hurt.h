@@ -35,6 +35,7 @@ public:
     static constexpr float kWalkStoppingDistance = 0.1f;
     static constexpr float kLabelRise = 2;  // over the house's own progress height
     static constexpr const char* kRestingText = "Resting";
+    static constexpr float kFullHeal = 9999;  // heals a hunter's fighting part whole
 
     eng::Ref<Worker> worker;
     float healTimer = 0;  // seconds of game time left of the stay; 0 when none

@@ -23,9 +23,10 @@ public:
     void SetNormalColor(eng::Color color) { normalColor = color; }
 
 private:
+    // The tint leaves the alpha to a fade that may be running.
     void Paint(eng::Color c) {
         for (auto& r : spriteRenderers)
-            if (r) r->color = c;
+            if (r) r->color = {c.r, c.g, c.b, r->color.a};
     }
 };
 

@@ -7,8 +7,10 @@
 
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/debugger.h"
+#include "game/presentation/fade_animation.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/base_hp_hud.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/stamina.h"
@@ -324,16 +326,43 @@ TEST_F(WorkerHurtTest, AHouseQueuesStayIsEndedOnlyByTheQueueAndHealsOnce) {
     EXPECT_TRUE(Hurt(w).isReachLargeHouse());
     EXPECT_FLOAT_EQ(Hurt(w).m_HealTimer(), 2);
 
+    // The queue faded the worker out on its way in; the heal fades it back in under its own tint.
+    auto& fade = *w.entity().GetComponent<Fade_Animation>();
+    fade.PlayFadeOut(0);
+    driver->Seconds(fade.fadeTimer + 0.1f);
+    EXPECT_EQ(w.spriteRenderer->color.a, 0);
+
     // The queue's round ends it: its heal ends the stay once and the worker goes back.
     Hurt(w).m_HealTimer(0);
     Hurt(w).StopHealing();
     Hurt(w).Heal();
+    EXPECT_LT(w.spriteRenderer->color.a, 0.1f);  // the fade in starts from nothing
+    EXPECT_EQ(w.spriteRenderer->color.r, Tint(w).normalColor.r);
     ASSERT_EQ(healed.size(), 1u);
     EXPECT_EQ(healed[0], &w);
     EXPECT_FALSE(house->m_IsActiveAnimation());
     driver->Seconds(5);
     EXPECT_EQ(healed.size(), 1u);
     EXPECT_LT(eng::Vec3::Distance(w.transform().position(), kSlotPlace), 0.5f);
+    EXPECT_EQ(w.spriteRenderer->color, Tint(w).normalColor);
+}
+
+TEST_F(WorkerHurtTest, AHealMakesAHuntersFightingPartWholeAgain) {
+    Recording_Group& g = NewGroup();
+    Hunter& hunter = CreateHunterObject(world());
+    Worker& w = *hunter.worker;
+    w.Initialize(design->game_Database->GetWorkerByType(Worker_Group_Type::Hunter), Worker_Group_Type::Hunter,
+                 Tuning().workerBaseSpeed, &g, false);
+    g.AddWorkerToGroup(w);
+    hunter.maxHp = 10;
+    hunter.hp = 0;
+    Hurt(w).TakeDamage(nullptr, Worker_Hurt::kFullHeal);  // a beaten hunter knocks its worker out
+    ASSERT_TRUE(Hurt(w).IsHurted());
+    Hurt(w).GoToHealing(house, nullptr);
+    ASSERT_TRUE(Until([&] { return Hurt(w).isReachLargeHouse(); }, 10));
+    Hurt(w).Heal();  // the house queue's end of the stay
+    EXPECT_EQ(hunter.hp, 10);
+    EXPECT_FALSE(Hurt(w).IsHurted());
 }
 
 TEST_F(WorkerHurtTest, AHealDuringAStayEndsItSoItsCountdownDoesNotHealAgain) {
