@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
+#include "game/units/beasts/beast_scene.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
@@ -158,6 +159,7 @@ void BuildUnits(eng::World& world) {
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
     world.CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
+    BuildBeastSpawning(world);
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
@@ -185,6 +187,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             king->objWorkers.emplace_back(&p);
         }
     }
+    BuildBossesOfLayout(world, root, layout);
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
     if (king) king->king_Unload_Positions = &places;

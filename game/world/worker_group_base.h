@@ -120,6 +120,10 @@ public:
     void m_KingIdlePositions(Action_Positions* places) { king_Idle_Positions = places; }
     Action_Positions* m_FixedIdlePositions() const { return king_Idle_Positions.get(); }
     virtual bool IsCurrentWorkNotFinished() const { return false; }
+    // A heal, rest or birth job is under way (the raids leave such a group alone).
+    virtual bool IsCurrentBirthingOrHealing() const { return false; }
+    // Hides the group's request bubble (a raid begins).
+    virtual void HideRequestBubble() {}
     virtual bool IsAllWorkerWanderAroundMap() const { return false; }
     virtual void StopWanderIdle() {}
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
