@@ -108,6 +108,8 @@ public:
     // One request's stamina spent after an accept; nothing for a birth, heal or rest, the
     // explorer or a resting group.
     void ShowWorkersStamina();
+    // Every member's body tint: hurt, tired (the group's tier asks for it) or its own colour.
+    void RefreshWorkerColor() override;
 
     // --- waiting place and ready signal ---
     Action_Positions* m_KingIdlePositions() override;
