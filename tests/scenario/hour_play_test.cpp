@@ -1,0 +1,117 @@
+// A game hour on world 1 from a new game, left to automatic ordering (what
+// `village --headless --simulate 3600 --auto-order` plays): newcomers walk in and are hired, the
+// map's beasts are hunted, and no group waits five game minutes for a request while work
+// for it exists. Nothing is logged as an error. The figures are printed for the closing notes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/core/random.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/requests/deck_queries.h"
+#include "game/requests/deck_step_runner.h"
+#include "game/requests/request_panel.h"
+#include "game/units/king.h"
+#include "game/world/beast_base.h"
+#include "game/world/worker_group_base.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Worker_Group_Base;
+using game::Worker_Group_Type;
+using testing_support::Play_Run;
+
+constexpr std::uint64_t kSeed = 3600;
+constexpr double kRunSeconds = 3600;
+constexpr double kCheckEvery = 10;
+constexpr double kStuckAfter = 5 * 60;  // game seconds without a request while work exists
+constexpr int kBeastLevels = 5;
+
+// Whether the deck would find work for a group of this class now.
+bool IsWorkFor(Worker_Group_Base& g) {
+    game::Deck_Queries q;
+    switch (g.worker_Group_Type) {
+        case Worker_Group_Type::Woodcutter:
+        case Worker_Group_Type::Harvester: return q.IsHadAvailableCutterResource(g.worker_Group_Type);
+        case Worker_Group_Type::Miner: return q.IsHadAvailableStone(g.worker_Group_Type);
+        case Worker_Group_Type::Farmer: return q.IsStillHadFarm();
+        case Worker_Group_Type::Builder: return q.RequestNeedMoreLand(g.m_FirstWorkers()) || q.GetNextUpgrade();
+        case Worker_Group_Type::Hunter:
+            for (int level = 1; level <= kBeastLevels; ++level)
+                if (q.IsHadAvailableBeast(level)) return true;
+            return false;
+        default: return false;
+    }
+}
+
+// Busy with a job, or resting or healing: not waiting for a request.
+bool IsOccupied(const Worker_Group_Base& g) {
+    return !g.m_IsJobDone() || g.isHealing || g.isHealingStamina || g.isUsingRequestPanel || g.WorkerCount() == 0;
+}
+
+class HourPlayTest : public ::testing::Test {
+protected:
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+};
+
+TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
+    eng::Random::Global().Seed(kSeed);
+    Play_Run run;
+    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    ASSERT_TRUE(run.UntilReady());
+    const auto now = [&] { return run.driver.world().time().time; };
+    std::map<const Worker_Group_Base*, double> waitingSince;  // last request, or first seen
+    std::map<std::string, int> accepted;
+    int deals = 0, beastsKilled = 0;
+    game::Deck_Step_Runner::onAction.Add([&](const game::Deck_Deal& d) {
+        ++deals;
+        if (d.worker_Group) waitingSince[d.worker_Group.get()] = now();
+    });
+    game::Request_Panel::onRequestPanelAccept.Add(
+        [&](const std::string&, const std::string& kind, int, int) { ++accepted[kind]; });
+    game::Beast_Base::onDead.Add([&](game::Beast_Base*) { ++beastsKilled; });
+
+    int stuck = 0;
+    std::string firstStuck;
+    for (double t = 0; t < kRunSeconds; t += kCheckEvery) {
+        run.driver.Seconds(kCheckEvery);
+        for (const eng::Ref<Worker_Group_Base>& ref : game::King_Groups::worker_Groups.get()) {
+            Worker_Group_Base* g = ref.get();
+            if (!g) continue;
+            auto [it, fresh] = waitingSince.try_emplace(g, now());
+            if (IsOccupied(*g)) {
+                it->second = now();
+                continue;
+            }
+            if (now() - it->second < kStuckAfter || !IsWorkFor(*g)) continue;
+            if (stuck++ == 0)
+                firstStuck = g->entity().name() + " at " + std::to_string(static_cast<int>(now())) + " s";
+            it->second = now();  // counted once per five minutes
+        }
+    }
+
+    game::Save_Data& world = *run.save().GetWorldData();
+    const int hired = world.save_Workers.GetWorkerCount();
+    int accepts = 0;
+    for (const auto& [kind, n] : accepted) accepts += n;
+    std::printf("hour: %d deals, %d accepts, %d workers hired, zone %d, %d beasts killed, %d stuck\n", deals,
+                accepts, hired, world.lastEnabledZone, beastsKilled, stuck);
+    for (const auto& [kind, n] : accepted) std::printf("  %s %d\n", kind.c_str(), n);
+    for (const auto& w : world.save_Workers.datas) std::printf("  worker %s\n", std::string(game::NameOf(w.worker_Group_Type)).c_str());
+
+    EXPECT_EQ(stuck, 0) << "first: " << firstStuck;
+    EXPECT_GT(hired, 2) << "newcomers beyond the first two were hired";
+    // Zones open once a cutter class runs out of nodes or a unit is sent past the open rings;
+    // whether that comes within the hour is balance, so it is reported, not required.
+    EXPECT_GT(beastsKilled, 0) << "hunters hunted";
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
+}
+
+}  // namespace
