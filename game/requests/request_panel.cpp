@@ -19,7 +19,6 @@
 
 namespace game {
 
-Request_Panel::OnExplore Request_Panel::onExplore;
 Request_Panel::NoArg Request_Panel::onExplorerHired;
 Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelAccept;
 Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelDecline;
@@ -62,6 +61,7 @@ void Request_Panel::SetUp() {
     Bind(btnNewWorkerYesFree, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
     Bind(btnLeftWorker, *this, &Request_Panel::OnSelectWorker1BtnTap, *this);
     Bind(btnRightWorker, *this, &Request_Panel::OnSelectWorker2BtnTap, *this);
+    SetUpExplorer();
 
     Listen(Worker_Group_Hover::onTapToOrder,
            [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t,

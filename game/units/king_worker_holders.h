@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "game/units/king_explorer_worker_holder.h"
 
 namespace game {
 
@@ -14,12 +15,6 @@ class Worker;
 class King_IAP_Worker_Holder : public eng::Component {
 public:
     std::vector<eng::Ref<Worker>> workers;  // shop-offer visitors present
-    eng::Ref<eng::Entity> parentTo;
-};
-
-class King_Explorer_Worker_Holder : public eng::Component {
-public:
-    std::vector<eng::Ref<Worker>> workers;
     eng::Ref<eng::Entity> parentTo;
 };
 

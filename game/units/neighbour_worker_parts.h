@@ -1,6 +1,6 @@
 #pragma once
 // The least of the worker parts still to come that the worker and its orders read: the injury
-// (knocked out, healing) and the explorer's role. Their own classes replace these when built.
+// (knocked out, healing). Its own class replaces this when built.
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
@@ -15,12 +15,6 @@ public:
     bool isHurt = false;     // knocked out
     float healTimer = 0;     // seconds of healing left
     bool m_IsHurt() const { return isHurt; }
-};
-
-class Worker_Explorer : public eng::Component {
-public:
-    bool isUse = false;      // the worker is the explorer
-    bool isWorking = false;
 };
 
 }  // namespace game

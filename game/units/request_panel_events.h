@@ -1,11 +1,13 @@
 #pragma once
 // The order events the request panel raises when the player accepts, owned down here so that the
-// King hears them without including the requests above him. The request panel derives it.
+// King and the explorer hear them without including the requests above him. The request panel derives it.
 #include "engine/core/event.h"
 #include "engine/core/static_registry.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
+
+class Worker;
 
 struct Request_Panel_Events {
     // worker_Group, object_Resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
@@ -18,6 +20,9 @@ struct Request_Panel_Events {
     static OnOrderOnBeasts onOrderOnBeasts;        // a hunt
     static OnOrderOnResources onGaveABirth;        // a birth
     static OnOrderOnResources onHealing;           // a heal or a rest
+    // The explorer and the targets of its job at a special place; every explorer hears it.
+    using OnExplore = eng::StaticEvent<Worker*, const Resource_List&>;
+    static OnExplore onExplore;
 
     // The request panel is open; set by the automatic-order queue when the panel shows and hides.
     static eng::Static<bool> isRequestPanelActive;

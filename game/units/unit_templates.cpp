@@ -18,6 +18,7 @@
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
 #include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"

@@ -1,4 +1,5 @@
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
 
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"

@@ -5,6 +5,7 @@
 #include "game/units/framework/object_plate.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources_action_position.h"
