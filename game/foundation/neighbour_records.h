@@ -206,6 +206,15 @@ struct Stamina_Inventory : Row_List<Stamina_Inventory_Row> {
     void HealOnNewDay() {
         for (Data& d : datas) d.stamina = 9999;
     }
+    // The first entry of that group name (exact, case-sensitive), or null.
+    Data* GetData(const std::string& workerGroupName) {
+        for (Data& d : datas)
+            if (d.workerGroupName == workerGroupName) return &d;
+        return nullptr;
+    }
+    Data& AddData(const std::string& workerGroupName, int defaultStamina) {
+        return datas.emplace_back(Data{workerGroupName, defaultStamina});
+    }
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/stamina.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
 #include "game/world/node_templates.h"
@@ -92,6 +93,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
     accept.worker_Group = &group;
     hover.worker_Group = &group;
     ads.worker_Group = &group;
+    e.AddComponent<Stamina>().workerGroup = &group;
     group.toParent = &world.CreateEntity("Workers", &e.transform());
     return group;
 }

@@ -136,6 +136,7 @@ void Request_Panel::OnActionYesBtnTap() {
     if (isFromAutoOrder) isHangForStaminaChange = false;
     if (!isHangForStaminaChange) OnActionYesBtnTap2();
     Cut_In_Action_Yes_onActionYesCutInEnd();
+    if (group) group->ShowWorkersStamina();
 }
 
 void Request_Panel::OnActionYesBtnTap2() {

@@ -9,7 +9,7 @@
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/world/neighbour_units.h"
 #include "game/world/object_resources.h"
@@ -79,6 +79,11 @@ int Worker_Group::GetCurrentWorkCount() const {
 bool Worker_Group::IsCurrentBirthingOrHealing() const {
     const Worker_Group_Work_Holder* h = worker_Group_Work_Holder.get();
     return h && (h->isBirthing || h->isHealing);
+}
+
+const Object_Resources* Worker_Group::m_BirthingHouse() const {
+    const Worker_Group_Work_Holder* h = worker_Group_Work_Holder.get();
+    return h && h->isBirthing && !h->object_Resources.empty() ? h->object_Resources.front().get() : nullptr;
 }
 
 bool Worker_Group::IsAnyWorkerHurt() const {

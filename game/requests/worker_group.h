@@ -8,6 +8,7 @@
 //   worker_group_job.cpp     a worker's report and the job check
 //   worker_group_spread.cpp  spreading the workers over the targets or beasts
 //   worker_group_idle.cpp    the waiting place and the ready signal
+//   worker_group_stamina.cpp the stamina tiers and spending on accept
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ public:
     // --- queries ---
     bool IsCurrentWorkNotFinished() const override;
     bool IsCurrentBirthingOrHealing() const;
+    const Object_Resources* m_BirthingHouse() const override;
     bool IsAnyWorkerHurt() const override;
     bool IsAllWorkersIdle() const;
     bool IsAllWorkerWanderAroundMap() const override;
@@ -79,7 +81,7 @@ public:
     // --- a worker's report and the job check ---
     bool IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) override;
     void OnWorkersJobDone();
-    void ForceRunOnWorkersJobDone() { OnWorkersJobDone(); }
+    void ForceRunOnWorkersJobDone() override { OnWorkersJobDone(); }
     void ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump);
     bool StealOtherPickUp(Base_Object* thief) override;
 
@@ -93,6 +95,13 @@ public:
     Beast* GetNearestBeast(const Beast_List& list, eng::Vec3 pos) const;
     void AssignIdleWorkerToHelpOther(Base_Object* newWorker) override;
     void WorkOnFarmSameTier(Worker& worker, Object_Resources_Group& group);
+
+    // --- stamina (worker_group_stamina.cpp) ---
+    // The two tiers from the current fill, then every worker's tiredness from the new tier.
+    void RefreshStaminaData() override;
+    // One request's stamina spent after an accept; nothing for a birth, heal or rest, the
+    // explorer or a resting group.
+    void ShowWorkersStamina();
 
     // --- waiting place and ready signal ---
     Action_Positions* m_KingIdlePositions() override;

@@ -16,6 +16,7 @@
 #include "game/units/king_tap.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
+#include "game/units/worker_tick.h"
 
 namespace game {
 namespace {
@@ -97,6 +98,7 @@ King& BuildKing(eng::World& world) {
 
 void BuildUnits(eng::World& world) {
     RegisterUnitTemplates(world);
+    Worker_Tick::ConnectMapFeedback();
     eng::Entity& timers = world.CreateEntity("Action_Timer_Pooling");
     timers.AddComponent<Action_Timer_Pooling>().toParent = &timers;
     eng::Entity& idle = world.CreateEntity("Idle_Position");

@@ -8,14 +8,14 @@
 #include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 
 namespace game {
 
 void Idle_Position::OnCreate() {
     SetInstance();
     Listen(Worker_Group_Base::onReturnIdlePostion, [this](Worker_Group_Base* g) { Reassign(g); });
-    Listen(Worker_Hurt::onHealed, [this](Base_Object*) {
+    Listen(Worker_Hurt::onHealed, [this](Worker*) {
         if (loopTimer > 0.1f) loopTimer = 0.1f;
     });
     if (!agent) agent = entity().GetComponent<eng::NavAgent>();

@@ -15,10 +15,12 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/stamina.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_tick.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources.h"
@@ -32,7 +34,10 @@ Worker_Group_Base* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const s
     std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
     for (const eng::Ref<Worker_Group_Base>& g : roster)
         if (g->worker_Group_Type == type && !g->m_IsFull()) return g.get();
-    return NewWorkerGroup(type, workerGroupName);
+    Worker_Group_Base* group = NewWorkerGroup(type, workerGroupName);
+    // A group of a name seen before keeps its saved stamina, within the class's maximum.
+    if (Stamina* stamina = Stamina::Of(*group)) stamina->UnexpectedStaminaOversizeCheck();
+    return group;
 }
 
 Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
@@ -114,9 +119,9 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
     DressWorker(worker, type, worker.colorCode);
     group->RefreshWorkerColor();
     worker.entity().SetName(worker.saveData.uid);
-    if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->isHurt = worker.saveData.isHurt;
+    if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->Initialize(worker.saveData.isHurt);
     if (saveData) RestoreCarriedLoad(worker, *saveData);
-    if (isShowTick) Map_Feedback::WorkerTick(&worker);
+    if (Worker_Tick* tick = isShowTick ? worker.entity().GetComponent<Worker_Tick>() : nullptr) tick->Show();
     UpdateWorkerCount();
     if (isFocus)
         if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
@@ -144,6 +149,7 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     worker.Initialize(db ? db->GetWorkerByType(type) : nullptr, type, speed, &group, female);
     worker.isWanderingWorker = false;
     group.AddWorkerToGroup(worker);
+    if (Stamina* stamina = Stamina::Of(group)) stamina->Initialize(saveData == nullptr);
     group.RefreshStaminaData();
     if (Fog_Of_War_Revealer* fog = worker.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
     group.RequestForNormalIdlePosition();

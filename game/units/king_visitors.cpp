@@ -13,7 +13,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
 #include "game/units/king.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
 #include "game/world/center_point_group.h"
@@ -118,7 +118,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
             break;
         default: w.entity().SetName("Dailyman Worker"); break;
     }
-    if (Worker_Hurt* hurt = w.m_WorkerHurt()) hurt->isHurt = false;
+    if (Worker_Hurt* hurt = w.m_WorkerHurt()) hurt->Initialize(false);
     if (role != T::Explorer)
         Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(w.entity(), true, kVisitorFogScale, true);
     return &w;

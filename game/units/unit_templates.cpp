@@ -15,19 +15,28 @@
 #include "game/units/framework/object_plate.h"
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/presentation/fade_animation.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
 #include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
+#include "game/units/worker_tick.h"
+#include "game/world/red_sprite.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kFigureLayer = "Human";
 constexpr float kPlateHeight = 1.6f;
+constexpr float kHpBarHeight = 2.1f;
+constexpr float kTickHeight = 2.5f;
+constexpr float kTakeDamageHeight = 0.8f;
+constexpr eng::Color kHurtColor{1, 0.42f, 0.42f, 1};
+constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
+constexpr eng::Color kTickColor{0.36f, 0.85f, 0.32f, 1};
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
@@ -35,6 +44,54 @@ eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* nam
     r.sortingLayerName = kFigureLayer;
     r.sortingOrder = order;
     return r;
+}
+
+// A horizontal green fill under parent.
+eng::Image& FillBar(eng::World& w, eng::Entity& parent) {
+    eng::Entity& bar = w.CreateEntity("Fill", &parent.transform());
+    bar.AddComponent<eng::UIRect>();
+    auto& fill = bar.AddComponent<eng::Image>();
+    fill.sprite = w.Service<eng::SpriteLibrary>().Find("bar_fill");
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    return fill;
+}
+
+// A world-space canvas over the figure, hidden until asked for.
+eng::Entity& OverHead(eng::World& w, eng::Entity& parent, const char* name, float height) {
+    eng::Entity& e = w.CreateEntity(name, &parent.transform());
+    e.transform().SetLocalPosition({0, height, 0});
+    e.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
+    e.AddComponent<eng::UIRect>();
+    e.SetActive(false);
+    return e;
+}
+
+// The HP bar, the tick, the tints and the parts hidden inside a house.
+void AddInjuryParts(eng::World& w, eng::Entity& e, eng::SpriteRenderer& body) {
+    eng::Entity& bar = OverHead(w, e, "HP", kHpBarHeight);
+    auto& hud = e.AddComponent<Worker_HP_HUD>();
+    hud.objHpHUD = &bar;
+    hud.imgHpFill = &FillBar(w, bar);
+
+    eng::Entity& tickMark = OverHead(w, e, "Tick", kTickHeight);
+    eng::Entity& label = w.CreateEntity("Mark", &tickMark.transform());
+    label.AddComponent<eng::UIRect>();
+    auto& text = label.AddComponent<eng::Text>();
+    text.text = "\u2713";
+    text.color = kTickColor;
+    e.AddComponent<Worker_Tick>().objTick = &tickMark;
+
+    auto& tint = e.AddComponent<Red_Sprite>();
+    tint.spriteRenderers.emplace_back(&body);
+    tint.redColor = kHurtColor;
+    tint.greyColor = kTiredColor;
+    e.AddComponent<Fade_Animation>().spriteRenderers.emplace_back(&body);
+
+    eng::Entity& aim = w.CreateEntity("TakeDamagePosition", &e.transform());
+    aim.transform().SetLocalPosition({0, kTakeDamageHeight, 0});
+    auto& hurt = e.AddComponent<Worker_Hurt>();
+    hurt.takeDamagePosition = &aim;
+    hurt.objsToTurnOff.emplace_back(&body.entity());
 }
 
 }  // namespace
@@ -55,10 +112,13 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     auto& platePart = e.AddComponent<Worker_Plate>();
     platePart.spriteRenderer = &plate;
     platePart.objPlate = &plate.entity();
-    e.AddComponent<Worker_Hurt>();
+    AddInjuryParts(w, e, body);
     e.AddComponent<Worker_Birth>().worker = &worker;
     e.AddComponent<Worker_Pregnant>();
-    e.AddComponent<Worker_Explorer>();
+    // The find an explorer brings out of a dungeon.
+    auto& library = w.Service<eng::SpriteLibrary>();
+    e.AddComponent<Worker_Explorer>().purpleBoxSprite =
+        library.Contains("request_explore") ? library.Find("request_explore") : nullptr;
     e.AddComponent<Worker_Temporary_Group>();
     e.AddComponent<Take_Damage_Animation>();
     return worker;
@@ -90,12 +150,7 @@ void RegisterUnitTemplates(eng::World& world) {
         eng::Entity& label = w.CreateEntity("Label", &e.transform());
         label.AddComponent<eng::UIRect>();
         timer.txt = &label.AddComponent<eng::Text>();
-        eng::Entity& bar = w.CreateEntity("Fill", &e.transform());
-        bar.AddComponent<eng::UIRect>();
-        auto& fill = bar.AddComponent<eng::Image>();
-        fill.sprite = w.Service<eng::SpriteLibrary>().Find("bar_fill");
-        fill.fillMethod = eng::FillMethod::Horizontal;
-        timer.imgFillAmount = &fill;
+        timer.imgFillAmount = &FillBar(w, e);
         return e;
     });
 }

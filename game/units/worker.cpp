@@ -11,7 +11,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/unit_animations.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
 #include "game/world/fog_of_war_object_set_active.h"

@@ -3,7 +3,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
 #include "game/units/framework/object_plate.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
 #include "game/world/building_built.h"

@@ -2,7 +2,7 @@
 // down there once nothing of the job is left; near the King, or in the queue, it stays up.
 // Houses (which may also keep a worker up or put it to sleep) come with their own part.
 #include "game/units/framework/object_animation.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"

@@ -90,9 +90,10 @@ void Building_Built::Complete() {
     if (node->IsActionTimerShown()) node->HideActionTimer();
     Map_Feedback::BuildingDone(pos);
     const Object_Resources_Data* data = node->m_ObjectResourcesData();
+    const bool isHouse = data && data->buildingsType == Object_Resources_Data::BuildingsType::Building;
     if (!data) {
         eng::Log::Warning("<color=red> Resources Data not found <color> : " + entity().name());
-    } else if (data->buildingsType == Object_Resources_Data::BuildingsType::Building) {
+    } else if (isHouse) {
         HouseStep();
     } else if (data->buildingsType == Object_Resources_Data::BuildingsType::Decoration) {
         DecorationStep();
@@ -102,9 +103,11 @@ void Building_Built::Complete() {
     node->MarkAsUpgradable();
     Map_Feedback::WorkerTick(worker.get());
     onBuilt();
+    if (isHouse) onHouseBuilt();
 }
 
 void Building_Built::HouseStep() {
+    onHouseStep();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     if (save && save->m_FirstHouseBuiltUID().empty()) save->m_FirstHouseBuiltUID(object_Resources->m_UID());

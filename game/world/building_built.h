@@ -23,6 +23,11 @@ class Building_Built : public eng::Component, public Holder_Access, public Build
 public:
     using NoArg = eng::StaticEvent<>;
     static NoArg onBuilt;
+    // A house was finished: onHouseStep before the node is struck built (its bed bubble
+    // refreshes, its healing queue announces itself), onHouseBuilt after onBuilt (waiting lines
+    // elsewhere move into it). The parts above the map listen on the house's own component.
+    eng::Event<> onHouseStep;
+    eng::Event<> onHouseBuilt;
 
     eng::Ref<Site_Node> object_Resources;
     float builtTimer = 0;

@@ -21,6 +21,7 @@
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/foundation/stamina_list.h"
 #include "game/world/site_node.h"
 
 namespace game {
@@ -142,6 +143,12 @@ public:
     void HideActionTimer() override;
     void PlayTakeDamage() override;
     eng::Entity* m_ObjActionTimer() const;
+    // A house's size and building tier, as the healing numbers read them.
+    House_Facts m_HouseFacts() const;
+    // The busy look of a house while someone heals or is born inside: the animator of the
+    // hit-pulse object, when it has one, runs only then.
+    void SetActiveAnimation(bool isActive);
+    bool m_IsActiveAnimation() const { return isActiveAnimation; }
     Object_Resources_Group* m_ObjectResourcesGroup() const { return object_Resources_Group.get(); }
 
     // --- properties ---
@@ -208,6 +215,7 @@ private:
     eng::Ref<Object_Resources_Group> object_Resources_Group;
     eng::Ref<Action_Timer> actionTimer;
     float actionTimerExtraHeight = 0;
+    bool isActiveAnimation = false;
     std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array
 };
 

@@ -1,4 +1,7 @@
 // The node as a building site: its companions at spawn and when it is marked.
+#include <algorithm>
+
+#include "engine/anim/animator.h"
 #include "game/foundation/save.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/take_damage_animation.h"
@@ -54,10 +57,7 @@ void Object_Resources::ShowActionTimer(const std::string& text, float fill) {
 }
 
 void Object_Resources::HideActionTimer() {
-    Action_Timer* t = actionTimer.get();
-    if (!t) return;
-    if (auto* pool = Action_Timer_Pooling::Get()) pool->ReturnObject(&t->entity());
-    else t->entity().SetActive(false);
+    if (Action_Timer* t = actionTimer.get()) Action_Timer_Pooling::GiveBack(*t);
     actionTimer.reset();
 }
 
@@ -68,6 +68,19 @@ void Object_Resources::PlayTakeDamage() {
 int Object_Resources::UpgradeTier() const {
     const auto* upgrade = entity().GetComponent<Building_Upgrade>();
     return upgrade ? upgrade->m_Tier() : -1;
+}
+
+House_Facts Object_Resources::m_HouseFacts() const {
+    House_Facts f;
+    if (object_Resources_Data) f.objectSize = object_Resources_Data->objectSize;
+    f.tier = std::max(0, UpgradeTier());
+    return f;
+}
+
+void Object_Resources::SetActiveAnimation(bool isActive) {
+    isActiveAnimation = isActive;
+    if (Take_Damage_Animation* pulse = take_Damage_Animation.get())
+        if (auto* animator = pulse->entity().GetComponent<eng::Animator>()) animator->SetEnabled(isActive);
 }
 
 void Object_Resources::StopPulseAtDeath() {

@@ -23,6 +23,7 @@ namespace game {
 class Object_Resources;
 class Beast;
 class Worker_Group_Base;
+struct Temporary_Group;
 
 using Resource_List = std::vector<eng::Ref<Object_Resources>>;
 using Beast_List = std::vector<eng::Ref<Beast>>;
@@ -70,6 +71,7 @@ public:
     bool isTemporaryGroup = false;
     bool isUsingRequestPanel = false;
     bool isCurrentlyRaidByAggressiveBeast = false;
+    bool isAlreadyUsingLargeHouse = false;  // a birth at a large house began for this group
     int buildIndex = -1;  // the build-order step the group's current build request marked
     eng::Ref<Site_Node> buildTarget;
     eng::Ref<Site_Node> upgradeTarget;
@@ -123,6 +125,24 @@ public:
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // The house the group's birth job is at (its first target while birthing), else null.
+    virtual const Object_Resources* m_BirthingHouse() const { return nullptr; }
+
+    // --- heal, rest and birth jobs and the temporary groups ---
+    // Hurt workers (at load: hurt or still tired by their records) split off into temporary
+    // groups of their own, sent to the houses or to wait for one.
+    virtual void SeperateWorker(bool isFromInitialize) {}
+    // A heal or rest job on the houses; with none, nothing is assigned.
+    virtual void AddQueueListHealing(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) {}
+    virtual void AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) {}
+    // A rest: every worker in a temporary group of its own, sent to the houses.
+    virtual void SeperateRestWorker(Resource_List houses) {}
+    // On the main group: tg's worker w was healed; tg merges back and w rejoins the work.
+    virtual void TransferTemporaryGroupBack(Temporary_Group& tg, Base_Object& w) {}
+    // The job check at once (after a heal round).
+    virtual void ForceRunOnWorkersJobDone() {}
+    // After a load: a group that rested while the game was closed starts rested.
+    virtual void ReplenishHealthyFromOfflineTimePass() {}
 
     // A worker's group is the group object it lives under.
     static Worker_Group_Base* Of(Base_Object& w) { return w.entity().GetComponentInParent<Worker_Group_Base>(); }

@@ -29,4 +29,9 @@ Action_Timer* Action_Timer_Pooling::Take() {
     return e ? e->GetComponent<Action_Timer>() : nullptr;
 }
 
+void Action_Timer_Pooling::GiveBack(Action_Timer& timer) {
+    if (Action_Timer_Pooling* pool = Get()) pool->ReturnObject(&timer.entity());
+    else timer.entity().SetActive(false);
+}
+
 }  // namespace game

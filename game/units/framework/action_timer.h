@@ -42,6 +42,8 @@ public:
     Action_Timer_Pooling() { prefab = kTemplate; }
     // A timer out of the pool, active, or null without a pool or template.
     static Action_Timer* Take();
+    // A timer back to the pool (hidden where there is none).
+    static void GiveBack(Action_Timer& timer);
 };
 
 }  // namespace game

@@ -1,0 +1,130 @@
+// A worker group's stamina as the King hires into it and the panel spends it: a new group starts
+// full, a newcomer brings boxes back up to the maximum, a restored worker brings none, a new
+// day's 9999 is brought down when the group comes back, requests spend boxes only once the
+// feature is unlocked and the world's free requests are gone, and never below 0.
+#include "game/units/stamina.h"
+
+#include <gtest/gtest.h>
+
+#include "game/foundation/save.h"
+#include "game/foundation/unlock_list.h"
+#include "game/requests/build_requests.h"
+#include "game/requests/worker_group.h"
+#include "game/units/temporary_group.h"
+#include "game/units/worker.h"
+#include "tests/game/units/king_fixture.h"
+
+namespace {
+
+using game::Stamina;
+using game::Worker;
+using game::Worker_Group;
+using game::Worker_Group_Type;
+
+class StaminaTest : public king_test::King_Fixture {
+protected:
+    void OnSceneBuilt() override {
+        King_Fixture::OnSceneBuilt();
+        game::BuildRequests(world());
+    }
+    void SetUp() override {
+        King_Fixture::SetUp();
+        Tuning().maxWorkerPerGroup = 3;
+        List().boxDatas.miner = 5;
+        List().staminaBoxPerRequest = 2;
+        List().staminaBoxRecoveryPerWorkerAdded = 1;
+    }
+    game::Stamina_List& List() { return design->game_Database->stamina_List; }
+    void Unlock() { save->unlockedFeatures.emplace_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::stamina)); }
+    Worker_Group& Hire(Worker_Group_Type type = Worker_Group_Type::Miner) {
+        Worker* w = theKing->AddWorker(type, {}, nullptr, false, false, false);
+        EXPECT_TRUE(w);
+        return *static_cast<Worker_Group*>(w->m_WorkerGroup());
+    }
+    int Boxes(Worker_Group& g) { return Stamina::Of(g)->m_StaminaInventory()->stamina; }
+};
+
+TEST_F(StaminaTest, ANewGroupStartsFullAndANewcomerBringsBoxesBackUpToTheMaximum) {
+    Worker_Group& g = Hire();
+    Stamina* s = Stamina::Of(g);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->m_MaxStamina(), 5);
+    ASSERT_TRUE(s->m_StaminaInventory());
+    EXPECT_EQ(s->m_StaminaInventory()->workerGroupName, g.entity().name());
+    EXPECT_EQ(Boxes(g), 5);
+    s->m_StaminaInventory()->stamina = 3;
+    EXPECT_EQ(&Hire(), &g);
+    EXPECT_EQ(Boxes(g), 4);
+    EXPECT_EQ(&Hire(), &g);
+    EXPECT_EQ(Boxes(g), 5);
+    EXPECT_FLOAT_EQ(s->GetStaminaLeftFillAmount(), 1);
+}
+
+TEST_F(StaminaTest, RequestsSpendOnlyOnceUnlockedAndAfterTheFreeRequestsAndNeverBelowZero) {
+    Worker_Group& g = Hire();
+    Stamina* s = Stamina::Of(g);
+    data().freeStaminaRequest = 3;
+    s->CompleteRequest(-1);
+    EXPECT_EQ(Boxes(g), 5) << "locked: nothing spent";
+    EXPECT_EQ(data().freeStaminaRequest, 3) << "locked: no free request used";
+    Unlock();
+    for (int i = 0; i < 3; ++i) s->CompleteRequest(-1);
+    EXPECT_EQ(Boxes(g), 5);
+    EXPECT_EQ(data().freeStaminaRequest, 0);
+    s->CompleteRequest(-1);
+    EXPECT_EQ(Boxes(g), 3);
+    s->CompleteRequest(-1);
+    s->CompleteRequest(-1);
+    EXPECT_EQ(Boxes(g), 0) << "1 box left, 2 spent: 0, not -1";
+    s->Rest();
+    EXPECT_EQ(Boxes(g), 5);
+    s->CompleteRequest(4);  // an explicit amount, not one request
+    EXPECT_EQ(Boxes(g), 1);
+}
+
+TEST_F(StaminaTest, ANewDayIsBroughtDownToTheMaximumWhenTheGroupComesBack) {
+    Worker_Group& g = Hire();
+    const std::string name = g.entity().name();
+    data().stamina_Inventory.HealOnNewDay();
+    EXPECT_EQ(data().stamina_Inventory.GetData(name)->stamina, 9999);
+    // The group comes back with a restored worker: no recovery, only the cap.
+    Reload();
+    game::Save_Workers::Data record = data().save_Workers.datas.front();
+    ASSERT_TRUE(theKing->AddWorker(Worker_Group_Type::Miner, {}, &record, false, false, false));
+    auto* back = static_cast<Worker_Group*>(game::King::m_worker_Groups().front().get());
+    EXPECT_EQ(back->entity().name(), name);
+    EXPECT_EQ(Boxes(*back), 5);
+    EXPECT_FLOAT_EQ(Stamina::Of(*back)->GetStaminaLeftFillAmount(), 1);
+    EXPECT_EQ(data().stamina_Inventory.datas.size(), 1u) << "entries are found by name, never duplicated";
+}
+
+TEST_F(StaminaTest, AClassOutsideTheSixHasFiveBoxesAndAMaximumOfZeroReadsFull) {
+    Worker_Group& explorer = Hire(Worker_Group_Type::Explorer);
+    EXPECT_EQ(Stamina::Of(explorer)->m_MaxStamina(), 5);
+    List().boxDatas.hunter = 0;
+    Worker_Group& hunters = Hire(Worker_Group_Type::Hunter);
+    Stamina* s = Stamina::Of(hunters);
+    EXPECT_EQ(Boxes(hunters), 0);
+    EXPECT_FLOAT_EQ(s->GetStaminaLeftFillAmount(), 1) << "no division by a maximum of 0";
+    ASSERT_TRUE(hunters.staminaData);
+    EXPECT_FALSE(hunters.staminaData->isRequestForceRest);
+}
+
+TEST_F(StaminaTest, ATemporaryGroupReadsAndWritesItsMainGroupsEntry) {
+    Worker_Group& main = Hire();
+    Worker* w = static_cast<Worker*>(main.m_FirstWorkers());
+    Worker_Group& temp = game::CreateWorkerGroupObject(world());
+    auto record = std::make_shared<game::Temporary_Group>();
+    record->Initialize({w}, temp);
+    w->m_WorkerTemporaryGroup()->mainWorkerGroup = &main;
+    Stamina* mine = Stamina::Of(main);
+    Stamina* theirs = Stamina::Of(temp);
+    mine->m_StaminaInventory()->stamina = 2;
+    EXPECT_EQ(theirs->m_StaminaInventory(), mine->m_StaminaInventory());
+    EXPECT_FLOAT_EQ(theirs->GetStaminaLeftFillAmount(), mine->GetStaminaLeftFillAmount());
+    theirs->Rest();
+    EXPECT_EQ(Boxes(main), 5);
+    EXPECT_EQ(data().stamina_Inventory.GetData(temp.entity().name()), nullptr);
+}
+
+}  // namespace
