@@ -46,6 +46,7 @@ void King::OnCreate() {
     Listen(Request_Panel_Events::onOrderOnBeasts,
            [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
     Listen(Worker_Explorer::onExplorerFinishWorking, [this](Worker* w) { Worker_Explorer_onExplorerFinishWorking(w); });
+    Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
     Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
