@@ -34,6 +34,8 @@ constexpr const char* kExplorer = "Explorer";
 constexpr const char* kExplore = "explore";
 constexpr const char* kNotAvailableHint = "Explorer not available!";
 constexpr const char* kNotAvailableToast = "Explorer is not available!";
+constexpr float kHintRise = 1;  // along z, over the explorer
+constexpr float kHintRangeWorking = 2;
 
 King_Explorer_Worker_Holder* Holder() {
     King* king = King::Get();
@@ -270,6 +272,12 @@ void Request_Panel::OnExplorerNoBtnTap() {
 void Request_Panel::OnExplorerNotAvailable() {
     OnExplorerNoBtnTap();
     if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNotAvailableToast);
+    King_Explorer_Worker_Holder* holder = Holder();
+    Worker* explorer = holder ? holder->GetFirstExplorer() : nullptr;
+    if (!explorer) return;
+    const Worker_Explorer* role = explorer->m_WorkerExplorer();
+    const float range = role && role->isWorking ? kHintRangeWorking : 0;
+    OnHintBuilder(explorer->transform().position() + eng::Vec3{0, 0, kHintRise}, range);
 }
 
 }  // namespace game

@@ -216,7 +216,7 @@ TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAccep
     EXPECT_TRUE(panel->workers.empty());
     EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
     EXPECT_FALSE(panel->objExplorerYesFree->activeSelf()) << "a job without an explorer is never free";
-    panel->OnExplorerNotAvailable();
+    ASSERT_TRUE(run.driver.TapUI(panel->btnExplorerYesNotEnough->entity()));
     run.driver.Frames(2);
     EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Explorer is not available!");
     run.driver.Seconds(1);

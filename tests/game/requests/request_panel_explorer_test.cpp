@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
 #include "game/presentation/tap_parent_object.h"
 #include "game/requests/request_panel.h"
 #include "game/units/dungeon_base.h"
@@ -141,6 +143,19 @@ TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     EXPECT_TRUE(panel->workers.empty());
     EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
     EXPECT_EQ(bubbleTaps, std::vector<std::string>{"Explorer explore"});
+    // Its not-enough tap declines and points at the busy explorer with a ring of 2.
+    std::vector<std::pair<eng::Vec3, float>> rings;
+    Request_Panel::onHintArea.Add([&](eng::Vec3 at, float range, float) { rings.emplace_back(at, range); });
+    Tutorial_Progress::isDone = false;  // the ring shows while the first tutorial is not done
+    const int food = Food();
+    panel->OnNotEnoughBtnTap();
+    driver->Seconds(1);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(Food(), food);
+    EXPECT_TRUE(explored.empty());
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_LT(eng::Vec3::Distance(rings[0].first, explorer->transform().position() + eng::Vec3{0, 0, 1}), 1e-3f);
+    EXPECT_EQ(rings[0].second, 2);
 }
 
 }  // namespace
