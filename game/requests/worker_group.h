@@ -113,6 +113,11 @@ public:
     void GoOutToTemporaryIdlePosition();
     bool IsReadyWaitRunning() const { return readyWait_.IsRunning(); }
 
+    // --- a job of its own (worker_group_own_job.cpp) ---
+    bool IsRequestBubbleShown() const override;
+    void NewEmptyWork() override;
+    void SetJobDone(bool isJobDone) override;
+
 private:
     std::vector<Worker*> Members() const;
     // Orders w to a slot of the current waiting place; where the place has no free slot, w stays

@@ -130,6 +130,12 @@ public:
     // "Worker Group #n"); the name never chooses among existing groups.
     Worker_Group_Base* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
     int GetCurrentWorkersCount();
+    // The first group of the type free to take a job now (king_idle_groups.cpp): not raided, with
+    // workers all idle, no job, a fixed waiting place, not on the panel; the checks asked for.
+    Worker_Group_Base* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
+                                          bool isStaminaCheck);
+    // The group whose first worker has this saved uid.
+    Worker_Group_Base* GetIdleWorkerGroupByWorkerUID(const std::string& uid);
     // Hires one worker into a group of its class; null when refused for capacity, in which case
     // a newcomer w is left as it was. A saved record (restore) keeps its uid, colour, sex,
     // injury, farm and carried load.

@@ -125,6 +125,12 @@ public:
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // Its request bubble shows.
+    virtual bool IsRequestBubbleShown() const { return false; }
+    // A job of the group's own that came with no request (a bed upgrade): a fresh, empty work
+    // record that is not done, so the group counts as busy; and the record's flag at its end.
+    virtual void NewEmptyWork() {}
+    virtual void SetJobDone(bool isJobDone) {}
     // Hides the group's request bubble (a hunter of it went to help a mate).
     virtual void TurnOffHover() {}
     // The house the group's birth job is at (its first target while birthing), else null.
