@@ -1,6 +1,7 @@
 #pragma once
 // Saved records of the requests, visitors, exploration and tutorial subsystems: their saved
 // fields with defaults. Their owners add the operations.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,10 @@ struct Museum_Inventory {
     std::vector<std::string> artifactUIDs;
     std::vector<std::string> seenArtifactUIDs;
     bool isOrderToBuild = false;
+    // Adds the artifact to the collected ones unless it is there.
+    void CollectArtifact(const std::string& uid) {
+        if (std::find(artifactUIDs.begin(), artifactUIDs.end(), uid) == artifactUIDs.end()) artifactUIDs.push_back(uid);
+    }
     template <class V> void visit(V& v) {
         v("artifactUIDs", artifactUIDs);
         v("seenArtifactUIDs", seenArtifactUIDs);

@@ -20,7 +20,6 @@
 
 namespace game {
 
-Request_Panel::OnExplore Request_Panel::onExplore;
 Request_Panel::NoArg Request_Panel::onExplorerHired;
 Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelDecline;
 Request_Panel::OnRequestBubblePopUp Request_Panel::onRequestBubbleTap;
@@ -62,6 +61,7 @@ void Request_Panel::SetUp() {
     Bind(btnNewWorkerYesFree, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
     Bind(btnLeftWorker, *this, &Request_Panel::OnSelectWorker1BtnTap, *this);
     Bind(btnRightWorker, *this, &Request_Panel::OnSelectWorker2BtnTap, *this);
+    SetUpExplorer();
     for (const eng::Ref<eng::Button>* notEnough : {&btnActionYesNotEnough, &btnNewWorkerYesNotEnough, &btnBirthYesNotEnough,
                                                    &btnExplorerYesNotEnough, &btnHealingYesNotEnough})
         Bind(*notEnough, *this, &Request_Panel::OnNotEnoughBtnTap, *this);

@@ -9,7 +9,9 @@
 //   request_panel_targets.cpp  the targets of a group's request and the builder's bookkeeping
 //   request_panel_costs.cpp    the cost lines, the Yes-button state and paying
 //   request_panel_rewards.cpp  target and reward icons, amounts and the request sentence
+//   request_panel_explorer.cpp the explorer's requests at special places
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "game/foundation/shared_types.h"
 #include "game/foundation/stamina_list.h"
 #include "game/presentation/base_panel.h"
+#include "game/requests/request_price.h"
 #include "game/units/request_panel_events.h"
 #include "game/world/worker_group_base.h"
 
@@ -52,7 +55,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     using Entities = std::vector<eng::Ref<eng::Entity>>;
 
     // --- events (the order events come from Request_Panel_Events) ---
-    using OnExplore = eng::StaticEvent<Worker*, const Resource_List&>;
     using OnRequestBubblePopUp = OnRequestPanelDecide;
     using OnRewardedRequestAnalytic = OnRequestPanelDecide;
     // workerType1, workerType2, chooseWorkerType, currentWorkerAmount
@@ -62,7 +64,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     using OnPanelActive = eng::StaticEvent<bool>;
     using OnThrowResources = eng::StaticEvent<eng::Entity&, Currency_Type>;
 
-    static OnExplore onExplore;
     static NoArg onExplorerHired;
     static OnRequestPanelDecide onRequestPanelDecline;
     static OnRequestBubblePopUp onRequestBubbleTap;
@@ -273,6 +274,30 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void SetActiveAllRewardedRequest(bool isActive);
     void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
 
+    // --- the explorer's requests at special places (request_panel_explorer.cpp) ---
+    // Kinds of place, by the number the panel uses for them.
+    static constexpr int kPlacePortal = 1, kPlaceDungeon = 2, kPlaceLandmark = 3, kPlaceTreasureHole = 4,
+                         kPlaceMuseum = 5;
+    eng::Ref<eng::Text> txtExplore;  // the sub-panel's action word
+    Entities objsExplorerRequest;    // the kinds' icons: portal, dungeon, landmark, treasure hole
+    int explorerKind = 0;            // the kind of the current explorer request
+    void Touch_Tap_onPortalTap(eng::Entity* tapped);
+    void Touch_Tap_onDungeonTap(eng::Entity* tapped);
+    void Touch_Tap_onLandmarkTap(eng::Entity* tapped);
+    void Touch_Tap_onTreasureHoleTap(eng::Entity* tapped);
+    void Touch_Tap_onMuseumTakedownBubbleTap(eng::Entity* tapped);
+    void OnSpecialLocationTap(int type);
+    void ParseExplorerData(int type);
+    void OnSetTargetResourceExplore(int type);
+    void OnSetExplorerClassIcon(int type);
+    void OnExplorerYesBtnTap();
+    void OnExplorerNoBtnTap();
+    // The not-enough path of an explorer request: declined, and the toast says why.
+    void OnExplorerNotAvailable();
+    // The explorer's price line; none without an explorer or for a job with nothing to work on.
+    std::optional<Price_Line> ExplorerCost();
+    std::string ExplorerSentence() const;
+
     // --- the stamina row (request_panel_stamina.cpp) ---
     // The group's boxes, tier hint, headers and dots; isFromSimulateStaminaDecease: the row as
     // it will be after an accepted request (display only).
@@ -331,9 +356,16 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void RaiseRewarded(OnRewardedRequestAnalytic& event);
     // The candidates the King offers for this request (request_panel_newcomer.cpp).
     std::vector<eng::Ref<Worker>> NewcomerCandidates();
+    void HireExplorer(Worker& explorer);
+    void ReadyMuseumAfterHire();
     void OnSelectWorker(int index);
     // A build of a site: its record, its build-order step and its construction timer.
     void StartConstruction(Object_Resources& target);
+    void SetUpExplorer();
+    void RaiseExplorerBubbleTap();
+    // The order step of an accepted explorer request.
+    void OrderExplorer();
+
     // "<color=#CB7417>N</color> Class" of the group.
     std::string WorkerCountLine();
     void ShowTiredHeader(Worker_Group_Type type, int tier);

@@ -75,6 +75,12 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     } else {
         price = NewcomerPrice(*this, holder, WorldData());
     }
+    // An explorer's line replaces the newcomer's: its hire, or the job it is sent on.
+    Worker* first = workers.empty() ? nullptr : workers.front().get();
+    if (step.deck_Action == Deck_Data::Deck_Action::Explore && first && first->IsExplorerInUse()) {
+        price = {};
+        price.shown = ExplorerCost();
+    }
     if (price.shown) {
         const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
         const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(price.shown->currency) : nullptr;
@@ -84,9 +90,7 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     }
     // A harvester's clearing shows its price and charges nothing.
     if (const Price_Line* line = price.Charged()) costs.push_back({line->item, line->quantity});
-    // An explorer's job needs the explorer: without one it is never free. (Its own price lines
-    // come with the explorer's hire state.)
-    Worker* first = workers.empty() ? nullptr : workers.front().get();
+    // An explorer's job needs the explorer: without one it is never free.
     const bool noExplorer =
         step.deck_Action == Deck_Data::Deck_Action::Explore && !(first && first->IsExplorerInUse());
     const bool isFree = (isForceFree || costs.empty()) && !noExplorer;

@@ -16,6 +16,7 @@
 #include "game/requests/work_eta.h"
 #include "game/requests/worker_group.h"
 #include "game/units/framework/object_movement.h"
+#include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
@@ -170,14 +171,20 @@ float HuntSeconds(Request_Panel& p, const std::vector<Worker*>& list, eng::NavAg
 
 void Request_Panel::OnSetFinishIn() {
     Worker_Group* group = worker_Group.get();
-    eng::NavAgent* agent = group ? AgentOf(group->m_FirstWorkers()) : nullptr;
-    if (!group && !workers.empty()) agent = AgentOf(workers.front().get());
+    // An explorer's job with no free explorer is timed with the first idle explorer, else the first.
+    Worker* alone = workers.empty() ? nullptr : workers.front().get();
+    if (!group && !alone && step.deck_Action == Deck_Data::Deck_Action::Explore) {
+        King* king = King::Get();
+        const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
+        if (explorers) alone = explorers->GetAnyIdleExplorer() ? explorers->GetAnyIdleExplorer() : explorers->GetFirstExplorer();
+    }
+    eng::NavAgent* agent = group ? AgentOf(group->m_FirstWorkers()) : AgentOf(alone);
     std::vector<Worker*> list;
     if (group) {
         for (const eng::Ref<Base_Object>& b : group->workers)
             if (auto* w = dynamic_cast<Worker*>(b.get())) list.push_back(w);
-    } else if (!workers.empty() && workers.front()) {
-        list.push_back(workers.front().get());
+    } else if (alone) {
+        list.push_back(alone);
     }
     Worker* first = list.empty() ? nullptr : list.front();
     const eng::Vec3 start = agent ? agent->entity().transform().position() : eng::Vec3{};

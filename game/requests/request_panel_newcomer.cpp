@@ -1,18 +1,24 @@
 // Hiring newcomers: the offer a visitors' bubble opens, the choice between two candidates, the
-// hire through the King (paid in food) and the decline that keeps them near the King.
+// hire through the King (paid in food), the explorer's hire, and the decline that keeps them near
+// the King.
 #include <algorithm>
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/foundation/tutorial_progress.h"
+#include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
 #include "game/units/king.h"
+#include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/units/worker_explorer.h"
 
 namespace game {
 
@@ -156,6 +162,10 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         king->RejectWanderingWorker(nullptr, workers, true, false, false);
         return;
     }
+    if (chosen->IsExplorerInUse()) {
+        HireExplorer(*chosen);
+        return;
+    }
     BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
     PayCost();
@@ -182,6 +192,57 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         world->lastNotChooseType = other->worker_Group_Type;
         king->RejectWanderingWorker(nullptr, other.get(), false, false, false);
     }
+}
+
+// The explorer visitor joins the world's explorers, not a group: hired, counted and recorded, it
+// walks to a visitor slot near the King.
+void Request_Panel::HireExplorer(Worker& explorer) {
+    BlockTaps();
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
+    King* king = King::Get();
+    Worker_Command* command = explorer.m_ObjectCommand();
+    if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
+        king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
+    PayCost();
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+        camera->LerpToAndFollowTarget(&explorer.entity(), true, false);
+        camera->OnRequestToFollowReduce();
+    }
+    Save* save = m_Save();
+    Save_Data* world = WorldData();
+    if (save) {
+        save->explorerTutorial = 2;
+        ++save->explorerCount;
+    }
+    if (Worker_Explorer* role = explorer.m_WorkerExplorer()) role->isBought = true;
+    explorer.isIdleAtNearKing = false;
+    if (world) {
+        Save_Workers& records = world->explorerWorkers;
+        explorer.saveData = records.AddWorker(Worker_Group_Type::Explorer, false,
+                                              std::to_string(records.GetWorkerCountWithExtra()), "", false, false, "");
+    }
+    if (king) king->Worker_Explorer_onExplorerFinishWorking(&explorer);
+    onExplorerHired.Invoke();
+    ReadyMuseumAfterHire();
+    CountAccept();
+}
+
+// The museum follows the explorer once its day has come.
+void Request_Panel::ReadyMuseumAfterHire() {
+    Save* save = m_Save();
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Unlock_List* list = holder ? holder->m_UnlockList() : nullptr;
+    if (!save || !list || !Unlock_List::IsUnlocked(save->unlockedFeatures, list, Unlock_List::Unlock_Type::explorer))
+        return;
+    const Unlock_List::Data* museum = list->GetData(Unlock_List::Unlock_Type::museum);
+    if (!museum) return;
+    const auto has = [](const std::vector<std::string>& v, const std::string& f) {
+        return std::find(v.begin(), v.end(), f) != v.end();
+    };
+    if (has(save->readyToUnlockedFeatures, museum->unlockFeature) || has(save->unlockedFeatures, museum->unlockFeature))
+        return;
+    const int day = museum->m_UnlockDay();  // -1: the row has no day
+    if (day >= 0 && save->dayStackForDaily >= day) Dailyman_Controller::ReadyToUnlock(*save, *list, museum->unlockFeature);
 }
 
 void Request_Panel::OnNewWorkerNoBtnTap() {

@@ -56,6 +56,12 @@ void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
 
 void Request_Panel::OnNotEnoughBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
+    // No explorer is free: the explorer's branch declines, says so and points at the explorer.
+    if (!worker_Group && step.deck_Action == Deck_Data::Deck_Action::Explore && !hint.empty() &&
+        hint != kForceNotEnough && !IsAutomatic()) {
+        OnExplorerNotAvailable();
+        return;
+    }
     if (IsShow() && !isHidePending()) {
         ShowMissingCost();
         return;

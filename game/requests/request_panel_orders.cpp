@@ -206,7 +206,11 @@ void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd2() {
 
 void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
     Worker_Group* group = worker_Group.get();
-    if (!group) return;
+    if (!group) {
+        // Without a group the order step serves the explorer.
+        if (step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
+        return;
+    }
     if (!holdingResources.empty()) {
         if (!isHealing && !isGaveABirth) {
             auto* target = dynamic_cast<Object_Resources*>(group->buildTarget.get());

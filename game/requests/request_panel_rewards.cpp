@@ -179,7 +179,7 @@ void Request_Panel::SetTextAmount(int targetAmount, int reward) {
 
 void Request_Panel::SetTextRequestReward(bool isExplorer) {
     // The explorer's places have their own sentences.
-    std::string text = isExplorer ? std::string() : ClassSentence(*this);
+    std::string text = isExplorer ? ExplorerSentence() : ClassSentence(*this);
     Worker_Group* wg = worker_Group.get();
     if (wg && wg->isHealingStamina && !wg->IsAnyWorkerHurt())
         text = "Let workers relax to <color=#FDA11C>refill</color> <color=#646349>stamina</color>";

@@ -10,7 +10,7 @@
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/beasts/aggressive_beast_controller.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"

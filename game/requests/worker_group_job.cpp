@@ -5,7 +5,7 @@
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/object_resources.h"

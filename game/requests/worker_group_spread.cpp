@@ -10,7 +10,7 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/framework/object_movement.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/building_upgrade.h"

@@ -303,6 +303,19 @@ void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
 void BuildExplorer(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "Explorer");
     p.objExplorerPanel = &panel;
+    // The kind of place: its picture (portal, dungeon, landmark or museum, treasure hole) and the word.
+    for (const char* sprite : {"portal_ruin", "dungeon", "museum_ruin", "treasure_hole"}) {
+        eng::Image& kind = Icon(panel, sprite, sprite, {0, -40}, 220);
+        kind.entity().SetActive(false);
+        p.objsExplorerRequest.emplace_back(&kind.entity());
+    }
+    p.txtExplore = &Line(panel, "Explore", {0, -180}, {800, 90}, 60);
+    p.txtsRequestReward.emplace_back(
+        &Line(panel, "Sentence", {0, -300}, {800, 170}, 48, eng::Alignment::MiddleCenter, true));
+    p.imgRewardFromResource.emplace_back(&Icon(panel, "Reward", "", {0, -470}));
+    Icon(panel, "Clock", "icon_clock", {-250, -600}, 80);
+    p.txtFinishIn.emplace_back(
+        &Line(panel, "Finish In", {60, -600}, {460, 80}, 48, eng::Alignment::MiddleLeft));
     CostRow(p, panel, -700);
     DecisionRow(panel, "Explore",
                 {p.btnExplorerNo, p.btnExplorerYes, p.btnExplorerYesNotEnough, p.btnExplorerYesFree,

@@ -7,6 +7,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
+#include "game/exploration/build_exploration.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
 #include "game/foundation/play_time_tracker.h"
@@ -153,6 +154,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildUnits(world);
     BuildRequests(world);
     BuildVisitors(world);
+    BuildExploration(world);
     world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }

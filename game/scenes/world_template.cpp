@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/touch_camera.h"
+#include "game/exploration/build_exploration.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/units/build_units.h"
 #include "game/world/layout_navigation.h"
@@ -36,6 +37,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
     BuildWorldMapOfLayout(world, root, layout, keepTilesIn, shippedTiles);
+    BuildSpecialPlacesOfLayout(world, root, layout);
     BuildUnitsOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);

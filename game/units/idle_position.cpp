@@ -8,7 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 
 namespace game {
 

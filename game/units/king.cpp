@@ -10,6 +10,7 @@
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker_count.h"
+#include "game/units/worker_explorer.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
 #include "game/world/world_controller.h"
@@ -44,6 +45,7 @@ void King::OnCreate() {
            });
     Listen(Request_Panel_Events::onOrderOnBeasts,
            [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
+    Listen(Worker_Explorer::onExplorerFinishWorking, [this](Worker* w) { Worker_Explorer_onExplorerFinishWorking(w); });
     Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });

@@ -182,6 +182,8 @@ public:
                                           bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
                                           bool isAutomaticAfterClean, const Resource_List& resAfterClean);
     void Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts);
+    // An explorer's order ended: back to a visitor slot near the King.
+    void Worker_Explorer_onExplorerFinishWorking(Worker* worker);
 
     // --- King_Map ---
     Site_Node* GetBuildingWithUID(const std::string& uid) override;

@@ -17,7 +17,7 @@
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
 #include "game/units/stamina.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"

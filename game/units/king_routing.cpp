@@ -3,7 +3,9 @@
 // goes to the group's first worker as his farm.
 #include "game/foundation/save.h"
 #include "game/units/king.h"
+#include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
+#include "game/units/worker_command.h"
 #include "game/world/farm_level.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_group.h"
@@ -80,6 +82,17 @@ void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
 
 void King::Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts) {
     if (group) group->AddQueueList(group->worker_Group_Type, beasts, false);
+}
+
+void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
+    Worker_Command* c = worker ? worker->m_ObjectCommand() : nullptr;
+    if (!c) return;
+    constexpr float kStoppingDistance = 0.1f;
+    if (King_Wandering_Worker_Positions* set = king_Wandering_Worker_Positions.get()) {
+        c->OrderToMove(nullptr, set, nullptr, kStoppingDistance, false);
+    } else if (King_Explorer_Worker_Holder* holder = king_Explorer_Worker_Holder.get()) {
+        c->OrderToMove(holder->StandPoint(nullptr), nullptr, kStoppingDistance);
+    }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "game/units/king_explorer_worker_holder.h"
 
 namespace game {
 
@@ -17,12 +18,6 @@ public:
     eng::Ref<eng::Entity> parentTo;
     std::vector<eng::Ref<Worker>>& m_Workers() { return workers; }
     eng::Entity* m_ParentTo() const { return parentTo.get(); }
-};
-
-class King_Explorer_Worker_Holder : public eng::Component {
-public:
-    std::vector<eng::Ref<Worker>> workers;
-    eng::Ref<eng::Entity> parentTo;
 };
 
 class King_Merchant_Worker_Holder : public eng::Component {

@@ -12,7 +12,7 @@
 #include "game/units/framework/action_positions.h"
 #include "game/units/framework/base_object.h"
 #include "game/units/framework/object_movement.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/object_resources.h"
 
 namespace game {

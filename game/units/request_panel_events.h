@@ -1,6 +1,7 @@
 #pragma once
 // The order events the request panel raises when the player accepts, owned down here so that the
-// King hears them without including the requests above him. The request panel derives it.
+// King and the explorer hear them without including the requests above them. The request panel
+// derives it.
 #include <string>
 
 #include "engine/core/event.h"
@@ -8,6 +9,8 @@
 #include "game/world/worker_group_base.h"
 
 namespace game {
+
+class Worker;
 
 struct Request_Panel_Events {
     // worker_Group, object_Resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
@@ -24,6 +27,9 @@ struct Request_Panel_Events {
     static OnOrderOnResources onHealing;           // a heal or a rest
     // A request was accepted, before requestOrder rises; the raids take it as a moment to check.
     static OnRequestPanelDecide onRequestPanelAccept;
+    // The explorer and the targets of its job at a special place; every explorer hears it.
+    using OnExplore = eng::StaticEvent<Worker*, const Resource_List&>;
+    static OnExplore onExplore;
 
     // The request panel is open; set by the automatic-order queue when the panel shows and hides.
     static eng::Static<bool> isRequestPanelActive;

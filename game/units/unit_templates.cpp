@@ -22,9 +22,10 @@
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
 #include "game/presentation/fade_animation.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
 #include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
@@ -188,7 +189,10 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     AddInjuryParts(w, e, body);
     e.AddComponent<Worker_Birth>().worker = &worker;
     e.AddComponent<Worker_Pregnant>();
-    e.AddComponent<Worker_Explorer>();
+    // The find an explorer brings out of a dungeon.
+    auto& library = w.Service<eng::SpriteLibrary>();
+    e.AddComponent<Worker_Explorer>().purpleBoxSprite =
+        library.Contains("request_explore") ? library.Find("request_explore") : nullptr;
     // The visitor roles, all off until a spawner switches one on; they share the grow-in.
     auto& grow = e.AddComponent<Resource_Scale_Animation>();
     e.AddComponent<Worker_IAP>().resource_Scale_Animation = &grow;

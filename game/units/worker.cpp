@@ -1,4 +1,5 @@
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
 
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
@@ -12,7 +13,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/unit_animations.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_roles.h"

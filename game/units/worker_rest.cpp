@@ -4,7 +4,7 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue_registry.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"

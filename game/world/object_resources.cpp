@@ -10,6 +10,7 @@
 #include "game/world/node_state_rules.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
+#include "game/world/special_place.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -32,6 +33,10 @@ const std::string& Object_Resources::m_UID() {
                       transform().position());
     return uid;
 }
+
+bool Object_Resources::HasTreasureHole() const { return Special_Place::Is(entity(), Special_Place_Kind::TreasureHole); }
+bool Object_Resources::HasPortal() const { return Special_Place::Is(entity(), Special_Place_Kind::Portal); }
+bool Object_Resources::HasDungeon() const { return Special_Place::Is(entity(), Special_Place_Kind::Dungeon); }
 
 Save_Data* Object_Resources::WorldData() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();

@@ -124,6 +124,10 @@ public:
     eng::Entity* GetActionPosition();
     void ReturnActionPosition(eng::Entity* slot);
     bool IsNotHadAnyWorkersWorkOn() const;
+    // The special place the node is, if any (its Special_Place part).
+    bool HasTreasureHole() const override;
+    bool HasPortal() const override;
+    bool HasDungeon() const override;
     // The farm of a plot, null for any other node.
     void SetObjectResourcesGroup(Object_Resources_Group* g) override;
     Object_Resources_Invisible_Built* m_ObjectResourcesInvisibleBuilt() const override {

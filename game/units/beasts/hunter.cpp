@@ -7,9 +7,9 @@
 #include "game/units/beasts/beast_command.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_movement.h"
-#include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_explorer.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/red_sprite.h"
 

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "game/units/king_idle_positions.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
 
 using namespace deck_test;

@@ -10,7 +10,7 @@
 
 #include "game/foundation/neighbour_design.h"
 #include "game/requests/request_hunt.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
 
 using namespace deck_test;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/units/idle_position.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "tests/support/unit_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/foundation/inventory.h"
-#include "game/units/neighbour_worker_parts.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/object_resources_action_position.h"
 #include "game/world/resources_drop.h"
