@@ -176,6 +176,10 @@ public:
                                           bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
                                           bool isAutomaticAfterClean, const Resource_List& resAfterClean);
     void Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts);
+    // A heal or rest: a main group rests every worker in a temporary group of its own; a
+    // temporary group takes the heal itself.
+    void Request_Panel_onHealing(Worker_Group_Base* group, const Resource_List& houses);
+    void Request_Panel_onGaveABirth(Worker_Group_Base* group, const Resource_List& houses);
 
     // --- King_Map ---
     Site_Node* GetBuildingWithUID(const std::string& uid) override;
