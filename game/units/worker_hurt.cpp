@@ -83,6 +83,8 @@ void Worker_Hurt::KnockOut() {
     if (Object_Plate* plate = w->m_ObjectPlate()) plate->TurnOff();
     RefreshBodyColor();
     SaveHealTimer(true, 0);
+    // Its group parks it in a temporary group of its own, sent to a house or to wait for one.
+    if (Worker_Group_Base* g = w->m_WorkerGroup()) g->SeperateWorker(false);
 }
 
 void Worker_Hurt::HideHPBar() {
@@ -124,14 +126,16 @@ void Worker_Hurt::OnReachLargeBuildings() {
     Object_Resources* house = object_Resources.get();
     if (!house) return;
     SetFigureShown(false);
-    if (!isFake)
-        if (m_ObjActionTimer())
-            if (Action_Timer* t = actionTimer.get()) {
-                t->SetText(kRestingText, false);
-                t->SetTimeLeft(0.f);
-            }
+    if (Worker_Group_Base* g = worker ? worker->m_WorkerGroup() : nullptr) g->isAlreadyUsingLargeHouse = true;
     house->SetActiveAnimation(true);
     StopRoutine(stay_);
+    // A house queue's stay is counted and ended by the queue's round, which draws its own countdown.
+    if (isFake) return;
+    if (m_ObjActionTimer())
+        if (Action_Timer* t = actionTimer.get()) {
+            t->SetText(kRestingText, false);
+            t->SetTimeLeft(0.f);
+        }
     stay_ = StartRoutine(StayRoutine());
 }
 
@@ -155,13 +159,9 @@ eng::Routine Worker_Hurt::StayRoutine() {
         if (healTimer <= 0) healTimer = 0;
         const float left = healTimer;
         EditSave([left](Save_Workers::Data& d) { d.healTimer = left; });
-        if (!isFake)
-            if (Action_Timer* t = actionTimer.get()) t->SetTimeLeft(maxTimer > 0 ? (maxTimer - healTimer) / maxTimer : 1.f);
+        if (Action_Timer* t = actionTimer.get()) t->SetTimeLeft(maxTimer > 0 ? (maxTimer - healTimer) / maxTimer : 1.f);
         co_await eng::NextFrame{};
     }
-    // A house queue's stay is ended by the queue's round, never later than this countdown.
-    if (isFake) co_return;
-    EndStayAtHouse();
     Heal();
 }
 

@@ -3,12 +3,15 @@
 // into their groups with what they carried.
 #include <gtest/gtest.h>
 
+#include "game/foundation/color_by_code.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
+#include "game/units/worker_hurt.h"
+#include "game/world/red_sprite.h"
 #include "game/world/world_controller.h"
 #include "tests/game/units/king_fixture.h"
 
@@ -134,6 +137,34 @@ TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried)
     EXPECT_EQ(data().inventory.stone_Inventory.m_OnTheFloorAmount(), 3);
     EXPECT_EQ(data().save_Piles.stone, 1);
     EXPECT_EQ(carrier->m_ObjectInventory().currentResources, 0);
+}
+
+TEST_F(KingHiring, ASavedHurtWorkerComesBackKnockedOutAndAFreshHireOnItsFeet) {
+    game::Save_Workers::Data& r = Records().datas.emplace_back();
+    r.uid = "WORKER_0";
+    r.worker_Group_Type = Worker_Group_Type::Miner;
+    r.workerGroupName = "Stone Crew";
+    r.colorCode = "00AA00";
+    r.isHurt = true;
+    r.healTimer = 40;
+    game::World_Controller::onInit.Invoke();
+    ASSERT_EQ(Roster().size(), 1u);
+    auto* hurt = dynamic_cast<Worker*>(Roster()[0]->m_FirstWorkers());
+    ASSERT_NE(hurt, nullptr);
+    game::Worker_Hurt* part = hurt->m_WorkerHurt();
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->IsHurted());
+    EXPECT_EQ(part->m_Hp(), 0);
+    EXPECT_EQ(part->m_HealTimer(), 0);  // the stay resumes from the record when it begins
+    auto* tint = hurt->entity().GetComponent<game::Red_Sprite>();
+    ASSERT_NE(tint, nullptr);
+    EXPECT_EQ(hurt->spriteRenderer->color, tint->redColor);
+    EXPECT_EQ(Records().Find("WORKER_0")->healTimer, 40);
+
+    Worker* fresh = Hire(Worker_Group_Type::Woodcutter);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->m_WorkerHurt()->IsHurted());
+    EXPECT_EQ(fresh->spriteRenderer->color, game::Color_By_Code::GetColor(fresh->colorCode));
 }
 
 TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
