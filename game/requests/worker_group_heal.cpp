@@ -161,6 +161,8 @@ void Worker_Group::SeperateRestWorker(Resource_List houses) {
         g.AddQueueListHealing(worker_Group_Type, houses, !isFirst);  // one accept marker a request
         isFirst = false;
     }
+    eng::Log::Info("Worker_Group >> SeperateRestWorker >> " + entity().name() + ": " +
+                   std::to_string(workersTemporary.size()) + " workers rest");
     if (workers.empty()) ReturnIdlePosition();
     isHealingStamina = false;
     isHealing = false;
@@ -187,6 +189,8 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
         if (isFromInitialize ? !w->m_SaveData().isHurt : !w->m_IsHurt()) continue;
         if (isFromInitialize) w->m_ObjectBuff().AddMoveSpeedBuff(kLoadRushSpeed, kLoadRushSeconds);
         Worker_Group& g = SplitOff(*w, kTemporaryGroupPrefix + w->entity().name());
+        eng::Log::Info("Worker_Group >> SeperateWorker >> " + w->entity().name() + " of " + entity().name() +
+                       " is split off to heal");
         g.CheckIsReadyToOrder(false, false);
         if (!isFromInitialize) continue;
         // At load the stay is taken up again at the nearest house, or the worker waits for one.
@@ -244,6 +248,8 @@ void Worker_Group::DeleteTemporaryGroup(Temporary_Group& tg) {
         if (Action_Positions* fixed = g->king_Idle_Positions.get()) fixed->ReturnAll();
         g->king_Idle_Positions.reset();
         EraseRef(King_Groups::temporary_Groups.get(), g);
+        eng::Log::Info("Worker_Group >> DeleteTemporaryGroup >> " + g->entity().name() + " merged back into " +
+                       entity().name());
         world().Destroy(g->entity());
     }
     temporary_Groups.erase(std::find(temporary_Groups.begin(), temporary_Groups.end(), keep));
