@@ -2,6 +2,8 @@
 
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
 #include "game/world/resource_priority.h"
@@ -21,6 +23,24 @@ bool Deck_Queries::IsWorkersFullCapacity() {
 
 void Deck_Queries::UpdateWorkerCount() {
     if (King* king = King::Get()) king->UpdateWorkerCount();
+}
+
+bool Deck_Queries::IsHadAvailableHouse(bool isMarkCheck) {
+    King* king = King::Get();
+    return king && king->IsHadAvailableHouse(isMarkCheck, false, Object_Resources_Data::ObjectSize::Small);
+}
+
+bool Deck_Queries::IsHadAvailablePregnant(Worker_Group_Base& wg) {
+    King* king = King::Get();
+    return king && king->IsHadAvailablePregnant(wg);
+}
+
+void Deck_Queries::RefreshWorkerStatus(Worker_Group_Base& wg) {
+    for (const eng::Ref<Base_Object>& m : wg.workers) {
+        auto* w = dynamic_cast<Worker*>(m.get());
+        Worker_Hurt* hurt = w ? w->m_WorkerHurt() : nullptr;
+        if (hurt && w->m_SaveData().isHurt) hurt->RefreshHurtState();
+    }
 }
 
 bool Deck_Queries::IsHadAvailableCutterResource(Worker_Group_Type type) {

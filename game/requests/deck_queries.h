@@ -1,9 +1,9 @@
 #pragma once
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
-// group. The plain class answers from the King, the map's services and the group's bubble, and as
-// a village without them for what none answers yet (houses, pregnancies, beasts); tests hand the
-// deck a fake.
+// group. The plain class answers from the King, the map's services, the houses and the group's
+// bubble, and as a village without them for what none answers yet (beasts); tests hand the deck a
+// fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -23,8 +23,8 @@ public:
     virtual void UpdateWorkerCount();
 
     // --- heal and birth: a small house; isMarkCheck asks for one unmarked and empty ---
-    virtual bool IsHadAvailableHouse(bool isMarkCheck) { return false; }
-    virtual bool IsHadAvailablePregnant(Worker_Group_Base& wg) { return false; }
+    virtual bool IsHadAvailableHouse(bool isMarkCheck);
+    virtual bool IsHadAvailablePregnant(Worker_Group_Base& wg);
 
     // --- targets ---
     virtual bool IsHadAvailableCutterResource(Worker_Group_Type type);
@@ -49,8 +49,8 @@ public:
     // --- the group's request bubble ---
     virtual bool IsBubbleEnable(Worker_Group_Base& wg);
     virtual void TurnOffHover(Worker_Group_Base& wg);
-    // The workers' pregnancy bubbles and hurt looks come with the houses: nothing to refresh yet.
-    virtual void RefreshWorkerStatus(Worker_Group_Base& wg) {}
+    // The workers' looks: a hurt worker's red (the pregnancy marker stays hidden).
+    virtual void RefreshWorkerStatus(Worker_Group_Base& wg);
 };
 
 }  // namespace game

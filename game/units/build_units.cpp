@@ -1,6 +1,7 @@
 #include "game/units/build_units.h"
 
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "engine/nav/nav_agent.h"
@@ -8,6 +9,8 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
 #include "game/units/framework/action_timer.h"
+#include "game/units/healing_no_house_queue.h"
+#include "game/units/house_queue.h"
 #include "game/units/idle_position.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/king.h"
@@ -17,6 +20,7 @@
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker_tick.h"
+#include "game/world/object_resources.h"
 
 namespace game {
 namespace {
@@ -67,6 +71,15 @@ void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 kin
 
 }  // namespace
 
+void AttachHouseQueuesOfLayout(eng::World& world, const World_Layout& layout) {
+    std::set<std::string> houses;
+    for (const Layout_Site& site : layout.sites)
+        if (site.kind == Site_Kind::House) houses.insert(site.uid);
+    if (houses.empty()) return;
+    for (Object_Resources* node : world.FindAll<Object_Resources>(true))
+        if (houses.count(node->entity().name())) House_Queue::AttachTo(*node);
+}
+
 King& BuildKing(eng::World& world) {
     eng::Entity& e = world.CreateEntity("King");
     e.SetTag(Tags::King);
@@ -105,6 +118,7 @@ void BuildUnits(eng::World& world) {
     idle.AddComponent<eng::NavAgent>();
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
+    world.CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
@@ -120,6 +134,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);
+    AttachHouseQueuesOfLayout(world, layout);
     if (king) {
         king->objWorkers.clear();
         for (std::size_t i = 0; i < std::size(kFirstNewcomerStands); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
-// The units' share of the play scene: their templates, the action-timer pool, the waiting places
-// and the King; and per world object the King's place and unload places from its layout.
+// The units' share of the play scene: their templates, the action-timer pool, the waiting places,
+// the list of workers waiting for a house and the King; and per world object the King's place, his
+// unload places and the houses' healing queues from its layout.
 #include "engine/scene/world.h"
 #include "game/world/world_layout.h"
 
@@ -14,6 +15,9 @@ void BuildUnits(eng::World& world);
 King& BuildKing(eng::World& world);
 // The six class points of King_Unload_Positions under root, taken in turn from the layout's
 // unload places (the King's place when it has none).
+// Every house site of the layout gets its healing queue (with its slots, door and healer spots and
+// bed markers), built or not: the queue waits for the house.
+void AttachHouseQueuesOfLayout(eng::World& world, const World_Layout& layout);
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout);
 
 }  // namespace game

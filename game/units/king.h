@@ -192,6 +192,12 @@ public:
     bool IsHadAvailableStump();
     bool IsStillHadFarm();
     bool IsHadHouse();
+    // Some house is free as GetNearestHouse asks it.
+    bool IsHadAvailableHouse(bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize);
+    // Some worker of the group is pregnant and an unmarked house nobody is queued at stands.
+    bool IsHadAvailablePregnant(const Worker_Group_Base& wg);
+    // Some group's birth is at this house.
+    static bool IsHouseUseByPregnantGroup(const Object_Resources& house);
     bool IsHadNotBuiltWoodHouseAndLowWood();
     bool IsHadNotBuiltStoneHouseAndLowStone();
     bool IsHadFarmToBuilt();
@@ -206,8 +212,8 @@ public:
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
     Object_Resources* GetNextUpgrade(const Resources& held, eng::Vec3 position, int tier);
-    // A built house free to take workers: with isMarkCheck one nobody uses (nearest), without it
-    // the first not held. The houses' queues are not built yet, so every queue counts as empty.
+    // A built house free to take workers: with isMarkCheck an unmarked one nobody is queued at
+    // (nearest), without it one whose line is not full and holds no birth (emptiest line first).
     Object_Resources* GetNearestHouse(const Resources& held, eng::Vec3 position, bool isMarkCheck, bool isSizeCheck,
                                       Object_Resources_Data::ObjectSize objectSize);
     // A living, unmarked beast of the level that is not held.
@@ -229,6 +235,8 @@ private:
     void Register(Object_Resources* node);
     Save_Data* WorldData();
     bool MarbleGate(const Object_Resources& r) const;
+    bool IsHouseStanding(Object_Resources& r);
+    bool IsHouseFree(Object_Resources& r, bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize);
     bool IsCutterAvailable(Worker_Group_Type type, int copper);  // copper: -1 any, 0 without, 1 with
     // Nearest to the King among list by the nearest rule (strictly closer replaces; ties keep
     // the first).

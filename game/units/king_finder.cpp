@@ -10,7 +10,9 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/units/dungeon_base.h"
+#include "game/units/house_queue.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/map_copper_gatherable.h"
@@ -371,21 +373,66 @@ Object_Resources* King::GetNextUpgrade(const Resources&, eng::Vec3, int tier) {
     return house;
 }
 
+bool King::IsHouseUseByPregnantGroup(const Object_Resources& house) {
+    for (const eng::Ref<Worker_Group_Base>& g : m_worker_Groups())
+        if (g && g->m_BirthingHouse() == &house) return true;
+    return false;
+}
+
+// A built house (not a decoration) with its tier and bed parts and no tier upgrade under way.
+bool King::IsHouseStanding(Object_Resources& r) {
+    const Object_Resources_Data* d = r.m_ObjectResourcesData();
+    if (!d || d->buildingsType == BuildingsType::Decoration || !IsBuilt(r) || !UpgradeOf(r)) return false;
+    Save_Data* world = WorldData();
+    const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(r.m_UID()) : nullptr;
+    return !record || record->upgradeTimer <= 0;
+}
+
+// Free to take a birth (isMarkCheck: unmarked and nobody in its queue) or a heal or rest (its
+// line not full and no birth in it).
+bool King::IsHouseFree(Object_Resources& r, bool isMarkCheck, bool isSizeCheck,
+                       Object_Resources_Data::ObjectSize objectSize) {
+    if (!IsHouseStanding(r)) return false;
+    House_Queue* queue = House_Queue::Of(r);
+    if (isMarkCheck) {
+        if (isSizeCheck && r.m_ObjectResourcesData()->objectSize != objectSize) return false;
+        return !r.m_IsMarked() && (!queue || queue->m_UsingWorkers().empty());
+    }
+    if (!queue || !r.entity().GetComponent<House_Healing_Upgrade>()) return false;
+    return !queue->IsFull() && !IsHouseUseByPregnantGroup(r);
+}
+
+bool King::IsHadAvailableHouse(bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize) {
+    for (const eng::Ref<Object_Resources>& ref : buildings) {
+        Object_Resources* r = ref.get();
+        if (!r || !House_Queue::Of(*r) || !r->entity().GetComponent<House_Healing_Upgrade>()) continue;
+        if (IsHouseFree(*r, isMarkCheck, isSizeCheck, objectSize)) return true;
+    }
+    return false;
+}
+
+bool King::IsHadAvailablePregnant(const Worker_Group_Base& wg) {
+    const bool pregnant = std::any_of(wg.workers.begin(), wg.workers.end(), [](const eng::Ref<Base_Object>& m) {
+        const auto* w = dynamic_cast<const Worker*>(m.get());
+        return w && w->saveData.isPregnant;
+    });
+    return pregnant && IsHadAvailableHouse(true, false, Object_Resources_Data::ObjectSize::Small);
+}
+
 Object_Resources* King::GetNearestHouse(const Resources& held, eng::Vec3, bool isMarkCheck, bool isSizeCheck,
                                         Object_Resources_Data::ObjectSize objectSize) {
-    Save_Data* world = WorldData();
-    auto free = [&](Object_Resources& r) {
-        const Object_Resources_Data* d = r.m_ObjectResourcesData();
-        if (!d || d->buildingsType == BuildingsType::Decoration || !IsBuilt(r) || Held(held, &r)) return false;
-        if (!UpgradeOf(r) || !r.entity().GetComponent<House_Healing_Upgrade>()) return false;
-        const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(r.m_UID()) : nullptr;
-        if (record && record->upgradeTimer > 0) return false;
-        if (isMarkCheck && (r.m_IsMarked() || (isSizeCheck && d->objectSize != objectSize))) return false;
-        return true;
-    };
-    if (isMarkCheck) return Nearest(buildings, free);
+    if (isMarkCheck)
+        return Nearest(buildings, [&](Object_Resources& r) {
+            return !Held(held, &r) && IsHouseFree(r, true, isSizeCheck, objectSize);
+        });
+    // The emptiest line first; equal lines keep the registry order.
+    std::vector<std::pair<std::size_t, Object_Resources*>> free;
     for (const eng::Ref<Object_Resources>& ref : buildings)
-        if (ref && free(*ref)) return ref.get();
+        if (Object_Resources* r = ref.get(); r && IsHouseFree(*r, false, false, objectSize))
+            free.emplace_back(House_Queue::Of(*r)->m_UsingWorkers().size(), r);
+    std::stable_sort(free.begin(), free.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [n, r] : free)
+        if (!Held(held, r)) return r;
     return nullptr;
 }
 

@@ -12,6 +12,8 @@
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_plate.h"
 #include "game/units/framework/take_damage_animation.h"
+#include "game/units/stamina.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_tick.h"
@@ -103,7 +105,14 @@ eng::Vec3 Worker_Hurt::m_TakeDamagePosition() const {
 float Worker_Hurt::StayLength(Object_Resources& house) {
     const Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Stamina_List* list = h ? h->m_StaminaList() : nullptr;
-    return list ? list->GetHealTimer(house.m_HouseFacts()) * 60 : 0;
+    if (!list) return 0;
+    float length = list->GetHealTimer(house.m_HouseFacts()) * 60;
+    Worker_Group_Base* g = worker ? worker->m_WorkerGroup() : nullptr;
+    Stamina* stamina = g && list->isDynamicRestTimeCost ? Stamina::Of(*g) : nullptr;
+    // The saved fill is not capped: a group over its maximum rests no time, not a negative one.
+    if (const float fill = stamina ? stamina->GetStaminaLeftFillAmount() : 0; fill > 0)
+        length *= std::max(0.f, 1 - fill);
+    return length;
 }
 
 void Worker_Hurt::GoToHealing(Object_Resources* house, std::function<void()> callback) {
@@ -204,7 +213,7 @@ void Worker_Hurt::Heal() {
     if (stay_.IsRunning() || object_Resources) StopHealing();
     Worker* w = worker.get();
     Worker_Group_Base* group = w ? w->m_WorkerGroup() : nullptr;
-    const bool goesBack = group && group->isHealing;
+    const bool goesBack = w && group && group->isHealing;
     eng::Ref<Worker_Group_Base> remembered(group);
 
     if (Worker_Tick* tick = entity().GetComponent<Worker_Tick>()) tick->Show();
@@ -222,12 +231,24 @@ void Worker_Hurt::Heal() {
         d.isTire = false;
         d.healTimer = 0;
     });
+    RestGroups(group);
     isHurt = false;
     isFake = false;
     RefreshBodyColor();
     if (!goesBack || !w) return;
     onHealed.Invoke(w);
     if (Worker_Group_Base* g = remembered.get()) WalkBack(*g);
+}
+
+void Worker_Hurt::RestGroups(Worker_Group_Base* current) {
+    auto rest = [](Worker_Group_Base* g) {
+        if (!g) return;
+        g->isHealingStamina = false;
+        if (Stamina* stamina = Stamina::Of(*g)) stamina->Rest();
+    };
+    if (current && !current->isTemporaryGroup) rest(current);
+    const Worker_Temporary_Group* parked = worker ? worker->m_WorkerTemporaryGroup() : nullptr;
+    if (Worker_Group_Base* main = parked ? parked->mainWorkerGroup.get() : nullptr; main && main != current) rest(main);
 }
 
 void Worker_Hurt::WalkBack(Worker_Group_Base& group) {

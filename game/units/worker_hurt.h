@@ -105,6 +105,8 @@ private:
     void SetFigureShown(bool shown);
     void HideLabel();
     void EndStayAtHouse();
+    // Refills the stamina of the group it healed in (unless a temporary one) and of its main group.
+    void RestGroups(Worker_Group_Base* current);
     void WalkBack(Worker_Group_Base& group);
 
     eng::RoutineHandle stay_;

@@ -1,7 +1,9 @@
 // Resting between jobs: a worker whose group waits on a temporary place away from the King lies
-// down there once nothing of the job is left; near the King, or in the queue, it stays up.
-// Houses (which may also keep a worker up or put it to sleep) come with their own part.
+// down there once nothing of the job is left; near the King, or in the queue, it stays up. A
+// worker waiting for a house sleeps; one a house's line holds stays up.
 #include "game/units/framework/object_animation.h"
+#include "game/units/healing_no_house_queue.h"
+#include "game/units/house_queue_registry.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
@@ -10,8 +12,9 @@
 namespace game {
 
 bool Worker::m_IsSleepable() {
-    // Still to come with the houses: a worker waiting for a house may sleep, one a house queue
-    // holds or the builder of a house upgrade may not.
+    // Still to come with the bed upgrades: the builder of one may not sleep.
+    if (Healing_No_House_Queue::IsWaiting(this)) return true;
+    if (House_Queue_Registry::IsAlreadyAssignToHouseQueue(this)) return false;
     const Worker_Group_Base* g = m_WorkerGroup();
     if (!g || g->isHealing || g->isHealingStamina) return false;
     if (const Worker_Hurt* hurt = m_WorkerHurt(); hurt && hurt->isHurt && hurt->healTimer > 0) return false;

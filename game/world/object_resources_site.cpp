@@ -8,6 +8,7 @@
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
+#include "game/world/neighbour_builders.h"
 #include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_enable_after_cleaned_up.h"
@@ -74,6 +75,10 @@ House_Facts Object_Resources::m_HouseFacts() const {
     House_Facts f;
     if (object_Resources_Data) f.objectSize = object_Resources_Data->objectSize;
     f.tier = std::max(0, UpgradeTier());
+    if (auto* beds = entity().GetComponent<House_Healing_Upgrade>()) {
+        f.hasHealingUpgrade = true;
+        f.healingUpgradeCount = beds->GetUpgradeCount();
+    }
     return f;
 }
 

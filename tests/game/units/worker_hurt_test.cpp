@@ -10,6 +10,8 @@
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/king_idle_positions.h"
+#include "game/units/stamina.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker_tick.h"
 #include "game/world/map_feedback.h"
@@ -64,6 +66,7 @@ protected:
     }
     Recording_Group& NewGroup() {
         auto& g = world().CreateEntity("Group").AddComponent<Recording_Group>();
+        g.worker_Group_Type = Worker_Group_Type::Woodcutter;
         g.m_KingIdlePositions(place);
         return g;
     }
@@ -218,6 +221,42 @@ TEST_F(WorkerHurtTest, AStayResumedAfterAReloadLastsWhatWasSaved) {
     const double began = Now();  // the countdown runs inside
     ASSERT_TRUE(Until([&] { return !Hurt(w).IsHurted(); }, 40));
     EXPECT_NEAR(Now() - began, 30, 0.3);
+}
+
+TEST_F(WorkerHurtTest, ADynamicRestIsShortenedByTheStaminaLeftAndAHealFillsTheGroupItBelongsTo) {
+    Stamina_List& list = design->game_Database->stamina_List;
+    list.isDynamicRestTimeCost = true;
+    list.boxDatas.woodcutter = 4;
+    Recording_Group& g = NewGroup();
+    g.entity().AddComponent<Stamina>().workerGroup = &g;
+    Stamina_Inventory::Data& entry = data().stamina_Inventory.AddData(g.entity().name(), 1);  // a quarter
+    Worker& w = Hired(g, "WORKER_10");
+    Hurt(w).GoToHealing(house, [] {});
+    EXPECT_FLOAT_EQ(Hurt(w).maxTimer, 90);
+    entry.stamina = 9;  // over the maximum, as a new day leaves it until capped
+    Hurt(w).GoToHealing(house, [] {});
+    EXPECT_EQ(Hurt(w).maxTimer, 0);
+
+    // Healed in its own group or parked in a temporary one, it is its own group that is refilled.
+    auto& temp = world().CreateEntity("Temporary Group").AddComponent<Recording_Group>();
+    temp.isTemporaryGroup = true;
+    temp.king_Idle_Positions = place;
+    for (bool parked : {false, true}) {
+        SCOPED_TRACE(parked ? "parked" : "own group");
+        entry.stamina = 0;
+        g.isHealingStamina = true;
+        Hurt(w).TakeDamage(nullptr, Hurt(w).maxHp);
+        if (parked) {
+            auto record = std::make_shared<Temporary_Group>();
+            record->worker_Group = &temp;
+            w.m_WorkerTemporaryGroup()->SetUsingState(true, record);
+            w.m_WorkerTemporaryGroup()->mainWorkerGroup = &g;
+            ASSERT_EQ(w.m_WorkerGroup(), &temp);
+        }
+        Hurt(w).Heal();
+        EXPECT_EQ(entry.stamina, 4);
+        EXPECT_FALSE(g.isHealingStamina);
+    }
 }
 
 TEST_F(WorkerHurtTest, AHealBringsAWorkerOfAHealingGroupBackOnceAndAnotherStaysWhereItIs) {
