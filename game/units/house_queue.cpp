@@ -48,7 +48,11 @@ void House_Queue::OnCreate() {
         Listen(upgrade->onUpgradeNonStatic, [this] { UpdateBar(); });
     if (auto* built = entity().GetComponent<Building_Built>()) {
         Listen(built->onHouseStep, [this] { InitializeHouseQueue(); });
-        Listen(built->onHouseBuilt, [this] { House_Queue_Registry::NewHouseBuilt(objRes.get()); });
+        Listen(built->onHouseBuilt, [this] {
+            House_Queue_Registry::NewHouseBuilt(objRes.get());
+            // Workers who found no house at all try the new one too.
+            SendQueueChangeStaticEvent();
+        });
     }
 }
 
@@ -173,7 +177,10 @@ Worker* House_Queue::NextToWalkIn() const {
 
 void House_Queue::DropStaleHead() {
     // A worker gone, or healed elsewhere without telling the houses, would hold the line for
-    // good: it leaves the line before the next one is taken.
+    // good: it leaves the line before the next one is taken. A gone worker leaves both lists.
+    auto gone = [](const eng::Ref<Worker>& r) { return !r; };
+    std::erase_if(workersInHouse, gone);
+    std::erase_if(usingWorkers, gone);
     while (workersInHouse.size() < usingWorkers.size()) {
         Worker* w = usingWorkers[workersInHouse.size()].get();
         if (w && IsHurtOrTired(*w)) return;

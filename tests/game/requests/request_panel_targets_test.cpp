@@ -18,6 +18,7 @@
 #include "game/requests/build_requests.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
+#include "game/units/house_queue.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
@@ -241,6 +242,7 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
         h.damage = h.maxHp;  // built
         h.entity().AddComponent<Building_Upgrade>();
         h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        House_Queue::AttachTo(h);
         auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
         data->buildingsType = Object_Resources_Data::BuildingsType::Building;
         keep.push_back(data);

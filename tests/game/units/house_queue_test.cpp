@@ -187,6 +187,7 @@ TEST_F(HouseQueue, ThirdWorkerOfATwoBedHouseGetsAWaitEstimate) {
 TEST_F(HouseQueue, AWorkerJoiningARunningRoundLeavesWithTheFirst) {
     Stamina().restTimeSmallHouseLv1 = 1;  // a round of 60 s, time for the second to walk in
     Build(0);
+    events.clear();
     std::vector<Worker*> first = Workers(1);
     Queue(0).Add(first);
     ASSERT_TRUE(Until([&] { return Queue(0).isUsing; }, 30));
@@ -391,6 +392,17 @@ TEST_F(HouseQueue, WaitingWorkersMoveIntoAHouseWhoseLineMoves) {
     EXPECT_EQ(waiting->m_WorkersWaitForHouse().size(), 2u);
     EXPECT_FALSE(waiting->IsWorkerWaiting(w[0]));
     EXPECT_FALSE(w[0]->m_IsSleepable());  // a house's line holds it
+}
+
+// Workers who found no house at all are taken in by the first house built.
+TEST_F(HouseQueue, TheFirstHouseBuiltTakesTheWaitingWorkersIn) {
+    auto* waiting = game::Healing_No_House_Queue::Get();
+    std::vector<Worker*> w = Workers(2);
+    for (Worker* x : w) waiting->AddWaiting(x);
+    Build(0);
+    EXPECT_EQ(Queue(0).m_UsingWorkers().size(), 2u);
+    EXPECT_TRUE(waiting->m_WorkersWaitForHouse().empty());
+    ASSERT_TRUE(Until([&] { return Queue(0).isUsing; }, 30));
 }
 
 }  // namespace
