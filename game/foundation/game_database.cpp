@@ -75,6 +75,10 @@ const Beast_Prefab* Game_Database::GetBeastPrefabByUID(const std::string& uid) c
     return nullptr;
 }
 
+const Beast_Data* Game_Database::GetBeastData(const std::string& uid) const {
+    return ByUid(beast_Data, uid, "GetBeastData");
+}
+
 int Game_Database::GetBeastDropCountByLv(int lv) const {
     for (const Beast_Data& b : beast_Data)
         if (b.isWandering && !b.isWorker && b.level == lv) return b.maxDrop;

@@ -89,6 +89,7 @@ public:
     const IAP_Other_Data* GetIAPOtherData(const std::string& uid) const;
     const Artifact_Data* GetArtifactData(const std::string& uid) const;
     const Beast_Prefab* GetBeastPrefabByUID(const std::string& uid) const;
+    const Beast_Data* GetBeastData(const std::string& uid) const;
     int GetBeastDropCountByLv(int lv) const;
     const Worker_Data* GetWorkerByType(Worker_Group_Type type) const;
     const Base_Scriptable_Object* GetTargetResourcesDataByWorkerGroupType(Worker_Group_Type type, bool isTarget,

@@ -16,6 +16,7 @@ Cutscene::NoArg Cutscene::onEndCutscene;
 eng::Static<bool> Museum::isUsing{false};
 eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;
 eng::StaticEvent<const std::string&> Dailyman_Controller::onUnlock;
+eng::Static<bool> Dailyman_Controller::isStaminaReadyToUnlocked{false};
 eng::Static<bool> Portal_Panel::isWarping{false};
 eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};
 

@@ -43,6 +43,8 @@ struct Museum {
 struct Dailyman_Controller {
     static eng::StaticEvent<const std::string&> onReadyToUnlock;
     static eng::StaticEvent<const std::string&> onUnlock;  // a feature was unlocked (its name)
+    // The restored buildings asked once in this play scene whether stamina may be readied.
+    static eng::Static<bool> isStaminaReadyToUnlocked;
     // Appends unlockFeature to the save's ready list unless it has no used row, is already
     // ready, or waits for the previous day's feature (Portal, museum, explorer and stamina days
     // do not wait).

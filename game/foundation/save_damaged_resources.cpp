@@ -34,12 +34,11 @@ void Save_Damaged_Resources::StoreDamagedNode(const std::string& uid, float dama
     d->currentDropped = std::max(d->currentDropped, currentDropped);
 }
 
-void Save_Damaged_Resources::StoreDamagedBeast(const std::string& uid, float hp) {
-    Data* d = Existing(dictDamagedRes, uid, {.damage = hp});
+void Save_Damaged_Resources::StoreDamagedBeast(const std::string& uid, float damage, bool isDead) {
+    Data* d = Existing(dictDamagedRes, uid, {.damage = damage, .isDead = isDead});
     if (!d) return;
-    d->damage = std::max(d->damage, hp);
-    d->damageCleaning = 0;
-    d->currentDropped = 0;
+    d->damage = std::max(d->damage, damage);
+    d->isDead = d->isDead || isDead;
 }
 
 void Save_Damaged_Resources::StoreDamagedUpgrade(const std::string& uid, int tier) {

@@ -10,7 +10,7 @@ namespace game {
 class Save_Damaged_Resources {
 public:
     struct Data {
-        float damage = 0;          // for a beast: its stored hit points value
+        float damage = 0;          // for a beast: the hit points it has lost
         float damageCleaning = 0;  // cleaning progress of a felled node
         int currentDropped = 0;
         int tier = 0;              // upgrade tier of a building
@@ -39,7 +39,8 @@ public:
     // The node's and the beast's overloads come with those classes; they store through these.
     void StoreDamagedResources(const std::string& uid, float damage, float damageCleaning, bool isForceUpdate = false);
     void StoreDamagedNode(const std::string& uid, float damage, float damageCleaning, int currentDropped);
-    void StoreDamagedBeast(const std::string& uid, float hp);
+    // A boss's loss only grows; once killed it stays killed.
+    void StoreDamagedBeast(const std::string& uid, float damage, bool isDead);
     void StoreDamagedUpgrade(const std::string& uid, int tier);
     Data* GetData(const std::string& uid) { return dictDamagedRes.Find(uid); }
     void MarkAsDead(const std::string& uid);

@@ -52,6 +52,9 @@ struct Resources_Drop_Inventory {
     // The first free record of that node, or null; all its free records in list order.
     Data* GetDropData(const Object_Resources* node);
     std::vector<Data*> GetDropDatas(const Object_Resources* node);
+    // The same for the loot of the beast with that key.
+    Data* GetDropDataOfBeast(const std::string& beastUID);
+    std::vector<Data*> GetDropDatasOfBeast(const std::string& beastUID);
 };
 
 struct Fog_Of_War_Inventory {

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class Not_Enough_Cost_Hint;
+
 class Base_Panel : public eng::Component, public Holder_Access {
 public:
     using NoArg = eng::StaticEvent<>;
@@ -39,6 +41,9 @@ public:
     std::vector<eng::Ref<eng::Entity>> objsPanel;
     std::vector<eng::Ref<eng::Entity>> objsPanelToHide;
     eng::Ref<eng::Animator> animator;
+    eng::Ref<Not_Enough_Cost_Hint> not_Enough_Cost_Hint;  // the panel's hint line, when it has one
+
+    Not_Enough_Cost_Hint* m_NotEnoughCostHint() const { return not_Enough_Cost_Hint.get(); }
 
     static NoArg onHidePanel;
     static NoArg onShowPanel;

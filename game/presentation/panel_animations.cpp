@@ -84,4 +84,16 @@ eng::ControllerPtr Banner(const std::string& windowPath) {
     return Finish(b);
 }
 
+eng::ControllerPtr StaminaDot(const std::string& fillPath) {
+    auto full = ScaleClip("stamina_dot_full", {{0, S(1)}, {kHideLength, S(1)}});
+    auto deplete = ScaleClip("stamina_dot_deplete", {{0, S(1)}, {0.15f, S(1.3f)}, {kShowLength + 0.15f, S(0)}});
+    full->tracks.front().path = fillPath;
+    deplete->tracks.front().path = fillPath;
+    eng::ControllerBuilder b("stamina_dot");
+    b.Int("key").State("Full", full).State("Deplete", deplete).DefaultState("Full");
+    b.FromAnyState("Full").When("key", ConditionMode::Equals, 0);
+    b.FromAnyState("Deplete").When("key", ConditionMode::Equals, 1);
+    return Finish(b);
+}
+
 }  // namespace game::panel_animations

@@ -1,7 +1,8 @@
 #pragma once
 // The animator controllers of the interface, built in code. Every one is driven by the integer
 // "key": panels 0 show, 1 hide (2 too: the request panel's accept), -1 with "Show Reverse";
-// menu bars 1 shown, 0 hidden, -1 the state after the intro; banners 0 show, 1 close.
+// menu bars 1 shown, 0 hidden, -1 the state after the intro; banners 0 show, 1 close; stamina
+// boxes 0 full, 1 emptying.
 #include <string>
 
 #include "engine/anim/animator_controller.h"
@@ -21,6 +22,8 @@ eng::ControllerPtr Panel();
 eng::ControllerPtr MenuBar(eng::Vec3 hiddenOffset);
 // Pops the banner in and shrinks it away; its window (a child path) shows only while it is up.
 eng::ControllerPtr Banner(const std::string& windowPath = "Window");
+// A stamina box: 0 full, 1 its fill (a child path) swells and empties.
+eng::ControllerPtr StaminaDot(const std::string& fillPath = "Fill");
 
 }  // namespace panel_animations
 

@@ -16,6 +16,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/units/stamina.h"
 
 namespace game {
 
@@ -62,6 +63,12 @@ void Request_Panel::SetUp() {
     Bind(btnNewWorkerYesFree, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
     Bind(btnLeftWorker, *this, &Request_Panel::OnSelectWorker1BtnTap, *this);
     Bind(btnRightWorker, *this, &Request_Panel::OnSelectWorker2BtnTap, *this);
+    for (const eng::Ref<eng::Button>* notEnough : {&btnActionYesNotEnough, &btnNewWorkerYesNotEnough, &btnBirthYesNotEnough,
+                                                   &btnExplorerYesNotEnough, &btnHealingYesNotEnough})
+        Bind(*notEnough, *this, &Request_Panel::OnNotEnoughBtnTap, *this);
+    Bind(btnSwitchToHealButton, *this, &Request_Panel::OnSwitchToHealBtnTap, *this);
+    Bind(btnOutOfStamina, *this, &Request_Panel::OnOutOfStaminaButtonTap, *this);
+    ListenToPointing();
 
     Listen(Worker_Group_Hover::onTapToOrder,
            [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t,
@@ -151,6 +158,7 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
     hint = blockingHint;
     isMarble = marble;
     isMuseum = isDungeon = isPortal = false;
+    const int opening = ++openings_;
     // An automatic decision runs inside this call, before the bubble's tap event reaches us: its
     // accept or decline must already name this request, not the one before.
     lastRequest_workerType = NameOf(group ? group->worker_Group_Type : Worker_Group_Type::Null);
@@ -163,8 +171,8 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
         ParseBirthData();
     } else {
         ParseData();
-        // The stamina step turned the request into a rest request, which opens anew.
-        if (group && group->isHealingStamina) return;
+        // The stamina step turned the request into a rest request, which opened anew.
+        if (opening != openings_) return;
     }
     if (beasts.empty() && holdingResources.empty() && hint.empty()) {
         // Nothing to work on: the group asks again.
@@ -175,8 +183,8 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
         return;
     }
     if (!hint.empty() && hint != kForceNotEnough) {
-        // Blocked: the panel stays closed and the group is let go to ask again.
-        ReleaseGroup();
+        // Blocked: the panel stays closed; the player is told why and the group asks again.
+        OnNotEnoughBtnTap();
         return;
     }
     const bool unseen = IsAutomatic() || step.isPanelSkip;
@@ -222,6 +230,9 @@ void Request_Panel::DecideUnseen() {
 void Request_Panel::ParseData() {
     OnCopyWorkersFromGroup();
     OnSetWorkerGroupIcon();
+    const int opening = openings_;
+    ParseStamina(false);
+    if (opening != openings_) return;  // now the rest request, parsed by its own opening
     OnSetTargetResource();
     OnSetTargetIcon();
     OnSetReward();
@@ -239,13 +250,13 @@ void Request_Panel::ParseHealingData() {
     SetActive(objHealingGroup, !resting);
     SetActive(objRestingGroup, resting);
     if (resting) {
-        Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-        const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
-        const Worker_Data* data = db ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
-        const std::string line = "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) +
-                                 "</color> " + (data ? data->title : std::string());
+        const std::string line = WorkerCountLine();
         for (const eng::Ref<eng::Text>& t : txtRestingWorkerCount)
             if (t) t->text = line;
+        Stamina* stamina = Stamina::Of(*worker_Group);
+        const float left = std::max(stamina ? stamina->GetStaminaLeftFillAmount() : 1.0f, kMinStaminaFill);
+        for (const eng::Ref<eng::Image>& image : imgCurrentStaminaFillAmount)
+            if (image) image->SetFillAmount(std::min(left, 1.0f));
         const Worker_Group_Type type = worker_Group->worker_Group_Type;
         SetActive(objRestingHeaderMiner, type == Worker_Group_Type::Miner);
         SetActive(objRestingHeaderWoodcutter, type == Worker_Group_Type::Woodcutter);
@@ -260,6 +271,15 @@ void Request_Panel::ParseHealingData() {
     CheckCost();
     SetTextRequestReward(false);
     OnSetFinishIn();
+}
+
+std::string Request_Panel::WorkerCountLine() {
+    if (!worker_Group) return {};
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    const Worker_Data* data = db ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
+    return "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) + "</color> " +
+           (data ? data->title : std::string());
 }
 
 void Request_Panel::ParseBirthData() {

@@ -167,6 +167,13 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     Images imgActionClass;
     eng::Ref<eng::Entity> tube2Step, tube3Step;
 
+    // --- the stamina row (request_panel_stamina.cpp) ---
+    eng::Ref<eng::Entity> objSwitchToRestTutorial;
+    std::vector<Sprite> imgsHeaderGrass;  // [0] for most tiers, [1] for a tier that offers rest
+    // One header picture per stamina tier, by class.
+    Images imgsHeaderWoodcutterTire, imgsHeaderMinerTire, imgsHeaderHarvesterTire, imgsHeaderBuilderTire,
+        imgsHeaderFarmerTire, imgsHeaderHunterTire;
+
     // --- the heal and rest sub-panel ---
     eng::Ref<eng::Entity> objHealingGroup, objRestingGroup;
     Texts txtRestingWorkerCount;
@@ -269,6 +276,30 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void SetActiveAllRewardedRequest(bool isActive);
     void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
 
+    // --- the stamina row (request_panel_stamina.cpp) ---
+    // The group's boxes, tier hint, headers and dots; isFromSimulateStaminaDecease: the row as
+    // it will be after an accepted request (display only).
+    void ParseStamina(bool isFromSimulateStaminaDecease);
+
+    // --- blocking hints, not-enough taps and the switch to rest (request_panel_not_enough.cpp) ---
+    static constexpr const char* kNeedMoreFarm = "Need more farm!";
+    static constexpr const char* kTooTired = "Too tired!";
+    static constexpr float kInPanelHintSeconds = 2;
+    static constexpr float kSwitchToRestSeconds = 0.4f;  // engine time, after the hide began
+    static constexpr float kHintLerpSeconds = 1;
+    static constexpr float kFocusRange = 2;  // a focus without a clean detector
+    static constexpr int kFarmTierNoFarm = 99;
+    // Points the player at a place: the camera stops following, and while the camera follows
+    // workers on request or a tutorial runs, a ring of that range and the camera glide there.
+    void OnHintBuilder(eng::Vec3 center, float range);
+    // Why a request cannot be done: in an open panel the hint line; otherwise a toast and a ring
+    // at what needs attention, and the group is let go to ask again.
+    void OnNotEnoughBtnTap();
+    void OnOutOfStaminaButtonTap();
+    void OnSwitchToHealBtnTap();
+    void OnSwitchToHealBtnTapInstant();
+    void OnSwitchToHealBtnTapWaited();
+
     // Automatic ordering is on and the request came from an automatic tap: decided unseen.
     bool IsAutomatic();
 
@@ -306,6 +337,18 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void OnSelectWorker(int index);
     // A build of a site: its record, its build-order step and its construction timer.
     void StartConstruction(Object_Resources& target);
+    // "<color=#CB7417>N</color> Class" of the group.
+    std::string WorkerCountLine();
+    void ShowTiredHeader(Worker_Group_Type type, int tier);
+    // Counts the openings, so a parse that opened the rest request in its middle stops.
+    int openings_ = 0;
+    // The not-enough path's parts (request_panel_not_enough.cpp).
+    void ListenToPointing();
+    void ShowMissingCost();
+    eng::Entity* NotEnoughFocus();
+    void PointAtFocus(eng::Entity& focus);
+    void ReleaseAfterNotEnough();
+    eng::CallHandle switchToRest_;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/request_panel_stamina_dot.h"
 #include "game/requests/worker_group.h"
 #include "game/units/idle_position.h"
 #include "game/units/worker.h"
@@ -186,7 +187,12 @@ void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd() {
         Cut_In_Action_Yes_onActionYesCutInEnd2();
         return;
     }
-    // The panel stays up while the group's stamina dot empties, then finishes.
+    // The panel stays up while the group's stamina dot empties and the row shows the spend, then
+    // finishes.
+    const GameSettingData* settings = Settings();
+    if (!(settings && settings->isAutomaticOrder))
+        if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Get()) dots->DeplateStaminaDot();
+    CallLater(0, [this] { ParseStamina(true); });
     CallLater(kStaminaWaitSeconds, [this] { Cut_In_Action_Yes_onActionYesCutInEnd2(); });
 }
 

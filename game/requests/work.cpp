@@ -2,7 +2,7 @@
 
 #include "game/foundation/save.h"
 #include "game/requests/worker_group_work_holder.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/state_change_particle_pooling.h"
 
@@ -12,7 +12,7 @@ std::string Work::WorkData::GetWorkUID() const {
     if (!object_Resources.empty()) {
         if (Object_Resources* first = object_Resources.front().get()) return first->m_UID();
     } else if (!beast.empty()) {
-        if (const Beast* first = beast.front().get()) return first->m_UID;
+        if (Beast* first = beast.front().get()) return first->m_UID();
     }
     return {};
 }
@@ -74,7 +74,7 @@ void AddWork(Save_Work_Lists& lists, const Work::WorkData& work, const Worker_Gr
     }
     // Beasts carry no drop or hit points yet: their rows hold the key alone.
     for (const eng::Ref<Beast>& b : holder.beasts)
-        if (b) record.resourceDatas.push_back({b->m_UID, 0, false, false, 0, 0});
+        if (b) record.resourceDatas.push_back({b->m_UID(), 0, false, false, 0, 0});
     lists.AddWorkRecord(std::move(record));
 }
 

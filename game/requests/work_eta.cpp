@@ -8,7 +8,7 @@
 #include "game/units/framework/object_movement.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/worker.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 
 namespace game {

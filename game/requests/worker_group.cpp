@@ -11,7 +11,7 @@
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 
 namespace game {
@@ -110,6 +110,10 @@ bool Worker_Group::IsAllWorkerWanderAroundMap() const {
 int Worker_Group::m_ResourcesToFinished() {
     if (!IsCurrentWorkNotFinished()) resourcesToFinished = WorkerCount();
     return resourcesToFinished;
+}
+
+void Worker_Group::TurnOffHover() {
+    if (Worker_Group_Hover* hover = worker_Group_Hover.get()) hover->TurnOffHover();
 }
 
 bool Worker_Group::m_IsJobDone() const { return !work || work->workData.isJobDone; }

@@ -71,6 +71,7 @@ public:
     Worker_Group_Work_Holder* m_WorkerGroupWorkHolder() const { return worker_Group_Work_Holder.get(); }
     Worker_Group_Request_Accept_Hover* m_WorkerGroupRequestAcceptHover() const { return accept_Hover.get(); }
     Worker_Group_Hover* m_worker_Group_Hover() const { return worker_Group_Hover.get(); }
+    void TurnOffHover() override;
 
     // --- actions on every member ---
     void WakeUpAllWorker();

@@ -1,5 +1,7 @@
 #include "game/requests/worker_group_hover.h"
 
+#include "game/requests/request_panel.h"
+
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_progress.h"
 #include "game/presentation/not_enough_cost.h"
@@ -201,7 +203,10 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
     if (place && place->m_IsTemporary()) return;
     const bool red = IsRed();
     if (isAutoTap && !IsBubbleEnable()) return;
-    // The panel's camera hint for a player's tap comes with the panel's view.
+    if (!isAutoTap && !red)
+        if (Base_Object* first = group->m_FirstWorkers())
+            if (Request_Panel* panel = Request_Panel::Get())
+                panel->OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, 1}, 0);
     if (red && group->m_WorkerGroupType() == Worker_Group_Type::Builder) {
         Need_More_Land* land = Need_More_Land::Get();
         if (!land || land->IsBuilderNotHadInList(group->m_FirstWorkers())) {

@@ -12,7 +12,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/building_upgrade.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_group.h"
 
@@ -170,7 +170,7 @@ void Worker_Group::AssignEqualBeast(Beast_List& beasts, const std::vector<Worker
     for (const eng::Ref<Beast>& ref : beasts) {
         Beast* b = ref.get();
         if (idle.empty()) break;
-        if (!b || b->m_IsDead) continue;
+        if (!b || b->m_IsDead()) continue;
         for (std::size_t n = 0; !idle.empty() && (!many || n < perBeast); ++n) {
             OrderOnto(*idle.back(), *b);
             idle.pop_back();
@@ -210,7 +210,7 @@ Beast* Worker_Group::GetNearestBeast(const Beast_List& list, eng::Vec3 pos) cons
     float bestDistance = 0;
     for (const eng::Ref<Beast>& ref : list) {
         Beast* b = ref.get();
-        if (!b || b->m_IsDead) continue;
+        if (!b || b->m_IsDead()) continue;
         const float d = eng::Vec3::Distance(pos, b->transform().position());
         if (!best || d < bestDistance) best = b, bestDistance = d;
     }

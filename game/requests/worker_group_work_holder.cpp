@@ -1,7 +1,7 @@
 #include "game/requests/worker_group_work_holder.h"
 
 #include "game/world/building_upgrade.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
@@ -66,7 +66,7 @@ int Worker_Group_Work_Holder::GetObjectResourcesUnfinishedCount() const {
 int Worker_Group_Work_Holder::GetBeastsUnfinishedCount() const {
     int n = 0;
     for (const eng::Ref<Beast>& b : beasts)
-        if (b && !b->m_IsDead) ++n;
+        if (b && !b->m_IsDead()) ++n;
     return n;
 }
 

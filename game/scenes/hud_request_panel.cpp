@@ -2,6 +2,7 @@
 // that takes every tap behind the panel, a window, and five sub-panels. The action sub-panel
 // shows the class, the request sentence, what is worked and what it yields, the estimated time,
 // the cost, and Decline beside the accept button in its three forms (enough, not enough, free).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/presentation/base_button.h"
+#include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/panel_animations.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/request_panel_stamina_dot.h"
 #include "game/scenes/hud_templates.h"
 #include "game/scenes/hud_widgets.h"
 
@@ -55,6 +58,16 @@ eng::Button& TextButton(eng::Entity& parent, const std::string& name, const char
     auto& button = b.AddComponent<eng::Button>();
     b.AddComponent<Base_Button>().btn = &button;
     AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
+    return button;
+}
+
+// A button hung from the top of its parent, of its own size.
+eng::Button& TopButton(eng::Entity& parent, const std::string& name, const char* sprite, const std::string& label,
+                       eng::Vec2 at, eng::Vec2 size) {
+    eng::Button& button = TextButton(parent, name, sprite, label, at);
+    eng::UIRect* rect = button.entity().GetComponent<eng::UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1};
+    rect->sizeDelta = size;
     return button;
 }
 
@@ -104,6 +117,62 @@ void CostRow(Request_Panel& p, eng::Entity& panel, float y) {
                                      56, eng::Alignment::MiddleLeft, kInk));
 }
 
+// The stamina row beside the class picture: the group's count, one dot per box of the largest
+// maximum, the tier's hint (or the locked cover), the offer to rest and the out-of-stamina note,
+// and a tiredness mark over the picture for each class and tier.
+void BuildStaminaRow(Request_Panel& p, eng::Entity& panel, const Stamina_List* list) {
+    const int slots = list ? std::max({list->boxDatas.woodcutter, list->boxDatas.harvester, list->boxDatas.miner,
+                                       list->boxDatas.builder, list->boxDatas.farmer, list->boxDatas.hunter,
+                                       list->maxStamina(Worker_Group_Type::Null)})
+                           : 0;
+    const std::size_t tiers = list ? list->datas.size() : 0;
+    eng::Entity& hint = Element(panel, "Stamina Hint", {0.5f, 1}, {290, -30}, {320, 200}).entity();
+    p.objStaminaHint = &hint;
+    p.txtWorkerCountInStaminaHeader.emplace_back(
+        &Line(hint, "Workers", {0, 0}, {320, 60}, 44, eng::Alignment::MiddleCenter));
+    eng::Entity& row = Element(hint, "Dots", {0.5f, 1}, {0, -70}, {320, 44}).entity();
+    auto& dots = row.AddComponent<Request_Panel_Stamina_Dot>();
+    dots.staminaDotGreen.color = {0.36f, 0.72f, 0.30f, 1};
+    dots.staminaDotYellow.color = {0.95f, 0.78f, 0.20f, 1};
+    dots.staminaDotRed.color = {0.85f, 0.28f, 0.22f, 1};
+    const float step = slots > 0 ? std::min(52.0f, 320.0f / static_cast<float>(slots)) : 0;
+    for (int i = 0; i < slots; ++i) {
+        eng::Entity& dot = Element(row, "Dot", {0, 0.5f}, {static_cast<float>(i) * step, 0}, {step - 8, step - 8}).entity();
+        AddImage(dot, "", kInk);
+        eng::UIRect& fill = Fill(dot, "Fill");
+        fill.sizeDelta = {-8, -8};
+        dots.objDots.emplace_back(&dot);
+        dots.imgDotsFill.emplace_back(&AddImage(fill.entity(), ""));
+        dots.staminaDots.emplace_back(&dot.AddComponent<eng::Animator>(panel_animations::StaminaDot()));
+    }
+    p.txtStaminaHint.emplace_back(&Line(hint, "Hint", {0, -130}, {320, 60}, 40, eng::Alignment::MiddleCenter));
+    eng::Text& locked = Line(panel, "Stamina Locked", {290, -60}, {320, 120}, 40, eng::Alignment::MiddleCenter, true);
+    locked.text = "Stamina unlocks later";
+    locked.color = {0.55f, 0.5f, 0.45f, 1};
+    p.objStaminaLocked = &locked.entity();
+    eng::Button& rest = TopButton(panel, "Switch To Heal", "button_blue", "Rest", {-300, -150}, {220, 80});
+    p.btnSwitchToHealButton = &rest;
+    p.objSwitchToHealButton = &rest.entity();
+    eng::Text& tutorial = Line(rest.entity(), "Rest Tutorial", {0, 60}, {260, 50}, 36);
+    tutorial.text = "Tap to rest!";
+    tutorial.color = {0.85f, 0.2f, 0.1f, 1};
+    p.objSwitchToRestTutorial = &tutorial.entity();
+    eng::Button& tired = TopButton(panel, "Out Of Stamina", "button_grey", "Too tired", {290, -215}, {260, 60});
+    p.btnOutOfStamina = &tired;
+    p.objOutOfStamina = &tired.entity();
+    for (eng::Entity* e : {&rest.entity(), &tired.entity(), &tutorial.entity()}) e->SetActive(false);
+    // A tiredness mark over the class picture, darker with each tier.
+    for (Request_Panel::Images* marks : {&p.imgsHeaderWoodcutterTire, &p.imgsHeaderMinerTire, &p.imgsHeaderHarvesterTire,
+                                         &p.imgsHeaderBuilderTire, &p.imgsHeaderFarmerTire, &p.imgsHeaderHunterTire})
+        for (std::size_t t = 0; t < tiers; ++t) {
+            const float shade = tiers > 1 ? static_cast<float>(t) / static_cast<float>(tiers - 1) : 0;
+            eng::Image& mark = Icon(panel, "Tired Mark", "icon_stamina", {90, -50}, 70);
+            mark.color = {1, 1 - 0.6f * shade, 1 - 0.7f * shade, t == 0 ? 0.0f : 1.0f};
+            mark.entity().SetActive(false);
+            marks->emplace_back(&mark);
+        }
+}
+
 void BuildAction(Request_Panel& p, eng::Entity& window, const Game_Database* db) {
     eng::Entity& panel = SubPanel(window, "Action");
     p.objActionPanel = &panel;
@@ -117,6 +186,7 @@ void BuildAction(Request_Panel& p, eng::Entity& window, const Game_Database* db)
         p.objsClassIllustration.emplace_back(&picture.entity());
     }
     p.imgActionClass.emplace_back(&Icon(panel, "Class", "", {-370, -20}, 90));
+    BuildStaminaRow(p, panel, db ? &db->stamina_List : nullptr);
     p.txtsRequestReward.emplace_back(
         &Line(panel, "Sentence", {0, -280}, {800, 170}, 48, eng::Alignment::MiddleCenter, true));
     // What is worked, an arrow, what it yields.
@@ -264,8 +334,18 @@ void BuildRequestPanel(eng::Entity& panels) {
     AddImage(header, "panel_header");
     AddText(Fill(header, "Title").entity(), "Request", 60, eng::Alignment::MiddleCenter);
     auto& animator = root.AddComponent<eng::Animator>(panel_animations::Panel());
+    // The hint line inside the panel ("Need 5 Stone", "Too tired!"), over the decision row.
+    eng::Entity& hintHolder = Element(window, "Hint Line", {0.5f, 0}, {0, 215}, {820, 64}).entity();
+    eng::Entity& hintLine = Fill(hintHolder, "Line").entity();
+    AddImage(hintLine, "", {0.08f, 0.10f, 0.14f, 0.85f});
+    eng::Text& hintText = AddText(Fill(hintLine, "Text").entity(), "", 44, eng::Alignment::MiddleCenter);
+    hintLine.SetActive(false);
+    auto& notEnough = hintHolder.AddComponent<Not_Enough_Cost_Hint>();
+    notEnough.obj = &hintLine;
+    notEnough.txt = &hintText;
     root.AddComponent<Request_Panel>(Base_Panel::Objects{{&shade, &window}, {}, &animator},
                                      [&](Request_Panel& p) {
+                                         p.not_Enough_Cost_Hint = &notEnough;
                                          BuildAction(p, window, db);
                                          BuildHealing(p, window);
                                          BuildBirth(p, window);

@@ -129,6 +129,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
     Map_Feedback::ConnectSceneServices();
+    Dailyman_Controller::isStaminaReadyToUnlocked = false;  // each play scene asks afresh
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
     world.CreateEntity("TimedEventsManager").AddComponent<TimedEventsManager>();

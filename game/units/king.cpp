@@ -50,6 +50,7 @@ void King::OnCreate() {
     Listen(Request_Panel_Events::onGaveABirth,
            [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
                   const Resource_List&) { Request_Panel_onGaveABirth(g, houses); });
+    Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
     Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });

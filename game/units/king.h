@@ -29,7 +29,7 @@
 #include "game/units/king_discovery.h"
 #include "game/units/king_worker_holders.h"
 #include "game/world/king_map.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -218,6 +218,10 @@ public:
                                       Object_Resources_Data::ObjectSize objectSize);
     // A living, unmarked beast of the level that is not held.
     Beast* GetNearestBeast(int level, const Beast_List& held, eng::Vec3 position = {});
+    // Beasts of that kind known to the King, living and dead.
+    int GetBeastCount(const std::string& beastUid) const;
+    // A beast set itself up: known once.
+    void Beast_onBeastSync(Beast* beast);
     // Copy of list without the decorations the miners are not ready for; isGet returns it whole.
     Resources FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet);
 
@@ -228,6 +232,8 @@ private:
     Worker_Group_Base* NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
     Worker& SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
                       const Save_Workers::Data* saveData);
+    // A hunter's body for a hunter, a worker's for every other class.
+    Worker& NewBody(Worker_Group_Type type, eng::Transform* parent);
     static std::string NextWorkerNumber(Save_Workers& workers);
     void GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm);
     void ArmShopVisitor(Save_Data& data);

@@ -436,13 +436,24 @@ Object_Resources* King::GetNearestHouse(const Resources& held, eng::Vec3, bool i
     return nullptr;
 }
 
+void King::Beast_onBeastSync(Beast* beast) {
+    if (beast && std::find(allBeast.begin(), allBeast.end(), beast) == allBeast.end()) allBeast.emplace_back(beast);
+}
+
+int King::GetBeastCount(const std::string& beastUid) const {
+    int n = 0;
+    for (const eng::Ref<Beast>& b : allBeast)
+        if (b && b->m_BeastData() && b->m_BeastData()->uid == beastUid) ++n;
+    return n;
+}
+
 Beast* King::GetNearestBeast(int level, const Beast_List& held, eng::Vec3) {
     const eng::Vec3 from = transform().position();
     Beast* pick = nullptr;
     float best = 0;
     for (const eng::Ref<Beast>& ref : allBeast) {
         Beast* b = ref.get();
-        if (!b || b->m_IsDead || b->isMarked || b->level != level) continue;
+        if (!b || b->m_IsDead() || b->isMarked || b->m_Level() != level || b->isUseInCutscene || b->m_IsAggressive()) continue;
         if (std::find(held.begin(), held.end(), ref) != held.end()) continue;
         const float d = eng::Vec3::Distance(from, b->transform().position());
         if (!pick || d < best) {

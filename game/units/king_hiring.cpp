@@ -13,6 +13,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
 #include "game/units/stamina.h"
@@ -131,10 +132,7 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
 
 Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
                         const Save_Workers::Data* saveData) {
-    eng::Entity* body = world().HasTemplate(kWorkerTemplate)
-                            ? world().Instantiate(kWorkerTemplate, group.toParent ? &group.toParent->transform() : nullptr)
-                            : nullptr;
-    Worker& worker = body ? *body->GetComponent<Worker>() : CreateWorkerObject(world(), &group.toParent->transform());
+    Worker& worker = NewBody(type, group.toParent ? &group.toParent->transform() : nullptr);
     const eng::Vec3 at = forceSpawnPos == eng::Vec3{} ? group.transform().position() : forceSpawnPos;
     worker.transform().SetPosition(at);
     Map_Feedback::Puff(at, 1);
@@ -151,6 +149,7 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     group.AddWorkerToGroup(worker);
     if (Stamina* stamina = Stamina::Of(group)) stamina->Initialize(saveData == nullptr);
     group.RefreshStaminaData();
+    if (Hunter* hunter = worker.entity().GetComponent<Hunter>()) hunter->PreInitialize();
     if (Fog_Of_War_Revealer* fog = worker.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
     group.RequestForNormalIdlePosition();
     if ((group.m_IsJobDone() && group.IsHolderEmpty()) || group.IsAnyWorkerHurt())
@@ -158,6 +157,14 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     else
         group.AssignIdleWorkerToHelpOther(&worker);
     return worker;
+}
+
+Worker& King::NewBody(Worker_Group_Type type, eng::Transform* parent) {
+    const char* name = type == Worker_Group_Type::Hunter ? kHunterTemplate : kWorkerTemplate;
+    if (eng::Entity* body = world().HasTemplate(name) ? world().Instantiate(name, parent) : nullptr)
+        return *body->GetComponent<Worker>();
+    if (type == Worker_Group_Type::Hunter) return *CreateHunterObject(world(), parent).worker;
+    return CreateWorkerObject(world(), parent);
 }
 
 std::string King::NextWorkerNumber(Save_Workers& workers) {

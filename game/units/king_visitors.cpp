@@ -13,6 +13,8 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
 #include "game/units/king.h"
+
+#include "game/units/beasts/hunter.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
@@ -80,9 +82,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     }
     eng::Entity* parent = newcomer ? parentTo : holderParent;
     eng::Transform* under = parent ? &parent->transform() : &transform();
-    // One body for every class until hunters get a body of their own.
-    eng::Entity* body = world().HasTemplate(kWorkerTemplate) ? world().Instantiate(kWorkerTemplate, under) : nullptr;
-    Worker& w = body ? *body->GetComponent<Worker>() : CreateWorkerObject(world(), under);
+    Worker& w = NewBody(newcomer ? type : role, under);
     w.transform().SetPosition(particlePos);
     Map_Feedback::Puff(particlePos, 1);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -118,6 +118,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
             break;
         default: w.entity().SetName("Dailyman Worker"); break;
     }
+    if (Hunter* hunter = w.entity().GetComponent<Hunter>()) hunter->PreInitialize();
     if (Worker_Hurt* hurt = w.m_WorkerHurt()) hurt->Initialize(false);
     if (role != T::Explorer)
         Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(w.entity(), true, kVisitorFogScale, true);

@@ -1,5 +1,7 @@
 #include "game/units/object_command.h"
 
+#include "game/units/beasts/beast.h"
+
 namespace game {
 
 Base_Object* Object_Command::m_BaseObject() {
@@ -11,6 +13,8 @@ Object_Movement* Object_Command::m_ObjectMovement() {
     Base_Object* body = m_BaseObject();
     return body ? body->m_ObjectMovement() : nullptr;
 }
+
+void Object_Command::m_TargetBeast(Beast* b) { targetBeast = b; }
 
 void Object_Command::ReturnHeldSlot() {
     if (targetToMove && action_Positions) action_Positions->ReturnActionPosition(targetToMove.get());
@@ -85,7 +89,7 @@ void Object_Command::RepeatCurrentWork(bool isFromCleaning, bool isFromDead) {
         return;
     }
     if (Beast* beast = targetBeast.get()) {
-        if (!beast->m_IsDead) {
+        if (!beast->m_IsDead()) {
             OrderToAction(beast, nullptr);
             return;
         }

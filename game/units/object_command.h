@@ -13,10 +13,11 @@
 #include "game/units/framework/base_object.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/neighbour_worker_parts.h"
-#include "game/world/neighbour_units.h"
 #include "game/world/object_resources.h"
 
 namespace game {
+
+class Beast;
 
 class Object_Command : public eng::Component {
 public:
@@ -36,7 +37,7 @@ public:
     Object_Resources* m_TargetResource() const { return targetResources.get(); }
     void m_TargetResource(Object_Resources* r) { targetResources = r; }
     Beast* m_TargetBeast() const { return targetBeast.get(); }
-    void m_TargetBeast(Beast* b) { targetBeast = b; }
+    void m_TargetBeast(Beast* b);
     Worker_Hurt* m_TargetWorker() const { return targetWorker.get(); }
     void m_TargetWorker(Worker_Hurt* w) { targetWorker = w; }
     bool IsWorking() const { return targetResources || targetBeast; }

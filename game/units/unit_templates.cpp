@@ -1,5 +1,6 @@
 #include "game/units/unit_templates.h"
 
+#include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
@@ -9,6 +10,11 @@
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_command.h"
+#include "game/units/beasts/beast_parts.h"
+#include "game/units/beasts/beast_projectile.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_facing.h"
@@ -36,6 +42,8 @@ constexpr float kTakeDamageHeight = 0.8f;
 constexpr eng::Color kHurtColor{1, 0.42f, 0.42f, 1};
 constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
 constexpr eng::Color kTickColor{0.36f, 0.85f, 0.32f, 1};
+constexpr eng::Color kShadowColor{0, 0, 0, 0.25f};
+constexpr float kShadowSquash = 0.3f;  // a beast's shadow is its own picture, flattened
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
@@ -93,7 +101,70 @@ void AddInjuryParts(eng::World& w, eng::Entity& e, eng::SpriteRenderer& body) {
     hurt.objsToTurnOff.emplace_back(&body.entity());
 }
 
+const Game_Database* Database() {
+    const Scriptable_Object_Holder* h = Scriptable_Object_Holder::Get();
+    return h ? h->m_GameDatabase() : nullptr;
+}
+
+// The fighting command, the HP bar and the projectile template of a unit that fights.
+void AddFightParts(eng::World& w, eng::Entity& e, Beast& unit) {
+    e.AddComponent<Beast_Command>().beast = &unit;
+    auto& hud = e.AddComponent<Beast_HUD>();
+    eng::Entity& bar = OverHead(w, e, "Beast HP", kHpBarHeight);
+    hud.objHpHUD = &bar;
+    hud.imgHpFill = &FillBar(w, bar);
+    unit.beast_HUD = &hud;
+    unit.objProjectile = kProjectileTemplate;
+}
+
 }  // namespace
+
+Hunter& CreateHunterObject(eng::World& w, eng::Transform* parent) {
+    Worker& worker = CreateWorkerObject(w, parent);
+    eng::Entity& e = worker.entity();
+    e.SetName("Hunter");
+    Hunter& hunter = e.AddComponent<Hunter>();
+    hunter.worker = &worker;
+    const Game_Database* db = Database();
+    hunter.beast_Data = db ? db->GetBeastData(kHunterBeastData) : nullptr;
+    hunter.spriteRenderer = worker.spriteRenderer;
+    hunter.take_Damage_Animation = e.GetComponent<Take_Damage_Animation>();
+    hunter.red_Sprite = e.GetComponent<Red_Sprite>();
+    if (const Worker_Hurt* hurt = e.GetComponent<Worker_Hurt>()) hunter.takeDamagePosition = hurt->takeDamagePosition;
+    AddFightParts(w, e, hunter);
+    return hunter;
+}
+
+Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* parent) {
+    eng::Entity& e = w.CreateEntity(data ? data->title : std::string("Beast"), parent);
+    e.AddComponent<eng::NavAgent>();
+    eng::SpriteRenderer& shadow = Picture(w, e, "Shadow", 1);
+    eng::SpriteRenderer& body = Picture(w, e, unit_animations::kBodyPath, 2);
+    auto& sprites = w.Service<eng::SpriteLibrary>();
+    if (data && sprites.Contains(data->icon)) body.sprite = sprites.Find(data->icon);
+    shadow.sprite = body.sprite;
+    shadow.color = kShadowColor;
+    shadow.entity().transform().SetLocalScale(eng::Vec3{1, kShadowSquash, 1});
+    auto& animator = e.AddComponent<eng::Animator>(unit_animations::Controller("Beast"));
+    Beast& beast = e.AddComponent<Beast>();
+    beast.beast_Data = data;
+    beast.spriteRenderer = &body;
+    beast.spriteRendererShadow = &shadow;
+    AddFightParts(w, e, beast);
+    e.AddComponent<Beast_Movement>().agent = e.GetComponent<eng::NavAgent>();
+    e.AddComponent<Beast_Animation>().animator = &animator;
+    e.AddComponent<Beast_Facing>().spriteRenderer = &body;
+    e.AddComponent<Beast_Plate>();
+    beast.take_Damage_Animation = &body.entity().AddComponent<Take_Damage_Animation>();
+    eng::Entity& aim = w.CreateEntity("TakeDamagePosition", &e.transform());
+    aim.transform().SetLocalPosition({0, kTakeDamageHeight, 0});
+    beast.takeDamagePosition = &aim;
+    auto& tint = e.AddComponent<Red_Sprite>();
+    tint.spriteRenderers.emplace_back(&body);
+    tint.redColor = kHurtColor;
+    beast.red_Sprite = &tint;
+    return beast;
+}
 
 Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     eng::Entity& e = w.CreateEntity("Worker", parent);
@@ -137,6 +208,24 @@ void DressWorker(Worker& worker, Worker_Group_Type type, const std::string& colo
 
 void RegisterUnitTemplates(eng::World& world) {
     world.RegisterTemplate(kWorkerTemplate, [](eng::World& w) -> eng::Entity& { return CreateWorkerObject(w).entity(); });
+    world.RegisterTemplate(kHunterTemplate, [](eng::World& w) -> eng::Entity& { return CreateHunterObject(w).entity(); });
+    world.RegisterTemplate(kProjectileTemplate, [](eng::World& w) -> eng::Entity& {
+        eng::Entity& e = w.CreateEntity(kProjectileTemplate);
+        e.AddComponent<Beast_Projectile>();
+        return e;
+    });
+    if (const Game_Database* db = Database()) {
+        for (const Beast_Prefab& p : db->beastPrefabs) {
+            if (!p.hasBeast) continue;
+            const std::string uid = p.beastDataUid;
+            world.RegisterTemplate(p.name, [uid](eng::World& w) -> eng::Entity& {
+                const Game_Database* d = Database();
+                return CreateBeastObject(w, d ? d->GetBeastData(uid) : nullptr).entity();
+            });
+        }
+    } else {
+        eng::Log::Warning("RegisterUnitTemplates >> no design database: no beast templates");
+    }
     world.RegisterTemplate(Action_Timer_Pooling::kTemplate, [](eng::World& w) -> eng::Entity& {
         eng::Entity& e = w.CreateEntity(Action_Timer_Pooling::kTemplate);
         auto& canvas = e.AddComponent<eng::Canvas>();

@@ -7,6 +7,8 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
+#include "game/units/beasts/hunter.h"
+#include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/unit_animations.h"
@@ -53,6 +55,14 @@ void Worker::OnCreate() {
         StopAllWork();
         Save_Data* data = WorldData();
         if (data) ClaimDrops(data->resources_Drop_Inventory.GetDropDatas(node));
+    });
+    Listen(Beast::onResourceDropped, [this](Beast* beast, Worker* who) {
+        if (who != this || !beast) return;
+        if (Hunter* hunter = entity().GetComponent<Hunter>())
+            if (Beast_HUD* hud = hunter->m_BeastHUD()) hud->ShowHpHUD(false);
+        StopAllWork();
+        Save_Data* data = WorldData();
+        if (data) ClaimDrops(data->resources_Drop_Inventory.GetDropDatasOfBeast(beast->m_UID()));
     });
     isSleep = true;
     timer = 1;

@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/world_pop_up.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/object_plate.h"
@@ -58,7 +59,9 @@ eng::Routine Worker::PickUpRoutine() {
             continue;
         }
         if (drop->m_ResourcesDropState() == Resources_Drop::Resources_Drop_State::Idle) {
-            if (Worker_Command* c = m_ObjectCommand())
+            // A hunter still fighting keeps its queue; the group sends it once the work is over.
+            Hunter* hunter = entity().GetComponent<Hunter>();
+            if (Worker_Command* c = m_ObjectCommand(); c && (!hunter || hunter->m_IsFinishHunt()))
                 c->OrderToMove(&drop->entity(), nullptr, [this] { OnReachDroppedItems(); }, 0.1f);
             co_return;
         }

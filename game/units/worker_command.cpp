@@ -1,5 +1,7 @@
 #include "game/units/worker_command.h"
 
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_command.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
 #include "game/units/framework/object_plate.h"
@@ -46,6 +48,28 @@ void Worker_Command::OrderToAction(Object_Resources* node, Callback callback, bo
     }
     OrderToMove(nullptr, node->entity().GetComponent<Object_Resources_Action_Position>(),
                 [this] { OnReachActionPosition(); }, 0.1f);
+}
+
+Beast_Command* Worker_Command::m_HuntCommand() {
+    if (!huntCommand) huntCommand = entity().GetComponent<Beast_Command>();
+    return huntCommand.get();
+}
+
+void Worker_Command::OrderToAction(Beast* beast, Callback callback) {
+    Object_Command::OrderToAction(beast, std::move(callback));
+    Beast_Command* hunt = m_HuntCommand();
+    Worker* w = m_Worker();
+    if (!hunt || !w || w->m_IsHurt()) return;
+    eng::Ref<Worker_Command> self = this;
+    hunt->OrderToAction(beast, [self] {
+        if (Worker_Command* c = self.get()) c->OnHuntOver();
+    });
+}
+
+void Worker_Command::OnHuntOver() {
+    // The fight reports its end more than once; the group's handler bears repeated calls.
+    targetBeast.reset();
+    if (Callback c = orderCallback) c();
 }
 
 void Worker_Command::OnReachActionPosition() {
@@ -121,6 +145,7 @@ bool Worker_Command::IsWorkable() {
 
 void Worker_Command::StopAllWork() {
     Object_Command::StopAllWork();
+    if (Beast_Command* hunt = m_HuntCommand()) hunt->StopAllWork();
     StopRoutine(cycle_);
     cycle_ = {};
     const Worker* w = m_Worker();

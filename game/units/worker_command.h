@@ -12,6 +12,7 @@
 namespace game {
 
 class Worker;
+class Beast_Command;
 
 class Worker_Command : public Object_Command {
 public:
@@ -24,6 +25,9 @@ public:
 
     void OrderToAction(Object_Resources* resource, Callback callback, bool isNoMove = false) override;
     using Object_Command::OrderToAction;
+    // A hunter's hunt: the fight runs on its hunter part's command; when it is over this order
+    // is over too, and the callback runs.
+    void OrderToAction(Beast* beast, Callback callback) override;
     void OnReachActionPosition();
     void OnAction();
     void OrderFinished(bool isUseFarmGroupTier);
@@ -42,7 +46,11 @@ private:
     bool IsTargetDone();
     eng::Routine Cycle();
 
+    Beast_Command* m_HuntCommand();
+    void OnHuntOver();
+
     eng::Ref<Worker> worker;
+    eng::Ref<Beast_Command> huntCommand;
     eng::RoutineHandle cycle_;
 };
 

@@ -17,7 +17,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_tick.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/red_sprite.h"
 #include "game/world/worker_group_base.h"

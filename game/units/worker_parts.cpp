@@ -10,17 +10,17 @@ Worker* Worker_Movement::Body() {
     return worker.get();
 }
 
-float Worker_Movement::MoveSpeedStaminaPenaltyCalculate(float value) {
-    Worker* w = Body();
+float worker_walk::StaminaPenalty(Worker* w, float value) {
     const Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
     const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
     return row && row->moveSpeedPenalty > 0 ? value / (1 + row->moveSpeedPenalty / 100) : value;
 }
 
-float Worker_Movement::MoveSpeedMultiplier() {
-    Worker* w = Body();
-    return w ? 1 + w->m_ObjectBuff().GetMoveSpeedBuff() : 1;
-}
+float worker_walk::BuffMultiplier(Worker* w) { return w ? 1 + w->m_ObjectBuff().GetMoveSpeedBuff() : 1; }
+
+float Worker_Movement::MoveSpeedStaminaPenaltyCalculate(float value) { return worker_walk::StaminaPenalty(Body(), value); }
+
+float Worker_Movement::MoveSpeedMultiplier() { return worker_walk::BuffMultiplier(Body()); }
 
 bool Worker_Movement::IsUseCarryMovementSpeed() {
     Worker* w = Body();

@@ -10,6 +10,16 @@ namespace game {
 
 class Worker;
 
+// The worker's shares of a walk, for any movement that carries a worker (null: none).
+namespace worker_walk {
+// value slowed by the stamina tier its group had before the last refresh.
+float StaminaPenalty(Worker* w, float value);
+// 1 plus its move-speed buffs.
+float BuffMultiplier(Worker* w);
+// At a temporary place (not a queue place), home with nothing of the job left: it lies down.
+void LieDownIfHome(Worker* w);
+}  // namespace worker_walk
+
 class Worker_Movement : public Object_Movement {
 public:
     eng::Ref<Worker> worker;

@@ -52,7 +52,10 @@ void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToStea
 
 void Worker_Movement::OnFinishMoveCallback() {
     Object_Movement::OnFinishMoveCallback();
-    Worker* w = Body();
+    worker_walk::LieDownIfHome(Body());
+}
+
+void worker_walk::LieDownIfHome(Worker* w) {
     Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
     if (!g || w->isWanderingWorker || !g->IsHolderEmpty() || !w->IsOrderFinished()) return;
     const Action_Positions* place = g->m_KingIdlePositions();

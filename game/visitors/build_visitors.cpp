@@ -1,10 +1,12 @@
 #include "game/visitors/build_visitors.h"
 
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
+#include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 
@@ -39,6 +41,9 @@ eng::Entity& CreateBubble(eng::World& world) {
 void BuildVisitors(eng::World& world) {
     world.RegisterTemplate(Wandering_Worker_Bubble_Pooling::kTemplate, CreateBubble);
     world.CreateEntity("Wandering_Worker_Bubble_Pooling").AddComponent<Wandering_Worker_Bubble_Pooling>();
+    eng::Entity& spawner = world.CreateEntity("Wandering_Worker");
+    auto& agent = spawner.AddComponent<eng::NavAgent>();
+    spawner.AddComponent<Wandering_Worker>().agent = &agent;
 }
 
 }  // namespace game

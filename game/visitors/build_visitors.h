@@ -1,5 +1,6 @@
 #pragma once
-// The visitors' share of the play scene: the offer bubble's template and its pool.
+// The visitors' share of the play scene: the offer bubble's template and its pool, and the
+// spawner that walks newcomers in.
 #include "engine/scene/world.h"
 
 namespace game {

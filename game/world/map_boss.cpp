@@ -3,15 +3,15 @@
 #include "engine/core/time.h"
 #include "engine/scene/entity.h"
 #include "game/foundation/save.h"
+#include "game/world/beast_base.h"
 #include "game/world/fog_of_war_object_set_active.h"
-#include "game/world/neighbour_units.h"
 #include "game/world/world_controller.h"
 
 namespace game {
 
 void Map_Boss::OnCreate() {
     Listen(World_Controller::onInit, [this] { WorldReady(); });
-    Listen(Beast::onDead, [this](Beast* b) { BeastDead(b); });
+    Listen(Beast_Base::onDead, [this](Beast_Base* b) { BeastDead(b); });
 }
 
 int Map_Boss::CurrentWorld() {
@@ -27,7 +27,7 @@ Map_Boss_Inventory* Map_Boss::Inventory() {
 
 void Map_Boss::Show(int index) {
     if (index < 0 || index >= static_cast<int>(boss.size())) return;
-    if (Beast* b = boss[static_cast<std::size_t>(index)].get()) b->entity().SetActive(true);
+    if (Beast_Base* b = boss[static_cast<std::size_t>(index)].get()) b->entity().SetActive(true);
 }
 
 void Map_Boss::WorldReady() {
@@ -42,7 +42,7 @@ void Map_Boss::WorldReady() {
     Show(row ? row->bossIndex : 0);
 }
 
-void Map_Boss::BeastDead(Beast* beast) {
+void Map_Boss::BeastDead(Beast_Base* beast) {
     bool match = false;
     for (auto& b : boss) match = match || (b && b.get() == beast);
     Map_Boss_Inventory* inventory = Inventory();

@@ -10,19 +10,19 @@
 
 namespace game {
 
-class Beast;
+class Beast_Base;
 struct Map_Boss_Inventory;
 
 class Map_Boss : public eng::Component, public Holder_Access {
 public:
     static constexpr float kNextBossDelay = 4;  // seconds of frame time, not of game time
 
-    std::vector<eng::Ref<Beast>> boss;  // the chain in order
+    std::vector<eng::Ref<Beast_Base>> boss;  // the chain in order
     eng::RoutineHandle waitCoroutine;
 
     void OnCreate() override;
     void WorldReady();
-    void BeastDead(Beast* beast);
+    void BeastDead(Beast_Base* beast);
 
 private:
     Map_Boss_Inventory* Inventory();

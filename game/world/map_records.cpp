@@ -83,6 +83,19 @@ std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDa
     return out;
 }
 
+Resources_Drop_Inventory::Data* Resources_Drop_Inventory::GetDropDataOfBeast(const std::string& beastUID) {
+    for (Data& d : datas)
+        if (!beastUID.empty() && d.beast == beastUID && !d.m_Worker) return &d;
+    return nullptr;
+}
+
+std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDatasOfBeast(const std::string& beastUID) {
+    std::vector<Data*> out;
+    for (Data& d : datas)
+        if (!beastUID.empty() && d.beast == beastUID && !d.m_Worker) out.push_back(&d);
+    return out;
+}
+
 Object_Resources_Data::TierSkinData Object_Resources_Data::GetTierSkin(int world) const {
     if (const TierSkinData* skin = PerWorldEntry(tierSkinDatas, world, "Object_Resources_Data >> " + uid + " >> tierSkinDatas"))
         return *skin;

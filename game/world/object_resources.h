@@ -182,6 +182,7 @@ private:
     std::vector<int> HitCounts() const;
     const Resource_State_Data* State(int index) const;
     Save_Data* WorldData();
+    void ReadyStaminaOnceAHouseStands();
     void RebuildHitPoints();
     void DeathHandling();
     void TurnOffObstaclesInRange();

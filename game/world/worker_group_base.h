@@ -125,6 +125,8 @@ public:
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // Hides the group's request bubble (a hunter of it went to help a mate).
+    virtual void TurnOffHover() {}
     // The house the group's birth job is at (its first target while birthing), else null.
     virtual const Object_Resources* m_BirthingHouse() const { return nullptr; }
 

@@ -21,6 +21,8 @@
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/object_plate.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
@@ -86,6 +88,23 @@ protected:
             g.AddWorkerToGroup(w);
         }
         return g;
+    }
+    // A shipped beast of that kind at a place, alive from now on (it sets itself up again on
+    // its first frame).
+    game::Beast& MakeBeast(eng::Vec3 at, const std::string& uid = "BEAST_BOAR") {
+        game::Beast& b = game::CreateBeastObject(world(), design->game_Database->GetBeastData(uid));
+        b.transform().SetPosition(at);
+        b.hp = b.maxHp = b.m_BeastData() ? b.m_BeastData()->hp : 1;
+        return b;
+    }
+    // A hunter's body (worker and hunter part) set up for its group, as the King hires one.
+    game::Hunter& MakeHunter(eng::Vec3 at, game::Worker_Group_Base* workFor = nullptr) {
+        game::Hunter& h = game::CreateHunterObject(world());
+        h.transform().SetPosition(at);
+        const auto type = game::Worker_Group_Type::Hunter;
+        h.worker->Initialize(design->game_Database->GetWorkerByType(type), type, Tuning().workerBaseSpeed, workFor, false);
+        h.Initialize(nullptr);
+        return h;
     }
     // The stand-in group the workers work for; it decides nothing.
     game::Worker_Group_Base& Group() {

@@ -12,8 +12,11 @@ namespace unit_animations {
 
 inline constexpr const char* kBodyPath = "Body";
 inline constexpr float kWorkerActionLength = 1.0f;  // one swing, before the class's speed setting
+inline constexpr float kBeastActionLength = 0.8f;   // one lunge
 
-// "Worker" is every villager's; an unknown name gets the worker's too, so a figure still moves.
+
+// "Worker" is every villager's, "Beast" every creature's; an unknown name gets the worker's, so
+// a figure still moves.
 eng::ControllerPtr Controller(const std::string& name);
 
 }  // namespace unit_animations

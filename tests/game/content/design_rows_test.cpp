@@ -66,10 +66,15 @@ TEST_F(DesignRows, EveryWorldHasItsEntryInThePerWorldArrays) {
 
 TEST_F(DesignRows, DropsBeastsAndHuntsResolve) {
     for (const auto& d : db().resources_Drop_Datas) EXPECT_EQ(d.objDrop.rfind("Drop_", 0), 0u) << d.uid;
+    // The hunters' fighting numbers drop nothing and walk at their worker's speed.
+    const auto hunter = std::find_if(db().beast_Data.begin(), db().beast_Data.end(),
+                                     [](const game::Beast_Data& b) { return b.uid == "HUNTER"; });
+    ASSERT_NE(hunter, db().beast_Data.end());
+    EXPECT_TRUE(hunter->isWorker);
     for (const auto& b : db().beast_Data) {
-        EXPECT_TRUE(IsDrop(db(), b.objDrop)) << b.uid << " drops " << b.objDrop;
+        EXPECT_TRUE(b.isWorker || IsDrop(db(), b.objDrop)) << b.uid << " drops " << b.objDrop;
         EXPECT_GT(b.hp, 0) << b.uid;
-        EXPECT_GT(b.moveSpeed, 0) << b.uid;
+        EXPECT_TRUE(b.isWorker || b.moveSpeed > 0) << b.uid;
         EXPECT_GT(b.atkCd, 0) << b.uid;
         EXPECT_LE(b.idleTimerMinMax.x, b.idleTimerMinMax.y) << b.uid;
     }

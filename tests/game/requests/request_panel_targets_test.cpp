@@ -128,9 +128,7 @@ TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleN
 // are never dealt, so the panel wants none.
 TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNothing) {
     for (int i = 0; i < 4; ++i) {
-        eng::Entity& e = world().CreateEntity("Beast");
-        e.transform().SetPosition({5.0f + static_cast<float>(i), 0, 0});
-        theKing->allBeast.emplace_back(&e.AddComponent<Beast>());
+        theKing->allBeast.emplace_back(&MakeBeast({5.0f + static_cast<float>(i), 0, 0}));
     }
     struct Case {
         const char* name;

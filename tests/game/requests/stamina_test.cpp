@@ -10,6 +10,7 @@
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
+#include "game/requests/worker_group_work_holder.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "tests/game/units/king_fixture.h"
@@ -80,6 +81,39 @@ TEST_F(StaminaTest, RequestsSpendOnlyOnceUnlockedAndAfterTheFreeRequestsAndNever
     EXPECT_EQ(Boxes(g), 5);
     s->CompleteRequest(4);  // an explicit amount, not one request
     EXPECT_EQ(Boxes(g), 1);
+}
+
+// The accept's spend skips the kinds of request that cost no stamina.
+TEST_F(StaminaTest, AcceptedHealRestBirthAndExplorerRequestsSpendNothing) {
+    Unlock();
+    Tuning().maxWorkerPerGroup = 1;  // a group of its own for each case
+    struct Case {
+        const char* name;
+        Worker_Group_Type type;
+        void (*set)(Worker_Group&);
+    };
+    const Case cases[] = {
+        {"heal or rest job", Worker_Group_Type::Miner, [](Worker_Group& g) { g.m_WorkerGroupWorkHolder()->isHealing = true; }},
+        {"birth", Worker_Group_Type::Miner, [](Worker_Group& g) { g.m_WorkerGroupWorkHolder()->isBirthing = true; }},
+        {"resting group", Worker_Group_Type::Miner, [](Worker_Group& g) { g.isHealingStamina = true; }},
+        {"explorer", Worker_Group_Type::Explorer, [](Worker_Group&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& g = Hire(c.type);
+        c.set(g);
+        data().freeStaminaRequest = 1;
+        g.ShowWorkersStamina();
+        EXPECT_EQ(data().freeStaminaRequest, 1);
+        data().freeStaminaRequest = 0;
+        const int before = Boxes(g);
+        g.ShowWorkersStamina();
+        EXPECT_EQ(Boxes(g), before);
+    }
+    // An ordinary request of a plain group spends.
+    Worker_Group& g = Hire(Worker_Group_Type::Woodcutter);
+    g.ShowWorkersStamina();
+    EXPECT_EQ(Boxes(g), List().boxDatas.woodcutter - List().staminaBoxPerRequest);
 }
 
 TEST_F(StaminaTest, ANewDayIsBroughtDownToTheMaximumWhenTheGroupComesBack) {

@@ -7,7 +7,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/worker_command.h"
-#include "game/world/neighbour_units.h"
+#include "game/units/beasts/beast.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -17,13 +17,7 @@ namespace {
 
 class WorkTest : public Unit_Fixture {
 protected:
-    Beast& MakeBeast(const char* uid, eng::Vec3 at) {
-        eng::Entity& e = world().CreateEntity(uid);
-        e.transform().SetPosition(at);
-        Beast& b = e.AddComponent<Beast>();
-        b.m_UID = uid;
-        return b;
-    }
+    Beast& MakeBeast(const char*, eng::Vec3 at) { return Unit_Fixture::MakeBeast(at); }
 };
 
 TEST_F(WorkTest, TheKeyIsTheFirstTargetsElseTheFirstBeasts) {
@@ -69,7 +63,7 @@ TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
     work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
     EXPECT_TRUE(b.isMarked);  // still alive: nothing changes
     EXPECT_EQ(data().save_Work_Lists.datas.size(), 1u);
-    b.m_IsDead = true;
+    b.hp = 0;
     work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
     EXPECT_FALSE(b.isMarked);
     EXPECT_TRUE(data().save_Work_Lists.datas.empty());

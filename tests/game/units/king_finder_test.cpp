@@ -151,10 +151,7 @@ TEST_F(KingFinder, ShippedCostTableHasARowForEveryPricedClass) {
 // A hunt takes the nearest living, free beast of its level that the request does not hold yet.
 TEST_F(KingFinder, NearestBeastOfTheLevelNotDeadMarkedOrHeld) {
     auto beast = [&](eng::Vec3 at, int level) {
-        eng::Entity& e = world().CreateEntity("Beast");
-        e.transform().SetPosition(at);
-        game::Beast& b = e.AddComponent<game::Beast>();
-        b.level = level;
+        game::Beast& b = MakeBeast(at, level == 1 ? "BEAST_BOAR" : "BEAST_WOLF");
         theKing->allBeast.emplace_back(&b);
         return &b;
     };
@@ -166,7 +163,7 @@ TEST_F(KingFinder, NearestBeastOfTheLevelNotDeadMarkedOrHeld) {
     EXPECT_EQ(theKing->GetNearestBeast(1, {near}), far);
     near->isMarked = true;
     EXPECT_EQ(theKing->GetNearestBeast(1, {}), far);
-    far->m_IsDead = true;
+    far->hp = 0;
     EXPECT_EQ(theKing->GetNearestBeast(1, {}), nullptr);
     EXPECT_EQ(theKing->GetNearestBeast(3, {}), nullptr);
 }

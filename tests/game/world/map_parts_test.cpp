@@ -6,7 +6,7 @@
 #include "game/world/map_boss.h"
 #include "game/world/map_copper_gatherable.h"
 #include "tests/support/map_fixture.h"
-#include "game/world/neighbour_units.h"
+#include "game/world/beast_base.h"
 #include "game/world/object_resources_sprite_changer.h"
 #include "game/world/world_layout.h"
 #include "game/world/world_map_objects.h"
@@ -82,18 +82,16 @@ TEST_F(MapPartsTest, TheLayoutsGateIsBuiltWithTheMapAndOpensCopper) {
 
 TEST_F(MapPartsTest, BossChainShowsOneBossAtATimeAndRemembersKills) {
     auto makeBosses = [&] {
-        std::vector<eng::Ref<Beast>> bosses;
+        std::vector<eng::Ref<Beast_Base>> bosses;
         for (int i = 0; i < 3; ++i) {
             eng::Entity& e = world().CreateEntity("boss_" + std::to_string(i));
-            auto& beast = e.AddComponent<Beast>();
-            beast.m_IsBoss = true;
-            bosses.emplace_back(&beast);
+            bosses.emplace_back(&e.AddComponent<Beast_Base>());
         }
         auto& chain = world().CreateEntity("Map_Boss").AddComponent<Map_Boss>();
         chain.boss = bosses;
         return bosses;
     };
-    auto shown = [](const std::vector<eng::Ref<Beast>>& bosses) {
+    auto shown = [](const std::vector<eng::Ref<Beast_Base>>& bosses) {
         std::vector<bool> out;
         for (auto& b : bosses) out.push_back(b->entity().activeSelf());
         return out;
@@ -101,15 +99,15 @@ TEST_F(MapPartsTest, BossChainShowsOneBossAtATimeAndRemembersKills) {
     auto bosses = makeBosses();
     World_Controller::onInit.Invoke();
     EXPECT_EQ(shown(bosses), (std::vector<bool>{true, false, false}));
-    Beast::onDead.Invoke(bosses[0].get());
+    Beast_Base::onDead.Invoke(bosses[0].get());
     EXPECT_EQ(data().map_Boss_Inventory.GetData(0)->bossIndex, 1);
     driver->Seconds(3.9);
     EXPECT_EQ(shown(bosses), (std::vector<bool>{true, false, false}));
     driver->Seconds(0.2);
     EXPECT_TRUE(bosses[1]->entity().activeSelf());
 
-    Beast::onDead.Invoke(bosses[1].get());
-    Beast::onDead.Invoke(bosses[2].get());  // a kill during the wait restarts it for the next index
+    Beast_Base::onDead.Invoke(bosses[1].get());
+    Beast_Base::onDead.Invoke(bosses[2].get());  // a kill during the wait restarts it for the next index
     EXPECT_EQ(data().map_Boss_Inventory.GetData(0)->bossIndex, 3);
     driver->Seconds(5);
     Reload();

@@ -1,0 +1,162 @@
+// Why a request cannot be done, and the switch of a tired group's request to rest. A request
+// with a blocking hint never opens the panel: the player gets the hint as a toast and a ring at
+// what needs attention (the next building site, a builder), and the group is let go to ask
+// again. A not-enough button inside the open panel only shows what is missing; the group stays
+// on the panel until the player declines, so the panel never holds a request its group has
+// already moved on from.
+#include "engine/scene/world.h"
+#include "game/foundation/currency_type_helper.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/not_enough_cost_hint.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/request_panel_view.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources_clean_detector.h"
+
+namespace game {
+namespace {
+
+// The first worker of the first Builder group that is neither raided nor on the panel.
+Base_Object* FirstBuilderWorker() {
+    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get())
+        if (g && g->worker_Group_Type == Worker_Group_Type::Builder && !g->isCurrentlyRaidByAggressiveBeast &&
+            !g->isUsingRequestPanel)
+            return g->m_FirstWorkers();
+    return nullptr;
+}
+
+}  // namespace
+
+// The lower layers' listeners of the panel's two pointing events hear them through the panel.
+void Request_Panel::ListenToPointing() {
+    Listen(onNotEnoughCost, [](const std::string& text) {
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->Show(text);
+    });
+    Listen(onHintArea, [](eng::Vec3 center, float range, float time) {
+        if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
+            camera->Request_Panel_onHintArea(center, range, time);
+    });
+}
+
+void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
+    Camera_Follow_Target* camera = Camera_Follow_Target::Get();
+    if (camera) camera->UnfollowTarget();
+    const bool follows = camera && camera->cameraFollowerWorkerOnRequest();
+    if (follows || Tutorial_Progress::isTutorialWorkerOn.get() || !Tutorial_Progress::isDone.get())
+        onHintArea.Invoke(center, range, kHintLerpSeconds);
+}
+
+void Request_Panel::OnNotEnoughBtnTap() {
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
+    if (IsShow() && !isHidePending()) {
+        ShowMissingCost();
+        return;
+    }
+    Worker_Group* group = worker_Group.get();
+    if (group) {
+        group->isHealingStamina = false;
+        group->isUsingRequestPanel = false;
+    }
+    if (!IsAutomatic()) {
+        if (hint.empty() || hint == kForceNotEnough) {
+            ShowMissingCost();
+        } else {
+            onNotEnoughCost.Invoke(hint);
+            if (eng::Entity* focus = NotEnoughFocus()) PointAtFocus(*focus);
+        }
+    }
+    ReleaseAfterNotEnough();
+}
+
+void Request_Panel::ShowMissingCost() {
+    Save_Data* world = WorldData();
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    Not_Enough_Cost_Hint* line = m_NotEnoughCostHint();
+    if (!world || !line) return;
+    for (const Cost& cost : costs) {
+        const Currency_Type currency = Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(cost.item);
+        if (world->inventory.IsResourcesInStorageEnough(cost.quantity, currency)) continue;
+        const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
+        line->SetText("Need " + std::to_string(cost.quantity) + " " + (data ? data->title : cost.item),
+                      kInPanelHintSeconds);
+        return;
+    }
+}
+
+eng::Entity* Request_Panel::NotEnoughFocus() {
+    Worker_Group* group = worker_Group.get();
+    Base_Object* first = group ? group->m_FirstWorkers() : nullptr;
+    if (!first) return nullptr;
+    Base_Object* builder = nullptr;
+    if (isHealing) {
+        builder = FirstBuilderWorker();
+    } else if (group->worker_Group_Type == Worker_Group_Type::Builder) {
+        Need_More_Land* land = Need_More_Land::Get();
+        Site_Node* site = land ? land->RequestNeedMoreLand(first, false) : nullptr;
+        return site ? &site->entity() : nullptr;
+    } else if (farmTier == kFarmTierNoFarm) {
+        builder = FirstBuilderWorker();
+    }
+    return builder ? &builder->entity() : nullptr;
+}
+
+void Request_Panel::PointAtFocus(eng::Entity& focus) {
+    const auto* clean = focus.GetComponent<Object_Resources_Clean_Detector>();
+    if (clean && clean->detector)
+        onHintArea.Invoke(clean->detector->transform().position(), clean->detectRange, kHintLerpSeconds);
+    else
+        onHintArea.Invoke(focus.transform().position(), kFocusRange, kHintLerpSeconds);
+}
+
+void Request_Panel::ReleaseAfterNotEnough() {
+    if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) {
+        bubble->TurnOffHover();
+        ReleaseGroup();
+    }
+}
+
+void Request_Panel::OnOutOfStaminaButtonTap() {
+    if (Not_Enough_Cost_Hint* line = m_NotEnoughCostHint()) line->SetText(kTooTired, kInPanelHintSeconds);
+    const Save* save = m_Save();
+    if (save && save->restTutorial <= 0) panel_view::SetActive(objSwitchToRestTutorial, true);
+}
+
+void Request_Panel::OnSwitchToHealBtnTap() {
+    BlockTaps();
+    if (Save* save = m_Save()) save->restTutorial = 1;
+    HideWithKey(kKeyDeclined);
+    CancelCall(switchToRest_);
+    switchToRest_ = CallLater(kSwitchToRestSeconds, [this] { OnSwitchToHealBtnTapWaited(); });
+}
+
+void Request_Panel::OnSwitchToHealBtnTapInstant() {
+    HideWithKey(kKeyDeclined);
+    OnSwitchToHealBtnTapWaited();
+}
+
+// The rest request of the same group and step; its opening shows the panel again, which ends the
+// hide begun by the switch.
+void Request_Panel::OnSwitchToHealBtnTapWaited() {
+    Worker_Group* group = worker_Group.get();
+    Worker_Group_Hover* bubble = worker_Group_Hover.get();
+    if (!group) return;
+    if (!bubble) {
+        // Nothing to open the rest request with: the group is not left on the panel.
+        ReleaseGroup();
+        return;
+    }
+    group->isHealingStamina = true;
+    Worker_Group_Hover_onTapToOrder(isFromAutoOrder, group, bubble, step, -1, false, false, false, 0, true, 1,
+                                    std::string(), false);
+}
+
+}  // namespace game

@@ -1,0 +1,124 @@
+// A hunt in the real play scene on world 1: two hired hunters are ordered by the King onto a boar
+// near him; they walk up, shoot, cool down and shoot again while the boar fights back, the boar
+// dies and drops its loot for the hunter whose shot killed it, the hunters carry it home to the
+// King's floor, the group's job ends and the boar is free again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/scene/world.h"
+#include "game/foundation/save.h"
+#include "game/requests/worker_group.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_command.h"
+#include "game/units/beasts/hunter.h"
+#include "game/units/king.h"
+#include "game/units/request_panel_events.h"
+#include "game/units/worker.h"
+#include "scenario/play_run.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Object_State;
+using testing_support::Play_Run;
+
+constexpr std::uint64_t kSeed = 4242;
+
+// A point on the walkable ground near the King, a few units away.
+eng::Vec3 NearTheKing(eng::World& world, eng::Vec3 king) {
+    eng::NavHit hit;
+    for (float d = 6; d < 14; d += 1)
+        for (eng::Vec3 dir : {eng::Vec3{1, 0, 0}, eng::Vec3{-1, 0, 0}, eng::Vec3{0, 0, 1}, eng::Vec3{0, 0, -1}})
+            if (world.Service<eng::NavMesh>().SamplePosition(king + dir * d, 0.05f, hit)) return hit.position;
+    return king + eng::Vec3{6, 0, 0};
+}
+
+TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
+    testing_support::TempDataFolder folder;
+    eng::Random::Global().Seed(kSeed);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(3);
+    eng::World& world = run.driver.world();
+    game::King* king = game::King::Get();
+    ASSERT_NE(king, nullptr);
+    const eng::Vec3 home = king->transform().position();
+    game::Worker* first = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    game::Worker* second = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    ASSERT_TRUE(first && second);
+    auto* group = dynamic_cast<game::Worker_Group*>(first->m_WorkerGroup());
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(second->m_WorkerGroup(), group);
+    std::vector<game::Hunter*> hunters;
+    for (game::Worker* w : {first, second}) {
+        auto* h = w->entity().GetComponent<game::Hunter>();
+        ASSERT_NE(h, nullptr) << "a hunter is hired in a hunter's body";
+        hunters.push_back(h);
+    }
+    for (int i = 0; i < 60 && !group->m_IsJobDone(); ++i) run.driver.Seconds(1);
+
+    ASSERT_TRUE(world.HasTemplate("Beast_Boar"));
+    eng::Entity* body = world.Instantiate("Beast_Boar");
+    ASSERT_NE(body, nullptr);
+    auto* boar = body->GetComponent<game::Beast>();
+    body->transform().SetPosition(NearTheKing(world, home));
+    run.driver.Frames(2);
+    ASSERT_FALSE(boar->m_IsDead());
+    ASSERT_NE(std::find(king->allBeast.begin(), king->allBeast.end(), boar), king->allBeast.end());
+
+    int loot = 0;
+    std::set<game::Worker*> looters;
+    game::Beast::onResourceDropped.Add([&](game::Beast* b, game::Worker* w) {
+        if (b != boar) return;
+        ++loot;
+        looters.insert(w);
+    });
+    game::Save_Data& data = *run.save().GetWorldData();
+    const int floorFood = data.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food);
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, game::Beast_List{boar});
+    EXPECT_TRUE(boar->m_IsMarked());
+    EXPECT_FALSE(group->m_IsJobDone());
+
+    // Watch the fight frame by frame: shots, cooldowns, the boar's reply.
+    int hunterCooldowns = 0, boarActions = 0;
+    bool wasCooling = false, wasActing = false;
+    float hpSeen = boar->m_Hp();
+    int hits = 0;
+    for (int frame = 0; frame < 60 * 90 && !boar->m_IsDead(); ++frame) {
+        run.driver.Frames(1);
+        const bool cooling = first->m_ObjectState().m_State() == Object_State::State::Cooldown;
+        hunterCooldowns += cooling && !wasCooling;
+        wasCooling = cooling;
+        const bool acting = boar->m_ObjectState().m_State() == Object_State::State::Action;
+        boarActions += acting && !wasActing;
+        wasActing = acting;
+        if (boar->m_Hp() < hpSeen) ++hits;
+        hpSeen = boar->m_Hp();
+    }
+    ASSERT_TRUE(boar->m_IsDead());
+    EXPECT_GE(hits, 3);  // a boar of 6 hit points, a hunter's shot of 1
+    EXPECT_GE(hunterCooldowns, 2);
+    EXPECT_GE(boarActions, 1) << "the boar fought back";
+    for (game::Hunter* h : hunters) {
+        EXPECT_TRUE(h->projectileInUse.empty());
+        EXPECT_LE(h->projectileNotUsed.size(), 1u) << "shots come back to the pool";
+    }
+    EXPECT_EQ(loot, boar->m_BeastData()->maxDrop);
+    ASSERT_EQ(looters.size(), 1u);
+    EXPECT_TRUE(*looters.begin() == first || *looters.begin() == second);
+
+    // The loot goes home to the King's floor and the job ends.
+    auto home_ = [&] { return group->m_IsJobDone(); };
+    for (int i = 0; i < 120 && !home_(); ++i) run.driver.Seconds(1);
+    ASSERT_TRUE(home_());
+    EXPECT_GT(data.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food), floorFood);
+    EXPECT_TRUE(data.resources_Drop_Inventory.GetDropDatasOfBeast(boar->m_UID()).empty());
+    EXPECT_FALSE(boar->m_IsMarked());
+    for (game::Hunter* h : hunters) EXPECT_FALSE(h->m_IsDead());
+}
+
+}  // namespace
