@@ -188,6 +188,12 @@ struct Wiseman_Request_List {
         }
     };
     std::vector<Data> datas;
+    // The first row of that reward, or null.
+    const Data* GetData(Currency_Type rewardType) const {
+        for (const Data& d : datas)
+            if (d.rewardType == rewardType) return &d;
+        return nullptr;
+    }
     template <class V> void visit(V& v) { v("datas", datas); }
 };
 

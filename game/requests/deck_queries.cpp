@@ -76,6 +76,20 @@ float Deck_Queries::GetDiscoveryPercentage() {
     return king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
 }
 
+bool Deck_Queries::IsHadAvailableBeast(int level) {
+    King* king = King::Get();
+    return king && king->IsHadAvailableBeast(level, false);
+}
+
+int Deck_Queries::GetAvailableBeastCount(int level) {
+    King* king = King::Get();
+    return king ? king->GetAvailableBeastCount(level) : 0;
+}
+
+void Deck_Queries::CheckToRespawnBeast(int level) {
+    if (King* king = King::Get()) king->CheckToRespawnBeast(level);
+}
+
 Site_Node* Deck_Queries::RequestNeedMoreLand(Base_Object* builder) {
     Need_More_Land* land = Need_More_Land::Get();
     return land ? land->RequestNeedMoreLand(builder, true) : nullptr;

@@ -2,8 +2,7 @@
 // What the request deck asks of the village when it deals: the King's answers about targets,
 // houses, beasts and capacity, the building sites and upgrades of the map, and the bubble of a
 // group. The plain class answers from the King, the map's services, the houses and the group's
-// bubble, and as a village without them for what none answers yet (beasts); tests hand the deck a
-// fake.
+// bubble; tests hand the deck a fake.
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -37,9 +36,11 @@ public:
     virtual float GetDiscoveryPercentage();
 
     // --- beasts (level 99: the boss) ---
-    virtual bool IsHadAvailableBeast(int level) { return false; }
-    virtual int GetAvailableBeastCount(int level) { return 0; }
-    virtual void CheckToRespawnBeast(int level) {}
+    // A free beast of the level (a boss also shown by the fog), how many, and bringing dead ones
+    // back when the level runs short.
+    virtual bool IsHadAvailableBeast(int level);
+    virtual int GetAvailableBeastCount(int level);
+    virtual void CheckToRespawnBeast(int level);
 
     // --- the builder's site and upgrade ---
     virtual Site_Node* RequestNeedMoreLand(Base_Object* builder);

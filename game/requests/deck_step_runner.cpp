@@ -17,7 +17,6 @@ Deck_Step_Runner::OnAction Deck_Step_Runner::onAction;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onNewWorker;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onIAPWorker;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onMerchant;
-Deck_Step_Runner::OnNeedMoreBeast Deck_Step_Runner::onNeedMoreBeast;
 Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
 
 void Deck_Step_Runner::OnCreate() {

@@ -20,6 +20,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/requests/deck_queries.h"
+#include "game/units/beasts/beast_spawn_events.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -46,11 +47,13 @@ struct Deck_Deal {
     bool isCopper = false;  // a marble request
 };
 
-class Deck_Step_Runner : public eng::Component, public Holder_Access, public eng::Singleton<Deck_Step_Runner> {
+class Deck_Step_Runner : public eng::Component,
+                         public Holder_Access,
+                         public Beast_Spawn_Events,
+                         public eng::Singleton<Deck_Step_Runner> {
 public:
     using OnAction = eng::StaticEvent<const Deck_Deal&>;
     using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
-    using OnNeedMoreBeast = eng::StaticEvent<int, int>;  // level, amount
     using OnInitialize = eng::StaticEvent<Deck_Step_Runner*>;
 
     static OnAction onAction;
@@ -59,7 +62,6 @@ public:
     static OnNewWorker onNewWorker;
     static OnNewWorker onIAPWorker;
     static OnNewWorker onMerchant;  // declared for a merchant visit; not raised
-    static OnNeedMoreBeast onNeedMoreBeast;
     static OnInitialize onInitialize;  // once on world ready, before the deck is copied
 
     static constexpr float kInstantStepSeconds = 0.1f;

@@ -22,7 +22,6 @@ namespace game {
 
 Request_Panel::OnExplore Request_Panel::onExplore;
 Request_Panel::NoArg Request_Panel::onExplorerHired;
-Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelAccept;
 Request_Panel::OnRequestPanelDecide Request_Panel::onRequestPanelDecline;
 Request_Panel::OnRequestBubblePopUp Request_Panel::onRequestBubbleTap;
 Request_Panel::OnRewardedRequestAnalytic Request_Panel::onRewardedRequestView;

@@ -53,8 +53,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
 
     // --- events (the order events come from Request_Panel_Events) ---
     using OnExplore = eng::StaticEvent<Worker*, const Resource_List&>;
-    // workerType, requestContents, requestOrder, currentWorkerAmount
-    using OnRequestPanelDecide = eng::StaticEvent<const std::string&, const std::string&, int, int>;
     using OnRequestBubblePopUp = OnRequestPanelDecide;
     using OnRewardedRequestAnalytic = OnRequestPanelDecide;
     // workerType1, workerType2, chooseWorkerType, currentWorkerAmount
@@ -66,7 +64,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
 
     static OnExplore onExplore;
     static NoArg onExplorerHired;
-    static OnRequestPanelDecide onRequestPanelAccept;  // before requestOrder rises
     static OnRequestPanelDecide onRequestPanelDecline;
     static OnRequestBubblePopUp onRequestBubbleTap;
     static OnRewardedRequestAnalytic onRewardedRequestView, onRewardedRequestNo, onRewardedRequestYes;

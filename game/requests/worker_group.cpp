@@ -9,6 +9,7 @@
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
 #include "game/units/beasts/beast.h"
@@ -23,6 +24,7 @@ void Worker_Group::OnCreate() {
     if (!worker_Group_Work_Holder) worker_Group_Work_Holder = &entity().AddComponent<Worker_Group_Work_Holder>();
     accept_Hover = entity().GetComponent<Worker_Group_Request_Accept_Hover>();
     worker_Group_Hover = entity().GetComponent<Worker_Group_Hover>();
+    Listen(Aggressive_Beast_Controller::onBeastGone, [this] { Aggressive_Beast_Controller_onBeastGone(); });
 }
 
 // --- members ---

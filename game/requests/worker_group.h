@@ -45,6 +45,11 @@ public:
 
     void OnCreate() override;
 
+    // --- raids (worker_group_raid.cpp) ---
+    void HideRequestBubble() override;
+    // The raider is gone: the raided group hides its bars and, with its job over, asks again.
+    void Aggressive_Beast_Controller_onBeastGone();
+
     // --- members ---
     void AddWorkerToGroup(Base_Object& worker) override;
     void SetWorkers(std::vector<eng::Ref<Base_Object>> list) { workers = std::move(list); }
@@ -56,7 +61,7 @@ public:
 
     // --- queries ---
     bool IsCurrentWorkNotFinished() const override;
-    bool IsCurrentBirthingOrHealing() const;
+    bool IsCurrentBirthingOrHealing() const override;
     const Object_Resources* m_BirthingHouse() const override;
     bool IsAnyWorkerHurt() const override;
     bool IsAllWorkersIdle() const;
@@ -135,6 +140,11 @@ public:
     void RequestForNormalIdlePosition() override;
     void GoOutToTemporaryIdlePosition();
     bool IsReadyWaitRunning() const { return readyWait_.IsRunning(); }
+
+    // --- a job of its own (worker_group_own_job.cpp) ---
+    bool IsRequestBubbleShown() const override;
+    void NewEmptyWork() override;
+    void SetJobDone(bool isJobDone) override;
 
 private:
     std::vector<Worker*> Members() const;

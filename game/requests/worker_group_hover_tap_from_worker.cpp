@@ -7,6 +7,7 @@
 #include "game/presentation/touch_tap.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_wiseman.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -29,10 +30,11 @@ bool IsWaitingNewcomer(const Worker& w) {
 
 }  // namespace
 
-// The wise man's role comes with the visitors; until then no worker holds it.
+// A wise man's figure answers nothing: his own bubble carries his offer.
 void Worker_Group_Hover_Tap_From_Worker::Touch_Tap_onWorkerTap(eng::Entity* tapped) {
     Worker* w = worker.get();
     if (!w || tapped != &entity()) return;
+    if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->isUse) return;
     Worker_Group_Base* group = Worker_Group_Base::Of(*w);
     if (!group || IsWaitingNewcomer(*w)) onNewWorkerTap.Invoke(w);
     else onWorkerTap.Invoke(group);

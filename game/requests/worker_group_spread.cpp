@@ -7,12 +7,13 @@
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/building_upgrade.h"
-#include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_group.h"
 
@@ -159,18 +160,24 @@ void Worker_Group::AssignEqualBeast(Beast_List& beasts, const std::vector<Worker
             if (isForce || w->IsOrderFinished()) OrderHome(*w, false);
         return;
     }
+    // Idle hunters: order finished and their hunter part not beaten.
     std::vector<Worker*> idle;
-    for (Worker* w : list)
-        if (w->IsOrderFinished()) idle.push_back(w);
+    for (Worker* w : list) {
+        const Hunter* h = w->entity().GetComponent<Hunter>();
+        if (w->IsOrderFinished() && !(h && h->m_IsDead())) idle.push_back(w);
+    }
     SortByPathLength(beasts, WorkerAt(0));
-    // Beasts carry no attacker limit yet: one hunter each, the rest to the nearest.
-    const std::size_t perBeast = 1;
+    const Beast* lead = beasts.front().get();
+    const int limit = lead && lead->m_BeastData() ? lead->m_BeastData()->maxAttackerInit : 0;
+    const std::size_t perBeast = limit > 0 ? static_cast<std::size_t>(limit) : 1;
     if (idle.empty()) return;
     const bool many = beasts.size() > 1;
     for (const eng::Ref<Beast>& ref : beasts) {
         Beast* b = ref.get();
         if (idle.empty()) break;
         if (!b || b->m_IsDead()) continue;
+        // With several beasts, one already in a fight is left to whoever fights it.
+        if (many && b->m_TargetEnemy() && !b->m_TargetEnemy()->m_IsDead()) continue;
         for (std::size_t n = 0; !idle.empty() && (!many || n < perBeast); ++n) {
             OrderOnto(*idle.back(), *b);
             idle.pop_back();

@@ -157,6 +157,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     eng::Entity& panels = Fill(root, "Panels").entity();
     panels.AddComponent<Panel_Spawner>().panelParentTo = &panels;
     hud::BuildRequestPanel(panels);
+    hud::BuildHouseHealingUpgradePanel(panels);
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);

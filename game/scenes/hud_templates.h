@@ -25,6 +25,8 @@ void BuildCoinFlyEffects(eng::Entity& flyLayer);
 void BuildToast(eng::Entity& root);
 // The request panel (Request_Panel) with its five sub-panels, hidden until a request opens.
 void BuildRequestPanel(eng::Entity& panels);
+// The bed-upgrade panel (House_Healing_Upgrade_Panel), hidden until a house's bubble is tapped.
+void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 }  // namespace hud
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
+#include "game/units/beasts/beast_scene.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
@@ -18,6 +19,9 @@
 #include "game/units/king_sprite_changer.h"
 #include "game/units/king_tap.h"
 #include "game/units/king_unload_positions.h"
+#include "game/units/house_queue_upgrade.h"
+#include "game/world/house_healing_upgrade.h"
+#include "game/world/object_resources.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker_tick.h"
 #include "game/world/object_resources.h"
@@ -39,6 +43,11 @@ constexpr int kIdleSlots = 5;
 // waiting places and in the start view.
 constexpr eng::Vec3 kFirstNewcomerStands[] = {{-1.2f, 0, -1.6f}, {1.2f, 0, -1.6f}};
 constexpr float kIdleSlotSpacing = 0.8f;
+// Visitors wait in an arc north of the King, between the two columns of waiting places; the
+// merchant and the shop-offer visitor at its middle, a step nearer.
+constexpr eng::Vec3 kVisitorSlots[] = {{-1.0f, 0, 2.6f}, {1.0f, 0, 2.6f}, {-1.6f, 0, 3.4f}, {1.6f, 0, 3.4f},
+                                       {0, 0, 3.6f}};
+constexpr eng::Vec3 kMerchantPlace{0, 0, 2.0f};
 
 eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const char* name, const char* sprite, int order) {
     eng::Entity& e = world.CreateEntity(name, &parent.transform());
@@ -46,6 +55,37 @@ eng::SpriteRenderer& KingPicture(eng::World& world, eng::Entity& parent, const c
     r.sortingLayerName = "Human";
     r.sortingOrder = order;
     return r;
+}
+
+// The King's visitor slots, the merchant's place, and the parents of visitors' bodies: one per
+// holder while they wait, one for all who walk away.
+void BuildVisitorPlaces(eng::World& world, eng::Entity& root, King& king) {
+    const eng::Vec3 at = king.transform().position();
+    eng::Entity& slots = world.CreateEntity("King_Wandering_Worker_Positions", &root.transform());
+    slots.transform().SetPosition(at);
+    auto& set = slots.AddComponent<King_Wandering_Worker_Positions>();
+    for (std::size_t i = 0; i < std::size(kVisitorSlots); ++i) {
+        eng::Entity& slot = world.CreateEntity("Position #" + std::to_string(i), &slots.transform());
+        slot.transform().SetPosition(at + kVisitorSlots[i]);
+        set.actionPositions.emplace_back(&slot);
+    }
+    set.Init();
+    king.king_Wandering_Worker_Positions = &set;
+    eng::Entity& merchant = world.CreateEntity("Merchant Idle Position", &root.transform());
+    merchant.transform().SetPosition(at + kMerchantPlace);
+    king.merchantIdlePosition = &merchant;
+    const auto parent = [&](const char* name) { return &world.CreateEntity(name, &root.transform()); };
+    king.wanderingParentTo = parent("Wandering Workers");
+    if (King_IAP_Worker_Holder* h = king.king_IAP_Worker_Holder.get()) h->parentTo = parent("IAP Workers");
+    if (King_Merchant_Worker_Holder* h = king.king_Merchant_Worker_Holder.get()) h->parentTo = parent("Merchant Workers");
+    if (King_Wiseman_Worker_Holder* h = king.king_Wiseman_Worker_Holder.get()) h->parentTo = parent("Wiseman Workers");
+}
+
+// Every house of the layout gets the bed-upgrade side of its queue.
+void AttachHouseUpgrades(eng::Entity& root) {
+    for (House_Healing_Upgrade* offer : root.GetComponentsInChildren<House_Healing_Upgrade>(true))
+        if (auto* node = dynamic_cast<Object_Resources*>(offer->objectResources.get()))
+            House_Queue_Upgrade::AttachTo(*node);
 }
 
 void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 king) {
@@ -119,6 +159,7 @@ void BuildUnits(eng::World& world) {
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
     world.CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
+    BuildBeastSpawning(world);
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
@@ -134,7 +175,10 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);
+    // The upgrade side first: a saved upgrade resumes before the queue sets up its round.
+    AttachHouseUpgrades(root);
     AttachHouseQueuesOfLayout(world, layout);
+    if (king) BuildVisitorPlaces(world, root, *king);
     if (king) {
         king->objWorkers.clear();
         for (std::size_t i = 0; i < std::size(kFirstNewcomerStands); ++i) {
@@ -143,6 +187,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             king->objWorkers.emplace_back(&p);
         }
     }
+    BuildBossesOfLayout(world, root, layout);
     eng::Entity& e = world.CreateEntity("King_Unload_Positions", &root.transform());
     auto& places = e.AddComponent<King_Unload_Positions>();
     if (king) king->king_Unload_Positions = &places;

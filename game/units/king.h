@@ -130,6 +130,12 @@ public:
     // "Worker Group #n"); the name never chooses among existing groups.
     Worker_Group_Base* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
     int GetCurrentWorkersCount();
+    // The first group of the type free to take a job now (king_idle_groups.cpp): not raided, with
+    // workers all idle, no job, a fixed waiting place, not on the panel; the checks asked for.
+    Worker_Group_Base* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
+                                          bool isStaminaCheck);
+    // The group whose first worker has this saved uid.
+    Worker_Group_Base* GetIdleWorkerGroupByWorkerUID(const std::string& uid);
     // Hires one worker into a group of its class; null when refused for capacity, in which case
     // a newcomer w is left as it was. A saved record (restore) keeps its uid, colour, sex,
     // injury, farm and carried load.
@@ -204,6 +210,19 @@ public:
     bool IsHadDecorationToBuilt();
     bool IsHadAvailableUpgrade(int tier);
     static bool IsWorkerTypeCutter(Worker_Group_Type t);
+
+    // --- beasts (king_beasts.cpp) ---
+    static constexpr int kBossLevel = 99;
+    static constexpr int kRespawnWhenAtMost = 5;  // free beasts of a level before dead ones come back
+    static constexpr int kRespawnAtMost = 5;      // dead beasts brought back by one check
+    // A wild beast of the level, alive and unmarked unless isDeadOrMarkReturnable; a boss must
+    // also have been shown by the fog.
+    bool IsHadAvailableBeast(int level, bool isDeadOrMarkReturnable = false);
+    int GetAvailableBeastCount(int level);          // alive, wild, unmarked
+    int GetAvailableBeastWithDropCount(int level);  // their loot
+    int GetBeastCount(int level);                   // registered, living or dead
+    // With at most five free beasts of the level, up to five dead and ready ones come back.
+    void CheckToRespawnBeast(int level);
 
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);

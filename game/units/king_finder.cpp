@@ -11,6 +11,7 @@
 #include "game/foundation/save.h"
 #include "game/units/dungeon_base.h"
 #include "game/units/house_queue.h"
+#include "game/units/house_queue_upgrade.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
@@ -21,7 +22,7 @@
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 
 namespace game {
 namespace {
@@ -393,6 +394,8 @@ bool King::IsHouseStanding(Object_Resources& r) {
 bool King::IsHouseFree(Object_Resources& r, bool isMarkCheck, bool isSizeCheck,
                        Object_Resources_Data::ObjectSize objectSize) {
     if (!IsHouseStanding(r)) return false;
+    // Its beds are being rebuilt.
+    if (const House_Queue_Upgrade* beds = House_Queue_Upgrade::Of(r); beds && beds->m_isUpgrading()) return false;
     House_Queue* queue = House_Queue::Of(r);
     if (isMarkCheck) {
         if (isSizeCheck && r.m_ObjectResourcesData()->objectSize != objectSize) return false;

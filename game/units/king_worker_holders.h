@@ -15,6 +15,8 @@ class King_IAP_Worker_Holder : public eng::Component {
 public:
     std::vector<eng::Ref<Worker>> workers;  // shop-offer visitors present
     eng::Ref<eng::Entity> parentTo;
+    std::vector<eng::Ref<Worker>>& m_Workers() { return workers; }
+    eng::Entity* m_ParentTo() const { return parentTo.get(); }
 };
 
 class King_Explorer_Worker_Holder : public eng::Component {
@@ -27,6 +29,8 @@ class King_Merchant_Worker_Holder : public eng::Component {
 public:
     std::vector<eng::Ref<Worker>> workers;
     eng::Ref<eng::Entity> parentTo;
+    std::vector<eng::Ref<Worker>>& m_Workers() { return workers; }
+    eng::Entity* m_ParentTo() const { return parentTo.get(); }
 };
 
 class King_Wiseman_Worker_Holder : public eng::Component {
@@ -34,6 +38,9 @@ public:
     std::vector<eng::Ref<Worker>> wisemans;        // gift-giving and speed-giving
     std::vector<eng::Ref<Worker>> wisemanHealers;  // come for "heal"
     eng::Ref<eng::Entity> parentTo;
+    std::vector<eng::Ref<Worker>>& m_Wisemans() { return wisemans; }
+    std::vector<eng::Ref<Worker>>& m_WisemanHealers() { return wisemanHealers; }
+    eng::Entity* m_ParentTo() const { return parentTo.get(); }
 };
 
 }  // namespace game

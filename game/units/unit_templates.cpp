@@ -28,8 +28,11 @@
 #include "game/units/worker_birth.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
+#include "game/units/worker_roles.h"
 #include "game/units/worker_tick.h"
+#include "game/units/worker_wiseman.h"
 #include "game/world/red_sprite.h"
+#include "game/world/resource_scale_animation.h"
 
 namespace game {
 namespace {
@@ -186,6 +189,12 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     e.AddComponent<Worker_Birth>().worker = &worker;
     e.AddComponent<Worker_Pregnant>();
     e.AddComponent<Worker_Explorer>();
+    // The visitor roles, all off until a spawner switches one on; they share the grow-in.
+    auto& grow = e.AddComponent<Resource_Scale_Animation>();
+    e.AddComponent<Worker_IAP>().resource_Scale_Animation = &grow;
+    e.AddComponent<Worker_Merchant>().resource_Scale_Animation = &grow;
+    e.AddComponent<Worker_Dailyman>().resource_Scale_Animation = &grow;
+    e.AddComponent<Worker_Wiseman>();
     e.AddComponent<Worker_Temporary_Group>();
     e.AddComponent<Take_Damage_Animation>();
     return worker;

@@ -15,6 +15,8 @@
 #include "game/units/neighbour_worker_parts.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_roles.h"
+#include "game/units/worker_wiseman.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 #include "game/world/object_resources.h"
@@ -70,7 +72,7 @@ void Worker::OnCreate() {
 
 void Worker::OnUpdate() {
     Base_Object::OnUpdate();
-    if (Cutscene::isUsing || isWanderingWorker) return;
+    if (Cutscene::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
     if (timer > 0) timer -= Debugger::GameDeltaTime();
     if (timer > 0) return;
     timer = 1;
@@ -147,6 +149,10 @@ Worker_Command* Worker::m_ObjectCommand() { return Sibling(worker_Command); }
 Worker_Hurt* Worker::m_WorkerHurt() { return Sibling(worker_Hurt); }
 Worker_Explorer* Worker::m_WorkerExplorer() { return Sibling(worker_Explorer); }
 Worker_Temporary_Group* Worker::m_WorkerTemporaryGroup() { return Sibling(worker_Temporary_Group); }
+Worker_IAP* Worker::m_WorkerIAP() { return Sibling(worker_IAP); }
+Worker_Merchant* Worker::m_WorkerMerchant() { return Sibling(worker_Merchant); }
+Worker_Dailyman* Worker::m_WorkerDailyman() { return Sibling(worker_Dailyman); }
+Worker_Wiseman* Worker::m_WorkerWiseman() { return Sibling(worker_Wiseman); }
 
 Worker_Group_Base* Worker::m_WorkerGroup() {
     if (m_IsHurt())
@@ -166,6 +172,13 @@ bool Worker::m_IsHurt() {
 bool Worker::IsExplorerInUse() {
     const Worker_Explorer* e = m_WorkerExplorer();
     return e && e->isUse;
+}
+
+bool Worker::IsVisitorRoleInUse() {
+    const Worker_IAP* iap = m_WorkerIAP();
+    const Worker_Merchant* merchant = m_WorkerMerchant();
+    const Worker_Wiseman* wise = m_WorkerWiseman();
+    return (iap && iap->isUse) || (merchant && merchant->isUse) || (wise && wise->isUse);
 }
 
 // The fog's pooled revealer adds its container to the actor it follows.

@@ -27,6 +27,10 @@ class Worker_Command;
 class Worker_Hurt;
 class Worker_Explorer;
 class Worker_Temporary_Group;
+class Worker_IAP;
+class Worker_Merchant;
+class Worker_Dailyman;
+class Worker_Wiseman;
 class Action_Positions;
 class Object_Resources;
 class Fog_Of_War_Revealer;
@@ -39,6 +43,7 @@ public:
     using Walkers = std::vector<eng::Ref<Worker>>;
     using WanderingCallback = std::function<void(Worker&, const Walkers&)>;
     using DisappearCallback = std::function<void(Worker&)>;
+    using BuilderUpgradeCallback = std::function<void(Object_Resources*)>;
 
     static constexpr float kFogRevealRadius = 2;
     static constexpr std::uint32_t kFogLayerMask = 1u << 9;
@@ -89,6 +94,8 @@ public:
     bool IsOrderFinishedWithoutMoveCheck();
     bool m_IsHurt();
     bool IsExplorerInUse();
+    // A shop-offer visitor, a merchant or a wise man: the roles that stop the fog step.
+    bool IsVisitorRoleInUse();
     // The group it works for now: while knocked out and parked in a temporary group, that one.
     Worker_Group_Base* m_WorkerGroup();
     void m_WorkerGroup(Worker_Group_Base* g) { worker_Group = g; }
@@ -106,6 +113,10 @@ public:
     Worker_Command* m_ObjectCommand();
     Worker_Hurt* m_WorkerHurt();
     Worker_Explorer* m_WorkerExplorer();
+    Worker_IAP* m_WorkerIAP();
+    Worker_Merchant* m_WorkerMerchant();
+    Worker_Dailyman* m_WorkerDailyman();
+    Worker_Wiseman* m_WorkerWiseman();
     Fog_Of_War_Temporary_Revealer_Container* m_FogOfWarTemporaryRevealerContainer();
 
     // --- carrying and delivery ---
@@ -131,6 +142,12 @@ public:
     void ReDelivery();
     // Takes over a mate's queued pickup; with none, home to the group's waiting place when asked.
     void TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal);
+
+    // --- a house's bed upgrade (worker_upgrade.cpp) ---
+    // To a free slot of the house (its place when none is free), the camera along; arrived is
+    // called with the house.
+    void GoToUpgrade(BuilderUpgradeCallback arrived, Object_Resources* house);
+    void OnReachBuildingToUpgrade();
 
     // --- resting at the waiting place (worker_rest.cpp) ---
     // Nothing of its group's job is left, and nothing else keeps it up.
@@ -176,6 +193,12 @@ private:
     eng::Ref<Worker_Hurt> worker_Hurt;
     eng::Ref<Worker_Explorer> worker_Explorer;
     eng::Ref<Worker_Temporary_Group> worker_Temporary_Group;
+    eng::Ref<Worker_IAP> worker_IAP;
+    eng::Ref<Worker_Merchant> worker_Merchant;
+    eng::Ref<Worker_Dailyman> worker_Dailyman;
+    eng::Ref<Worker_Wiseman> worker_Wiseman;
+    BuilderUpgradeCallback builderUpgradeMovingCallback;
+    eng::Ref<Object_Resources> targetToUpgradeBuilding;
     std::vector<eng::Collider*> fogHits_;  // reused by every reveal
 };
 

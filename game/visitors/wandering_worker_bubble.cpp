@@ -11,10 +11,13 @@
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_roles.h"
+#include "game/units/worker_wiseman.h"
 
 namespace game {
 
 Wandering_Worker_Bubble::OnRequestBubblePopUp Wandering_Worker_Bubble::onRequestBubbleShow;
+Wandering_Worker_Bubble::OnVisitorOfferTap Wandering_Worker_Bubble::onVisitorOfferTap;
 
 void Wandering_Worker_Bubble::OnCreate() {
     Listen(Touch_Tap::onWanderingWorkerBubbleTap, [this](eng::Entity* e) { Touch_Tap_onBubbleTap(e); });
@@ -25,6 +28,30 @@ void Wandering_Worker_Bubble::OnCreate() {
 Worker* Wandering_Worker_Bubble::m_FirstWorker() const {
     return workers.empty() ? nullptr : workers.front().get();
 }
+
+Worker_Group_Type Wandering_Worker_Bubble::m_VisitorRole() const {
+    Worker* w = m_FirstWorker();
+    if (!w) return Worker_Group_Type::Null;
+    const auto on = [](const auto* part) { return part && part->isUse; };
+    if (on(w->m_WorkerIAP())) return Worker_Group_Type::IAP;
+    if (on(w->m_WorkerMerchant())) return Worker_Group_Type::Merchant;
+    if (on(w->m_WorkerWiseman())) return Worker_Group_Type::Wiseman;
+    if (on(w->m_WorkerDailyman())) return Worker_Group_Type::Dailyman;
+    return Worker_Group_Type::Null;
+}
+
+namespace {
+
+Worker_Role_Part* GrowInPart(Worker& w, Worker_Group_Type role) {
+    switch (role) {
+        case Worker_Group_Type::IAP: return w.m_WorkerIAP();
+        case Worker_Group_Type::Merchant: return w.m_WorkerMerchant();
+        case Worker_Group_Type::Dailyman: return w.m_WorkerDailyman();
+        default: return nullptr;  // a wise man has no grow-in
+    }
+}
+
+}  // namespace
 
 void Wandering_Worker_Bubble::Initialize(const Step& offered, const Walkers& visitors) {
     step = offered;
@@ -42,7 +69,13 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
         SetCapacityTint(noRoom);
     }
     if (objNewWorkerNormalBubble) objNewWorkerNormalBubble->SetActive(false);
-    if (!m_FirstWorker()) return;
+    Worker* first = m_FirstWorker();
+    if (!first) return;
+    if (const Worker_Group_Type role = m_VisitorRole(); role != Worker_Group_Type::Null) {
+        // A role's face is its offer's; the visitor grows in the first time it shows.
+        if (Worker_Role_Part* part = GrowInPart(*first, role)) part->PlayScaleAnimation();
+        return;
+    }
     if (objNewWorkerNormalBubble) objNewWorkerNormalBubble->SetActive(true);
     RaiseShowOrTap(onRequestBubbleShow);
     onAutoOrder.Invoke();
@@ -74,6 +107,15 @@ void Wandering_Worker_Bubble::Worker_onNewWorkerTap(Worker* worker) {
 
 void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
     if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (const Worker_Group_Type role = m_VisitorRole(); role != Worker_Group_Type::Null) {
+        if (isAutoOrder) return;  // only newcomers are ordered automatically
+        const Walkers visitors = workers;
+        const Step offered = step;
+        if (objBubble) objBubble->SetActive(false);
+        ReturnToPool();
+        onVisitorOfferTap.Invoke(role, offered, visitors);
+        return;
+    }
     King* king = King::Get();
     const bool isFull = king && king->IsWorkersFull();
     Worker* first = m_FirstWorker();

@@ -1,7 +1,9 @@
 #pragma once
-// The bubble over visitors waiting at the King. Only its newcomer face is built: it shows over
-// newcomers who offer to join, and a tap on it (or on the first of them) opens the request
-// panel's hire offer. The bubble is pooled and goes back to its pool once tapped.
+// The bubble over visitors waiting at the King. Its newcomer face shows over newcomers who offer
+// to join, and a tap on it (or on the first of them) opens the request panel's hire offer. A
+// visitor with a role (shop offer, merchant, wise man, daily visitor) grows in under it once and
+// its tap is handed to that role's offer (onVisitorOfferTap). The bubble is pooled and goes back
+// to its pool once tapped.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,10 @@ public:
     static inline Request_Panel::OnNewWorkerTap& onNewWorkerTapEvent = Request_Panel::onNewWorkerTapEvent;
     static inline OnRequestBubblePopUp& onRequestBubbleTap = Request_Panel::onRequestBubbleTap;
     static OnRequestBubblePopUp onRequestBubbleShow;
+    // A tap on a role visitor's bubble: the role (IAP, Merchant, Wiseman or Dailyman), the step
+    // and the visitors; the role's offer panel hears it.
+    using OnVisitorOfferTap = eng::StaticEvent<Worker_Group_Type, const Step&, const Walkers&>;
+    static OnVisitorOfferTap onVisitorOfferTap;
     OnAutoOrder onAutoOrder;  // this bubble's newcomer face was shown
 
     eng::Ref<eng::Entity> objBubble;  // the root; active while the bubble offers something
@@ -50,6 +56,9 @@ public:
     void OnNewWorkerBtnTap(bool isAutoOrder);
     bool IsBubbleEnable() const { return objBubble && objBubble->activeSelf(); }
     Worker* m_FirstWorker() const;
+    // The role the first visitor plays, in the order of the offers: shop offer, merchant, wise
+    // man, daily visitor; Null for a newcomer.
+    Worker_Group_Type m_VisitorRole() const;
     std::string GetParam2() const { return "hire"; }
 
 private:

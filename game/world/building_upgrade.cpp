@@ -8,7 +8,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "game/world/map_feedback.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_group.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_enable_after_cleaned_up.h"

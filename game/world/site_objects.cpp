@@ -18,7 +18,7 @@
 #include "game/world/farm_level.h"
 #include "game/world/farm_visual_helper.h"
 #include "game/world/king_anchor.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/node_templates.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
@@ -41,6 +41,12 @@ constexpr float kTapRadius = 1;
 constexpr int kDecorationIcons = 3;
 constexpr float kIconSpacing = 0.35f;
 const eng::Vec3 kBubbleOffset{0, 0, 1.4f};
+// A house's bed-upgrade bubble stands higher than a building bubble, clear of the roof.
+const eng::Vec3 kBedBubbleOffset{0, 0, 1.9f};
+constexpr float kBedBubbleTapRadius = 0.6f;
+constexpr float kBedBubbleIconScale = 0.45f;
+constexpr int kBedBubbleOrder = 40;
+constexpr const char* kBedBubbleSprites[] = {"house_wood", "house_stone", "house_marble"};
 // A finished building stands in the way by its template's size (small, large, medium); its
 // builders stand just outside it, the farmers on either side of their plot.
 constexpr float kBuildingDiameter[] = {0.8f, 1.2f, 1.0f};
@@ -68,6 +74,27 @@ eng::Transform& ZoneFolderOf(const std::vector<eng::Ref<Zone>>& zones, eng::Vec3
                              static_cast<int>(zones.size()) - 1);
     Zone* zone = zones[static_cast<std::size_t>(k)].get();
     return zone ? zone->transform() : fallback;
+}
+
+// A house's bed-upgrade bubble above it: the picture of the house's tier in a small bubble, and
+// beside it (not under it, so it stays on) the tap target.
+void AddBedUpgradeBubble(eng::World& w, eng::Entity& e, Object_Resources& node) {
+    auto& beds = e.AddComponent<House_Healing_Upgrade>();
+    beds.objectResources = &node;
+    eng::Entity& bubble = w.CreateEntity("Bed Upgrade Bubble", &e.transform());
+    bubble.transform().SetLocalPosition(kBedBubbleOffset);
+    Picture(w, bubble, "Bubble Sprite", kBedBubbleOrder).sprite = Art(w, "bubble_small");
+    eng::SpriteRenderer& picture = Picture(w, bubble, "Bed Icon", kBedBubbleOrder + 1);
+    picture.transform().SetLocalScale(kBedBubbleIconScale);
+    beds.imgOnBubble = &picture;
+    for (const char* tier : kBedBubbleSprites) beds.sprites.push_back(Art(w, tier));
+    bubble.SetActive(false);
+    beds.objBubble = &bubble;
+    eng::Entity& tap = w.CreateEntity("Bed Upgrade Tap", &e.transform());
+    tap.transform().SetLocalPosition(kBedBubbleOffset);
+    tap.SetTag(Tags::HouseHealingUpgradeBubble);
+    tap.AddComponent<eng::SphereCollider>().SetRadius(kBedBubbleTapRadius);
+    beds.objTapListener = &tap;
 }
 
 Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, const std::string& templateName) {
@@ -182,7 +209,7 @@ void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, O
         shown.object_Resources = &node;
         shown.spriteRenderer = upgrade.spriteRenderer;
         upgrade.object_Resources_Group = farm;
-        if (site.kind == Site_Kind::House) e.AddComponent<House_Healing_Upgrade>().house = &node;
+        if (site.kind == Site_Kind::House) AddBedUpgradeBubble(w, e, node);
     } else {
         AddDecorationBonus(w, e, node, built);
     }

@@ -120,11 +120,21 @@ public:
     void m_KingIdlePositions(Action_Positions* places) { king_Idle_Positions = places; }
     Action_Positions* m_FixedIdlePositions() const { return king_Idle_Positions.get(); }
     virtual bool IsCurrentWorkNotFinished() const { return false; }
+    // A heal, rest or birth job is under way (the raids leave such a group alone).
+    virtual bool IsCurrentBirthingOrHealing() const { return false; }
+    // Hides the group's request bubble (a raid begins).
+    virtual void HideRequestBubble() {}
     virtual bool IsAllWorkerWanderAroundMap() const { return false; }
     virtual void StopWanderIdle() {}
     virtual void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {}
     virtual void RequestForNormalIdlePosition() {}
     virtual void ReturnIdlePosition() {}
+    // Its request bubble shows.
+    virtual bool IsRequestBubbleShown() const { return false; }
+    // A job of the group's own that came with no request (a bed upgrade): a fresh, empty work
+    // record that is not done, so the group counts as busy; and the record's flag at its end.
+    virtual void NewEmptyWork() {}
+    virtual void SetJobDone(bool isJobDone) {}
     // Hides the group's request bubble (a hunter of it went to help a mate).
     virtual void TurnOffHover() {}
     // The house the group's birth job is at (its first target while birthing), else null.

@@ -7,7 +7,7 @@
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/decoration_bonus.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/worker_group_base.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_priority_container.h"

@@ -25,6 +25,7 @@
 #include "game/units/framework/object_movement.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/units/beasts/beast.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/object_resources.h"
@@ -71,6 +72,11 @@ class RequestLoopTest : public ::testing::Test {
             if (g != group) return;
             Note("order");
             ordered = r;
+        });
+        Request_Panel::onOrderOnBeasts.Add([this](game::Worker_Group_Base* g, const game::Beast_List& b) {
+            if (g != group) return;
+            Note("order");
+            orderedBeasts = b;
         });
         game::Object_Resources::onResourceDropped.Add([this](game::Object_Resources* n, game::Base_Object*) {
             if (IsOrdered(n)) Note("drops");
@@ -148,6 +154,7 @@ class RequestLoopTest : public ::testing::Test {
     game::Worker* worker = nullptr;
     game::Worker_Group* group = nullptr;
     game::Resource_List ordered;
+    game::Beast_List orderedBeasts;
     int acceptedAt = -1;
 };
 
@@ -311,7 +318,17 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     ASSERT_NE(First("accept"), std::string::npos) << ::testing::PrintToString(events);
     EXPECT_LT(First("accept"), First("order"));
     EXPECT_EQ(run.save().requestOrder, orderBefore + 1);
-    ASSERT_FALSE(ordered.empty());
+    if (c.type == Worker_Group_Type::Hunter) {
+        // A hunt takes the map's beasts: living, of its level and marked for the group.
+        ASSERT_FALSE(orderedBeasts.empty());
+        for (const auto& beast : orderedBeasts) {
+            ASSERT_TRUE(beast);
+            EXPECT_FALSE(beast->m_IsDead());
+            EXPECT_EQ(beast->m_Level(), c.beastLv);
+            EXPECT_TRUE(beast->m_IsMarked());
+        }
+    }
+    ASSERT_TRUE(!ordered.empty() || !orderedBeasts.empty());
     for (const auto& target : ordered) {
         ASSERT_TRUE(target);
         if (c.isCleanUpStump)
@@ -337,7 +354,8 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, RequestKindTest,
     // What world 1 holds at the start: trees, rocks, bushes and farms, no marble open yet, no
-    // stump until trees fall, building sites still to clear, no beast, no house to heal or birth in.
+    // stump until trees fall, building sites still to clear, the first level's beasts, no house to
+    // heal or birth in.
     ::testing::Values(
         Kind_Case{"cut", Worker_Group_Type::Woodcutter}, Kind_Case{"stone", Worker_Group_Type::Miner},
         Kind_Case{"marble", Worker_Group_Type::Miner, false, false, false, true, -1, -1, 1, Outcome::Freed},
@@ -348,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::Freed},
         Kind_Case{"build", Worker_Group_Type::Builder, false, false, false, false, -1, -1, 1, Outcome::Freed},
         Kind_Case{"farm", Worker_Group_Type::Farmer, false, false, false, false, -1, 1},
-        Kind_Case{"hunt", Worker_Group_Type::Hunter, false, false, false, false, -1, -1, 1, Outcome::Freed},
+        Kind_Case{"hunt", Worker_Group_Type::Hunter},
         Kind_Case{"heal", Worker_Group_Type::Woodcutter, true, false, false, false, -1, -1, 1,
                   Outcome::Freed},
         Kind_Case{"birth", Worker_Group_Type::Woodcutter, false, true, false, false, -1, -1, 1,

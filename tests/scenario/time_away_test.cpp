@@ -89,6 +89,7 @@ std::map<std::string, std::string> PaidTimeAway() {
         {"/save_Time_Inventory/dtOnSave", back},
         {"/save_Time_Inventory/day", "3"},
         {"/save_Time_Inventory/utcDay", "20456"},
+        {"/datas/0/aggressiveBeastTimer", Text(0)},  // the raid timer ran out while away
     };
 }
 

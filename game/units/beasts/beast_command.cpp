@@ -6,6 +6,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/units/beasts/aggressive_beast.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_projectile.h"
 #include "game/units/framework/object_animation.h"
@@ -199,6 +200,7 @@ eng::Routine Beast_Command::Attack() {
     if (!b->m_TargetWorker())
         if (Beast* e = b->m_TargetEnemy())
             if (Fog_Of_War_Object_SetActive* fog = e->m_FogOfWarObjectSetActive()) fog->SetRendererActive(true, true);
+    if (Aggressive_Beast* raider = b->m_AggressiveBeast()) raider->ShowAggBeastTutorial(b);
     co_await eng::NextFrame{};
     if (!IsAvailableToProcess()) co_return;
     Base_Object& body = b->m_Body();

@@ -3,6 +3,7 @@
 #include "engine/scene/entity.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
+#include "game/units/beasts/beast_respawn.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_facing.h"
@@ -103,6 +104,7 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
         onAggressiveDead.Invoke(this);
         if (Red_Sprite* red = red_Sprite.get()) red->SetToRedColor();
     }
+    if (Beast_Respawn* respawn = beast_Respawn.get()) respawn->ReadyToRespawn();
     if (!isAggressive) onDead.Invoke(this);
 }
 

@@ -19,6 +19,11 @@ void Action_Positions::Init() {
         if (s && s->activeInHierarchy()) notUsed.push_back(s);
 }
 
+bool Action_Positions::HasFreeActionPosition() {
+    if (!initialised_) Init();
+    return std::any_of(notUsed.begin(), notUsed.end(), [](const eng::Ref<eng::Entity>& s) { return s && s->activeInHierarchy(); });
+}
+
 eng::Entity* Action_Positions::GetActionPosition() {
     if (!initialised_) Init();
     // Drawn among the free slots that are active now, so an inactive one is never waited on.

@@ -29,6 +29,8 @@ public:
     // A random free active slot, now in use; null, logged, when none is free and active.
     eng::Entity* GetActionPosition();
     eng::Entity* GetUnusedActionPosition() { return GetActionPosition(); }
+    // Some free slot is active now, so GetActionPosition would hand one out.
+    bool HasFreeActionPosition();
     // The slot at index, or a random one of all slots for -1, in use or not; null outside.
     eng::Entity* GetActionPositionIndex(int index);
     void ReturnActionPosition(eng::Entity* slot);

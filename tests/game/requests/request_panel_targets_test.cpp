@@ -22,7 +22,7 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
@@ -239,7 +239,7 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
         Object_Resources& h = Site(at, true);
         h.damage = h.maxHp;  // built
         h.entity().AddComponent<Building_Upgrade>();
-        h.entity().AddComponent<House_Healing_Upgrade>().house = &h;
+        h.entity().AddComponent<House_Healing_Upgrade>().objectResources = &h;
         House_Queue::AttachTo(h);
         auto data = std::make_shared<Object_Resources_Data>(*h.m_ObjectResourcesData());
         data->buildingsType = Object_Resources_Data::BuildingsType::Building;

@@ -69,21 +69,43 @@ TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
     EXPECT_TRUE(data().save_Work_Lists.datas.empty());
 }
 
-TEST_F(WorkTest, HuntersGoOneToEachBeastNearestFirstTheLastHunterToTheNearest) {
-    Worker_Group& g = CreateWorkerGroupObject(world());
-    g.worker_Group_Type = Worker_Group_Type::Hunter;
-    Beast& far = MakeBeast("far", {0, 0, 12});
-    Beast& near = MakeBeast("near", {3, 0, 0});
-    Beast& mid = MakeBeast("mid", {-6, 0, 0});
-    std::vector<Worker*> hunters;
-    for (int i = 0; i < 3; ++i) {
-        hunters.push_back(&MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g));
-        g.AddWorkerToGroup(*hunters.back());
+// With several beasts each gets at most maxAttackerInit hunters of the first (sorted) beast, nearest
+// first, taken from the end of the list; with 0 one each, and the hunters left over go to the
+// nearest living beast.
+TEST_F(WorkTest, HuntersSpreadOverBeastsByTheAttackerLimitNearestFirst) {
+    struct Case {
+        const char* name;
+        int maxAttackerInit, hunters;
+        std::vector<int> beastOf;  // per hunter: 0 near, 1 mid, 2 far
+    };
+    const Case cases[] = {
+        {"one each", 0, 3, {2, 1, 0}},
+        {"one each, the rest to the nearest", 0, 4, {0, 2, 1, 0}},
+        {"two each", 2, 5, {2, 1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reload();
+        Beast_Data data = *design->game_Database->GetBeastData("BEAST_BOAR");
+        data.maxAttackerInit = c.maxAttackerInit;
+        Worker_Group& g = CreateWorkerGroupObject(world());
+        g.worker_Group_Type = Worker_Group_Type::Hunter;
+        Beast& far = MakeBeast("far", {0, 0, 12});
+        Beast& near = MakeBeast("near", {3, 0, 0});
+        Beast& mid = MakeBeast("mid", {-6, 0, 0});
+        const Beast* byIndex[] = {&near, &mid, &far};
+        for (Beast* b : {&far, &near, &mid}) b->beast_Data = &data;
+        std::vector<Worker*> hunters;
+        for (int i = 0; i < c.hunters; ++i) {
+            hunters.push_back(&MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g));
+            g.AddWorkerToGroup(*hunters.back());
+        }
+        g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&far, &near, &mid}, true);
+        for (int i = 0; i < c.hunters; ++i)
+            EXPECT_EQ(hunters[static_cast<std::size_t>(i)]->m_ObjectCommand()->m_TargetBeast(),
+                      byIndex[c.beastOf[static_cast<std::size_t>(i)]])
+                << "hunter " << i;
     }
-    g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&far, &near, &mid}, true);
-    EXPECT_EQ(hunters[2]->m_ObjectCommand()->m_TargetBeast(), &near);
-    EXPECT_EQ(hunters[1]->m_ObjectCommand()->m_TargetBeast(), &mid);
-    EXPECT_EQ(hunters[0]->m_ObjectCommand()->m_TargetBeast(), &far);
 }
 
 }  // namespace

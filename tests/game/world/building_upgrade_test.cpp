@@ -4,7 +4,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/king_map.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/upgrade_controller.h"
 #include "tests/game/world/fake_site_node.h"
@@ -122,7 +122,7 @@ TEST_F(Upgrades, TierSpriteFollowsTierBedUpgradesAndTheWorldSkin) {
     auto& renderer = d.world().CreateEntity("tier").AddComponent<eng::SpriteRenderer>();
     up->spriteRenderer = &renderer;
     auto& beds = house->entity().AddComponent<House_Healing_Upgrade>();
-    beds.house = house;
+    beds.objectResources = house;
     auto shown = [&] { return renderer.sprite ? renderer.sprite->name : std::string("none"); };
 
     up->VisualizeUpgrade();

@@ -6,7 +6,7 @@
 #include "engine/core/random.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/king_anchor.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/worker_group_base.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"

@@ -1,0 +1,171 @@
+#include "game/requests/house_healing_upgrade_panel.h"
+
+#include <cmath>
+
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/save.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/not_enough_cost_hint.h"
+#include "game/presentation/sfx_controller.h"
+#include "game/presentation/tap_blocker.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/units/worker_command.h"
+#include "game/world/house_healing_upgrade.h"
+
+namespace game {
+namespace {
+
+void Bind(const eng::Ref<eng::Button>& button, House_Healing_Upgrade_Panel& panel,
+          void (House_Healing_Upgrade_Panel::*handler)()) {
+    if (button) panel.Listen(button->onClick, [&panel, handler] { (panel.*handler)(); });
+}
+
+void SetActive(const eng::Ref<eng::Entity>& e, bool on) {
+    if (e) e->SetActive(on);
+}
+
+std::string Whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
+}  // namespace
+
+void House_Healing_Upgrade_Panel::SetUp() {
+    Base_Panel::SetUp();
+    SetInstance();
+    Bind(btnNo, *this, &House_Healing_Upgrade_Panel::OnNoButtonTap);
+    Bind(btnNotEnough, *this, &House_Healing_Upgrade_Panel::OnNotEnoughButtonTap);
+    Bind(btnEnough, *this, &House_Healing_Upgrade_Panel::OnEnoughButtonTap);
+    Bind(btnFree, *this, &House_Healing_Upgrade_Panel::OnFreeButtonTap);
+    Listen(House_Healing_Upgrade::onOpenPanel, [this](House_Healing_Upgrade* h) { OnHouseHealingUpgradeBubbleTap(h); });
+}
+
+std::string House_Healing_Upgrade_Panel::UpgradeTimeText(float seconds) {
+    const float minutes = seconds / 60;
+    if (minutes > 1) return "<color=#fb8a22>" + Whole(minutes) + "</color> Minutes";
+    return "<color=#fb8a22>1</color> Minute";
+}
+
+void House_Healing_Upgrade_Panel::OnHouseHealingUpgradeBubbleTap(House_Healing_Upgrade* house) {
+    if (!house) return;
+    house_Healing_Upgrade = house;
+    if (txtUpgradeTo) txtUpgradeTo->text = UpgradeTimeText(house->GetUpgradeTimer());
+    ParseCost();
+    SetTextRequestReward();
+    ShowPanel(1);
+}
+
+// The beds the house will have once this upgrade is done, as the house's heal rounds count them.
+void House_Healing_Upgrade_Panel::SetTextRequestReward() {
+    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
+    bedCount = std::to_string(house ? house->GetCapacityAfterUpgrade() : 0);
+    if (txtsRequestReward)
+        txtsRequestReward->text = "Upgrade the house to have <color=#FDA11C>" + bedCount +
+                                  "</color> <color=#646349>Beds</color>";
+}
+
+Worker_Group_Base* House_Healing_Upgrade_Panel::FreeBuilderGroup() {
+    King* king = King::Get();
+    return king ? king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true) : nullptr;
+}
+
+int House_Healing_Upgrade_Panel::GemBalance() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save* save = h ? h->m_Save() : nullptr;
+    Save_Data* world = save ? save->GetWorldData() : nullptr;
+    return world ? world->inventory.GetStorageAmount(Currency_Type::Gem) : 0;
+}
+
+void House_Healing_Upgrade_Panel::ParseCost() {
+    isBuilderNotEnough = false;
+    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
+    const float cost = house ? house->GetUpgradeCost() : 0;
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
+    for (const eng::Ref<eng::Text>& t : txtCosts)
+        if (t) t->text = Whole(cost);
+    auto& library = world().Service<eng::SpriteLibrary>();
+    const Sprite icon = db ? db->gemData.GetIcon(IconWeight::icon_20px, 0) : Sprite();
+    const eng::SpritePtr picture = !icon.empty() && library.Contains(icon) ? library.Find(icon) : nullptr;
+    for (const eng::Ref<eng::Image>& image : imgCosts)
+        if (image) image->sprite = picture;
+    // What the player holds is checked here: the gems are taken only when they are there.
+    const bool enough = static_cast<float>(GemBalance()) >= cost;
+    SetActive(objFree, cost <= 0);
+    SetActive(objEnough, cost > 0 && enough);
+    SetActive(objNotEnough, cost > 0 && !enough);
+    notEnoughText = "Need " + Whole(cost) + " " + (db ? db->gemData.title : std::string("Gem"));
+    if (!FreeBuilderGroup()) {
+        isBuilderNotEnough = true;
+        notEnoughText = kBuilderNotFree;
+        SetActive(objEnough, false);
+        SetActive(objNotEnough, cost > 0);
+        if (enough) SetActive(objNeedMoreBuilder, true);
+    } else {
+        SetActive(objNeedMoreBuilder, false);
+    }
+}
+
+void House_Healing_Upgrade_Panel::OnEnoughButtonTap() {
+    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
+    if (!house || !FreeBuilderGroup()) {
+        ParseCost();
+        return;
+    }
+    const int cost = static_cast<int>(house->GetUpgradeCost());
+    if (GemBalance() < cost) {
+        ParseCost();
+        return;
+    }
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+    if (world && cost > 0) world->inventory.UseResourcesFromStorage(cost, Currency_Type::Gem);
+    OnStartUpgrading();
+}
+
+void House_Healing_Upgrade_Panel::OnFreeButtonTap() {
+    if (isBuilderNotEnough) {
+        BuilderNotEnough();
+        return;
+    }
+    if (!FreeBuilderGroup()) {
+        ParseCost();
+        return;
+    }
+    OnStartUpgrading();
+}
+
+void House_Healing_Upgrade_Panel::OnNotEnoughButtonTap() {
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
+    if (isBuilderNotEnough) {
+        BuilderNotEnough();
+        return;
+    }
+    if (Not_Enough_Cost_Hint* hint = not_Enough_Cost_Hint.get()) hint->SetText(notEnoughText, kHintSeconds);
+}
+
+void House_Healing_Upgrade_Panel::CloseWithBlock() {
+    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+        blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
+    HidePanel(false, false, kHideSeconds, false);
+    if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyClosed);
+}
+
+void House_Healing_Upgrade_Panel::OnNoButtonTap() {
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
+    CloseWithBlock();
+}
+
+void House_Healing_Upgrade_Panel::OnStartUpgrading() {
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
+    if (House_Healing_Upgrade* house = house_Healing_Upgrade.get()) house->OnRequestAccepted();
+    CloseWithBlock();
+}
+
+void House_Healing_Upgrade_Panel::BuilderNotEnough() {
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kBuilderNotFree);
+    CloseWithBlock();
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// The King's lookups of a group free to take a job of its own, and of a group by its first
+// worker's saved uid (a bed upgrade's builder across a restart). A destroyed group met in the
+// roster is dropped and the scan starts again.
+#include <algorithm>
+
+#include "game/units/healing_no_house_queue.h"
+#include "game/units/house_queue_registry.h"
+#include "game/units/king.h"
+#include "game/units/stamina.h"
+#include "game/units/worker.h"
+
+namespace game {
+namespace {
+
+// Drops the destroyed groups, then the first that passes.
+template <class Pass> Worker_Group_Base* FirstGroup(Pass pass) {
+    auto& roster = King_Groups::worker_Groups.get();
+    std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
+    for (const eng::Ref<Worker_Group_Base>& r : roster)
+        if (pass(*r)) return r.get();
+    return nullptr;
+}
+
+bool IsAllIdle(const Worker_Group_Base& g) {
+    return std::all_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Base_Object>& b) {
+        auto* w = dynamic_cast<Worker*>(b.get());
+        return !w || w->IsOrderFinished();
+    });
+}
+
+}  // namespace
+
+Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
+                                            bool isStaminaCheck) {
+    return FirstGroup([&](Worker_Group_Base& g) {
+        if (isStaminaCheck) {
+            Stamina* stamina = Stamina::Of(g);
+            if (stamina && stamina->GetStaminaLeftFillAmount() <= 0) return false;
+        }
+        const bool hurt = g.IsAnyWorkerHurt();
+        // A hurt member needs a bed to go to first.
+        if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
+        if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
+        if (std::any_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Base_Object>& b) {
+                auto* w = dynamic_cast<Worker*>(b.get());
+                return w && (Healing_No_House_Queue::IsWaiting(w) || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w));
+            }))
+            return false;
+        if (g.worker_Group_Type != type) return false;
+        const Action_Positions* idle = g.m_KingIdlePositions();
+        if (!idle || idle->m_IsTemporary() || !g.m_IsJobDone() || !g.IsHolderEmpty()) return false;
+        if (isBubbleNotEnableCheck && g.IsRequestBubbleShown()) return false;
+        if (g.isUsingRequestPanel || (isHurtCheck && hurt)) return false;
+        return IsAllIdle(g);
+    });
+}
+
+Worker_Group_Base* King::GetIdleWorkerGroupByWorkerUID(const std::string& uid) {
+    if (uid.empty()) return nullptr;
+    return FirstGroup([&](Worker_Group_Base& g) {
+        auto* first = dynamic_cast<Worker*>(g.m_FirstWorkers());
+        return first && first->saveData.uid == uid;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/world/house_queue_upgrade_base.h"
+
+#include "game/foundation/save.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+
+Save_Data* House_Queue_Upgrade_Base::WorldData() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
+}
+
+const std::string& House_Queue_Upgrade_Base::HouseUID() {
+    static const std::string none;
+    Object_Resources* node = house.get();
+    return node ? node->m_UID() : none;
+}
+
+Builder_Upgrade_Inventory* House_Queue_Upgrade_Base::SavedRow() {
+    Save_Data* world = WorldData();
+    const std::string& uid = HouseUID();
+    if (!world || uid.empty()) return nullptr;
+    for (Builder_Upgrade_Inventory& row : world->builder_Upgrade_Inventory)
+        if (row.resourceUID == uid) return &row;
+    return nullptr;
+}
+
+float House_Queue_Upgrade_Base::GetHouseHealingUpgradeTimer() {
+    if (const Builder_Upgrade_Inventory* row = SavedRow()) return row->upgradeTimer;
+    Save_Data* world = WorldData();
+    const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(HouseUID()) : nullptr;
+    return record ? record->timeCost : 0;
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+// Wild beasts on world 1: at world-ready the map holds the first level's boars, all within the
+// first ring; once the opened zones are revealed past the wolves' need, the next accepted hunt
+// brings the wolves (and no more boars). A boar killed stays dead through its first second and
+// comes back whole at a new place when the hunt's respawn check asks; wounded, it can heal itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/save.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_regeneration.h"
+#include "game/units/beasts/beast_respawn.h"
+#include "game/units/beasts/beast_spawn.h"
+#include "game/units/king.h"
+#include "game/units/request_panel_events.h"
+#include "game/world/object_resources.h"
+#include "game/world/world_controller.h"
+#include "scenario/play_run.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Beast;
+using testing_support::Play_Run;
+
+std::vector<Beast*> BeastsOf(const std::string& uid) {
+    std::vector<Beast*> out;
+    for (const eng::Ref<Beast>& r : game::King::Get()->allBeast)
+        if (r && r->beast_Data && r->beast_Data->uid == uid) out.push_back(r.get());
+    return out;
+}
+
+// The fog reveals the nodes of the open zones for good, one after another, until the discovery
+// is past share.
+void RevealOpenZones(Play_Run& run, float share) {
+    game::Save::Data* data = run.save().GetWorldData();
+    game::King_Discovery& discovery = game::King::Get()->king_Discovery;
+    for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>()) {
+        if (discovery.GetDiscoveryPercentage() > share) return;
+        data->fog_Of_War_Inventory.AddData(node->m_UID());
+    }
+}
+
+TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
+    testing_support::TempDataFolder folder;
+    eng::Random::Global().Seed(2024);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(2);  // new beasts set themselves up and register
+    game::King* king = game::King::Get();
+    game::Beast_Spawn* spawn = game::Beast_Spawn::Get();
+    ASSERT_TRUE(king && spawn);
+
+    const auto boars = BeastsOf("BEAST_BOAR");
+    EXPECT_EQ(static_cast<int>(boars.size()), spawn->lv1InitialSpawnMaxAmount);
+    EXPECT_TRUE(BeastsOf("BEAST_WOLF").empty());
+    for (Beast* b : boars) {
+        const eng::Vec3 p = b->transform().position();
+        EXPECT_GE(eng::Vec3::Distance(p, {}), spawn->minRangeLv1);
+        EXPECT_LE(std::max(std::abs(p.x), std::abs(p.z)), spawn->maxRangeLv1);
+        EXPECT_FALSE(b->m_IsDead());
+        EXPECT_EQ(b->m_BeastSpawn(), spawn);
+    }
+    EXPECT_EQ(king->GetAvailableBeastCount(1), spawn->lv1InitialSpawnMaxAmount);
+
+    // The map opens two more zones and the fog shows them: past the wolves' 8 %.
+    for (int i = 0; i < 2; ++i) game::World_Controller::Get()->King_onNeedMoreZone();
+    run.driver.Seconds(1);
+    const game::Beast_Spawn_List& table = run.session->design->game_Database->beast_Spawn_List;
+    RevealOpenZones(run, table.GetDiscoveryPercentageNeedByLevel(2));
+    const float discovery = king->king_Discovery.GetDiscoveryPercentage();
+    ASSERT_GT(discovery, table.GetDiscoveryPercentageNeedByLevel(2));
+    ASSERT_LT(discovery, table.GetDiscoveryPercentageNeedByLevel(3));
+    // An accepted hunt fills up: the wolves come; the boars were full already.
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(nullptr, {});
+    run.driver.Frames(2);
+    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size()), spawn->lv1InitialSpawnMaxAmount);
+    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount);
+    // A second fill-up adds nothing.
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(nullptr, {});
+    run.driver.Frames(2);
+    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size() + BeastsOf("BEAST_BOAR").size()),
+              2 * spawn->lv1InitialSpawnMaxAmount);
+
+    // A boar dies; the check of a short level brings it back only once its second has passed.
+    Beast* boar = boars.front();
+    const eng::Vec3 diedAt = boar->transform().position();
+    boar->TakeDamage(boar->maxHp, nullptr, nullptr);
+    ASSERT_TRUE(boar->m_IsDead());
+    ASSERT_TRUE(boar->m_BeastRespawn());
+    run.driver.Seconds(0.5);
+    king->CheckToRespawnBeast(1);
+    EXPECT_TRUE(boar->m_IsDead()) << "back before its second was up";
+    run.driver.Seconds(0.6);
+    EXPECT_TRUE(boar->m_BeastRespawn()->m_IsReadyToRespawn());
+    king->CheckToRespawnBeast(1);
+    EXPECT_FALSE(boar->m_IsDead());
+    EXPECT_EQ(boar->m_Hp(), boar->maxHp);
+    EXPECT_NE(boar->transform().position(), diedAt);
+    EXPECT_FALSE(boar->m_BeastRespawn()->m_IsReadyToRespawn());
+    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount) << "known once";
+
+    // A wounded boar heals itself up to full at the rate it is given, then says so once.
+    game::Beast_Regeneration* regen = boar->m_BeastRegeneration();
+    ASSERT_TRUE(regen);
+    boar->TakeDamage(3, nullptr, nullptr);
+    int healed = 0;
+    regen->StartRegen([&] { ++healed; }, 2);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 0);
+    EXPECT_LT(boar->m_Hp(), boar->maxHp);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 1);
+    EXPECT_EQ(boar->m_Hp(), boar->maxHp);
+    run.driver.Seconds(1);
+    EXPECT_EQ(healed, 1);
+}
+
+}  // namespace
