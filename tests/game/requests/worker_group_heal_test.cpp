@@ -27,7 +27,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/building_upgrade.h"
-#include "game/world/neighbour_builders.h"
+#include "game/world/house_healing_upgrade.h"
 #include "tests/game/units/king_fixture.h"
 
 namespace heal_test {
