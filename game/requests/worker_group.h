@@ -114,6 +114,8 @@ public:
     // One request's stamina spent after an accept; nothing for a birth, heal or rest, the
     // explorer or a resting group.
     void ShowWorkersStamina();
+    // Every member's body tint: hurt, tired (the group's tier asks for it) or its own colour.
+    void RefreshWorkerColor() override;
 
     // --- heal, rest and birth jobs and the temporary groups (worker_group_heal.cpp) ---
     static constexpr const char* kTemporaryGroupPrefix = "Temporary Group for ";

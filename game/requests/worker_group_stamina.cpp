@@ -4,6 +4,7 @@
 #include "game/requests/worker_group.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
+#include "game/units/worker_hurt.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ void Worker_Group::RefreshStaminaData() {
             record->isTire = tired;
     }
     RefreshWorkerColor();
+}
+
+void Worker_Group::RefreshWorkerColor() {
+    for (Worker* w : Members())
+        if (Worker_Hurt* hurt = w->m_WorkerHurt()) hurt->RefreshBodyColor();
 }
 
 void Worker_Group::ShowWorkersStamina() {

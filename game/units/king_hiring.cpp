@@ -118,6 +118,9 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
         ArmShopVisitor(*data);
     }
     DressWorker(worker, type, worker.colorCode);
+    // Stamina and the tiers once the worker has its record and colours, so the tint starts right.
+    if (Stamina* stamina = Stamina::Of(*group)) stamina->Initialize(saveData == nullptr);
+    group->RefreshStaminaData();
     group->RefreshWorkerColor();
     worker.entity().SetName(worker.saveData.uid);
     if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->Initialize(worker.saveData.isHurt);
@@ -147,8 +150,6 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     worker.Initialize(db ? db->GetWorkerByType(type) : nullptr, type, speed, &group, female);
     worker.isWanderingWorker = false;
     group.AddWorkerToGroup(worker);
-    if (Stamina* stamina = Stamina::Of(group)) stamina->Initialize(saveData == nullptr);
-    group.RefreshStaminaData();
     if (Hunter* hunter = worker.entity().GetComponent<Hunter>()) hunter->PreInitialize();
     if (Fog_Of_War_Revealer* fog = worker.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
     group.RequestForNormalIdlePosition();

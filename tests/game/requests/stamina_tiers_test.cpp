@@ -7,6 +7,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/stamina.h"
+#include "game/world/red_sprite.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 
@@ -76,8 +77,9 @@ TEST_F(StaminaTiersTest, ATiredGroupsWorkerWalksSlowerAndStrikesLessOften) {
 TEST_F(StaminaTiersTest, ASpendThatReachesTheForceRestTierMarksTheWorkersTiredAtOnce) {
     save->unlockedFeatures.emplace_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::stamina));
     data().freeStaminaRequest = 0;
-    List().staminaBoxPerRequest = 1;
-    Worker_Group& g = GroupWith("Group", 1, {0, 0, 0});
+    // Half full (a tier that neither tints nor tires), then one request empties it.
+    List().staminaBoxPerRequest = 3;
+    Worker_Group& g = GroupWith("Group", 3, {0, 0, 0});
     auto& w = *static_cast<Worker*>(g.m_FirstWorkers());
     data().save_Workers.datas.push_back(w.m_SaveData());
     ASSERT_TRUE(g.staminaData);
@@ -89,6 +91,9 @@ TEST_F(StaminaTiersTest, ASpendThatReachesTheForceRestTierMarksTheWorkersTiredAt
     EXPECT_TRUE(g.staminaData->isRequestForceRest);
     EXPECT_TRUE(w.m_SaveData().isTire) << "tired at the refresh that spent the last box";
     EXPECT_TRUE(data().save_Workers.Find(w.m_SaveData().uid)->isTire) << "the saved record too";
+    const auto* tint = w.entity().GetComponentInChildren<game::Red_Sprite>();
+    ASSERT_TRUE(tint && !tint->spriteRenderers.empty() && tint->spriteRenderers.front());
+    EXPECT_EQ(tint->spriteRenderers.front()->color, tint->greyColor) << "the tired tint follows the tier";
     // A resting group spends nothing; a rest brings the tiers back at once.
     g.isHealingStamina = true;
     g.ShowWorkersStamina();
@@ -97,6 +102,7 @@ TEST_F(StaminaTiersTest, ASpendThatReachesTheForceRestTierMarksTheWorkersTiredAt
     EXPECT_FALSE(g.staminaData->isRequestForceRest);
     EXPECT_FALSE(w.m_SaveData().isTire);
     EXPECT_EQ(g.staminaDataPreviously->moveSpeedPenalty, 0);
+    EXPECT_EQ(tint->spriteRenderers.front()->color, tint->normalColor);
 }
 
 TEST_F(StaminaTiersTest, AFillNoTierCoversFallsBackToTheFullestRowLoggedOnce) {
