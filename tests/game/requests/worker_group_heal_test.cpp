@@ -78,7 +78,7 @@ protected:
         h.worker_Group_Type = Worker_Group_Type::Builder;
         h.damage = h.maxHp;
         h.entity().AddComponent<game::Building_Upgrade>();
-        h.entity().AddComponent<game::House_Healing_Upgrade>().house = &h;
+        h.entity().AddComponent<game::House_Healing_Upgrade>().objectResources = &h;
         Object_Resources_Data& d = datas.emplace_back(*h.m_ObjectResourcesData());
         d.buildingsType = Object_Resources_Data::BuildingsType::Building;
         d.objectSize = Object_Resources_Data::ObjectSize::Small;
