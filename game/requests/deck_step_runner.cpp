@@ -90,7 +90,9 @@ void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool i
         Queue(*wg);
         return;
     }
-    // Splitting hurt workers off to heal comes with the houses.
+    if (!wg->isTemporaryGroup) wg->SeperateWorker(false);
+    // Everybody went to heal: nobody is left to deal to.
+    if (wg->WorkerCount() == 0) return;
     OnRequestActionOrder(wg->m_WorkerGroupType(), wg);
 }
 

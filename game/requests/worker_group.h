@@ -9,6 +9,8 @@
 //   worker_group_spread.cpp  spreading the workers over the targets or beasts
 //   worker_group_idle.cpp    the waiting place and the ready signal
 //   worker_group_stamina.cpp the stamina tiers and spending on accept
+//   worker_group_heal.cpp    heal, rest and birth jobs and the temporary groups
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ public:
 
     // Members split off into temporary groups (hurt, tired or pregnant ones).
     std::vector<eng::Ref<Base_Object>> workersTemporary;
+    // A temporary group's own record; the temporary groups a main group split off and has not
+    // merged back yet (each shared with its worker's Worker_Temporary_Group).
+    std::shared_ptr<Temporary_Group> temporary_Group;
+    std::vector<std::shared_ptr<Temporary_Group>> temporary_Groups;
     int resourcesToFinished = 0;
 
     void OnCreate() override;
@@ -111,6 +117,23 @@ public:
     // Every member's body tint: hurt, tired (the group's tier asks for it) or its own colour.
     void RefreshWorkerColor() override;
 
+    // --- heal, rest and birth jobs and the temporary groups (worker_group_heal.cpp) ---
+    static constexpr const char* kTemporaryGroupPrefix = "Temporary Group for ";
+    static constexpr float kLoadRushSpeed = 9999;  // a worker restored hurt reaches its place at once
+    static constexpr float kLoadRushSeconds = 1;
+    void AddQueueListHealing(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) override;
+    void AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) override;
+    void SeperateRestWorker(Resource_List houses) override;
+    void SeperateWorker(bool isFromInitialize) override;
+    void DeleteTemporaryGroup(Temporary_Group& tg);
+    void TransferTemporaryGroupBack(Temporary_Group& tg, Base_Object& w) override;
+    void ReplenishHealthyFromOfflineTimePass() override;
+    // Shares the eligible workers of list (hurt or tired, not in a line yet, no stay running) out
+    // over the houses' lines; whoever no line takes waits for a house.
+    void AssignEqualWorkHealing(Resource_List& houses, const std::vector<Worker*>& list);
+    // Births never occur in this game: a birth job ends at once (see the .cpp).
+    void AssignEqualWorkPregnant(Resource_List& houses, const std::vector<Worker*>& list);
+
     // --- waiting place and ready signal ---
     Action_Positions* m_KingIdlePositions() override;
     void CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) override;
@@ -137,6 +160,15 @@ private:
     // A group with nobody to do the job lets it go at once instead of holding it for ever.
     void DropJobWithoutWorkers();
     bool IsBlockedFromQueue() const;
+    // Steps 1 to 3 of taking a heal, rest or birth job: the flags, the record and the houses marked.
+    void TakeHouseJob(Worker_Group_Type type, Resource_List houses);
+    // w into a new temporary group of its own: the group object, the records, the lists.
+    Worker_Group& SplitOff(Worker& w, const std::string& name);
+    Worker_Group& NewGroupObject();
+    // The nearest houses for up to count workers, at load.
+    Resource_List HousesForLoad(int count) const;
+    // A main group's heal or rest job ended: its stamina is full again.
+    void RestAfterJob();
     eng::Routine ReadyWait();
 
     eng::Ref<Work> work;

@@ -8,6 +8,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/healing_no_house_queue.h"
 #include "game/units/idle_position.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
@@ -25,8 +26,9 @@ bool Worker_Group::IsBlockedFromQueue() const {
             if (tg && !tg->isHealing) return true;
         }
     }
-    // The house queue that keeps a temporary group waiting comes with the houses.
-    return false;
+    // A temporary group whose worker waits for a house stays where it is.
+    const Worker* first = isTemporaryGroup ? WorkerAt(0) : nullptr;
+    return first && Healing_No_House_Queue::IsWaiting(first);
 }
 
 Action_Positions* Worker_Group::m_KingIdlePositions() {
@@ -70,7 +72,7 @@ void Worker_Group::OnReachIdlePosition() {
             if (w->IsOrderFinishedWithoutMoveCheck() && !w->isSleep) w->OnMoved();
         return;
     }
-    // Splitting off hurt workers comes with the houses.
+    if (!isTemporaryGroup) SeperateWorker(false);
     if (!IsAllWorkersIdle()) return;
     StopRoutine(readyWait_);
     readyWait_ = StartRoutine(ReadyWait());

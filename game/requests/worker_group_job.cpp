@@ -122,7 +122,7 @@ void Worker_Group::FinishJob(bool force) {
     }
     work->workData.isJobDone = true;
     WakeUpAllWorker();
-    if ((isHealing || isHealingStamina) && !isTemporaryGroup) isHealingStamina = false;
+    RestAfterJob();
     ClearWork(force, force, false);
     if (!isTemporaryGroup) RunFromWorkHolder(false, false);
     work->workData.object_Resources.clear();

@@ -46,6 +46,12 @@ void King::OnCreate() {
     Listen(Request_Panel_Events::onOrderOnBeasts,
            [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
     Listen(Worker_Explorer::onExplorerFinishWorking, [this](Worker* w) { Worker_Explorer_onExplorerFinishWorking(w); });
+    Listen(Request_Panel_Events::onHealing,
+           [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
+                  const Resource_List&) { Request_Panel_onHealing(g, houses); });
+    Listen(Request_Panel_Events::onGaveABirth,
+           [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
+                  const Resource_List&) { Request_Panel_onGaveABirth(g, houses); });
     Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });

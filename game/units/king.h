@@ -184,6 +184,10 @@ public:
     void Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts);
     // An explorer's order ended: back to a visitor slot near the King.
     void Worker_Explorer_onExplorerFinishWorking(Worker* worker);
+    // A heal or rest: a main group rests every worker in a temporary group of its own; a
+    // temporary group takes the heal itself.
+    void Request_Panel_onHealing(Worker_Group_Base* group, const Resource_List& houses);
+    void Request_Panel_onGaveABirth(Worker_Group_Base* group, const Resource_List& houses);
 
     // --- King_Map ---
     Site_Node* GetBuildingWithUID(const std::string& uid) override;

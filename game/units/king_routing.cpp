@@ -95,4 +95,16 @@ void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
     }
 }
 
+void King::Request_Panel_onHealing(Worker_Group_Base* group, const Resource_List& houses) {
+    if (!group) return;
+    if (group->isTemporaryGroup)
+        group->AddQueueListHealing(group->worker_Group_Type, houses, false);
+    else
+        group->SeperateRestWorker(houses);
+}
+
+void King::Request_Panel_onGaveABirth(Worker_Group_Base* group, const Resource_List& houses) {
+    if (group) group->AddQueueListPregnant(group->worker_Group_Type, houses, false);
+}
+
 }  // namespace game

@@ -13,6 +13,12 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
     const std::vector<Save_Workers::Data> records = world->save_Workers.datas;
     for (const Save_Workers::Data& record : records)
         king.AddWorker(record.worker_Group_Type, {}, &record, false, false, false);
+    // Rest earned while away first, then the hurt and still tired workers go to the houses.
+    const std::vector<eng::Ref<Worker_Group_Base>> groups = King_Groups::worker_Groups.get();
+    for (const eng::Ref<Worker_Group_Base>& g : groups)
+        if (g) g->ReplenishHealthyFromOfflineTimePass();
+    for (const eng::Ref<Worker_Group_Base>& g : groups)
+        if (g) g->SeperateWorker(true);
 }
 
 }  // namespace game

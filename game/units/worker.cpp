@@ -187,6 +187,12 @@ Fog_Of_War_Temporary_Revealer_Container* Worker::m_FogOfWarTemporaryRevealerCont
     return entity().GetComponent<Fog_Of_War_Temporary_Revealer_Container>();
 }
 
+void Worker::EditSave(const std::function<void(Save_Workers::Data&)>& edit) {
+    edit(saveData);
+    Save_Data* world = saveData.uid.empty() ? nullptr : WorldData();
+    if (Save_Workers::Data* record = world ? world->save_Workers.Find(saveData.uid) : nullptr) edit(*record);
+}
+
 Save_Data* Worker::WorldData() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;

@@ -105,6 +105,9 @@ public:
     Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
     const Worker_Data* m_WorkerData() const { return worker_Data; }
     Save_Workers::Data& m_SaveData() { return saveData; }
+    // Edits the worker's own copy of its record and the world's record alike (a worker with no
+    // uid has no world record).
+    void EditSave(const std::function<void(Save_Workers::Data&)>& edit);
     bool m_IsFemale() const { return isFemale; }
     const std::vector<PickUp>& m_PickUpDatas() const { return pickUpDatas; }
     Worker_Command* m_ObjectCommand();

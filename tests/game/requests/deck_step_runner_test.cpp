@@ -192,9 +192,10 @@ const Deal_Case kDealCases[] = {
 INSTANTIATE_TEST_SUITE_P(Deck, DeckDealTest, testing::ValuesIn(kDealCases),
                          [](const testing::TestParamInfo<Deal_Case>& i) { return std::string(i.param.name); });
 
-// A hurt worker is dealt a heal on its class's template when a house is free, heal wins over a
-// birth; with no house the group waits in the queue.
-TEST_F(DeckTest, AHurtWorkerIsHealedOnItsClassTemplateOrWaitsForAHouse) {
+// A main group splits its hurt worker off before the deal, and is dealt no heal itself; the hurt
+// worker's temporary group is dealt a heal on its class's template when a house is free, heal wins
+// over a birth; with no house it waits in the queue.
+TEST_F(DeckTest, AHurtWorkerIsSplitOffAndItsTemporaryGroupHealedOrWaitsForAHouse) {
     DeckReady();
     village.pregnant = true;
     Tuning().birthP = 0;
@@ -205,15 +206,23 @@ TEST_F(DeckTest, AHurtWorkerIsHealedOnItsClassTemplateOrWaitsForAHouse) {
     part->isHurt = true;
     ASSERT_TRUE(g.IsAnyWorkerHurt());
     Ready(g);
+    EXPECT_FALSE(g.IsAnyWorkerHurt());
+    ASSERT_EQ(g.workersTemporary.size(), 1u);
+    for (const Deck_Deal& d : deals) EXPECT_FALSE(d.isHealing);
+    auto* split = dynamic_cast<Worker_Group*>(hurt->m_WorkerGroup());
+    ASSERT_NE(split, nullptr);
+    ASSERT_TRUE(split->isTemporaryGroup);
+    deals.clear();
+    Ready(*split);
     ASSERT_EQ(deals.size(), 1u);
     EXPECT_TRUE(deals[0].isHealing);
     EXPECT_FALSE(deals[0].isGaveABirth);
     EXPECT_EQ(deals[0].step.step, 6);
 
     village.house = false;
-    Ready(g);
+    Ready(*split);
     EXPECT_EQ(deals.size(), 1u);
-    EXPECT_TRUE(deck->IsQueued(&g));
+    EXPECT_TRUE(deck->IsQueued(split));
 }
 
 // The cycle retries the queue's head once a cycle; a group queued twice is held once; a group

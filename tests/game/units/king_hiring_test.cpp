@@ -8,6 +8,7 @@
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
+#include "game/requests/worker_group.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"
@@ -149,7 +150,11 @@ TEST_F(KingHiring, ASavedHurtWorkerComesBackKnockedOutAndAFreshHireOnItsFeet) {
     r.healTimer = 40;
     game::World_Controller::onInit.Invoke();
     ASSERT_EQ(Roster().size(), 1u);
-    auto* hurt = dynamic_cast<Worker*>(Roster()[0]->m_FirstWorkers());
+    // The restore splits it off into a temporary group of its own, to be healed.
+    auto* crew = dynamic_cast<game::Worker_Group*>(Roster()[0].get());
+    ASSERT_NE(crew, nullptr);
+    ASSERT_EQ(crew->workersTemporary.size(), 1u);
+    auto* hurt = dynamic_cast<Worker*>(crew->workersTemporary[0].get());
     ASSERT_NE(hurt, nullptr);
     game::Worker_Hurt* part = hurt->m_WorkerHurt();
     ASSERT_NE(part, nullptr);

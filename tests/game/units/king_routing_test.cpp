@@ -33,6 +33,17 @@ public:
         calls.push_back({std::move(targets), up, clean, tier, farmTier, heal});
     }
     void AddQueueList(Worker_Group_Type, game::Beast_List, bool) override { ++beastOrders; }
+    std::vector<std::string> houseOrders;  // what a heal, rest or birth order became, with its houses
+    void SeperateRestWorker(Resource_List houses) override { NoteHouses("rest split", houses, false); }
+    void AddQueueListHealing(Worker_Group_Type, Resource_List houses, bool hidden) override {
+        NoteHouses("heal", houses, hidden);
+    }
+    void AddQueueListPregnant(Worker_Group_Type, Resource_List houses, bool hidden) override {
+        NoteHouses("birth", houses, hidden);
+    }
+    void NoteHouses(const std::string& what, const Resource_List& houses, bool hidden) {
+        houseOrders.push_back(what + " x" + std::to_string(houses.size()) + (hidden ? " hidden" : ""));
+    }
     std::string m_WorkUID() const override { return calls.empty() ? "" : calls.back().targets.front()->m_UID(); }
 };
 
@@ -124,6 +135,33 @@ TEST_F(KingRouting, FarmingAFarmOfOneTierSendsTheGroupToEveryPlotAndGivesTheFarm
     EXPECT_EQ(data().save_Workers.datas[0].farmUID, farm.m_UID());
     EXPECT_EQ(data().save_Workers.datas[0].farmTier, 2);
 }
+
+// A heal order on a main group rests every worker in a temporary group of its own; on a temporary
+// group it is the heal itself; a birth is a birth on either. The accept marker shows (not hidden).
+TEST_F(KingRouting, HealAndBirthOrdersBecomeARestSplitOrTheJobItself) {
+    struct Case {
+        const char* name;
+        bool isTemporaryGroup;
+        bool birth;
+        const char* order;
+    };
+    const Case cases[] = {
+        {"heal on a main group", false, false, "rest split x2"},
+        {"heal on a temporary group", true, false, "heal x2"},
+        {"birth on a main group", false, true, "birth x2"},
+        {"birth on a temporary group", true, true, "birth x2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        group->houseOrders.clear();
+        group->isTemporaryGroup = c.isTemporaryGroup;
+        auto& event = c.birth ? game::Request_Panel_Events::onGaveABirth : game::Request_Panel_Events::onHealing;
+        event.Invoke(group, List({nodes[0], nodes[1]}), false, false, -1, -1, false, false, {});
+        EXPECT_EQ(group->houseOrders, std::vector<std::string>{c.order});
+        EXPECT_TRUE(group->calls.empty()) << "no resource order";
+    }
+}
+
 
 }  // namespace
 }  // namespace king_test

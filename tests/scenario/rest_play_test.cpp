@@ -1,0 +1,128 @@
+// Tired workers rest and come back under automatic ordering, on world 1 with the shipped design:
+// stamina unlocked, a house built, a group of woodcutters hired. The group works until it is out
+// of stamina, the panel switches it to rest, each worker rests in a temporary group of its own at
+// the house, and they come back full and work again. No group is left stuck or split off. The
+// figures are printed for the note.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "engine/core/random.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/foundation/unlock_list.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "game/units/house_queue.h"
+#include "game/units/king.h"
+#include "game/units/request_panel_events.h"
+#include "game/units/stamina.h"
+#include "game/units/worker.h"
+#include "game/world/building_built.h"
+#include "game/world/object_resources.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Worker_Group;
+using game::Worker_Group_Base;
+using game::Worker_Group_Type;
+using testing_support::Play_Run;
+
+constexpr std::uint64_t kSeed = 2718;
+constexpr double kRunSeconds = 420;
+
+class RestPlayTest : public ::testing::Test {
+protected:
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+};
+
+// The first house of the layout, built at once.
+game::Object_Resources* BuildAHouse(Play_Run& run) {
+    game::Object_Resources* house = nullptr;
+    for (game::Object_Resources* n : run.driver.world().FindAll<game::Object_Resources>())
+        if (!house && n->m_ObjectResourcesData() && n->m_ObjectResourcesData()->uid == "House") house = n;
+    if (!house) return nullptr;
+    run.save().GetWorldData()->building_Inventory.StoreBuildingCost(house->m_UID(), "wood", 10, 1, 1);
+    auto* built = house->entity().GetComponent<game::Building_Built>();
+    built->SetupTimer(1, 1);
+    built->StartTime(nullptr);
+    run.driver.Seconds(1.5);
+    return house->m_IsAlive() ? nullptr : house;
+}
+
+TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
+    eng::Random::Global().Seed(kSeed);
+    Play_Run run;
+    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    game::Stamina_List& stamina = run.session->design->game_Database->stamina_List;
+    stamina.restTimeSmallHouseLv1 = 0.5f;  // half a minute's round, so the run stays short
+    ASSERT_TRUE(run.UntilReady());
+    const game::Unlock_List::Data* row = run.session->design->game_Database->unlock_List.GetData(
+        game::Unlock_List::Unlock_Type::stamina);
+    ASSERT_NE(row, nullptr);
+    run.save().unlockedFeatures.push_back(row->unlockFeature);
+    game::Save_Data& world = *run.save().GetWorldData();
+    world.freeStaminaRequest = 0;
+    ASSERT_NE(BuildAHouse(run), nullptr);
+    game::King* king = game::King::Get();
+    ASSERT_NE(king, nullptr);
+    game::Worker* first = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
+                                          /*isIAPBought=*/true, false, false);
+        ASSERT_NE(w, nullptr);
+        if (!first) first = w;
+    }
+    auto* group = dynamic_cast<Worker_Group*>(first->m_NormalWorkerGroup());
+    ASSERT_NE(group, nullptr);
+    game::Stamina* groupStamina = game::Stamina::Of(*group);
+    ASSERT_NE(groupStamina, nullptr);
+
+    int rests = 0, acceptsAfterRest = 0, splitMost = 0;
+    double restAt = -1, backAt = -1;
+    game::Request_Panel_Events::onHealing.Add(
+        [&](Worker_Group_Base* g, const game::Resource_List&, bool, bool, int, int, bool, bool,
+            const game::Resource_List&) {
+            if (g != group) return;
+            ++rests;
+            restAt = run.driver.world().time().time;
+        });
+    game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string&, int, int) {
+        game::Request_Panel* panel = game::Request_Panel::Get();
+        if (panel && panel->worker_Group.get() == group && backAt >= 0) ++acceptsAfterRest;
+    });
+    const double start = run.driver.world().time().time;
+    for (double t = 0; t < kRunSeconds; t += 1) {
+        run.driver.Seconds(1);
+        splitMost = std::max(splitMost, static_cast<int>(group->workersTemporary.size()));
+        if (rests > 0 && backAt < 0 && group->workersTemporary.empty() && group->WorkerCount() == 3)
+            backAt = run.driver.world().time().time;
+    }
+    const int staminaLeft = groupStamina->m_StaminaInventory() ? groupStamina->m_StaminaInventory()->stamina : -1;
+    std::printf("rests %d, split at most %d, rest at %.0f s, back at %.0f s, accepts after the rest %d, "
+                "stamina now %d of %d, temporary groups left %zu\n",
+                rests, splitMost, restAt - start, backAt - start, acceptsAfterRest, staminaLeft,
+                groupStamina->m_MaxStamina(), game::King_Groups::temporary_Groups.get().size());
+
+    for (const auto& g : game::King_Groups::temporary_Groups.get())
+        if (auto* w = g ? dynamic_cast<game::Worker*>(g->m_FirstWorkers()) : nullptr)
+            std::printf("still resting or healing: %s of %s\n", w->entity().name().c_str(),
+                        w->m_NormalWorkerGroup() ? w->m_NormalWorkerGroup()->entity().name().c_str() : "?");
+    ASSERT_GE(rests, 1) << "the group ran out of stamina and was sent to rest";
+    EXPECT_EQ(splitMost, 3) << "every worker rested in a temporary group of its own";
+    ASSERT_GE(backAt, 0) << "the workers came back";
+    EXPECT_GE(acceptsAfterRest, 1) << "and went back to work";
+    for (const auto& g : game::King::m_worker_Groups()) {
+        ASSERT_TRUE(g);
+        EXPECT_FALSE(g->isUsingRequestPanel) << g->entity().name();
+    }
+}
+
+}  // namespace
