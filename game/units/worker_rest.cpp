@@ -1,9 +1,10 @@
 // Resting between jobs: a worker whose group waits on a temporary place away from the King lies
 // down there once nothing of the job is left; near the King, or in the queue, it stays up. A
-// worker waiting for a house sleeps; one a house's line holds stays up.
+// worker waiting for a house sleeps; one a house's line holds, or a builder upgrading beds, stays up.
 #include "game/units/framework/object_animation.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue_registry.h"
+#include "game/units/house_queue_upgrade.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
@@ -12,8 +13,8 @@
 namespace game {
 
 bool Worker::m_IsSleepable() {
-    // Still to come with the bed upgrades: the builder of one may not sleep.
     if (Healing_No_House_Queue::IsWaiting(this)) return true;
+    if (House_Queue_Upgrade::IsBuilderUpgradingHouse(this)) return false;  // at work on the beds
     if (House_Queue_Registry::IsAlreadyAssignToHouseQueue(this)) return false;
     const Worker_Group_Base* g = m_WorkerGroup();
     if (!g || g->isHealing || g->isHealingStamina) return false;
