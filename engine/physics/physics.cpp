@@ -49,6 +49,7 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     pairsStale_ = true;
+    pairsAllStale_ = true;
     contacts_.Forget(c);
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
@@ -63,6 +64,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
     if (e.counted == counted) return;
     e.counted = counted;
     pairsStale_ = true;
+    pairsAllStale_ = true;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -75,6 +77,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
 void Physics::SetTrigger(Collider& c, bool trigger) {
     entries_[c.slot_].trigger = trigger;
     pairsStale_ = true;
+    pairsAllStale_ = true;
 }
 
 void Physics::Reshaped(Collider& c) {
@@ -145,17 +148,23 @@ void Physics::SyncTransforms() {
     moved.clear();
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
-        if (!e.collider || !e.counted) return;
+        if (!e.collider || !e.counted) return false;
         pairsStale_ = true;  // a turn inside the same bounds still changes what touches
         if (Read(e)) moved.push_back(s);
+        return true;
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
-        entries_[s].moved = false;
-        read(s);
+        Entry& e = entries_[s];
+        e.moved = false;
+        if (read(s) && !e.readNow) {
+            e.readNow = true;
+            readSlots_.push_back(s);
+        }
     }
     moved_.clear();
-    for (std::uint32_t s : dirty_) read(s);
+    for (std::uint32_t s : dirty_)
+        if (read(s)) pairsAllStale_ = true;
     if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
         outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
         Relayout();
@@ -177,6 +186,7 @@ void Physics::SyncIfStale() {
         Entry& e = entries_[s];
         if (!e.collider || !e.counted) continue;
         pairsStale_ = true;
+        pairsAllStale_ = true;
         if (Read(e)) Rebin(s);
     }
 }
@@ -273,6 +283,17 @@ void Physics::OnPhysics(World&) {
     pairsStale_ = false;
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
+    if (pairsAllStale_)
+        FindAllPairs(pairs);
+    else
+        FindPairsOfMoved(pairs);
+    pairsAllStale_ = false;
+    for (std::uint32_t s : readSlots_) entries_[s].readNow = false;
+    readSlots_.clear();
+    contacts_.Update(pairs);
+}
+
+void Physics::FindAllPairs(std::vector<TriggerContacts::Pair>& pairs) {
     for (std::uint32_t s = 0; s < entries_.size(); ++s) {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted || !self.trigger) continue;
@@ -283,7 +304,33 @@ void Physics::OnPhysics(World&) {
             if (self.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
         });
     }
-    contacts_.Update(pairs);
+}
+
+// A frame costs what moved: the contacts between colliders that stayed carry over, and only the
+// moved ones look for what they touch now.
+void Physics::FindPairsOfMoved(std::vector<TriggerContacts::Pair>& pairs) {
+    auto moved = [&](const Ref<Collider>& c) { return !c || entries_[c->slot_].readNow; };
+    for (const TriggerContacts::Pair& p : contacts_.current())
+        if (!moved(p.first) && !moved(p.second)) pairs.push_back(p);
+    const std::size_t kept = pairs.size();  // in the contacts' order
+    for (std::uint32_t s : readSlots_) {
+        Entry& self = entries_[s];
+        if (!self.collider || !self.counted) continue;
+        ForEachCandidate(self.bounds, [&](Entry& other) {
+            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
+            if (!self.trigger && !other.trigger) return;
+            // Two that both moved find each other; keep the pair once.
+            if (other.readNow && other.serial < self.serial) return;
+            const Entry& trigger = self.trigger ? self : other;
+            const Entry& touched = self.trigger ? other : self;
+            if (trigger.shape.Overlaps(touched.shape))
+                pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
+        });
+    }
+    // Handed over in the contacts' order, so the update need not sort them all again.
+    const auto mid = pairs.begin() + static_cast<std::ptrdiff_t>(kept);
+    std::sort(mid, pairs.end(), TriggerContacts::Less);
+    std::inplace_merge(pairs.begin(), mid, pairs.end(), TriggerContacts::Less);
 }
 
 }  // namespace eng

@@ -92,6 +92,7 @@ private:
         bool trigger = false;
         bool outside = false;  // its bounds reach outside the grid's extent
         bool moved = false;    // listed in moved_
+        bool readNow = false;  // listed in readSlots_: moved since the last trigger pass
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -104,6 +105,8 @@ private:
     void Unbin(std::uint32_t slot);
     void Relayout();
     void SyncIfStale();
+    void FindAllPairs(std::vector<TriggerContacts::Pair>& pairs);
+    void FindPairsOfMoved(std::vector<TriggerContacts::Pair>& pairs);
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
     void ForEachCandidate(const Aabb& box, F&& visit);
@@ -114,6 +117,7 @@ private:
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
+    std::vector<std::uint32_t> readSlots_;      // slots moved since the last trigger pass
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
     CollisionGrid grid_;
     TriggerContacts contacts_;
@@ -125,6 +129,9 @@ private:
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
     bool pairsStale_ = true;  // a collider was read, switched or left since the last trigger pass
+    // A collider was switched, re-shaped, re-flagged or left: the pass finds every pair again.
+    // Otherwise only colliders moved, and the pairs between two that stayed are as they were.
+    bool pairsAllStale_ = true;
 };
 
 }  // namespace eng

@@ -9,10 +9,6 @@ namespace eng {
 
 namespace {
 
-bool Less(const TriggerContacts::Pair& p, const TriggerContacts::Pair& q) {
-    return p.firstSerial != q.firstSerial ? p.firstSerial < q.firstSerial : p.secondSerial < q.secondSerial;
-}
-
 bool Involves(const TriggerContacts::Pair& p, const Collider& c) {
     return p.firstSerial == c.serial() || p.secondSerial == c.serial();
 }
@@ -30,6 +26,10 @@ void Tell(Collider& self, Collider& other, bool enter) {
 }
 
 }  // namespace
+
+bool TriggerContacts::Less(const Pair& p, const Pair& q) {
+    return p.firstSerial != q.firstSerial ? p.firstSerial < q.firstSerial : p.secondSerial < q.secondSerial;
+}
 
 TriggerContacts::Pair TriggerContacts::MakePair(Collider& a, Collider& b) {
     Collider& lo = a.serial() < b.serial() ? a : b;
@@ -63,7 +63,7 @@ void TriggerContacts::Notify(const Pair& p, bool enter) {
 }
 
 void TriggerContacts::Update(std::vector<Pair>& now) {
-    std::sort(now.begin(), now.end(), Less);
+    if (!std::is_sorted(now.begin(), now.end(), Less)) std::sort(now.begin(), now.end(), Less);
     auto same = [](const Pair& a, const Pair& b) {
         return a.firstSerial == b.firstSerial && a.secondSerial == b.secondSerial;
     };

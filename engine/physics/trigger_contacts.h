@@ -17,6 +17,8 @@ public:
         std::uint64_t firstSerial = 0, secondSerial = 0;
     };
     static Pair MakePair(Collider& a, Collider& b);
+    // The contacts' order: by the first's creation, then the second's.
+    static bool Less(const Pair& p, const Pair& q);
 
     // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
     // creation order. An enter is skipped when a handler has ended that contact meanwhile.
@@ -28,6 +30,8 @@ public:
     // Drops c's contacts without calls (the world is being torn down).
     void Forget(const Collider& c);
     std::size_t size() const { return current_.size(); }
+    // The contacts as the last update left them, sorted.
+    const std::vector<Pair>& current() const { return current_; }
 
 private:
     bool Contains(const Pair& p) const;

@@ -1,7 +1,17 @@
 #pragma once
-// The collider tags of the game's scene objects, written once. A tap goes to the tagged object
-// of highest priority (the tap table in touch_tap.cpp); fog tiles and revealers hear workers by tag.
+// The collider tags and layers of the game's scene objects, written once. A tap goes to the
+// tagged object of highest priority (the tap table in touch_tap.cpp); fog tiles and revealers
+// hear workers by tag.
+#include <cstdint>
+
 namespace game {
+
+struct Layers {
+    // Every object under the fog sits on this layer: workers' reveals and the King's nearby
+    // finder look for fog objects on it alone.
+    static constexpr int FogObject = 9;
+    static constexpr std::uint32_t FogObjectMask = 1u << FogObject;
+};
 
 struct Tags {
     static constexpr const char* Worker = "Worker";  // a unit's body, heard by fog tiles and revealers

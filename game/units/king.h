@@ -26,6 +26,7 @@
 #include "game/foundation/save_workers.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
+#include "game/foundation/tags.h"
 #include "game/units/king_discovery.h"
 #include "game/units/king_worker_holders.h"
 #include "game/world/king_map.h"
@@ -71,7 +72,7 @@ public:
     static constexpr int kSpawnPointTries = 300;
     static constexpr int kSpawnPointTakenBelow = 11;  // tries left from which any pick is taken
     static constexpr float kFastFinderRadius = 1.5f;  // x the farthest revealed distance
-    static constexpr std::uint32_t kFogLayerMask = 1u << 9;
+    static constexpr std::uint32_t kFogLayerMask = Layers::FogObjectMask;
     static constexpr float kVisitorFogScale = 100;
     static constexpr float kOfferBubbleShift = 2;  // along z
     static constexpr int kFirstNewcomersStep = 999;

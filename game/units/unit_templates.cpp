@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/tags.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/beast_parts.h"
@@ -48,6 +50,7 @@ constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
 constexpr eng::Color kTickColor{0.36f, 0.85f, 0.32f, 1};
 constexpr eng::Color kShadowColor{0, 0, 0, 0.25f};
 constexpr float kShadowSquash = 0.3f;  // a beast's shadow is its own picture, flattened
+constexpr float kBodyTouchRadius = 0.3f;
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
@@ -173,6 +176,11 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
 Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     eng::Entity& e = w.CreateEntity("Worker", parent);
     e.AddComponent<eng::NavAgent>();
+    // The body the fog hears: a node it walks into shows, a fog tile it enters starts.
+    e.SetTag(Tags::Worker);
+    auto& touch = e.AddComponent<eng::SphereCollider>();
+    touch.SetTrigger(true);
+    touch.SetRadius(kBodyTouchRadius);
     eng::SpriteRenderer& body = Picture(w, e, unit_animations::kBodyPath, 2);
     eng::SpriteRenderer& plate = Picture(w, e, "Plate", 3);
     plate.entity().transform().SetLocalPosition({0, kPlateHeight, 0});

@@ -15,6 +15,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/deck_data.h"
+#include "game/foundation/tags.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
@@ -46,7 +47,7 @@ public:
     using BuilderUpgradeCallback = std::function<void(Object_Resources*)>;
 
     static constexpr float kFogRevealRadius = 2;
-    static constexpr std::uint32_t kFogLayerMask = 1u << 9;
+    static constexpr std::uint32_t kFogLayerMask = Layers::FogObjectMask;
     static constexpr float kPopUpRise = 3.5f;  // along z, over the unload place
     // The second of a pair stands this far from the slot the first took: at least the gap,
     // at most the radius.

@@ -22,7 +22,7 @@ Wandering_Worker_Bubble::OnVisitorOfferTap Wandering_Worker_Bubble::onVisitorOff
 void Wandering_Worker_Bubble::OnCreate() {
     Listen(Touch_Tap::onWanderingWorkerBubbleTap, [this](eng::Entity* e) { Touch_Tap_onBubbleTap(e); });
     Listen(Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap, [this](Worker* w) { Worker_onNewWorkerTap(w); });
-    Listen(King::onWorkerCapacityChange, [this](bool isFull) { SetCapacityTint(isFull); });
+    Listen(King::onWorkerCapacityChange, [this](bool isFull) { King_onWorkerCapacityChange(isFull); });
 }
 
 Worker* Wandering_Worker_Bubble::m_FirstWorker() const {
@@ -91,7 +91,19 @@ void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {
 }
 
 void Wandering_Worker_Bubble::SetCapacityTint(bool isFull) {
+    isShownFull = isFull;
     if (workerIcon) workerIcon->color = isFull ? redTint : eng::Color::White();
+}
+
+void Wandering_Worker_Bubble::King_onWorkerCapacityChange(bool isFull) {
+    const bool freed = isShownFull && !isFull;
+    SetCapacityTint(isFull);
+    // An automatic tap refused for want of room is not queued again by itself: once a new
+    // house makes room, the newcomers still waiting ask once more, or the village would never
+    // hire again (no new pair walks in while they wait).
+    if (freed && IsBubbleEnable() && objNewWorkerNormalBubble && objNewWorkerNormalBubble->activeSelf() &&
+        m_FirstWorker() && m_VisitorRole() == Worker_Group_Type::Null)
+        onAutoOrder.Invoke();
 }
 
 void Wandering_Worker_Bubble::Touch_Tap_onBubbleTap(eng::Entity* tapped) {

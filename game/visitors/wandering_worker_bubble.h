@@ -64,10 +64,13 @@ public:
 private:
     void RefreshNewWorkerBubble(bool isShowRoot);
     void SetCapacityTint(bool isFull);
+    void King_onWorkerCapacityChange(bool isFull);
     void Touch_Tap_onBubbleTap(eng::Entity* tapped);
     void Worker_onNewWorkerTap(Worker* worker);
     void RaiseShowOrTap(OnRequestBubblePopUp& event);
     void ReturnToPool();
+
+    bool isShownFull = false;  // the capacity the tint last showed
 };
 
 }  // namespace game

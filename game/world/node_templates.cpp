@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/foundation/tags.h"
 #include "game/units/framework/take_damage_animation.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -55,6 +56,7 @@ Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look&
 
 eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     eng::Entity& e = w.CreateEntity(look.name);
+    e.SetLayer(Layers::FogObject);  // where passing workers and the King's nearby finder look
     auto& node = e.AddComponent<Object_Resources>();
     node.worker_Group_Type = look.type;
     node.isCopper = look.isCopper;

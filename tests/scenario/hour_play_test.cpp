@@ -1,6 +1,7 @@
 // A game hour on world 1 from a new game, left to automatic ordering (what
 // `village --headless --simulate 3600 --auto-order` plays): newcomers walk in and are hired, the
-// map's beasts are hunted, and no group waits five game minutes for a request while work
+// map's beasts are hunted, the workers cutting their way outwards reveal the map and a zone
+// beyond the first four opens, and no group waits five game minutes for a request while work
 // for it exists. Nothing is logged as an error. The figures are printed for the closing notes.
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ constexpr double kRunSeconds = 3600;
 constexpr double kCheckEvery = 10;
 constexpr double kStuckAfter = 5 * 60;  // game seconds without a request while work exists
 constexpr int kBeastLevels = 5;
+constexpr int kNewWorldLastZone = 3;
+constexpr float kFirstRingReach = 18;  // zone 1 reaches this far from the origin
 
 // Whether the deck would find work for a group of this class now.
 bool IsWorkFor(Worker_Group_Base& g) {
@@ -101,15 +104,20 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     const int hired = world.save_Workers.GetWorkerCount();
     int accepts = 0;
     for (const auto& [kind, n] : accepted) accepts += n;
-    std::printf("hour: %d deals, %d accepts, %d workers hired, zone %d, %d beasts killed, %d stuck\n", deals,
-                accepts, hired, world.lastEnabledZone, beastsKilled, stuck);
+    std::printf("hour: %d deals, %d accepts, %d workers hired, zone %d, revealed to %.1f (%zu fog records), "
+                "%d beasts killed, %d stuck\n",
+                deals, accepts, hired, world.lastEnabledZone, world.farestDistance,
+                world.fog_Of_War_Inventory.datas.size(), beastsKilled, stuck);
     for (const auto& [kind, n] : accepted) std::printf("  %s %d\n", kind.c_str(), n);
     for (const auto& w : world.save_Workers.datas) std::printf("  worker %s\n", std::string(game::NameOf(w.worker_Group_Type)).c_str());
 
     EXPECT_EQ(stuck, 0) << "first: " << firstStuck;
-    EXPECT_GT(hired, 2) << "newcomers beyond the first two were hired";
-    // Zones open once a cutter class runs out of nodes or a unit is sent past the open rings;
-    // whether that comes within the hour is balance, so it is reported, not required.
+    // The first six fit a new village; later ones need the houses the builders put up.
+    EXPECT_GT(hired, run.session->design->game_Settings->gameSettingData.maxWorkerInitial)
+        << "newcomers were hired into the houses built";
+    // A new world opens zones 0 to 3; workers sent past them open the next.
+    EXPECT_GT(world.lastEnabledZone, kNewWorldLastZone) << "a zone opened";
+    EXPECT_GT(world.farestDistance, kFirstRingReach) << "the revealed area grew past the first ring";
     EXPECT_GT(beastsKilled, 0) << "hunters hunted";
     for (const std::string& line : log.lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
 }

@@ -184,4 +184,35 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     EXPECT_FALSE(panel->IsShow());
 }
 
+// Automatic ordering in a full village: the automatic tap on the newcomers' bubble is refused
+// and they wait at the King. Once a house makes room they are asked again and hired; without
+// that the village would never hire again, as no new pair walks in while they wait.
+TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereIsRoom) {
+    Play_Run run;
+    auto& settings = run.session->design->game_Settings->gameSettingData;
+    settings.isAutomaticOrder = true;
+    settings.isUsingWorkerCapacity = true;
+    settings.maxWorkerInitial = 0;
+    Listen();
+    ASSERT_TRUE(run.UntilReady());
+    game::King* king = game::King::Get();
+    king->ResetMaxWorkersCalculateStatus();
+    king->UpdateWorkerCount();
+    game::Save_Data& world = *run.save().GetWorldData();
+    run.driver.Seconds(10);
+    EXPECT_EQ(world.save_Workers.GetWorkerCount(), 0) << "no room yet";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "open(auto)"), 0);
+    ASSERT_EQ(king->newcomerWorkers.size(), 2u) << "the newcomers wait at the King";
+    ASSERT_NE(ShownBubble(), nullptr);
+
+    // A house is finished: the King counts its beds.
+    settings.maxWorkerInitial = 2;
+    king->ResetMaxWorkersCalculateStatus();
+    king->UpdateWorkerCount();
+    for (int i = 0; i < 200 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(0.1);
+    EXPECT_EQ(world.save_Workers.GetWorkerCount(), 2);
+    EXPECT_NE(GroupOf(Worker_Group_Type::Hunter), nullptr);
+    EXPECT_NE(GroupOf(Worker_Group_Type::Harvester), nullptr);
+}
+
 }  // namespace

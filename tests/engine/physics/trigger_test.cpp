@@ -112,4 +112,43 @@ TEST_F(TriggerTest, TwoSolidCollidersNeverTouchAndTriggerPairsAreReportedOnce) {
                            "unit exit gate", "gate exit unit"}));
 }
 
+// Frames in which only colliders moved find the pairs of the moved ones alone: a contact
+// between two that stay carries over while others come and go, and two moving triggers that
+// meet are one contact, told once to each side.
+TEST_F(TriggerTest, OnlyWhatMovedChangesItsContacts) {
+    Walk(0);
+    Events();
+    Entity& s = d.world().CreateEntity("seeker");
+    s.transform().SetPosition({20, 0, 0});
+    auto& seeker = s.AddComponent<SphereCollider>();
+    seeker.SetTrigger(true);
+    s.AddComponent<ContactLog>();
+    Entity& r = d.world().CreateEntity("runner");
+    r.transform().SetPosition({30, 0, 0});
+    r.AddComponent<SphereCollider>().SetTrigger(true);
+    r.AddComponent<ContactLog>();
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    for (int i = 0; i < 3; ++i) {  // both move, towards each other
+        s.transform().SetPosition({23.0f + i, 0, 0});
+        r.transform().SetPosition({27.0f - i, 0, 0});
+        d.Frames(1);
+    }
+    EXPECT_EQ(Events(), (V{"seeker enter runner", "runner enter seeker"}));
+    s.transform().SetPosition({25.2f, 0, 0});
+    r.transform().SetPosition({24.8f, 0, 0});
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty()) << "still touching";
+    // The seeker walks into the area and out again; the unit resting in it keeps its contact.
+    for (float x : {2.4f, 0.5f, -1.0f, 25.0f}) {
+        s.transform().SetPosition({x, 0, 0});
+        d.Frames(1);
+    }
+    EXPECT_EQ(Events(), (V{"seeker exit runner", "runner exit seeker", "area enter seeker", "seeker enter area",
+                           "unit enter seeker", "seeker enter unit", "area exit seeker", "seeker exit area",
+                           "unit exit seeker", "seeker exit unit", "seeker enter runner", "runner enter seeker"}));
+    Walk(-1);
+    EXPECT_TRUE(Events().empty()) << "the unit never left the area";
+}
+
 }  // namespace
