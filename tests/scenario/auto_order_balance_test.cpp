@@ -2,7 +2,7 @@
 // workers of several classes (a new game has none until the newcomers walk in): the first request
 // comes soon after world-ready, requests of several kinds are accepted and their work is done,
 // storage grows, and no group is left deciding in the panel. The figures are printed for the
-// balance doc.
+// balance doc. Newcomers hired once a house makes room are counted apart from the groups' requests.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -60,6 +60,10 @@ class AutoOrderBalanceTest : public ::testing::Test {
                 // The request being decided, as its bubble reads it.
                 Request_Panel* panel = Request_Panel::Get();
                 game::Worker_Group_Hover* bubble = panel ? panel->worker_Group_Hover.get() : nullptr;
+                if (!bubble && kind == "hire") {  // a newcomer hired once a house made room: no group's request
+                    ++hires;
+                    return;
+                }
                 decidedKind = bubble ? bubble->GetParam2() : "?";
                 ++accepted[decidedKind];
                 if (kind != decidedKind) ++acceptsUnderAnotherKind;
@@ -80,6 +84,9 @@ class AutoOrderBalanceTest : public ::testing::Test {
                 if (t) orderedKind[t.get()] = decidedKind;
             orderedAt[g] = run.driver.world().time().time;
         });
+        Request_Panel::onOrderOnBeasts.Add([this, &run](game::Worker_Group_Base* g, const game::Beast_List&) {
+            orderedAt[g] = run.driver.world().time().time;
+        });
         game::Object_Resources::onDead.Add([this](game::Object_Resources* n) {
             ++nodesDead;
             const auto found = orderedKind.find(n);
@@ -96,6 +103,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
         add("accepted:", accepted);
         add("delivered (ordered nodes dead):", delivered);
         add("declined:", declined);
+        s += "newcomers hired: " + std::to_string(hires) + "\n";
         return s;
     }
 
@@ -105,7 +113,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
     std::map<std::string, int> accepted, declined, delivered;
     std::map<const game::Object_Resources*, std::string> orderedKind;
     std::string decidedKind;
-    int acceptsUnderAnotherKind = 0, pricesApart = 0;
+    int acceptsUnderAnotherKind = 0, pricesApart = 0, hires = 0;
     std::map<const game::Worker_Group_Base*, double> orderedAt;
     int nodesDead = 0;
 };
@@ -150,7 +158,8 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
         if (!g || g->m_IsJobDone()) continue;
         const auto found = orderedAt.find(g.get());
         const double age = found == orderedAt.end() ? end - readyAt : end - found->second;
-        figures += "still working: " + g->entity().name() + " for " + std::to_string(age) + " s\n";
+        figures += "still working: " + g->entity().name() + " (" + std::string(game::NameOf(g->worker_Group_Type)) +
+                   ") for " + std::to_string(age) + " s\n";
         EXPECT_LT(age, 120) << g->entity().name();
     }
     std::printf("%s", figures.c_str());
