@@ -30,6 +30,7 @@
 #include "game/units/king_worker_holders.h"
 #include "game/world/king_map.h"
 #include "game/units/beasts/beast.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -71,7 +72,7 @@ public:
     static constexpr int kSpawnPointTries = 300;
     static constexpr int kSpawnPointTakenBelow = 11;  // tries left from which any pick is taken
     static constexpr float kFastFinderRadius = 1.5f;  // x the farthest revealed distance
-    static constexpr std::uint32_t kFogLayerMask = 1u << 9;
+    static constexpr std::uint32_t kFogLayerMask = 1u << Fog_Of_War_Object_SetActive::kLayer;
     static constexpr float kVisitorFogScale = 100;
     static constexpr float kOfferBubbleShift = 2;  // along z
     static constexpr int kFirstNewcomersStep = 999;

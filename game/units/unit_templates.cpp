@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,9 @@
 #include "game/units/worker_roles.h"
 #include "game/units/worker_tick.h"
 #include "game/units/worker_wiseman.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/node_templates.h"
 #include "game/world/red_sprite.h"
 #include "game/world/resource_scale_animation.h"
 
@@ -48,6 +52,8 @@ constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
 constexpr eng::Color kTickColor{0.36f, 0.85f, 0.32f, 1};
 constexpr eng::Color kShadowColor{0, 0, 0, 0.25f};
 constexpr float kShadowSquash = 0.3f;  // a beast's shadow is its own picture, flattened
+constexpr float kBeastBodyRadius = 0.5f;
+constexpr float kBeastRevealerRadius = 1.5f;
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
@@ -121,6 +127,18 @@ void AddFightParts(eng::World& w, eng::Entity& e, Beast& unit) {
     unit.objProjectile = kProjectileTemplate;
 }
 
+// Hidden under the fog until a passing worker, a shown neighbour or an attack shows it; its
+// revealer records its key once shown.
+void AddBeastFogParts(eng::World& w, eng::Entity& e, Beast& beast) {
+    e.SetLayer(Fog_Of_War_Object_SetActive::kLayer);
+    auto& reach = e.AddComponent<eng::SphereCollider>();
+    reach.SetTrigger(true);
+    reach.SetRadius(kBeastBodyRadius);
+    Fog_Parts fog = AddFogParts(w, e, {beast.spriteRenderer, beast.spriteRendererShadow}, nullptr, kBeastRevealerRadius);
+    fog.revealer.beast = &beast;
+    beast.fog_Of_War_Object_SetActive = &fog.fog;
+}
+
 }  // namespace
 
 Hunter& CreateHunterObject(eng::World& w, eng::Transform* parent) {
@@ -167,6 +185,7 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
     tint.spriteRenderers.emplace_back(&body);
     tint.redColor = kHurtColor;
     beast.red_Sprite = &tint;
+    AddBeastFogParts(w, e, beast);
     return beast;
 }
 

@@ -19,6 +19,7 @@
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
 #include "game/units/framework/base_object.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/worker_group_base.h"
 
 namespace game {
@@ -46,7 +47,7 @@ public:
     using BuilderUpgradeCallback = std::function<void(Object_Resources*)>;
 
     static constexpr float kFogRevealRadius = 2;
-    static constexpr std::uint32_t kFogLayerMask = 1u << 9;
+    static constexpr std::uint32_t kFogLayerMask = 1u << Fog_Of_War_Object_SetActive::kLayer;
     static constexpr float kPopUpRise = 3.5f;  // along z, over the unload place
     // The second of a pair stands this far from the slot the first took: at least the gap,
     // at most the radius.

@@ -20,6 +20,8 @@ public:
     using NoArg = eng::Event<>;
 
     static constexpr float kNearbyRevealRange = 1.5f;
+    // The entity layer of objects under the fog, where the workers' fog reveal looks.
+    static constexpr int kLayer = 9;
 
     eng::Ref<Resource_Scale_Animation> resource_Scale_Animation;
     std::vector<eng::Ref<eng::SpriteRenderer>> spriteRenderers;

@@ -5,6 +5,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/world/beast_base.h"
 #include "game/presentation/touch_camera_control.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/object_resources.h"
@@ -29,8 +30,9 @@ void Fog_Of_War_Revealer::OnStart() {
     onRevealable.Invoke();
 }
 
-std::string Fog_Of_War_Revealer::Key() const {
+std::string Fog_Of_War_Revealer::Key() {
     if (Object_Resources* node = object_Resources.get()) return node->m_UID();
+    if (Beast_Base* b = beast.get()) return b->m_UID();
     return uid;
 }
 
@@ -93,6 +95,7 @@ void Fog_Of_War_Revealer::PermanentReveal() {
     const std::string key = Key();
     if (key.empty() || fog.IsHadData(key)) return;
     fog.AddData(key);
+    if (beast) return;  // beasts wander: they do not widen the map
     const float distance = transform().position().Length();
     if (distance <= data->farestDistance) return;
     data->farestDistance = distance;

@@ -1,8 +1,8 @@
 #pragma once
 // A permanent revealer: once revealable it clears the fog around its node, beast, actor or
-// point (its mask sprite for the fog tiles, and a disc of the fog's shade), and a node's or point's revealer
-// that was revealed is recorded in the world's fog record, so it clears its area again by
-// itself at every later start.
+// point (its mask sprite for the fog tiles, and a disc of the fog's shade), and a node's, beast's
+// or point's revealer that was revealed is recorded in the world's fog record, so it clears its
+// area again by itself at every later start.
 #include <string>
 
 #include "engine/core/event.h"
@@ -15,6 +15,7 @@
 
 namespace game {
 
+class Beast_Base;
 class Object_Resources;
 struct Save_Data;
 
@@ -28,6 +29,7 @@ public:
     eng::Ref<eng::Collider> m_collider;
     eng::RoutineHandle enableRevealCoroutine;
     eng::Ref<Object_Resources> object_Resources;
+    eng::Ref<Beast_Base> beast;
     std::string uid;  // the key of a fixed point; may be empty
 
     void OnCreate() override;
@@ -45,7 +47,8 @@ public:
     }
 
 private:
-    std::string Key() const;
+    // The node's key, else the beast's, else its own.
+    std::string Key();
     Save_Data* WorldData();
     void SetMaskEnabled(bool on);
     // The touch camera's zoom-out limit follows what has been revealed.

@@ -79,20 +79,10 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     body.SetTrigger(true);
     body.SetRadius(kBodyRadius);
 
-    eng::Entity& revealerObj = w.CreateEntity("Revealer", &e.transform());
-    auto& revealer = revealerObj.AddComponent<Fog_Of_War_Revealer>();
-    auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
-    reach.SetTrigger(true);
-    reach.SetRadius(kRevealerRadius);
-    revealer.m_collider = &reach;
-    revealer.object_Resources = &node;
-
-    auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
-    fog.spriteRenderers = {&renderer};
-    fog.resource_Scale_Animation = &grow;
-    fog.fog_Of_War_Revealer = &revealer;
-    node.fog_Of_War_Revealer = &revealer;
-    node.fog_Of_War_Object_SetActive = &fog;
+    Fog_Parts fog = AddFogParts(w, e, {&renderer}, &grow, kRevealerRadius);
+    fog.revealer.object_Resources = &node;
+    node.fog_Of_War_Revealer = &fog.revealer;
+    node.fog_Of_War_Object_SetActive = &fog.fog;
     return e;
 }
 
@@ -130,6 +120,22 @@ void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
     obstacle.navMeshObstacles = {&nav};
     obstacle.allLevelSize = {{diameter, 1, diameter}};
     node.object_Resources_Obstacle = &obstacle;
+}
+
+Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, std::vector<eng::Ref<eng::SpriteRenderer>> renderers,
+                      Resource_Scale_Animation* grow, float revealerRadius) {
+    eng::Entity& revealerObj = w.CreateEntity("Revealer", &e.transform());
+    auto& revealer = revealerObj.AddComponent<Fog_Of_War_Revealer>();
+    auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
+    reach.SetTrigger(true);
+    reach.SetRadius(revealerRadius);
+    revealer.m_collider = &reach;
+
+    auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
+    fog.spriteRenderers = std::move(renderers);
+    fog.resource_Scale_Animation = grow;
+    fog.fog_Of_War_Revealer = &revealer;
+    return {fog, revealer};
 }
 
 bool IsNodeTemplate(const std::string& name) {

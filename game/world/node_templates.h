@@ -4,13 +4,19 @@
 // revealer and grow-in), and the pickups "Drop_tomato" .. "Drop_gem".
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/world.h"
 
 namespace game {
 
+class Fog_Of_War_Object_SetActive;
+class Fog_Of_War_Revealer;
 class Object_Resources;
+class Resource_Scale_Animation;
 
 inline constexpr const char* kNodeSortingLayer = "Human";
 inline constexpr const char* kFogSortingLayer = "Fog";
@@ -24,5 +30,15 @@ bool IsNodeTemplate(const std::string& name);
 // obstacle whose diameter the node's level sets.
 void AddStandSlots(eng::World& world, Object_Resources& node, std::span<const eng::Vec3> offsets);
 void AddRoundObstacle(eng::World& world, Object_Resources& node, float diameter);
+
+// The fog parts of an object under the fog: its fog object over these renderers on e, and its
+// revealer on a child with a trigger reach of the given radius. The caller names whose key the
+// revealer records.
+struct Fog_Parts {
+    Fog_Of_War_Object_SetActive& fog;
+    Fog_Of_War_Revealer& revealer;
+};
+Fog_Parts AddFogParts(eng::World& world, eng::Entity& e, std::vector<eng::Ref<eng::SpriteRenderer>> renderers,
+                      Resource_Scale_Animation* grow, float revealerRadius);
 
 }  // namespace game

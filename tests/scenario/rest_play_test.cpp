@@ -36,6 +36,7 @@ using testing_support::Play_Run;
 
 constexpr std::uint64_t kSeed = 2718;
 constexpr double kRunSeconds = 420;
+constexpr double kGraceSeconds = 120;  // a group back late in the run gets this long to ask again
 
 class RestPlayTest : public ::testing::Test {
 protected:
@@ -99,7 +100,8 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
         if (panel && panel->worker_Group.get() == group && backAt >= 0) ++acceptsAfterRest;
     });
     const double start = run.driver.world().time().time;
-    for (double t = 0; t < kRunSeconds; t += 1) {
+    auto waitingForWork = [&] { return backAt >= 0 && acceptsAfterRest == 0; };
+    for (double t = 0; t < kRunSeconds || (waitingForWork() && t < kRunSeconds + kGraceSeconds); t += 1) {
         run.driver.Seconds(1);
         splitMost = std::max(splitMost, static_cast<int>(group->workersTemporary.size()));
         if (rests > 0 && backAt < 0 && group->workersTemporary.empty() && group->WorkerCount() == 3)
