@@ -1,6 +1,6 @@
 // Beasts under the fog of world 1: a boar placed out in the fog is hidden and stays where it
 // stands; a worker walking by shows it, its key goes into the fog record without widening the
-// map, and it wanders. Dead, it hides for good until it comes back. After a restart a boar where
+// map or counting as discovered, and it wanders. Dead, it hides for good until it comes back. After a restart a boar where
 // the recorded one stood shows at once.
 #include <gtest/gtest.h>
 
@@ -83,6 +83,15 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         EXPECT_EQ(run.save().GetWorldData()->farestDistance, farest) << "a beast does not widen the map";
         run.driver.Seconds(10);
         EXPECT_NE(boar.transform().position(), at) << "shown, it wanders";
+
+        // A beast's record is no discovery of the map: it keys itself anew at every start.
+        Beast& far = PlaceBoar(run, OutInTheFog(run.driver.world(), farest + 20));
+        run.driver.Frames(2);
+        const float discovered = king->king_Discovery.GetDiscoveryPercentage();
+        far.m_FogOfWarObjectSetActive()->RevealIfNeed();
+        EXPECT_TRUE(Recorded(run, far.m_UID()));
+        EXPECT_EQ(king->king_Discovery.GetDiscoveryPercentage(), discovered);
+        EXPECT_EQ(run.save().GetWorldData()->farestDistance, farest);
 
         // Dead it hides for good; back from death it stays hidden until something shows it. (Placed
         // by hand, it comes back as a spawned one does.)

@@ -21,6 +21,7 @@
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
 
@@ -100,6 +101,10 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     EXPECT_TRUE(raider->isAggressive);
     EXPECT_EQ(part->worker_Hurts.size(), 2u);
     EXPECT_TRUE(part->IsAttackBubbleShown());
+    // The raid shows it through the fog, but a raider is not a discovery.
+    ASSERT_TRUE(raider->m_FogOfWarObjectSetActive());
+    EXPECT_TRUE(raider->m_FogOfWarObjectSetActive()->m_IsActive());
+    EXPECT_FALSE(run.save().GetWorldData()->fog_Of_War_Inventory.IsHadData(raider->m_UID()));
 
     // It goes for its first victim and hits.
     game::Worker_Hurt* first = part->worker_Hurts.front().get();

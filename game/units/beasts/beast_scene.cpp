@@ -11,6 +11,8 @@
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_spawn.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
 #include "game/world/map_boss.h"
 
 namespace game {
@@ -58,6 +60,12 @@ eng::Entity& CreateRaider(eng::World& w) {
     }
     e->SetName(Aggressive_Beast_Pooling::kRaiderTemplate);
     beast->isAggressive = true;
+    // A raider comes and goes: the raid shows it and its temporary reveal clears its way, but it
+    // neither clears the fog for good nor counts as discovered.
+    if (Fog_Of_War_Object_SetActive* fog = beast->fog_Of_War_Object_SetActive.get()) {
+        if (Fog_Of_War_Revealer* revealer = fog->fog_Of_War_Revealer.get()) w.Destroy(revealer->entity());
+        fog->fog_Of_War_Revealer = nullptr;
+    }
     auto& part = e->AddComponent<Aggressive_Beast>();
     beast->aggressive_Beast = &part;
     AddScareBubble(*e, part);
