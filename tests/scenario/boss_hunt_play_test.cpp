@@ -1,8 +1,9 @@
 // The boss hunt on world 1: the chain's first boss stands under the fog and the King offers no
-// boss hunt; a worker walks up and sees it, its key is recorded, and with a tenth of the map
-// discovered the hunters' next deal is the boss, which automatic ordering accepts as "fightBoss".
-// The hunters walk up in front of it, fight it down, one of them gets its loot, the chain counts
-// it and brings on the next boss, and a restart keeps all of that.
+// boss hunt; a worker walks up and sees it and its key is recorded. After a restart the boss
+// shows at once, and with a tenth of the map discovered the hunters' first deal is the boss,
+// which automatic ordering accepts as "fightBoss". The hunters fight it down, one of them gets
+// its loot and carries it home, the chain counts it and brings on the next boss, and a restart
+// keeps all of that.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,8 +71,6 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
     std::string bossKey;
     {
         Play_Run run;
-        game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
-        settings.dinosaurP = 0;  // every hunt the deal may make rolls for the boss
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(2);
         game::King* king = game::King::Get();
@@ -98,9 +97,27 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         ASSERT_TRUE(Shown(*boss)) << "the walker never saw the boss";
         EXPECT_TRUE(world.fog_Of_War_Inventory.IsHadData(bossKey));
         EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
+        run.driver.Quit();
+    }
+    {
+        // After a restart the boss seen before shows at once and is offered.
+        Play_Run run;
+        game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
+        settings.dinosaurP = 0;  // every hunt the deal makes rolls for the boss
+        settings.isAutomaticOrder = true;
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(2);
+        game::King* king = game::King::Get();
+        game::Map_Boss& chain = Chain(run);
+        Beast* boss = Boss(chain, 0);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_EQ(boss->m_UID(), bossKey);
+        EXPECT_TRUE(Shown(*boss)) << "a recorded boss shows again";
+        EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
+        game::Save_Data& world = *run.save().GetWorldData();
+        const eng::Vec3 bossAt = boss->transform().position();
 
         // Hunters are hired; automatic ordering takes their first deal.
-        settings.isAutomaticOrder = true;
         std::vector<int> dealtLevels;
         std::vector<std::string> acceptedKinds;
         game::Beast_List ordered;
@@ -133,10 +150,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_TRUE(boss->m_IsMarked());
 
         // The fight: hunters stand in front of the boss and shoot until it falls.
-        auto food = [&] {
-            return world.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food) +
-                   world.inventory.GetStorageAmount(game::Currency_Type::Food);
-        };
+        auto food = [&] { return world.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food); };
         const int foodBefore = food();
         std::set<game::Worker*> looters;
         int loot = 0;
