@@ -45,6 +45,13 @@ Beast* Boss(game::Map_Boss& chain, std::size_t i) {
     return i < chain.boss.size() ? dynamic_cast<Beast*>(chain.boss[i].get()) : nullptr;
 }
 
+// The chain's first boss once the world is up and its beasts are set up; null if that failed.
+Beast* FirstBossWhenReady(Play_Run& run) {
+    if (!run.UntilReady()) return nullptr;
+    run.driver.Frames(2);
+    return Boss(Chain(run), 0);
+}
+
 bool Shown(Beast& b) {
     const game::Fog_Of_War_Object_SetActive* fog = b.m_FogOfWarObjectSetActive();
     return fog && fog->m_IsActive();
@@ -71,12 +78,9 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
     std::string bossKey;
     {
         Play_Run run;
-        ASSERT_TRUE(run.UntilReady());
-        run.driver.Frames(2);
-        game::King* king = game::King::Get();
-        game::Map_Boss& chain = Chain(run);
-        Beast* boss = Boss(chain, 0);
+        Beast* boss = FirstBossWhenReady(run);
         ASSERT_NE(boss, nullptr);
+        game::King* king = game::King::Get();
         ASSERT_TRUE(boss->entity().activeInHierarchy());
         bossKey = boss->m_UID();
         game::Save_Data& world = *run.save().GetWorldData();
@@ -105,12 +109,9 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
         settings.dinosaurP = 0;  // every hunt the deal makes rolls for the boss
         settings.isAutomaticOrder = true;
-        ASSERT_TRUE(run.UntilReady());
-        run.driver.Frames(2);
-        game::King* king = game::King::Get();
-        game::Map_Boss& chain = Chain(run);
-        Beast* boss = Boss(chain, 0);
+        Beast* boss = FirstBossWhenReady(run);
         ASSERT_NE(boss, nullptr);
+        game::King* king = game::King::Get();
         EXPECT_EQ(boss->m_UID(), bossKey);
         EXPECT_TRUE(Shown(*boss)) << "a recorded boss shows again";
         EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
@@ -176,8 +177,8 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_EQ(record->bossIndex, 1);
         EXPECT_FALSE(world.save_Damaged_Resources.GetData(bossKey) == nullptr) << "its death is in the save";
         run.driver.Seconds(game::Map_Boss::kNextBossDelay + 0.5);
-        ASSERT_NE(Boss(chain, 1), nullptr);
-        EXPECT_TRUE(Boss(chain, 1)->entity().activeInHierarchy()) << "the next boss comes on";
+        ASSERT_NE(Boss(Chain(run), 1), nullptr);
+        EXPECT_TRUE(Boss(Chain(run), 1)->entity().activeInHierarchy()) << "the next boss comes on";
 
         // The hunters carry the loot home to the King's floor.
         auto unclaimed = [&] { return !world.resources_Drop_Inventory.GetDropDatasOfBeast(bossKey).empty(); };
