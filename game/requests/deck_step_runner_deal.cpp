@@ -199,7 +199,7 @@ bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Deck_Deal& deal) {
         const float need = spawn ? spawn->GetDiscoveryPercentageNeedByLevel(l) : 0;
         if (discovery > need && Roll(chances[i])) level = l;
     }
-    CheckBeast(level, wg.WorkerCount());
+    CheckBeast(level, wg.HunterCount());
     // A level whose beasts drop nothing would give the panel no beast to hunt: it is not dealt.
     const Game_Database* db = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameDatabase() : nullptr;
     auto huntable = [&](int l) { return IsHuntableLevel(l, db) && queries->IsHadAvailableBeast(l); };

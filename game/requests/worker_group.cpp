@@ -10,6 +10,7 @@
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/beasts/aggressive_beast_controller.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/beasts/beast.h"
@@ -35,6 +36,19 @@ void Worker_Group::AddWorkerToGroup(Base_Object& worker) {
         return;
     }
     workers.emplace_back(&worker);
+    if (Hunter* h = HunterPartOf(worker)) hunters.emplace_back(h);
+}
+
+void Worker_Group::SetWorkers(std::vector<eng::Ref<Base_Object>> list) {
+    workers = std::move(list);
+    hunters.clear();
+    for (const eng::Ref<Base_Object>& w : workers)
+        if (Hunter* h = w ? HunterPartOf(*w) : nullptr) hunters.emplace_back(h);
+}
+
+Hunter* Worker_Group::HunterPartOf(const Base_Object& w) const {
+    if (worker_Group_Type != Worker_Group_Type::Hunter) return nullptr;
+    return w.entity().GetComponent<Hunter>();
 }
 
 bool Worker_Group::m_IsFull() const {
@@ -90,6 +104,9 @@ const Object_Resources* Worker_Group::m_BirthingHouse() const {
 
 bool Worker_Group::IsAnyWorkerHurt() const {
     if (worker_Group_Type == Worker_Group_Type::Explorer || worker_Group_Type == Worker_Group_Type::Merchant) return false;
+    // A Hunter group asks its fighting parts: beaten, or its worker hurt.
+    if (worker_Group_Type == Worker_Group_Type::Hunter)
+        return std::any_of(hunters.begin(), hunters.end(), [](const eng::Ref<Hunter>& h) { return h && h->m_IsDead(); });
     const std::vector<Worker*> list = Members();
     return std::any_of(list.begin(), list.end(), [](Worker* w) { return w->m_IsHurt(); });
 }

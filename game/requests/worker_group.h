@@ -21,6 +21,7 @@
 
 namespace game {
 
+class Hunter;
 class Worker;
 class Work;
 class Worker_Group_Work_Holder;
@@ -34,9 +35,14 @@ public:
     static constexpr float kReadyWaitSeconds = 1;     // game time after the last arrival
     static constexpr float kAcceptMarkerSeconds = 2;  // game time
     static constexpr float kHomeStoppingDistance = 0.1f;
+    static constexpr float kHunterFullHeal = 9999;  // a hunter's heal when its hunt ends
 
     // Members split off into temporary groups (hurt, tired or pregnant ones).
     std::vector<eng::Ref<Base_Object>> workersTemporary;
+    // For a Hunter group, the fighting part of every member, in step with workers and
+    // workersTemporary (a hunter part is in exactly one of the two); empty for the other classes.
+    std::vector<eng::Ref<Hunter>> hunters;
+    std::vector<eng::Ref<Hunter>> huntersTemporary;
     // A temporary group's own record; the temporary groups a main group split off and has not
     // merged back yet (each shared with its worker's Worker_Temporary_Group).
     std::shared_ptr<Temporary_Group> temporary_Group;
@@ -52,8 +58,12 @@ public:
 
     // --- members ---
     void AddWorkerToGroup(Base_Object& worker) override;
-    void SetWorkers(std::vector<eng::Ref<Base_Object>> list) { workers = std::move(list); }
-    void SetGroupType(Worker_Group_Type type) { worker_Group_Type = type; }
+    void SetWorkers(std::vector<eng::Ref<Base_Object>> list) override;
+    const std::vector<eng::Ref<Hunter>>& m_Hunters() const { return hunters; }
+    const std::vector<eng::Ref<Hunter>>& m_HuntersTemporary() const { return huntersTemporary; }
+    int HunterCount() const override { return static_cast<int>(hunters.size()); }
+    // The fighting part of w when this is a Hunter group, else null.
+    Hunter* HunterPartOf(const Base_Object& w) const;
     bool m_IsFull() const override;
     Worker* WorkerAt(std::size_t i) const;
     int GetMyWorkerIndex(const Base_Object* w) const;

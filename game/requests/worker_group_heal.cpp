@@ -14,6 +14,7 @@
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_request_accept_hover.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/beasts/hunter.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
@@ -137,6 +138,10 @@ Worker_Group& Worker_Group::SplitOff(Worker& w, const std::string& name) {
     }
     EraseRef(workers, static_cast<Base_Object*>(&w));
     workersTemporary.emplace_back(&w);
+    if (Hunter* h = HunterPartOf(w)) {
+        EraseRef(hunters, h);
+        huntersTemporary.emplace_back(h);
+    }
     temporary_Groups.push_back(tg);
     Worker_Group& g = NewGroupObject();
     if (!name.empty()) g.entity().SetName(name);
@@ -243,6 +248,10 @@ void Worker_Group::DeleteTemporaryGroup(Temporary_Group& tg) {
             if (Worker_Temporary_Group* part = w->m_WorkerTemporaryGroup()) part->SetUsingState(false, nullptr);
             workers.emplace_back(w);
             EraseRef(workersTemporary, static_cast<Base_Object*>(w));
+            if (Hunter* h = HunterPartOf(*w)) {
+                hunters.emplace_back(h);
+                EraseRef(huntersTemporary, h);
+            }
         }
         // A fixed place the temporary group held falls free with it.
         if (Action_Positions* fixed = g->king_Idle_Positions.get()) fixed->ReturnAll();

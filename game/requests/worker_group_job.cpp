@@ -5,6 +5,8 @@
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
+#include "game/units/beasts/hunter.h"
+#include "game/units/framework/base_hp_hud.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
@@ -101,6 +103,12 @@ void Worker_Group::OnWorkersJobDone() {
 
 void Worker_Group::FinishJob(bool force) {
     complicateWorkData = ComplicateWorkData{};
+    // The hunt is over: every hunter comes out of it whole, its bar hidden.
+    for (const eng::Ref<Hunter>& ref : hunters)
+        if (Hunter* h = ref.get()) {
+            if (Beast_HUD* hud = h->m_BeastHUD()) hud->ShowHpHUD(false);
+            h->Heal(kHunterFullHeal);
+        }
     const std::vector<Worker*> list = Members();
     if (!force) {
         bool carrying = false;

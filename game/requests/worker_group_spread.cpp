@@ -109,6 +109,7 @@ void Worker_Group::RunFromWorkHolder(bool isOnlyIdleWorker, bool isFromNewWorker
     for (Worker* w : all) {
         w->StopAllWork();
         OrderHome(*w, true);
+        if (Hunter* h = HunterPartOf(*w)) h->Heal(kHunterFullHeal);
     }
 }
 

@@ -10,8 +10,7 @@ void Temporary_Group::Initialize(const std::vector<Worker*>& workers, Worker_Gro
     isFinish = false;
     group.isTemporaryGroup = true;
     if (!workers.empty()) group.worker_Group_Type = workers.front()->m_WorkerGroupType();
-    group.workers.clear();
-    for (Worker* w : workers) group.workers.emplace_back(w);
+    group.SetWorkers(std::vector<eng::Ref<Base_Object>>(workers.begin(), workers.end()));
     group.king_Idle_Positions.reset();
     if (Idle_Position* idle = Idle_Position::Get())
         group.transform().SetLocalPosition(idle->GetTemporaryIdlePosition(&group).pos);

@@ -84,6 +84,10 @@ public:
 
     // --- members (the King) ---
     virtual void AddWorkerToGroup(Base_Object& worker) { workers.emplace_back(&worker); }
+    // The members become list (a temporary group takes its workers so).
+    virtual void SetWorkers(std::vector<eng::Ref<Base_Object>> list) { workers = std::move(list); }
+    // The fighting parts of the members now in the group: what a hunt is measured for.
+    virtual int HunterCount() const { return 0; }
     virtual bool m_IsFull() const { return false; }
     virtual bool IsAnyWorkerHurt() const { return false; }
     virtual std::vector<std::string> GetAllSkinColor() const { return {}; }

@@ -1,7 +1,8 @@
 // Beasts under the fog of world 1: a boar placed out in the fog is hidden and stays where it
 // stands; a worker walking by shows it, its key goes into the fog record without widening the
-// map or counting as discovered, and it wanders. Dead, it hides for good until it comes back. After a restart a boar where
-// the recorded one stood shows at once.
+// map or counting as discovered, and it wanders. Dead, it hides for good until it comes back, and
+// comes back shown only beside something shown. After a restart a boar where the recorded one
+// stood shows at once.
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
@@ -14,6 +15,7 @@
 #include "game/units/worker_command.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
 
@@ -80,18 +82,20 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         ASSERT_FALSE(Hidden(boar)) << "the walker never showed it";
         EXPECT_LE(eng::Vec3::Distance(walker->transform().position(), at), game::Worker::kFogRevealRadius + 0.5f);
         EXPECT_TRUE(Recorded(run, key));
-        EXPECT_EQ(run.save().GetWorldData()->farestDistance, farest) << "a beast does not widen the map";
         run.driver.Seconds(10);
         EXPECT_NE(boar.transform().position(), at) << "shown, it wanders";
 
-        // A beast's record is no discovery of the map: it keys itself anew at every start.
-        Beast& far = PlaceBoar(run, OutInTheFog(run.driver.world(), farest + 20));
+        // A beast's record neither widens the map nor counts as discovered: it keys itself anew at
+        // every start.
+        const float farestNow = run.save().GetWorldData()->farestDistance;
+        Beast& far = PlaceBoar(run, OutInTheFog(run.driver.world(), farestNow + 20));
         run.driver.Frames(2);
+        ASSERT_TRUE(Hidden(far));
         const float discovered = king->king_Discovery.GetDiscoveryPercentage();
         far.m_FogOfWarObjectSetActive()->RevealIfNeed();
         EXPECT_TRUE(Recorded(run, far.m_UID()));
         EXPECT_EQ(king->king_Discovery.GetDiscoveryPercentage(), discovered);
-        EXPECT_EQ(run.save().GetWorldData()->farestDistance, farest);
+        EXPECT_EQ(run.save().GetWorldData()->farestDistance, farestNow);
 
         // Dead it hides for good; back from death it stays hidden until something shows it. (Placed
         // by hand, it comes back as a spawned one does.)
@@ -111,6 +115,18 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         EXPECT_TRUE(Hidden(boar)) << "revived, away from anything shown";
         boar.m_FogOfWarObjectSetActive()->RevealIfNeed();
         EXPECT_FALSE(Hidden(boar)) << "revived, it can be shown again";
+        // Back beside a node the fog shows, it shows at once.
+        game::Object_Resources* shownNode = nullptr;
+        for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>())
+            if (!shownNode && node->m_IsAlive() && node->fog_Of_War_Object_SetActive &&
+                node->fog_Of_War_Object_SetActive->m_IsActive())
+                shownNode = node;
+        ASSERT_NE(shownNode, nullptr);
+        boar.TakeDamage(boar.m_Hp(), nullptr, nullptr);
+        run.driver.Seconds(1.5);
+        respawn.RespawnNoTimer(shownNode->transform().position() + eng::Vec3{1, 0, 0}, false);
+        EXPECT_FALSE(boar.m_IsDead());
+        EXPECT_FALSE(Hidden(boar)) << "a shown neighbour shows a revived beast";
         run.driver.Quit();
     }
     {

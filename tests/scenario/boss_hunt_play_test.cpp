@@ -1,8 +1,9 @@
 // The boss hunt on world 1: the chain's first boss stands under the fog and the King offers no
-// boss hunt; a worker walks up and sees it, its key is recorded, and with a tenth of the map
-// discovered the hunters' next deal is the boss, which automatic ordering accepts as "fightBoss".
-// The hunters walk up in front of it, fight it down, one of them gets its loot, the chain counts
-// it and brings on the next boss, and a restart keeps all of that.
+// boss hunt; a worker walks up and sees it and its key is recorded. After a restart the boss
+// shows at once, and with a tenth of the map discovered the hunters' first deal is the boss,
+// which automatic ordering accepts as "fightBoss". The hunters fight it down, one of them gets
+// its loot and carries it home, the chain counts it and brings on the next boss, and a restart
+// keeps all of that.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,6 +45,13 @@ Beast* Boss(game::Map_Boss& chain, std::size_t i) {
     return i < chain.boss.size() ? dynamic_cast<Beast*>(chain.boss[i].get()) : nullptr;
 }
 
+// The chain's first boss once the world is up and its beasts are set up; null if that failed.
+Beast* FirstBossWhenReady(Play_Run& run) {
+    if (!run.UntilReady()) return nullptr;
+    run.driver.Frames(2);
+    return Boss(Chain(run), 0);
+}
+
 bool Shown(Beast& b) {
     const game::Fog_Of_War_Object_SetActive* fog = b.m_FogOfWarObjectSetActive();
     return fog && fog->m_IsActive();
@@ -70,14 +78,9 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
     std::string bossKey;
     {
         Play_Run run;
-        game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
-        settings.dinosaurP = 0;  // every hunt the deal may make rolls for the boss
-        ASSERT_TRUE(run.UntilReady());
-        run.driver.Frames(2);
-        game::King* king = game::King::Get();
-        game::Map_Boss& chain = Chain(run);
-        Beast* boss = Boss(chain, 0);
+        Beast* boss = FirstBossWhenReady(run);
         ASSERT_NE(boss, nullptr);
+        game::King* king = game::King::Get();
         ASSERT_TRUE(boss->entity().activeInHierarchy());
         bossKey = boss->m_UID();
         game::Save_Data& world = *run.save().GetWorldData();
@@ -98,9 +101,24 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         ASSERT_TRUE(Shown(*boss)) << "the walker never saw the boss";
         EXPECT_TRUE(world.fog_Of_War_Inventory.IsHadData(bossKey));
         EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
+        run.driver.Quit();
+    }
+    {
+        // After a restart the boss seen before shows at once and is offered.
+        Play_Run run;
+        game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
+        settings.dinosaurP = 0;  // every hunt the deal makes rolls for the boss
+        settings.isAutomaticOrder = true;
+        Beast* boss = FirstBossWhenReady(run);
+        ASSERT_NE(boss, nullptr);
+        game::King* king = game::King::Get();
+        EXPECT_EQ(boss->m_UID(), bossKey);
+        EXPECT_TRUE(Shown(*boss)) << "a recorded boss shows again";
+        EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
+        game::Save_Data& world = *run.save().GetWorldData();
+        const eng::Vec3 bossAt = boss->transform().position();
 
         // Hunters are hired; automatic ordering takes their first deal.
-        settings.isAutomaticOrder = true;
         std::vector<int> dealtLevels;
         std::vector<std::string> acceptedKinds;
         game::Beast_List ordered;
@@ -133,10 +151,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_TRUE(boss->m_IsMarked());
 
         // The fight: hunters stand in front of the boss and shoot until it falls.
-        auto food = [&] {
-            return world.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food) +
-                   world.inventory.GetStorageAmount(game::Currency_Type::Food);
-        };
+        auto food = [&] { return world.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food); };
         const int foodBefore = food();
         std::set<game::Worker*> looters;
         int loot = 0;
@@ -162,8 +177,8 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_EQ(record->bossIndex, 1);
         EXPECT_FALSE(world.save_Damaged_Resources.GetData(bossKey) == nullptr) << "its death is in the save";
         run.driver.Seconds(game::Map_Boss::kNextBossDelay + 0.5);
-        ASSERT_NE(Boss(chain, 1), nullptr);
-        EXPECT_TRUE(Boss(chain, 1)->entity().activeInHierarchy()) << "the next boss comes on";
+        ASSERT_NE(Boss(Chain(run), 1), nullptr);
+        EXPECT_TRUE(Boss(Chain(run), 1)->entity().activeInHierarchy()) << "the next boss comes on";
 
         // The hunters carry the loot home to the King's floor.
         auto unclaimed = [&] { return !world.resources_Drop_Inventory.GetDropDatasOfBeast(bossKey).empty(); };

@@ -1,7 +1,8 @@
 // A hunt in the real play scene on world 1: two hired hunters are ordered by the King onto a boar
-// near him; they walk up, shoot, cool down and shoot again while the boar fights back, the boar
-// dies and drops its loot for the hunter whose shot killed it, the hunters carry it home to the
-// King's floor, the group's job ends and the boar is free again.
+// near him, hidden under the fog until their attack shows it; they walk up, shoot, cool down and
+// shoot again while the boar fights back, the boar dies and drops its loot for the hunter whose
+// shot killed it, the hunters carry it home to the King's floor, the group's job ends, the hunters
+// are whole again and the boar is free again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,9 +16,11 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/hunter.h"
+#include "game/units/framework/base_hp_hud.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
 
@@ -69,6 +72,9 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     run.driver.Frames(2);
     ASSERT_FALSE(boar->m_IsDead());
     ASSERT_NE(std::find(king->allBeast.begin(), king->allBeast.end(), boar), king->allBeast.end());
+    const game::Fog_Of_War_Object_SetActive* fog = boar->m_FogOfWarObjectSetActive();
+    ASSERT_NE(fog, nullptr);
+    EXPECT_FALSE(fog->m_IsActive()) << "out of every worker's reach it stands under the fog";
 
     int loot = 0;
     std::set<game::Worker*> looters;
@@ -87,9 +93,12 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     int hunterCooldowns = 0, boarActions = 0;
     bool wasCooling = false, wasActing = false;
     float hpSeen = boar->m_Hp();
+    float hunterHpLow = hunters[0]->maxHp;
     int hits = 0;
+    bool shownByTheAttack = false;
     for (int frame = 0; frame < 60 * 90 && !boar->m_IsDead(); ++frame) {
         run.driver.Frames(1);
+        shownByTheAttack = shownByTheAttack || (fog->m_IsActive() && fog->m_IsOneTimeRevealed());
         const bool cooling = first->m_ObjectState().m_State() == Object_State::State::Cooldown;
         hunterCooldowns += cooling && !wasCooling;
         wasCooling = cooling;
@@ -98,8 +107,11 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
         wasActing = acting;
         if (boar->m_Hp() < hpSeen) ++hits;
         hpSeen = boar->m_Hp();
+        for (game::Hunter* h : hunters) hunterHpLow = std::min(hunterHpLow, h->m_Hp());
     }
     ASSERT_TRUE(boar->m_IsDead());
+    EXPECT_TRUE(shownByTheAttack) << "the hunters' attack showed it";
+    EXPECT_FALSE(fog->m_IsActive()) << "dead, it is gone from the map";
     EXPECT_GE(hits, 3);  // a boar of 6 hit points, a hunter's shot of 1
     EXPECT_GE(hunterCooldowns, 2);
     EXPECT_GE(boarActions, 1) << "the boar fought back";
@@ -119,6 +131,13 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     EXPECT_TRUE(data.resources_Drop_Inventory.GetDropDatasOfBeast(boar->m_UID()).empty());
     EXPECT_FALSE(boar->m_IsMarked());
     for (game::Hunter* h : hunters) EXPECT_FALSE(h->m_IsDead());
+    // The boar's reply left its mark, and the end of the hunt makes every hunter whole again.
+    EXPECT_LT(hunterHpLow, hunters[0]->maxHp);
+    for (game::Hunter* h : hunters) {
+        EXPECT_FLOAT_EQ(h->m_Hp(), h->maxHp);
+        const game::Beast_HUD* hud = h->m_BeastHUD();
+        EXPECT_FALSE(hud && hud->objHpHUD && hud->objHpHUD->activeSelf()) << "its bar is hidden";
+    }
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ using testing_support::Play_Run;
 
 constexpr std::uint64_t kSeed = 2718;
 constexpr double kRunSeconds = 420;
-constexpr double kGraceSeconds = 120;  // a group back late in the run gets this long to ask again
+// A group still resting when the run ends (another group's rest may fill the house's beds first)
+// or back late gets this long to come back and ask again.
+constexpr double kGraceSeconds = 120;
 
 class RestPlayTest : public ::testing::Test {
 protected:
@@ -100,7 +102,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
         if (panel && panel->worker_Group.get() == group && backAt >= 0) ++acceptsAfterRest;
     });
     const double start = run.driver.world().time().time;
-    auto waitingForWork = [&] { return backAt >= 0 && acceptsAfterRest == 0; };
+    auto waitingForWork = [&] { return rests > 0 && (backAt < 0 || acceptsAfterRest == 0); };
     for (double t = 0; t < kRunSeconds || (waitingForWork() && t < kRunSeconds + kGraceSeconds); t += 1) {
         run.driver.Seconds(1);
         splitMost = std::max(splitMost, static_cast<int>(group->workersTemporary.size()));

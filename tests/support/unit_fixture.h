@@ -79,11 +79,13 @@ protected:
         return w;
     }
     // A real group of the class with members workers at the King's place, uids "WORKER_0"...
+    // (a Hunter group's members are hunters, each with its fighting part).
     game::Worker_Group& MakeGroup(game::Worker_Group_Type type, int members = 1) {
         game::Worker_Group& g = game::CreateWorkerGroupObject(world());
         g.worker_Group_Type = type;
         for (int i = 0; i < members; ++i) {
-            game::Worker& w = MakeWorker({0, 0, 0}, type, &g);
+            game::Worker& w = type == game::Worker_Group_Type::Hunter ? *MakeHunter({0, 0, 0}, &g).worker
+                                                                      : MakeWorker({0, 0, 0}, type, &g);
             w.m_SaveData().uid = "WORKER_" + std::to_string(i);
             g.AddWorkerToGroup(w);
         }

@@ -326,3 +326,28 @@ TEST_F(DeckTest, HuntersShortOfPreyAskForTheMissingBeasts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hunt is measured for the hunters in the group: one knocked out in a fight waits in a group
+// of its own and is not counted.
+TEST_F(DeckTest, AHuntIsMeasuredForTheHuntersStillInTheGroup) {
+    const int drops = design->game_Database->GetBeastDropCountByLv(1);
+    ASSERT_GT(drops, 0);
+    Spawns().clear();
+    Spawns().push_back(SpawnRow(1, 0, drops * 2));
+    DeckReady();
+    village.beastLevels.clear();
+    village.beastCount = 0;
+    Worker_Group& g = MakeGroup(T::Hunter, 3);
+    ASSERT_EQ(g.HunterCount(), 3);
+    g.m_Hunters().back()->TakeDamage(9999, nullptr, nullptr);
+    ASSERT_EQ(g.HunterCount(), 2);
+    ASSERT_EQ(g.m_HuntersTemporary().size(), 1u);
+    beastsAsked.clear();
+    Ready(g);
+    ASSERT_EQ(beastsAsked.size(), 1u);
+    EXPECT_EQ(beastsAsked[0], std::make_pair(1, 4)) << "two hunters wanting two drops' worth each";
+}
+
+}  // namespace

@@ -27,7 +27,7 @@
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 using namespace game;
 using T = Worker_Group_Type;

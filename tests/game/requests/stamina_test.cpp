@@ -8,12 +8,11 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
-#include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_work_holder.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_requests_fixture.h"
 
 namespace {
 
@@ -22,14 +21,10 @@ using game::Worker;
 using game::Worker_Group;
 using game::Worker_Group_Type;
 
-class StaminaTest : public king_test::King_Fixture {
+class StaminaTest : public king_test::King_Requests_Fixture {
 protected:
-    void OnSceneBuilt() override {
-        King_Fixture::OnSceneBuilt();
-        game::BuildRequests(world());
-    }
     void SetUp() override {
-        King_Fixture::SetUp();
+        King_Requests_Fixture::SetUp();
         Tuning().maxWorkerPerGroup = 3;
         List().boxDatas.miner = 5;
         List().staminaBoxPerRequest = 2;
@@ -38,9 +33,9 @@ protected:
     game::Stamina_List& List() { return design->game_Database->stamina_List; }
     void Unlock() { save->unlockedFeatures.emplace_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::stamina)); }
     Worker_Group& Hire(Worker_Group_Type type = Worker_Group_Type::Miner) {
-        Worker* w = theKing->AddWorker(type, {}, nullptr, false, false, false);
+        Worker* w = King_Requests_Fixture::Hire(type);
         EXPECT_TRUE(w);
-        return *static_cast<Worker_Group*>(w->m_WorkerGroup());
+        return GroupOf(*w);
     }
     int Boxes(Worker_Group& g) { return Stamina::Of(g)->m_StaminaInventory()->stamina; }
 };

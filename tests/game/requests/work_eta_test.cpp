@@ -18,7 +18,7 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
 #include "game/units/worker.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 using namespace game;
 using T = Worker_Group_Type;

@@ -12,7 +12,6 @@
 
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
-#include "game/requests/build_requests.h"
 #include "game/requests/work.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_request_accept_hover.h"
@@ -28,7 +27,7 @@
 #include "game/units/worker_hurt.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/house_healing_upgrade.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_requests_fixture.h"
 
 namespace heal_test {
 namespace {
@@ -42,11 +41,10 @@ using game::Worker_Group;
 using game::Worker_Group_Base;
 using game::Worker_Group_Type;
 
-class WorkerGroupHeal : public king_test::King_Fixture {
+class WorkerGroupHeal : public king_test::King_Requests_Fixture {
 protected:
     void OnSceneBuilt() override {
-        King_Fixture::OnSceneBuilt();
-        game::BuildRequests(world());
+        King_Requests_Fixture::OnSceneBuilt();
         eng::Entity& idle = world().CreateEntity("Idle_Position");
         idle.AddComponent<eng::NavAgent>();
         places = &idle.AddComponent<game::Idle_Position>();
@@ -68,7 +66,7 @@ protected:
             waiting = game::Healing_No_House_Queue::Get();
     }
     void SetUp() override {
-        King_Fixture::SetUp();
+        King_Requests_Fixture::SetUp();
         Tuning().maxWorkerPerGroup = 3;
         design->game_Database->stamina_List.houseMaxQueuing = 3;
     }
@@ -87,10 +85,7 @@ protected:
         game::House_Queue::AttachTo(h);
         return h;
     }
-    Worker* Hire(Worker_Group_Type type = Worker_Group_Type::Miner) {
-        return theKing->AddWorker(type, {}, nullptr, false, false, false);
-    }
-    Worker_Group& GroupOf(Worker& w) { return *dynamic_cast<Worker_Group*>(w.m_NormalWorkerGroup()); }
+    Worker* Hire(Worker_Group_Type type = Worker_Group_Type::Miner) { return King_Requests_Fixture::Hire(type); }
     Worker_Group* TemporaryGroupOf(Worker& w) {
         const game::Worker_Temporary_Group* part = w.m_WorkerTemporaryGroup();
         return part && part->isUsing && part->temporary_Group

@@ -16,7 +16,7 @@
 #include "game/world/building_built.h"
 #include "game/world/site_objects.h"
 #include "game/world/zone.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 namespace {
 

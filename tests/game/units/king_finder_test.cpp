@@ -7,7 +7,7 @@
 #include "game/units/dungeon_base.h"
 #include "game/world/king_map.h"
 #include "game/world/map_copper_gatherable.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 namespace king_test {
 namespace {

@@ -7,14 +7,14 @@
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
-#include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/red_sprite.h"
 #include "game/world/world_controller.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_requests_fixture.h"
 
 namespace king_test {
 namespace {
@@ -23,19 +23,12 @@ using game::Worker;
 using game::Worker_Group_Base;
 using game::Worker_Group_Type;
 
-class KingHiring : public King_Fixture {
+class KingHiring : public King_Requests_Fixture {
 protected:
-    void OnSceneBuilt() override {
-        King_Fixture::OnSceneBuilt();
-        game::BuildRequests(world());
-    }
     void SetUp() override {
-        King_Fixture::SetUp();
+        King_Requests_Fixture::SetUp();
         Tuning().maxWorkerPerGroup = 2;
         theKing->workerColorCodes = {"AA0000", "00AA00", "0000AA"};
-    }
-    Worker* Hire(Worker_Group_Type type, bool isExtra = false, Worker* newcomer = nullptr) {
-        return theKing->AddWorker(type, {}, nullptr, false, false, isExtra, newcomer);
     }
     const std::vector<eng::Ref<Worker_Group_Base>>& Roster() { return game::King::m_worker_Groups(); }
     game::Save_Workers& Records() { return data().save_Workers; }
@@ -183,6 +176,13 @@ TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
     w->m_ObjectInventory().Delivery();
     game::Play_Scene_Controller::onSaving.Invoke(world());
     EXPECT_EQ(Records().datas[0].carriedAmount, 0);
+
+    // Knocked out with a load, it keeps the load in its temporary group, and so does its record.
+    w->m_ObjectInventory().StoreResource(3, game::Currency_Type::Wood);
+    w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
+    ASSERT_TRUE(w->m_WorkerTemporaryGroup()->isUsing);
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(Records().datas[0].carriedAmount, 3);
 }
 
 }  // namespace

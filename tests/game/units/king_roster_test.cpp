@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/units/worker_count.h"
 #include "game/world/building_upgrade.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 namespace king_test {
 namespace {

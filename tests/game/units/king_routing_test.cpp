@@ -8,7 +8,7 @@
 #include "game/units/worker.h"
 #include "game/world/farm_level.h"
 #include "game/world/object_resources_group.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 namespace king_test {
 namespace {

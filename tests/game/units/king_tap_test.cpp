@@ -10,7 +10,7 @@
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/units/king_sprite_changer.h"
 #include "game/units/king_tap.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 namespace king_test {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/requests/deck_queries.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
-#include "tests/game/units/king_fixture.h"
+#include "tests/support/king_fixture.h"
 
 using namespace game;
 
