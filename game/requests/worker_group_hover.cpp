@@ -211,6 +211,10 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
         Need_More_Land* land = Need_More_Land::Get();
         if (!land || land->IsBuilderNotHadInList(group->m_FirstWorkers())) {
             if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->Show(kNeedMoreLand);
+            // Nobody will answer this bubble for the automatic order: as a declined request does,
+            // the builder gives its place to a group waiting for one (the cutters who clear the
+            // land), or every place could end up held by builders with nothing to build.
+            if (isAutoTap) group->GoOutToTemporaryIdlePosition();
             return;
         }
     }

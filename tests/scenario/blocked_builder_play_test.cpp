@@ -1,0 +1,82 @@
+// World 1 with more groups than fixed waiting places: six builder groups take the six places and
+// a woodcutter group waits for one. A builder with no land to build on shows "Need more land!";
+// the automatic order's tap cannot take that request, so the builder gives its place up and the
+// woodcutters move up and are dealt their request. Otherwise builders with nothing to build could
+// hold every place while the cutters who would clear their land wait for good.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "game/foundation/game_settings.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/world/object_resources.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Worker_Group;
+using game::Worker_Group_Type;
+using testing_support::Play_Run;
+
+constexpr int kFixedPlaces = 6;
+
+Worker_Group* GroupOf(game::Worker* w) {
+    return w ? dynamic_cast<Worker_Group*>(w->m_WorkerGroup()) : nullptr;
+}
+
+TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    eng::Random::Global().Seed(1717);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    game::King* king = game::King::Get();
+    ASSERT_NE(king, nullptr);
+    // Every building site is already taken by another request: there is nothing to build.
+    for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>(true))
+        if (node->m_WorkerGroupType() == Worker_Group_Type::Builder) node->m_IsMarked(true);
+    const auto hire = [&](Worker_Group_Type type) {
+        return GroupOf(king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false));
+    };
+    std::vector<Worker_Group*> builders;
+    for (int i = 0; i < kFixedPlaces; ++i) {
+        Worker_Group* g = hire(Worker_Group_Type::Builder);
+        ASSERT_NE(g, nullptr);
+        ASSERT_NE(g->king_Idle_Positions.get(), nullptr) << "the first six groups take the fixed places";
+        builders.push_back(g);
+    }
+    Worker_Group* cutters = hire(Worker_Group_Type::Woodcutter);
+    ASSERT_NE(cutters, nullptr);
+    EXPECT_EQ(cutters->king_Idle_Positions.get(), nullptr) << "no place left: it waits";
+
+    // Builders with no site are told there is no land.
+    Worker_Group* blocked = nullptr;
+    for (int i = 0; i < 600 && !blocked; ++i) {
+        run.driver.Seconds(0.1);
+        for (Worker_Group* g : builders)
+            if (game::Worker_Group_Hover* b = g->m_worker_Group_Hover();
+                b && b->IsBubbleEnable() && b->hint == "Need more land!" && g->king_Idle_Positions)
+                blocked = g;
+    }
+    ASSERT_NE(blocked, nullptr) << "a builder with no land to build on";
+
+    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    blocked->m_worker_Group_Hover()->OnTap(true);
+    EXPECT_EQ(blocked->king_Idle_Positions.get(), nullptr) << "the builder gave its place up";
+    bool dealt = false;
+    for (int i = 0; i < 300 && !dealt; ++i) {
+        run.driver.Seconds(0.1);
+        game::Worker_Group_Hover* b = cutters->m_worker_Group_Hover();
+        dealt = cutters->king_Idle_Positions && ((b && b->IsBubbleEnable()) || !cutters->m_IsJobDone());
+    }
+    EXPECT_TRUE(dealt) << "the waiting woodcutters took the place and were dealt their request";
+}
+
+}  // namespace
