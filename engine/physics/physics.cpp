@@ -13,6 +13,8 @@ namespace {
 
 // The grid is laid out again when this many colliders lie outside it (or the count doubled).
 constexpr int kOutsideBeforeRelayout = 16;
+// Past one read collider in this many, one pass over every trigger beats finding pairs one by one.
+constexpr int kRereadShareForFullPass = 8;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
 
@@ -146,7 +148,7 @@ void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider || !e.counted) return;
-        pairsStale_ = true;  // a turn inside the same bounds still changes what touches
+        MarkReread(s);  // a turn inside the same bounds still changes what touches
         if (Read(e)) moved.push_back(s);
     };
     for (std::uint32_t s : moved_) {
@@ -176,7 +178,7 @@ void Physics::SyncIfStale() {
     for (std::uint32_t s : slots) {
         Entry& e = entries_[s];
         if (!e.collider || !e.counted) continue;
-        pairsStale_ = true;
+        MarkReread(s);
         if (Read(e)) Rebin(s);
     }
 }
@@ -266,10 +268,35 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 
 // --- trigger contacts -----------------------------------------------------------------------
 
+void Physics::MarkReread(std::uint32_t slot) {
+    if (reread_.size() < entries_.size()) reread_.resize(entries_.size(), 0);
+    if (reread_[slot]) return;
+    reread_[slot] = 1;
+    rereadSlots_.push_back(slot);
+}
+
+TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) {
+    TriggerContacts::Pair p = TriggerContacts::MakePair(*entries_[a].collider, *entries_[b].collider);
+    const bool aFirst = entries_[a].serial < entries_[b].serial;
+    p.firstSlot = aFirst ? a : b;
+    p.secondSlot = aFirst ? b : a;
+    return p;
+}
+
 void Physics::OnPhysics(World&) {
     SyncTransforms();
+    // A pass over every trigger when colliders were switched or went away, or when so many were
+    // read that finding their pairs one by one costs more; else only the read ones' pairs.
+    if (pairsStale_ || static_cast<int>(rereadSlots_.size()) > countedCount_ / kRereadShareForFullPass)
+        FindAllPairs();
+    else if (!rereadSlots_.empty())
+        FindPairsOfReread();
     // Nothing read, switched or gone: every pair, and so every contact, is as it was.
-    if (!pairsStale_) return;
+    for (std::uint32_t s : rereadSlots_) reread_[s] = 0;
+    rereadSlots_.clear();
+}
+
+void Physics::FindAllPairs() {
     pairsStale_ = false;
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
@@ -280,10 +307,29 @@ void Physics::OnPhysics(World&) {
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             // Two triggers are found from both sides; keep the pair once.
             if (other.trigger && other.serial < self.serial) return;
-            if (self.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
+            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, SlotOf(other)));
         });
     }
     contacts_.Update(pairs);
+}
+
+void Physics::FindPairsOfReread() {
+    reread_.resize(entries_.size(), 0);
+    std::vector<TriggerContacts::Pair>& pairs = pairs_;
+    pairs.clear();
+    for (std::uint32_t s : rereadSlots_) {
+        Entry& self = entries_[s];
+        if (!self.collider || !self.counted) continue;
+        ForEachCandidate(self.bounds, [&](Entry& other) {
+            if (!self.trigger && !other.trigger) return;
+            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
+            const std::uint32_t o = SlotOf(other);
+            // Two read colliders find each other: keep the pair once.
+            if (reread_[o] && other.serial < self.serial) return;
+            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, o));
+        });
+    }
+    contacts_.Redo(pairs, reread_);
 }
 
 }  // namespace eng

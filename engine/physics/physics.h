@@ -100,6 +100,11 @@ private:
     };
 
     bool Read(Entry& e);  // true when its bounds changed
+    void MarkReread(std::uint32_t slot);
+    std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
+    TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b);
+    void FindAllPairs();
+    void FindPairsOfReread();
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
@@ -115,6 +120,10 @@ private:
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
+    // Colliders read since the last trigger pass: only their pairs are found again, unless a
+    // collider was switched, made a trigger or went away (then every pair is).
+    std::vector<std::uint8_t> reread_;  // by slot
+    std::vector<std::uint32_t> rereadSlots_;
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
@@ -124,7 +133,7 @@ private:
     int countedCount_ = 0;
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
-    bool pairsStale_ = true;  // a collider was read, switched or left since the last trigger pass
+    bool pairsStale_ = true;  // a collider was switched, made a trigger or left since the last trigger pass
 };
 
 }  // namespace eng
