@@ -10,6 +10,7 @@
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
+#include "game/requests/request_panel.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
@@ -165,7 +166,25 @@ void House_Healing_Upgrade_Panel::OnStartUpgrading() {
 
 void House_Healing_Upgrade_Panel::BuilderNotEnough() {
     if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kBuilderNotFree);
+    PointAtABuilder();
     CloseWithBlock();
+}
+
+// The first worker of the King's first Builder group that has one: a wide ring while he builds
+// or stands free, a tight one while he is on his way somewhere.
+void House_Healing_Upgrade_Panel::PointAtABuilder() {
+    Request_Panel* panel = Request_Panel::Get();
+    if (!panel) return;
+    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get()) {
+        auto* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? dynamic_cast<Worker*>(g->m_FirstWorkers())
+                                                                             : nullptr;
+        if (!first) continue;
+        float range = kHintRange;
+        if (const Worker_Command* c = first->m_ObjectCommand(); c && !c->m_isBuilding())
+            range = first->IsOrderFinished() ? kHintRange : 0;
+        panel->OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, kHintLift}, range);
+        return;
+    }
 }
 
 }  // namespace game

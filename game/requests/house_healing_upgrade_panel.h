@@ -28,6 +28,7 @@ public:
     static constexpr int kKeyClosed = 2;
     static constexpr const char* kBuilderNotFree = "Builder not free!";
     static constexpr float kHintRange = 2;
+    static constexpr float kHintLift = 1;  // along z, over the builder
 
     eng::Ref<House_Healing_Upgrade> house_Healing_Upgrade;
     eng::Ref<eng::Text> txtUpgradeTo;
@@ -68,6 +69,8 @@ private:
     Worker_Group_Base* FreeBuilderGroup();
     int GemBalance();
     void CloseWithBlock();
+    // Points the camera and a ring at a builder, so the player sees who is busy.
+    void PointAtABuilder();
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/units/framework/action_timer.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/house_queue.h"
+#include "game/units/house_queue_registry.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_tick.h"
@@ -213,6 +214,8 @@ void House_Queue_Upgrade::OnBuildingFinishUpgrade() {
     HideTimer();
     if (House_Healing_Upgrade* offer = Offer()) offer->FinishUpgradeProcess();
     TryFillQueueAfterUpgrade();
+    // The new beds take part of the longest line at another house.
+    House_Queue_Registry::OldHouseEmpty(house.get());
     Worker* w = builder.get();
     builder.reset();
     if (Worker_Group_Base* group = w ? w->m_WorkerGroup() : nullptr) {

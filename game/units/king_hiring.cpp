@@ -204,18 +204,20 @@ void King::RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record) 
 void King::Play_Scene_Controller_onSaving() {
     Save_Data* data = WorldData();
     if (!data) return;
-    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get()) {
-        if (!g) continue;
-        for (const eng::Ref<Base_Object>& member : g->workers) {
-            Worker* w = dynamic_cast<Worker*>(member.get());
-            Save_Workers::Data* record = w ? data->save_Workers.Find(w->saveData.uid) : nullptr;
-            if (!record) continue;
-            const Object_Inventory& load = w->m_ObjectInventory();
-            record->carriedAmount = load.currentResources;
-            record->carriedCurrency = load.currency_Type;
-            record->carriedDropType = w->lastDropType;
+    // A worker split off (knocked out with its load, or resting) is in its temporary group.
+    for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+        for (const eng::Ref<Worker_Group_Base>& g : *groups) {
+            if (!g) continue;
+            for (const eng::Ref<Base_Object>& member : g->workers) {
+                Worker* w = dynamic_cast<Worker*>(member.get());
+                Save_Workers::Data* record = w ? data->save_Workers.Find(w->saveData.uid) : nullptr;
+                if (!record) continue;
+                const Object_Inventory& load = w->m_ObjectInventory();
+                record->carriedAmount = load.currentResources;
+                record->carriedCurrency = load.currency_Type;
+                record->carriedDropType = w->lastDropType;
+            }
         }
-    }
 }
 
 void King::Dailyman_Controller_onUnlock(const std::string&) {

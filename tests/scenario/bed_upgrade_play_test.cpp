@@ -2,7 +2,8 @@
 // panel, accepting pays the gems and a free builder walks to the house and works there for the
 // upgrade time, and the house gets its bed. A running upgrade is saved, and after a restart it
 // resumes with the same builder, less the time away. A saved upgrade whose builder is gone goes
-// to the next free builder, its gems kept.
+// to the next free builder, its gems kept. A busy builder is pointed at; a finished upgrade takes
+// part of the longest line at another house.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,11 +13,18 @@
 #include "engine/physics/physics.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_progress.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/tap_blocker.h"
+#include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/requests/house_healing_upgrade_panel.h"
+#include "game/requests/request_panel.h"
+#include "game/units/house_queue.h"
 #include "game/units/house_queue_upgrade.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/building_built.h"
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources.h"
@@ -54,9 +62,9 @@ protected:
     static House_Queue_Upgrade& Queue(House_Healing_Upgrade& house) { return *House_Queue_Upgrade::Of(Node(house)); }
 
     // Builds the house at once (a construction of one second).
-    static void Build(Play_Run& run, House_Healing_Upgrade& house, int id) {
+    static void Build(Play_Run& run, House_Healing_Upgrade& house, int id, float upgradeSeconds = kUpgradeSeconds) {
         game::Object_Resources& node = Node(house);
-        run.save().GetWorldData()->building_Inventory.StoreBuildingCost(node.m_UID(), "wood", 10, kUpgradeSeconds, id);
+        run.save().GetWorldData()->building_Inventory.StoreBuildingCost(node.m_UID(), "wood", 10, upgradeSeconds, id);
         auto* built = node.entity().GetComponent<game::Building_Built>();
         built->SetupTimer(1, 1);
         built->StartTime(nullptr);
@@ -77,6 +85,21 @@ protected:
             run.driver.Seconds(0.1);
         }
         return nullptr;
+    }
+
+    // The two houses nearest the King built, the nearer first (its first tier's upgrades are
+    // free), gems in hand and a free builder.
+    static void SetUpVillage(Play_Run& run, House_Healing_Upgrade*& first, House_Healing_Upgrade*& house,
+                             float upgradeSeconds = kUpgradeSeconds) {
+        ASSERT_TRUE(run.UntilReady());
+        std::vector<House_Healing_Upgrade*> houses = Houses(run.driver.world());
+        ASSERT_GE(houses.size(), 2u);
+        first = houses[0];
+        house = houses[1];
+        ASSERT_NO_FATAL_FAILURE(Build(run, *first, 1));
+        ASSERT_NO_FATAL_FAILURE(Build(run, *house, 2, upgradeSeconds));
+        run.save().gem = kGems;
+        ASSERT_NE(HireBuilder(run), nullptr);
     }
 
     // Brings the house into view and taps its bubble's tap target.
@@ -107,16 +130,11 @@ TEST_F(BedUpgradePlayTest, ABuilderUpgradesTheBedsAndTheUpgradeOutlivesARestart)
     int bedsBefore = 0;
     {
         Play_Run run;
-        ASSERT_TRUE(run.UntilReady());
-        std::vector<House_Healing_Upgrade*> houses = Houses(run.driver.world());
-        ASSERT_GE(houses.size(), 2u);
-        House_Healing_Upgrade& first = *houses[0];
-        House_Healing_Upgrade& house = *houses[1];
-        ASSERT_NO_FATAL_FAILURE(Build(run, first, 1));
-        ASSERT_NO_FATAL_FAILURE(Build(run, house, 2));
+        House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
+        ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded));
+        House_Healing_Upgrade& first = *firstHouse;
+        House_Healing_Upgrade& house = *upgraded;
         houseUID = Node(house).m_UID();
-        run.save().gem = kGems;
-        ASSERT_NE(HireBuilder(run), nullptr);
         House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
         ASSERT_NE(panel, nullptr);
 
@@ -240,6 +258,119 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
     EXPECT_EQ(Row(run.save(), houseUID)->workerUID, queue.m_Builder()->saveData.uid);
     ASSERT_TRUE(Until(run, [&] { return house.GetUpgradeCount() == 1; }, 70));
     EXPECT_EQ(Row(run.save(), houseUID), nullptr);
+}
+
+// With the only builder busy on another house's beds, the panel's not-enough button says so,
+// points the camera at the builder (a tight ring while he walks, a wide one once he works),
+// closes and keeps presses off for a moment; nothing is paid.
+TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
+    Play_Run run;
+    House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded));
+    House_Healing_Upgrade& first = *firstHouse;
+    House_Healing_Upgrade& house = *upgraded;
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    ASSERT_NE(panel, nullptr);
+    game::Tutorial_Progress::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
+    struct Hint {
+        eng::Vec3 center;
+        float range;
+    };
+    std::vector<Hint> hints;
+    game::Request_Panel::onHintArea.Add([&](eng::Vec3 c, float r, float) { hints.push_back({c, r}); });
+
+    // The builder takes the first house's free upgrade.
+    ASSERT_NO_FATAL_FAILURE(TapBubble(run, first));
+    ASSERT_TRUE(run.driver.TapUI(panel->btnFree->entity()));
+    House_Queue_Upgrade& busy = Queue(first);
+    ASSERT_TRUE(busy.m_isUpgrading());
+    game::Worker* builder = busy.m_Builder();
+    ASSERT_NE(builder, nullptr);
+    run.driver.Seconds(2);
+    game::Camera_Follow_Target::Get()->UnfollowTarget();  // the camera went after the builder
+
+    struct Case {
+        const char* name;
+        bool arrived;
+        float range;
+    };
+    for (const Case& c : {Case{"on his way", false, 0}, Case{"at work", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        if (c.arrived) {
+            ASSERT_TRUE(Until(run, [&] { return busy.isBuilderReach; }, 40));
+        }
+        ASSERT_EQ(busy.isBuilderReach, c.arrived);
+        ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
+        ASSERT_TRUE(panel->IsShow());
+        EXPECT_TRUE(panel->isBuilderNotEnough);
+        ASSERT_TRUE(panel->objNotEnough->activeSelf());
+        EXPECT_FALSE(panel->objEnough->activeSelf());
+        EXPECT_TRUE(panel->objNeedMoreBuilder->activeSelf()) << "the gems are there, the builder is not";
+        hints.clear();
+        const eng::Vec3 at = builder->transform().position();
+        ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
+        EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Builder not free!");
+        ASSERT_EQ(hints.size(), 1u);
+        EXPECT_LT(eng::Vec3::Distance(hints[0].center, at + eng::Vec3{0, 0, 1}), 0.1f);
+        EXPECT_FLOAT_EQ(hints[0].range, c.range);
+        EXPECT_EQ(run.save().gem, kGems);
+        // A hasty second press reaches no button for a moment; the panel is gone.
+        EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
+        run.driver.Seconds(0.7);
+        EXPECT_FALSE(panel->IsShow());
+        EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
+        run.driver.Seconds(1);
+        EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    }
+    EXPECT_FALSE(Queue(house).m_isUpgrading());
+}
+
+// A finished bed upgrade takes part of the longest line at another house: the upgraded house gets
+// the last ones waiting outside, nobody already in a bed moves.
+TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
+    Play_Run run;
+    game::Stamina_List& stamina = run.session->design->game_Database->stamina_List;
+    stamina.restTimeSmallHouseLv1 = 10;  // rounds of minutes: the line is still there at the finish
+    stamina.houseMaxQueuing = 10;
+    House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded, 5));
+    House_Healing_Upgrade& crowded = *firstHouse;
+    House_Healing_Upgrade& house = *upgraded;
+
+    // Five knocked-out woodcutters in the first house's line.
+    game::King* king = game::King::Get();
+    std::vector<game::Worker*> hurt;
+    for (int i = 0; i < 5; ++i) {
+        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
+                                          /*isIAPBought=*/true, false, false);
+        ASSERT_NE(w, nullptr);
+        w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
+        ASSERT_TRUE(w->m_IsHurt());
+        hurt.push_back(w);
+    }
+    game::House_Queue& line = *game::House_Queue::Of(&Node(crowded));
+    game::House_Queue& beds = *game::House_Queue::Of(&Node(house));
+    line.Add(hurt);
+    ASSERT_EQ(line.m_UsingWorkers().size(), 5u);
+    ASSERT_TRUE(Until(run, [&] { return !line.workersInHouse.empty() && line.isUsing; }, 30)) << "a round runs";
+    const std::size_t inside = line.workersInHouse.size();
+    ASSERT_GT(line.m_QueuingWorker(), 0);
+    EXPECT_TRUE(beds.m_UsingWorkers().empty());
+
+    ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    ASSERT_TRUE(panel->IsShow());
+    ASSERT_TRUE(panel->objEnough->activeSelf());
+    ASSERT_TRUE(run.driver.TapUI(panel->btnEnough->entity()));
+    ASSERT_TRUE(Queue(house).m_isUpgrading());
+    ASSERT_TRUE(Until(run, [&] { return house.GetUpgradeCount() == 1; }, 60)) << "the upgrade finishes";
+
+    // Half of the five, from the back of the line; those in a bed stay.
+    ASSERT_EQ(beds.m_UsingWorkers().size(), 2u);
+    EXPECT_EQ(beds.m_UsingWorkers()[0].get(), hurt[4]);
+    EXPECT_EQ(beds.m_UsingWorkers()[1].get(), hurt[3]);
+    EXPECT_EQ(line.m_UsingWorkers().size(), 3u);
+    EXPECT_EQ(line.workersInHouse.size(), inside);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/requests/worker_group.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
+#include "game/units/temporary_group.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/red_sprite.h"
 #include "game/world/world_controller.h"
@@ -175,6 +176,13 @@ TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
     w->m_ObjectInventory().Delivery();
     game::Play_Scene_Controller::onSaving.Invoke(world());
     EXPECT_EQ(Records().datas[0].carriedAmount, 0);
+
+    // Knocked out with a load, it keeps the load in its temporary group, and so does its record.
+    w->m_ObjectInventory().StoreResource(3, game::Currency_Type::Wood);
+    w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
+    ASSERT_TRUE(w->m_WorkerTemporaryGroup()->isUsing);
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(Records().datas[0].carriedAmount, 3);
 }
 
 }  // namespace
