@@ -13,6 +13,8 @@ namespace {
 
 // The grid is laid out again when this many colliders lie outside it (or the count doubled).
 constexpr int kOutsideBeforeRelayout = 16;
+// Past one read collider in this many, one pass over every trigger beats finding pairs one by one.
+constexpr int kRereadShareForFullPass = 8;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
 
@@ -49,7 +51,6 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     pairsStale_ = true;
-    pairsAllStale_ = true;
     contacts_.Forget(c);
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
@@ -64,7 +65,6 @@ void Physics::SetCounted(Collider& c, bool counted) {
     if (e.counted == counted) return;
     e.counted = counted;
     pairsStale_ = true;
-    pairsAllStale_ = true;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -77,7 +77,6 @@ void Physics::SetCounted(Collider& c, bool counted) {
 void Physics::SetTrigger(Collider& c, bool trigger) {
     entries_[c.slot_].trigger = trigger;
     pairsStale_ = true;
-    pairsAllStale_ = true;
 }
 
 void Physics::Reshaped(Collider& c) {
@@ -148,23 +147,17 @@ void Physics::SyncTransforms() {
     moved.clear();
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
-        if (!e.collider || !e.counted) return false;
-        pairsStale_ = true;  // a turn inside the same bounds still changes what touches
+        if (!e.collider || !e.counted) return;
+        MarkReread(s);  // a turn inside the same bounds still changes what touches
         if (Read(e)) moved.push_back(s);
-        return true;
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
-        Entry& e = entries_[s];
-        e.moved = false;
-        if (read(s) && !e.readNow) {
-            e.readNow = true;
-            readSlots_.push_back(s);
-        }
+        entries_[s].moved = false;
+        read(s);
     }
     moved_.clear();
-    for (std::uint32_t s : dirty_)
-        if (read(s)) pairsAllStale_ = true;
+    for (std::uint32_t s : dirty_) read(s);
     if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
         outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
         Relayout();
@@ -185,8 +178,7 @@ void Physics::SyncIfStale() {
     for (std::uint32_t s : slots) {
         Entry& e = entries_[s];
         if (!e.collider || !e.counted) continue;
-        pairsStale_ = true;
-        pairsAllStale_ = true;
+        MarkReread(s);
         if (Read(e)) Rebin(s);
     }
 }
@@ -276,24 +268,38 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 
 // --- trigger contacts -----------------------------------------------------------------------
 
+void Physics::MarkReread(std::uint32_t slot) {
+    if (reread_.size() < entries_.size()) reread_.resize(entries_.size(), 0);
+    if (reread_[slot]) return;
+    reread_[slot] = 1;
+    rereadSlots_.push_back(slot);
+}
+
+TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) {
+    TriggerContacts::Pair p = TriggerContacts::MakePair(*entries_[a].collider, *entries_[b].collider);
+    const bool aFirst = entries_[a].serial < entries_[b].serial;
+    p.firstSlot = aFirst ? a : b;
+    p.secondSlot = aFirst ? b : a;
+    return p;
+}
+
 void Physics::OnPhysics(World&) {
     SyncTransforms();
+    // A pass over every trigger when colliders were switched or went away, or when so many were
+    // read that finding their pairs one by one costs more; else only the read ones' pairs.
+    if (pairsStale_ || static_cast<int>(rereadSlots_.size()) > countedCount_ / kRereadShareForFullPass)
+        FindAllPairs();
+    else if (!rereadSlots_.empty())
+        FindPairsOfReread();
     // Nothing read, switched or gone: every pair, and so every contact, is as it was.
-    if (!pairsStale_) return;
+    for (std::uint32_t s : rereadSlots_) reread_[s] = 0;
+    rereadSlots_.clear();
+}
+
+void Physics::FindAllPairs() {
     pairsStale_ = false;
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
-    if (pairsAllStale_)
-        FindAllPairs(pairs);
-    else
-        FindPairsOfMoved(pairs);
-    pairsAllStale_ = false;
-    for (std::uint32_t s : readSlots_) entries_[s].readNow = false;
-    readSlots_.clear();
-    contacts_.Update(pairs);
-}
-
-void Physics::FindAllPairs(std::vector<TriggerContacts::Pair>& pairs) {
     for (std::uint32_t s = 0; s < entries_.size(); ++s) {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted || !self.trigger) continue;
@@ -301,36 +307,29 @@ void Physics::FindAllPairs(std::vector<TriggerContacts::Pair>& pairs) {
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             // Two triggers are found from both sides; keep the pair once.
             if (other.trigger && other.serial < self.serial) return;
-            if (self.shape.Overlaps(other.shape)) pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
+            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, SlotOf(other)));
         });
     }
+    contacts_.Update(pairs);
 }
 
-// A frame costs what moved: the contacts between colliders that stayed carry over, and only the
-// moved ones look for what they touch now.
-void Physics::FindPairsOfMoved(std::vector<TriggerContacts::Pair>& pairs) {
-    auto moved = [&](const Ref<Collider>& c) { return !c || entries_[c->slot_].readNow; };
-    for (const TriggerContacts::Pair& p : contacts_.current())
-        if (!moved(p.first) && !moved(p.second)) pairs.push_back(p);
-    const std::size_t kept = pairs.size();  // in the contacts' order
-    for (std::uint32_t s : readSlots_) {
+void Physics::FindPairsOfReread() {
+    reread_.resize(entries_.size(), 0);
+    std::vector<TriggerContacts::Pair>& pairs = pairs_;
+    pairs.clear();
+    for (std::uint32_t s : rereadSlots_) {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted) continue;
         ForEachCandidate(self.bounds, [&](Entry& other) {
-            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             if (!self.trigger && !other.trigger) return;
-            // Two that both moved find each other; keep the pair once.
-            if (other.readNow && other.serial < self.serial) return;
-            const Entry& trigger = self.trigger ? self : other;
-            const Entry& touched = self.trigger ? other : self;
-            if (trigger.shape.Overlaps(touched.shape))
-                pairs.push_back(TriggerContacts::MakePair(*self.collider, *other.collider));
+            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
+            const std::uint32_t o = SlotOf(other);
+            // Two read colliders find each other: keep the pair once.
+            if (reread_[o] && other.serial < self.serial) return;
+            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, o));
         });
     }
-    // Handed over in the contacts' order, so the update need not sort them all again.
-    const auto mid = pairs.begin() + static_cast<std::ptrdiff_t>(kept);
-    std::sort(mid, pairs.end(), TriggerContacts::Less);
-    std::inplace_merge(pairs.begin(), mid, pairs.end(), TriggerContacts::Less);
+    contacts_.Redo(pairs, reread_);
 }
 
 }  // namespace eng

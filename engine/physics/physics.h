@@ -92,7 +92,6 @@ private:
         bool trigger = false;
         bool outside = false;  // its bounds reach outside the grid's extent
         bool moved = false;    // listed in moved_
-        bool readNow = false;  // listed in readSlots_: moved since the last trigger pass
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -101,12 +100,15 @@ private:
     };
 
     bool Read(Entry& e);  // true when its bounds changed
+    void MarkReread(std::uint32_t slot);
+    std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
+    TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b);
+    void FindAllPairs();
+    void FindPairsOfReread();
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
     void SyncIfStale();
-    void FindAllPairs(std::vector<TriggerContacts::Pair>& pairs);
-    void FindPairsOfMoved(std::vector<TriggerContacts::Pair>& pairs);
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
     void ForEachCandidate(const Aabb& box, F&& visit);
@@ -117,8 +119,11 @@ private:
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
-    std::vector<std::uint32_t> readSlots_;      // slots moved since the last trigger pass
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
+    // Colliders read since the last trigger pass: only their pairs are found again, unless a
+    // collider was switched, made a trigger or went away (then every pair is).
+    std::vector<std::uint8_t> reread_;  // by slot
+    std::vector<std::uint32_t> rereadSlots_;
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
@@ -128,10 +133,7 @@ private:
     int countedCount_ = 0;
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
-    bool pairsStale_ = true;  // a collider was read, switched or left since the last trigger pass
-    // A collider was switched, re-shaped, re-flagged or left: the pass finds every pair again.
-    // Otherwise only colliders moved, and the pairs between two that stayed are as they were.
-    bool pairsAllStale_ = true;
+    bool pairsStale_ = true;  // a collider was switched, made a trigger or left since the last trigger pass
 };
 
 }  // namespace eng

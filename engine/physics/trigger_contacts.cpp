@@ -9,6 +9,10 @@ namespace eng {
 
 namespace {
 
+bool Less(const TriggerContacts::Pair& p, const TriggerContacts::Pair& q) {
+    return p.firstSerial != q.firstSerial ? p.firstSerial < q.firstSerial : p.secondSerial < q.secondSerial;
+}
+
 bool Involves(const TriggerContacts::Pair& p, const Collider& c) {
     return p.firstSerial == c.serial() || p.secondSerial == c.serial();
 }
@@ -26,10 +30,6 @@ void Tell(Collider& self, Collider& other, bool enter) {
 }
 
 }  // namespace
-
-bool TriggerContacts::Less(const Pair& p, const Pair& q) {
-    return p.firstSerial != q.firstSerial ? p.firstSerial < q.firstSerial : p.secondSerial < q.secondSerial;
-}
 
 TriggerContacts::Pair TriggerContacts::MakePair(Collider& a, Collider& b) {
     Collider& lo = a.serial() < b.serial() ? a : b;
@@ -63,7 +63,7 @@ void TriggerContacts::Notify(const Pair& p, bool enter) {
 }
 
 void TriggerContacts::Update(std::vector<Pair>& now) {
-    if (!std::is_sorted(now.begin(), now.end(), Less)) std::sort(now.begin(), now.end(), Less);
+    std::sort(now.begin(), now.end(), Less);
     auto same = [](const Pair& a, const Pair& b) {
         return a.firstSerial == b.firstSerial && a.secondSerial == b.secondSerial;
     };
@@ -74,6 +74,28 @@ void TriggerContacts::Update(std::vector<Pair>& now) {
     std::vector<Pair> gone, added;
     std::set_difference(before.begin(), before.end(), current_.begin(), current_.end(), std::back_inserter(gone), Less);
     std::set_difference(current_.begin(), current_.end(), before.begin(), before.end(), std::back_inserter(added), Less);
+    Announce(gone, added);
+}
+
+void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint8_t>& redone) {
+    std::sort(fresh.begin(), fresh.end(), Less);
+    auto isRedone = [&](const Pair& p) { return redone[p.firstSlot] || redone[p.secondSlot]; };
+    std::vector<Pair> before;  // the redone colliders' contacts as they stood
+    for (const Pair& p : current_)
+        if (isRedone(p)) before.push_back(p);
+    std::vector<Pair> gone, added;
+    std::set_difference(before.begin(), before.end(), fresh.begin(), fresh.end(), std::back_inserter(gone), Less);
+    std::set_difference(fresh.begin(), fresh.end(), before.begin(), before.end(), std::back_inserter(added), Less);
+    if (gone.empty() && added.empty()) return;
+    // In place: the list is long and nearly all of it stays.
+    std::erase_if(current_, [&](const Pair& p) { return std::binary_search(gone.begin(), gone.end(), p, Less); });
+    const auto middle = static_cast<std::ptrdiff_t>(current_.size());
+    current_.insert(current_.end(), added.begin(), added.end());
+    std::inplace_merge(current_.begin(), current_.begin() + middle, current_.end(), Less);
+    Announce(gone, added);
+}
+
+void TriggerContacts::Announce(const std::vector<Pair>& gone, const std::vector<Pair>& added) {
     for (const Pair& p : gone) Notify(p, false);
     for (const Pair& p : added)
         if (Contains(p)) Notify(p, true);

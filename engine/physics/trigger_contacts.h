@@ -15,27 +15,29 @@ public:
         Ref<Collider> first;   // the earlier created of the two
         Ref<Collider> second;
         std::uint64_t firstSerial = 0, secondSerial = 0;
+        std::uint32_t firstSlot = 0, secondSlot = 0;  // the physics slots, for the partial pass
     };
     static Pair MakePair(Collider& a, Collider& b);
-    // The contacts' order: by the first's creation, then the second's.
-    static bool Less(const Pair& p, const Pair& q);
 
     // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
     // creation order. An enter is skipped when a handler has ended that contact meanwhile.
     // `now` is sorted and left holding some earlier list: callers reuse it as scratch.
     void Update(std::vector<Pair>& now);
+    // The same when only the pairs of some colliders were found again: redone[slot] marks them,
+    // fresh holds their pairs now (sorted here); every other contact stands as it was.
+    void Redo(std::vector<Pair>& fresh, const std::vector<std::uint8_t>& redone);
     // Ends every contact of c with exits (c is switched off or going away): at once, or, when a
     // contact handler switched it off, right after that handler's contact has been told.
     void EndAll(const Collider& c);
     // Drops c's contacts without calls (the world is being torn down).
     void Forget(const Collider& c);
     std::size_t size() const { return current_.size(); }
-    // The contacts as the last update left them, sorted.
-    const std::vector<Pair>& current() const { return current_; }
 
 private:
     bool Contains(const Pair& p) const;
     void Notify(const Pair& p, bool enter);
+    // Exits for gone, then enters for added (both sorted), current_ already holding the change.
+    void Announce(const std::vector<Pair>& gone, const std::vector<Pair>& added);
 
     std::vector<Pair> current_;  // sorted by (firstSerial, secondSerial)
     std::vector<Pair> pendingExits_;

@@ -24,10 +24,11 @@ namespace {
 using game::Beast;
 using testing_support::Play_Run;
 
-// A point on the walkable ground about d units from the origin, out past the start's clearing.
-eng::Vec3 OutInTheFog(eng::World& world, float d) {
+// A point on the walkable ground about d units from the origin, out past the start's clearing,
+// the first found turning from the given angle.
+eng::Vec3 OutInTheFog(eng::World& world, float d, float from = 0) {
     eng::NavHit hit;
-    for (float a = 0; a < 6.28f; a += 0.2f) {
+    for (float a = from; a < from + 6.28f; a += 0.2f) {
         const eng::Vec3 p{d * std::cos(a), 0, d * std::sin(a)};
         if (world.Service<eng::NavMesh>().SamplePosition(p, 0.05f, hit)) return hit.position;
     }
@@ -88,7 +89,7 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         // A beast's record neither widens the map nor counts as discovered: it keys itself anew at
         // every start.
         const float farestNow = run.save().GetWorldData()->farestDistance;
-        Beast& far = PlaceBoar(run, OutInTheFog(run.driver.world(), farestNow + 20));
+        Beast& far = PlaceBoar(run, OutInTheFog(run.driver.world(), farestNow + 20, 1.57f));
         run.driver.Frames(2);
         ASSERT_TRUE(Hidden(far));
         const float discovered = king->king_Discovery.GetDiscoveryPercentage();
@@ -109,7 +110,8 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         EXPECT_TRUE(Hidden(boar)) << "a dead beast is not shown again";
         run.driver.Seconds(1.5);
         walker->transform().SetPosition(king->transform().position());
-        respawn.RespawnNoTimer(OutInTheFog(run.driver.world(), farest + 12), false);
+        // Away from where the walker went (it shows what it passes).
+        respawn.RespawnNoTimer(OutInTheFog(run.driver.world(), farest + 12, 3.14f), false);
         run.driver.Frames(2);
         EXPECT_FALSE(boar.m_IsDead());
         EXPECT_TRUE(Hidden(boar)) << "revived, away from anything shown";

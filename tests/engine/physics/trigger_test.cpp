@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "support/driver.h"
@@ -149,6 +151,57 @@ TEST_F(TriggerTest, OnlyWhatMovedChangesItsContacts) {
                            "unit exit seeker", "seeker exit unit", "seeker enter runner", "runner enter seeker"}));
     Walk(-1);
     EXPECT_TRUE(Events().empty()) << "the unit never left the area";
+}
+
+// Walkers among a field of still colliders (triggers and solids): frame after frame the contacts
+// every collider has heard of (enters less exits) are exactly the pairs that overlap, while only
+// the walkers' pairs are found again, and also on the frames a still one is switched off and on.
+TEST(TriggerField, ContactsFollowWalkersAmongStillCollidersFrameByFrame) {
+    struct Tracker : Component {
+        std::set<const Collider*> touching;
+        void OnTriggerEnter(Collider& other) override { EXPECT_TRUE(touching.insert(&other).second); }
+        void OnTriggerExit(Collider& other) override { EXPECT_EQ(touching.erase(&other), 1u); }
+    };
+    struct Body {
+        SphereCollider* collider;
+        Tracker* tracker;
+    };
+    Driver d;
+    Random random(11);
+    std::vector<Body> bodies;
+    auto add = [&](bool trigger, float r) {
+        Entity& e = d.world().CreateEntity("body");
+        e.transform().SetPosition({random.Range(-15.0f, 15.0f), 0, random.Range(-15.0f, 15.0f)});
+        auto& c = e.AddComponent<SphereCollider>();
+        c.SetRadius(r);
+        c.SetTrigger(trigger);
+        bodies.push_back({&c, &e.AddComponent<Tracker>()});
+    };
+    for (int i = 0; i < 240; ++i) add(i % 3 == 0, random.Range(0.3f, 1.4f));
+    constexpr std::size_t kStill = 240;
+    for (int i = 0; i < 6; ++i) add(i % 2 == 0, random.Range(0.4f, 1.0f));
+    auto expected = [&](const Body& b) {
+        std::set<const Collider*> out;
+        if (!b.collider->enabled()) return out;
+        const Vec3 p = b.collider->transform().position();
+        for (const Body& o : bodies) {
+            if (o.collider == b.collider || !o.collider->enabled()) continue;
+            if (!b.collider->isTrigger() && !o.collider->isTrigger()) continue;
+            if (Vec3::Distance(p, o.collider->transform().position()) < b.collider->radius() + o.collider->radius())
+                out.insert(o.collider);
+        }
+        return out;
+    };
+    for (int frame = 0; frame < 240; ++frame) {
+        for (std::size_t w = kStill; w < bodies.size(); ++w) {
+            Transform& t = bodies[w].collider->transform();
+            t.SetPosition(t.position() + Vec3{random.Range(-0.4f, 0.4f), 0, random.Range(-0.4f, 0.4f)});
+        }
+        if (frame % 40 == 20) bodies[static_cast<std::size_t>(frame) % kStill].collider->SetEnabled(false);
+        if (frame % 40 == 21) bodies[static_cast<std::size_t>(frame - 1) % kStill].collider->SetEnabled(true);
+        d.Frames(1);
+        for (const Body& b : bodies) ASSERT_EQ(b.tracker->touching, expected(b)) << "frame " << frame;
+    }
 }
 
 }  // namespace
