@@ -94,11 +94,8 @@ bool Object_Resources_Clean_Detector::CollectLand() {
     for (eng::Collider* c : hits) {
         if (c->entity().GetComponent<Site_Marker>()) return false;
         Site_Node* n = NodeOf(*c);
+        AddSpecial(*c, n);
         if (!n) continue;
-        if (n->HasTreasureHole()) {
-            if (!Contains(treasureHoles, n)) treasureHoles.emplace_back(n);
-            onPrioritySpecialInit(this);
-        }
         if (n == object_Resources.get() || n->m_IsClean() || !IsLandNodeType(n->m_WorkerGroupType())) continue;
         if (n->HasTreasureHole() || n->HasPortal()) continue;
         if (!Contains(stumps, n)) stumps.emplace_back(n);
@@ -106,6 +103,20 @@ bool Object_Resources_Clean_Detector::CollectLand() {
     }
     if (auto* container = entity().GetComponent<Object_Resources_Priority_Container>()) CollectWayToKing(*container);
     return true;
+}
+
+// A treasure hole on the land, or a boss standing on it, must be done before the land counts.
+void Object_Resources_Clean_Detector::AddSpecial(eng::Collider& c, Site_Node* n) {
+    if (n && n->HasTreasureHole()) {
+        if (!Contains(treasureHoles, n)) treasureHoles.emplace_back(n);
+        onPrioritySpecialInit(this);
+        return;
+    }
+    Beast_Base* b = c.entity().GetComponentInParent<Beast_Base>();
+    if (!b || !b->m_IsBoss()) return;
+    if (std::none_of(boss.begin(), boss.end(), [b](const eng::Ref<Beast_Base>& r) { return r.get() == b; }))
+        boss.emplace_back(b);
+    onPrioritySpecialInit(this);
 }
 
 void Object_Resources_Clean_Detector::CollectWayToKing(Object_Resources_Priority_Container& container) {
@@ -151,6 +162,8 @@ void Object_Resources_Clean_Detector::FireEventWhenTargeted() {
 bool Object_Resources_Clean_Detector::IsSpecialClean() const {
     for (const eng::Ref<Site_Node>& h : treasureHoles)
         if (h && h->m_IsAlive()) return false;
+    for (const eng::Ref<Beast_Base>& b : boss)
+        if (b && !b->m_IsDead()) return false;
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on a building site: once the zones around it have spawned it finds the nodes on its land
-// (to be felled and their stumps cleaned) and the treasure holes to be dug first, registers the
-// site with the work-target priorities and reports when the land is clean. On a portal or
+// (to be felled and their stumps cleaned) and the treasure holes to be dug and bosses to be
+// beaten first, registers the site with the work-target priorities and reports when the land is clean. On a portal or
 // dungeon spot it clears the spot instead.
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "game/world/beast_base.h"
 #include "game/world/site_node.h"
 
 namespace game {
@@ -29,6 +30,7 @@ public:
     bool isNotStoreStump = false;
     bool isInit = false;
     std::vector<eng::Ref<Site_Node>> treasureHoles;
+    std::vector<eng::Ref<Beast_Base>> boss;  // bosses guarding the land
     NoArg onCleaned;
     static NoArgStatic onCleanedStatic;
     static OnPriorityInit onPriorityInit;
@@ -63,6 +65,7 @@ private:
     void ObjRes_onClean();
     void RetryWhilePostponed();
     static bool Contains(const std::vector<eng::Ref<Site_Node>>& list, const Site_Node* n);
+    void AddSpecial(eng::Collider& c, Site_Node* n);
 
     eng::CallHandle retryCall_;  // the look each second while postponed
 };

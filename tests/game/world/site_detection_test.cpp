@@ -1,6 +1,7 @@
 #include "game/world/object_resources_clean_detector.h"
 
 #include "engine/physics/collider.h"
+#include "game/world/beast_base.h"
 #include "game/world/king_anchor.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/site_marker.h"
@@ -131,6 +132,37 @@ TEST_F(SiteDetection, TreasureHoleMustBeDugFirst) {
     EXPECT_FALSE(det->m_IsReadyToClean());
     hole.Gathering(3, nullptr);
     EXPECT_TRUE(det->m_IsCleaned());
+}
+
+// A boss on the land guards it: the site is not clean until the boss is beaten; a wild beast
+// standing there does not.
+TEST_F(SiteDetection, BossOnTheLandMustBeBeatenFirst) {
+    MakeSite({-5, 0, 0});
+    Beast_Data bossData, boarData;
+    bossData.level = 99;
+    boarData.level = 1;
+    auto beast = [&](eng::Vec3 pos, const Beast_Data& data) -> Beast_Base& {
+        auto& e = d.world().CreateEntity("beast");
+        e.transform().SetPosition(pos);
+        e.AddComponent<eng::SphereCollider>().SetRadius(0.5f);
+        auto& b = e.AddComponent<Beast_Base>();
+        b.beast_Data = &data;
+        b.hp = b.maxHp = 10;
+        return b;
+    };
+    Beast_Base& boss = beast({-5.5f, 0, 0}, bossData);
+    beast({-4.5f, 0, 0}, boarData);
+    int special = 0;
+    Object_Resources_Clean_Detector::onPrioritySpecialInit.Add([&](Object_Resources_Clean_Detector*) { ++special; });
+    Phase2();
+    ASSERT_TRUE(det->m_IsInit());
+    EXPECT_EQ(special, 1);
+    EXPECT_EQ(det->boss.size(), 1u);
+    EXPECT_FALSE(det->m_IsCleaned());
+    EXPECT_FALSE(det->m_IsReadyToClean());
+    boss.hp = 0;
+    EXPECT_TRUE(det->m_IsCleaned());
+    EXPECT_TRUE(det->m_IsReadyToClean());
 }
 
 TEST_F(SiteDetection, PortalSpotClearsItsLandAndItsUnspawnedMarkers) {
