@@ -14,6 +14,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
+#include "game/world/fog_of_war_revealer.h"
 #include "game/units/worker_command.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_action_position.h"
@@ -96,6 +97,7 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
         game::Worker& worker = game::CreateWorkerObject(w);
         worker.transform().SetPosition({static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10) * 0.5f - 4});
         worker.Initialize(data, game::Worker_Group_Type::Woodcutter, speed, &group, i % 2 == 1);
+        worker.fog_Of_War_Revealer->m_IsRevealable(true);  // as the King's hire does
         game::DressWorker(worker, game::Worker_Group_Type::Woodcutter, "");
         group.Send(worker);
     }

@@ -205,6 +205,7 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     auto& animator = e.AddComponent<eng::Animator>(unit_animations::Controller("Worker"));
     Worker& worker = e.AddComponent<Worker>();
     worker.spriteRenderer = &body;
+    worker.fog_Of_War_Revealer = &w.CreateEntity("Revealer", &e.transform()).AddComponent<Fog_Of_War_Revealer>();
     e.AddComponent<Worker_Command>();
     e.AddComponent<Worker_Movement>().agent = e.GetComponent<eng::NavAgent>();
     e.AddComponent<Worker_Animation>().animator = &animator;

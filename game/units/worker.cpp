@@ -19,6 +19,7 @@
 #include "game/units/worker_roles.h"
 #include "game/units/worker_wiseman.h"
 #include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 #include "game/world/object_resources.h"
 
@@ -78,6 +79,7 @@ void Worker::OnUpdate() {
     if (timer > 0) return;
     timer = 1;
     RevealFogAround();
+    if (Fog_Of_War_Revealer* revealer = fog_Of_War_Revealer.get()) revealer->RevealWhereItStands();
 }
 
 void Worker::RevealFogAround() {

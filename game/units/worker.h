@@ -77,6 +77,8 @@ public:
     bool isIAPPaid = false;                              // sent away after its offer was bought
     bool isWanderingWorker = false;                      // a newcomer not hired yet
     bool isSleep = true;
+    // The permanent revealer it carries (the template's): the King switches it on for hired
+    // workers and the explorer; newcomers and visitors walk with a temporary one instead.
     eng::Ref<Fog_Of_War_Revealer> fog_Of_War_Revealer;
 
     void OnCreate() override;

@@ -48,6 +48,16 @@ void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
     if (auto* shade = Fog_Of_War_Shade::Get()) shade->Reveal(transform().position(), revealRadius);
 }
 
+void Fog_Of_War_Revealer::RevealWhereItStands() {
+    if (!isRevealable) return;
+    // Standing at work, it has cleared this spot already.
+    const eng::Vec3 at = transform().position();
+    if (hasStamped_ && eng::Vec3::Distance(at, lastStamp_) < kRestampStep) return;
+    hasStamped_ = true;
+    lastStamp_ = at;
+    if (auto* shade = Fog_Of_War_Shade::Get()) shade->Reveal(at, revealRadius);
+}
+
 void Fog_Of_War_Revealer::m_IsRevealable(bool v) {
     if (v && !isRevealable) {
         isRevealable = true;

@@ -41,6 +41,9 @@ public:
     Object_Resources* m_ObjectResources() const { return object_Resources.get(); }
     void PermanentReveal();
     void Activation();
+    // While revealable, clears the fog's shade where it stands now: a revealer that walks with
+    // its actor is asked once a game second, as often as the fog tiles capture.
+    void RevealWhereItStands();
     // The debug fog switch: turned on, every revealer clears its area again.
     void OnFowChange(bool isOn) {
         if (isOn) Activation();
@@ -56,6 +59,9 @@ private:
     eng::Routine ReEnableCollider();
 
     bool isRevealable = false;
+    static constexpr float kRestampStep = 0.5f;  // units walked before it clears the shade again
+    bool hasStamped_ = false;
+    eng::Vec3 lastStamp_;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace {
 constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
 constexpr int kImagePixels = Fog_Of_War_Shade::kTilePixels + 2 * Fog_Of_War_Shade::kApron;
 constexpr float kApronUnits = Fog_Of_War_Shade::kApron / Fog_Of_War_Shade::kPixelsPerUnit;
+constexpr float kAlphaStep = 0.5f / 255;  // less than this is no change of an 8-bit opacity
 
 }  // namespace
 
@@ -59,14 +60,26 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
     const float left = -halfWidth_ + tx * kTileUnits - kApronUnits, top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
-    for (int y = 0; y < kImagePixels; ++y)
-        for (int x = 0; x < kImagePixels; ++x) {
+    // Only the pixels the disc and its rim reach; past them nothing changes.
+    const float reach = radius + kEdge;
+    const auto pixel = [](float units) { return std::clamp(static_cast<int>(std::floor(units * kPixelsPerUnit)), 0, kImagePixels - 1); };
+    const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
+    const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
+    bool changed = false;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
-            const float keep = std::clamp((eng::Vec2(wx - c.x, wz - c.z).Length() - radius) / kEdge, 0.0f, 1.0f);
-            t.SetPixel(x, y, {1, 1, 1, std::min(t.GetAlpha(x, y), fogColor.a * keep)});
+            const float dx = wx - c.x, dz = wz - c.z;
+            if (dx * dx + dz * dz >= reach * reach) continue;  // past the rim: as it was
+            const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - radius) / kEdge, 0.0f, 1.0f);
+            const float before = t.GetAlpha(x, y), after = std::min(before, fogColor.a * keep);
+            if (before - after < kAlphaStep) continue;
+            t.SetPixel(x, y, {1, 1, 1, after});
+            changed = true;
         }
-    t.MarkChanged();
+    // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
+    if (changed) t.MarkChanged();
 }
 
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {

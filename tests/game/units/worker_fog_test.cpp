@@ -7,6 +7,11 @@
 #include "game/foundation/game_settings.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
+#include "game/world/fog_of_war_shade.h"
+#include "game/world/node_templates.h"
+#include "game/units/framework/object_movement.h"
+#include "game/units/object_command.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -61,6 +66,27 @@ TEST_F(WorkerFogTest, NodesAWorkerComesNearShowAndAreRecorded) {
         EXPECT_FALSE(Shown(other)) << "six units off stays hidden";
         EXPECT_FALSE(Recorded(other));
     }
+}
+
+// A hired worker carries a permanent revealer, and the fog's shade clears along its way; a
+// newcomer's is off (it walks with a temporary one), so where it alone went stays dark.
+TEST_F(WorkerFogTest, AHiredWorkerClearsTheShadeAlongItsWayANewcomerDoesNot) {
+    auto& shade = world().CreateEntity("Shade").AddComponent<Fog_Of_War_Shade>();
+    shade.Setup(40, kFogSortingLayer);
+    const eng::Vec3 hiredGoes{15, 0, 25}, newcomerGoes{-15, 0, -25};
+    Worker& hired = MakeWorker({15, 0, 15}, Worker_Group_Type::Woodcutter, &Group());
+    Worker& newcomer = MakeWorker({-15, 0, -15}, Worker_Group_Type::Woodcutter);
+    ASSERT_NE(hired.fog_Of_War_Revealer.get(), nullptr) << "the template gives every worker one";
+    hired.fog_Of_War_Revealer->m_IsRevealable(true);  // as the King does at a hire
+    driver->Frames(2);
+    ASSERT_GT(shade.AlphaAt(hiredGoes), 0.5f);
+    hired.m_ObjectCommand()->OrderToMove(hiredGoes, nullptr, 0.1f);
+    newcomer.m_ObjectCommand()->OrderToMove(newcomerGoes, nullptr, 0.1f);
+    ASSERT_TRUE(Until([&] { return !hired.m_ObjectMovement()->m_IsMoving() && !newcomer.m_ObjectMovement()->m_IsMoving(); }, 30));
+    driver->Seconds(1.5);
+    EXPECT_LT(shade.AlphaAt(hiredGoes), 0.01f) << "cleared where it went";
+    EXPECT_LT(shade.AlphaAt({15, 0, 20}), 0.01f) << "and on the way";
+    EXPECT_GT(shade.AlphaAt(newcomerGoes), 0.5f) << "a newcomer clears nothing for good";
 }
 
 }  // namespace
