@@ -363,6 +363,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void StartConstruction(Object_Resources& target);
     void SetUpExplorer();
     void RaiseExplorerBubbleTap();
+    // A tap on a special place: forgets the last dungeon and keeps the tapped collider's owner.
+    eng::Entity* TakeTapOwner(eng::Entity* tapped);
     // The order step of an accepted explorer request.
     void OrderExplorer();
 
