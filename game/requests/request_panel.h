@@ -329,7 +329,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // Every image of the list shows the atlas sprite (none for an empty or unknown key).
     void SetImages(const Images& images, const Sprite& sprite);
     Save* m_Save();
-    Save_Data* WorldData();
     const GameSettingData* Settings();
 
   private:

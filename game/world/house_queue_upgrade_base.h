@@ -40,7 +40,6 @@ public:
     Builder_Upgrade_Inventory* SavedRow();
 
 protected:
-    Save_Data* WorldData();
     const std::string& HouseUID();
 };
 
