@@ -42,6 +42,8 @@ public:
 protected:
     Save_Data* WorldData();
     const std::string& HouseUID();
+    // The house's build time, which a bed upgrade takes; 0 without its record.
+    float TimeCost();
 };
 
 }  // namespace game
