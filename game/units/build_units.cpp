@@ -20,10 +20,9 @@
 #include "game/units/king_tap.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/house_queue_upgrade.h"
-#include "game/world/house_healing_upgrade.h"
-#include "game/world/object_resources.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker_tick.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources.h"
 
 namespace game {

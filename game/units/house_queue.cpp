@@ -7,7 +7,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/foundation/play_scene_controller.h"
-#include "game/foundation/save.h"
 #include "game/foundation/world_events.h"
 #include "game/presentation/fade_animation.h"
 #include "game/units/house_queue_registry.h"
@@ -112,13 +111,10 @@ bool House_Queue::IsHurtOrTired(Worker& w) {
 }
 
 void House_Queue::SeedHealTimer(Worker& w) {
-    Save_Workers::Data& d = w.m_SaveData();
-    if (d.healTimer > 0) return;  // a stay begun before keeps its time
+    if (w.m_SaveData().healTimer > 0) return;  // a stay begun before keeps its time
     const bool waits = static_cast<int>(usingWorkers.size()) > GetMaxHealPerRound();
-    d.healTimer = waits ? GetMaxTimer() * static_cast<float>(m_QueuingWorker()) : GetMaxTimer();
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    if (Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr)
-        world->save_Workers.SetHealTimer(d.uid, d.healTimer);
+    const float seconds = waits ? GetMaxTimer() * static_cast<float>(m_QueuingWorker()) : GetMaxTimer();
+    w.EditSave([seconds](Save_Workers::Data& d) { d.healTimer = seconds; });
 }
 
 void House_Queue::WalkToSlot(Worker& w) {

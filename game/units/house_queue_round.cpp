@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/foundation/debugger.h"
-#include "game/foundation/save.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
@@ -33,14 +32,11 @@ void House_Queue::OnUpdate() {
 
 void House_Queue::RoundStep(float dt) {
     if (!isEndOnNextFrame) timer -= dt;
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
     const float left = std::max(0.0f, timer);
     for (const eng::Ref<Worker>& r : workersInHouse) {
         Worker* w = r.get();
         if (!w) continue;
-        w->m_SaveData().healTimer = left;
-        if (world) world->save_Workers.SetHealTimer(w->m_SaveData().uid, left);
+        w->EditSave([left](Save_Workers::Data& d) { d.healTimer = left; });
         if (Worker_Hurt* hurt = w->m_WorkerHurt()) hurt->m_HealTimer(left);
     }
     UpdateBar();

@@ -59,12 +59,6 @@ void House_Queue_Upgrade::OnDestroy() {
 
 House_Healing_Upgrade* House_Queue_Upgrade::Offer() { return entity().GetComponent<House_Healing_Upgrade>(); }
 
-float House_Queue_Upgrade::TimeCost() {
-    Save_Data* world = WorldData();
-    const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(HouseUID()) : nullptr;
-    return record ? record->timeCost : 0;
-}
-
 House_Queue* House_Queue_Upgrade::HealQueue() { return House_Queue::Of(house.get()); }
 
 bool House_Queue_Upgrade::IsAnyWorkerAssigned() {

@@ -55,7 +55,6 @@ private:
 
     House_Healing_Upgrade* Offer();
     House_Queue* HealQueue();
-    float TimeCost();
     Worker_Group_Base* BuilderGroupFor(Builder_Upgrade_Inventory* saved);
     void HandOverTo(Builder_Upgrade_Inventory& row, const Worker& w);
     void StoreTimer();

@@ -22,8 +22,7 @@ bool IsFree(const Beast& b) { return IsWild(b) && !b.m_IsDead() && !b.isMarked; 
 }  // namespace
 
 bool King::IsHadAvailableBeast(int level, bool isDeadOrMarkReturnable) {
-    Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
-    Save::Data* world = save ? save->GetWorldData() : nullptr;
+    Save_Data* world = WorldData();
     for (const eng::Ref<Beast>& ref : allBeast) {
         const Beast* b = ref.get();
         if (!b || LevelOf(*b) != level || !IsWild(*b)) continue;

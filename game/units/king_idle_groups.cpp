@@ -33,11 +33,14 @@ bool IsAllIdle(const Worker_Group_Base& g) {
 Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                             bool isStaminaCheck) {
     return FirstGroup([&](Worker_Group_Base& g) {
+        // The class first: the house scan below is the costly test.
+        if (g.worker_Group_Type != type) return false;
         if (isStaminaCheck) {
             Stamina* stamina = Stamina::Of(g);
             if (stamina && stamina->GetStaminaLeftFillAmount() <= 0) return false;
         }
         const bool hurt = g.IsAnyWorkerHurt();
+        if (isHurtCheck && hurt) return false;
         // A hurt member needs a bed to go to first.
         if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
         if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
@@ -46,11 +49,10 @@ Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtC
                 return w && (Healing_No_House_Queue::IsWaiting(w) || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w));
             }))
             return false;
-        if (g.worker_Group_Type != type) return false;
         const Action_Positions* idle = g.m_KingIdlePositions();
         if (!idle || idle->m_IsTemporary() || !g.m_IsJobDone() || !g.IsHolderEmpty()) return false;
         if (isBubbleNotEnableCheck && g.IsRequestBubbleShown()) return false;
-        if (g.isUsingRequestPanel || (isHurtCheck && hurt)) return false;
+        if (g.isUsingRequestPanel) return false;
         return IsAllIdle(g);
     });
 }

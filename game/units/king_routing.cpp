@@ -87,7 +87,7 @@ void King::Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_L
 void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
     Worker_Command* c = worker ? worker->m_ObjectCommand() : nullptr;
     if (!c) return;
-    constexpr float kStoppingDistance = 0.1f;
+    constexpr float kStoppingDistance = King_Explorer_Worker_Holder::kStoppingDistance;
     if (King_Wandering_Worker_Positions* set = king_Wandering_Worker_Positions.get()) {
         c->OrderToMove(nullptr, set, nullptr, kStoppingDistance, false);
     } else if (King_Explorer_Worker_Holder* holder = king_Explorer_Worker_Holder.get()) {

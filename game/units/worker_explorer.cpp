@@ -99,10 +99,14 @@ void Worker_Explorer::MoveTo(eng::Vec3 point, void (Worker_Explorer::*arrival)()
     }, kStoppingDistance);
 }
 
-void Worker_Explorer::RecordWork(const Resource_List& targets) {
+Save_Data* Worker_Explorer::WorldData() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Save* save = holder ? holder->m_Save() : nullptr;
-    Save_Data* world = save ? save->GetWorldData() : nullptr;
+    return save ? save->GetWorldData() : nullptr;
+}
+
+void Worker_Explorer::RecordWork(const Resource_List& targets) {
+    Save_Data* world = WorldData();
     if (!world) return;
     Save_Work_Lists::WorkData record;
     record.uid = targets.front()->m_UID();
@@ -124,9 +128,7 @@ void Worker_Explorer::RecordWork(const Resource_List& targets) {
 // A finished job is no longer in progress: a later catch-up must not replay it.
 void Worker_Explorer::ForgetWork() {
     if (recordedWork_.empty()) return;
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    if (Save_Data* world = save ? save->GetWorldData() : nullptr) world->save_Work_Lists.DelWork(recordedWork_);
+    if (Save_Data* world = WorldData()) world->save_Work_Lists.DelWork(recordedWork_);
     recordedWork_.clear();
 }
 
@@ -192,11 +194,7 @@ void Worker_Explorer::OnFinishWorking() {
     if (Object_Animation* a = w.m_ObjectAnimation()) a->PlayIdle();
     const std::string artifact = d->GetUnownedArtifact();
     if (Object_Plate* plate = w.m_ObjectPlate()) plate->TurnOn(purpleBoxSprite, {kFindScale, kFindScale, kFindScale});
-    if (!artifact.empty()) {
-        Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-        Save* save = holder ? holder->m_Save() : nullptr;
-        if (Save_Data* world = save ? save->GetWorldData() : nullptr) world->museum_Inventory.CollectArtifact(artifact);
-    }
+    if (Save_Data* world = artifact.empty() ? nullptr : WorldData()) world->museum_Inventory.CollectArtifact(artifact);
     d->CheckStumpBeing();
     if (auto* fade = entity().GetComponent<Fade_Animation>()) fade->PlayFadeIn(kFadeInDelay);
     w.transform().SetPosition(d->m_WalkInPosition());

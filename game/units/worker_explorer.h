@@ -19,6 +19,7 @@ class Worker;
 class Dungeon_Base;
 class Portal_Base;
 class Object_Resources;
+struct Save_Data;
 
 class Worker_Explorer : public eng::Component, public Holder_Access {
 public:
@@ -80,6 +81,7 @@ private:
     // The job on targets, kept in the world's works in progress under the worker's key.
     void RecordWork(const Resource_List& targets);
     void ForgetWork();
+    Save_Data* WorldData();
     void MoveTo(eng::Vec3 point, void (Worker_Explorer::*arrival)());
 
     std::string recordedWork_;  // the key of the kept job

@@ -321,8 +321,7 @@ Save_Workers::Data* Worker_Hurt::SavedRecord() {
 void Worker_Hurt::EditSave(const std::function<void(Save_Workers::Data&)>& edit) {
     Worker* w = worker.get();
     if (!w || w->saveData.uid.empty()) return;
-    edit(w->saveData);
-    if (Save_Workers::Data* record = SavedRecord()) edit(*record);
+    w->EditSave(edit);
 }
 
 void Worker_Hurt::SaveHealTimer(bool asHurt, float timer) {

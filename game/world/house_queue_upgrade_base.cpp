@@ -20,11 +20,15 @@ Builder_Upgrade_Inventory* House_Queue_Upgrade_Base::SavedRow() {
     return nullptr;
 }
 
-float House_Queue_Upgrade_Base::GetHouseHealingUpgradeTimer() {
-    if (const Builder_Upgrade_Inventory* row = SavedRow()) return row->upgradeTimer;
+float House_Queue_Upgrade_Base::TimeCost() {
     Save_Data* world = WorldData();
     const Building_Inventory::Data* record = world ? world->building_Inventory.GetData(HouseUID()) : nullptr;
     return record ? record->timeCost : 0;
+}
+
+float House_Queue_Upgrade_Base::GetHouseHealingUpgradeTimer() {
+    if (const Builder_Upgrade_Inventory* row = SavedRow()) return row->upgradeTimer;
+    return TimeCost();
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
 
 protected:
     const std::string& HouseUID();
+    // The house's build time, which a bed upgrade takes; 0 without its record.
+    float TimeCost();
 };
 
 }  // namespace game

@@ -223,15 +223,13 @@ void Beast_Command::Launch() {
     const eng::Vec3 start = from ? from->transform().position() : transform().position();
     const Beast_Data* data = b->m_BeastData();
     if (SFX_Controller* sfx = SFX_Controller::Get(); sfx && data) sfx->PlaySFX(data->m_AttackSfx(), transform().position());
-    Beast_Projectile* p = b->GetAvailableProjectiles();
-    p->startPos = start;
-    p->endPos = GetTakeDamagePosition();
-    p->power = data ? data->projectilePower : 0;
     eng::Ref<Beast_Command> self = this;
-    p->fireCallback = [self](Beast_Projectile* shot) {
-        if (Beast_Command* c = self.get()) c->OnProjectileHit(shot);
-    };
-    p->StartMove(data && data->isProjectileNoHeight, data ? data->projectileStopDistance : 0);
+    b->GetAvailableProjectiles()->Fire(
+        start, GetTakeDamagePosition(), data ? data->projectilePower : 0, data && data->isProjectileNoHeight,
+        [self](Beast_Projectile* shot) {
+            if (Beast_Command* c = self.get()) c->OnProjectileHit(shot);
+        },
+        data ? data->projectileStopDistance : 0);
 }
 
 void Beast_Command::OnProjectileHit(Beast_Projectile* projectile) {

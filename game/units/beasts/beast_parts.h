@@ -14,8 +14,6 @@ class Beast_Animation : public Object_Animation {
 public:
     eng::Ref<Worker> worker;
 
-    void RefreshSpeedAction() override { Object_Animation::RefreshSpeedAction(); }
-    void RefreshSpeedMove() override { Object_Animation::RefreshSpeedMove(); }
     bool IsNewcomer() override;
     bool IsWalkCarryAnimationPlayable() override;
 };

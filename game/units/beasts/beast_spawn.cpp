@@ -18,12 +18,6 @@
 namespace game {
 namespace {
 
-const Beast_Data* DataOf(const Game_Database& db, const std::string& uid) {
-    for (const Beast_Data& d : db.beast_Data)
-        if (d.uid == uid) return &d;
-    return nullptr;
-}
-
 // The rows the spawner reads: the first always, a later one once the discovery has passed its
 // level's need and it is the level asked for (any level in a fill-up). Reads as many rows as the
 // table has.
@@ -77,7 +71,7 @@ std::vector<Beast_Spawn::Order> Beast_Spawn::Plan(const Beast_Spawn_List& table,
     std::vector<std::string> kinds;
     for (int j = 0; j < kColumns; ++j)
         for (const std::string& uid : KindsOfColumn(rows, j)) {
-            const Beast_Data* d = DataOf(db, uid);
+            const Beast_Data* d = db.GetBeastData(uid);
             if (d && d->level == lv && std::find(kinds.begin(), kinds.end(), uid) == kinds.end()) kinds.push_back(uid);
         }
     const int n = static_cast<int>(kinds.size());
@@ -133,7 +127,7 @@ Beast* Beast_Spawn::Create(const std::string& uid, Game_Database& db) {
         regen.beast = beast;
         beast->beast_Regeneration = &regen;
     }
-    const Beast_Data* data = DataOf(db, uid);
+    const Beast_Data* data = db.GetBeastData(uid);
     e->transform().SetPosition(GetRandomSpawnPointTransform(data ? data->level : 1));
     spawned_.emplace_back(beast);
     return beast;
