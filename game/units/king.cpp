@@ -73,11 +73,6 @@ bool King::IsAnyWorkerGroupUsingRequestPanel() {
     return false;
 }
 
-Save_Data* King::WorldData() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
-}
-
 int King::GetCurrentWorkersCountNotCountExtra() {
     Save_Data* world = WorldData();
     return world ? world->save_Workers.GetWorkerCount() : 0;

@@ -261,7 +261,6 @@ private:
     void ArmShopVisitor(Save_Data& data);
     static void RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record);
     void Register(Object_Resources* node);
-    Save_Data* WorldData();
     bool MarbleGate(const Object_Resources& r) const;
     bool IsHouseStanding(Object_Resources& r);
     bool IsHouseFree(Object_Resources& r, bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize);

@@ -52,11 +52,6 @@ Save* King_Explorer_Worker_Holder::m_Save() {
     return h ? h->m_Save() : nullptr;
 }
 
-Save_Data* King_Explorer_Worker_Holder::WorldData() {
-    Save* save = m_Save();
-    return save ? save->GetWorldData() : nullptr;
-}
-
 bool King_Explorer_Worker_Holder::IsExplorerOn() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;

@@ -63,7 +63,6 @@ public:
 
 private:
     Save* m_Save();
-    Save_Data* WorldData();
     bool IsExplorerOn();
     // A free slot of the King's visitor slots, else null.
     eng::Entity* FreeSlot();

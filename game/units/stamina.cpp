@@ -32,12 +32,6 @@ Worker_Group_Base* Stamina::EntryGroup() {
     return part && part->mainWorkerGroup ? part->mainWorkerGroup.get() : nullptr;
 }
 
-Save_Data* Stamina::WorldData() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    Save* save = h ? h->m_Save() : nullptr;
-    return save ? save->GetWorldData() : nullptr;
-}
-
 const Stamina_List* Stamina::List() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     return h ? h->m_StaminaList() : nullptr;

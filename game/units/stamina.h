@@ -55,7 +55,6 @@ private:
     Worker_Group_Base* m_WorkerGroup();
     // The group whose entry this one uses: itself, or a temporary group's main group.
     Worker_Group_Base* EntryGroup();
-    Save_Data* WorldData();
     const Stamina_List* List();
     void Clamp(Stamina_Inventory::Data& entry);
 

@@ -195,9 +195,4 @@ void Worker::EditSave(const std::function<void(Save_Workers::Data&)>& edit) {
     if (Save_Workers::Data* record = world ? world->save_Workers.Find(saveData.uid) : nullptr) edit(*record);
 }
 
-Save_Data* Worker::WorldData() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
-}
-
 }  // namespace game

@@ -185,7 +185,6 @@ private:
     void RevealFogAround();
     void ClaimDrops(std::vector<PickUp*> records);
     eng::Routine PickUpRoutine();
-    Save_Data* WorldData();
     eng::Routine WanderRoutine(eng::Ref<eng::Entity> target, eng::Ref<Action_Positions> set);
     eng::Routine WanderToPointRoutine(eng::Vec3 target);
     bool ArriveIfWaitingAtKing();

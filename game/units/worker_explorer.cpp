@@ -99,12 +99,6 @@ void Worker_Explorer::MoveTo(eng::Vec3 point, void (Worker_Explorer::*arrival)()
     }, kStoppingDistance);
 }
 
-Save_Data* Worker_Explorer::WorldData() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    return save ? save->GetWorldData() : nullptr;
-}
-
 void Worker_Explorer::RecordWork(const Resource_List& targets) {
     Save_Data* world = WorldData();
     if (!world) return;

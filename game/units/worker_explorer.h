@@ -81,7 +81,6 @@ private:
     // The job on targets, kept in the world's works in progress under the worker's key.
     void RecordWork(const Resource_List& targets);
     void ForgetWork();
-    Save_Data* WorldData();
     void MoveTo(eng::Vec3 point, void (Worker_Explorer::*arrival)());
 
     std::string recordedWork_;  // the key of the kept job

@@ -89,11 +89,6 @@ void Beast::Initialize(const Save_Damaged_Resources::Data* saveData) {
     }
 }
 
-Save_Data* Beast::WorldData() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
-}
-
 // --- stats, read from the design data when asked ---
 
 float Beast::m_AtkRange() {

@@ -148,7 +148,6 @@ private:
     void SetHPFill(float amount);
     void ChooseWhomToFight(Beast* attackers);
     void CleanAttackBackList();
-    Save_Data* WorldData();
 
     eng::RoutineHandle idle_;
     eng::Ref<Beast_Command> beast_Command;
