@@ -21,6 +21,12 @@ void Scriptable_Object_Holder::Assign(std::shared_ptr<Save> s, std::shared_ptr<G
     if (game_Database) game_Database->save = save.get();
 }
 
+Save_Data* Holder_Access::WorldData() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Save* save = holder ? holder->m_Save() : nullptr;
+    return save ? save->GetWorldData() : nullptr;
+}
+
 const New_Building_Order* Scriptable_Object_Holder::m_NewBuildingOrder() const {
     return game_Database ? game_Database->m_NewBuildingOrder() : nullptr;
 }

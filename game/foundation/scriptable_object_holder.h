@@ -13,6 +13,7 @@
 namespace game {
 
 struct Save;
+struct Save_Data;
 struct Game_Settings;
 class Game_Database;
 struct New_Building_Order;
@@ -69,6 +70,8 @@ public:
         if (!scriptable_Object_Holder) scriptable_Object_Holder = Scriptable_Object_Holder::Get();
         return scriptable_Object_Holder.get();
     }
+    // The running world's record, or null while there is no holder or save.
+    Save_Data* WorldData();
 
 private:
     eng::Ref<Scriptable_Object_Holder> scriptable_Object_Holder;

@@ -133,9 +133,4 @@ const GameSettingData& Deck_Step_Runner::Settings() {
     return holder && holder->m_GameSettings() ? holder->m_GameSettings()->gameSettingData : kNone;
 }
 
-Save_Data* Deck_Step_Runner::WorldData() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    return holder && holder->m_Save() ? holder->m_Save()->GetWorldData(-1) : nullptr;
-}
-
 }  // namespace game

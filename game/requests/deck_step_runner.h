@@ -109,7 +109,6 @@ private:
     bool DealHunter(Worker_Group_Base& wg, Deck_Deal& deal);
     bool DealMiner(Deck_Deal& deal);
     const GameSettingData& Settings();
-    Save_Data* WorldData();
 
     Deck_Queries plainQueries_;
     eng::RoutineHandle initialRoutine_;

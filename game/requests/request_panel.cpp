@@ -117,11 +117,6 @@ Save* Request_Panel::m_Save() {
     return holder ? holder->m_Save() : nullptr;
 }
 
-Save_Data* Request_Panel::WorldData() {
-    Save* save = m_Save();
-    return save ? save->GetWorldData() : nullptr;
-}
-
 const GameSettingData* Request_Panel::Settings() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;

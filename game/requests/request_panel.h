@@ -329,7 +329,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // Every image of the list shows the atlas sprite (none for an empty or unknown key).
     void SetImages(const Images& images, const Sprite& sprite);
     Save* m_Save();
-    Save_Data* WorldData();
     const GameSettingData* Settings();
 
   private:
@@ -363,6 +362,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void StartConstruction(Object_Resources& target);
     void SetUpExplorer();
     void RaiseExplorerBubbleTap();
+    // A tap on a special place: forgets the last dungeon and keeps the tapped collider's owner.
+    eng::Entity* TakeTapOwner(eng::Entity* tapped);
     // The order step of an accepted explorer request.
     void OrderExplorer();
 

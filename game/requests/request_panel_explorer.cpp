@@ -76,36 +76,28 @@ void Request_Panel::SetUpExplorer() {
 // --- taps ---
 
 void Request_Panel::Touch_Tap_onPortalTap(eng::Entity* tapped) {
-    dungeon = nullptr;
-    eng::Entity* owner = OwnerOf(tapped);
+    eng::Entity* owner = TakeTapOwner(tapped);
     if (!owner) return;
-    tapParentObject = owner;
     Portal_Base* portal = owner->GetComponent<Portal_Base>();
     if (portal && portal->IsTapable()) OnSpecialLocationTap(kPlacePortal);
 }
 
 void Request_Panel::Touch_Tap_onDungeonTap(eng::Entity* tapped) {
-    dungeon = nullptr;
-    eng::Entity* owner = OwnerOf(tapped);
+    eng::Entity* owner = TakeTapOwner(tapped);
     if (!owner) return;
-    tapParentObject = owner;
     dungeon = owner->GetComponent<Dungeon_Base>();
     if (dungeon && dungeon->IsTapable()) OnSpecialLocationTap(kPlaceDungeon);
 }
 
 void Request_Panel::Touch_Tap_onLandmarkTap(eng::Entity* tapped) {
-    dungeon = nullptr;
-    eng::Entity* owner = OwnerOf(tapped);
+    eng::Entity* owner = TakeTapOwner(tapped);
     if (!owner) return;
-    tapParentObject = owner;
     OnSpecialLocationTap(kPlaceLandmark);
 }
 
 void Request_Panel::Touch_Tap_onTreasureHoleTap(eng::Entity* tapped) {
-    dungeon = nullptr;
-    eng::Entity* owner = OwnerOf(tapped);
+    eng::Entity* owner = TakeTapOwner(tapped);
     if (!owner) return;
-    tapParentObject = owner;
     OnSpecialLocationTap(kPlaceTreasureHole);
     RaiseExplorerBubbleTap();
 }
@@ -115,6 +107,13 @@ void Request_Panel::Touch_Tap_onMuseumTakedownBubbleTap(eng::Entity*) {
     if (Save* save = m_Save()) save->museumTutorial = 1;
     OnSpecialLocationTap(kPlaceMuseum);
     RaiseExplorerBubbleTap();
+}
+
+eng::Entity* Request_Panel::TakeTapOwner(eng::Entity* tapped) {
+    dungeon = nullptr;
+    eng::Entity* owner = OwnerOf(tapped);
+    if (owner) tapParentObject = owner;
+    return owner;
 }
 
 void Request_Panel::RaiseExplorerBubbleTap() {

@@ -156,12 +156,6 @@ bool Worker_Group_Hover::IsRed() const {
 
 // --- the kind and the price ---
 
-Save_Data* Worker_Group_Hover::WorldData() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    return save ? save->GetWorldData() : nullptr;
-}
-
 Request_Price_Ask Worker_Group_Hover::Ask() const {
     Request_Price_Ask ask;
     ask.step = &step;

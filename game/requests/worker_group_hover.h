@@ -107,7 +107,6 @@ private:
     void RaiseBubbleEvent(const OnRequestBubblePopUp& event);
     // Clears the hint and makes the group deal again; force deals although the bubble shows.
     void AskAgain(bool isForce, bool isHide);
-    Save_Data* WorldData();
 
     void Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped);
     void Worker_onWorkerTap(Worker_Group_Base* group);

@@ -36,12 +36,6 @@ std::string Fog_Of_War_Revealer::Key() {
     return uid;
 }
 
-Save_Data* Fog_Of_War_Revealer::WorldData() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    return save ? save->GetWorldData() : nullptr;
-}
-
 void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
     if (auto* r = spriteRenderer.get()) r->SetEnabled(on);
     if (!on) return;

@@ -52,7 +52,6 @@ public:
 private:
     // The node's key, else the beast's, else its own.
     std::string Key();
-    Save_Data* WorldData();
     void SetMaskEnabled(bool on);
     // The touch camera's zoom-out limit follows what has been revealed.
     void ReinitZoom();

@@ -5,11 +5,6 @@
 
 namespace game {
 
-Save_Data* House_Queue_Upgrade_Base::WorldData() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    return h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
-}
-
 const std::string& House_Queue_Upgrade_Base::HouseUID() {
     static const std::string none;
     Object_Resources* node = house.get();

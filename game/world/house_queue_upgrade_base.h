@@ -40,7 +40,6 @@ public:
     Builder_Upgrade_Inventory* SavedRow();
 
 protected:
-    Save_Data* WorldData();
     const std::string& HouseUID();
     // The house's build time, which a bed upgrade takes; 0 without its record.
     float TimeCost();

@@ -38,12 +38,6 @@ bool Object_Resources::HasTreasureHole() const { return Special_Place::Is(entity
 bool Object_Resources::HasPortal() const { return Special_Place::Is(entity(), Special_Place_Kind::Portal); }
 bool Object_Resources::HasDungeon() const { return Special_Place::Is(entity(), Special_Place_Kind::Dungeon); }
 
-Save_Data* Object_Resources::WorldData() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
-    return save ? save->GetWorldData() : nullptr;
-}
-
 Save_Damaged_Resources::Data* Object_Resources::m_SaveData() {
     Save_Data* data = WorldData();
     return data ? data->save_Damaged_Resources.GetData(m_UID()) : nullptr;

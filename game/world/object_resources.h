@@ -185,7 +185,6 @@ private:
     int StateMultiplier() const;
     std::vector<int> HitCounts() const;
     const Resource_State_Data* State(int index) const;
-    Save_Data* WorldData();
     void ReadyStaminaOnceAHouseStands();
     void RebuildHitPoints();
     void DeathHandling();

@@ -122,7 +122,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
     Listen(run);
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     ASSERT_TRUE(run.UntilReady());
     const double readyAt = run.driver.world().time().time;
     game::King* king = game::King::Get();

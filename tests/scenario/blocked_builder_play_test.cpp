@@ -67,7 +67,7 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
     }
     ASSERT_NE(blocked, nullptr) << "a builder with no land to build on";
 
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     blocked->m_worker_Group_Hover()->OnTap(true);
     EXPECT_EQ(blocked->king_Idle_Positions.get(), nullptr) << "the builder gave its place up";
     bool dealt = false;

@@ -106,7 +106,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
     {
         // After a restart the boss seen before shows at once and is offered.
         Play_Run run;
-        game::GameSettingData& settings = run.session->design->game_Settings->gameSettingData;
+        game::GameSettingData& settings = run.settings();
         settings.dinosaurP = 0;  // every hunt the deal makes rolls for the boss
         settings.isAutomaticOrder = true;
         Beast* boss = FirstBossWhenReady(run);

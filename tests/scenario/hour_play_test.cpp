@@ -67,7 +67,7 @@ protected:
 TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     ASSERT_TRUE(run.UntilReady());
     const auto now = [&] { return run.driver.world().time().time; };
     std::map<const Worker_Group_Base*, double> waitingSince;  // last request, or first seen
@@ -113,7 +113,7 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
 
     EXPECT_EQ(stuck, 0) << "first: " << firstStuck;
     // The first six fit a new village; later ones need the houses the builders put up.
-    EXPECT_GT(hired, run.session->design->game_Settings->gameSettingData.maxWorkerInitial)
+    EXPECT_GT(hired, run.settings().maxWorkerInitial)
         << "newcomers were hired into the houses built";
     // A new world opens zones 0 to 3; workers sent past them open the next.
     EXPECT_GT(world.lastEnabledZone, kNewWorldLastZone) << "a zone opened";

@@ -142,7 +142,7 @@ TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
 
 TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresBothByItself) {
     Play_Run run;
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     Listen();
     ASSERT_TRUE(run.UntilReady());
     game::Save_Data& world = *run.save().GetWorldData();
@@ -169,7 +169,7 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     Request_Panel* panel = Request_Panel::Get();
     ASSERT_TRUE(panel->IsShow());
     // The village fills up while the offer is open.
-    auto& settings = run.session->design->game_Settings->gameSettingData;
+    auto& settings = run.settings();
     settings.isUsingWorkerCapacity = true;
     settings.maxWorkerInitial = 0;
     king->ResetMaxWorkersCalculateStatus();
@@ -189,7 +189,7 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
 // that the village would never hire again, as no new pair walks in while they wait.
 TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereIsRoom) {
     Play_Run run;
-    auto& settings = run.session->design->game_Settings->gameSettingData;
+    auto& settings = run.settings();
     settings.isAutomaticOrder = true;
     settings.isUsingWorkerCapacity = true;
     settings.maxWorkerInitial = 0;

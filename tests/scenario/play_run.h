@@ -8,6 +8,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "game/foundation/design_data.h"
+#include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/scenes/scenes.h"
 #include "game/world/world_controller.h"
@@ -34,6 +35,8 @@ public:
         return ready;
     }
     game::Save& save() { return *session->save; }
+    // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
+    game::GameSettingData& settings() { return session->design->game_Settings->gameSettingData; }
     std::int64_t frame() { return driver.world().time().frameCount; }
 
     Driver driver;

@@ -61,7 +61,7 @@ TEST_F(PlayStartTest, FirstStartSetsUpTheFirstWorldAndRaisesTheStartUpInOrder) {
     ASSERT_EQ(save.datas.size(), 1u);
     EXPECT_EQ(save.datas[0].lastEnabledZone, 3);
     EXPECT_EQ(save.datas[0].inventory.food_Inventory.m_StorageAmount(),
-              run.session->design->game_Settings->gameSettingData.initialFood);
+              run.settings().initialFood);
     EXPECT_EQ(save.loginCount, 1);
     ASSERT_EQ(save.portal_Inventory.datas.size(), 1u);
     EXPECT_TRUE(save.portal_Inventory.datas[0].isUnlocked);

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, RequestBubbleTapTest, ::testing::Values(Tapped::B
 // never leaves the group marked as using the panel.
 TEST_F(RequestBubblePlayTest, AutomaticOrderingTapsTheBubbleAgainAndAgain) {
     Play_Run run;
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     Listen();
     game::Worker* worker = HireWoodcutter(run);
     ASSERT_NE(worker, nullptr);

@@ -286,7 +286,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     Listen();
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     if (c.isAfterFelling) testing_support::CutTwoTrees(run);
     game::King* king = game::King::Get();
     worker =

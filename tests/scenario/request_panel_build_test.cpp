@@ -52,7 +52,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     ASSERT_NE(site, nullptr);
     const game::Object_Resources_Data* data = site->m_ObjectResourcesData();
     ASSERT_NE(data, nullptr);
-    game::GameSettingData& tuning = run.session->design->game_Settings->gameSettingData;
+    game::GameSettingData& tuning = run.settings();
     tuning.smallBuildingTimeCostMultiplier = tuning.mediumBuildingTimeCostMultiplier =
         tuning.largeBuildingTimeCostMultiplier = 3;
     game::Save_Data& world = *run.save().GetWorldData();

@@ -63,7 +63,7 @@ game::Object_Resources* BuildAHouse(Play_Run& run) {
 TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     game::Stamina_List& stamina = run.session->design->game_Database->stamina_List;
     stamina.restTimeSmallHouseLv1 = 0.5f;  // half a minute's round, so the run stays short
     ASSERT_TRUE(run.UntilReady());

@@ -193,7 +193,7 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     ExpectRestBlockedForWantOfAHouse(run);
 
     // Automatically: no toast, no ring; the group is only let go, and asks again.
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     ASSERT_TRUE(UntilBubble(run));
     toasts.clear();
     rings.clear();

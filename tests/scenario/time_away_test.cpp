@@ -115,7 +115,7 @@ TEST_P(TimeAwayTest, TheCatchUpPaysTheTimeAwayAndChangesNothingElse) {
         EXPECT_FALSE(run.timePassed[0].isFromFocus);
         // The new day clears the resting dungeon, counts a day of play and renews the offers;
         // the wise men's countdowns ran out while away and are armed again.
-        const game::GameSettingData& g = run.session->design->game_Settings->gameSettingData;
+        const game::GameSettingData& g = run.settings();
         expected["/dungeon_Inventory/datas/0/cooldown"] = Text(0);
         expected["/dayStackForDaily"] = "2";
         expected["/merchant_Daily_Save/day"] = "3";

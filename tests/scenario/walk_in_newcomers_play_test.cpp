@@ -41,7 +41,7 @@ protected:
 TEST_F(WalkInNewcomersPlayTest, OfferedNewcomersWalkInAndAreHired) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
-    run.session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    run.settings().isAutomaticOrder = true;
     struct Offer {
         int visitors = 0;            // created for the offer
         float nearestToCentre = 1e9f;
@@ -88,7 +88,7 @@ TEST_F(WalkInNewcomersPlayTest, LeavingVisitorsWalkOffFarFromTheKing) {
     Wandering_Worker* spawner = Wandering_Worker::Get();
     ASSERT_NE(spawner, nullptr);
     ASSERT_TRUE(King::wanderOutPoint.get()) << "the King asks the spawner where leavers go";
-    const float minDistance = run.session->design->game_Settings->gameSettingData.minSpawnDistance;
+    const float minDistance = run.settings().minSpawnDistance;
     const eng::Vec3 king = King::Get()->transform().position();
     // A short revealed distance leaves no candidate that passes: the last draw is used, still
     // within the widened range.
