@@ -142,11 +142,8 @@ Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::V
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
-    const float base = settings ? settings->gameSettingData.workerBaseSpeed : 0;
-    const float spread = settings ? settings->gameSettingData.workerRandomSpeed : 0;
-    eng::Random& random = eng::Random::Global();
-    const float speed = base + random.Range(-spread, spread);
-    const bool female = saveData ? saveData->isFemale : random.Range(0, 2) == 1;
+    const float speed = Worker::RandomMoveSpeed(settings);
+    const bool female = saveData ? saveData->isFemale : eng::Random::Global().Range(0, 2) == 1;
     worker.Initialize(db ? db->GetWorkerByType(type) : nullptr, type, speed, &group, female);
     worker.isWanderingWorker = false;
     group.AddWorkerToGroup(worker);

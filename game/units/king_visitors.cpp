@@ -86,11 +86,8 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     Map_Feedback::Puff(particlePos, 1);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
-    const float base = settings ? settings->gameSettingData.workerBaseSpeed : 0;
-    const float spread = settings ? settings->gameSettingData.workerRandomSpeed : 0;
-    eng::Random& random = eng::Random::Global();
-    const float speed = base + random.Range(-spread, spread);
-    const bool female = newcomer && random.Range(0, 2) == 1;
+    const float speed = Worker::RandomMoveSpeed(settings);
+    const bool female = newcomer && eng::Random::Global().Range(0, 2) == 1;
     w.Initialize(VisitorData(role, type), newcomer ? type : role, speed, nullptr, female);
     DressWorker(w, newcomer ? type : role, std::string());  // no colour until hired
     switch (role) {

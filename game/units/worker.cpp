@@ -1,6 +1,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/world.h"
@@ -87,6 +88,12 @@ void Worker::RevealFogAround() {
                                                 kFogLayerMask);
     for (eng::Collider* c : fogHits_)
         if (auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>()) fog->RevealIfNeed();
+}
+
+float Worker::RandomMoveSpeed(const Game_Settings* settings) {
+    const float base = settings ? settings->gameSettingData.workerBaseSpeed : 0;
+    const float spread = settings ? settings->gameSettingData.workerRandomSpeed : 0;
+    return base + eng::Random::Global().Range(-spread, spread);
 }
 
 void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group,

@@ -37,6 +37,7 @@ class Object_Resources;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Temporary_Revealer_Container;
 struct Save_Data;
+struct Game_Settings;
 
 class Worker : public Base_Object {
 public:
@@ -85,6 +86,9 @@ public:
     void OnUpdate() override;
 
     void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group, bool female);
+    // A new body's walking speed: the settings' base, give or take their spread at random (0
+    // without settings).
+    static float RandomMoveSpeed(const Game_Settings* settings);
 
     // --- class numbers, read from the settings when asked ---
     float m_Damage();

@@ -1,6 +1,5 @@
 #include "game/units/worker_explorer.h"
 
-#include "engine/core/random.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -67,10 +66,8 @@ void Worker_Explorer::SetUpAsExplorer() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
-    const float base = settings ? settings->gameSettingData.workerBaseSpeed : 0;
-    const float spread = settings ? settings->gameSettingData.workerRandomSpeed : 0;
-    const float speed = base + eng::Random::Global().Range(-spread, spread);
-    w.Initialize(db ? &db->m_ExplorerWorker() : nullptr, Worker_Group_Type::Explorer, speed, nullptr, false);
+    w.Initialize(db ? &db->m_ExplorerWorker() : nullptr, Worker_Group_Type::Explorer, Worker::RandomMoveSpeed(settings),
+                 nullptr, false);
     if (Fog_Of_War_Revealer* fog = w.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
     dungeon.reset();
     portal.reset();
