@@ -124,12 +124,23 @@ struct Save {
     void BackupWorkers();
     // Writes one save file; a failure is told to the player.
     static bool WriteSaveFile(const char* file, const std::string& text);
-    void LoadGameProgress(const std::function<void()>& loadCallback);
+    // shippedWorlds: how many worlds the game has (0: no bound, for tools and tests without them).
+    void LoadGameProgress(const std::function<void()>& loadCallback, int shippedWorlds = 0);
     void LoadGameProgress(const Save_Slot::Data& data);
     void LoadNormalSaveSlot();
     std::string GetSaveJsonWithoutSaveSlot() const;
     // After a load: the debug snapshot restore and the bounds check of currentWorld.
-    void RestoreAfterLoad();
+    void RestoreAfterLoad(int shippedWorlds);
+    // The world a save plays: currentWorld when the game has it, else the last world with a
+    // record that it has (records in the order entered), else the first.
+    template <class Record>
+    static int WorldToPlay(int currentWorld, const std::vector<Record>& records, int shippedWorlds) {
+        auto ships = [&](int w) { return w >= 0 && (shippedWorlds <= 0 || w < shippedWorlds); };
+        if (ships(currentWorld)) return currentWorld;
+        for (auto it = records.rbegin(); it != records.rend(); ++it)
+            if (ships(it->world)) return it->world;
+        return 0;
+    }
     void PeltoCheatDeleteWorker(int world);
 
     // --- reset (save_reset.cpp) ---

@@ -15,11 +15,33 @@
 namespace game {
 namespace {
 
-// The save count alone, read as the live save reads it.
-struct Save_Order {
-    std::int64_t saveCount = 0;
-    template <class V> void visit(V& v) { v("saveCount", saveCount); }
+// A world record's index alone.
+struct World_Index {
+    int world = 0;
+    template <class V> void visit(V& v) { v("world", world); }
 };
+
+// What the choice reads besides the stamps, as the live save reads it: the save count, and the
+// world a file plays with the worlds it holds records for.
+struct Save_Order {
+    int currentWorld = 0;
+    std::vector<World_Index> datas;
+    std::int64_t saveCount = 0;
+    template <class V> void visit(V& v) {
+        v("currentWorld", currentWorld);
+        v("datas", datas);
+        v("saveCount", saveCount);
+    }
+};
+
+// One file leads the other by at most this many saves: more would take a million pauses while
+// the other file is never written. A larger lead, a negative count or one stuck at the maximum is
+// damage, and the stamps decide instead.
+constexpr std::int64_t kPlausibleSaveLead = 1000000;
+bool SaneCount(std::int64_t c) { return c >= 0 && c < INT64_MAX; }
+bool CountsOrder(std::int64_t a, std::int64_t b) {
+    return SaneCount(a) && SaneCount(b) && (a > b ? a - b : b - a) <= kPlausibleSaveLead;
+}
 
 // A text parsed once: the tape the live save is read from if it is chosen, and the save count
 // and time stamp the choice looks at.
@@ -33,7 +55,7 @@ struct Candidate {
 struct Outcome {
     bool damaged = false;  // some text did not parse
     int chosen = -1;       // 0 normal, 1 backup, -1 none usable
-    std::int64_t newestCount = 0;  // the highest save count of the good copies
+    std::int64_t newestCount = 0;  // the highest trusted save count of the good copies
 };
 
 // A text that parses but holds none of the save's keys (another file, a bare {}) is no save.
@@ -84,7 +106,10 @@ int Choose(const Candidate* normal, const Candidate* backup) {
     if (!normal) return 1;
     eng::Log::Info("Load Game >> Had both save");
     const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
-    if (nc != bc) {
+    if (nc != bc && !CountsOrder(nc, bc)) {
+        eng::Log::Warning("Load Game >> Save counts " + std::to_string(nc) + " and " + std::to_string(bc) +
+                          " are not plausible; the save stamps decide");
+    } else if (nc != bc) {
         eng::Log::Info("Normal Save Count: " + std::to_string(nc) + ", Backup Save Count: " + std::to_string(bc));
         eng::Log::Info(nc > bc ? "Load Game >> Normal save count > Backup save count"
                                : "Load Game >> Backup save count > Normal save count");
@@ -93,32 +118,76 @@ int Choose(const Candidate* normal, const Candidate* backup) {
     return ChooseByStamp(*normal, *backup);
 }
 
+// The highest count the next save must outrank: both counts when they order the files, else only
+// the sane one (the lower, when one leads by too much).
+std::int64_t NewestTrustedCount(const Candidate* normal, const Candidate* backup) {
+    if (!normal || !backup) {
+        const Candidate* only = normal ? normal : backup;
+        return only && SaneCount(only->order.saveCount) ? only->order.saveCount : 0;
+    }
+    const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
+    if (CountsOrder(nc, bc)) return std::max(nc, bc);
+    if (SaneCount(nc) && SaneCount(bc)) return std::min(nc, bc);
+    return SaneCount(nc) ? nc : SaneCount(bc) ? bc : 0;
+}
+
+bool HasRecord(const Save_Order& o, int world) {
+    return std::any_of(o.datas.begin(), o.datas.end(), [&](const World_Index& d) { return d.world == world; });
+}
+
+// A file without a record of the world it plays (an emptied or cut "datas") while the other file
+// of the pair holds that record would make the world anew and lose it: it counts as damaged.
+void RefuseShortWorldList(Candidate* (&good)[2], const char* const (&names)[2], Outcome& out,
+                          int shippedWorlds) {
+    if (!good[0] || !good[1]) return;
+    bool shortList[2];
+    int world[2];
+    for (int i = 0; i < 2; ++i) {
+        const Save_Order& o = good[i]->order;
+        world[i] = Save::WorldToPlay(o.currentWorld, o.datas, shippedWorlds);
+        shortList[i] = !HasRecord(o, world[i]);
+    }
+    // At most one is refused: the other is then not short.
+    for (int i = 0; i < 2; ++i) {
+        const int other = 1 - i;
+        if (!shortList[i] || shortList[other] || !HasRecord(good[other]->order, world[i])) continue;
+        eng::Log::Error(std::string(Save::kDamagedCondition) + " " + names[i] + ": no record of world " +
+                        std::to_string(world[i]) + ", which the other save holds");
+        good[i]->ok = false;
+        good[i] = nullptr;
+        out.damaged = true;
+        return;
+    }
+}
+
 // Parses the texts found and chooses; texts[i] empty-optional when that source is missing.
-Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&names)[2], Candidate (&c)[2]) {
+Outcome Pick(const std::optional<std::string> (&texts)[2], const char* const (&names)[2], Candidate (&c)[2],
+             int shippedWorlds) {
     Outcome out;
     static const char* const found[2] = {"Load Game >> Had normal save", "Load Game >> Had backup save"};
-    const Candidate* good[2] = {nullptr, nullptr};
+    Candidate* good[2] = {nullptr, nullptr};
     for (int i = 0; i < 2; ++i) {
         if (!texts[i]) continue;
         eng::Log::Info(found[i]);
         ParseCandidate(*texts[i], names[i], c[i], out);
-        if (!c[i].ok) continue;
-        good[i] = &c[i];
-        out.newestCount = std::max(out.newestCount, c[i].order.saveCount);
+        if (c[i].ok) good[i] = &c[i];
     }
+    RefuseShortWorldList(good, names, out, shippedWorlds);
     if (good[0] || good[1]) out.chosen = Choose(good[0], good[1]);
+    out.newestCount = NewestTrustedCount(good[0], good[1]);
     return out;
 }
 
 }  // namespace
 
-void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
+void Save::LoadGameProgress(const std::function<void()>& loadCallback, int shippedWorlds) {
     eng::Prefs& prefs = eng::Prefs::Current();
     eng::Files& files = eng::Files::Current();
     const bool isHadSaveFile = prefs.GetInt(kSaveFileHadKey) == 1;
     const bool legacy = prefs.HasKey(kLegacyKey) || prefs.HasKey(kLegacyBackupKey);
     const bool anyFile = files.Exists(kSaveFile) || files.Exists(kBackupFile);
 
+    const std::int64_t liveCount = saveCount;  // a scene loaded again keeps the run's count
     bool parsed = false;
     bool damaged = false;
     std::int64_t newestCount = 0;
@@ -131,7 +200,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
             const std::optional<std::string> texts[2] = {files.ReadText(kSaveFile), files.ReadText(kBackupFile)};
             const char* const names[2] = {kSaveFile, kBackupFile};
             Candidate c[2];
-            Outcome out = Pick(texts, names, c);
+            Outcome out = Pick(texts, names, c, shippedWorlds);
             damaged = out.damaged;
             newestCount = out.newestCount;
             for (int i = 0; i < 2; ++i)
@@ -150,7 +219,7 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         if (prefs.HasKey(kLegacyBackupKey)) texts[1] = prefs.GetString(kLegacyBackupKey);
         const char* const names[2] = {kLegacyKey, kLegacyBackupKey};
         Candidate c[2];
-        Outcome out = Pick(texts, names, c);
+        Outcome out = Pick(texts, names, c, shippedWorlds);
         damaged = damaged || out.damaged;
         newestCount = std::max(newestCount, out.newestCount);
         if (out.chosen >= 0) {
@@ -169,15 +238,16 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback) {
         const bool ok = parsed && condition.rfind("(Old player", 0) != 0;
         onOldPlayerCheck.Invoke(isHadSaveFile, ok, condition);
     }
-    if (parsed) RestoreAfterLoad();
-    // The next save outranks every file read, also after a debug snapshot brought an older count.
-    saveCount = std::max(saveCount, newestCount);
+    if (parsed) RestoreAfterLoad(shippedWorlds);
+    // The next save outranks every file read, also after a debug snapshot brought an older count
+    // or the chosen file's count was not trusted.
+    saveCount = std::max(liveCount, newestCount);
     eng::Log::Info("Load Game >> Done");
     if (loadCallback) loadCallback();
     onGameProgressionLoaded.Invoke();
 }
 
-void Save::RestoreAfterLoad() {
+void Save::RestoreAfterLoad(int shippedWorlds) {
     if (isUsingSaveSlotDebug) {
         const std::string kept = eng::json::Dump(eng::json::ToJson(save_Slot));
         const Save_Slot::Data* slot = currentSaveSlotName.empty() ? nullptr : save_Slot.GetData(currentSaveSlotName);
@@ -187,9 +257,11 @@ void Save::RestoreAfterLoad() {
         eng::json::ReadOverwrite(kept, save_Slot);
         if (slot) currentSaveSlotName = name;
     }
-    if (currentWorld < 0) {
-        eng::Log::Error("Load Game >> currentWorld " + std::to_string(currentWorld) + " is no world; world 0 is used");
-        currentWorld = 0;
+    const int world = WorldToPlay(currentWorld, datas, shippedWorlds);
+    if (world != currentWorld) {
+        eng::Log::Error("Load Game >> currentWorld " + std::to_string(currentWorld) + " is no world of the game; world " +
+                        std::to_string(world) + " is played");
+        currentWorld = world;
     }
 }
 

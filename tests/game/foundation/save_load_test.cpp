@@ -152,12 +152,115 @@ TEST_F(SaveLoad, DamagedFileFallsBackAndIsKeptAside) {
     }
 }
 
-TEST_F(SaveLoad, BadCurrentWorldFallsBackToWorldZero) {
-    Save s = Save::Shipped();
-    s.currentWorld = -4;
-    ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, eng::json::Write(s)));
-    Load();
-    EXPECT_EQ(save.currentWorld, 0);
+// A world the game does not ship plays the last world the save has a record of, else the first.
+TEST_F(SaveLoad, ACurrentWorldTheGameDoesNotShipPlaysTheLastWorldWithARecord) {
+    struct Case {
+        int currentWorld;
+        std::vector<int> records;
+        int played;
+    } cases[] = {
+        {-4, {}, 0}, {7, {}, 0}, {7, {0, 1}, 1}, {3, {1, 0}, 0}, {-1, {0, 2}, 2}, {9, {5, 2}, 2}, {2, {0}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.currentWorld << " with " << c.records.size() << " records");
+        Save s = Save::Shipped();
+        s.currentWorld = c.currentWorld;
+        for (int w : c.records) s.InitializeWorldData(w, 0);
+        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, eng::json::Write(s)));
+        save = Save::Shipped();
+        save.LoadGameProgress(nullptr, 3);
+        EXPECT_EQ(save.currentWorld, c.played);
+        EXPECT_EQ(save.datas.size(), c.records.size());  // no record made for a world that does not ship
+    }
+}
+
+// A file that parses but lacks the record of the world it plays, which the other file holds,
+// would make that world anew: it is damaged for the choice, kept aside, and the other is loaded.
+TEST_F(SaveLoad, AFileWithoutItsWorldsRecordLosesToTheFileThatHasIt) {
+    auto text = [](int gem, std::int64_t count, int currentWorld, std::vector<int> records) {
+        Save s = Save::Shipped();
+        s.gem = gem;
+        s.saveCount = count;
+        s.currentWorld = currentWorld;
+        for (int w : records) s.InitializeWorldData(w, 0);
+        return eng::json::Write(s);
+    };
+    struct Case {
+        const char* name;
+        std::string normal, backup;
+        int expectedGem;
+        bool normalAside, backupAside;
+    } cases[] = {
+        {"emptied world list", text(1, 9, 0, {}), text(2, 8, 0, {0}), 2, true, false},
+        {"only a world index", "{\"currentWorld\":3}\n", text(2, 8, 0, {0}), 2, true, false},
+        {"cut world list", text(1, 9, 1, {0}), text(2, 8, 1, {0, 1}), 2, true, false},
+        {"the backup cut", text(1, 8, 0, {0}), text(2, 9, 0, {}), 1, false, true},
+        // Neither has the record, or each lacks its own: the newer one, as before.
+        {"new game in both", text(1, 9, 0, {}), text(2, 8, 0, {}), 1, false, false},
+        {"each lacks its own", text(1, 9, 1, {0}), text(2, 8, 0, {1}), 1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove(e.path());
+        reports.clear();
+        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, c.normal));
+        ASSERT_TRUE(folder.files().WriteText(Save::kBackupFile, c.backup));
+        save = Save::Shipped();
+        save.LoadGameProgress(nullptr, 3);
+        EXPECT_EQ(save.gem, c.expectedGem);
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(folder.TextsStartingWith("vlm.damaged-"), c.normalAside ? Texts{c.normal} : Texts{});
+        EXPECT_EQ(folder.TextsStartingWith("vlm_bk.damaged-"), c.backupAside ? Texts{c.backup} : Texts{});
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].isSaveFileOk, !c.normalAside && !c.backupAside);
+    }
+}
+
+// A save count that cannot be right (stuck at the maximum, below zero, or a lead no player makes)
+// does not order the files: the stamps do, and the count starts again from the sane one, so the
+// next save outranks the damaged file without tying it for ever.
+TEST_F(SaveLoad, ADamagedSaveCountFallsBackToTheStampsAndRestartsFromTheSaneCount) {
+    auto text = [](int gem, std::int64_t count, const char* stamp) {
+        Save s = Save::Shipped();
+        s.gem = gem;
+        s.saveCount = count;
+        s.save_Time_Inventory.dtOnSave = stamp;
+        return eng::json::Write(s);
+    };
+    constexpr std::int64_t kMax = INT64_MAX;
+    const char* earlier = "01/01/2026 00:00:00";
+    const char* later = "01/01/2026 00:10:00";
+    struct Case {
+        std::int64_t normalCount, backupCount;
+        bool normalLater;
+        int expectedGem;
+        std::int64_t expectedCount;
+    } cases[] = {
+        {5, kMax, true, 1, 5},
+        {kMax, 5, false, 2, 5},
+        {kMax, kMax, true, 1, 0},
+        {5, 5 + 2'000'000, true, 1, 5},
+        {-3, 7, true, 1, 7},
+        {10, 12, true, 2, 12},  // sane counts still outrank the stamps
+        {10, 10 + 1'000'000, true, 2, 10 + 1'000'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.normalCount << " vs " << c.backupCount);
+        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, text(1, c.normalCount, c.normalLater ? later : earlier)));
+        ASSERT_TRUE(folder.files().WriteText(Save::kBackupFile, text(2, c.backupCount, c.normalLater ? earlier : later)));
+        save = Save::Shipped();
+        Load();
+        EXPECT_EQ(save.gem, c.expectedGem);
+        EXPECT_EQ(save.saveCount, c.expectedCount);
+        // The next save (the clock moved on) is the one the next start loads.
+        clock->AdvanceSeconds(3600);
+        save.gem = 50;
+        ASSERT_TRUE(save.SaveNow());
+        Save next = Save::Shipped();
+        next.LoadGameProgress(nullptr);
+        EXPECT_EQ(next.gem, 50);
+        EXPECT_EQ(next.saveCount, c.expectedCount + 1);
+    }
 }
 
 TEST_F(SaveLoad, SaveWritesTheStampTheFlagAndTheWorkerMirror) {
