@@ -45,6 +45,13 @@ void SkipLiveSeconds(Save_Time_Inventory& t, double liveSeconds) {
         t.dtOnUnfocusGame = FormatStamp(*left + whole);
 }
 
+// The passive income's seconds plus the time away, capped; summed wide, since a damaged stack or a
+// save decades old can each hold nearly the largest int.
+int AddAwaySeconds(int stack, int seconds) {
+    return static_cast<int>(std::min<std::int64_t>(Play_Scene_Controller::kPassiveIncomeCap,
+                                                   std::int64_t{stack} + seconds));
+}
+
 }  // namespace
 
 game::Save* Play_Scene_Controller::CurrentSave() {
@@ -67,13 +74,17 @@ int Play_Scene_Controller::FreeStaminaRequest() {
 void Play_Scene_Controller::OnStart() {
     game::Save* save = CurrentSave();
     if (!save) return;
-    save->LoadGameProgress([this] { OnGameProgressionLoaded(); });
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+    save->LoadGameProgress([this] { OnGameProgressionLoaded(); },
+                           db ? static_cast<int>(db->objsWorld.size()) : 0);
 }
 
 void Play_Scene_Controller::OnGameProgressionLoaded() {
     game::Save& save = *CurrentSave();
     eng::Prefs& prefs = eng::Prefs::Current();
-    prefs.SetInt(kSessionCountKey, prefs.HasKey(kSessionCountKey) ? prefs.GetInt(kSessionCountKey) + 1 : 1);
+    const int sessions = prefs.HasKey(kSessionCountKey) ? prefs.GetInt(kSessionCountKey) : 0;
+    prefs.SetInt(kSessionCountKey, SaturateToInt(std::int64_t{sessions} + 1));
 
     const bool isCheat = IsCheat();
     const bool introWatched =
@@ -111,7 +122,7 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
                         false);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
-    save.passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save.passiveIncomeSecondStack + s);
+    save.passiveIncomeSecondStack = AddAwaySeconds(save.passiveIncomeSecondStack, s);
     save.dungeon_Inventory.OnTimePass(static_cast<float>(s));
     save.iap_Inventory.OnTimePass(static_cast<float>(s));
 
@@ -200,7 +211,7 @@ void Play_Scene_Controller::OnFocus() {
                         true);
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
-    save->passiveIncomeSecondStack = std::min(kPassiveIncomeCap, save->passiveIncomeSecondStack + s);
+    save->passiveIncomeSecondStack = AddAwaySeconds(save->passiveIncomeSecondStack, s);
     t.SetDateTimeOnEnterGame();
     save->dungeon_Inventory.OnTimePass(static_cast<float>(s));
     world->save_Work_Lists.TimePass(

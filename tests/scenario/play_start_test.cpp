@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <optional>
 
 #include "engine/platform/files.h"
@@ -169,6 +171,34 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
     EXPECT_LE(second.save().dungeon_Inventory.datas[0].cooldown, 100000 - 86400);
     EXPECT_EQ(second.save().dungeon_Inventory.datas[1].cooldown, 0);
     EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), 2);
+}
+
+// Counters a damaged value or a very old save carries to their limit stay there: a session count
+// at the largest int, and the passive income's seconds when the time away itself saturates (a
+// return eighty years on, at start and on focus).
+TEST_F(PlayStartTest, CountersAtTheirLimitsSaturate) {
+    constexpr auto kEightyYears = std::chrono::hours(24 * 365 * 80);
+    eng::SysTime quitAt;
+    {
+        Play_Run first;
+        ASSERT_TRUE(first.UntilReady());
+        first.save().passiveIncomeSecondStack = 14400;
+        first.driver.Pause();
+        first.driver.Frames(1);
+        first.driver.clock().Set(first.driver.clock().UtcNow() + kEightyYears);
+        first.driver.Resume();
+        first.driver.Frames(2);
+        EXPECT_EQ(first.save().passiveIncomeSecondStack, 14400);
+        first.driver.Quit();
+        quitAt = first.driver.clock().UtcNow();
+    }
+    folder.prefs().SetInt(game::Play_Scene_Controller::kSessionCountKey, INT_MAX);
+    Play_Run second(quitAt + kEightyYears);
+    ASSERT_TRUE(second.UntilReady());
+    ASSERT_EQ(second.timePassed.size(), 1u);
+    EXPECT_EQ(second.timePassed[0].seconds, INT_MAX);
+    EXPECT_EQ(second.save().passiveIncomeSecondStack, 14400);
+    EXPECT_EQ(folder.prefs().GetInt(game::Play_Scene_Controller::kSessionCountKey), INT_MAX);
 }
 
 // Killed while playing: no pause came, so the time away runs from the last file written (the
