@@ -234,7 +234,9 @@ bool DetourNav::AddTilesOf(const std::vector<NavBuiltTile>& tiles) {
             dtCompressedTileRef refs[kLayersPerTile];
             const int count = cache_->getTilesAt(tx, tz, refs, kLayersPerTile);
             for (int i = 0; i < count; ++i) {
+                // The layer number comes from the file; the reader bounds it, and so does this.
                 const int layer = cache_->getTileByRef(refs[i])->header->tlayer;
+                if (layer < 0 || static_cast<std::size_t>(layer) >= t.meshes.size()) return false;
                 const std::span<unsigned char> mesh = t.meshes[static_cast<std::size_t>(layer)];
                 if (!mesh.empty() && dtStatusFailed(mesh_->addTile(mesh.data(), static_cast<int>(mesh.size()), 0, 0, nullptr)))
                     return false;

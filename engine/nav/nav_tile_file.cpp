@@ -35,7 +35,6 @@ struct Header {
     std::uint64_t payloadSize = 0;
     std::uint64_t checksum = 0;
 };
-static_assert(sizeof(Header) == 40);
 
 constexpr std::size_t Pad8(std::size_t n) { return (n + 7) & ~std::size_t{7}; }
 
@@ -104,19 +103,79 @@ private:
 
 std::int64_t Align4(std::int64_t n) { return (n + 3) & ~std::int64_t{3}; }
 
-// A layer as the packer leaves it: the header, then heights, areas and connections packed.
-bool LayerHolds(std::span<const unsigned char> b, int tx, int tz, int tileCells) {
+// Connections of a layer's cells (low four bits, one per direction: -x, +z, +x, -z) that lead
+// off the layer: the tile cache would read the cell beyond it.
+bool ConnectionsStayInside(std::span<const unsigned char> cons, int w, int h) {
+    for (int z = 0; z < h; ++z)
+        for (int x = 0; x < w; ++x) {
+            const unsigned c = cons[static_cast<std::size_t>(z) * w + x];
+            if (((c & 1) && x == 0) || ((c & 2) && z == h - 1) || ((c & 4) && x == w - 1) || ((c & 8) && z == 0))
+                return false;
+        }
+    return true;
+}
+
+// A layer as the packer leaves it: the header, then heights, areas and connections packed. The
+// tile cache indexes by everything here when an obstacle rebuilds the tile, so all of it is bounded.
+bool LayerHolds(std::span<const unsigned char> b, int tx, int tz, int layer, int tileCells) {
     dtTileCacheLayerHeader h;
     const auto headerSize = static_cast<std::size_t>(Align4(sizeof h));
     if (b.size() < headerSize) return false;
     std::memcpy(&h, b.data(), sizeof h);
-    const std::int64_t cells = std::int64_t{h.width} * h.height;
-    return h.magic == DT_TILECACHE_MAGIC && h.version == DT_TILECACHE_VERSION && h.tx == tx && h.ty == tz &&
-           h.width == tileCells && h.height == tileCells &&
-           NavLayerPacker::UnpacksTo(b.subspan(headerSize), static_cast<std::size_t>(3 * cells));
+    if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION || h.tx != tx || h.ty != tz ||
+        h.tlayer != layer || h.width != tileCells || h.height != tileCells || h.minx > h.maxx || h.maxx >= h.width ||
+        h.miny > h.maxy || h.maxy >= h.height)
+        return false;
+    const std::size_t cells = std::size_t{h.width} * h.height;
+    const std::span<const unsigned char> packed = b.subspan(headerSize);
+    if (!NavLayerPacker::UnpacksTo(packed, 3 * cells)) return false;
+    std::vector<unsigned char> grids(3 * cells);
+    int size = 0;
+    NavLayerPacker unpacker;
+    if (dtStatusFailed(unpacker.decompress(packed.data(), static_cast<int>(packed.size()), grids.data(),
+                                           static_cast<int>(grids.size()), &size)))
+        return false;
+    return ConnectionsStayInside(std::span(grids).subspan(2 * cells), h.width, h.height);
 }
 
-// A mesh tile whose parts, as its header counts them, fill it exactly.
+// The parts of a mesh tile after its header, as the header counts them.
+struct MeshParts {
+    const dtPoly* polys;
+    const dtPolyDetail* details;
+    const unsigned char* detailTris;
+    const dtBVNode* nodes;
+};
+
+// Whether every index in the mesh tile (a polygon's corners and neighbours, its detail mesh and
+// triangles, the bounding-volume leaves) points inside the tile. The mesh takes the tile as it
+// stands; the build makes ground polygons only, no off-mesh links.
+bool MeshIndexesHold(const dtMeshHeader& h, const MeshParts& m) {
+    if (h.offMeshConCount != 0 || h.offMeshBase != h.polyCount || h.detailMeshCount != h.polyCount ||
+        h.maxLinkCount < 1)
+        return false;
+    for (int p = 0; p < h.polyCount; ++p) {
+        const dtPoly& poly = m.polys[p];
+        if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON)
+            return false;
+        for (int j = 0; j < poly.vertCount; ++j) {
+            const unsigned nei = poly.neis[j];
+            if (poly.verts[j] >= h.vertCount || (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
+                return false;
+        }
+        const dtPolyDetail& d = m.details[p];
+        if (std::int64_t{d.vertBase} + d.vertCount > h.detailVertCount ||
+            std::int64_t{d.triBase} + d.triCount > h.detailTriCount)
+            return false;
+        for (int t = 0; t < d.triCount; ++t)
+            for (int k = 0; k < 3; ++k)
+                if (m.detailTris[(std::size_t{d.triBase} + t) * 4 + k] >= poly.vertCount + d.vertCount) return false;
+    }
+    for (int n = 0; n < h.bvNodeCount; ++n)
+        if (m.nodes[n].i >= h.polyCount || m.nodes[n].i < -h.bvNodeCount) return false;
+    return true;
+}
+
+// A mesh tile whose parts, as its header counts them, fill it exactly, and whose indexes hold.
 bool MeshHolds(std::span<const unsigned char> b, int tx, int tz, int layer) {
     dtMeshHeader h;
     if (b.size() < sizeof h) return false;
@@ -127,14 +186,25 @@ bool MeshHolds(std::span<const unsigned char> b, int tx, int tz, int layer) {
                                    h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
     for (std::int64_t c : counts)
         if (c < 0 || c > (1 << 24)) return false;
-    const std::int64_t size = Align4(sizeof(dtMeshHeader)) + Align4(12 * std::int64_t{h.vertCount}) +
-                              Align4(std::int64_t{sizeof(dtPoly)} * h.polyCount) +
-                              Align4(std::int64_t{sizeof(dtLink)} * h.maxLinkCount) +
-                              Align4(std::int64_t{sizeof(dtPolyDetail)} * h.detailMeshCount) +
-                              Align4(12 * std::int64_t{h.detailVertCount}) + Align4(4 * std::int64_t{h.detailTriCount}) +
-                              Align4(std::int64_t{sizeof(dtBVNode)} * h.bvNodeCount) +
-                              Align4(std::int64_t{sizeof(dtOffMeshConnection)} * h.offMeshConCount);
-    return static_cast<std::int64_t>(b.size()) == size;
+    // In the order dtNavMesh::addTile lays them out.
+    const std::int64_t sizes[] = {Align4(sizeof(dtMeshHeader)),
+                                  Align4(12 * std::int64_t{h.vertCount}),
+                                  Align4(std::int64_t{sizeof(dtPoly)} * h.polyCount),
+                                  Align4(std::int64_t{sizeof(dtLink)} * h.maxLinkCount),
+                                  Align4(std::int64_t{sizeof(dtPolyDetail)} * h.detailMeshCount),
+                                  Align4(12 * std::int64_t{h.detailVertCount}),
+                                  Align4(4 * std::int64_t{h.detailTriCount}),
+                                  Align4(std::int64_t{sizeof(dtBVNode)} * h.bvNodeCount),
+                                  Align4(std::int64_t{sizeof(dtOffMeshConnection)} * h.offMeshConCount)};
+    std::int64_t at[std::size(sizes) + 1] = {0};
+    for (std::size_t i = 0; i < std::size(sizes); ++i) at[i + 1] = at[i] + sizes[i];
+    if (static_cast<std::int64_t>(b.size()) != at[std::size(sizes)]) return false;
+    // The block keeps every part 8-byte aligned from its start, and parts are 4-aligned in it.
+    const unsigned char* base = b.data();
+    const MeshParts parts{reinterpret_cast<const dtPoly*>(base + at[2]),
+                          reinterpret_cast<const dtPolyDetail*>(base + at[4]), base + at[6],
+                          reinterpret_cast<const dtBVNode*>(base + at[7])};
+    return MeshIndexesHold(h, parts);
 }
 
 }  // namespace
@@ -158,22 +228,29 @@ std::uint64_t Key(const NavGround& ground, const NavMeshSettings& s) {
 }
 
 std::vector<unsigned char> Write(std::uint64_t key, const NavTileGrid& grid, const std::vector<NavBuiltTile>& tiles) {
-    std::vector<unsigned char> out(sizeof(Header), 0);
+    std::vector<unsigned char> payload;
     for (const NavBuiltTile& t : tiles) {
-        AppendPair(out, static_cast<std::uint32_t>(t.layers.size()), 0);
+        AppendPair(payload, static_cast<std::uint32_t>(t.layers.size()), 0);
         for (std::size_t i = 0; i < t.layers.size(); ++i) {
-            AppendPair(out, static_cast<std::uint32_t>(t.layers[i].size()), static_cast<std::uint32_t>(t.meshes[i].size()));
-            Append(out, t.layers[i].data(), t.layers[i].size());
-            Append(out, t.meshes[i].data(), t.meshes[i].size());
+            AppendPair(payload, static_cast<std::uint32_t>(t.layers[i].size()), static_cast<std::uint32_t>(t.meshes[i].size()));
+            Append(payload, t.layers[i].data(), t.layers[i].size());
+            Append(payload, t.meshes[i].data(), t.meshes[i].size());
         }
     }
+    return Seal(key, grid, payload);
+}
+
+std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std::span<const unsigned char> payload) {
+    static_assert(sizeof(Header) == kHeaderSize);
     Header h;
     h.key = key;
     h.tilesX = grid.tilesX;
     h.tilesZ = grid.tilesZ;
-    h.payloadSize = out.size() - sizeof(Header);
-    h.checksum = Checksum(std::span(out).subspan(sizeof(Header)));
+    h.payloadSize = payload.size();
+    h.checksum = Checksum(payload);
+    std::vector<unsigned char> out(sizeof h);
     std::memcpy(out.data(), &h, sizeof h);
+    out.insert(out.end(), payload.begin(), payload.end());
     return out;
 }
 
@@ -201,7 +278,7 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
                 std::span<unsigned char> layer, mesh;
                 if (!in.Pair(layerSize, meshSize) || !in.Take(layerSize, layer) || !in.Take(meshSize, mesh))
                     return "it is cut short";
-                if (!LayerHolds(layer, tx, tz, tileCells)) return "a layer of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
+                if (!LayerHolds(layer, tx, tz, static_cast<int>(i), tileCells)) return "a layer of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
                 if (!mesh.empty() && !MeshHolds(mesh, tx, tz, static_cast<int>(i)))
                     return "a mesh tile of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
                 t.layers.push_back(layer);

@@ -31,6 +31,11 @@ std::uint64_t Key(const NavGround& ground, const NavMeshSettings& settings);
 // tiles: one per grid tile, row by row (z then x).
 std::vector<unsigned char> Write(std::uint64_t key, const NavTileGrid& grid, const std::vector<NavBuiltTile>& tiles);
 
+// The block of this key and grid around a payload of tiles, as Write lays them out after the
+// header of kHeaderSize bytes: what a fuzzer needs to reach the reader past the checksum.
+constexpr std::size_t kHeaderSize = 40;
+std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std::span<const unsigned char> payload);
+
 // Reads a block written by Write for this key and grid. The spans point into bytes, which must
 // outlive them. Empty on success, else why the block was refused.
 std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,

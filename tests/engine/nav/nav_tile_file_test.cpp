@@ -2,11 +2,16 @@
 // is damaged, of another ground or out of step with the build is logged and built over.
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+#include <DetourTileCacheBuilder.h>
+
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/nav/detour_nav.h"
+#include "engine/nav/nav_layer_packer.h"
 #include "engine/nav/nav_tile_file.h"
 #include "nav_test_util.h"
 #include "support/log_capture.h"
@@ -81,7 +86,7 @@ TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
     other.staticShapes.pop_back();
     const Damage cases[] = {
         {"a byte flipped", [](auto& b) { b[b.size() / 2] ^= 0x40; }, "checksum"},
-        {"cut short", [](auto& b) { b.resize(b.size() - 100); }, "size"},
+        {"cut short", [](auto& b) { b.erase(b.end() - 100, b.end()); }, "size"},
         {"only a header's worth", [](auto& b) { b.resize(20); }, "cut short"},
         {"not a tile file", [](auto& b) { b.assign(64, 'x'); }, "not a tile file"},
         {"of another ground",
@@ -127,6 +132,115 @@ TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
         // The file was built over and serves the next start.
         auto next = DetourNav::Build(ground, {}, &folder.files(), kFile);
         EXPECT_TRUE(next->builtFromKeptTiles());
+    }
+}
+
+// A tile's layer and mesh tile as bytes of its own, to craft.
+struct Crafted_Tile {
+    std::vector<unsigned char> layer, mesh;
+    template <class T> T Get(std::size_t at) const {
+        T v;
+        std::memcpy(&v, mesh.data() + at, sizeof v);
+        return v;
+    }
+    template <class T> void Set(std::size_t at, T v) { std::memcpy(mesh.data() + at, &v, sizeof v); }
+    dtMeshHeader Header() const { return Get<dtMeshHeader>(0); }
+    std::size_t PolyAt(int p) const {
+        return Align(sizeof(dtMeshHeader)) + Align(12 * std::size_t(Header().vertCount)) + sizeof(dtPoly) * p;
+    }
+    std::size_t DetailTrisAt() const {
+        const dtMeshHeader h = Header();
+        return PolyAt(h.polyCount) + Align(sizeof(dtLink) * h.maxLinkCount) + Align(sizeof(dtPolyDetail) * h.detailMeshCount) +
+               Align(12 * std::size_t(h.detailVertCount));
+    }
+    // The layer's connections, unpacked, changed and packed again.
+    void EditConnections(const std::function<void(unsigned char* cons, int w)>& edit) {
+        const std::size_t head = Align(sizeof(dtTileCacheLayerHeader));
+        dtTileCacheLayerHeader h;
+        std::memcpy(&h, layer.data(), sizeof h);
+        const int cells = h.width * h.height;
+        NavLayerPacker packer;
+        std::vector<unsigned char> grids(3 * cells), packed(packer.maxCompressedSize(3 * cells));
+        int size = 0;
+        ASSERT_TRUE(dtStatusSucceed(packer.decompress(layer.data() + head, int(layer.size() - head), grids.data(),
+                                                      int(grids.size()), &size)));
+        edit(grids.data() + 2 * cells, h.width);
+        ASSERT_TRUE(dtStatusSucceed(packer.compress(grids.data(), size, packed.data(), int(packed.size()), &size)));
+        layer.resize(head);
+        layer.insert(layer.end(), packed.begin(), packed.begin() + size);
+    }
+    static std::size_t Align(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
+};
+
+// Files whose checksum and sizes hold but whose indexes point outside their tile, as a crafted
+// file would: the mesh and the tile cache index by them at once or when an obstacle rebuilds the
+// tile. The reader refuses each, and the tiles are built over.
+TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
+    const NavGround ground = Ground();
+    const NavTileGrid grid = NavTileGrid::For(ground.Bounds(), {});
+    auto fresh = DetourNav::Build(ground, {});
+    const std::vector<NavBuiltTile> built = fresh->Tiles();
+    // A tile of the first row that has ground (not the middle tile, which a start builds afresh).
+    std::size_t pick = 0;
+    while (built[pick].meshes.empty() || built[pick].meshes[0].empty()) ++pick;
+    ASSERT_LT(pick, std::size_t(grid.tilesX));
+    struct Craft {
+        const char* name;
+        std::function<void(Crafted_Tile&)> apply;
+        const char* why;
+    };
+    const Craft cases[] = {
+        {"a layer numbered past the tile's layers",
+         [](Crafted_Tile& t) { t.layer[offsetof(dtTileCacheLayerHeader, tlayer)] = 9; }, "a layer of tile"},
+        {"a cell connected off the layer's edge",
+         [](Crafted_Tile& t) { t.EditConnections([](unsigned char* cons, int) { cons[0] |= 1; }); }, "a layer of tile"},
+        {"a polygon corner past the vertices",
+         [](Crafted_Tile& t) {
+             t.Set<unsigned short>(t.PolyAt(0) + offsetof(dtPoly, verts), static_cast<unsigned short>(t.Header().vertCount + 40));
+         },
+         "a mesh tile of tile"},
+        {"a neighbour past the polygons",
+         [](Crafted_Tile& t) {
+             t.Set<unsigned short>(t.PolyAt(0) + offsetof(dtPoly, neis), static_cast<unsigned short>(t.Header().polyCount + 2));
+         },
+         "a mesh tile of tile"},
+        {"a polygon with too many corners",
+         [](Crafted_Tile& t) { t.Set<unsigned char>(t.PolyAt(0) + offsetof(dtPoly, vertCount), 200); }, "a mesh tile of tile"},
+        {"a detail triangle corner past the detail vertices",
+         [](Crafted_Tile& t) { t.Set<unsigned char>(t.DetailTrisAt(), 250); }, "a mesh tile of tile"},
+        {"no room for links",
+         [](Crafted_Tile& t) {
+             dtMeshHeader h = t.Header();
+             const int links = h.maxLinkCount;
+             h.maxLinkCount = 0;
+             t.Set(0, h);
+             t.mesh.erase(t.mesh.begin() + t.PolyAt(h.polyCount), t.mesh.begin() + t.PolyAt(h.polyCount) + Crafted_Tile::Align(sizeof(dtLink) * links));
+         },
+         "a mesh tile of tile"},
+    };
+    for (const Craft& c : cases) {
+        SCOPED_TRACE(c.name);
+        Crafted_Tile t{{built[pick].layers[0].begin(), built[pick].layers[0].end()},
+                       {built[pick].meshes[0].begin(), built[pick].meshes[0].end()}};
+        c.apply(t);
+        std::vector<NavBuiltTile> tiles = built;
+        tiles[pick].layers[0] = t.layer;
+        tiles[pick].meshes[0] = t.mesh;
+        testing_support::TempDataFolder folder;
+        ASSERT_TRUE(folder.files().WriteBytes(kFile, nav_tile_file::Write(nav_tile_file::Key(ground, {}), grid, tiles)));
+        testing_support::LogCapture log;
+        auto nav = DetourNav::Build(ground, {}, &folder.files(), kFile);
+        ASSERT_TRUE(nav);
+        EXPECT_FALSE(nav->builtFromKeptTiles());
+        EXPECT_TRUE(log.Contains(c.why)) << (log.lines.empty() ? "" : log.lines[0]);
+        // An obstacle over the crafted tile rebuilds it from its layer.
+        const Rect area = grid.TileBounds(int(pick) % grid.tilesX, int(pick) / grid.tilesX);
+        nav->AddObstacle(nav_test::Box(area.x + area.width / 2, area.y + area.height / 2, 3, 3));
+        nav->Commit();
+        Paths(*nav);
+        auto next = DetourNav::Build(ground, {}, &folder.files(), kFile);
+        EXPECT_TRUE(next->builtFromKeptTiles());
+        EXPECT_EQ(next->Tiles(), built);
     }
 }
 
