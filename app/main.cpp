@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 
 #include "app/demo/demo_scene.h"
@@ -71,6 +72,9 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit must fail the write (EFBIG), as a full disk does, so the save says so and
+    // keeps the old file; by default the signal would end the game with nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
     eng::Content::SetFolder(VILLAGE_CONTENT_DIR);
     eng::DataFolder::SetAppName("village");
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -24,13 +24,14 @@ bool ParseSeconds(const std::string& s, double& out) {
 // Past these the run could not be counted in frames, nor the moved clock in its ticks.
 constexpr double kMaxSimulateSeconds = 31'536'000;        // a year
 constexpr double kMaxClockOffsetSeconds = 1'000'000'000;  // about 31 years either way
+constexpr std::int64_t kMaxFrames = 31'536'000LL * 60;      // a year of frames at 60 a second
 
 }  // namespace
 
 std::string UsageText() {
     return "Usage: village [flags]\n"
            "  --headless          run without a window, sound or GPU\n"
-           "  --frames N          run N frames, then quit (N >= 0)\n"
+           "  --frames N          run N frames, then quit (0 to 1892160000, a year at 60 a second)\n"
            "  --simulate SECONDS  run this many seconds of game frames (at most a year), then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
@@ -71,7 +72,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             std::int64_t n = 0;
             if (!value(v)) return r;
-            if (!ParseInt(v, n) || n < 0) return {r.options, "--frames needs a whole number of frames >= 0, got '" + v + "'"};
+            if (!ParseInt(v, n) || n < 0 || n > kMaxFrames)
+                return {r.options, "--frames needs a whole number of frames from 0 to 1892160000 (a year at 60 a "
+                                   "second), got '" + v + "'"};
             r.options.frames = n;
         } else if (a == "--simulate") {
             double s = 0;

@@ -51,6 +51,7 @@ std::string DataFolder::Init(const std::string& overrideDir) {
     if (!Create(folder, &error)) return error;
     g_path = folder;
     auto files = std::make_shared<Files>(folder);
+    files->RemoveLeftoverTemporaries();
     Files::Install(files);
     Prefs::Install(Prefs::OpenFile(files, kPrefsFile));
     return "";

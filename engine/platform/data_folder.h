@@ -9,7 +9,8 @@ namespace eng {
 
 class DataFolder {
 public:
-    // Resolves and creates the folder, then installs Files::Current() and a Prefs file in it.
+    // Resolves and creates the folder, removes what writes cut short by a kill left there, then
+    // installs Files::Current() and a Prefs file in it.
     // Returns an error text (empty when the folder is ready).
     static std::string Init(const std::string& overrideDir);
     // The folder in use; resolves the default on first use.

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -98,7 +99,7 @@ bool Files::WriteBytes(std::string_view name, std::span<const std::uint8_t> byte
 
 bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t size) {
     const std::string path = PathOf(name);
-    const std::string tmp = path + ".tmp";
+    const std::string tmp = path + kTemporarySuffix;
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         lastError_ = ErrorText();
@@ -127,6 +128,16 @@ bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t siz
     }
     SyncFolder(folder_);
     return true;
+}
+
+void Files::RemoveLeftoverTemporaries() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!file.ends_with(kTemporarySuffix) || !it->is_regular_file(ec)) continue;
+        if (Delete("/" + file)) Log::Warning("Files >> removed " + PathOf(file) + ", left by a write that was cut short");
+    }
 }
 
 bool Files::Delete(std::string_view name) {

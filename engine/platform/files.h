@@ -24,6 +24,8 @@ public:
 
     const std::string& folder() const { return folder_; }
     std::string PathOf(std::string_view name) const;
+    // What a write names its temporary file: the file's name and this.
+    static constexpr const char* kTemporarySuffix = ".tmp";
 
     bool Exists(std::string_view name) const;
     std::optional<std::string> ReadText(std::string_view name) const;
@@ -38,6 +40,9 @@ public:
     // (then "-2", "-3", ... when taken), so no kept copy ever replaces another. The name it got,
     // or empty when the rename failed.
     std::string KeepAside(std::string_view name);
+    // Removes the temporary files (NAME.tmp) a write cut short by a kill left in the folder, each
+    // named in the log; at start, before anything is written.
+    void RemoveLeftoverTemporaries();
     // Why the last failed write failed ("Permission denied", "No space left on device").
     const std::string& lastError() const { return lastError_; }
 

@@ -93,56 +93,61 @@ TEST_F(HeadlessCli, ASaveThatCannotBeWrittenIsReportedAndFailsTheRun) {
     EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
 }
 
-// A full disk: the run may grow no file past 4 KB (RLIMIT_FSIZE, with SIGXFSZ ignored, so each
-// write fails with EFBIG). Every save says so, the old save stays whole and the run fails.
+// A full disk: the run may grow no file past 4 KB (RLIMIT_FSIZE, so each write fails with
+// EFBIG, whether the caller ignores SIGXFSZ or leaves it to end the process, as `ulimit -f` does).
+// Every save says so, the old save stays whole, no temporary file is left and the run fails.
 TEST_F(HeadlessCli, AFullDiskIsReportedKeepsTheOldSaveAndFailsTheRun) {
     ASSERT_EQ(Run("--simulate 2"), 0);
     const eng::Json before = Read("vlm");
     ASSERT_TRUE(before.is_object());
-    // The report comes back through a pipe, which no file size limit touches.
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::dup2(pipeEnds[1], 1);
-        ::dup2(pipeEnds[1], 2);
-        ::close(pipeEnds[0]);
+    for (bool callerIgnoresTheSignal : {true, false}) {
+        SCOPED_TRACE(callerIgnoresTheSignal ? "SIGXFSZ ignored" : "SIGXFSZ as it comes");
+        // The report comes back through a pipe, which no file size limit touches.
+        int pipeEnds[2];
+        ASSERT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(pipeEnds[1], 1);
+            ::dup2(pipeEnds[1], 2);
+            ::close(pipeEnds[0]);
+            ::close(pipeEnds[1]);
+            std::signal(SIGXFSZ, callerIgnoresTheSignal ? SIG_IGN : SIG_DFL);  // kept across exec
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 4096;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::execl(VILLAGE_BINARY, VILLAGE_BINARY, "--headless", "--data-dir", dir_.c_str(), "--simulate", "35",
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
         ::close(pipeEnds[1]);
-        std::signal(SIGXFSZ, SIG_IGN);  // kept across exec
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::execl(VILLAGE_BINARY, VILLAGE_BINARY, "--headless", "--data-dir", dir_.c_str(), "--simulate", "35",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
+        std::string report;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        // The backup timer's save point at 30 s, then the save on leaving.
+        EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm_bk").string()),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm").string() + ";"),
+                  std::string::npos)
+            << report;
+        EXPECT_EQ(Read("vlm"), before);
+        EXPECT_FALSE(fs::exists(dir_ / "vlm_bk"));
+        EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
+        EXPECT_FALSE(fs::exists(dir_ / "vlm_bk.tmp"));
     }
-    ::close(pipeEnds[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    // The backup timer's save point at 30 s, then the save on leaving.
-    EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm_bk").string()),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find("error: Progress could not be saved: File too large (" + (dir_ / "vlm").string() + ";"),
-              std::string::npos)
-        << report;
-    EXPECT_EQ(Read("vlm"), before);
-    EXPECT_FALSE(fs::exists(dir_ / "vlm_bk"));
-    EXPECT_FALSE(fs::exists(dir_ / "vlm.tmp"));
-    EXPECT_FALSE(fs::exists(dir_ / "vlm_bk.tmp"));
 }
 
 // Values past what the run can count are refused, not wrapped.
 TEST_F(HeadlessCli, FlagsPastTheirBoundsAreRefused) {
-    for (const char* flags : {"--simulate 1.6e17", "--simulate 31536001", "--clock-offset 9.3e9", "--clock-offset -1e10"}) {
+    for (const char* flags : {"--simulate 1.6e17", "--simulate 31536001", "--clock-offset 9.3e9", "--clock-offset -1e10",
+                              "--frames 1892160001", "--frames 9223372036854775807"}) {
         SCOPED_TRACE(flags);
         const int status = Run(flags);
         ASSERT_TRUE(WIFEXITED(status));

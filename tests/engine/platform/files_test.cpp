@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
@@ -125,6 +128,22 @@ TEST(DataFolder, InitCreatesTheFolderAndInstallsFilesAndPrefs) {
     Log::SetSink([](LogLevel, const std::string&) {});
     EXPECT_NE(DataFolder::Init(tmp.path() + "/plainfile"), "");
     Log::SetSink(nullptr);
+}
+
+// A kill between a write's temporary file and its rename leaves NAME.tmp; the next start removes
+// it and nothing else.
+TEST(DataFolder, InitRemovesTheTemporaryFilesOfWritesCutShort) {
+    TempDataFolder tmp;
+    for (const char* name : {"/vlm.tmp", "/vlm_bk.tmp", "/prefs.json.tmp", "/vlm", "/notes.tmp.txt"})
+        ASSERT_TRUE(tmp.files().WriteText(name, "x"));
+    std::filesystem::create_directory(tmp.path() + "/kept.tmp");  // not a file the game wrote
+    Log::SetSink([](LogLevel, const std::string&) {});
+    EXPECT_EQ(DataFolder::Init(tmp.path()), "");
+    Log::SetSink(nullptr);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(tmp.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"kept.tmp", "notes.tmp.txt", "vlm"}));
 }
 
 TEST(DataFolder, HeadlessDefaultFollowsXdg) {
