@@ -3,6 +3,7 @@
 #include "game/foundation/game_database.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
+#include "game/units/beasts/beast.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
@@ -105,10 +106,13 @@ std::string OrNone(const std::string& s) {
     return s.empty() ? kNone : s;
 }
 
+// The first target's title, else the first beast's.
 std::string TargetTitle(Request_Panel& p) {
     if (Object_Resources* first = p.holdingResources.empty() ? nullptr : p.holdingResources.front().get())
         if (const Object_Resources_Data* d = first->m_ObjectResourcesData()) return d->title;
-    return kNone;  // the beasts' own data come with the beast unit
+    if (Beast* first = p.beasts.empty() ? nullptr : p.beasts.front().get())
+        if (const Beast_Data* d = first->m_BeastData()) return d->title;
+    return kNone;
 }
 
 std::string ClassSentence(Request_Panel& p) {

@@ -9,6 +9,7 @@
 #include "game/units/king_unload_positions.h"
 #include "game/units/worker.h"
 #include "game/units/beasts/beast.h"
+#include "game/units/beasts/hunter.h"
 #include "game/world/object_resources.h"
 
 namespace game {
@@ -49,7 +50,10 @@ WorkETA::Worker_Pace WorkETA::PaceOf(Worker& w, float carrySpeed, float dropoffD
     Worker_Pace p;
     if (Object_Movement* m = w.m_ObjectMovement()) p.speed = m->m_MoveSpeedWithoutStaminaPenalty();
     p.carryFactor = carrySpeed > 0 ? carrySpeed : 1;
-    p.rate = Ratio(w.m_Damage(), w.m_ActionSpeedWithoutStaminaPenalty());
+    // A hunter strikes with its fighting part's damage.
+    Hunter* hunter = w.entity().GetComponent<Hunter>();
+    const float damage = hunter ? hunter->m_AttackDamage() : w.m_Damage();
+    p.rate = Ratio(damage, w.m_ActionSpeedWithoutStaminaPenalty());
     p.capacity = w.m_ObjectInventory().maxInventory;
     p.dropOffDistance = dropoffDistance;
     p.pickupSeconds = kDropFlightSeconds + Ratio(2 * kPickupWalk, p.speed);
@@ -96,12 +100,12 @@ int WorkETA::GetTotalRewardAmount(const Resource_List& nodes) {
     return TotalDrop(EntitiesOf(nodes));
 }
 
-// A beast carries no drop or hit points of its own yet: it counts 0 without a warning.
 int WorkETA::GetDropAmount(const eng::Entity* obj) {
     if (!obj) return 0;
     if (auto* node = obj->GetComponent<Object_Resources>())
         if (const Object_Resources_Data* data = node->m_ObjectResourcesData()) return data->m_MaxDrop();
-    if (obj->GetComponent<Beast>()) return 0;
+    if (auto* beast = obj->GetComponent<Beast>())
+        if (const Beast_Data* data = beast->m_BeastData()) return data->maxDrop;
     eng::Log::Warning("Drop data not found on : " + obj->name());
     return 0;
 }
@@ -109,7 +113,7 @@ int WorkETA::GetDropAmount(const eng::Entity* obj) {
 float WorkETA::GetObjHp(const eng::Entity* obj) {
     if (!obj) return 0;
     if (auto* node = obj->GetComponent<Object_Resources>()) return std::max(0.0f, node->maxHp - node->damage);
-    if (obj->GetComponent<Beast>()) return 0;
+    if (auto* beast = obj->GetComponent<Beast>()) return std::max(0.0f, beast->m_Hp());
     eng::Log::Warning("Hp data not found on : " + obj->name());
     return 0;
 }

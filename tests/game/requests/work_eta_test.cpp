@@ -17,6 +17,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
+#include "game/units/beasts/beast.h"
 #include "game/units/worker.h"
 #include "tests/support/king_fixture.h"
 
@@ -33,6 +34,7 @@ class WorkEtaTest : public king_test::King_Fixture {
             p.txtFinishIn = {view.Text("Finish In")};
             p.txtTargetAmount = {view.Text("Target Amount")};
             p.txtRewardAmount = {view.Text("Reward Amount")};
+            p.txtsRequestReward = {view.Text("Request Reward")};
         });
     }
     int FloorWood() { return data().inventory.GetOnTheFloorResourceType(Currency_Type::Wood); }
@@ -180,6 +182,45 @@ TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     panel->worker_Group = &b;
     panel->OnSetFinishIn();
     EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>1");
+}
+
+// A hunt counts each beast's loot and the hit points it has left: the reward is the beasts'
+// drops, a wounded beast takes less time than a whole one, and the sentence names the beast.
+TEST_F(WorkEtaTest, AHuntCountsEachBeastsDropAndHitPoints) {
+    Worker_Group& g = MakeGroup(T::Hunter, 2);
+    Beast& boar = MakeBeast({8, 0, 4});
+    Beast& wolf = MakeBeast({-8, 0, 4}, "BEAST_WOLF");
+    driver->Frames(1);
+    boar.hp = boar.maxHp;
+    wolf.hp = wolf.maxHp;
+    EXPECT_EQ(WorkETA::GetDropAmount(&boar.entity()), boar.m_BeastData()->maxDrop);
+    EXPECT_FLOAT_EQ(WorkETA::GetObjHp(&wolf.entity()), wolf.maxHp);
+    EXPECT_EQ(WorkETA::GetTotalRewardAmount(Beast_List{&boar, &wolf}),
+              boar.m_BeastData()->maxDrop + wolf.m_BeastData()->maxDrop);
+
+    Worker* first = dynamic_cast<Worker*>(g.m_FirstWorkers());
+    ASSERT_NE(first, nullptr);
+    std::vector<Worker*> workers;
+    for (std::size_t i = 0; i < g.workers.size(); ++i) workers.push_back(g.WorkerAt(i));
+    eng::NavAgent* agent = first->m_ObjectMovement()->m_Agent();
+    const float whole = WorkETA::GetHunterETA({&boar, &wolf}, workers, agent, Carry(), DropOff());
+    // Hit points over the hunter's own attack damage: a pace of 0 would mean an endless hunt.
+    EXPECT_GT(WorkETA::PaceOf(*first, Carry(), DropOff()).rate, 0);
+    wolf.hp = 1;
+    const float wounded = WorkETA::GetHunterETA({&boar, &wolf}, workers, agent, Carry(), DropOff());
+    EXPECT_GT(wounded, 0);
+    EXPECT_LT(wounded, whole);
+
+    panel->worker_Group = &g;
+    panel->beasts = {&boar, &wolf};
+    panel->OnSetFinishIn();
+    EXPECT_EQ(panel->txtTargetAmount[0]->text, "<size=75%>x</size>2");
+    const int reward = boar.m_BeastData()->maxDrop + wolf.m_BeastData()->maxDrop;
+    EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>" + std::to_string(reward));
+    panel->SetTextRequestReward(false);
+    const std::string& sentence = panel->txtsRequestReward[0]->text;
+    EXPECT_NE(sentence.find("Hunt Boar to get <color=#FDA11C>" + std::to_string(reward)), std::string::npos)
+        << sentence;
 }
 
 }  // namespace
