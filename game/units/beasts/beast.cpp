@@ -102,8 +102,11 @@ float Beast::m_AttackDamage() {
 }
 
 float Beast::m_AttackCooldown() {
-    // Seconds of game time: the cooldown counts down in game time, so the factor applies there only.
-    attackCooldown = beast_Data ? beast_Data->atkCd : 0;
+    // Shortened by the game-speed factor read now and then counted down in game time, so a faster
+    // game quickens the fights twice over. A paused game (factor 0) keeps the plain cooldown.
+    const float factor = Debugger::speedChange();
+    const float cd = beast_Data ? beast_Data->atkCd : 0;
+    attackCooldown = factor > 0 ? cd / factor : cd;
     return attackCooldown;
 }
 

@@ -249,7 +249,7 @@ eng::Routine Beast_Command::AttackCooldown() {
         if ((b->m_TargetWorker() || b->m_TargetEnemy()) && !b->m_Worker()) a->PlayIdleAggroClip();
         else a->PlayIdle();
     }
-    // Seconds of game time, so the game-speed factor shortens it once.
+    // Already shortened by the game-speed factor, and counted down in game time.
     for (float left = b->m_AttackCooldown(); left > 0; left -= Debugger::GameDeltaTime()) co_await eng::NextFrame{};
     if (!IsAvailableToProcess()) co_return;
     body.m_ObjectState().m_State(Object_State::State::Idle);

@@ -55,28 +55,17 @@ std::array<int, Beast_Spawn::kColumns> Beast_Spawn::ColumnAmounts() const {
             lv5InitialSpawnMaxAmount};
 }
 
-std::vector<Beast_Spawn::Order> Beast_Spawn::Plan(const Beast_Spawn_List& table, const Game_Database& db,
-                                                  float discovery, int lv, int needAmount,
-                                                  const std::array<int, kColumns>& columnAmounts) {
+std::vector<Beast_Spawn::Order> Beast_Spawn::Plan(const Beast_Spawn_List& table, float discovery, int lv,
+                                                  int needAmount, const std::array<int, kColumns>& columnAmounts) {
     const auto rows = TakenRows(table, discovery, lv);
     std::vector<Order> plan;
-    if (needAmount < 1) {
-        for (int j = 0; j < kColumns; ++j)
-            for (const std::string& uid : KindsOfColumn(rows, j))
-                if (columnAmounts[static_cast<std::size_t>(j)] > 0)
-                    plan.push_back({uid, columnAmounts[static_cast<std::size_t>(j)]});
-        return plan;
+    // A fill-up tops each kind up to its column's amount; a hunt short of prey gets needAmount
+    // more of every kind the rows offer.
+    for (int j = 0; j < kColumns; ++j) {
+        const int amount = needAmount > 0 ? needAmount : columnAmounts[static_cast<std::size_t>(j)];
+        if (amount <= 0) continue;
+        for (const std::string& uid : KindsOfColumn(rows, j)) plan.push_back({uid, amount});
     }
-    // A hunt short of prey gets the beasts it lacks, of its own level, shared over the kinds.
-    std::vector<std::string> kinds;
-    for (int j = 0; j < kColumns; ++j)
-        for (const std::string& uid : KindsOfColumn(rows, j)) {
-            const Beast_Data* d = db.GetBeastData(uid);
-            if (d && d->level == lv && std::find(kinds.begin(), kinds.end(), uid) == kinds.end()) kinds.push_back(uid);
-        }
-    const int n = static_cast<int>(kinds.size());
-    for (int i = 0; i < n && i < needAmount; ++i)
-        plan.push_back({kinds[static_cast<std::size_t>(i)], needAmount / n + (i < needAmount % n ? 1 : 0)});
     return plan;
 }
 
@@ -86,7 +75,7 @@ void Beast_Spawn::Generate(int lv, int needAmount) {
     if (!db) return;
     King* king = King::Get();
     const float discovery = king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
-    for (const Order& order : Plan(db->beast_Spawn_List, *db, discovery, lv, needAmount, ColumnAmounts())) {
+    for (const Order& order : Plan(db->beast_Spawn_List, discovery, lv, needAmount, ColumnAmounts())) {
         for (int i = 0; i < order.amount; ++i) {
             if (needAmount < 1 && CountOfKind(order.uid) >= order.amount) break;
             if (!Create(order.uid, *db)) break;  // no template for that kind

@@ -12,7 +12,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -42,17 +42,17 @@ public:
     void OnCreate() override;
 
     // lv 0 and needAmount 0: fill the map up to each column's amount for every level the
-    // discovery has passed. A positive needAmount: that many more beasts of level lv in all, over
-    // the kinds of that level the table offers.
+    // discovery has passed. A positive needAmount: that many more beasts of every kind of the
+    // rows read (the first row, and level lv's once discovered).
     void Generate(int lv, int needAmount);
     // A point on the ground for a beast of that level (levels without ranges of their own use
     // level 1's).
     eng::Vec3 GetRandomSpawnPointTransform(int level);
 
     // What Generate makes, as kind and count, before it counts what the map already holds: each
-    // column's amount per kind in a fill-up, else needAmount shared over the kinds of level lv.
-    static std::vector<Order> Plan(const Beast_Spawn_List& table, const Game_Database& db, float discovery, int lv,
-                                   int needAmount, const std::array<int, kColumns>& columnAmounts);
+    // column's amount per kind in a fill-up, else needAmount of each kind.
+    static std::vector<Order> Plan(const Beast_Spawn_List& table, float discovery, int lv, int needAmount,
+                                   const std::array<int, kColumns>& columnAmounts);
 
     std::array<int, kColumns> ColumnAmounts() const;
     int CountOfKind(const std::string& uid);  // on the map, living and dead, made or registered

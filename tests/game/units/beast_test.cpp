@@ -60,13 +60,14 @@ TEST_F(BeastTest, TwoBeastsInOneCellGetTheirOwnKeysAndARespawnAFreshOne) {
     EXPECT_EQ(Beast::FindByUID("BEAST_1_0_3"), nullptr);
 }
 
-// atkCd is seconds of game time: the factor shortens it once, as it shortens the attack delay.
-TEST_F(BeastTest, TheCooldownAndTheAttackDelayFollowTheGameSpeedOnce) {
+// The attack delay counts down in game time, so factor 2 halves it; the cooldown is also divided
+// by the factor when it starts, so factor 2 quarters it.
+TEST_F(BeastTest, TheAttackDelayHalvesAndTheCooldownQuartersAtDoubleSpeed) {
     struct Case {
         float speed;
         int cooldownFrames, actionFrames;  // boar: atkCd 2, action clip 0.8
     };
-    for (const Case c : {Case{1, 120, 48}, Case{2, 60, 24}}) {
+    for (const Case c : {Case{1, 120, 48}, Case{2, 30, 24}}) {
         SCOPED_TRACE(c.speed);
         game::Debugger::speedChange(c.speed);
         Beast& attacker = MakeBeast({6, 0, 6});

@@ -52,23 +52,25 @@ TEST(BeastSpawnPlan, FillUpTakesTheLevelsTheDiscoveryHasPassed) {
           {"BEAST_BOAR", 4}, {"BEAST_BEAR", 4}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Beast_Spawn::Plan(Shipped(), Db(), c.discovery, 0, 0, kAmounts), c.expected) << c.name;
+        EXPECT_EQ(Beast_Spawn::Plan(Shipped(), c.discovery, 0, 0, kAmounts), c.expected) << c.name;
 }
 
 TEST(BeastSpawnPlan, ReadsTablesOfAnyLength) {
-    EXPECT_TRUE(Beast_Spawn::Plan(Table({}), Db(), 1, 0, 0, kAmounts).empty());
-    EXPECT_TRUE(Beast_Spawn::Plan(Table({}), Db(), 1, 1, 3, kAmounts).empty());
+    EXPECT_TRUE(Beast_Spawn::Plan(Table({}), 1, 0, 0, kAmounts).empty());
+    EXPECT_TRUE(Beast_Spawn::Plan(Table({}), 1, 1, 3, kAmounts).empty());
     // Two rows: the second is read once passed, and nothing beyond it is asked for.
     const auto two = Table({Row(1, 0, {"BEAST_BOAR"}), Row(2, 10, {"BEAST_WOLF"})});
-    EXPECT_EQ(Beast_Spawn::Plan(two, Db(), 1, 0, 0, kAmounts), (Orders{{"BEAST_BOAR", 6}, {"BEAST_WOLF", 6}}));
+    EXPECT_EQ(Beast_Spawn::Plan(two, 1, 0, 0, kAmounts), (Orders{{"BEAST_BOAR", 6}, {"BEAST_WOLF", 6}}));
     // A sixth level is read like the others.
     auto six = Shipped();
     six.datas.push_back(Row(6, 80, {"", "", "BEAST_CAVE_BEAR"}));
-    const Orders past = Beast_Spawn::Plan(six, Db(), 0.9f, 0, 0, kAmounts);
+    const Orders past = Beast_Spawn::Plan(six, 0.9f, 0, 0, kAmounts);
     EXPECT_EQ(past.back(), (Beast_Spawn::Order{"BEAST_CAVE_BEAR", 3}));
 }
 
-TEST(BeastSpawnPlan, AShortHuntGetsWhatItLacksOfItsLevel) {
+// A short hunt's request adds that many of every kind the rows read offer, each kind its own
+// count: the first row always, the hunt's level once the discovery has passed it.
+TEST(BeastSpawnPlan, AShortHuntGetsThatManyOfEveryKindOfTheRowsRead) {
     struct Case {
         const char* name;
         float discovery;
@@ -76,22 +78,14 @@ TEST(BeastSpawnPlan, AShortHuntGetsWhatItLacksOfItsLevel) {
         Orders expected;
     };
     const Case cases[] = {
-        {"level 1 lacks three boars", 0, 1, 3, {{"BEAST_BOAR", 3}}},
-        // Not every kind of the rows read: only the dire wolves are level 4, and only 2 of them.
-        {"level 4 lacks two", 0.5f, 4, 2, {{"BEAST_DIRE_WOLF", 2}}},
-        {"a level not yet discovered gets none", 0.1f, 4, 2, {}},
+        {"level 1 lacks three", 0, 1, 3, {{"BEAST_BOAR", 3}}},
+        {"level 3, past its threshold", 0.3f, 3, 2, {{"BEAST_BOAR", 2}, {"BEAST_BEAR", 2}}},
+        {"level 3, below its threshold: the first row only", 0.1f, 3, 2, {{"BEAST_BOAR", 2}}},
+        {"level 4: both of its columns, each the full count", 0.5f, 4, 2,
+         {{"BEAST_BOAR", 2}, {"BEAST_DIRE_WOLF", 2}, {"BEAST_BEAR", 2}}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(Beast_Spawn::Plan(Shipped(), Db(), c.discovery, c.lv, c.need, kAmounts), c.expected) << c.name;
-    }
-    // Two kinds of one level share what is lacking.
-    const auto twoKinds = Table({Row(1, 0, {"BEAST_BOAR"}), Row(2, 0, {"BEAST_WOLF"}), Row(3, 0, {"BEAST_BEAR"}),
-                                 Row(4, 0, {"BEAST_DIRE_WOLF", "BEAST_BEAR"})});
-    auto db = Db();
-    for (auto& d : db.beast_Data)
-        if (d.uid == "BEAST_BEAR") d.level = 4;
-    EXPECT_EQ(Beast_Spawn::Plan(twoKinds, db, 1, 4, 5, kAmounts),
-              (Orders{{"BEAST_DIRE_WOLF", 3}, {"BEAST_BEAR", 2}}));
+    for (const Case& c : cases)
+        EXPECT_EQ(Beast_Spawn::Plan(Shipped(), c.discovery, c.lv, c.need, kAmounts), c.expected) << c.name;
 }
 
 class BeastSpawnPoints : public map_test::Map_Fixture {};
