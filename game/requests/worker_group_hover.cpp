@@ -12,6 +12,7 @@
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
+#include "game/units/stamina.h"
 #include "game/world/center_point_group.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources.h"
@@ -115,9 +116,10 @@ void Worker_Group_Hover::ReadyToOrder() {
     for (eng::Ref<eng::Entity>* icon : Icons())
         if (*icon) (*icon)->SetActive(false);
     eng::Ref<eng::Entity>* on = nullptr;
-    // Hiding the workers' hurt markers comes with the markers; the rest icon with the stamina record.
+    // Hiding the workers' hurt markers comes with the markers.
     if (isHealing) on = &objHoverHeal;
     else if (isGaveABirth) on = &objHoverBirth;
+    else if (IsOutOfStamina()) on = &objHoverRest;
     else if (group) {
         switch (group->m_WorkerGroupType()) {
             case Worker_Group_Type::Harvester: on = &objHoverFood; break;
@@ -131,6 +133,13 @@ void Worker_Group_Hover::ReadyToOrder() {
     }
     if (on && *on) (*on)->SetActive(true);
     if (objRequestAction) objRequestAction->SetActive(true);
+}
+
+bool Worker_Group_Hover::IsOutOfStamina() const {
+    Worker_Group* group = worker_Group.get();
+    Stamina* stamina = group ? Stamina::Of(*group) : nullptr;
+    const Stamina_Inventory::Data* entry = stamina ? stamina->m_StaminaInventory() : nullptr;
+    return entry && entry->stamina <= 0;
 }
 
 void Worker_Group_Hover::TurnOnHover() {

@@ -127,6 +127,23 @@ TEST_F(WorkerGroupHoverTest, EachKindShowsOneIconAndReportsItsKind) {
     }
 }
 
+// A group out of stamina is offered a rest whatever it was dealt, and counts it as a hunt; a
+// heal still comes first.
+TEST_F(WorkerGroupHoverTest, AGroupOutOfStaminaShowsTheRestIcon) {
+    Worker_Group& g = MakeGroup(T::Woodcutter);
+    data().stamina_Inventory.AddData(g.entity().name(), 0);
+    Deal(g);
+    EXPECT_EQ(ActiveIcon(Bubble(g)), "rest");
+    EXPECT_EQ(Bubble(g).GetParam2(), "hunt");
+    Deck_Deal heal;
+    heal.isHealing = true;
+    Deal(g, heal);
+    EXPECT_EQ(ActiveIcon(Bubble(g)), "heal");
+    data().stamina_Inventory.GetData(g.entity().name())->stamina = 1;
+    Deal(g);
+    EXPECT_EQ(ActiveIcon(Bubble(g)), "wood");
+}
+
 TEST_F(WorkerGroupHoverTest, ADealForAnotherGroupIsIgnoredAndOneForABusyGroupIsKeptButNotShown) {
     Worker_Group& mine = MakeGroup(T::Woodcutter);
     Worker_Group& other = MakeGroup(T::Woodcutter);
