@@ -184,12 +184,14 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
     // the hire itself does, or a first world would wait for ever after its first hire.
     if (!Tutorial_Progress::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
+    // The candidate not chosen always walks away: one left standing as a newcomer would hold
+    // back every later offer. Only a village of two or more remembers the choice.
     Save_Data* world = WorldData();
-    if (!world || world->save_Workers.GetWorkerCount() < 2) return;
-    world->lastChooseType = type;
+    const bool remember = world && world->save_Workers.GetWorkerCount() >= 2;
+    if (remember) world->lastChooseType = type;
     for (const eng::Ref<Worker>& other : others) {
         if (!other) continue;
-        world->lastNotChooseType = other->worker_Group_Type;
+        if (remember) world->lastNotChooseType = other->worker_Group_Type;
         king->RejectWanderingWorker(nullptr, other.get(), false, false, false);
     }
 }

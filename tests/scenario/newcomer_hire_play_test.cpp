@@ -215,4 +215,24 @@ TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereI
     EXPECT_NE(GroupOf(Worker_Group_Type::Harvester), nullptr);
 }
 
+// A world other than the first, from its new record: the candidate not chosen in the first
+// offer walks away like in any later one, so the next offers come and the village grows.
+TEST_F(NewcomerHirePlayTest, ASecondWorldKeepsHiringAfterItsFirstWorker) {
+    {
+        Play_Run first;
+        ASSERT_TRUE(first.UntilReady());
+        first.save().InitializeWorldData(1, 0);
+        first.save().currentWorld = 1;
+        first.driver.Quit();
+        first.driver.Frames(1);
+    }
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    ASSERT_TRUE(run.UntilReady());
+    ASSERT_EQ(run.save().currentWorld, 1);
+    game::Save_Data& world = *run.save().GetWorldData();
+    for (int i = 0; i < 600 && world.save_Workers.GetWorkerCount() < 3; ++i) run.driver.Seconds(1);
+    EXPECT_GE(world.save_Workers.GetWorkerCount(), 3) << "hired beyond the first pair's choice within ten minutes";
+}
+
 }  // namespace
