@@ -46,15 +46,4 @@ void Dailyman_Controller::ReadyToUnlock(Save& save, const Unlock_List& list, con
     onReadyToUnlock.Invoke(unlockFeature);
 }
 
-ReLogin_ReOrder& ReLogin_ReOrder::Instance() {
-    static eng::Static<ReLogin_ReOrder> instance{};
-    return instance.get();
-}
-
-void ReLogin_ReOrder::AddReLoginReOrderData(const std::string& workerUID, const std::string& targetUID) {
-    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.workerUID == workerUID; });
-    if (it == datas.end()) it = datas.insert(datas.end(), Data{workerUID, {}});
-    it->targetUIDs.push_back(targetUID);
-}
-
 }  // namespace game

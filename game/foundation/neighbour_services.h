@@ -61,16 +61,4 @@ struct Wiseman_Healing_Controller {
     static eng::Static<std::vector<std::string>> restedWorkerGroup;
 };
 
-// Pairs of worker and target registered by the cold-start catch-up; nothing reads them yet.
-class ReLogin_ReOrder {
-public:
-    struct Data {
-        std::string workerUID;
-        std::vector<std::string> targetUIDs;
-    };
-    static ReLogin_ReOrder& Instance();
-    void AddReLoginReOrderData(const std::string& workerUID, const std::string& targetUID);
-    std::vector<Data> datas;
-};
-
 }  // namespace game

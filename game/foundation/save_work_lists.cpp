@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 
 namespace game {
@@ -29,7 +29,8 @@ void Save_Work_Lists::CatchUpRecord(const WorkData& record, float second, Save& 
     for (const WorkData::ResourceData& row : record.resourceDatas) {
         Save_Data* world = save.GetWorldData();
         if (!world) return;
-        if (!isFromFocus) ReLogin_ReOrder::Instance().AddReLoginReOrderData(record.workerUID, row.uid);
+        if (ReLogin_ReOrder* reorder = isFromFocus ? nullptr : ReLogin_ReOrder::Get())
+            reorder->AddReLoginReOrderData(record.workerUID, row.uid);
         Save_Damaged_Resources& damaged = world->save_Damaged_Resources;
         if (isCheat) {
             damaged.StoreDamagedResources(row.uid, Save_Damaged_Resources::kFull,

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/foundation/relogin_reorder.h"
 #include "game/foundation/tags.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/auto_order_list.h"
@@ -101,6 +102,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
 void BuildRequests(eng::World& world) {
     world.CreateEntity("Deck_Step_Runner").AddComponent<Deck_Step_Runner>();
     world.CreateEntity("Auto_Order_List").AddComponent<Auto_Order_List>();
+    world.CreateEntity("ReLogin_ReOrder").AddComponent<ReLogin_ReOrder>();
     world.RegisterTemplate(kWorkerGroupTemplate,
                            [](eng::World& w) -> eng::Entity& { return CreateWorkerGroupObject(w).entity(); });
     // The units' worker with the requests' tap companion.

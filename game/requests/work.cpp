@@ -72,9 +72,12 @@ void AddWork(Save_Work_Lists& lists, const Work::WorkData& work, const Worker_Gr
         row.maxCleaningHP = r->m_MaxCleanHp();
         record.resourceDatas.push_back(row);
     }
-    // Beasts carry no drop or hit points yet: their rows hold the key alone.
-    for (const eng::Ref<Beast>& b : holder.beasts)
-        if (b) record.resourceDatas.push_back({b->m_UID(), 0, false, false, 0, 0});
+    // A beast's row: its kind's loot and the hit points it has now.
+    for (const eng::Ref<Beast>& b : holder.beasts) {
+        if (!b) continue;
+        const Beast_Data* data = b->m_BeastData();
+        record.resourceDatas.push_back({b->m_UID(), data ? data->maxDrop : 0, false, false, b->m_Hp(), b->m_Hp()});
+    }
     lists.AddWorkRecord(std::move(record));
 }
 

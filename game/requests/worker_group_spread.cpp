@@ -73,6 +73,15 @@ void Worker_Group::OrderHome(Worker& w, bool withArrival) {
     Worker_Command* c = w.m_ObjectCommand();
     if (!c) return;
     eng::Ref<Worker_Group> self = this;
+    // A worker still holding a load (one restored with it, or sent home mid-trip) puts it down at
+    // the King first: standing at the waiting place with it, it would never count as idle.
+    if (w.m_ObjectInventory().currentResources > 0 && !w.m_IsHurt()) {
+        eng::Ref<Worker> worker = &w;
+        w.DeliverThen([self, worker, withArrival] {
+            if (Worker_Group* g = self.get(); g && worker) g->OrderHome(*worker, withArrival);
+        });
+        return;
+    }
     Object_Command::Callback arrived;
     if (withArrival)
         arrived = [self] {
@@ -161,11 +170,15 @@ void Worker_Group::AssignEqualBeast(Beast_List& beasts, const std::vector<Worker
             if (isForce || w->IsOrderFinished()) OrderHome(*w, false);
         return;
     }
-    // Idle hunters: order finished and their hunter part not beaten.
+    // Idle hunters: order finished and their hunter part not beaten. A free hunter still holding
+    // loot (a part load of a kill whose last pickup a mate took) takes it home first: it counts
+    // as busy until then, and no other call would ever send it on.
     std::vector<Worker*> idle;
     for (Worker* w : list) {
         const Hunter* h = w->entity().GetComponent<Hunter>();
-        if (w->IsOrderFinished() && !(h && h->m_IsDead())) idle.push_back(w);
+        if (h && h->m_IsDead()) continue;
+        if (w->IsOrderFinished()) idle.push_back(w);
+        else if (w->m_ObjectInventory().currentResources > 0 && IsFreeForWork(*w)) w->ReDelivery();
     }
     SortByPathLength(beasts, WorkerAt(0));
     const Beast* lead = beasts.front().get();

@@ -188,14 +188,14 @@ void King::RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record) 
     if (record.carriedAmount <= 0) return;
     worker.m_ObjectInventory().StoreResource(record.carriedAmount, record.carriedCurrency);
     worker.lastDropType = record.carriedDropType;
+    // Delivered, it joins its group at the waiting place, so the group can signal ready. A later
+    // hire's call home takes over this walk and delivers first as well.
     eng::Ref<Worker> self(&worker);
-    if (Worker_Command* command = worker.m_ObjectCommand())
-        command->OrderToMove(worker.GetUnloadTransform(), [self] {
-            Worker* w = self.get();
-            if (!w) return;
-            w->Delivery();
-            if (Worker_Group_Base* g = w->m_WorkerGroup(); g && g->m_IsJobDone()) g->RequestForNormalIdlePosition();
-        }, 0.1f);
+    worker.DeliverThen([self] {
+        Worker* w = self.get();
+        Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+        if (g && g->m_IsJobDone()) g->CheckIsReadyToOrder(false, false);
+    });
 }
 
 void King::Play_Scene_Controller_onSaving() {

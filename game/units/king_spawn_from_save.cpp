@@ -1,7 +1,10 @@
 #include "game/units/king_spawn_from_save.h"
 
+#include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/world/object_resources.h"
 
 namespace game {
 
@@ -19,6 +22,33 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
         if (g) g->ReplenishHealthyFromOfflineTimePass();
     for (const eng::Ref<Worker_Group_Base>& g : groups)
         if (g) g->SeperateWorker(true);
+    PayCatchUpDrops(king);
+}
+
+void King_Spawn_From_Save::PayCatchUpDrops(King& king) {
+    const ReLogin_ReOrder* reorder = ReLogin_ReOrder::Get();
+    if (!reorder) return;
+    for (const ReLogin_ReOrder::Data& entry : reorder->datas) {
+        Worker* worker = FindWorker(entry.workerUID);
+        if (!worker || worker->m_IsHurt()) continue;
+        for (const std::string& uid : entry.targetUIDs)
+            for (const eng::Ref<Object_Resources>& ref : king.allCutterResource) {
+                Object_Resources* node = ref.get();
+                if (!node || node->m_UID() != uid) continue;
+                node->PayOwedDrops(worker);
+                break;
+            }
+    }
+}
+
+Worker* King_Spawn_From_Save::FindWorker(const std::string& uid) {
+    for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+        for (const eng::Ref<Worker_Group_Base>& g : *groups) {
+            if (!g) continue;
+            for (const eng::Ref<Base_Object>& member : g->workers)
+                if (auto* w = dynamic_cast<Worker*>(member.get()); w && w->saveData.uid == uid) return w;
+        }
+    return nullptr;
 }
 
 }  // namespace game

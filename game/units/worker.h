@@ -135,6 +135,8 @@ public:
     // the drop-off distance of it.
     eng::Vec3 GetUnloadTransform();
     void Delivery();
+    // The load onto the King's floor, with its pop-up and pile count; the plate goes off.
+    void PutLoadDown();
     // After a pickup or a delivery: the next queued pickup, a mate's, or the current work again.
     void GoOnWithWork();
     // Moves this worker's first queued pickup not yet begun to mate, when it holds two or more
@@ -147,6 +149,9 @@ public:
     void OnMoveGivenUp();
     // Stops and carries what it holds to the unload point.
     void ReDelivery();
+    // Stops, carries what it holds to the unload point, puts it down there and calls then (not
+    // the work again): a load a worker still holds when its job is over.
+    void DeliverThen(std::function<void()> then);
     // Takes over a mate's queued pickup; with none, home to the group's waiting place when asked.
     void TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal);
 

@@ -119,6 +119,11 @@ eng::Vec3 Worker::GetUnloadTransform() {
 }
 
 void Worker::Delivery() {
+    PutLoadDown();
+    GoOnWithWork();
+}
+
+void Worker::PutLoadDown() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayThrowItemToPiles(transform().position());
     if (Object_Plate* plate = m_ObjectPlate()) plate->TurnOff();
     Object_Inventory& load = m_ObjectInventory();
@@ -140,7 +145,6 @@ void Worker::Delivery() {
             if (int* pile = data->save_Piles.Of(lastDropType)) ++*pile;
         }
     }
-    GoOnWithWork();
 }
 
 void Worker::GoOnWithWork() {
@@ -149,6 +153,10 @@ void Worker::GoOnWithWork() {
         WalkToDropItems();
     } else if (group && group->StealOtherPickUp(this)) {
         // the mate's pickup is queued and walked to by AddPickUpNode
+    } else if (group && group->m_IsJobDone()) {
+        // Pickups of no job (what the time away felled): the group goes home, and a worker still
+        // holding some of them puts them down at the King on the way.
+        group->CheckIsReadyToOrder(false, false);
     } else if (Worker_Command* c = m_ObjectCommand()) {
         c->RepeatCurrentWork(group && group->isCleaning, false);
     }

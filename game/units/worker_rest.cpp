@@ -44,6 +44,16 @@ void Worker::ReDelivery() {
     if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(unload, [this] { Delivery(); }, 0.1f);
 }
 
+void Worker::DeliverThen(std::function<void()> then) {
+    const eng::Vec3 unload = GetUnloadTransform();
+    StopAllWork();
+    if (Worker_Command* c = m_ObjectCommand())
+        c->OrderToMove(unload, [this, then = std::move(then)] {
+            PutLoadDown();
+            if (then) then();
+        }, 0.1f);
+}
+
 void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal) {
     Worker_Group_Base* g = m_WorkerGroup();
     if (g && g->StealOtherPickUp(this)) return;  // queued and walked to by AddPickUpNode

@@ -110,6 +110,9 @@ public:
     void VisualizeCleaning(Base_Object* worker);
     void AddStump(Worker_Group_Type type);
     void Drop(Base_Object* worker);
+    // The drops of states passed while nobody struck (the catch-up of time away) for worker, the
+    // count saved at once so nothing is paid twice.
+    void PayOwedDrops(Base_Object* worker);
     void AdditionalDropStateChange(Base_Object* worker, int index);
     void AdditionalDropStumpCleaned(Base_Object* worker);
     eng::Vec3 RandomDropPosition(eng::Vec3 centre);

@@ -58,6 +58,11 @@ void Object_Resources::Drop(Base_Object* worker) {
     }
 }
 
+void Object_Resources::PayOwedDrops(Base_Object* worker) {
+    Drop(worker);
+    Store();
+}
+
 void Object_Resources::AdditionalDropStateChange(Base_Object* worker, int index) {
     const Resource_State_Data* s = State(index);
     if (!worker || !s || s->additionalDrop01Chance <= 0) return;

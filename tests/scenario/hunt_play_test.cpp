@@ -140,4 +140,55 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     }
 }
 
+// Two boars, two hunters: the boar one hunter fights falls to its mate's hit, so the loot is the
+// mate's while it is still on the other boar. Every share ends all the same: both boars die,
+// every load reaches the King, the job ends and the group asks for its next request.
+TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
+    testing_support::TempDataFolder folder;
+    eng::Random::Global().Seed(kSeed);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(3);
+    eng::World& world = run.driver.world();
+    game::King* king = game::King::Get();
+    const eng::Vec3 home = king->transform().position();
+    game::Worker* first = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    game::Worker* second = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    ASSERT_TRUE(first && second);
+    auto* group = dynamic_cast<game::Worker_Group*>(first->m_WorkerGroup());
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < 60 && !group->m_IsJobDone(); ++i) run.driver.Seconds(1);
+    std::vector<game::Beast*> boars;
+    for (eng::Vec3 offset : {eng::Vec3{0, 0, 0}, eng::Vec3{2, 0, 0}}) {
+        eng::Entity* body = world.Instantiate("Beast_Boar");
+        ASSERT_NE(body, nullptr);
+        body->transform().SetPosition(NearTheKing(world, home) + offset);
+        boars.push_back(body->GetComponent<game::Beast>());
+    }
+    run.driver.Frames(2);
+    int asked = 0;
+    game::Worker_Group_Base::onReadyToOrder.Add([&](game::Worker_Group_Base* g, bool) { asked += g == group; });
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, game::Beast_List{boars[0], boars[1]});
+
+    // Once the first hunter fights a boar, its mate's shot fells that boar.
+    auto* firstHunter = first->entity().GetComponent<game::Hunter>();
+    auto* secondHunter = second->entity().GetComponent<game::Hunter>();
+    for (int i = 0; i < 60 * 60 && !(firstHunter->m_TargetEnemy() && firstHunter->m_TargetEnemy()->m_Hp() < 6); ++i)
+        run.driver.Frames(1);
+    game::Beast* target = firstHunter->m_TargetEnemy();
+    ASSERT_NE(target, nullptr) << "the first hunter took on a boar";
+    target->TakeDamage(target->m_Hp(), secondHunter, second);
+    ASSERT_TRUE(target->m_IsDead());
+
+    for (int i = 0; i < 240 && !group->m_IsJobDone(); ++i) run.driver.Seconds(1);
+    ASSERT_TRUE(group->m_IsJobDone()) << "the hunt ended";
+    for (game::Beast* b : boars) EXPECT_FALSE(b->m_IsMarked()) << "no target is left marked";
+    for (game::Worker* w : {first, second}) {
+        EXPECT_EQ(w->m_ObjectInventory().currentResources, 0) << "every load is home";
+        EXPECT_TRUE(w->m_PickUpDatas().empty());
+    }
+    for (int i = 0; i < 60 && asked == 0; ++i) run.driver.Seconds(1);
+    EXPECT_GT(asked, 0) << "the group asks for its next request";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "game/foundation/neighbour_services.h"
+#include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
 #include "tests/support/game_holder.h"
@@ -196,13 +197,17 @@ TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
     EXPECT_TRUE(called);
     EXPECT_EQ(works.datas.size(), 2u);  // still at work
 
+    // A cold start notes each worker's targets, once each, up to where the budget ran out.
+    auto& reorder = world.CreateEntity("ReLogin_ReOrder").AddComponent<ReLogin_ReOrder>();
+    reorder.AddReLoginReOrderData("WORKER_0", "A");
     dmg.MarkAsDead("A");
-    works.TimePass(30, &save, nullptr);  // a cold start
+    works.TimePass(30, &save, nullptr);
     EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);  // dead rows use no budget
     EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 90);
     EXPECT_TRUE(works.datas.empty());
-    ASSERT_FALSE(ReLogin_ReOrder::Instance().datas.empty());
-    EXPECT_EQ(ReLogin_ReOrder::Instance().datas[0].workerUID, "WORKER_0");
+    ASSERT_EQ(reorder.datas.size(), 1u);
+    EXPECT_EQ(reorder.datas[0].workerUID, "WORKER_0");
+    EXPECT_EQ(reorder.datas[0].targetUIDs, (std::vector<std::string>{"A", "NO_RECORD", "B"}));
 }
 
 TEST_F(Records, DamageOnlyRisesAndWorkersHeal) {
