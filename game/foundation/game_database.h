@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/deck_data.h"
+#include "game/foundation/decoration_list.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
+#include "game/foundation/new_worker_order.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/unlock_list.h"
 

@@ -192,29 +192,4 @@ struct Speed_Inventory : Row_List<Speed_Inventory_Row> {
     using Data = Speed_Inventory_Row;
 };
 
-struct Stamina_Inventory_Row {
-    std::string workerGroupName;
-    int stamina = 0;
-    template <class V> void visit(V& v) {
-        v("workerGroupName", workerGroupName);
-        v("stamina", stamina);
-    }
-};
-struct Stamina_Inventory : Row_List<Stamina_Inventory_Row> {
-    using Data = Stamina_Inventory_Row;
-    // A new day fills every group's stamina (9999 stands for full until the group caps it).
-    void HealOnNewDay() {
-        for (Data& d : datas) d.stamina = 9999;
-    }
-    // The first entry of that group name (exact, case-sensitive), or null.
-    Data* GetData(const std::string& workerGroupName) {
-        for (Data& d : datas)
-            if (d.workerGroupName == workerGroupName) return &d;
-        return nullptr;
-    }
-    Data& AddData(const std::string& workerGroupName, int defaultStamina) {
-        return datas.emplace_back(Data{workerGroupName, defaultStamina});
-    }
-};
-
 }  // namespace game

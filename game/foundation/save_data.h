@@ -10,6 +10,7 @@
 #include "game/foundation/save_piles.h"
 #include "game/foundation/save_work_lists.h"
 #include "game/foundation/save_workers.h"
+#include "game/foundation/stamina_inventory.h"
 #include "game/foundation/world_map_records.h"
 
 namespace game {

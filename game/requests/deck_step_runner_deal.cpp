@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_hunt.h"

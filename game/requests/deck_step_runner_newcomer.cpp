@@ -3,7 +3,7 @@
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_worker_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/deck_step_runner.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
 
 namespace game {
 

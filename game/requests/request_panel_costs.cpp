@@ -6,7 +6,7 @@
 
 #include "game/foundation/currency_type_helper.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_worker_order.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_price.h"

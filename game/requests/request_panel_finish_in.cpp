@@ -8,7 +8,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_setting_data.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/stamina_list.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/tutorial_progress.h"

@@ -4,7 +4,7 @@
 
 #include "game/foundation/currency_type_helper.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/stamina_list.h"

@@ -6,8 +6,8 @@
 // its first worker's main group.
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "game/foundation/neighbour_records.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/stamina_inventory.h"
 #include "game/foundation/stamina_list.h"
 #include "game/world/worker_group_base.h"
 

@@ -4,13 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
+#include "game/foundation/decoration_list.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "game/units/framework/base_object.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
-#include "game/units/framework/base_object.h"
 
 namespace game {
 

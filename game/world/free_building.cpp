@@ -4,7 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_clean_detector.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/world/house_healing_upgrade.h"
-#include "game/world/worker_group_base.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/resource_priority.h"
+#include "game/world/worker_group_base.h"
 
 namespace game {
 

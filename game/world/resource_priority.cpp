@@ -9,7 +9,7 @@
 #include "engine/scene/transform.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/king_map.h"

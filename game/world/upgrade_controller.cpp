@@ -1,7 +1,7 @@
 #include "game/world/upgrade_controller.h"
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/world/building_upgrade.h"

@@ -12,7 +12,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/world/zone.h"
 #include "scenario/play_run.h"

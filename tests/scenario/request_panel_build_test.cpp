@@ -4,7 +4,6 @@
 // again and stores no new cost.
 #include <gtest/gtest.h>
 
-#include "game/foundation/neighbour_design.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/worker_group.h"

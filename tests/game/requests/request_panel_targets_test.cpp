@@ -11,23 +11,24 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "tests/support/request_panel_view.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_worker_order.h"
 #include "game/foundation/save.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
 #include "game/units/house_queue.h"
 #include "game/world/building_upgrade.h"
+#include "game/world/house_healing_upgrade.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
-#include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/resource_priority.h"
 #include "tests/support/king_fixture.h"
+#include "tests/support/request_panel_view.h"
 
 using namespace game;
 using T = Worker_Group_Type;

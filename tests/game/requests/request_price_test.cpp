@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/beast_spawn_list.h"
 #include "game/requests/request_hunt.h"
 #include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"

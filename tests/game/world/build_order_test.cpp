@@ -1,5 +1,4 @@
 #include "engine/physics/collider.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/world/free_building.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/site_order.h"

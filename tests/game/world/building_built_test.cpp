@@ -1,6 +1,6 @@
 #include "game/world/building_built.h"
 
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/decoration_list.h"
 #include "game/world/map_feedback.h"
 #include "tests/game/world/fake_site_node.h"
 #include "tests/game/world/world_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/decoration_list.h"
 #include "game/presentation/touch_tap.h"
 #include "game/world/decoration_bonus.h"
 #include "game/world/map_feedback.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/new_building_order.h"
 
 #include <algorithm>
 
