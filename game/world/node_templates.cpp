@@ -36,6 +36,8 @@ constexpr Node_Look kLooks[] = {
     {"Bush", Worker_Group_Type::Harvester, false, "bush", "stump_bush"},
 };
 
+constexpr const char* kWorldSkins[] = {"_w2", "_w3"};  // art name suffixes of worlds 2 and 3
+
 constexpr const char* kDrops[] = {"tomato", "carrot", "meat", "stone", "wood", "copper", "gem"};
 
 constexpr float kObstacleDiameter = 0.8f;
@@ -48,10 +50,18 @@ eng::SpritePtr Art(eng::World& w, const std::string& name) {
     return library.Contains(name) ? library.Find(name) : nullptr;
 }
 
-Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look& look, const char* size, int index) {
+// The art of a world's skin, or the base art where that world has no look of its own.
+eng::SpritePtr WorldArt(eng::World& w, const std::string& name, const std::string& skin) {
+    if (eng::SpritePtr own = skin.empty() ? nullptr : Art(w, name + skin)) return own;
+    return Art(w, name);
+}
+
+Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look& look, const char* size, int index,
+                                                 const std::string& skin = "") {
     const std::string base = std::string(look.art) + "_" + size + "_";
     return {std::to_string(index),
-            {Art(w, base + "full"), Art(w, base + "hit"), Art(w, base + "depleted"), Art(w, look.stump)}};
+            {WorldArt(w, base + "full", skin), WorldArt(w, base + "hit", skin), WorldArt(w, base + "depleted", skin),
+             Art(w, look.stump)}};
 }
 
 eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
@@ -71,6 +81,9 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
 
     auto& changer = e.AddComponent<Object_Resources_Sprite_Changer>();
     changer.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
+    // Worlds 2 and 3 (entries 0 and 1) in their own foliage.
+    for (const char* skin : kWorldSkins)
+        changer.skinDatas.push_back({{Pack(w, look, "small", 0, skin), Pack(w, look, "large", 1, skin)}});
     changer.object_Resources = &node;
 
     AddRoundObstacle(w, node, kObstacleDiameter);

@@ -14,12 +14,15 @@ void Object_Resources_Sprite_Changer::UseSpritePack() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const int world = holder && holder->m_Save() ? holder->m_Save()->currentWorld : 0;
     const std::vector<SpirtePack>* packs = &spirtePacks;
-    if (const SkinData* skin = PerWorldEntry(skinDatas, world, entity().name() + " >> sprite skins")) {
+    // Named by the node's kind, so a gap in the skins is logged once for all nodes of that kind.
+    const Object_Resources* node = object_Resources.get();
+    const Object_Resources_Data* kind = node ? node->m_ObjectResourcesData() : nullptr;
+    if (const SkinData* skin = PerWorldEntry(skinDatas, world, (kind ? kind->uid : entity().name()) + " >> sprite skins")) {
         if (pack < skin->spirtePacks.size()) packs = &skin->spirtePacks;
         else eng::Log::Warning(entity().name() + " >> the skin of world " + std::to_string(world) + " lacks pack " +
                                std::to_string(m_Pack) + "; the base one is used.");
     }
-    if (Object_Resources* node = object_Resources.get()) node->m_Sprites((*packs)[pack].sprites);
+    if (Object_Resources* target = object_Resources.get()) target->m_Sprites((*packs)[pack].sprites);
 }
 
 eng::SpritePtr Object_Resources_Sprite_Changer::GetFirstSpriteOnPack(int pack) const {

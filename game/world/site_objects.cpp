@@ -36,6 +36,7 @@ namespace {
 
 constexpr const char* kConstructionSprite = "site_construction";
 constexpr const char* kPlotSprites[] = {"plot_empty", "plot_sprout", "plot_growing", "plot_ripe"};
+constexpr std::size_t kOtherWorlds = 2;  // worlds 2 and 3, skin entries 0 and 1
 constexpr const char* kPlotTiers[] = {"", "_stone", "_marble"};  // a plot's look follows its farm's tier
 constexpr float kTapRadius = 1;
 constexpr int kDecorationIcons = 3;
@@ -163,6 +164,8 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
             for (const char* s : kPlotSprites) pack.sprites.push_back(Art(w, std::string(s) + tier));
             changer.spirtePacks.push_back(std::move(pack));
         }
+        // A field looks the same in every world: worlds 2 and 3 wear the base packs as their skin.
+        changer.skinDatas.assign(kOtherWorlds, {changer.spirtePacks});
         changer.UseSpritePack();
         const eng::Vec3 sides[] = {{-kPlotSlotOffset, 0, 0}, {kPlotSlotOffset, 0, 0}};
         AddStandSlots(w, node, sides);

@@ -41,7 +41,25 @@ void Stump(Canvas& c, const Frame& f, float hw) {
     c.Fill(Ellipse(f.cx, top, hw * 0.5f, hw * 0.2f), pal::kWoodCut.Darker(0.15f), 0);
 }
 
-void Tree(Canvas& c, float scale, int state) {
+// The foliage of a world: world 1's green summer, world 2's autumn, world 3's snow.
+struct Foliage {
+    const char* suffix;  // appended to the sprite names; "" for world 1
+    Col leaf, light, dark;
+    bool snow;
+};
+const Foliage kFoliage[] = {
+    {"", pal::kLeaf, pal::kLeafLight, pal::kLeafDark, false},
+    {"_w2", Hex(0xd9822b), Hex(0xf2b251), Hex(0x9a4f1c), false},
+    {"_w3", Hex(0x3e7a5e), Hex(0x6fa487), Hex(0x24523d), true},
+};
+
+// A cap of snow over the top of a crown or a bush.
+void SnowCap(Canvas& c, float cx, float top, float r) {
+    c.Fill(Union(Ellipse(cx, top + r * 0.25f, r * 0.8f, r * 0.32f), Ellipse(cx - r * 0.45f, top + r * 0.55f, r * 0.45f, r * 0.2f)),
+           Hex(0xf8fbff), 2);
+}
+
+void Tree(Canvas& c, float scale, int state, const Foliage& look) {
     Frame f = FrameOf(c);
     c.Shadow(f.cx, f.baseY, f.w * 0.34f, f.w * 0.1f);
     float hw = 9 * scale;
@@ -54,12 +72,14 @@ void Tree(Canvas& c, float scale, int state) {
     float r = f.w * 0.3f * (state == 1 ? 0.88f : 1.0f);
     float cy = f.baseY - f.h * 0.55f;
     Trunk(c, f, hw, cy, state == 1);
-    Canopy(c, f.cx + (state == 1 ? f.w * 0.04f : 0), cy, r, state == 1 ? pal::kLeaf.Mix(pal::kWheat, 0.2f) : pal::kLeaf);
+    const float x = f.cx + (state == 1 ? f.w * 0.04f : 0);
+    Canopy(c, x, cy, r, state == 1 ? look.leaf.Mix(pal::kWheat, 0.2f) : look.leaf);
+    if (look.snow) SnowCap(c, x, cy - r * 1.2f, r);
     if (state == 1)  // a few leaves knocked loose
-        for (int i = 0; i < 3; ++i) c.Fill(Ellipse(f.cx - f.w * 0.32f + i * 14, f.baseY - 20 - i * 11, 5, 3), pal::kLeafLight, 1.5f);
+        for (int i = 0; i < 3; ++i) c.Fill(Ellipse(f.cx - f.w * 0.32f + i * 14, f.baseY - 20 - i * 11, 5, 3), look.light, 1.5f);
 }
 
-void Bush(Canvas& c, float scale, int state) {
+void Bush(Canvas& c, float scale, int state, const Foliage& look) {
     Frame f = FrameOf(c);
     c.Shadow(f.cx, f.baseY, f.w * 0.38f, f.w * 0.1f);
     float r = f.w * 0.22f;
@@ -67,13 +87,14 @@ void Bush(Canvas& c, float scale, int state) {
     if (state == 2) {  // picked bare: twigs only
         for (int i = -2; i <= 2; ++i)
             c.Fill(Capsule(f.cx, f.baseY - 4, f.cx + i * r * 0.45f, cy - r * 0.6f + std::abs(i) * 8, 2.5f * scale), pal::kBarkDark, 2);
-        c.Fill(Ellipse(f.cx, f.baseY - 6, r * 0.9f, r * 0.35f), pal::kLeafDark, 2.5f);
+        c.Fill(Ellipse(f.cx, f.baseY - 6, r * 0.9f, r * 0.35f), look.dark, 2.5f);
         return;
     }
     Sdf blob = Union(Union(Circle(f.cx - r * 0.8f, cy + r * 0.2f, r * 0.85f), Circle(f.cx + r * 0.8f, cy + r * 0.2f, r * 0.85f)),
                      Circle(f.cx, cy - r * 0.25f, r));
-    c.Fill(blob, VGrad(pal::kLeafLight, pal::kLeafDark, cy - r, f.baseY), kOutline);
+    c.Fill(blob, VGrad(look.light, look.dark, cy - r, f.baseY), kOutline);
     c.Shade(Circle(f.cx - r * 0.4f, cy - r * 0.5f, r * 0.45f), 0.2f);
+    if (look.snow) SnowCap(c, f.cx, cy - r * 1.25f, r * 0.9f);
     const float berries[][2] = {{-0.9f, 0.1f}, {-0.2f, -0.6f}, {0.5f, -0.1f}, {1.0f, 0.5f}, {-0.5f, 0.6f}, {0.2f, 0.45f}};
     int shown = state == 0 ? 6 : 2;
     for (int i = 0; i < shown; ++i) {
@@ -197,10 +218,14 @@ void DrawGround(Sprite_Set& set) {
 
 void DrawNature(Sprite_Set& set) {
     for (int s = 0; s < 3; ++s) {
-        Tree(set.Add(std::string("tree_small_") + kStates[s], 112, 144), 0.8f, s);
-        Tree(set.Add(std::string("tree_large_") + kStates[s], 144, 192), 1.15f, s);
-        Bush(set.Add(std::string("bush_small_") + kStates[s], 96, 80), 0.8f, s);
-        Bush(set.Add(std::string("bush_large_") + kStates[s], 128, 104), 1.1f, s);
+        // Trees and bushes wear each world's foliage; rocks and copper look alike everywhere.
+        for (const Foliage& look : kFoliage) {
+            const std::string state = std::string(kStates[s]) + look.suffix;
+            Tree(set.Add("tree_small_" + state, 112, 144), 0.8f, s, look);
+            Tree(set.Add("tree_large_" + state, 144, 192), 1.15f, s, look);
+            Bush(set.Add("bush_small_" + state, 96, 80), 0.8f, s, look);
+            Bush(set.Add("bush_large_" + state, 128, 104), 1.1f, s, look);
+        }
         Rock(set.Add(std::string("rock_small_") + kStates[s], 96, 80), 0.8f, s, false);
         Rock(set.Add(std::string("rock_large_") + kStates[s], 128, 104), 1.1f, s, false);
         Rock(set.Add(std::string("copper_small_") + kStates[s], 96, 80), 0.8f, s, true);
@@ -211,7 +236,7 @@ void DrawNature(Sprite_Set& set) {
     Canvas& rubble = set.Add("stump_rock", 96, 64);
     Rubble(rubble, FrameOf(rubble), 0.8f, pal::kStone, pal::kStoneLight);
     Canvas& twigs = set.Add("stump_bush", 80, 64);
-    Bush(twigs, 0.7f, 2);
+    Bush(twigs, 0.7f, 2, kFoliage[0]);
 }
 
 }  // namespace artgen

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "game/world/fog_of_war_object_set_active.h"
@@ -122,7 +124,11 @@ TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
     save->InitializeWorldData(2, 0);
     Object_Resources* tree = SpawnTree({1, 0, -1});
     EXPECT_EQ(tree->spriteRenderer->sprite->name, "tree_large_full");
-    EXPECT_TRUE(log.Contains("has no entry for world 2"));
+    // A gap is logged once for the kind, not once for every node of it.
+    SpawnTree({3, 0, -1});
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("has no entry for world 2") != std::string::npos; }),
+              1);
 
     auto* changer = tree->entity().GetComponent<Object_Resources_Sprite_Changer>();
     changer->skinDatas = {{}, {{{"0", {}}}}};  // world 2's skin lacks pack 1
