@@ -73,8 +73,14 @@ void Worker_Group::OrderHome(Worker& w, bool withArrival) {
     Worker_Command* c = w.m_ObjectCommand();
     if (!c) return;
     eng::Ref<Worker_Group> self = this;
-    // A worker still holding a load (one restored with it, or sent home mid-trip) puts it down at
-    // the King first: standing at the waiting place with it, it would never count as idle.
+    // A worker with pickups still to collect (those time away felled for it) collects them first
+    // when nothing else is to be done; its last pickup calls the group home again. One still
+    // holding a load (restored with it, or sent home mid-trip) puts it down at the King first.
+    // Either would never count as idle at the waiting place, and its group would never be ready.
+    if (!w.m_PickUpDatas().empty() && !w.m_IsHurt() && m_IsJobDone()) {
+        w.WalkToDropItems();
+        return;
+    }
     if (w.m_ObjectInventory().currentResources > 0 && !w.m_IsHurt()) {
         eng::Ref<Worker> worker = &w;
         w.DeliverThen([self, worker, withArrival] {

@@ -146,6 +146,12 @@ TEST(RestartPlayTest, ACutCaughtUpAnHourLaterHasItsWoodCarriedHome) {
     EXPECT_TRUE(pickups.empty()) << "every pickup was collected";
     EXPECT_TRUE(NobodyCarries(woodcutters));
     EXPECT_GT(Wood(run.save()), before + carriedAtStart) << "the felled trees' wood reached the King";
+    // Then the woodcutters wait at home for their next request, every pickup queue empty.
+    auto* group = dynamic_cast<game::Worker_Group*>(woodcutters.front()->m_WorkerGroup());
+    ASSERT_NE(group, nullptr);
+    for (int i = 0; i < 60 && !group->IsAllWorkersIdle(); ++i) run.driver.Seconds(1);
+    EXPECT_TRUE(group->IsAllWorkersIdle());
+    for (game::Worker* w : woodcutters) EXPECT_TRUE(w->m_PickUpDatas().empty());
 }
 
 }  // namespace
