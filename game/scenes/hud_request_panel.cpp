@@ -11,7 +11,6 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/presentation/base_button.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/panel_animations.h"
 #include "game/requests/request_panel.h"
@@ -55,8 +54,8 @@ eng::Button& TextButton(eng::Entity& parent, const std::string& name, const char
                         const std::string& label, eng::Vec2 at) {
     eng::Entity& b = Element(parent, name, {0.5f, 0}, at, {kButtonWidth, kButtonHeight}).entity();
     AddImage(b, sprite, eng::Color::White(), true);
+    // A plain button: the panel's buttons answer at once (the tap blocker is the HUD's).
     auto& button = b.AddComponent<eng::Button>();
-    b.AddComponent<Base_Button>().btn = &button;
     AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
     return button;
 }
@@ -108,6 +107,7 @@ eng::Image& Icon(eng::Entity& parent, const char* name, const char* sprite, eng:
 // The cost: a label, the currency's icon and the amount.
 void CostRow(Request_Panel& p, eng::Entity& panel, float y) {
     eng::Entity& row = Element(panel, "Cost", {0.5f, 1}, {0, y}, {760, 100}).entity();
+    p.objsCostRow.emplace_back(&row);
     AddImage(row, "", kSoft);
     AddText(Element(row, "Label", {0, 0.5f}, {30, 0}, {260, 90}).entity(), "Cost", 52,
             eng::Alignment::MiddleLeft, kInk);
