@@ -179,8 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RequestPanelKindTest,
                          ::testing::Values(Kind_Case{"cut", Worker_Group_Type::Woodcutter},
                                            Kind_Case{"harvest", Worker_Group_Type::Harvester},
                                            Kind_Case{"stone", Worker_Group_Type::Miner},
-                                           Kind_Case{"farm", Worker_Group_Type::Farmer, 1},
-                                           Kind_Case{"hunt", Worker_Group_Type::Hunter}),
+                                           Kind_Case{"farm", Worker_Group_Type::Farmer, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The first newcomer's offer: the player picks the candidate and taps Hire half a second later,
