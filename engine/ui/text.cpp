@@ -2,6 +2,12 @@
 
 namespace eng {
 
+namespace {
+// The share of its rect's width a text may fill: a font drawn at a small pixel size runs a little
+// wider than its measure at the layout's size.
+constexpr float kFitWidthShare = 0.97f;
+}  // namespace
+
 std::vector<TextRun> Text::Runs() const {
     if (richText) return ParseRichText(text);
     TextRun plain;
@@ -29,7 +35,7 @@ Vec2 Text::Measure(float width) const {
 bool Text::Fits(float size, Vec2 box) const {
     constexpr float kSlack = 1e-3f;  // for the sums of glyph widths
     const TextLayout& l = Layout(box.x, size, drawn_);
-    return l.width <= box.x * (1 + kSlack) && l.height <= box.y * (1 + kSlack);
+    return l.width <= box.x * kFitWidthShare * (1 + kSlack) && l.height <= box.y * (1 + kSlack);
 }
 
 float Text::FitFontSize(Vec2 box) const {

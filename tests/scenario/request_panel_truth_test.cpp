@@ -110,12 +110,13 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     EXPECT_EQ(declines, 1);
 
     // Automatic ordering declines it without showing the panel; with the price stored it accepts.
+    const int order = run.save().requestOrder;
     run.settings().isAutomaticOrder = true;
     Open(*group, Worker_Group_Type::Woodcutter, true);
     EXPECT_EQ(declines, 2);
     EXPECT_EQ(accepts, 0);
     EXPECT_FALSE(group->isUsingRequestPanel);
-    EXPECT_EQ(run.save().requestOrder, 0);
+    EXPECT_EQ(run.save().requestOrder, order);
     run.driver.Seconds(1);
     purse.StoreResourcesInStorage(price, Currency_Type::Food);
     Open(*group, Worker_Group_Type::Woodcutter, true);
