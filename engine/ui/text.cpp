@@ -2,6 +2,12 @@
 
 namespace eng {
 
+namespace {
+// The share of its rect's width a text may fill: a font drawn at a small pixel size runs a little
+// wider than its measure at the layout's size.
+constexpr float kFitWidthShare = 0.97f;
+}  // namespace
+
 std::vector<TextRun> Text::Runs() const {
     if (richText) return ParseRichText(text);
     TextRun plain;
@@ -9,27 +15,45 @@ std::vector<TextRun> Text::Runs() const {
     return {plain};
 }
 
-const TextLayout& Text::Layout(float width) const {
+const TextLayout& Text::Layout(float width, float size, Cache& c) const {
     if (!wrap) width = 0;
-    Cache& c = cache_;
-    if (!c.valid || c.text != text || c.fontSize != fontSize || c.width != width || c.lineSpacing != lineSpacing ||
-        c.bold != bold || c.richText != richText) {
-        c.text = text;
-        c.fontSize = fontSize;
+    if (!c.valid || c.width != width || !IsKeyAt(c.key, size)) {
+        c.key = KeyAt(size);
         c.width = width;
-        c.lineSpacing = lineSpacing;
-        c.bold = bold;
-        c.richText = richText;
         c.runs = Runs();
-        c.layout = LayoutText(c.runs, fontSize, bold, width, lineSpacing);
+        c.layout = LayoutText(c.runs, size, bold, width, lineSpacing);
         c.valid = true;
     }
     return c.layout;
 }
 
 Vec2 Text::Measure(float width) const {
-    const TextLayout& l = Layout(width);
+    const TextLayout& l = Layout(width, fontSize, measured_);
     return {l.width, l.height};
+}
+
+bool Text::Fits(float size, Vec2 box) const {
+    constexpr float kSlack = 1e-3f;  // for the sums of glyph widths
+    const TextLayout& l = Layout(box.x, size, drawn_);
+    return l.width <= box.x * kFitWidthShare * (1 + kSlack) && l.height <= box.y * (1 + kSlack);
+}
+
+float Text::FitFontSize(Vec2 box) const {
+    if (box.x <= 0 || box.y <= 0 || fontSize <= 0) return fontSize;
+    if (fit_.valid && fit_.box == box && IsKeyAt(fit_.key, fontSize)) return fit_.size;
+    float size = fontSize;
+    if (!Fits(size, box)) {
+        // Searched, not scaled: wrapping at a smaller size fills lines differently.
+        float lo = fontSize * kMinFitShare, hi = fontSize;
+        if (Fits(lo, box))
+            for (int i = 0; i < 12; ++i) {
+                const float mid = (lo + hi) / 2;
+                (Fits(mid, box) ? lo : hi) = mid;
+            }
+        size = lo;
+    }
+    fit_ = {true, KeyAt(fontSize), box, size};
+    return size;
 }
 
 SpritePtr Text::Icon(const TextRun& r) const {
@@ -43,7 +67,8 @@ void Text::Draw(const UIElement& at, std::vector<DrawCommand>& out) const {
     const Rect& box = at.screenRect;
     Vec2 s = at.pixelScale;
     if (s.x <= 0 || s.y <= 0) return;
-    const TextLayout& l = Layout(box.width / s.x);
+    const float size = FitFontSize({box.width / s.x, box.height / s.y});
+    const TextLayout& l = Layout(box.width / s.x, size, drawn_);
     float blockTop = box.yMax() - (box.height - l.height * s.y) * VerticalShare(alignment);
     Color base = DrawColor(at.alpha);
     for (const PlacedRun& p : l.runs) {

@@ -90,6 +90,11 @@ int Inventory::GetOnTheFloorResource() const {
            stone_Inventory.m_OnTheFloorAmount() + copper_Inventory.m_OnTheFloorAmount();
 }
 
+bool Inventory::IsResourcesInStorageEnough(int amount, Currency_Type c) const {
+    const Data* r = Row(c);
+    return r && r->IsEnough(amount);
+}
+
 int Inventory::GetStorageAmount(Currency_Type c) const {
     const Data* r = Row(c);
     return r ? r->m_StorageAmount() : 0;

@@ -36,8 +36,8 @@ public:
         void UseResourcesFromStorage(int amount);
         void TransferToStorage(int maxAmount) { TransferToStorageInt(maxAmount); }
         int TransferToStorageInt(int maxAmount);
-        // The affordability rule: a cost is always accepted and storage is paid down to 0 at most.
-        bool IsEnough(int amount) const { return true; }
+        // Storage covers the amount: a price the village cannot pay is refused, not run into debt.
+        bool IsEnough(int amount) const { return m_StorageAmount() >= amount; }
     };
 
 #define GAME_INVENTORY_ROW(Name, Currency)                                             \
@@ -92,7 +92,8 @@ public:
     void UseResourcesFromStorage(int amount, Currency_Type c, bool isNoInvoke = false);
     void TransferResourcesToStorage(int amount, Currency_Type c);
     int TransferResourcesToStorageInt(int amount, Currency_Type c);
-    bool IsResourcesInStorageEnough(int amount, Currency_Type c) const { return true; }
+    // Storage of that currency covers the amount; false for a currency without a row.
+    bool IsResourcesInStorageEnough(int amount, Currency_Type c) const;
     Currency_Type GetLowestCurrencyHad(bool isIAPPass = false, int minResourceBeforePopGem = 0) const;
     int GetStorageAmount(Currency_Type c) const;
 

@@ -37,36 +37,39 @@ namespace {
 using panel_view::IsActive;
 using panel_view::SetActive;
 
-void Bind(const eng::Ref<eng::Button>& button, eng::Component& owner, void (Request_Panel::*handler)(),
-          Request_Panel& panel) {
-    if (!button) return;
-    owner.Listen(button->onClick, [&panel, handler] { (panel.*handler)(); });
-}
-
 }  // namespace
+
+// A tap on a button of the panel is answered at once while the panel shows; once a decision has
+// started the hide, further taps are not answered, so a double tap decides once.
+void Request_Panel::Bind(const eng::Ref<eng::Button>& button, void (Request_Panel::*handler)()) {
+    if (!button) return;
+    Listen(button->onClick, [this, handler] {
+        if (IsShow() && !isHidePending()) (this->*handler)();
+    });
+}
 
 void Request_Panel::SetUp() {
     Base_Panel::SetUp();
-    Bind(btnActionNo, *this, &Request_Panel::OnActionNoBtnTap, *this);
-    Bind(btnActionYes, *this, &Request_Panel::OnActionYesBtnTap, *this);
-    Bind(btnActionYesFree, *this, &Request_Panel::OnActionYesBtnTap, *this);
-    Bind(btnBirthNo, *this, &Request_Panel::OnBirthNoBtnTap, *this);
-    Bind(btnBirthYes, *this, &Request_Panel::OnBirthYesBtnTap, *this);
-    Bind(btnBirthYesFree, *this, &Request_Panel::OnBirthYesBtnTap, *this);
-    Bind(btnHealingNo, *this, &Request_Panel::OnHealingNoBtnTap, *this);
-    Bind(btnHealingYes, *this, &Request_Panel::OnHealingYesBtnTap, *this);
-    Bind(btnHealingYesFree, *this, &Request_Panel::OnHealingYesBtnTap, *this);
-    Bind(btnNewWorkerNo, *this, &Request_Panel::OnNewWorkerNoBtnTap, *this);
-    Bind(btnNewWorkerYes, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
-    Bind(btnNewWorkerYesFree, *this, &Request_Panel::OnNewWorkerYesBtnTap, *this);
-    Bind(btnLeftWorker, *this, &Request_Panel::OnSelectWorker1BtnTap, *this);
-    Bind(btnRightWorker, *this, &Request_Panel::OnSelectWorker2BtnTap, *this);
+    Bind(btnActionNo, &Request_Panel::OnActionNoBtnTap);
+    Bind(btnActionYes, &Request_Panel::OnActionYesBtnTap);
+    Bind(btnActionYesFree, &Request_Panel::OnActionYesBtnTap);
+    Bind(btnBirthNo, &Request_Panel::OnBirthNoBtnTap);
+    Bind(btnBirthYes, &Request_Panel::OnBirthYesBtnTap);
+    Bind(btnBirthYesFree, &Request_Panel::OnBirthYesBtnTap);
+    Bind(btnHealingNo, &Request_Panel::OnHealingNoBtnTap);
+    Bind(btnHealingYes, &Request_Panel::OnHealingYesBtnTap);
+    Bind(btnHealingYesFree, &Request_Panel::OnHealingYesBtnTap);
+    Bind(btnNewWorkerNo, &Request_Panel::OnNewWorkerNoBtnTap);
+    Bind(btnNewWorkerYes, &Request_Panel::OnNewWorkerYesBtnTap);
+    Bind(btnNewWorkerYesFree, &Request_Panel::OnNewWorkerYesBtnTap);
+    Bind(btnLeftWorker, &Request_Panel::OnSelectWorker1BtnTap);
+    Bind(btnRightWorker, &Request_Panel::OnSelectWorker2BtnTap);
     SetUpExplorer();
     for (const eng::Ref<eng::Button>* notEnough : {&btnActionYesNotEnough, &btnNewWorkerYesNotEnough, &btnBirthYesNotEnough,
                                                    &btnExplorerYesNotEnough, &btnHealingYesNotEnough})
-        Bind(*notEnough, *this, &Request_Panel::OnNotEnoughBtnTap, *this);
-    Bind(btnSwitchToHealButton, *this, &Request_Panel::OnSwitchToHealBtnTap, *this);
-    Bind(btnOutOfStamina, *this, &Request_Panel::OnOutOfStaminaButtonTap, *this);
+        Bind(*notEnough, &Request_Panel::OnNotEnoughBtnTap);
+    Bind(btnSwitchToHealButton, &Request_Panel::OnSwitchToHealBtnTap);
+    Bind(btnOutOfStamina, &Request_Panel::OnOutOfStaminaButtonTap);
     ListenToPointing();
 
     Listen(Worker_Group_Hover::onTapToOrder,
@@ -230,10 +233,11 @@ void Request_Panel::ParseData() {
     OnSetTargetResource();
     OnSetTargetIcon();
     OnSetReward();
+    // The estimate sets the amounts the sentence quotes, so it comes first.
+    OnSetFinishIn();
     OnSetCost(false);
     CheckCost();
     SetTextRequestReward(false);
-    OnSetFinishIn();
     SetActive(tube2Step, false);
     SetActive(tube3Step, false);
 }
@@ -261,10 +265,10 @@ void Request_Panel::ParseHealingData() {
     }
     OnSetTargetResource();
     if (!holdingResources.empty()) hint.clear();
+    OnSetFinishIn();
     OnSetCost(false);
     CheckCost();
     SetTextRequestReward(false);
-    OnSetFinishIn();
 }
 
 std::string Request_Panel::WorkerCountLine() {
@@ -278,9 +282,9 @@ std::string Request_Panel::WorkerCountLine() {
 
 void Request_Panel::ParseBirthData() {
     OnSetTargetResource();
+    OnSetFinishIn();
     OnSetCost(true);  // a birth is always free
     CheckCost();
-    OnSetFinishIn();
 }
 
 void Request_Panel::OnCopyWorkersFromGroup() {

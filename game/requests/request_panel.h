@@ -84,7 +84,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
     static constexpr const char* kNeedMoreHouse = "Need more house!";
     static constexpr float kHideSeconds = 0.5f;      // every hide, whatever the caller asks
-    static constexpr float kTapBlockSeconds = 1.5f;  // after each decision
     static constexpr float kStaminaWaitSeconds = 0.5f;
     static constexpr float kMinStaminaFill = 0.15f;
     static constexpr int kKeyDeclined = 1;
@@ -182,6 +181,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // --- what the request shows: target, reward, cost, amounts, sentence, finish time ---
     Images imgTarget, imgRewardFromResource, imgCosts;
     Texts txtCosts, txtTargetAmount, txtRewardAmount, txtsRequestReward;
+    // The rows holding txtCosts and imgCosts: shown only with a charged amount.
+    std::vector<eng::Ref<eng::Entity>> objsCostRow;
     Texts txtFinishIn;  // written by the finish-time estimate
 
     // --- tutorial hints ---
@@ -342,8 +343,9 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void DeclineAction(bool isPlayer);
     // The group asks again: from its temporary place when it has one, else from where it is.
     void ReleaseGroup();
-    void BlockTaps();
-    // The steps every decline shares: taps blocked, its sound, the decline event, the hide.
+    // Binds a button of the panel to a handler of its own (see request_panel.cpp).
+    void Bind(const eng::Ref<eng::Button>& button, void (Request_Panel::*handler)());
+    // The steps every decline shares: its sound, the decline event, the hide.
     void DeclineSteps(bool isNewcomerSound);
     // The accept event with the count before it rises, the count, the hide.
     void CountAccept();

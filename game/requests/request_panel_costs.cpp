@@ -81,15 +81,9 @@ void Request_Panel::OnSetCost(bool isForceFree) {
         price = {};
         price.shown = ExplorerCost();
     }
-    if (price.shown) {
-        const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
-        const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(price.shown->currency) : nullptr;
-        for (const eng::Ref<eng::Text>& t : txtCosts)
-            if (t) t->text = std::to_string(price.shown->quantity);
-        SetImages(imgCosts, data ? data->GetIcon(IconWeight::icon_20px, 0) : Sprite());
-    }
-    // A harvester's clearing shows its price and charges nothing.
-    if (const Price_Line* line = price.Charged()) costs.push_back({line->item, line->quantity});
+    // A harvester's clearing is priced but charges nothing.
+    const Price_Line* charged = price.Charged();
+    if (charged) costs.push_back({charged->item, charged->quantity});
     // An explorer's job needs the explorer: without one it is never free.
     const bool noExplorer =
         step.deck_Action == Deck_Data::Deck_Action::Explore && !(first && first->IsExplorerInUse());
@@ -97,6 +91,17 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     SetAll(
         {&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
         isFree);
+    // The cost row tells what accepting takes: its amount and currency, or no row at all.
+    const bool showsCost = charged && !isForceFree;
+    for (const eng::Ref<eng::Entity>& row : objsCostRow)
+        if (row) row->SetActive(showsCost);
+    if (showsCost) {
+        const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
+        const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(charged->currency) : nullptr;
+        for (const eng::Ref<eng::Text>& t : txtCosts)
+            if (t) t->text = std::to_string(charged->quantity);
+        SetImages(imgCosts, data ? data->GetIcon(IconWeight::icon_20px, 0) : Sprite());
+    }
     Worker_Group* wg = worker_Group.get();
     const Worker_Group_Ads* ads = wg ? wg->entity().GetComponent<Worker_Group_Ads>() : nullptr;
     SetActiveAllRewardedRequest(ads && ads->isAdsUsable && ads->adsTimeOut > 0);

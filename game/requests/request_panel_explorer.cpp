@@ -60,12 +60,9 @@ std::string Ordinal(int n) {
 }  // namespace
 
 void Request_Panel::SetUpExplorer() {
-    const auto bind = [this](const eng::Ref<eng::Button>& button, void (Request_Panel::*handler)()) {
-        if (button) Listen(button->onClick, [this, handler] { (this->*handler)(); });
-    };
-    bind(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
-    bind(btnExplorerYes, &Request_Panel::OnExplorerYesBtnTap);
-    bind(btnExplorerYesFree, &Request_Panel::OnExplorerYesBtnTap);
+    Bind(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
+    Bind(btnExplorerYes, &Request_Panel::OnExplorerYesBtnTap);
+    Bind(btnExplorerYesFree, &Request_Panel::OnExplorerYesBtnTap);
     Listen(Touch_Tap::onPortalTap, [this](eng::Entity* e) { Touch_Tap_onPortalTap(e); });
     Listen(Touch_Tap::onDungeonTap, [this](eng::Entity* e) { Touch_Tap_onDungeonTap(e); });
     Listen(Touch_Tap::onLandmarkTap, [this](eng::Entity* e) { Touch_Tap_onLandmarkTap(e); });
@@ -235,7 +232,6 @@ std::string Request_Panel::ExplorerSentence() const {
 // --- deciding ---
 
 void Request_Panel::OnExplorerYesBtnTap() {
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
     // The first treasure ends the explorer's tutorial.
     if (Save* save = m_Save(); save && isTreasureHole) {

@@ -166,7 +166,6 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         HireExplorer(*chosen);
         return;
     }
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
     PayCost();
     const Worker_Group_Type type = chosen->worker_Group_Type;
@@ -199,7 +198,6 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
 // The explorer visitor joins the world's explorers, not a group: hired, counted and recorded, it
 // walks to a visitor slot near the King.
 void Request_Panel::HireExplorer(Worker& explorer) {
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
     King* king = King::Get();
     Worker_Command* command = explorer.m_ObjectCommand();

@@ -137,7 +137,6 @@ void Request_Panel::OnOutOfStaminaButtonTap() {
 }
 
 void Request_Panel::OnSwitchToHealBtnTap() {
-    BlockTaps();
     if (Save* save = m_Save()) save->restTutorial = 1;
     HideWithKey(kKeyDeclined);
     CancelCall(switchToRest_);

@@ -11,7 +11,6 @@
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/presentation/tap_blocker.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
 #include "game/requests/worker_group.h"
@@ -43,11 +42,6 @@ float DecorationMultiplier(const GameSettingData& s, Object_Resources_Data::Obje
 }  // namespace
 
 // --- shared steps ---
-
-void Request_Panel::BlockTaps() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
-        blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
-}
 
 void Request_Panel::HideWithKey(int key) {
     HidePanel(false, false, kHideSeconds, false);
@@ -107,7 +101,6 @@ void Request_Panel::OnBirthNoBtnTap() {
 }
 
 void Request_Panel::DeclineSteps(bool isNewcomerSound) {
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) {
         if (isNewcomerSound)
             sfx->PlayNewWorkerDecline();
@@ -122,7 +115,6 @@ void Request_Panel::DeclineSteps(bool isNewcomerSound) {
 
 void Request_Panel::OnActionYesBtnTap() {
     if (isHangForStaminaChange) return;
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
     Worker_Group* group = worker_Group.get();
     const Save* save = m_Save();
@@ -167,7 +159,6 @@ void Request_Panel::OnBirthYesBtnTap() {
 }
 
 void Request_Panel::AcceptInHouses(bool isNewcomerSound) {
-    BlockTaps();
     if (SFX_Controller* sfx = SFX_Controller::Get()) {
         if (isNewcomerSound)
             sfx->PlayNewWorkerAccept();

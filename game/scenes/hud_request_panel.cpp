@@ -11,7 +11,6 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/presentation/base_button.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/panel_animations.h"
 #include "game/requests/request_panel.h"
@@ -28,6 +27,9 @@ constexpr float kIcon = 110;
 constexpr float kButtonWidth = 360;
 constexpr float kButtonHeight = 130;
 constexpr float kButtonsY = 90;  // centre of the button row above the window's bottom
+// The stamina row's centre: its 320 units end well inside the page (the rim starts at 446).
+constexpr float kStaminaX = 266;
+constexpr float kLabelPadding = 24;
 const eng::Color kShade{0.05f, 0.06f, 0.08f, 0.55f};
 const eng::Color kWood{0.46f, 0.30f, 0.17f, 1};
 const eng::Color kCream{0.98f, 0.94f, 0.84f, 1};
@@ -55,9 +57,11 @@ eng::Button& TextButton(eng::Entity& parent, const std::string& name, const char
                         const std::string& label, eng::Vec2 at) {
     eng::Entity& b = Element(parent, name, {0.5f, 0}, at, {kButtonWidth, kButtonHeight}).entity();
     AddImage(b, sprite, eng::Color::White(), true);
+    // A plain button: the panel's buttons answer at once (the tap blocker is the HUD's).
     auto& button = b.AddComponent<eng::Button>();
-    b.AddComponent<Base_Button>().btn = &button;
-    AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
+    eng::UIRect& inside = Fill(b, "Label");
+    inside.sizeDelta = {-2 * kLabelPadding, -kLabelPadding};  // the label keeps off the button's rounded rim
+    AddText(inside.entity(), label, 56, eng::Alignment::MiddleCenter);
     return button;
 }
 
@@ -108,6 +112,7 @@ eng::Image& Icon(eng::Entity& parent, const char* name, const char* sprite, eng:
 // The cost: a label, the currency's icon and the amount.
 void CostRow(Request_Panel& p, eng::Entity& panel, float y) {
     eng::Entity& row = Element(panel, "Cost", {0.5f, 1}, {0, y}, {760, 100}).entity();
+    p.objsCostRow.emplace_back(&row);
     AddImage(row, "", kSoft);
     AddText(Element(row, "Label", {0, 0.5f}, {30, 0}, {260, 90}).entity(), "Cost", 52,
             eng::Alignment::MiddleLeft, kInk);
@@ -126,7 +131,7 @@ void BuildStaminaRow(Request_Panel& p, eng::Entity& panel, const Stamina_List* l
                                        list->maxStamina(Worker_Group_Type::Null)})
                            : 0;
     const std::size_t tiers = list ? list->datas.size() : 0;
-    eng::Entity& hint = Element(panel, "Stamina Hint", {0.5f, 1}, {290, -30}, {320, 200}).entity();
+    eng::Entity& hint = Element(panel, "Stamina Hint", {0.5f, 1}, {kStaminaX, -30}, {320, 200}).entity();
     p.objStaminaHint = &hint;
     p.txtWorkerCountInStaminaHeader.emplace_back(
         &Line(hint, "Workers", {0, 0}, {320, 60}, 44, eng::Alignment::MiddleCenter));
@@ -146,7 +151,8 @@ void BuildStaminaRow(Request_Panel& p, eng::Entity& panel, const Stamina_List* l
         dots.staminaDots.emplace_back(&dot.AddComponent<eng::Animator>(panel_animations::StaminaDot()));
     }
     p.txtStaminaHint.emplace_back(&Line(hint, "Hint", {0, -130}, {320, 60}, 40, eng::Alignment::MiddleCenter));
-    eng::Text& locked = Line(panel, "Stamina Locked", {290, -60}, {320, 120}, 40, eng::Alignment::MiddleCenter, true);
+    eng::Text& locked =
+        Line(panel, "Stamina Locked", {kStaminaX, -60}, {320, 120}, 40, eng::Alignment::MiddleCenter, true);
     locked.text = "Stamina unlocks later";
     locked.color = {0.55f, 0.5f, 0.45f, 1};
     p.objStaminaLocked = &locked.entity();
@@ -157,7 +163,8 @@ void BuildStaminaRow(Request_Panel& p, eng::Entity& panel, const Stamina_List* l
     tutorial.text = "Tap to rest!";
     tutorial.color = {0.85f, 0.2f, 0.1f, 1};
     p.objSwitchToRestTutorial = &tutorial.entity();
-    eng::Button& tired = TopButton(panel, "Out Of Stamina", "button_grey", "Too tired", {290, -215}, {260, 60});
+    eng::Button& tired =
+        TopButton(panel, "Out Of Stamina", "button_grey", "Too tired", {kStaminaX, -215}, {260, 60});
     p.btnOutOfStamina = &tired;
     p.objOutOfStamina = &tired.entity();
     for (eng::Entity* e : {&rest.entity(), &tired.entity(), &tutorial.entity()}) e->SetActive(false);

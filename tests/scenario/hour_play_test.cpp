@@ -77,8 +77,10 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
         ++deals;
         if (d.worker_Group) waitingSince[d.worker_Group.get()] = now();
     });
+    int declined = 0;
     game::Request_Panel::onRequestPanelAccept.Add(
         [&](const std::string&, const std::string& kind, int, int) { ++accepted[kind]; });
+    game::Request_Panel::onRequestPanelDecline.Add([&](const std::string&, const std::string&, int, int) { ++declined; });
     game::Beast_Base::onDead.Add([&](game::Beast_Base*) { ++beastsKilled; });
 
     int stuck = 0;
@@ -104,10 +106,13 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     const int hired = world.save_Workers.GetWorkerCount();
     int accepts = 0;
     for (const auto& [kind, n] : accepted) accepts += n;
-    std::printf("hour: %d deals, %d accepts, %d workers hired, zone %d, revealed to %.1f (%zu fog records), "
-                "%d beasts killed, %d stuck\n",
-                deals, accepts, hired, world.lastEnabledZone, world.farestDistance,
-                world.fog_Of_War_Inventory.datas.size(), beastsKilled, stuck);
+    std::printf("hour: %d deals, %d accepts, %d declines, %d workers hired, zone %d, revealed to %.1f (%zu fog records), "
+                "%d beasts killed, %d stuck; stored wood %d, food %d, stone %d\n",
+                deals, accepts, declined, hired, world.lastEnabledZone, world.farestDistance,
+                world.fog_Of_War_Inventory.datas.size(), beastsKilled, stuck,
+                world.inventory.GetStorageAmount(game::Currency_Type::Wood),
+                world.inventory.GetStorageAmount(game::Currency_Type::Food),
+                world.inventory.GetStorageAmount(game::Currency_Type::Stone));
     for (const auto& [kind, n] : accepted) std::printf("  %s %d\n", kind.c_str(), n);
     for (const auto& w : world.save_Workers.datas) std::printf("  worker %s\n", std::string(game::NameOf(w.worker_Group_Type)).c_str());
 

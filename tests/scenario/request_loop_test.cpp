@@ -302,7 +302,9 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     Request_Panel* panel = Request_Panel::Get();
     events.clear();
 
-    // The purse before: what the panel charges is read from its cost line after the opening.
+    // The purse before, with enough of everything to pay: what the panel charges is read from
+    // its cost line after the opening.
+    for (game::Currency_Type cur : kPurse) world.inventory.StoreResourcesInStorage(200, cur);
     std::vector<int> before;
     for (game::Currency_Type cur : kPurse) before.push_back(world.inventory.GetStorageAmount(cur));
     game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, group->m_worker_Group_Hover(), step, c.tier,
@@ -340,13 +342,13 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
             EXPECT_EQ(target->isCopper, c.isMarble);
         }
     }
-    // Storage pays the charge down to 0 at most (every amount counts as affordable).
+    // Storage pays the charge.
     for (std::size_t i = 0; i < kPurse.size(); ++i) {
         int charged = 0;
         for (const auto& line : panel->costs)
             if (game::Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(line.item) == kPurse[i])
                 charged += line.quantity;
-        EXPECT_EQ(world.inventory.GetStorageAmount(kPurse[i]), std::max(0, before[i] - charged)) << i;
+        EXPECT_EQ(world.inventory.GetStorageAmount(kPurse[i]), before[i] - charged) << i;
     }
     EXPECT_FALSE(group->m_IsJobDone());
 }

@@ -105,4 +105,51 @@ TEST_F(TextDrawTest, InlineIconsDrawTheirSpriteByIndexOrName) {
     EXPECT_EQ(cmds[2].dest.x, 170 + 30);
 }
 
+// Fixed metrics again: a text that does not fit its rect, even wrapped, is drawn at the largest
+// smaller size that fits; one that fits keeps its size.
+TEST(TextFitTest, ShrinksOnlyWhatDoesNotFitItsRect) {
+    struct Case {
+        const char* text;
+        bool wrap;
+        Vec2 box;
+        float size;  // fontSize 40
+    } cases[] = {
+        {"Woodcutter", false, {300, 60}, 40},           // 200 x 48: fits
+        {"Woodcutter", false, {100, 60}, 20},           // ten glyphs in 100
+        {"Woodcutter", true, {100, 60}, 20},            // one word cannot wrap
+        {"Build a House", true, {140, 100}, 40},        // wraps to two lines of 48 in 100
+        {"Build a House", true, {140, 48}, 140 / 6.5f}, // two lines do not fit: one line, smaller
+        {"Accept (free)", true, {360, 40}, 40.0f / 1.2f},  // the line's height decides
+        {"ab", true, {0, 60}, 40},                      // no rect: as it is
+        {"a very long sentence that cannot fit", false, {10, 10}, 10},  // no smaller than a quarter
+    };
+    for (const Case& c : cases) {
+        Text t;
+        t.text = c.text;
+        t.wrap = c.wrap;
+        t.fontSize = 40;
+        EXPECT_NEAR(t.FitFontSize(c.box), c.size, 0.05f) << c.text << " in " << c.box.x << "x" << c.box.y;
+        EXPECT_EQ(t.Measure(1000).y, 48) << "the preferred size stays the text's own";
+    }
+}
+
+TEST_F(TextDrawTest, ATextTooLongForItsRectIsDrawnInsideIt) {
+    UIRect& box = Element("button", nullptr, {540, 960}, {360, 130});  // pixels 180 x 65
+    Text& t = box.entity().AddComponent<Text>();
+    t.text = "Accept <color=#FF0000>(free)</color> for the whole village";
+    t.fontSize = 56;
+    t.alignment = Alignment::MiddleCenter;
+    d.Frames(1);
+    const Rect r = box.screenRect();
+    const auto& cmds = world().Service<DrawList>().overlay();
+    ASSERT_FALSE(cmds.empty());
+    for (const DrawCommand& c : cmds) {
+        EXPECT_GE(c.dest.x, r.x - 1e-3f) << c.text;
+        EXPECT_LE(c.dest.x + c.dest.width, r.x + r.width + 1e-3f) << c.text;
+        EXPECT_GE(c.dest.y, r.y - 1e-3f) << c.text;
+        EXPECT_LE(c.dest.y + c.dest.height, r.y + r.height + 1e-3f) << c.text;
+        EXPECT_LT(c.fontSize, 28) << "drawn smaller than its 56 units (28 px)";
+    }
+}
+
 }  // namespace

@@ -100,7 +100,16 @@ TEST_F(Records, InventoryEventsFloorsAndGlobalGems) {
     inv.UseResourcesFromStorage(50, Currency_Type::Wood);
     EXPECT_EQ(inv.GetStorageAmount(Currency_Type::Wood), 0);
     EXPECT_EQ(used, 1);
-    EXPECT_TRUE(inv.IsResourcesInStorageEnough(1000, Currency_Type::Wood));  // a cost is always accepted
+    // Storage covers an amount up to what it holds, for the currencies with a row only.
+    inv.StoreResourcesInStorage(7, Currency_Type::Wood);
+    EXPECT_TRUE(inv.IsResourcesInStorageEnough(7, Currency_Type::Wood));
+    EXPECT_FALSE(inv.IsResourcesInStorageEnough(8, Currency_Type::Wood));
+    EXPECT_TRUE(inv.IsResourcesInStorageEnough(0, Currency_Type::Stone));
+    EXPECT_FALSE(inv.IsResourcesInStorageEnough(1, Currency_Type::Stone));
+    EXPECT_TRUE(inv.wood_Inventory.IsEnough(7));
+    EXPECT_FALSE(inv.wood_Inventory.IsEnough(8));
+    EXPECT_FALSE(inv.IsResourcesInStorageEnough(0, Currency_Type::Collectable));
+    inv.UseResourcesFromStorage(7, Currency_Type::Wood);
     stored = 0;
     inv.StoreResources(0, Currency_Type::Food);
     inv.StoreResources(-5, Currency_Type::Food);

@@ -58,6 +58,12 @@ protected:
         return g;
     }
     static Worker_Group_Hover& Bubble(Worker_Group& g) { return *g.m_worker_Group_Hover(); }
+    // Storage that pays for any request of these tests.
+    static void FillStorage() {
+        Save_Data* data = Scriptable_Object_Holder::Get()->m_Save()->GetWorldData();
+        for (Currency_Type c : {Currency_Type::Wood, Currency_Type::Food, Currency_Type::Stone})
+            data->inventory.StoreResourcesInStorage(1000, c);
+    }
     void Deal(Worker_Group& g, Deck_Deal d = {}) {
         d.worker_Group = &g;
         d.step.worker_Group_Type = g.worker_Group_Type;
@@ -175,6 +181,7 @@ TEST_F(WorkerGroupHoverTest, AHintedRequestIsRedAndAPlainOneWhite) {
         {"Need more land!", -1, T::Builder, true},
         {"Need more farm!", 99, T::Farmer, true},
     };
+    FillStorage();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         Worker_Group& g = MakeGroup(c.type);
@@ -185,8 +192,17 @@ TEST_F(WorkerGroupHoverTest, AHintedRequestIsRedAndAPlainOneWhite) {
         Worker_Group_Hover& b = Bubble(g);
         EXPECT_EQ(b.m_IsRedIconUsing(), c.red);
         for (const auto& image : b.images) EXPECT_EQ(image->color == b.redTint, c.red);
-        EXPECT_EQ(b.hint, c.hint);  // storage is always enough: never "[FORCE_NOT_ENOUGH]"
+        EXPECT_EQ(b.hint, c.hint);  // storage covers the price: the hint stays
     }
+    // A hinted request storage cannot pay shows white and carries the not-enough marker.
+    Save_Data* data = Scriptable_Object_Holder::Get()->m_Save()->GetWorldData();
+    data->inventory.UseResourcesFromStorage(data->inventory.GetStorageAmount(Currency_Type::Wood), Currency_Type::Wood);
+    Worker_Group& poor = MakeGroup(T::Builder);
+    Deck_Deal d;
+    d.hint = "Need more land!";
+    Deal(poor, d);
+    EXPECT_FALSE(Bubble(poor).m_IsRedIconUsing());
+    EXPECT_EQ(Bubble(poor).hint, "[FORCE_NOT_ENOUGH]");
 }
 
 // --- taps ---
@@ -285,6 +301,7 @@ TEST_F(WorkerGroupHoverTest, ARedBuilderRequestWithNoPendingSiteToastsAndKeepsIt
     eng::Entity& toastObj = world().CreateEntity("Not_Enough_Cost");
     auto& text = toastObj.AddComponent<eng::Text>();
     toastObj.AddComponent<Not_Enough_Cost>().txtDescription = &text;
+    FillStorage();
     Worker_Group& g = MakeGroup(T::Builder);
     Deck_Deal d;
     d.hint = "Need more land!";
