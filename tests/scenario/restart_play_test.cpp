@@ -45,11 +45,18 @@ game::Worker_Group& HireTwoWoodcutters(Play_Run& run) {
     return *group;
 }
 
+std::vector<game::Worker*> MembersOf(const game::Worker_Group& g) {
+    std::vector<game::Worker*> list;
+    for (int i = 0; i < g.WorkerCount(); ++i)
+        if (game::Worker* w = g.WorkerAt(static_cast<std::size_t>(i))) list.push_back(w);
+    return list;
+}
+
 std::vector<game::Worker*> Woodcutters() {
     std::vector<game::Worker*> list;
     for (const auto& ref : game::King_Groups::worker_Groups.get())
         if (auto* g = dynamic_cast<game::Worker_Group*>(ref.get()); g && g->worker_Group_Type == Worker_Group_Type::Woodcutter)
-            for (game::Worker* w : g->Members()) list.push_back(w);
+            for (game::Worker* w : MembersOf(*g)) list.push_back(w);
     return list;
 }
 
@@ -72,7 +79,7 @@ TEST(RestartPlayTest, WoodcuttersRestoredWithTheirLoadsDeliverThemAndCutAgain) {
         ASSERT_TRUE(run.UntilReady());
         game::Worker_Group& group = HireTwoWoodcutters(run);
         for (int i = 0; i < 30 && !group.IsAllWorkersIdle(); ++i) run.driver.Seconds(1);
-        for (game::Worker* w : group.Members()) w->m_ObjectInventory().StoreResource(kLoad, Currency_Type::Wood);
+        for (game::Worker* w : MembersOf(group)) w->m_ObjectInventory().StoreResource(kLoad, Currency_Type::Wood);
         Quit(run);
     }
     Play_Run run;
