@@ -5,6 +5,8 @@
 // hold every place while the cutters who would clear their land wait for good.
 #include <gtest/gtest.h>
 
+#include "game/foundation/save.h"
+
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
     eng::Random::Global().Seed(1717);
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
+    // A purse that pays for every request of the run: what is under test is not the price.
+    for (game::Currency_Type c : {game::Currency_Type::Wood, game::Currency_Type::Food})
+        run.save().GetWorldData()->inventory.StoreResourcesInStorage(5000, c);
     game::King* king = game::King::Get();
     ASSERT_NE(king, nullptr);
     // Every building site is already taken by another request: there is nothing to build.

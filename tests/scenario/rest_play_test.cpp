@@ -67,6 +67,9 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     game::Stamina_List& stamina = run.session->design->game_Database->stamina_List;
     stamina.restTimeSmallHouseLv1 = 0.5f;  // half a minute's round, so the run stays short
     ASSERT_TRUE(run.UntilReady());
+    // A purse that pays for every request of the run: what is under test is not the price.
+    for (game::Currency_Type c : {game::Currency_Type::Wood, game::Currency_Type::Food})
+        run.save().GetWorldData()->inventory.StoreResourcesInStorage(5000, c);
     const game::Unlock_List::Data* row = run.session->design->game_Database->unlock_List.GetData(
         game::Unlock_List::Unlock_Type::stamina);
     ASSERT_NE(row, nullptr);

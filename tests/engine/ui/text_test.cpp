@@ -106,19 +106,20 @@ TEST_F(TextDrawTest, InlineIconsDrawTheirSpriteByIndexOrName) {
 }
 
 // Fixed metrics again: a text that does not fit its rect, even wrapped, is drawn at the largest
-// smaller size that fits; one that fits keeps its size.
+// smaller size that fits (filling at most 97 % of the width); one that fits keeps its size.
 TEST(TextFitTest, ShrinksOnlyWhatDoesNotFitItsRect) {
+    constexpr float kShare = 0.97f;
     struct Case {
         const char* text;
         bool wrap;
         Vec2 box;
         float size;  // fontSize 40
     } cases[] = {
-        {"Woodcutter", false, {300, 60}, 40},           // 200 x 48: fits
-        {"Woodcutter", false, {100, 60}, 20},           // ten glyphs in 100
-        {"Woodcutter", true, {100, 60}, 20},            // one word cannot wrap
-        {"Build a House", true, {140, 100}, 40},        // wraps to two lines of 48 in 100
-        {"Build a House", true, {140, 48}, 140 / 6.5f}, // two lines do not fit: one line, smaller
+        {"Woodcutter", false, {300, 60}, 40},                      // 200 x 48: fits
+        {"Woodcutter", false, {100, 60}, 20 * kShare},             // ten glyphs in 97
+        {"Woodcutter", true, {100, 60}, 20 * kShare},              // one word cannot wrap
+        {"Build a House", true, {150, 100}, 40},                   // wraps to two lines of 48 in 100
+        {"Build a House", true, {140, 48}, 140 * kShare / 6.5f},   // two lines do not fit: one line, smaller
         {"Accept (free)", true, {360, 40}, 40.0f / 1.2f},  // the line's height decides
         {"ab", true, {0, 60}, 40},                      // no rect: as it is
         {"a very long sentence that cannot fit", false, {10, 10}, 10},  // no smaller than a quarter

@@ -134,7 +134,8 @@ TEST_F(DesignRows, RequestAndNewcomerPricesAreReadable) {
         const std::string who = r["workerType"];
         EXPECT_TRUE(priced.insert(who).second) << who << " twice: only the first row counts";
         EXPECT_TRUE(IsCostWord(r["costType"])) << who << ": " << r["costType"];
-        EXPECT_GT(r["initialCost"].get<float>(), 0) << who;
+        // 0 makes the class's requests free (the harvest, so food is in reach at every stock).
+        EXPECT_GE(r["initialCost"].get<float>(), 0) << who;
         EXPECT_GT(r["baseFloor"].get<float>() , 0) << who << ": (baseFloor + discovery) ^ basePow must start above 0";
     }
     EXPECT_EQ(priced, (std::set<std::string>{"Hunter", "Harvester", "Farmer", "Woodcutter", "Miner"}));

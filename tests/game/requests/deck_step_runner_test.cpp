@@ -76,6 +76,7 @@ auto kMinersAndAStoneUpgrade = [](DeckTest& t, Fake_Queries& q, GameSettingData&
     q.upgrade = &t.Upgradable(0);
     q.discovery = 1;
     s.houseUpgradeChance = 0.5f;
+    t.WorldData().inventory.StoreResourcesInStorage(10, game::Currency_Type::Stone);  // stone to upgrade with
 };
 
 const Deal_Case kDealCases[] = {
@@ -174,6 +175,13 @@ const Deal_Case kDealCases[] = {
     {"BuilderUpgradeDroppedAtTheChance", T::Builder,
      kMinersAndAStoneUpgrade,
      {0.5f, 0.9f}, true, 2,
+     [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
+    {"BuilderUpgradeWaitsForStoneInStorage", T::Builder,
+     [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
+         kMinersAndAStoneUpgrade(t, q, s);
+         t.WorldData().inventory.UseResourcesFromStorage(10, game::Currency_Type::Stone);
+     },
+     {0.49f, 0.9f}, true, 2,
      [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
     // A building without a record has no price: its upgrade is never dealt (it would be free).
     {"BuilderUpgradeWithoutRecordIsNotDealt", T::Builder,

@@ -294,12 +294,12 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
              t.panel->tier = 0;
          },
          T::Builder, ""},
-        {"a harvester's clearing shows 1 food a worker",
+        {"a harvester's clearing",
          [](PanelTargetsTest& t, Worker_Group&) {
              t.nodes[2]->damage = t.nodes[2]->maxHp;
              t.panel->isCleanUpStump = true;
          },
-         T::Harvester, "2"},
+         T::Harvester, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -314,6 +314,7 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
         EXPECT_TRUE(panel->costs.empty());
         EXPECT_TRUE(IsFree());
         EXPECT_EQ(panel->txtCosts[0]->text, c.shownCost);
+        EXPECT_FALSE(panel->objsCostRow.empty() ? false : panel->objsCostRow[0]->activeSelf()) << "no cost row";
     }
 }
 
@@ -324,13 +325,13 @@ TEST_F(PanelTargetsTest, AWoodcutterPaysItsClassPriceFromStorage) {
     panel->ParseData();
     ASSERT_EQ(panel->costs.size(), 1u);
     EXPECT_EQ(panel->costs[0].item, "food");
-    EXPECT_EQ(panel->costs[0].quantity, 4);  // 2 x (1 + nothing discovered)^1.5 a worker
-    EXPECT_EQ(panel->txtCosts[0]->text, "4");
+    EXPECT_EQ(panel->costs[0].quantity, 2);  // 1 x (1 + nothing discovered)^1.5 a worker
+    EXPECT_EQ(panel->txtCosts[0]->text, "2");
     EXPECT_FALSE(IsFree());
     EXPECT_TRUE(panel->isCostEnough);
     EXPECT_TRUE(panel->objActionYesEnough->activeSelf());
     panel->PayCost();
-    EXPECT_EQ(data().inventory.food_Inventory.m_StorageAmount(), 6);
+    EXPECT_EQ(data().inventory.food_Inventory.m_StorageAmount(), 8);
 }
 
 TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {

@@ -73,7 +73,7 @@ Request_Price Free() {
 
 const Price_Case kPriceCases[] = {
     // Woodcutters: 2 x (1 + 0)^1.5 a worker, in food.
-    {"Woodcutter", T::Woodcutter, [](auto&, auto&, auto&) { return Line("food", 4); }, Request_Kind::CutWood,
+    {"Woodcutter", T::Woodcutter, [](auto&, auto&, auto&) { return Line("food", 2); }, Request_Kind::CutWood,
      "cutWood"},
     {"FarmerPaysWood", T::Farmer, [](auto&, auto&, auto&) { return Line("wood", 4); }, Request_Kind::Farm,
      "farm"},
@@ -83,11 +83,11 @@ const Price_Case kPriceCases[] = {
          return Line("food", 6);
      },
      Request_Kind::MineMarble, "mineMarble"},
-    // A harvester clears stumps for nothing, but the price still shows.
-    {"HarvesterStumpIsFreeButShown", T::Harvester,
+    // A harvester clears stumps for nothing, as it harvests.
+    {"HarvesterStumpIsFree", T::Harvester,
      [](auto&, auto&, Request_Price_Ask& a) {
          a.isCleanUpStump = true;
-         return Line("food", 1 * 2, true);
+         return Free();
      },
      Request_Kind::CleanStump, "cleanStump"},
     {"BirthIsFree", T::Woodcutter,
@@ -188,6 +188,12 @@ TEST_P(RequestPriceCases, PricesEachKindOnce) {
         EXPECT_EQ(got.shown->currency, want.shown->currency);
     }
     EXPECT_EQ(got.ChargedQuantity(), want.isFree || !want.shown ? 0 : want.shown->quantity);
+    // Covered by storage once it holds the charge, and not a unit before.
+    if (const Price_Line* line = got.Charged()) {
+        data().inventory.StoreResourcesInStorage(line->quantity - 1, line->currency);
+        EXPECT_FALSE(IsPriceCovered(data(), got));
+        data().inventory.StoreResourcesInStorage(1, line->currency);
+    }
     EXPECT_TRUE(IsPriceCovered(data(), got));
 }
 
