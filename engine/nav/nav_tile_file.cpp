@@ -5,6 +5,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/nav/nav_layer_packer.h"
@@ -175,7 +176,23 @@ bool MeshIndexesHold(const dtMeshHeader& h, const MeshParts& m) {
     return true;
 }
 
-// A mesh tile whose parts, as its header counts them, fill it exactly, and whose indexes hold.
+// Whether every point lies inside the tile's bounds (with a unit of slack), and the bounds are
+// finite: a NaN or far-off corner passes every index check but sends the path search round for
+// ever.
+bool PointsInside(const dtMeshHeader& h, const float* points, int count) {
+    for (int k = 0; k < 3; ++k)
+        if (!std::isfinite(h.bmin[k]) || !std::isfinite(h.bmax[k]) || h.bmin[k] > h.bmax[k]) return false;
+    constexpr float kSlack = 1;
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < 3; ++k) {
+            const float v = points[3 * i + k];
+            if (!(v >= h.bmin[k] - kSlack && v <= h.bmax[k] + kSlack)) return false;
+        }
+    return true;
+}
+
+// A mesh tile whose parts, as its header counts them, fill it exactly, and whose indexes and
+// points hold.
 bool MeshHolds(std::span<const unsigned char> b, int tx, int tz, int layer) {
     dtMeshHeader h;
     if (b.size() < sizeof h) return false;
@@ -204,7 +221,9 @@ bool MeshHolds(std::span<const unsigned char> b, int tx, int tz, int layer) {
     const MeshParts parts{reinterpret_cast<const dtPoly*>(base + at[2]),
                           reinterpret_cast<const dtPolyDetail*>(base + at[4]), base + at[6],
                           reinterpret_cast<const dtBVNode*>(base + at[7])};
-    return MeshIndexesHold(h, parts);
+    return MeshIndexesHold(h, parts) &&
+           PointsInside(h, reinterpret_cast<const float*>(base + at[1]), h.vertCount) &&
+           PointsInside(h, reinterpret_cast<const float*>(base + at[5]), h.detailVertCount);
 }
 
 }  // namespace

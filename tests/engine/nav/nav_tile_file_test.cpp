@@ -5,6 +5,7 @@
 #include <DetourNavMesh.h>
 #include <DetourTileCacheBuilder.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -208,6 +209,11 @@ TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
          [](Crafted_Tile& t) { t.Set<unsigned char>(t.PolyAt(0) + offsetof(dtPoly, vertCount), 200); }, "a mesh tile of tile"},
         {"a detail triangle corner past the detail vertices",
          [](Crafted_Tile& t) { t.Set<unsigned char>(t.DetailTrisAt(), 250); }, "a mesh tile of tile"},
+        {"a vertex that is not a number (the path search would never end)",
+         [](Crafted_Tile& t) { t.Set<float>(Crafted_Tile::Align(sizeof(dtMeshHeader)) + 4, std::nanf("")); },
+         "a mesh tile of tile"},
+        {"a vertex far outside the tile",
+         [](Crafted_Tile& t) { t.Set<float>(Crafted_Tile::Align(sizeof(dtMeshHeader)) + 4, -1e30f); }, "a mesh tile of tile"},
         {"no room for links",
          [](Crafted_Tile& t) {
              dtMeshHeader h = t.Header();
