@@ -149,15 +149,16 @@ void Worker::PutLoadDown() {
 
 void Worker::GoOnWithWork() {
     Worker_Group_Base* group = m_WorkerGroup();
+    Worker_Command* c = m_ObjectCommand();
     if (!pickUpDatas.empty()) {
         WalkToDropItems();
     } else if (group && group->StealOtherPickUp(this)) {
         // the mate's pickup is queued and walked to by AddPickUpNode
-    } else if (group && group->m_IsJobDone()) {
+    } else if (group && group->m_IsJobDone() && !(c && c->IsWorking())) {
         // Pickups of no job (what the time away felled): the group goes home, and a worker still
         // holding some of them puts them down at the King on the way.
         group->CheckIsReadyToOrder(false, false);
-    } else if (Worker_Command* c = m_ObjectCommand()) {
+    } else if (c) {
         c->RepeatCurrentWork(group && group->isCleaning, false);
     }
 }

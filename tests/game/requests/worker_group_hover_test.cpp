@@ -133,14 +133,14 @@ TEST_F(WorkerGroupHoverTest, EachKindShowsOneIconAndReportsItsKind) {
     }
 }
 
-// A group out of stamina is offered a rest whatever it was dealt, and counts it as a hunt; a
-// heal still comes first.
+// A group out of stamina is offered a rest whatever it was dealt, and reports it as one; a heal
+// still comes first.
 TEST_F(WorkerGroupHoverTest, AGroupOutOfStaminaShowsTheRestIcon) {
     Worker_Group& g = MakeGroup(T::Woodcutter);
     data().stamina_Inventory.AddData(g.entity().name(), 0);
     Deal(g);
     EXPECT_EQ(ActiveIcon(Bubble(g)), "rest");
-    EXPECT_EQ(Bubble(g).GetParam2(), "hunt");
+    EXPECT_EQ(Bubble(g).GetParam2(), "rest");
     Deck_Deal heal;
     heal.isHealing = true;
     Deal(g, heal);

@@ -123,9 +123,16 @@ TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
     save->currentWorld = 2;
     save->InitializeWorldData(2, 0);
     Object_Resources* tree = SpawnTree({1, 0, -1});
+    EXPECT_EQ(tree->spriteRenderer->sprite->name, "tree_large_full_w3");  // the third world's own foliage
+    // A kind without that world's skin shows the base art; the gap is logged once for the kind,
+    // not once for every node of it.
+    Object_Resources* other = SpawnTree({3, 0, -1});
+    for (Object_Resources* node : {tree, other}) {
+        auto* skins = node->entity().GetComponent<Object_Resources_Sprite_Changer>();
+        skins->skinDatas.resize(1);
+        skins->UseSpritePack();
+    }
     EXPECT_EQ(tree->spriteRenderer->sprite->name, "tree_large_full");
-    // A gap is logged once for the kind, not once for every node of it.
-    SpawnTree({3, 0, -1});
     EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
                             [](const std::string& l) { return l.find("has no entry for world 2") != std::string::npos; }),
               1);
