@@ -28,7 +28,7 @@ bool Links::Open(const std::string& url) {
     }
     if (!CurrentOpener()) {
         Log::Info("Open link: " + url);
-        return true;
+        return false;
     }
     return CurrentOpener()(url);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Opens outside links (the rating page, mail). The desktop backend installs an opener that hands
-// the link to the system; headless, and until one is installed, the link is only logged.
+// the link to the system; headless, and until one is installed, the link is only logged, and
+// reported as not opened: nothing showed it to anyone.
 #include <functional>
 #include <string>
 
@@ -10,8 +11,8 @@ class Links {
 public:
     using Opener = std::function<bool(const std::string& url)>;
 
-    // False when the link is not a mailto:/http(s): link, holds control characters, or the opener
-    // failed.
+    // False when the link is not a mailto:/http(s): link, holds control characters, no opener is
+    // installed, or the opener failed.
     static bool Open(const std::string& url);
     // An empty function goes back to logging.
     static void SetOpener(Opener opener);

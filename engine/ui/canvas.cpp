@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/screen.h"
+#include "engine/render/sprite_placement.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -36,10 +37,11 @@ UIPlacement Canvas::RootPlacement() const {
     Rect r{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     const Camera* cam = worldCamera ? worldCamera.get() : Camera::Main();
     if (!cam || cam->orthographicSize <= 0) return {r, {{0, 0}, {0, 0}}};
-    Vec3 at = cam->WorldToScreenPoint(transform().position());
+    // Standing up like a sprite: its height lifts it up the screen.
+    const Vec2 at = cam->ViewToScreen(ViewPoint(transform().position()));
     float pixelsPerWorldUnit = cam->pixelHeight() / (2 * cam->orthographicSize);
     float s = worldUnitsPerUnit * pixelsPerWorldUnit;
-    return {r, {{at.x, at.y}, {s, s}}};
+    return {r, {at, {s, s}}};
 }
 
 void Canvas::OnCreate() {

@@ -5,7 +5,8 @@
 // scales are blended in log space, so 0.5 is their geometric mean). At 540x960 one unit is
 // half a pixel whatever the match.
 // A world-space canvas hangs over a point of the map (bubbles, bars over units): its entity's
-// world position is projected by the camera and its root rect (sizeDelta around the pivot)
+// world position stands up like a sprite's (its height lifts it up the screen), is projected by
+// the camera, and its root rect (sizeDelta around the pivot)
 // is drawn there at worldUnitsPerUnit world units per interface unit, so it zooms with the map.
 // World-space canvases draw and hit-test beneath every screen canvas; by default they do not
 // catch the pointer (bubbles are tapped through their colliders).

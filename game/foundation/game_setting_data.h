@@ -176,6 +176,8 @@ struct GameSettingData {
     bool cameraFollowOnRequest = true;
     bool cameraFollowOnRequestAccepted = true;
     int cameraFollowOnRequestTimes = 3;
+    // Where the terms panel's privacy-policy button sends the player (an http or https address).
+    std::string privacyPolicyUrl = "https://village.example.org/privacy";
 
     template <class V> void visit(V& v) {
         v("isRewardedRequestTimerRestartInstantly", isRewardedRequestTimerRestartInstantly);
@@ -331,6 +333,7 @@ struct GameSettingData {
         v("cameraFollowOnRequest", cameraFollowOnRequest);
         v("cameraFollowOnRequestAccepted", cameraFollowOnRequestAccepted);
         v("cameraFollowOnRequestTimes", cameraFollowOnRequestTimes);
+        v("privacyPolicyUrl", privacyPolicyUrl);
     }
 
     // Healing seconds per worker of a house: small houses the small values, any other size the

@@ -3,7 +3,11 @@
 #include <limits>
 
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/neighbour_services.h"
+#include "game/presentation/camera_lerp_to_target.h"
+#include "game/presentation/camera_lerp_zoom.h"
 
 namespace game {
 
@@ -21,6 +25,22 @@ bool Camera_Follow_Target::IsAutomaticOrder() {
 void Camera_Follow_Target::OnCreate() {
     SetInstanceIfNone();
     if (const GameSettingData* s = Settings()) onRequestFollowTimes = s->cameraFollowOnRequestTimes;
+    Listen(Cutscene::onEndCutscene, [this] {
+        StopRoutine(afterIntro_);
+        afterIntro_ = StartRoutine(BackHomeAfterIntro());
+    });
+}
+
+eng::Routine Camera_Follow_Target::BackHomeAfterIntro() {
+    // A frame later: the intro's own end sets its size and place first.
+    co_await eng::NextFrame{};
+    Camera_Lerp_Zoom* zoom = homeZoom > 0 ? Camera_Lerp_Zoom::Get() : nullptr;
+    if (!zoom) {
+        GlideHome();
+        co_return;
+    }
+    zoom->Zoom(homeZoom, kHomeGlideSeconds);
+    GlideHome(zoom->ScreenCorrected(homeZoom));
 }
 
 bool Camera_Follow_Target::cameraFollowerWorker() {
@@ -40,7 +60,7 @@ bool Camera_Follow_Target::cameraFollowerWorkerOnRequestAccepted() {
 
 void Camera_Follow_Target::FollowTarget(eng::Entity* t) {
     if (IsAutomaticOrder()) return;
-    target = t;
+    Follow(t);
 }
 
 void Camera_Follow_Target::LerpToAndFollowTarget(eng::Entity* t, bool isFromRequestAccepted, bool isForce) {
@@ -49,20 +69,89 @@ void Camera_Follow_Target::LerpToAndFollowTarget(eng::Entity* t, bool isFromRequ
         !(isFromRequestAccepted ? cameraFollowerWorkerOnRequestAccepted() : cameraFollowerWorker()))
         return;
     UnfollowTarget();
+    Follow(t);
+}
+
+void Camera_Follow_Target::Follow(eng::Entity* t) {
     target = t;
+    following_ = t != nullptr;
+    stillFor_ = 0;
+    if (t) lastTargetAt_ = t->transform().position();
+}
+
+bool Camera_Follow_Target::Settled(eng::Vec3 unit, float dt) {
+    constexpr float kStill = 0.01f;  // map units a frame
+    if (eng::Vec3::Distance(unit, lastTargetAt_) > kStill) {
+        lastTargetAt_ = unit;
+        stillFor_ = 0;
+        return false;
+    }
+    stillFor_ += dt;
+    return stillFor_ >= kSettleSeconds;
 }
 
 void Camera_Follow_Target::OnLateUpdate() {
-    if (!target) return;
+    if (!target) {
+        // The unit is gone: the view goes back to the King.
+        if (following_) {
+            following_ = false;
+            GlideHome();
+        }
+        return;
+    }
     if (IsAutomaticOrder()) {
         UnfollowTarget();
         return;
     }
+    const float dt = eng::Time::Get().deltaTime;
     eng::Vec3 cam = transform().position();
     eng::Vec3 unit = target->transform().position();
-    eng::Vec3 goal{unit.x, cam.y, unit.z + kTargetOffsetZ};
-    transform().SetPosition(eng::SmoothDamp(
-        cam, goal, velocity, SmoothTime, std::numeric_limits<float>::infinity(), eng::Time::Get().deltaTime));
+    if (Settled(unit, dt)) {
+        UnfollowTarget();
+        GlideHome();
+        return;
+    }
+    eng::Vec3 goal = home && target == home ? HomeView() : eng::Vec3{unit.x, cam.y, unit.z + kTargetOffsetZ};
+    transform().SetPosition(
+        eng::SmoothDamp(cam, goal, velocity, SmoothTime, std::numeric_limits<float>::infinity(), dt));
+}
+
+eng::Vec3 Camera_Follow_Target::HomeView(float atSize) const {
+    const eng::Vec3 cam = transform().position();
+    if (!home) return cam;
+    const eng::Vec3 king = home->transform().position();
+    float z = king.z + kTargetOffsetZ;
+    const eng::Camera* camera = entity().GetComponent<eng::Camera>();
+    if (camera && camera->orthographicSize > 0 && camera->pixelsPerUnit() > 0) {
+        // The HUD's canvas follows the screen's width; without one, as if it did.
+        const float pixelsPerHudUnit =
+            hudCanvas ? hudCanvas->scaleFactor()
+                      : static_cast<float>(camera->pixelWidth()) / eng::Canvas::kReferenceResolution.x;
+        const float size = atSize > 0 ? atSize : camera->orthographicSize;
+        const float mapPerHudUnit = pixelsPerHudUnit * 2 * size / static_cast<float>(camera->pixelHeight());
+        // The lowest centre that keeps the northern bubbles under the upper bar, and the highest
+        // that keeps the southern groups over the lower bar; between both when they fit, else
+        // the bubbles win.
+        const float lowest = king.z + homeNorth + hudTop * mapPerHudUnit - size;
+        const float highest = king.z + homeSouth - hudBottom * mapPerHudUnit + size;
+        z = lowest <= highest ? (lowest + highest) / 2 : lowest;
+    }
+    return {king.x, cam.y, z};
+}
+
+void Camera_Follow_Target::ShowHome() {
+    if (!home) return;
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->ForceSetPositionTo(HomeView());
+    else transform().SetPosition(HomeView());
+}
+
+void Camera_Follow_Target::GlideHome(float atSize) {
+    if (!home) return;
+    constexpr float kThere = 0.05f;
+    const eng::Vec3 goal = HomeView(atSize);
+    if (eng::Vec3::Distance(goal, transform().position()) < kThere) return;
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->LerpTo(goal, kHomeGlideSeconds);
+    else transform().SetPosition(goal);
 }
 
 }  // namespace game

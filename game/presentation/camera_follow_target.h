@@ -2,11 +2,16 @@
 // Glides the camera rig after a moving unit in x and z with a critically damped spring over
 // plain frame time, until something drops the target. Requests from accepted requests may follow
 // a few times whatever the follow settings say.
+// Home is the King: a follow that ends by itself (the unit has stood still a while, or is gone)
+// gives the view back to him, framed so that he and the bubbles of his waiting groups lie between
+// the HUD's bars, where they can be tapped. A follow dropped by the player or a panel does not.
 #include "engine/core/math.h"
+#include "engine/ui/canvas.h"
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -24,12 +29,34 @@ public:
     int onRequestFollowTimes = 0;
 
     static constexpr float kTargetOffsetZ = 1;  // the unit shows a little below the centre
+    static constexpr float kSettleSeconds = 1.5f;  // standing still this long ends a follow
+    static constexpr float kHomeGlideSeconds = 1;
+
+    // The King, and the map z his area reaches below and above him (his southern groups, the
+    // bubbles over his northern ones).
+    eng::Ref<eng::Entity> home;
+    float homeSouth = 0, homeNorth = 0;
+    // Interface units of the HUD's screen canvas its bars cover at the top and the bottom.
+    eng::Ref<eng::Canvas> hudCanvas;
+    float hudTop = 0, hudBottom = 0;
+    // The size play is seen at: the intro's end zooms out for the scene, then the view comes back
+    // to it and home (0: stays as the intro left it).
+    float homeZoom = 0;
 
     void OnCreate() override;
     void OnLateUpdate() override;
 
     void FollowTarget(eng::Entity* t);
-    void UnfollowTarget() { target.reset(); }
+    void UnfollowTarget() {
+        target.reset();
+        following_ = false;
+    }
+    // The camera position that frames home at the present zoom (or at `atSize`); where the camera
+    // is without a home.
+    eng::Vec3 HomeView(float atSize = 0) const;
+    // Puts the camera on the home view at once, or glides it there; nothing without a home.
+    void ShowHome();
+    void GlideHome(float atSize = 0);
     void LerpToAndFollowTarget(eng::Entity* t, bool isFromRequestAccepted = false, bool isForce = false);
     void OnRequestToFollowReduce() {
         if (onRequestFollowTimes > 0) --onRequestFollowTimes;
@@ -42,6 +69,15 @@ public:
 private:
     const GameSettingData* Settings();
     bool IsAutomaticOrder();
+    void Follow(eng::Entity* t);
+    // A follow ends by itself once its unit has stood still for kSettleSeconds.
+    bool Settled(eng::Vec3 unit, float dt);
+    eng::Routine BackHomeAfterIntro();
+
+    eng::RoutineHandle afterIntro_;
+    bool following_ = false;  // a follow is on; its target may have gone since
+    eng::Vec3 lastTargetAt_;
+    float stillFor_ = 0;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/presentation/touch_camera_control.h"
 
 namespace game {
 
@@ -18,6 +19,10 @@ void Camera_Lerp_To_Target::OnCreate() {
         Cutscene_onCameraTrack(t, offset, time, delay);
     });
     Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    // A pan of the player's takes the camera out of a plain move at once.
+    Listen(Touch_Camera_Control::onDrag, [this](bool isDragging, int) {
+        if (isDragging) StopRoutine(timerCoroutine);
+    });
 }
 
 void Camera_Lerp_To_Target::StopMoves() {

@@ -24,7 +24,8 @@ void Camera_ZoomRange::BindTo(Touch_Camera_Control& control, std::function<float
         const float fraction = discovered ? discovered() : 0.0f;
         eng::TouchCamera* cam = ctl ? ctl->touchCamera.get() : nullptr;
         if (!self || !cam) return kCheatLimit;
-        return self->ZoomOutLimit(ctl->isCheat, cam->zoomMin, cam->zoomRange, fraction);
+        const float byDiscovery = self->ZoomOutLimit(ctl->isCheat, cam->zoomMin, cam->zoomRange, fraction);
+        return std::max(byDiscovery, self->startZoom + kStartZoomOut);
     };
 }
 

@@ -22,11 +22,16 @@ public:
 
     // Discovered share of the map (0..1) to the share of the zoom range the limit may use.
     eng::Curve camZoomCurve = eng::Curve::Linear(0, 0, 1, 1);
+    // The size play begins at on the map (a scene value). The limit the touch camera gets never
+    // falls below it and kStartZoomOut more, so a player can zoom out from the first view at once,
+    // however little is discovered.
+    float startZoom = 10;
+    static constexpr float kStartZoomOut = 5;
 
-    // The largest size the player can pinch to.
+    // The largest size the player can pinch to by the discovered share alone.
     float ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange, float discoveredFraction) const;
-    // Makes the touch camera's InitZoom use this rule with the control's cheat switch and the
-    // discovered share read at the call.
+    // Makes the touch camera's InitZoom use this rule, and the start zoom as its floor, with the
+    // control's cheat switch and the discovered share read at the call.
     void BindTo(Touch_Camera_Control& control, std::function<float()> discoveredFraction);
 
     void OnCreate() override;

@@ -15,6 +15,14 @@ void Touch_Camera_Control::OnCreate() {
     Listen(touchCamera->onZoom, [] { onZoom.Invoke(); });
 }
 
+void Touch_Camera_Control::KeepOnDiscovered(const eng::Rect& discovered) {
+    Touch_Camera_Control* control = Get();
+    eng::TouchCamera* touch = control ? control->touchCamera.get() : nullptr;
+    if (!touch) return;
+    touch->bounds = eng::Rect{discovered.x - kDiscoveredRim, discovered.y - kDiscoveredRim,
+                              discovered.width + 2 * kDiscoveredRim, discovered.height + 2 * kDiscoveredRim};
+}
+
 void Touch_Camera_Control::InitZoom(bool cheat) {
     isCheat = cheat;
     if (touchCamera) touchCamera->InitZoom();

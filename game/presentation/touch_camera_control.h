@@ -1,8 +1,10 @@
 #pragma once
 // The game's side of the map camera's touch control, beside eng::TouchCamera on the camera rig:
 // it tells the interface of pans (with the bars a pan brings up) and zooms through static
-// events, and holds the cheat switch of the zoom-out limit.
+// events, holds the cheat switch of the zoom-out limit, and keeps the camera's centre over the
+// discovered map, so a player who pans into the fog is brought back.
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/input/touch_camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -25,9 +27,15 @@ public:
     bool isCheat = false;      // the zoom-out limit ignores the discovered share
     eng::Ref<eng::TouchCamera> touchCamera;  // the one on the same object, added before this
 
+    // How far past the discovered area the camera's centre may rest: the fog beyond is seen
+    // at the rim of the view, never roamed.
+    static constexpr float kDiscoveredRim = 1;
+
     void OnCreate() override;
     // Recomputes the touch camera's zoom-out limit with the cheat switch set as given.
     void InitZoom(bool cheat);
+    // The x-z area discovered so far (it only grows); the camera springs back to it and its rim.
+    static void KeepOnDiscovered(const eng::Rect& discovered);
 };
 
 }  // namespace game

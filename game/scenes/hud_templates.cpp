@@ -1,5 +1,7 @@
 #include "game/scenes/hud_templates.h"
 
+#include <algorithm>
+
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
@@ -7,11 +9,13 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/base_button.h"
+#include "game/presentation/camera_follow_target.h"
 #include "game/presentation/cut_in_action_yes.h"
 #include "game/presentation/fade_screen.h"
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/panel_animations.h"
 #include "game/presentation/panel_spawner.h"
+#include "game/presentation/resource_bar.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/presentation/target_indicator_controller.h"
 #include "game/scenes/hud_widgets.h"
@@ -26,8 +30,10 @@ using hud::AddText;
 using hud::Element;
 using hud::Fill;
 
+constexpr float kUpperBarTop = 24;
 constexpr float kUpperBarHeight = 260;
 constexpr float kLowerBarHeight = 230;
+constexpr float kCoverMargin = 16;  // a bubble just under a bar's edge is still hard to tap
 constexpr float kSlide = 340;  // how far a hidden bar sits off its place
 const eng::Color kWood{0.46f, 0.30f, 0.17f, 0.96f};
 const eng::Color kWoodTrim{0.30f, 0.18f, 0.09f, 1};
@@ -69,7 +75,7 @@ eng::Entity& MenuBar(eng::Entity& root, const char* name, bool top, float height
     rect.anchorMin = {0, top ? 1.0f : 0.0f};
     rect.anchorMax = {1, top ? 1.0f : 0.0f};
     rect.pivot = {0.5f, top ? 1.0f : 0.0f};
-    rect.anchoredPosition = {0, top ? -24.0f : 0.0f};
+    rect.anchoredPosition = {0, top ? -kUpperBarTop : 0.0f};
     rect.sizeDelta = {0, height};
     bar.AddComponent<eng::Animator>(panel_animations::MenuBar({0, top ? kSlide : -kSlide, 0}));
     return bar;
@@ -143,7 +149,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     eng::Entity& root = Fill(canvas, "HUD").entity();
 
     eng::Entity& upper = MenuBar(root, "Upper_Bar", true, kUpperBarHeight);
-    hud::BuildCurrencyBar(upper);
+    const Resource_Bar* currencies = hud::BuildCurrencyBar(upper).GetComponent<Resource_Bar>();
     // The hired workers, under the currencies at the right.
     eng::Entity& workers = Element(upper, "Worker_Count", {1, 0}, {-40, 10}, {300, 80}).entity();
     workers.AddComponent<Worker_Count>().txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
@@ -161,6 +167,13 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);
+    // The camera frames the King between the bars, the currency bar open or not.
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+        camera->hudCanvas = canvas.GetComponent<eng::Canvas>();
+        const float open = currencies ? currencies->expandHeight : 0;
+        camera->hudTop = kUpperBarTop + std::max(kUpperBarHeight, open) + kCoverMargin;
+        camera->hudBottom = kLowerBarHeight + kCoverMargin;
+    }
     return root;
 }
 

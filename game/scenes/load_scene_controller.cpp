@@ -84,7 +84,7 @@ void Load_Scene_Controller::OnPrivacyPolicy() {
         return;
     }
     if (!eng::Links::Open(privacyPolicyUrl)) {
-        ShowToast(kPrivacyPolicyNotOpened);
+        ShowToast(std::string(kPrivacyPolicyNotOpened) + "\n" + privacyPolicyUrl);
         return;
     }
     if (txtPrivacyPolicy) txtPrivacyPolicy->text = kPrivacyPolicyOpened;
@@ -101,6 +101,7 @@ void Load_Scene_Controller::ShowToast(const std::string& line) {
 }
 
 void Load_Scene_Controller::OnUpdate() {
+    if (isReady_) return;
     if (const World_Controller* wc = World_Controller::Get(); wc && wc->loadTime > 0)
         worldload_time = wc->loadTime;
     const float dt = eng::Time::Get().deltaTime;
@@ -133,12 +134,15 @@ void Load_Scene_Controller::RefreshLoading(float fillAmount) {
 }
 
 void Load_Scene_Controller::OnZoneSpawnDone() {
+    if (isReady_) return;
+    isReady_ = true;
     RefreshLoading(1);
     eng::Log::Info("<color=yellow>Scene Loaded: </color>" + RealTimeText() + " (Finish)");
-    StartRoutine(DestroyAtEndOfFrame());
+    StartRoutine(HoldThenDestroy());
 }
 
-eng::Routine Load_Scene_Controller::DestroyAtEndOfFrame() {
+eng::Routine Load_Scene_Controller::HoldThenDestroy() {
+    for (float held = 0; held < kReadyHoldSeconds; held += eng::Time::Get().unscaledDeltaTime) co_await eng::NextFrame{};
     co_await eng::EndOfFrame{};
     onDestroyLoadingScreen.Invoke();
     world().Destroy(entity());

@@ -26,6 +26,9 @@ public:
 
     static constexpr int kPlaySceneIndex = 1;
     static constexpr float kActivationDelay = 1;  // engine seconds after the terms are accepted
+    // How long the full bar and "Your World is Ready!" stay in sight before the screen goes: the
+    // zones spawn within a few frames, too quick for the eye.
+    static constexpr float kReadyHoldSeconds = 0.6f;
 
     bool skipTermsGate = false;  // the run has no player (headless); no marker is written
     std::shared_ptr<const Save> save;  // read for the portal look; none: the normal look
@@ -72,8 +75,9 @@ private:
     void ApplyLook();
     void ShowToast(const std::string& line);
     void OnZoneSpawnDone();
-    eng::Routine DestroyAtEndOfFrame();
+    eng::Routine HoldThenDestroy();
     bool initDone_ = false;
+    bool isReady_ = false;  // the world is up: the bar stays full
 };
 
 }  // namespace game

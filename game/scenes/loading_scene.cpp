@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_rect.h"
+#include "game/foundation/game_setting_data.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
 
@@ -102,10 +103,11 @@ void BuildTerms(eng::World& w, eng::Entity& root, Load_Scene_Controller& c) {
     Label(w, "Body", panel.entity(), {0, 100}, {800, 300},
           "By playing you accept our terms of use and privacy policy.", 40)
         .color = eng::ParseHtmlColor("#5B3A1E");
-    eng::Image& privacy = Box(w, "Privacy_Policy", panel.entity(), {0, -150}, {600, 110}, eng::ParseHtmlColor("#7FA7D9"));
+    eng::Image& privacy = Box(w, "Privacy_Policy", panel.entity(), {0, -90}, {600, 110}, eng::ParseHtmlColor("#7FA7D9"));
     c.txtPrivacyPolicy = &Label(w, "Text", privacy.entity(), {}, {600, 110}, "Privacy Policy", 40);
     c.btnPrivacyPolicy = &privacy.entity().AddComponent<eng::Button>();
-    eng::Text& toast = Label(w, "Toast", panel.entity(), {0, -235}, {800, 50}, "", 32);
+    // Two lines: that nothing opened, and the address to type in by hand.
+    eng::Text& toast = Label(w, "Toast", panel.entity(), {0, -205}, {840, 90}, "", 28);
     toast.color = eng::ParseHtmlColor("#B8483A");
     toast.entity().SetActive(false);
     c.txtToast = &toast;
@@ -117,11 +119,12 @@ void BuildTerms(eng::World& w, eng::Entity& root, Load_Scene_Controller& c) {
 
 }  // namespace
 
-Load_Scene_Controller& BuildLoadingScene(eng::World& w, std::shared_ptr<const Save> save) {
+Load_Scene_Controller& BuildLoadingScene(eng::World& w, std::shared_ptr<const Save> save,
+                                         const std::string& privacyPolicyUrl) {
     eng::Entity& root = Canvas(w, "Load_Scene_Controller", kOverlaySortOrder + 1);
     auto& c = root.AddComponent<Load_Scene_Controller>();
     c.save = std::move(save);
-    c.privacyPolicyUrl = kPrivacyPolicyUrl;
+    c.privacyPolicyUrl = privacyPolicyUrl.empty() ? GameSettingData{}.privacyPolicyUrl : privacyPolicyUrl;
     BuildOverlay(w, c);
     BuildBar(w, root, c);
     BuildTerms(w, root, c);

@@ -71,7 +71,9 @@ private:
 };
 
 constexpr float kCameraHeight = 20;
-constexpr float kCameraSize = 8;
+// The map view play begins at: the King's waiting groups and their bubbles fit between the HUD's
+// bars on a portrait screen.
+constexpr float kCameraSize = 10;
 
 eng::Camera& BuildCamera(eng::World& world) {
     eng::Entity& rig = world.CreateEntity("Main Camera");
@@ -88,11 +90,13 @@ eng::Camera& BuildCamera(eng::World& world) {
     auto& control = rig.AddComponent<Touch_Camera_Control>();
     control.dragPanelControl = static_cast<int>(Lower_Panel::PanelControl::Both);
     // The zoom-out limit follows how much of the map is discovered.
-    rig.AddComponent<Camera_ZoomRange>().BindTo(control, [] {
+    auto& zoomRange = rig.AddComponent<Camera_ZoomRange>();
+    zoomRange.startZoom = kCameraSize;
+    zoomRange.BindTo(control, [] {
         King* king = King::Get();
         return king ? king->king_Discovery.GetDiscoveryPercentage() : 0.0f;
     });
-    rig.AddComponent<Camera_Follow_Target>();
+    rig.AddComponent<Camera_Follow_Target>().homeZoom = kCameraSize;
     rig.AddComponent<Camera_Lerp_To_Target>();
     rig.AddComponent<Camera_Lerp_Zoom>().m_Camera = &camera;
     rig.AddComponent<Camera_Shake>();

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/touch_camera.h"
 #include "game/exploration/build_exploration.h"
+#include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/units/build_units.h"
 #include "game/world/layout_navigation.h"
@@ -41,6 +42,8 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildUnitsOfLayout(world, root, layout);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
         camera->ForceSetPositionTo(layout.king);
+    // Framed so that the King's groups and their bubbles stand clear of the HUD.
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->ShowHome();
     // The player pans over the map and no farther: the view keeps to the square around the
     // walkable ground at every zoom.
     if (eng::TouchCamera* touch = eng::TouchCamera::Instance(); touch && layout.ground.radius > 0) {

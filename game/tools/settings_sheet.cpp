@@ -116,6 +116,7 @@ const std::vector<Key_Field<G>>& Settings() {
         {"Camera Follow on Request", K::Flag, &G::cameraFollowOnRequest},
         {"Camera Follow on Accepted Request", K::Flag, &G::cameraFollowOnRequestAccepted},
         {"Camera Follow on Request X Times", K::Whole, &G::cameraFollowOnRequestTimes},
+        {"Privacy Policy Address", K::Text, &G::privacyPolicyUrl},
     };
     return fields;
 }

@@ -1,5 +1,6 @@
 #include "game/units/build_units.h"
 
+#include <algorithm>
 #include <iterator>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/camera_follow_target.h"
 #include "game/units/beasts/beast_scene.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
@@ -42,6 +44,11 @@ constexpr int kIdleSlots = 5;
 // waiting places and in the start view.
 constexpr eng::Vec3 kFirstNewcomerStands[] = {{-1.2f, 0, -1.6f}, {1.2f, 0, -1.6f}};
 constexpr float kIdleSlotSpacing = 0.8f;
+// How far above its place a waiting group's request bubble reaches, and below it its figures:
+// the King's area the camera keeps clear of the HUD runs from the southern figures to the
+// northern bubbles.
+constexpr float kBubbleReach = 2.6f;
+constexpr float kFigureReach = 0.4f;
 // Visitors wait in an arc north of the King, between the two columns of waiting places; the
 // merchant and the shop-offer visitor at its middle, a step nearer.
 constexpr eng::Vec3 kVisitorSlots[] = {{-1.0f, 0, 2.6f}, {1.0f, 0, 2.6f}, {-1.6f, 0, 3.4f}, {1.6f, 0, 3.4f},
@@ -145,6 +152,16 @@ King& BuildKing(eng::World& world) {
     king.workerColorCodes = {"F2C9A0", "E0AC7E", "C68A5C", "9C6B43", "F5D6B8", "7A5034"};
     eng::Entity& groups = world.CreateEntity("Worker Groups");
     king.toParentWorkerGroup = &groups;
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+        camera->home = &e;
+        float south = 0, north = 0;
+        for (const eng::Vec3& p : kIdlePlaces) {
+            south = std::min(south, p.z - kFigureReach);
+            north = std::max(north, p.z + kBubbleReach);
+        }
+        camera->homeSouth = south;
+        camera->homeNorth = north;
+    }
     return king;
 }
 

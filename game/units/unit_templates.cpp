@@ -45,8 +45,20 @@ namespace {
 
 constexpr const char* kFigureLayer = "Human";
 constexpr float kPlateHeight = 1.6f;
-constexpr float kHpBarHeight = 2.1f;
-constexpr float kTickHeight = 2.5f;
+// Bars stand just above a figure's head (a worker's picture reaches 1.15 up) and the tick above
+// the bar; the hit-point bar is a thin framed strip a figure wide.
+constexpr float kHpBarHeight = 1.4f;
+constexpr float kBarGap = 0.25f;
+constexpr eng::Vec2 kHpBarSize{100, 18};
+constexpr float kHpBarInset = 3;
+constexpr float kTickHeight = 1.85f;
+constexpr eng::Vec2 kTickSize{60, 60};
+// The work-in-progress label: a plate with the text over a framed bar.
+constexpr eng::Vec2 kTimerSize{240, 84};
+constexpr float kTimerFontSize = 30;
+constexpr float kTimerBarInset = 4;
+constexpr eng::Color kTimerPlate{0.08f, 0.10f, 0.14f, 0.72f};
+constexpr eng::Color kTimerText{1, 0.97f, 0.9f, 1};
 constexpr float kTakeDamageHeight = 0.8f;
 constexpr eng::Color kHurtColor{1, 0.42f, 0.42f, 1};
 constexpr eng::Color kTiredColor{0.62f, 0.62f, 0.66f, 1};
@@ -65,38 +77,55 @@ eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* nam
     return r;
 }
 
-// A horizontal green fill under parent.
-eng::Image& FillBar(eng::World& w, eng::Entity& parent) {
-    eng::Entity& bar = w.CreateEntity("Fill", &parent.transform());
-    bar.AddComponent<eng::UIRect>();
+// A dark framed bar with a green fill inside, filling parent; returns the fill.
+eng::Image& FramedBar(eng::World& w, eng::Entity& parent, float inset) {
+    eng::Entity& frame = w.CreateEntity("Frame", &parent.transform());
+    frame.AddComponent<eng::UIRect>().Stretch();
+    auto& library = w.Service<eng::SpriteLibrary>();
+    frame.AddComponent<eng::Image>().sprite = library.Find("bar_frame");
+    eng::Entity& bar = w.CreateEntity("Fill", &frame.transform());
+    auto& rect = bar.AddComponent<eng::UIRect>();
+    rect.Stretch();
+    rect.SetOffsetMin({inset, inset});
+    rect.SetOffsetMax({-inset, -inset});
     auto& fill = bar.AddComponent<eng::Image>();
-    fill.sprite = w.Service<eng::SpriteLibrary>().Find("bar_fill");
+    fill.sprite = library.Find("bar_fill");
     fill.fillMethod = eng::FillMethod::Horizontal;
     return fill;
 }
 
-// A world-space canvas over the figure, hidden until asked for.
-eng::Entity& OverHead(eng::World& w, eng::Entity& parent, const char* name, float height) {
+// A world-space canvas of the given size (interface units, 100 to a map unit) over the figure,
+// hidden until asked for.
+eng::Entity& OverHead(eng::World& w, eng::Entity& parent, const char* name, float height, eng::Vec2 size) {
     eng::Entity& e = w.CreateEntity(name, &parent.transform());
     e.transform().SetLocalPosition({0, height, 0});
     e.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
-    e.AddComponent<eng::UIRect>();
+    e.GetComponent<eng::UIRect>()->sizeDelta = size;
     e.SetActive(false);
     return e;
 }
 
+// Where a bar stands over a figure: a little above the top of its picture.
+float OverPicture(const eng::SpriteRenderer& body) {
+    const eng::Sprite* sprite = body.sprite.get();
+    if (!sprite || sprite->pixelsPerUnit <= 0) return kHpBarHeight;
+    return sprite->rect.height / sprite->pixelsPerUnit * (1 - sprite->pivot.y) + kBarGap;
+}
+
 // The HP bar, the tick, the tints and the parts hidden inside a house.
 void AddInjuryParts(eng::World& w, eng::Entity& e, eng::SpriteRenderer& body) {
-    eng::Entity& bar = OverHead(w, e, "HP", kHpBarHeight);
+    eng::Entity& bar = OverHead(w, e, "HP", kHpBarHeight, kHpBarSize);
     auto& hud = e.AddComponent<Worker_HP_HUD>();
     hud.objHpHUD = &bar;
-    hud.imgHpFill = &FillBar(w, bar);
+    hud.imgHpFill = &FramedBar(w, bar, kHpBarInset);
 
-    eng::Entity& tickMark = OverHead(w, e, "Tick", kTickHeight);
+    eng::Entity& tickMark = OverHead(w, e, "Tick", kTickHeight, kTickSize);
     eng::Entity& label = w.CreateEntity("Mark", &tickMark.transform());
-    label.AddComponent<eng::UIRect>();
+    label.AddComponent<eng::UIRect>().Stretch();
     auto& text = label.AddComponent<eng::Text>();
     text.text = "\u2713";
+    text.fontSize = kTickSize.y;
+    text.alignment = eng::Alignment::MiddleCenter;
     text.color = kTickColor;
     e.AddComponent<Worker_Tick>().objTick = &tickMark;
 
@@ -119,12 +148,12 @@ const Game_Database* Database() {
 }
 
 // The fighting command, the HP bar and the projectile template of a unit that fights.
-void AddFightParts(eng::World& w, eng::Entity& e, Beast& unit) {
+void AddFightParts(eng::World& w, eng::Entity& e, Beast& unit, float barHeight) {
     e.AddComponent<Beast_Command>().beast = &unit;
     auto& hud = e.AddComponent<Beast_HUD>();
-    eng::Entity& bar = OverHead(w, e, "Beast HP", kHpBarHeight);
+    eng::Entity& bar = OverHead(w, e, "Beast HP", barHeight, kHpBarSize);
     hud.objHpHUD = &bar;
-    hud.imgHpFill = &FillBar(w, bar);
+    hud.imgHpFill = &FramedBar(w, bar, kHpBarInset);
     unit.beast_HUD = &hud;
     unit.objProjectile = kProjectileTemplate;
 }
@@ -155,7 +184,7 @@ Hunter& CreateHunterObject(eng::World& w, eng::Transform* parent) {
     hunter.take_Damage_Animation = e.GetComponent<Take_Damage_Animation>();
     hunter.red_Sprite = e.GetComponent<Red_Sprite>();
     if (const Worker_Hurt* hurt = e.GetComponent<Worker_Hurt>()) hunter.takeDamagePosition = hurt->takeDamagePosition;
-    AddFightParts(w, e, hunter);
+    AddFightParts(w, e, hunter, kHpBarHeight);
     return hunter;
 }
 
@@ -174,7 +203,7 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
     beast.beast_Data = data;
     beast.spriteRenderer = &body;
     beast.spriteRendererShadow = &shadow;
-    AddFightParts(w, e, beast);
+    AddFightParts(w, e, beast, OverPicture(body));
     e.AddComponent<Beast_Movement>().agent = e.GetComponent<eng::NavAgent>();
     e.AddComponent<Beast_Animation>().animator = &animator;
     e.AddComponent<Beast_Facing>().spriteRenderer = &body;
@@ -268,14 +297,28 @@ void RegisterUnitTemplates(eng::World& world) {
     }
     world.RegisterTemplate(Action_Timer_Pooling::kTemplate, [](eng::World& w) -> eng::Entity& {
         eng::Entity& e = w.CreateEntity(Action_Timer_Pooling::kTemplate);
-        auto& canvas = e.AddComponent<eng::Canvas>();
-        canvas.mode = eng::CanvasMode::WorldSpace;
-        e.AddComponent<eng::UIRect>();
+        e.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
+        e.GetComponent<eng::UIRect>()->sizeDelta = kTimerSize;
+        e.AddComponent<eng::Image>().color = kTimerPlate;
         auto& timer = e.AddComponent<Action_Timer>();
         eng::Entity& label = w.CreateEntity("Label", &e.transform());
-        label.AddComponent<eng::UIRect>();
-        timer.txt = &label.AddComponent<eng::Text>();
-        timer.imgFillAmount = &FillBar(w, e);
+        auto& labelRect = label.AddComponent<eng::UIRect>();
+        labelRect.anchorMin = {0, 0.45f};
+        labelRect.anchorMax = {1, 1};
+        labelRect.sizeDelta = {};
+        auto& text = label.AddComponent<eng::Text>();
+        text.fontSize = kTimerFontSize;
+        text.bold = true;
+        text.color = kTimerText;
+        text.alignment = eng::Alignment::MiddleCenter;
+        text.wrap = false;
+        timer.txt = &text;
+        eng::Entity& bar = w.CreateEntity("Bar", &e.transform());
+        auto& barRect = bar.AddComponent<eng::UIRect>();
+        barRect.anchorMin = {0.06f, 0.12f};
+        barRect.anchorMax = {0.94f, 0.42f};
+        barRect.sizeDelta = {};
+        timer.imgFillAmount = &FramedBar(w, bar, kTimerBarInset);
         return e;
     });
 }

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/presentation/touch_camera_control.h"
 
 namespace game {
 
@@ -82,8 +83,22 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     if (changed) t.MarkChanged();
 }
 
+void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
+    eng::Rect disc{c.x - radius, c.z - radius, 2 * radius, 2 * radius};
+    if (revealed_) {
+        const eng::Rect& r = *revealed_;
+        const float x0 = std::min(r.x, disc.x), z0 = std::min(r.y, disc.y);
+        const float x1 = std::max(r.xMax(), disc.xMax()), z1 = std::max(r.yMax(), disc.yMax());
+        disc = {x0, z0, x1 - x0, z1 - z0};
+        if (disc == r) return;
+    }
+    revealed_ = disc;
+    Touch_Camera_Control::KeepOnDiscovered(disc);
+}
+
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {
     if (tiles_.empty()) return;
+    Discover(c, radius);
     // Every tile whose image the disc's rim reaches, aprons included.
     const float outer = radius + kEdge + kApronUnits;
     auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };

@@ -6,6 +6,8 @@
 // only the tiles it touches. Each tile's image carries a one-pixel apron that repeats its
 // neighbours' edge pixels, and a stamp writes every tile whose image (apron included) it reaches,
 // so filtering at a tile border reads the neighbour and the fog edge runs on without a step.
+// The square around every disc cleared so far is the discovered map, which the camera keeps to.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
     void Reveal(eng::Vec3 centre, float radius);
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
+    // The x-z square around every disc cleared so far; none before the first reveal.
+    const std::optional<eng::Rect>& revealedArea() const { return revealed_; }
     float halfWidth() const { return halfWidth_; }
     int tilesPerSide() const { return tilesPerSide_; }
     // The image of tile (tx, tz), counted from the smallest x and z; apron included.
@@ -44,10 +48,13 @@ private:
     // The tile and the pixel in it of a map point; false off the shade.
     bool Locate(float x, float z, int& tile, int& px, int& py) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
+    // Widens the discovered square to hold the disc and tells the camera when it grew.
+    void Discover(eng::Vec3 c, float radius);
 
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
     int tilesPerSide_ = 0;
     float halfWidth_ = 0;
+    std::optional<eng::Rect> revealed_;
 };
 
 }  // namespace game

@@ -39,6 +39,8 @@ constexpr const char* kPlotSprites[] = {"plot_empty", "plot_sprout", "plot_growi
 constexpr std::size_t kOtherWorlds = 2;  // worlds 2 and 3, skin entries 0 and 1
 constexpr const char* kPlotTiers[] = {"", "_stone", "_marble"};  // a plot's look follows its farm's tier
 constexpr float kTapRadius = 1;
+// A site's work label stands just over its building's picture (the tallest, 2.2 units).
+constexpr float kActionTimerHeight = 2.4f;
 constexpr int kDecorationIcons = 3;
 constexpr float kIconSpacing = 0.35f;
 const eng::Vec3 kBubbleOffset{0, 0, 1.4f};
@@ -101,6 +103,7 @@ void AddBedUpgradeBubble(eng::World& w, eng::Entity& e, Object_Resources& node) 
 Object_Resources& Node(eng::World& w, eng::Entity& e, Worker_Group_Type type, const std::string& templateName) {
     auto& node = e.AddComponent<Object_Resources>();
     node.worker_Group_Type = type;
+    node.actionProcessHeight = kActionTimerHeight;
     node.m_ObjectResourcesData(w.Service<Object_Resources_Data_Library>().Find(templateName));
     node.spriteRenderer = &Picture(w, e, "Sprite");
     node.take_Damage_Animation = &e.AddComponent<Take_Damage_Animation>();  // the builders' upgrade strikes pulse it

@@ -11,6 +11,7 @@
 #include "engine/backends/sdl/sdl_painter.h"
 #include "engine/backends/sdl/sdl_screenshot.h"
 #include "engine/core/log.h"
+#include "engine/backends/sdl/sdl_link_opener.h"
 #include "engine/platform/links.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_signature.h"
@@ -85,8 +86,9 @@ std::string SdlApp::Open(const SdlAppConfig& config) {
                              [&texts](float size) { return texts.LineHeight(size); });
     }
     Links::SetOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        Log::Warning("Cannot open the link '" + url + "': " + SDL_GetError());
+        std::string why;
+        if (OpenLinkOnDesktop(url, why)) return true;
+        Log::Warning("Cannot open the link '" + url + "': " + why);
         return false;
     });
     return "";

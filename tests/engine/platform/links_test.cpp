@@ -49,8 +49,9 @@ TEST_F(LinksTest, OnlyWebAndMailLinksReachTheOpener) {
     }
 }
 
+// With no opener (headless) nothing shows the link: it is logged, and not reported as opened.
 TEST_F(LinksTest, WithoutOpenerTheLinkIsLoggedAndAFailingOpenerIsReported) {
-    EXPECT_TRUE(Links::Open("https://example.org/rate"));
+    EXPECT_FALSE(Links::Open("https://example.org/rate"));
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged[0].find("https://example.org/rate"), std::string::npos);
 

@@ -100,6 +100,11 @@ TEST_F(UIRectTest, WorldCanvasSitsOverItsPointAndZoomsWithTheCamera) {
     EXPECT_FALSE(bubble.receivesPointer());
     cam.orthographicSize = 10;
     ExpectRect(root.screenRect(), {270 + 48 - 48, 480 + 144, 96, 48});
+    // Held at a height (a bar over a head), it stands up like a sprite: as high up the screen.
+    bubbleRoot.transform().SetLocalPosition({0, 1, 0});
+    ExpectRect(root.screenRect(), {270 + 48 - 48, 480 + 144, 96, 48});
+    bubbleRoot.transform().SetLocalPosition({0, 2, 1});
+    ExpectRect(root.screenRect(), {270 + 48 - 48, 480 + 5 * 48, 96, 48});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
+#include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "engine/ui/ui_rect.h"
@@ -68,7 +69,7 @@ TEST_F(LoadingScene, FirstRunHoldsThePlaySceneBehindTheTerms) {
     EXPECT_EQ(Active(), kLoadingSceneName);  // loaded, never let in
 
     TapOn(c->btnPrivacyPolicy);
-    EXPECT_EQ(opened, std::vector<std::string>{kPrivacyPolicyUrl});
+    EXPECT_EQ(opened, std::vector<std::string>{session->design->game_Settings->gameSettingData.privacyPolicyUrl});
     TapOn(c->btnTermOfUseOkay);
     EXPECT_TRUE(c->objLoadingBar->activeSelf());
     EXPECT_EQ(*folder.files().ReadText(Save::kTermsFile), "1\n");
@@ -128,7 +129,7 @@ TEST_F(LoadingScene, TheTermsPanelAnswersEveryTapAtOnce) {
     });
     TapOn(c->btnPrivacyPolicy);
     EXPECT_TRUE(c->txtToast->entity().activeSelf());
-    EXPECT_EQ(c->txtToast->text, Load_Scene_Controller::kPrivacyPolicyNotOpened);
+    EXPECT_EQ(c->txtToast->text, std::string(Load_Scene_Controller::kPrivacyPolicyNotOpened) + "\n" + c->privacyPolicyUrl);
     EXPECT_EQ(c->txtPrivacyPolicy->text, "Privacy Policy");
     d.Seconds(Load_Scene_Controller::kToastSeconds + 0.1);
     EXPECT_FALSE(c->txtToast->entity().activeSelf());
@@ -221,6 +222,52 @@ TEST_F(LoadingScene, OnlyWebAddressesOpenAsThePrivacyPolicy) {
     c->privacyPolicyUrl = "http://example.org/p";
     c->OnPrivacyPolicy();
     EXPECT_EQ(opened, std::vector<std::string>{"http://example.org/p"});
+}
+
+// The address is the design setting's, and with nothing to open links (as headless, or a desktop
+// without a browser) the panel never claims the page opened: it says so and shows the address.
+TEST_F(LoadingScene, ThePrivacyPolicyAddressIsASettingAndNoBrowserIsToldAsSuch) {
+    session->design->game_Settings->gameSettingData.privacyPolicyUrl = "https://example.org/our-policy";
+    Start();
+    Load_Scene_Controller* c = Controller();
+    d.Frames(1);
+    TapOn(c->btnPrivacyPolicy);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/our-policy"});
+    EXPECT_EQ(c->txtPrivacyPolicy->text, Load_Scene_Controller::kPrivacyPolicyOpened);
+
+    c->txtPrivacyPolicy->text = "Privacy Policy";
+    eng::Links::SetOpener({});
+    TapOn(c->btnPrivacyPolicy);
+    EXPECT_EQ(c->txtPrivacyPolicy->text, "Privacy Policy");
+    ASSERT_TRUE(c->txtToast->entity().activeSelf());
+    EXPECT_NE(c->txtToast->text.find(Load_Scene_Controller::kPrivacyPolicyNotOpened), std::string::npos);
+    EXPECT_NE(c->txtToast->text.find("https://example.org/our-policy"), std::string::npos);
+}
+
+// The world spawns its zones within a few frames; the full bar and its line stay in sight for a
+// moment before the screen goes, and nothing pulls the bar back below 100 % meanwhile.
+TEST_F(LoadingScene, TheBarShowsAHundredPercentBeforeTheScreenGoes) {
+    folder.files().WriteText(Save::kTermsFile, "1\n");
+    Start();
+    Load_Scene_Controller* c = Controller();
+    bool gone = false;
+    Load_Scene_Controller::onDestroyLoadingScreen.Add([&] { gone = true; });
+    int fullFrames = 0;
+    std::string lastPercent;
+    for (int i = 0; i < 60 * 30 && !gone; ++i) {
+        d.Frames(1);
+        if (gone) break;
+        lastPercent = c->txtLoadingPercent->text;
+        if (c->txtLoadingText->text == "Your World is Ready!") {
+            ++fullFrames;
+            EXPECT_EQ(lastPercent, "100%");
+        } else {
+            EXPECT_EQ(fullFrames, 0) << "the bar fell back to " << lastPercent;
+        }
+    }
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(lastPercent, "100%");
+    EXPECT_GE(fullFrames, static_cast<int>(Load_Scene_Controller::kReadyHoldSeconds * 60) - 1);
 }
 
 TEST_F(LoadingScene, APortalWarpShowsThePortalLook) {

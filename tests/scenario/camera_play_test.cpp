@@ -1,0 +1,162 @@
+// The map camera in the real play scene, played with the mouse as a player would: pans into the
+// fog are brought back to what is discovered, the wheel zooms out from the start view, and a
+// follow of a worker gives the view back to the King once the worker stands, framed so that his
+// groups' bubbles lie between the HUD's bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/input.h"
+#include "engine/input/touch_camera.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/lower_panel.h"
+#include "game/presentation/resource_bar.h"
+#include "game/presentation/touch_camera_control.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/world/fog_of_war_shade.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using testing_support::Play_Run;
+
+class CameraPlayTest : public ::testing::Test {
+protected:
+    void Start() {
+        run.driver.world().Service<eng::Screen>().SetSize(540, 960);
+        ASSERT_TRUE(run.UntilReady());
+        // The intro's end zooms out; the view comes back to the play size and the King.
+        run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 1);
+        camera = eng::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        touch = game::Touch_Camera_Control::Get()->touchCamera.get();
+        ASSERT_NE(touch, nullptr);
+    }
+    eng::Vec3 At() const { return camera->transform().position(); }
+    // One drag of the mouse across the lower half of the screen, by (dx, dy) pixels.
+    void Drag(eng::Vec2 by) {
+        const eng::Vec2 from{270, 300};
+        run.driver.Press(from);
+        run.driver.Frames(1);
+        for (int step = 1; step <= 6; ++step) {
+            run.driver.Move(from + by * (step / 6.0f));
+            run.driver.Frames(1);
+        }
+        run.driver.Release(from + by);
+        run.driver.Frames(1);
+    }
+    void Wheel(float steps) {
+        eng::PointerEvent e;
+        e.type = eng::PointerEvent::Type::Wheel;
+        e.position = {270, 480};
+        e.wheel = steps;
+        run.driver.world().Service<eng::Input>().Push(e);
+        run.driver.Frames(1);
+    }
+    // How far the camera's centre stands outside the discovered square (0 inside).
+    static float Outside(eng::Vec3 p, const eng::Rect& area) {
+        const float dx = std::max({area.x - p.x, p.x - area.xMax(), 0.0f});
+        const float dz = std::max({area.y - p.z, p.z - area.yMax(), 0.0f});
+        return std::max(dx, dz);
+    }
+
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    Play_Run run;
+    eng::Camera* camera = nullptr;
+    eng::TouchCamera* touch = nullptr;
+};
+
+// Thirty hard drags the same way used to leave the player in uniform fog; now the centre never
+// leaves the discovered map by more than its rim (and a pan's overscroll), and once the mouse is
+// let go the view springs back to the rim.
+TEST_F(CameraPlayTest, DragsIntoTheFogAreHeldAtTheRimAndSpringBack) {
+    Start();
+    const game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
+    ASSERT_NE(shade, nullptr);
+    ASSERT_TRUE(shade->revealedArea().has_value());
+    const float rim = game::Touch_Camera_Control::kDiscoveredRim;
+    for (eng::Vec2 way : {eng::Vec2{-400, 0}, eng::Vec2{0, 400}, eng::Vec2{350, -350}}) {
+        for (int i = 0; i < 30; ++i) {
+            Drag(way);
+            EXPECT_LE(Outside(At(), *shade->revealedArea()), rim + touch->overscroll + 0.01f) << i;
+        }
+        run.driver.Seconds(2);
+        EXPECT_LE(Outside(At(), *shade->revealedArea()), rim + 0.05f);
+        // Where it rests, the middle of the view is on discovered ground or within the rim of it.
+        EXPECT_GT(Outside(At(), *shade->revealedArea()), 0.5f) << "the drags moved the view to the rim";
+    }
+}
+
+// The start view is not the farthest the wheel reaches: a player can zoom out at once, and back.
+TEST_F(CameraPlayTest, TheWheelZoomsOutFromTheStartView) {
+    Start();
+    const float start = camera->orthographicSize;
+    EXPECT_GE(touch->zoomMax, start);
+    for (int i = 0; i < 10; ++i) Wheel(-1);
+    EXPECT_GT(camera->orthographicSize, start);
+    run.driver.Seconds(1);
+    EXPECT_GE(camera->orthographicSize, start) << "sprang back in past the start view";
+    for (int i = 0; i < 10; ++i) Wheel(1);
+    EXPECT_LT(camera->orthographicSize, start);
+}
+
+// A hired worker walks to its group's place with the camera after it; once it stands the view
+// glides back to the King, where every bubble of a waiting group lies clear of the upper bar,
+// the currency bar's extra row open.
+TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfTheHud) {
+    Start();
+    game::King* king = game::King::Get();
+    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
+    ASSERT_TRUE(king && follow);
+    EXPECT_EQ(follow->home.get(), &king->entity());
+    const eng::Vec3 home = follow->HomeView();
+    EXPECT_LT(eng::Vec2::Distance({At().x, At().z}, {home.x, home.z}), 0.05f) << "the start view is the King's";
+
+    // A worker bought and brought in far from the King, so the follow has a way to go.
+    const eng::Vec3 far = king->transform().position() + eng::Vec3{14, 0, -10};
+    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, far, nullptr, /*isIAPBought=*/true,
+                                           false, false, nullptr, /*isFocus=*/true);
+    ASSERT_NE(worker, nullptr);
+    run.driver.Frames(2);
+    ASSERT_EQ(follow->target.get(), &worker->entity()) << "the first hires are followed";
+    bool wentAfter = false;
+    for (int i = 0; i < 60 * 30 && follow->target; ++i) {
+        run.driver.Frames(1);
+        wentAfter = wentAfter || At().x > home.x + 3;
+    }
+    EXPECT_TRUE(wentAfter);
+    ASSERT_FALSE(follow->target) << "the follow never ended";
+    run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 0.5);
+    const eng::Vec3 back = follow->HomeView();
+    EXPECT_NEAR(At().x, back.x, 0.05f);
+    EXPECT_NEAR(At().z, back.z, 0.05f);
+
+    // The group's bubble shows over its place; with the bars in and the extra row open it still
+    // stands below the upper bar.
+    auto* group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
+    ASSERT_NE(group, nullptr);
+    game::Worker_Group_Hover* bubble = group->m_worker_Group_Hover();
+    ASSERT_NE(bubble, nullptr);
+    for (int i = 0; i < 120 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.5);
+    ASSERT_TRUE(bubble->IsBubbleEnable());
+    game::Resource_Bar* bar = run.driver.world().FindFirst<game::Resource_Bar>();
+    ASSERT_NE(bar, nullptr);
+    bar->SetActiveAdditionalBar(true);
+    game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
+    run.driver.Seconds(1);
+    const float barBottom = bar->rt->screenRect().y;
+    const eng::Vec3 tap = camera->WorldToScreenPoint(bubble->objTapListener->transform().position());
+    EXPECT_LT(tap.y + 40, barBottom) << "the bubble's middle lies under the currency bar";
+    EXPECT_GT(tap.y, 0);
+}
+
+}  // namespace
