@@ -152,7 +152,9 @@ TEST_F(BarPictureTest, AWorkLabelShowsItsWordsAboveItsFramedBar) {
             light += p[0] > 200 && p[1] > 200 && p[2] > 180;
             green += Green(x, row);
         }
-    if (ttf) EXPECT_GT(light, 20) << "no words drawn";
+    if (ttf) {
+        EXPECT_GT(light, 20) << "no words drawn";
+    }
     EXPECT_EQ(green, 0) << "the bar covers the label";
     EXPECT_GT(words.y, bar.yMax() - 1) << "the words stand above the bar";
 }

@@ -151,8 +151,11 @@ TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfThe
     game::Resource_Bar* bar = run.driver.world().FindFirst<game::Resource_Bar>();
     ASSERT_NE(bar, nullptr);
     bar->SetActiveAdditionalBar(true);
+    run.save().isShowUpperPanelFirstTime = 1;  // the bars come in as after a first collect
     game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
     run.driver.Seconds(1);
+    ASSERT_LE(bar->rt->screenRect().yMax(), 960.5f) << "the upper bar is not in its place";
+    ASSERT_GT(bar->rt->screenRect().yMax(), 900) << "the upper bar is not in its place";
     const float barBottom = bar->rt->screenRect().y;
     const eng::Vec3 tap = camera->WorldToScreenPoint(bubble->objTapListener->transform().position());
     EXPECT_LT(tap.y + 40, barBottom) << "the bubble's middle lies under the currency bar";

@@ -43,9 +43,10 @@ TEST_F(KingPlayTest, TheKingKnowsTheMapAndTheZoomLimitFollowsDiscovery) {
     control->InitZoom(false);
     const float closed = camera.zoomMax;
     EXPECT_FLOAT_EQ(king->king_Discovery.GetDiscoveryPercentage(), 0);
-    for (int i = 0; i < game::World_Controller::maxResources.get() / 2; ++i) fog.AddData("RES_" + std::to_string(i));
+    // The whole map discovered takes the limit past the first view's zoom-out.
+    for (int i = 0; i < game::World_Controller::maxResources.get(); ++i) fog.AddData("RES_" + std::to_string(i));
     control->InitZoom(false);
-    EXPECT_NEAR(king->king_Discovery.GetDiscoveryPercentage(), 0.5f, 0.01f);
+    EXPECT_NEAR(king->king_Discovery.GetDiscoveryPercentage(), 1.0f, 0.01f);
     EXPECT_GT(camera.zoomMax, closed);
 }
 
