@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool 
 }
 
 void Base_Timer_Inventory::OnTimePass(float timePass) {
-    if (Cutscene::isUsing) return;
+    if (Cutscene_Events::isUsing) return;
     // Index loop: a hook may add entries to this list.
     for (std::size_t i = 0; i < datas.size(); ++i) {
         Data& d = datas[i];

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/random.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/time_stamp.h"
 
@@ -50,7 +51,7 @@ void Portal_Inventory::Unlock(int worldIndex) {
 }
 
 void Dungeon_Inventory::OnTimePass(float timePass) {
-    if (Cutscene::isUsing) return;
+    if (Cutscene_Events::isUsing) return;
     for (Data& d : datas)
         if (d.cooldown > 0) d.cooldown = std::max(0.0f, d.cooldown - timePass);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Saved records of the requests, visitors, exploration and tutorial subsystems: their saved
+// Saved records of the requests, visitors and exploration subsystems: their saved
 // fields with defaults. Their owners add the operations.
 #include <algorithm>
 #include <string>
@@ -103,20 +103,6 @@ struct Dungeon_Inventory : Row_List<Dungeon_Inventory_Row> {
     void NextDay();
     // Cooldowns run down by the time away, floored at 0; nothing while the intro plays.
     void OnTimePass(float timePass);
-};
-
-struct Tutorial_Inventory_Row {
-    int id = 0;
-    int progress = 0;  // last saved step; -1 when finished
-    bool isDone = false;
-    template <class V> void visit(V& v) {
-        v("id", id);
-        v("progress", progress);
-        v("isDone", isDone);
-    }
-};
-struct Tutorial_Inventory : Row_List<Tutorial_Inventory_Row> {
-    using Data = Tutorial_Inventory_Row;
 };
 
 struct Merchant_Daily_Save {

@@ -7,12 +7,6 @@
 
 namespace game {
 
-eng::Static<bool> Cutscene::isUsing{false};
-eng::Static<bool> Cutscene::isScreenFadeInNow{false};
-Cutscene::OnCameraZoom Cutscene::onCameraZoom;
-Cutscene::OnCameraLerp Cutscene::onCameraLerp;
-Cutscene::OnCameraLerp Cutscene::onCameraTrack;
-Cutscene::NoArg Cutscene::onEndCutscene;
 eng::Static<bool> Museum::isUsing{false};
 eng::StaticEvent<const std::string&> Dailyman_Controller::onReadyToUnlock;
 eng::StaticEvent<const std::string&> Dailyman_Controller::onUnlock;

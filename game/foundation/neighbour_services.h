@@ -18,22 +18,6 @@ namespace game {
 struct Save;
 class Unlock_List;
 
-// Intro cinematic: while it plays, timed records do not advance; the loading overlay waits for
-// its first screen fade-in. Its cuts zoom the camera and its end sets the camera and the menu
-// bars for play.
-struct Cutscene {
-    using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
-    // target node, offset, lerp time, delay (real seconds; tracking ignores it)
-    using OnCameraLerp = eng::StaticEvent<eng::Entity*, eng::Vec3, float, float>;
-    using NoArg = eng::StaticEvent<>;
-    static eng::Static<bool> isUsing;
-    static eng::Static<bool> isScreenFadeInNow;
-    static OnCameraZoom onCameraZoom;
-    static OnCameraLerp onCameraLerp;
-    static OnCameraLerp onCameraTrack;
-    static NoArg onEndCutscene;
-};
-
 // The museum view: while it is used the menu bars stay as they are.
 struct Museum {
     static eng::Static<bool> isUsing;

@@ -13,6 +13,7 @@
 #include "game/foundation/neighbour_records.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/save_slot.h"
+#include "game/foundation/tutorial_inventory.h"
 #include "game/foundation/save_time_inventory.h"
 
 namespace game {

@@ -21,9 +21,18 @@ void Scriptable_Object_Holder::Assign(std::shared_ptr<Save> s, std::shared_ptr<G
     if (game_Database) game_Database->save = save.get();
 }
 
-Save_Data* Holder_Access::WorldData() {
+Save* Holder_Access::HeldSave() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    Save* save = holder ? holder->m_Save() : nullptr;
+    return holder ? holder->m_Save() : nullptr;
+}
+
+Game_Settings* Holder_Access::HeldSettings() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    return holder ? holder->m_GameSettings() : nullptr;
+}
+
+Save_Data* Holder_Access::WorldData() {
+    Save* save = HeldSave();
     return save ? save->GetWorldData() : nullptr;
 }
 

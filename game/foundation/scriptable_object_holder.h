@@ -70,6 +70,9 @@ public:
         if (!scriptable_Object_Holder) scriptable_Object_Holder = Scriptable_Object_Holder::Get();
         return scriptable_Object_Holder.get();
     }
+    // The holder's save and settings, or null while there is no holder.
+    Save* HeldSave();
+    Game_Settings* HeldSettings();
     // The running world's record, or null while there is no holder or save.
     Save_Data* WorldData();
 

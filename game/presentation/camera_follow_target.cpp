@@ -4,8 +4,8 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/camera_lerp_zoom.h"
 
@@ -25,7 +25,7 @@ bool Camera_Follow_Target::IsAutomaticOrder() {
 void Camera_Follow_Target::OnCreate() {
     SetInstanceIfNone();
     if (const GameSettingData* s = Settings()) onRequestFollowTimes = s->cameraFollowOnRequestTimes;
-    Listen(Cutscene::onEndCutscene, [this] {
+    Listen(Cutscene_Events::onEndCutscene, [this] {
         StopRoutine(afterIntro_);
         afterIntro_ = StartRoutine(BackHomeAfterIntro());
     });

@@ -1,5 +1,6 @@
 #include "game/presentation/camera_lerp_zoom.h"
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/debugger.h"
 
@@ -7,8 +8,8 @@ namespace game {
 
 void Camera_Lerp_Zoom::OnCreate() {
     SetInstance();
-    Listen(Cutscene::onCameraZoom, [this](float size, float lerpTimer) { Zoom(size, lerpTimer); });
-    Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cutscene_Events::onCameraZoom, [this](float size, float lerpTimer) { Zoom(size, lerpTimer); });
+    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
 }
 
 float Camera_Lerp_Zoom::ScreenCorrected(float size) const {

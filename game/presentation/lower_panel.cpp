@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_services.h"
@@ -34,7 +35,7 @@ void Lower_Panel::OnCreate() {
         const bool automatic = h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isAutomaticOrder;
         if (!automatic) RestartAutoHide();
     });
-    Listen(Cutscene::onEndCutscene, [this] {
+    Listen(Cutscene_Events::onEndCutscene, [this] {
         isUpperBarOpen = false;
         if (ShowFlag() == 0) {
             SetKey(animator, kKeyAfterIntro);

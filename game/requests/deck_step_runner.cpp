@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
@@ -54,7 +55,7 @@ eng::Routine Deck_Step_Runner::InitialRoutine(Deck_Data::Data data) {
 eng::Routine Deck_Step_Runner::StepAddingRoutine() {
     for (;;) {
         co_await eng::NextFrame{};
-        while (Cutscene::isUsing) co_await eng::NextFrame{};
+        while (Cutscene_Events::isUsing) co_await eng::NextFrame{};
         stepAddTimer = instantStep > 0 ? kInstantStepSeconds : Settings().timerToAddNewStep;
         while (stepAddTimer > 0) {
             co_await eng::NextFrame{};

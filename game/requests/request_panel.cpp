@@ -11,7 +11,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_ads.h"
@@ -90,11 +90,11 @@ void Request_Panel::SetUp() {
         Wandering_Worker_Bubble_onNewWorkerTapEvent(isAuto, s, ws);
     });
     Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
-    Listen(Tutorial_Progress::onShowNewWorkerTutorialInPanel,
+    Listen(Tutorial_Events::onShowNewWorkerTutorialInPanel,
            [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
-    Listen(Tutorial_Progress::onShowActionTutorialInPanel,
+    Listen(Tutorial_Events::onShowActionTutorialInPanel,
            [this] { Tutorial_onShowActionTutorialInPanel(); });
-    Listen(Tutorial_Progress::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
+    Listen(Tutorial_Events::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
     Listen(Deck_Step_Runner::onInitialize, [this](Deck_Step_Runner* r) { Deck_Step_Runner_onInitialize(r); });
     lastWorkerCount = -1;
     SetInstanceIfNone();
@@ -340,10 +340,10 @@ void Request_Panel::Tutorial_onTutorialDone() {
 void Request_Panel::ToggleTutorialActionHint(bool isOn) {
     if (objTutorialExplorerHint && objTutorialExplorerHint->activeSelf() != isOn)
         objTutorialExplorerHint->SetActive(isOn);
-    if (!isOn && Tutorial_Progress::isTutorialWorkerOn.get()) {
+    if (!isOn && Tutorial_Events::isTutorialWorkerOn.get()) {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         const Save* save = holder ? holder->m_Save() : nullptr;
-        if (save && save->explorerTutorial == 2) Tutorial_Progress::isTutorialWorkerOn = false;
+        if (save && save->explorerTutorial == 2) Tutorial_Events::isTutorialWorkerOn = false;
     }
     SetActive(objTutorialNewWorkerHint2, false);
 }

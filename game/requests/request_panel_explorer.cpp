@@ -8,7 +8,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
@@ -236,7 +236,7 @@ void Request_Panel::OnExplorerYesBtnTap() {
     // The first treasure ends the explorer's tutorial.
     if (Save* save = m_Save(); save && isTreasureHole) {
         save->explorerTutorial = 6;
-        Tutorial_Progress::isTutorialWorkerOn = false;
+        Tutorial_Events::isTutorialWorkerOn = false;
     }
     Worker* explorer = workers.empty() ? nullptr : workers.front().get();
     King* king = King::Get();

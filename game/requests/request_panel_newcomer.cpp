@@ -8,7 +8,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/neighbour_services.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
@@ -134,7 +134,7 @@ void Request_Panel::OnSelectWorker(int index) {
     SetActive(objPleaseSelect, false);
     if (txtNewWorkerDescription && index < static_cast<int>(txtNewWorkerClass.size()) && txtNewWorkerClass[index])
         txtNewWorkerDescription->text = txtNewWorkerClass[static_cast<std::size_t>(index)]->text;
-    if (Tutorial_Progress::tutorialProgress.get() == 2) {
+    if (Tutorial_Events::tutorialProgress.get() == 2) {
         SetActive(objTutorialNewWorkerHint, false);
         SetActive(objTutorialNewWorkerHint2, true);
     }
@@ -182,7 +182,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     CountAccept();
     // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
     // the hire itself does, or a first world would wait for ever after its first hire.
-    if (!Tutorial_Progress::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
+    if (!Tutorial_Events::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
     // The candidate not chosen always walks away: one left standing as a newcomer would hold
     // back every later offer. Only a village of two or more remembers the choice.
     Save_Data* world = WorldData();
@@ -246,7 +246,7 @@ void Request_Panel::ReadyMuseumAfterHire() {
 }
 
 void Request_Panel::OnNewWorkerNoBtnTap() {
-    if (!isFromAutoOrder && Tutorial_Progress::IsFirstTutorialRunning()) return;
+    if (!isFromAutoOrder && Tutorial_Events::IsFirstTutorialRunning()) return;
     DeclineSteps(true);
     if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
 }

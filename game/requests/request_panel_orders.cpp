@@ -7,7 +7,7 @@
 #include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
@@ -84,7 +84,7 @@ void Request_Panel::OnActionNoBtnTap() {
 // the player's and always goes through, so its group never stays marked as using the panel.
 void Request_Panel::DeclineAction(bool isPlayer) {
     if (isHangForStaminaChange) return;
-    if (isPlayer && Tutorial_Progress::IsFirstTutorialRunning()) return;
+    if (isPlayer && Tutorial_Events::IsFirstTutorialRunning()) return;
     DeclineSteps(false);
     ReleaseGroup();
 }

@@ -3,7 +3,7 @@
 #include "game/requests/request_panel.h"
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
@@ -69,7 +69,7 @@ void Worker_Group_Hover::Deck_Step_Runner_onAction(const Deck_Deal& d) {
     ReadyToOrder();
     TurnOnHover();
     SetTint();
-    if (pivotHover) Tutorial_Progress::lastHintPosition = pivotHover->transform().position() + eng::Vec3{0, 0, kHintAbove};
+    if (pivotHover) Tutorial_Events::lastHintPosition = pivotHover->transform().position() + eng::Vec3{0, 0, kHintAbove};
     RaiseBubbleEvent(onRequestBubbleShow);
     onActionAutoOrder.Invoke();
     // Offering the request as a rewarded one (GetCost >= 1) comes with the rewarded-request controller.
@@ -229,7 +229,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
 
 void Worker_Group_Hover::Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped) {
     if (!tapped || tapped != objTapListener.get()) return;
-    if (Tutorial_Progress::IsFirstTutorialOpening(kLastTutorialLockedStep)) return;
+    if (Tutorial_Events::IsFirstTutorialOpening(kLastTutorialLockedStep)) return;
     OnTap(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/foundation/neighbour_services.h"
 
@@ -21,7 +22,7 @@ void Loading_Screen_Dont_Destroy::OnCreate() {
 void Loading_Screen_Dont_Destroy::OnDestroy() { isStillOnLoadingScreen = false; }
 
 eng::Routine Loading_Screen_Dont_Destroy::Blend() {
-    while (!Cutscene::isScreenFadeInNow) co_await eng::NextFrame{};
+    while (!Cutscene_Events::isScreenFadeInNow) co_await eng::NextFrame{};
     if (animator) animator->SetEnabled(true);
     eng::CanvasGroup* group = entity().GetComponent<eng::CanvasGroup>();
     for (float left = kBlendSeconds; left > 0; left -= eng::Time::Get().deltaTime) {

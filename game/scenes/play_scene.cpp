@@ -1,6 +1,5 @@
 #include "game/scenes/play_scene.h"
 
-#include <algorithm>
 
 #include "engine/input/touch_camera.h"
 #include "engine/render/camera.h"
@@ -12,6 +11,7 @@
 #include "game/foundation/game_world.h"
 #include "game/foundation/play_time_tracker.h"
 #include "game/foundation/timed_events_manager.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/play_scene_controller.h"
@@ -30,6 +30,7 @@
 #include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
 #include "game/scenes/hud_templates.h"
+#include "game/scenes/onboarding_objects.h"
 #include "game/requests/build_requests.h"
 #include "game/visitors/build_visitors.h"
 #include "game/units/build_units.h"
@@ -41,34 +42,6 @@
 
 namespace game {
 namespace {
-
-// Until the intro cinematic is part of the game, the intro counts as watched once the play
-// scene is up, so the next start is a returning one, and its screen fade-in (which the loading
-// overlay waits for) begins at once. On a first start it ends as soon as the world is ready, so
-// the first newcomers come to the King.
-class Intro_Stand_In : public eng::Component, public Holder_Access {
-public:
-    void OnCreate() override {
-        Listen(Play_Scene_Controller::onInit, [this] {
-            Cutscene::isScreenFadeInNow = true;
-            Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-            Save* save = holder ? holder->m_Save() : nullptr;
-            if (save && std::find(save->cutSceneWatched.begin(), save->cutSceneWatched.end(), 0) ==
-                            save->cutSceneWatched.end()) {
-                save->cutSceneWatched.push_back(0);
-                isIntroRunning = true;
-            }
-        });
-        Listen(World_Controller::onInit, [this] {
-            if (!isIntroRunning) return;
-            isIntroRunning = false;
-            Cutscene::onEndCutscene.Invoke();
-        });
-    }
-
-private:
-    bool isIntroRunning = false;
-};
 
 constexpr float kCameraHeight = 20;
 // The map view play begins at: the King's waiting groups and their bubbles fit between the HUD's
@@ -84,7 +57,7 @@ eng::Camera& BuildCamera(eng::World& world) {
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
     touch.inputBlocked = [] {
-        return Cutscene::isUsing.get() || Museum::isUsing.get() ||
+        return Cutscene_Events::isUsing.get() || Museum::isUsing.get() ||
                Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
     auto& control = rig.AddComponent<Touch_Camera_Control>();
@@ -159,7 +132,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildRequests(world);
     BuildVisitors(world);
     BuildExploration(world);
-    world.CreateEntity("Intro").AddComponent<Intro_Stand_In>();
+    BuildOnboarding(world, canvas);
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

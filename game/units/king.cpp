@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker_count.h"
@@ -53,8 +54,8 @@ void King::OnCreate() {
            [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
                   const Resource_List&) { Request_Panel_onGaveABirth(g, houses); });
     Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
-    Listen(Cutscene::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
-    Listen(Tutorial_Progress::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Tutorial_Events::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
     Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
     if (!king_Spawn_From_Save) king_Spawn_From_Save = entity().GetComponent<King_Spawn_From_Save>();
 }

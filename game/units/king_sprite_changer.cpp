@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
@@ -15,7 +16,7 @@ namespace game {
 void King_Sprite_Changer::OnCreate() {
     Listen(Inventory::onStoreResource, [this] { Refresh(); });
     Listen(Save::onResetSave, [this](bool) { Refresh(); });
-    Listen(Cutscene::onEndCutscene, [this] {
+    Listen(Cutscene_Events::onEndCutscene, [this] {
         cutsceneEnded = true;
         Refresh();
     });

@@ -1,4 +1,6 @@
 #include "game/units/worker.h"
+
+#include "game/foundation/cutscene_events.h"
 #include "game/units/worker_explorer.h"
 
 #include "engine/core/random.h"
@@ -75,7 +77,7 @@ void Worker::OnCreate() {
 
 void Worker::OnUpdate() {
     Base_Object::OnUpdate();
-    if (Cutscene::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
+    if (Cutscene_Events::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
     if (timer > 0) timer -= Debugger::GameDeltaTime();
     if (timer > 0) return;
     timer = 1;
@@ -115,6 +117,16 @@ void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float m
     if (spriteRenderer) spriteRenderer->flipX = false;
     m_ObjectState().m_State(Object_State::State::Idle);
     if (Object_Animation* a = m_ObjectAnimation()) a->PlayAnimationByState();
+}
+
+void Worker::InitializeByCutscene(float moveSpeed) {
+    if (Object_Animation* a = m_ObjectAnimation()) a->Setup();
+    m_ObjectInventory().ResetInventory(kCutsceneCarryCapacity);
+    if (Object_Movement* m = m_ObjectMovement()) {
+        m->moveSpeed = moveSpeed;
+        m->baseMoveSpeed = moveSpeed;
+    }
+    m_ObjectState().m_State(Object_State::State::Idle);
 }
 
 int Worker::CarryCapacity() {

@@ -50,6 +50,7 @@ public:
     static constexpr float kFogRevealRadius = 2;
     static constexpr std::uint32_t kFogLayerMask = Layers::FogObjectMask;
     static constexpr float kPopUpRise = 3.5f;  // along z, over the unload place
+    static constexpr int kCutsceneCarryCapacity = 9999;
     // The second of a pair stands this far from the slot the first took: at least the gap,
     // at most the radius.
     static constexpr float kSecondArrivalRadius = 3;
@@ -86,6 +87,9 @@ public:
     void OnUpdate() override;
 
     void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group, bool female);
+    // A scripted figure of a cutscene: animator set up, nothing carried with room for any load,
+    // walking at moveSpeed, idle.
+    void InitializeByCutscene(float moveSpeed);
     // A new body's walking speed: the settings' base, give or take their spread at random (0
     // without settings).
     static float RandomMoveSpeed(const Game_Settings* settings);
@@ -137,6 +141,9 @@ public:
     void Delivery();
     // The load onto the King's floor, with its pop-up and pile count; the plate goes off.
     void PutLoadDown();
+    // What is carried goes onto the King's floor: the pop-up at unloadAt's place, the floor and
+    // the pile counter of pileType (none for gems).
+    void PutLoadOnFloor(Drop_Type pileType, Worker_Group_Type unloadAt);
     // After a pickup or a delivery: the next queued pickup, a mate's, or the current work again.
     void GoOnWithWork();
     // Moves this worker's first queued pickup not yet begun to mate, when it holds two or more

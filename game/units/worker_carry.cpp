@@ -123,27 +123,27 @@ void Worker::Delivery() {
     GoOnWithWork();
 }
 
-void Worker::PutLoadDown() {
+void Worker::PutLoadDown() { PutLoadOnFloor(lastDropType, worker_Group_Type); }
+
+void Worker::PutLoadOnFloor(Drop_Type pileType, Worker_Group_Type unloadAt) {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayThrowItemToPiles(transform().position());
     if (Object_Plate* plate = m_ObjectPlate()) plate->TurnOff();
     Object_Inventory& load = m_ObjectInventory();
-    Save_Data* data = WorldData();
-    if (load.currentResources > 0) {
-        const Currency_Type currency = load.currency_Type;
-        const int amount = load.Delivery();
-        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        if (Unload_Pop_Up* pop = Unload_Pop_Up::Get()) {
-            const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-            const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
-            const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;
-            eng::SpritePtr icon = res ? this->world().Service<eng::SpriteLibrary>().Find(res->GetIcon(IconWeight::icon, world)) : nullptr;
-            pop->ShowWorldPopUp(King_Unload_Positions::GetUnloadPosition(worker_Group_Type) + eng::Vec3{0, 0, kPopUpRise},
-                                "+" + std::to_string(amount), icon);
-        }
-        if (data) {
-            data->inventory.StoreResources(amount, currency);
-            if (int* pile = data->save_Piles.Of(lastDropType)) ++*pile;
-        }
+    if (load.currentResources <= 0) return;
+    const Currency_Type currency = load.currency_Type;
+    const int amount = load.Delivery();
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    if (Unload_Pop_Up* pop = Unload_Pop_Up::Get()) {
+        const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
+        const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
+        const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;
+        eng::SpritePtr icon = res ? this->world().Service<eng::SpriteLibrary>().Find(res->GetIcon(IconWeight::icon, world)) : nullptr;
+        pop->ShowWorldPopUp(King_Unload_Positions::GetUnloadPosition(unloadAt) + eng::Vec3{0, 0, kPopUpRise},
+                            "+" + std::to_string(amount), icon);
+    }
+    if (Save_Data* data = WorldData()) {
+        data->inventory.StoreResources(amount, currency);
+        if (int* pile = data->save_Piles.Of(pileType)) ++*pile;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/pooling.h"
 #include "game/presentation/pooling_returner.h"
@@ -57,7 +57,7 @@ void Wandering_Worker_Bubble::Initialize(const Step& offered, const Walkers& vis
     step = offered;
     workers = visitors;
     RefreshNewWorkerBubble(true);
-    Tutorial_Progress::lastHintPosition = transform().position();
+    Tutorial_Events::lastHintPosition = transform().position();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayBubbleShow(transform().position());
 }
 

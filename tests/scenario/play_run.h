@@ -10,6 +10,8 @@
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
+#include "game/foundation/save.h"
+#include "game/onboarding/cutscene.h"
 #include "game/scenes/scenes.h"
 #include "game/world/world_controller.h"
 #include "support/driver.h"
@@ -29,15 +31,30 @@ public:
         driver.Frames(1);  // the scene is built at the end of this frame
     }
 
-    // Steps until the world-ready signal (at most limit frames); false if it never came.
+    // Steps until the world-ready signal (at most limit frames); false if it never came. A new
+    // game's intro is then skipped with a tap on its skip button, as a player would, unless the
+    // run is to watch it.
     bool UntilReady(int limit = 600) {
         for (int i = 0; i < limit && !ready; ++i) driver.Frames(1);
+        if (ready && !watchIntro) SkipIntro();
         return ready;
+    }
+    // Taps the skip button of a playing intro; false when none plays.
+    bool SkipIntro() {
+        game::Cutscene* intro = game::Cutscene::Get();
+        if (!intro || !game::Cutscene::isUsing || !intro->btnSkip) return false;
+        const bool tapped = driver.TapUI(intro->btnSkip->entity());
+        driver.Frames(1);
+        return tapped;
     }
     game::Save& save() { return *session->save; }
     // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
     game::GameSettingData& settings() { return session->design->game_Settings->gameSettingData; }
     std::int64_t frame() { return driver.world().time().frameCount; }
+    bool watchIntro = false;  // UntilReady leaves a new game's intro playing
+    // A new game's first tutorial runs; otherwise the run plays a player who has finished it (its
+    // row is written before the intro ends), as the scenarios written before it expect.
+    bool playTutorial = false;
 
     Driver driver;
     std::shared_ptr<game::Game_Session> session = std::make_shared<game::Game_Session>();
@@ -59,7 +76,11 @@ private:
             Note("onTimePassed");
         });
         Play_Scene_Controller::onPlaySceneInitialize.Add([this] { Note("onPlaySceneInitialize"); });
-        Play_Scene_Controller::onInit.Add([this] { Note("Play_Scene_Controller.onInit"); });
+        Play_Scene_Controller::onInit.Add([this] {
+            Note("Play_Scene_Controller.onInit");
+            game::Tutorial_Inventory& rows = save().tutorial_Inventory;
+            if (!playTutorial && !rows.GetData(1)) rows.datas.push_back({1, -1, true});
+        });
         Play_Scene_Controller::onFocus.Add([this] { Note("onFocus"); });
         World_Controller::onZoneSpawnDone.Add([this] { Note("onZoneSpawnDone"); });
         World_Controller::onResourcesInit.Add([this] { Note("onResourcesInit"); });

@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     artgen::DrawPlaces(set);
     artgen::DrawUnits(set);
     artgen::DrawInterface(set);
+    artgen::DrawHints(set);
     return artgen::WriteAtlas(set, argv[1], 100) ? 0 : 1;
 }

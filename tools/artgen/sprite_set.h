@@ -42,5 +42,6 @@ void DrawBuildings(Sprite_Set& set);
 void DrawPlaces(Sprite_Set& set);
 void DrawUnits(Sprite_Set& set);
 void DrawInterface(Sprite_Set& set);
+void DrawHints(Sprite_Set& set);
 
 }  // namespace artgen

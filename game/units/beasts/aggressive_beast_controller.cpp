@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
@@ -117,7 +118,7 @@ eng::Routine Aggressive_Beast_Controller::Schedule(bool isForceSpawn) {
                 co_await eng::NextFrame{};
                 Save::Data* data = save->GetWorldData();
                 if (!data || data->aggressiveBeastTimer <= 0) break;
-                if (!Cutscene::isUsing) data->aggressiveBeastTimer = std::max(0.0f, data->aggressiveBeastTimer - Debugger::GameDeltaTime());
+                if (!Cutscene_Events::isUsing) data->aggressiveBeastTimer = std::max(0.0f, data->aggressiveBeastTimer - Debugger::GameDeltaTime());
             } while (true);
         }
         Save::Data* data = save->GetWorldData();

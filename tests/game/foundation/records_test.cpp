@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
@@ -162,10 +163,10 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
     iap.MarkAsBought("new");
     iap.MarkAsBought("new");
     EXPECT_EQ(iap.GetData("new")->boughtCount, 2);
-    Cutscene::isUsing = true;
+    Cutscene_Events::isUsing = true;
     iap.OnTimePass(1);
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);  // nothing moves during the intro
-    Cutscene::isUsing = false;
+    Cutscene_Events::isUsing = false;
     iap.PauseTimeOut();
     iap.OnTimePass(1);
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
@@ -86,14 +87,14 @@ TEST_F(CameraMoveTest, PlainMoveRunsOnGameTimeAndItsCallbackOnce) {
 
 TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     Debugger::SetSpeedMultiplier(1);
-    Cutscene::onCameraLerp.Invoke(unit, {0, 0, -1}, 1, 0.5f);
+    Cutscene_Events::onCameraLerp.Invoke(unit, {0, 0, -1}, 1, 0.5f);
     d.Seconds(1.2);
     EXPECT_LT(Cam().x, 10);  // half a second of delay, then a second of plain time
     d.Seconds(0.4);
     EXPECT_NEAR(Cam().x, 10, 1e-3);
     EXPECT_NEAR(Cam().z, 9, 1e-3);
 
-    Cutscene::onCameraTrack.Invoke(unit, {0, 0, 1}, 2, 0);
+    Cutscene_Events::onCameraTrack.Invoke(unit, {0, 0, 1}, 2, 0);
     d.Seconds(0.5);
     unit->transform().SetPosition({12, 0, 12});
     d.Seconds(1);
@@ -104,7 +105,7 @@ TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     EXPECT_NEAR(Cam().x, 12, 1e-3);  // and left where it was once the tracking ends
 
     lerp->LerpTo({5, 0, 5}, 10);
-    Cutscene::onEndCutscene.Invoke();
+    Cutscene_Events::onEndCutscene.Invoke();
     d.Seconds(1);
     EXPECT_EQ(Cam(), eng::Vec3(0, 20, 1.5f));
 }

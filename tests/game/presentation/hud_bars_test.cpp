@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_library.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/world/world_controller.h"
@@ -138,7 +139,7 @@ TEST_F(MenuBarsTest, MuseumAndIntroEnd) {
     EXPECT_EQ(UpperKey(), -1);
     game::Museum::isUsing = false;
     panel->ShowMenuBar(PC::Upper);
-    game::Cutscene::onEndCutscene.Invoke();  // the flag is set: the keys stay
+    game::Cutscene_Events::onEndCutscene.Invoke();  // the flag is set: the keys stay
     EXPECT_EQ(UpperKey(), 1);
     EXPECT_FALSE(panel->isUpperBarOpen);
 }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/tap_parent_object.h"
 #include "game/requests/request_panel.h"
 #include "game/units/dungeon_base.h"
@@ -146,7 +146,7 @@ TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     // Its not-enough tap declines and points at the busy explorer with a ring of 2.
     std::vector<std::pair<eng::Vec3, float>> rings;
     Request_Panel::onHintArea.Add([&](eng::Vec3 at, float range, float) { rings.emplace_back(at, range); });
-    Tutorial_Progress::isDone = false;  // the ring shows while the first tutorial is not done
+    Tutorial_Events::isDone = false;  // the ring shows while the first tutorial is not done
     const int food = Food();
     panel->OnNotEnoughBtnTap();
     driver->Seconds(1);

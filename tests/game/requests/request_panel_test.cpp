@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/worker_group.h"
@@ -120,8 +120,8 @@ TEST_F(RequestPanelTest, ADeclineFreesTheGroupWithNoOrderAndTheCountUnchanged) {
 }
 
 TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseenDecisionFreesTheGroup) {
-    Tutorial_Progress::id = Tutorial_Progress::kFirstTutorial;
-    Tutorial_Progress::isDone = false;
+    Tutorial_Events::id = Tutorial_Events::kFirstTutorial;
+    Tutorial_Events::isDone = false;
     save->requestOrder = 0;
     HoldTreeRequest();
     panel->OnActionNoBtnTap();

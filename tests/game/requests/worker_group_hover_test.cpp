@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/build_requests.h"
@@ -223,15 +223,15 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
          false, false},
         {"first tutorial, step 2",
          [](Worker_Group&, Worker_Group&) {
-             Tutorial_Progress::id = 1;
-             Tutorial_Progress::tutorialProgress = 2;
+             Tutorial_Events::id = 1;
+             Tutorial_Events::tutorialProgress = 2;
          },
          [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
          false, false},
         {"first tutorial, step 3",
          [](Worker_Group&, Worker_Group&) {
-             Tutorial_Progress::id = 1;
-             Tutorial_Progress::tutorialProgress = 3;
+             Tutorial_Events::id = 1;
+             Tutorial_Events::tutorialProgress = 3;
          },
          [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
          true, false},
@@ -267,8 +267,8 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
         }
         other.isUsingRequestPanel = false;
         Request_Panel_Events::isRequestPanelActive = false;
-        Tutorial_Progress::id = 0;
-        Tutorial_Progress::tutorialProgress = 0;
+        Tutorial_Events::id = 0;
+        Tutorial_Events::tutorialProgress = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/platform/links.h"
 #include "engine/render/screen.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
 #include "game/foundation/game_settings.h"
@@ -174,7 +175,7 @@ TEST_F(LoadingScene, TheOverlayStaysUntilTheIntroHasFadedIn) {
     d.Seconds(3);
     EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
     EXPECT_FALSE(screen.animator->enabled());
-    Cutscene::isScreenFadeInNow = true;
+    Cutscene_Events::isScreenFadeInNow = true;
     d.Frames(2);
     EXPECT_TRUE(screen.animator->enabled());
 }

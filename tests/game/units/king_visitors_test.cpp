@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_progress.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/requests/deck_queries.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
@@ -234,10 +235,10 @@ TEST_F(KingVisitorsTest, TheFirstNewcomersComeOnceAfterTheIntroOfTheFirstWorld) 
     right.transform().SetPosition({1, 0, -2});
     theKing->objWorkers = {&left, &right};
     save->currentWorld = 1;
-    Cutscene::onEndCutscene.Invoke();
+    Cutscene_Events::onEndCutscene.Invoke();
     EXPECT_TRUE(theKing->newcomerWorkers.empty());
     save->currentWorld = 0;
-    Cutscene::onEndCutscene.Invoke();
+    Cutscene_Events::onEndCutscene.Invoke();
     ASSERT_EQ(theKing->wanderWorkers.size(), 2u);
     Worker& hunter = *theKing->wanderWorkers[0];
     Worker& harvester = *theKing->wanderWorkers[1];
@@ -252,7 +253,7 @@ TEST_F(KingVisitorsTest, TheFirstNewcomersComeOnceAfterTheIntroOfTheFirstWorld) 
     EXPECT_EQ(bubbles[0].listed, 1u);
     EXPECT_EQ(theKing->newcomerWorkers.size(), 2u);
     // Heard again (the tutorial's end): no second pair.
-    Tutorial_Progress::onTutorialDone.Invoke();
+    Tutorial_Events::onTutorialDone.Invoke();
     EXPECT_EQ(theKing->newcomerWorkers.size(), 2u);
     EXPECT_EQ(bubbles.size(), 1u);
 }

@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct Tutorial_Progress {
+struct Tutorial_Events {
     using NoArg = eng::StaticEvent<>;
     static constexpr int kFirstTutorial = 1;
 

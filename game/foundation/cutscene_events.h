@@ -1,0 +1,32 @@
+#pragma once
+// What the rest of the game hears of the intro cinematic, kept below everything that reads it:
+// while it plays timed records, the deck, workers and raids hold still; the loading overlay waits
+// for its first fade-in; its cuts move and zoom the camera; its end sets the camera, the bars and
+// the first newcomers up. The cutscene player (onboarding) derives this and sets it.
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/static_registry.h"
+
+namespace eng {
+class Entity;
+}
+
+namespace game {
+
+struct Cutscene_Events {
+    using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
+    // target node, offset, lerp time, delay (real seconds; tracking ignores it)
+    using OnCameraLerp = eng::StaticEvent<eng::Entity*, eng::Vec3, float, float>;
+    using NoArg = eng::StaticEvent<>;
+
+    static eng::Static<bool> isUsing;            // a cinematic plays
+    static eng::Static<bool> isScreenFadeInNow;  // the loading overlay may fade
+    static OnCameraZoom onCameraZoom;
+    static OnCameraLerp onCameraLerp;
+    static OnCameraLerp onCameraTrack;
+    // Raised at every start of the play scene: at once when the intro was watched, else when it
+    // ends or is skipped.
+    static NoArg onEndCutscene;
+};
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/foundation/tutorial_events.h"
+
+namespace game {
+
+eng::Static<int> Tutorial_Events::id{0};
+eng::Static<int> Tutorial_Events::tutorialProgress{0};
+eng::Static<bool> Tutorial_Events::isDone{false};
+eng::Static<eng::Vec3> Tutorial_Events::lastHintPosition{};
+eng::Static<bool> Tutorial_Events::isTutorialWorkerOn{false};
+
+Tutorial_Events::NoArg Tutorial_Events::onShowNewWorkerTutorialInPanel;
+Tutorial_Events::NoArg Tutorial_Events::onShowActionTutorialInPanel;
+Tutorial_Events::NoArg Tutorial_Events::onTutorialDone;
+
+}  // namespace game

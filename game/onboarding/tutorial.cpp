@@ -1,0 +1,103 @@
+#include "game/onboarding/tutorial.h"
+
+#include "game/foundation/cutscene_events.h"
+#include "game/foundation/one_second_coroutine.h"
+#include "game/foundation/save.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/visitors/wandering_worker_bubble.h"
+
+namespace game {
+
+Tutorial::OnTapHintRequest Tutorial::onTapHintRequest;
+Tutorial::NoArg Tutorial::onTapHintHide;
+
+void Tutorial::OnCreate() {
+    using Values = const std::string&;
+    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Wandering_Worker_Bubble::onRequestBubbleShow,
+           [this](Values, Values, int, int) { Wandering_Worker_Bubble_onRequestBubbleShow(); });
+    Listen(Wandering_Worker_Bubble::onRequestBubbleTap,
+           [this](Values, Values, int, int) { Wandering_Worker_Bubble_onRequestBubbleTap(); });
+    Listen(One_Second_Coroutine::onOneSecondPass, [this] { One_Second_Coroutine_onOneSecondPass(); });
+    Listen(Worker_Group_Hover::onRequestBubbleShow,
+           [this](Values, Values, int, int) { Worker_Group_Hover_onRequestBubbleShow(); });
+    Listen(Worker_Group_Hover::onRequestBubbleTap,
+           [this](Values, Values, int, int) { Worker_Group_Hover_onRequestBubbleTap(); });
+    Listen(Request_Panel::onRequestPanelAccept,
+           [this](Values, Values, int, int) { Request_Panel_onRequestPanelAccept(); });
+    SetActiveObjectAfterTutorialIsDone(false);
+    SetInstanceIfNone();
+}
+
+void Tutorial::SetActiveObjectAfterTutorialIsDone(bool isActive) {
+    for (const eng::Ref<eng::Entity>& o : objToTurnOnAfterTutorialIsDone)
+        if (o) o->SetActive(isActive);
+}
+
+// Heard at every start of the play scene (the intro watched or just ended).
+void Tutorial::Cutscene_onEndCutscene() {
+    isDone = false;
+    SetActiveObjectAfterTutorialIsDone(false);
+    tutorialProgress = 0;
+    id = kFirstTutorial;
+    Save* save = HeldSave();
+    if (!save) return;
+    const Tutorial_Inventory::Data* row = save->tutorial_Inventory.GetData(kFirstTutorial);
+    if (row && row->isDone) {
+        isDone = true;
+        SetActiveObjectAfterTutorialIsDone(true);
+        return;
+    }
+    if (!row) save->tutorial_Inventory.UpdateData(kFirstTutorial, kWaitNewcomerTap, false);
+    tutorialProgress = save->tutorial_Inventory.GetData(kFirstTutorial)->progress;
+    RunTutorial(kFirstTutorial);
+}
+
+void Tutorial::RunTutorial(int tutorialId) {
+    // The panel is not open after a restart: the bubble has to be tapped again (the row keeps 4
+    // until the next step saves).
+    if (tutorialId == kFirstTutorial && tutorialProgress == kWaitAccept) tutorialProgress = kWaitGroupTap;
+}
+
+bool Tutorial::Advance(int from, int to) {
+    if (id != kFirstTutorial || tutorialProgress != from) return false;
+    tutorialProgress = to;
+    const bool done = to == kFinished;
+    if (Save* save = HeldSave()) save->tutorial_Inventory.UpdateData(kFirstTutorial, to, done);
+    return true;
+}
+
+void Tutorial::Wandering_Worker_Bubble_onRequestBubbleShow() { secondStack = 0; }
+
+void Tutorial::Wandering_Worker_Bubble_onRequestBubbleTap() {
+    if (!Advance(kWaitNewcomerTap, kWaitGroupBubble)) return;
+    onTapHintHide.Invoke();
+    onShowNewWorkerTutorialInPanel.Invoke();
+}
+
+void Tutorial::Worker_Group_Hover_onRequestBubbleShow() {
+    if (Advance(kWaitGroupBubble, kWaitGroupTap)) secondStack = 0;
+}
+
+void Tutorial::Worker_Group_Hover_onRequestBubbleTap() {
+    if (!Advance(kWaitGroupTap, kWaitAccept)) return;
+    onTapHintHide.Invoke();
+    onShowActionTutorialInPanel.Invoke();
+}
+
+void Tutorial::Request_Panel_onRequestPanelAccept() {
+    if (!Advance(kWaitAccept, kFinished)) return;
+    isDone = true;
+    SetActiveObjectAfterTutorialIsDone(true);
+    onTutorialDone.Invoke();
+}
+
+void Tutorial::One_Second_Coroutine_onOneSecondPass() {
+    if (id != kFirstTutorial || (tutorialProgress != kWaitNewcomerTap && tutorialProgress != kWaitGroupTap)) return;
+    secondStack += 1;
+    if (secondStack >= kIdleSecondsBeforeHint && onTapHintRequest.HasListeners())
+        onTapHintRequest.Invoke(lastHintPosition.get() + kHintShift);
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#pragma once
+// The first tutorial: after the intro it leads a new player through the first hire and the first
+// request in four steps (tap the newcomer's bubble and hire; wait for the group's first request
+// bubble; tap it; accept it), saved after every step in the save's tutorial record so an
+// interrupted tutorial resumes where it stopped. While the player hesitates on a tapping step the
+// finger is asked to point at the last bubble shown. Its state is the static Tutorial_Events that
+// the bubbles and the request panel below read.
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/tutorial_events.h"
+
+namespace game {
+
+class Tutorial : public eng::Component, public Tutorial_Events, public Holder_Access, public eng::Singleton<Tutorial> {
+public:
+    using OnTapHintRequest = eng::StaticEvent<eng::Vec3>;
+    static OnTapHintRequest onTapHintRequest;  // the finger points at pos
+    static NoArg onTapHintHide;
+
+    using eng::Singleton<Tutorial>::Get;  // Instance: the first one created
+    using eng::Singleton<Tutorial>::Instance;
+
+    // Progress of the first tutorial.
+    static constexpr int kWaitNewcomerTap = 1;
+    static constexpr int kWaitGroupBubble = 2;
+    static constexpr int kWaitGroupTap = 3;
+    static constexpr int kWaitAccept = 4;
+    static constexpr int kFinished = -1;
+    static constexpr int kIdleSecondsBeforeHint = 5;
+    static constexpr eng::Vec3 kHintShift{0, 0, 2};  // the finger stands this far up the screen
+
+    float secondStack = 0;  // idle seconds on a tapping step
+    std::vector<eng::Ref<eng::Entity>> objToTurnOnAfterTutorialIsDone;
+
+    void OnCreate() override;
+    void RunTutorial(int id);
+    void SetActiveObjectAfterTutorialIsDone(bool isActive);
+
+private:
+    void Cutscene_onEndCutscene();
+    void Wandering_Worker_Bubble_onRequestBubbleShow();
+    void Wandering_Worker_Bubble_onRequestBubbleTap();
+    void Worker_Group_Hover_onRequestBubbleShow();
+    void Worker_Group_Hover_onRequestBubbleTap();
+    void Request_Panel_onRequestPanelAccept();
+    void One_Second_Coroutine_onOneSecondPass();
+    // Saves the step in row 1 when the first tutorial stands at `from`; false otherwise.
+    bool Advance(int from, int to);
+};
+
+}  // namespace game

@@ -1,0 +1,192 @@
+// The first tutorial in the real play scene: after the intro the finger points at the
+// newcomer's bubble once the player has waited five seconds (the camera glides there once, the
+// ring shows with it), the hire, the first request bubble, its tap and its acceptance move it on
+// step by step, each step saved; a restart with the panel open resumes at the bubble tap, and a
+// finished tutorial stays finished.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "game/foundation/save.h"
+#include "game/onboarding/range_hint.h"
+#include "game/onboarding/tutorial.h"
+#include "game/onboarding/tutorial_tap_hint.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/king.h"
+#include "game/visitors/wandering_worker_bubble.h"
+#include "game/visitors/wandering_worker_bubble_pooling.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Request_Panel;
+using game::Tutorial;
+using game::Tutorial_Tap_Hint;
+using testing_support::Play_Run;
+
+class TutorialPlayTest : public ::testing::Test {
+protected:
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    int hintRequests = 0;
+    int hintAreas = 0;
+    int done = 0;
+
+    void Listen() {
+        Tutorial::onTapHintRequest.Add([this](eng::Vec3) { ++hintRequests; });
+        Request_Panel::onHintArea.Add([this](eng::Vec3, float, float) { ++hintAreas; });
+        Tutorial::onTutorialDone.Add([this] { ++done; });
+    }
+    static const game::Tutorial_Inventory::Data& Row(Play_Run& run) {
+        static const game::Tutorial_Inventory::Data none{};
+        const auto* row = run.save().tutorial_Inventory.GetData(1);
+        return row ? *row : none;
+    }
+    static game::Wandering_Worker_Bubble* NewcomerBubble() {
+        auto* pool = game::Wandering_Worker_Bubble_Pooling::Get();
+        if (!pool) return nullptr;
+        for (const eng::Ref<eng::Entity>& e : pool->inUsed)
+            if (auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr; b && b->IsBubbleEnable())
+                return b;
+        return nullptr;
+    }
+    static game::Worker_Group_Hover* ShownGroupBubble() {
+        for (const auto& g : game::King::m_worker_Groups())
+            if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()))
+                if (game::Worker_Group_Hover* h = wg->m_worker_Group_Hover(); h && h->IsBubbleEnable()) return h;
+        return nullptr;
+    }
+    static game::Worker_Group_Hover* UntilGroupBubble(Play_Run& run) {
+        for (int i = 0; i < 300 && !ShownGroupBubble(); ++i) run.driver.Seconds(0.1);
+        return ShownGroupBubble();
+    }
+    // The Yes the panel shows (free, enough or not enough) for its open request.
+    static game::Request_Panel& Panel() { return *Request_Panel::Get(); }
+};
+
+TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARestart) {
+    {
+        Play_Run run;
+        run.playTutorial = true;
+        Listen();
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(2);
+        EXPECT_EQ(Tutorial::id, 1);
+        EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitNewcomerTap);
+        EXPECT_EQ(Row(run).progress, 1);
+        EXPECT_FALSE(Row(run).isDone);
+        game::Wandering_Worker_Bubble* bubble = NewcomerBubble();
+        ASSERT_NE(bubble, nullptr);
+
+        // Seven idle seconds: the hint is asked for in the fifth, sixth and seventh; only the
+        // first glides the camera (and shows the ring with it, of no size).
+        run.driver.Seconds(7.05);
+        EXPECT_EQ(hintRequests, 3);
+        EXPECT_EQ(hintAreas, 1);
+        Tutorial_Tap_Hint* finger = Tutorial_Tap_Hint::Get();
+        ASSERT_NE(finger, nullptr);
+        ASSERT_TRUE(finger->IsShown());
+        const eng::Vec3 expected = Tutorial::lastHintPosition.get() + Tutorial::kHintShift;
+        EXPECT_LT(eng::Vec3::Distance(finger->transform().position(), expected), 0.01f);
+        EXPECT_LT(eng::Vec3::Distance(bubble->transform().position() + Tutorial::kHintShift, expected), 0.01f)
+            << "the finger points at the newcomer's bubble";
+        auto* ring = run.driver.world().FindEntity("Range_Hint");
+        ASSERT_NE(ring, nullptr);
+        auto* hint = ring->GetComponent<game::Range_Hint>();
+        EXPECT_TRUE(hint->objMain->activeSelf());
+        EXPECT_EQ(hint->obj->transform().localScale(), (eng::Vec3{0, 0, 0}));
+        const eng::Camera* camera = eng::Camera::Main();
+        EXPECT_LT(std::abs(camera->transform().position().x - expected.x), 0.5f) << "the camera glided to the hint";
+
+        // The newcomer's bubble: the finger goes, the panel shows its hire hint, and its No does nothing.
+        ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
+        run.driver.Frames(2);
+        EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupBubble);
+        EXPECT_EQ(Row(run).progress, 2);
+        EXPECT_FALSE(finger->IsShown());
+        ASSERT_TRUE(Panel().IsShow());
+        EXPECT_TRUE(Panel().objTutorialNewWorkerHint->activeSelf());
+        Panel().OnNewWorkerNoBtnTap();
+        EXPECT_TRUE(Panel().IsShow()) << "no declining the first hire";
+        const bool isFree = Panel().objNewWorkerYesFree->activeSelf();
+        ASSERT_TRUE(run.driver.TapUI((isFree ? Panel().btnNewWorkerYesFree : Panel().btnNewWorkerYes)->entity()));
+        run.driver.Seconds(1);
+
+        // The group's first request bubble moves it on; a tap on it opens the request with its hint.
+        game::Worker_Group_Hover* request = UntilGroupBubble(run);
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupTap);
+        EXPECT_EQ(Row(run).progress, 3);
+        run.driver.world().Service<eng::Physics>().SyncTransforms();
+        ASSERT_TRUE(run.driver.TapObject(*request->objTapListener));
+        run.driver.Frames(2);
+        EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitAccept);
+        EXPECT_EQ(Row(run).progress, 4);
+        ASSERT_TRUE(Panel().IsShow());
+        EXPECT_TRUE(Panel().objTutorialActionHint->activeSelf());
+        run.driver.Quit();  // closed with the panel open
+    }
+    Play_Run again;
+    again.playTutorial = true;
+    Listen();
+    ASSERT_TRUE(again.UntilReady());
+    EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupTap) << "the panel is not open after a restart";
+    EXPECT_EQ(Row(again).progress, 4) << "the row keeps its step until the next one saves";
+    game::Worker_Group_Hover* request = UntilGroupBubble(again);
+    ASSERT_NE(request, nullptr);
+    again.driver.world().Service<eng::Physics>().SyncTransforms();
+    ASSERT_TRUE(again.driver.TapObject(*request->objTapListener));
+    again.driver.Frames(2);
+    ASSERT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitAccept);
+    ASSERT_TRUE(Panel().IsShow());
+    Panel().OnActionYesBtnTap();
+    again.driver.Frames(2);
+    EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kFinished);
+    EXPECT_TRUE(Tutorial::isDone);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(Row(again).isDone);
+    EXPECT_EQ(Row(again).progress, -1);
+    EXPECT_FALSE(Panel().objTutorialActionHint->activeSelf());
+}
+
+TEST_F(TutorialPlayTest, AFinishedTutorialStaysFinishedAndNoStepActs) {
+    {
+        Play_Run run;
+        run.playTutorial = true;
+        ASSERT_TRUE(run.UntilReady());
+        run.save().tutorial_Inventory.UpdateData(1, -1, true);
+        run.driver.Quit();
+    }
+    Play_Run again;
+    again.playTutorial = true;
+    Listen();
+    ASSERT_TRUE(again.UntilReady());
+    EXPECT_TRUE(Tutorial::isDone);
+    EXPECT_EQ(Tutorial::tutorialProgress, 0);
+    again.driver.Seconds(8);
+    EXPECT_EQ(hintRequests, 0);
+    EXPECT_EQ(Row(again).progress, -1);
+}
+
+// Automatic ordering plays the tutorial as a player tapping where it points.
+TEST_F(TutorialPlayTest, AutomaticOrderingPlaysThroughIt) {
+    Play_Run run;
+    run.playTutorial = true;
+    run.settings().isAutomaticOrder = true;
+    Listen();
+    ASSERT_TRUE(run.UntilReady());
+    for (int i = 0; i < 900 && !Tutorial::isDone; ++i) run.driver.Seconds(0.1);
+    EXPECT_TRUE(Tutorial::isDone);
+    EXPECT_TRUE(Row(run).isDone);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
