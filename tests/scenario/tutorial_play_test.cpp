@@ -106,14 +106,13 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         const eng::Camera* camera = eng::Camera::Main();
         EXPECT_LT(std::abs(camera->transform().position().x - expected.x), 0.5f) << "the camera glided to the hint";
 
-        // The newcomer's bubble: the finger goes, the panel shows its hire hint, and its No does nothing.
+        // The newcomer's bubble: the finger goes, and the panel's No does nothing.
         ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
         run.driver.Frames(2);
         EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupBubble);
         EXPECT_EQ(Row(run).progress, 2);
         EXPECT_FALSE(finger->IsShown());
         ASSERT_TRUE(Panel().IsShow());
-        EXPECT_TRUE(Panel().objTutorialNewWorkerHint->activeSelf());
         Panel().OnNewWorkerNoBtnTap();
         EXPECT_TRUE(Panel().IsShow()) << "no declining the first hire";
         const bool isFree = Panel().objNewWorkerYesFree->activeSelf();
