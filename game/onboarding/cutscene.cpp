@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
+#include "engine/scene/world.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/get_timer_by_second.h"
 #include "game/foundation/one_second_coroutine.h"
@@ -194,6 +195,9 @@ void Cutscene::StopCutscene() {
     SetActiveAll(objsCutsceneRelated, false);
     SetActiveAll(objsCutsceneRelatedTurnOffWhenDone, false);
     SetActiveAll(objsCutsceneRelatedOnlyDevelopment, false);
+    for (const eng::Ref<eng::Entity>& o : objsDestroyWhenDone)
+        if (o) world().Destroy(*o);
+    objsDestroyWhenDone.clear();
     onEndCutscene.Invoke();
     GiveFirstTimeGifts();
 }

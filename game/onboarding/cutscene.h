@@ -46,6 +46,9 @@ public:
     std::vector<eng::Ref<eng::Entity>> objsCutsceneRelatedTurnOffWhenDone;
     std::vector<eng::Ref<eng::Entity>> objsCutsceneRelatedOnlyDevelopment;
     std::vector<eng::Ref<eng::Entity>> objsToTurnOff;  // hidden while it plays
+    // Made for the cutscene alone (its own figures and props): destroyed at its end, so no beast
+    // or drop of the intro stays behind among the map's.
+    std::vector<eng::Ref<eng::Entity>> objsDestroyWhenDone;
     // Fills cutsceneDatas (and the actors) just before the cutscene starts; a script that cannot
     // be read leaves them empty, and the cutscene then ends at once.
     std::function<void(Cutscene&)> loadScript;

@@ -82,6 +82,7 @@ public:
         if (cutscene.cutsceneDatas.size() <= index) cutscene.cutsceneDatas.resize(index + 1);
         cutscene.cutsceneDatas[index] = std::move(data);
         cutscene.objsCutsceneRelated.emplace_back(root);
+        cutscene.objsDestroyWhenDone.emplace_back(root);
     }
 
 private:

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(HeadlessCli, FirstRunSavesAndASecondRunADayLaterSeesADayAway) {
-    ASSERT_EQ(Run("--simulate 40"), 0);
+    ASSERT_EQ(Run("--simulate 40 --auto-order"), 0);  // the automatic player skips the intro
     ASSERT_TRUE(fs::exists(dir_ / "vlm_bk"));
     eng::Json first = Read("vlm");
     ASSERT_TRUE(first.is_object());

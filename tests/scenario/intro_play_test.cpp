@@ -86,8 +86,8 @@ TEST_F(IntroPlayTest, ASkipEndsItOnceWithTheGiftsAndALaterStartEndsItAtOnce) {
         EXPECT_EQ(ends, 1);
         EXPECT_TRUE(Watched(run.save()));
         EXPECT_EQ(FloorFood(run), 2) << "a skip gives what the end gives";
-        EXPECT_FALSE(Cutscene::Get()->objsCutsceneRelated.back()->activeSelf()) << "the actors are put away";
         run.driver.Frames(3);
+        EXPECT_EQ(run.driver.world().FindEntity("Intro Actors"), nullptr) << "the intro's own figures are gone";
         EXPECT_EQ(game::King::Get()->newcomerWorkers.size(), 2u);
         run.driver.Quit();
         const auto saved = run.driver.ReadSave<game::Save>();

@@ -39,12 +39,12 @@ public:
         if (ready && !watchIntro) SkipIntro();
         return ready;
     }
-    // Taps the skip button of a playing intro; false when none plays.
+    // Taps the skip button of a playing intro and waits out its tap block; false when none plays.
     bool SkipIntro() {
         game::Cutscene* intro = game::Cutscene::Get();
         if (!intro || !game::Cutscene::isUsing || !intro->btnSkip) return false;
         const bool tapped = driver.TapUI(intro->btnSkip->entity());
-        driver.Frames(1);
+        driver.Seconds(game::Cutscene::kSkipBlockSeconds);  // the skip blocks taps for a moment
         return tapped;
     }
     game::Save& save() { return *session->save; }

@@ -105,8 +105,11 @@ TEST_F(LoadingScene, LaterRunsGoStraightToThePlaySceneAndCloseWhenTheWorldIsRead
     d.Frames(1);
     EXPECT_FALSE(Controller());
 
-    // The overlay blends out for a second once the intro's fade-in has begun.
+    // The overlay blends out for a second once the intro's fade-in has begun (its first cut ended).
     EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
+    for (int i = 0; i < 60 * 10 && !game::Cutscene_Events::isScreenFadeInNow; ++i) d.Frames(1);
+    ASSERT_TRUE(game::Cutscene_Events::isScreenFadeInNow);
+    d.Frames(1);
     d.Seconds(0.5);
     EXPECT_TRUE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
     d.Seconds(0.6);
