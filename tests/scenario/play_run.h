@@ -36,6 +36,7 @@ public:
     // run is to watch it.
     bool UntilReady(int limit = 600) {
         for (int i = 0; i < limit && !ready; ++i) driver.Frames(1);
+        readyAt = driver.world().time().time;
         if (ready && !watchIntro) SkipIntro();
         return ready;
     }
@@ -51,6 +52,8 @@ public:
     // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
     game::GameSettingData& settings() { return session->design->game_Settings->gameSettingData; }
     std::int64_t frame() { return driver.world().time().frameCount; }
+    // Game seconds since the world-ready signal (UntilReady spends a few on the intro's skip).
+    double SinceReady() { return driver.world().time().time - readyAt; }
     bool watchIntro = false;  // UntilReady leaves a new game's intro playing
     // A new game's first tutorial runs; otherwise the run plays a player who has finished it (its
     // row is written before the intro ends), as the scenarios written before it expect.
@@ -65,6 +68,7 @@ public:
     };
     std::vector<TimePassed> timePassed;
     bool ready = false;
+    double readyAt = 0;
 
 private:
     void Note(const std::string& what) { events.push_back(what + "@" + std::to_string(frame())); }

@@ -78,7 +78,7 @@ TEST_F(PlayStartTest, FirstStartSetsUpTheFirstWorldAndRaisesTheStartUpInOrder) {
 TEST_F(PlayStartTest, BackupThirtySecondsAfterReadyAndOnQuitASaveWithTheSaveKeysInOrder) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    run.driver.Seconds(29.5);
+    run.driver.Seconds(29.5 - run.SinceReady());
     EXPECT_FALSE(folder.files().Exists(game::Save::kBackupFile));
     run.driver.Seconds(1);
     EXPECT_TRUE(folder.files().Exists(game::Save::kBackupFile));
