@@ -13,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/not_enough_cost.h"
@@ -192,8 +193,10 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     EXPECT_TRUE(panel->isHealing) << "the tier forced the rest request";
     ExpectRestBlockedForWantOfAHouse(run);
 
-    // Automatically: no toast, no ring; the group is only let go, and asks again.
+    // Automatically: no toast, no ring; the group is only let go, and asks again. Switched on as
+    // the debug toggle does, so a bubble already showing is served too.
     run.settings().isAutomaticOrder = true;
+    game::Debugger::onAutoOrder.Invoke(true);
     ASSERT_TRUE(UntilBubble(run));
     toasts.clear();
     rings.clear();
