@@ -22,6 +22,7 @@ class Worker_Group_Base;
 
 class House_Healing_Upgrade_Panel : public Base_Panel, public eng::Singleton<House_Healing_Upgrade_Panel> {
 public:
+    static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kHideSeconds = 0.5f;
     static constexpr float kHintSeconds = 2;
     static constexpr int kKeyClosed = 2;
@@ -67,7 +68,7 @@ public:
 private:
     Worker_Group_Base* FreeBuilderGroup();
     int GemBalance();
-    void Close();
+    void CloseWithBlock();
     // Points the camera and a ring at a builder, so the player sees who is busy.
     void PointAtABuilder();
 };

@@ -11,6 +11,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/presentation/message_bubble.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
@@ -192,6 +193,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         if (!other) continue;
         if (remember) world->lastNotChooseType = other->worker_Group_Type;
         king->RejectWanderingWorker(nullptr, other.get(), false, false, false);
+        if (Emoji_Bubble* mood = other->m_EmojiBubble()) mood->SetEmojiBubble(true, Emoji_Bubble::EmojiType::Sad, 2);
     }
 }
 

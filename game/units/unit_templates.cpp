@@ -24,6 +24,7 @@
 #include "game/units/framework/take_damage_animation.h"
 #include "game/units/framework/unit_animations.h"
 #include "game/presentation/fade_animation.h"
+#include "game/presentation/message_bubble.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
@@ -53,6 +54,8 @@ constexpr eng::Vec2 kHpBarSize{100, 18};
 constexpr float kHpBarInset = 3;
 constexpr float kTickHeight = 1.85f;
 constexpr eng::Vec2 kTickSize{60, 60};
+constexpr float kEmojiHeight = 2.3f;
+constexpr eng::Vec2 kEmojiSize{70, 70};
 // The work-in-progress label: a plate with the text over a framed bar.
 constexpr eng::Vec2 kTimerSize{240, 84};
 constexpr float kTimerFontSize = 30;
@@ -140,6 +143,18 @@ void AddInjuryParts(eng::World& w, eng::Entity& e, eng::SpriteRenderer& body) {
     auto& hurt = e.AddComponent<Worker_Hurt>();
     hurt.takeDamagePosition = &aim;
     hurt.objsToTurnOff.emplace_back(&body.entity());
+}
+
+// The mood bubble over the head, shown when a newcomer is sent away.
+void AddEmojiBubble(eng::World& w, eng::Entity& e, Worker& worker) {
+    eng::Entity& bubble = OverHead(w, e, "Emoji", kEmojiHeight, kEmojiSize);
+    eng::Entity& icon = w.CreateEntity("Icon", &bubble.transform());
+    icon.AddComponent<eng::UIRect>().Stretch();
+    auto& mood = bubble.AddComponent<Emoji_Bubble>();
+    mood.imgs.emplace_back(&icon.AddComponent<eng::Image>());
+    mood.IdleEmoji.icon = "emoji_idle";
+    mood.SadEmoji.icon = "emoji_sad";
+    worker.emoji_Bubble = &mood;
 }
 
 const Game_Database* Database() {
@@ -243,6 +258,7 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     platePart.spriteRenderer = &plate;
     platePart.objPlate = &plate.entity();
     AddInjuryParts(w, e, body);
+    AddEmojiBubble(w, e, worker);
     e.AddComponent<Worker_Birth>().worker = &worker;
     e.AddComponent<Worker_Pregnant>();
     // The find an explorer brings out of a dungeon.

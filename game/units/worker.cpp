@@ -11,6 +11,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
+#include "game/presentation/message_bubble.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/framework/object_animation.h"
@@ -170,6 +171,10 @@ bool Worker::IsOrderFinished() {
 Worker_Command* Worker::m_ObjectCommand() { return Sibling(worker_Command); }
 Worker_Hurt* Worker::m_WorkerHurt() { return Sibling(worker_Hurt); }
 Worker_Explorer* Worker::m_WorkerExplorer() { return Sibling(worker_Explorer); }
+
+void Worker::StopIdleWandering() {
+    if (Emoji_Bubble* bubble = m_EmojiBubble()) bubble->SetEmojiBubble(false, nullptr);
+}
 Worker_Temporary_Group* Worker::m_WorkerTemporaryGroup() { return Sibling(worker_Temporary_Group); }
 Worker_IAP* Worker::m_WorkerIAP() { return Sibling(worker_IAP); }
 Worker_Merchant* Worker::m_WorkerMerchant() { return Sibling(worker_Merchant); }

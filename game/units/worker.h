@@ -24,6 +24,7 @@
 
 namespace game {
 
+class Emoji_Bubble;
 class Worker_Command;
 class Worker_Hurt;
 class Worker_Explorer;
@@ -66,6 +67,7 @@ public:
     bool isFemale = false;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     eng::Ref<eng::SpriteRenderer> spriteRendererShadow;
+    eng::Ref<Emoji_Bubble> emoji_Bubble;  // the mood bubble over its head
     std::string colorCode;
     std::vector<PickUp> pickUpDatas;  // claimed, not yet collected, in claim order
     eng::SpritePtr m_PickedSprite;
@@ -123,6 +125,7 @@ public:
     const std::vector<PickUp>& m_PickUpDatas() const { return pickUpDatas; }
     Worker_Command* m_ObjectCommand();
     Worker_Hurt* m_WorkerHurt();
+    Emoji_Bubble* m_EmojiBubble() const { return emoji_Bubble.get(); }
     Worker_Explorer* m_WorkerExplorer();
     Worker_IAP* m_WorkerIAP();
     Worker_Merchant* m_WorkerMerchant();
@@ -175,7 +178,8 @@ public:
     void OnMoved();
     // Its group hands back its fixed place and the worker walks to the temporary one to lie down.
     void GoToSleep();
-    void StopIdleWandering() {}  // the emoji bubble comes with the visitors
+    // Hides the mood bubble: a house or a new job takes the worker.
+    void StopIdleWandering();
 
     // --- a newcomer's or visitor's walk (worker_wander.cpp) ---
     // To target, or with none to a free slot of set (the second of a pair: near the last slot

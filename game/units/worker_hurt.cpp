@@ -127,6 +127,7 @@ void Worker_Hurt::GoToHealing(Object_Resources* house, std::function<void()> cal
     SaveHealTimer(isHurt, healTimer);
     object_Resources = house;
     orderCallback = std::move(callback);
+    if (worker) worker->StopIdleWandering();
     Object_Movement* m = worker ? worker->m_ObjectMovement() : nullptr;
     if (!m) return;
     m->Move(house->transform().position(), Object_Movement::Callback([this] { OnReachLargeBuildings(); }),

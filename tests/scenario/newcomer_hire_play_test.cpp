@@ -11,6 +11,8 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
+#include "game/presentation/message_bubble.h"
+#include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
@@ -233,6 +235,34 @@ TEST_F(NewcomerHirePlayTest, ASecondWorldKeepsHiringAfterItsFirstWorker) {
     game::Save_Data& world = *run.save().GetWorldData();
     for (int i = 0; i < 600 && world.save_Workers.GetWorkerCount() < 3; ++i) run.driver.Seconds(1);
     EXPECT_GE(world.save_Workers.GetWorkerCount(), 3) << "hired beyond the first pair's choice within ten minutes";
+}
+
+// Offered two classes, the village hires one; the other walks off with a sad face over its head.
+TEST_F(NewcomerHirePlayTest, TheCandidateNotChosenWalksAwaySad) {
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    ASSERT_TRUE(run.UntilReady());
+    game::Save_Data& world = *run.save().GetWorldData();
+    for (int i = 0; i < 300 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(1);
+    const int hired = world.save_Workers.GetWorkerCount();
+    ASSERT_GE(hired, 2);
+    auto* deck = run.driver.world().FindFirst<game::Deck_Step_Runner>();
+    ASSERT_NE(deck, nullptr);
+    ASSERT_NE(deck->m_CurrentStepOfPlayingDeck(), nullptr);
+    game::Deck_Step_Runner::onNewWorker.Invoke(*deck->m_CurrentStepOfPlayingDeck(), true, Worker_Group_Type::Hunter,
+                                               Worker_Group_Type::Builder);
+    bool sad = false;
+    for (int i = 0; i < 240 && !(sad && world.save_Workers.GetWorkerCount() > hired); ++i) {
+        run.driver.Seconds(0.5);
+        for (game::Worker* w : run.driver.world().FindAll<game::Worker>()) {
+            const game::Emoji_Bubble* mood = w->m_EmojiBubble();
+            if (mood && mood->m_IsUsing() && w->isWanderingWorker && mood->imgs[0]->sprite &&
+                mood->imgs[0]->sprite->name == "emoji_sad")
+                sad = true;
+        }
+    }
+    EXPECT_GT(world.save_Workers.GetWorkerCount(), hired) << "one of the pair is hired";
+    EXPECT_TRUE(sad) << "the other walks away sad";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tutorial's pointing finger and hint ring, the intro's emojis and its two props.
+// The tutorial's pointing finger and hint ring, the emojis over figures and the intro's two props.
 #include "sprite_set.h"
 
 namespace artgen {
@@ -34,6 +34,19 @@ void DrawHints(Sprite_Set& set) {
         Canvas& c = set.AddUi("emoji_alarm", 64, 64);
         c.Fill(Circle(32, 32, 26), pal::kBerry, kOutline);
         c.Fill(Union(Capsule(32, 16, 32, 36, 5), Circle(32, 48, 5)), pal::kCream.Lighter(0.5f), 0);
+    }
+    // The moods a worker shows over its head.
+    for (const bool sad : {false, true}) {
+        Canvas& c = set.AddUi(sad ? "emoji_sad" : "emoji_idle", 64, 64);
+        c.Fill(Circle(32, 32, 26), pal::kGold.Lighter(0.2f), kOutline);
+        c.Fill(Union(Circle(23, 27, 3.5f), Circle(41, 27, 3.5f)), pal::kBarkDark, 0);
+        if (sad) {
+            // A frown: the top of a ring, and a tear.
+            c.Fill(Subtract(Subtract(Circle(32, 52, 11), Circle(32, 52, 7.5f)), Box(32, 58, 14, 6, 0)), pal::kBarkDark, 0);
+            c.Fill(Circle(19, 37, 3.5f), pal::kWater, 1.5f);
+        } else {
+            c.Fill(Box(32, 43, 9, 2, 2), pal::kBarkDark, 0);
+        }
     }
     {
         // The King's banner, planted where the village begins.

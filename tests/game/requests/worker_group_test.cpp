@@ -16,6 +16,7 @@
 #include "game/units/idle_position.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
+#include "game/world/object_resources_action_position.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 
@@ -192,8 +193,15 @@ TEST_F(WorkerGroupTest, ThreeTargetsTwoWorkersOneTargetEachTheThirdWhenOneIsFree
 
 TEST_F(WorkerGroupTest, OneTargetTakesEveryWorkerTheLastFirst) {
     std::vector<Worker*> crew = {&Hire({0, 0, 0}), &Hire({1, 0, 0}), &Hire({2, 0, 0})};
+    // Two stand slots for three workers: those ordered first take them, so the first worker,
+    // ordered last, is the one left without.
+    auto* slots = nodes[0]->entity().GetComponent<Object_Resources_Action_Position>();
+    for (std::size_t i = 2; i < slots->actionPositions.size(); ++i) slots->actionPositions[i]->SetActive(false);
     Cut({nodes[0]});
     for (Worker* w : crew) EXPECT_EQ(Target(*w), nodes[0]);
+    EXPECT_NE(crew[2]->m_ObjectCommand()->m_TargetToMove(), nullptr);
+    EXPECT_NE(crew[1]->m_ObjectCommand()->m_TargetToMove(), nullptr);
+    EXPECT_EQ(crew[0]->m_ObjectCommand()->m_TargetToMove(), nullptr);
 }
 
 TEST_F(WorkerGroupTest, AGroupWithoutWorkersLetsTheRequestGoAndStaysFree) {
