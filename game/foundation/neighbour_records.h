@@ -136,8 +136,6 @@ struct Merchant_Daily_Save {
                           const std::vector<std::string>& unlockedFeatures, const Unlock_List* unlockList);
 };
 
-struct Dailyman_Text_Inventory : Row_List<Unlock_List::Data::Notification> {};
-
 struct IAP_Buy_Count_Row {
     std::string uid;
     int buyCount = 0;

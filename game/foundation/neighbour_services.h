@@ -15,24 +15,9 @@ class Entity;
 
 namespace game {
 
-struct Save;
-class Unlock_List;
-
 // The museum view: while it is used the menu bars stay as they are.
 struct Museum {
     static eng::Static<bool> isUsing;
-};
-
-// Daily unlocks: a feature whose day has come is made ready to unlock.
-struct Dailyman_Controller {
-    static eng::StaticEvent<const std::string&> onReadyToUnlock;
-    static eng::StaticEvent<const std::string&> onUnlock;  // a feature was unlocked (its name)
-    // The restored buildings asked once in this play scene whether stamina may be readied.
-    static eng::Static<bool> isStaminaReadyToUnlocked;
-    // Appends unlockFeature to the save's ready list unless it has no used row, is already
-    // ready, or waits for the previous day's feature (Portal, museum, explorer and stamina days
-    // do not wait).
-    static void ReadyToUnlock(Save& save, const Unlock_List& list, const std::string& unlockFeature);
 };
 
 // World travel: the worker mirror is skipped while a warp is under way.

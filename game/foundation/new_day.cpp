@@ -1,11 +1,9 @@
 #include "game/foundation/new_day.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_migrations.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -15,25 +13,13 @@
 namespace game {
 namespace {
 
-bool Holds(const std::vector<std::string>& list, const std::string& name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 // The four features whose unlock day the start-up looks at; the rest are made ready where
-// their condition is met.
+// their condition is met. The museum follows the explorer.
 void ReadyFeaturesOfTheDay(Save& save, const Unlock_List& list) {
     using T = Unlock_List::Unlock_Type;
-    const Unlock_List::Data* explorer = list.GetData(T::explorer);
-    const bool explorerUnlocked = explorer && Holds(save.unlockedFeatures, explorer->unlockFeature);
-    for (T type : {T::boar, T::miner, T::museum, T::throne}) {
-        if (type == T::museum && !explorerUnlocked) continue;
-        const Unlock_List::Data* row = list.GetData(type);
-        if (!row || Holds(save.readyToUnlockedFeatures, row->unlockFeature) ||
-            Holds(save.unlockedFeatures, row->unlockFeature))
-            continue;
-        if (save.dayStackForDaily >= row->m_UnlockDay())
-            Dailyman_Controller::ReadyToUnlock(save, list, row->unlockFeature);
-    }
+    const bool explorerUnlocked = Unlock_List::IsUnlocked(save.unlockedFeatures, &list, T::explorer);
+    for (T type : {T::boar, T::miner, T::museum, T::throne})
+        if (type != T::museum || explorerUnlocked) Dailyman_Controller_Events::ReadyWhenDue(save, list, type);
 }
 
 float Cooldown(bool afterFirst, float first, float min, float max) {

@@ -23,6 +23,8 @@ int Unlock_List::Data::m_UnlockDay() const {
     int day = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), day);
     if (ec != std::errc() || end != t.data() + t.size()) {
+        if (isBadTriggerLogged) return -1;
+        isBadTriggerLogged = true;
         eng::Log::Warning("Unlock_List >> trigger '" + trigger + "' of '" + unlockFeature +
                           "' is no day number; it never unlocks by day");
         return -1;

@@ -16,6 +16,7 @@ public:
             std::string icon;    // a sprite name
             std::string reward;  // a drop uid
             int quantity = 0;
+            bool operator==(const Notification&) const = default;
             template <class V> void visit(V& v) {
                 v("notification", notification);
                 v("icon", icon);
@@ -43,8 +44,10 @@ public:
             v("confirmationButton", confirmationButton);
             v("notifications", notifications);
         }
-        // The day of the trigger, or -1 without one; a trigger that is no number logs and gives -1.
+        // The day of the trigger, or -1 without one; a trigger that is no number reads as no day
+        // and logs once for the row, however often the lookups ask.
         int m_UnlockDay() const;
+        mutable bool isBadTriggerLogged = false;  // not saved
     };
 
     std::vector<Data> datas;

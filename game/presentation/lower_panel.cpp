@@ -6,6 +6,7 @@
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/game_database.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -25,6 +26,7 @@ void Lower_Panel::OnCreate() {
         ShowMenuBar(static_cast<PanelControl>(panelControl));
     });
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3) { ShowMenuBar(PanelControl::Both); });
+    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Dailyman_Controller_onUnlock(); });
     Listen(Base_Panel::onShowPanel, [this] {
         Debug("OnPanelOpen");
         StopRoutine(onUntouch);

@@ -45,7 +45,7 @@ public:
     void EnableLowerPanel(bool isEnable);
     bool isAutoHidePending() const { return onUntouch.IsRunning(); }
 
-    // The daily unlock's reaction, wired where the daily unlock is built.
+    // A feature was unlocked: the shop or the portal may bring the lower bar.
     void Dailyman_Controller_onUnlock() { UpdateWoodPanel(); }
 
     void OnCreate() override;

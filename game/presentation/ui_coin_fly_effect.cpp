@@ -8,6 +8,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/cut_in_resources_fly.h"
 #include "game/presentation/currency_lerp.h"
+#include "game/presentation/dailyman_text_hint_events.h"
 #include "game/presentation/fly_with_icon_events.h"
 #include "game/presentation/king_tap_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
@@ -24,9 +25,11 @@ void UI_Coin_Fly_Effect::OnCreate() {
     // What a tap on the King collected: coins, and the icons of the piles.
     Listen(King_Tap_Events::onFly, [this](eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e,
                                           bool dec, bool s) { OnFlyRequest(p, a, c, d, f, e, dec, s); });
-    Listen(King_Tap_Events::onFlySpecificIcon,
-           [this](const Sprite& icon, eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e, bool dec,
-                  bool s) { OnFlySpecificIcon(icon, p, a, c, d, f, e, dec, s); });
+    // ... and the rewards of the King's notices.
+    const auto specificIcon = [this](const Sprite& icon, eng::Vec3 p, float a, Currency_Type c, bool d, int f,
+                                     eng::Entity* e, bool dec, bool s) { OnFlySpecificIcon(icon, p, a, c, d, f, e, dec, s); };
+    Listen(King_Tap_Events::onFlySpecificIcon, specificIcon);
+    Listen(Dailyman_Text_Hint_Events::onFlySpecificIcon, specificIcon);
     // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
     auto withIcon = [this](eng::Vec3 p, float a, int c, bool d, int f, eng::Transform* end, bool dec, bool sd,
                            Sprite icon, float size) {

@@ -7,7 +7,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
@@ -234,17 +234,8 @@ void Request_Panel::ReadyMuseumAfterHire() {
     Save* save = m_Save();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Unlock_List* list = holder ? holder->m_UnlockList() : nullptr;
-    if (!save || !list || !Unlock_List::IsUnlocked(save->unlockedFeatures, list, Unlock_List::Unlock_Type::explorer))
-        return;
-    const Unlock_List::Data* museum = list->GetData(Unlock_List::Unlock_Type::museum);
-    if (!museum) return;
-    const auto has = [](const std::vector<std::string>& v, const std::string& f) {
-        return std::find(v.begin(), v.end(), f) != v.end();
-    };
-    if (has(save->readyToUnlockedFeatures, museum->unlockFeature) || has(save->unlockedFeatures, museum->unlockFeature))
-        return;
-    const int day = museum->m_UnlockDay();  // -1: the row has no day
-    if (day >= 0 && save->dayStackForDaily >= day) Dailyman_Controller::ReadyToUnlock(*save, *list, museum->unlockFeature);
+    if (save && list && Unlock_List::IsUnlocked(save->unlockedFeatures, list, Unlock_List::Unlock_Type::explorer))
+        Dailyman_Controller_Events::ReadyWhenDue(*save, *list, Unlock_List::Unlock_Type::museum);
 }
 
 void Request_Panel::OnNewWorkerNoBtnTap() {

@@ -19,10 +19,6 @@ constexpr float kWidth = 860;
 constexpr float kHeight = 760;
 constexpr eng::Vec2 kButtonSize{340, 120};
 constexpr float kRowY = 80;  // the buttons' centre above the window's bottom
-const eng::Color kShade{0.05f, 0.06f, 0.08f, 0.55f};
-const eng::Color kFrame{0.46f, 0.30f, 0.17f, 1};
-const eng::Color kPaper{0.98f, 0.94f, 0.84f, 1};
-const eng::Color kInk{0.25f, 0.18f, 0.12f, 1};
 const eng::Color kAlert{0.85f, 0.2f, 0.1f, 1};
 
 // A button with its price: the gem icon and the amount beside the label.
@@ -52,13 +48,9 @@ eng::Entity& Form(eng::Entity& window, const char* name) {
 
 void BuildHouseHealingUpgradePanel(eng::Entity& panels) {
     eng::Entity& root = Fill(panels, "House_Healing_Upgrade_Panel").entity();
-    eng::Entity& shade = Fill(root, "Shade").entity();
-    AddImage(shade, "", kShade, true);
-    eng::Entity& window = Element(root, "Window", {0.5f, 0.5f}, {0, 40}, {kWidth, kHeight}).entity();
-    AddImage(window, "", kFrame, true);
-    eng::UIRect& page = Fill(window, "Page");
-    page.sizeDelta = {-28, -28};
-    AddImage(page.entity(), "", kPaper);
+    const Panel_Frame frame = PanelFrame(root, {0, 40}, {kWidth, kHeight});
+    eng::Entity& shade = frame.shade;
+    eng::Entity& window = frame.window;
     eng::Entity& header = Element(window, "Header", {0.5f, 1}, {0, 40}, {620, 130}).entity();
     AddImage(header, "panel_header");
     AddText(Fill(header, "Title").entity(), "More beds", 60, eng::Alignment::MiddleCenter);
@@ -67,10 +59,10 @@ void BuildHouseHealingUpgradePanel(eng::Entity& panels) {
         Base_Panel::Objects{{&shade, &window}, {}, &animator}, [&](House_Healing_Upgrade_Panel& p) {
             AddImage(Element(window, "House", {0.5f, 1}, {0, -120}, {200, 200}).entity(), "house_wood");
             p.txtsRequestReward = &AddText(Element(window, "Reward", {0.5f, 1}, {0, -370}, {780, 90}).entity(), "",
-                                           52, eng::Alignment::MiddleCenter, kInk);
+                                           52, eng::Alignment::MiddleCenter, kPanelInk);
             AddImage(Element(window, "Clock", {0.5f, 1}, {-170, -470}, {70, 70}).entity(), "icon_clock");
             p.txtUpgradeTo = &AddText(Element(window, "Time", {0.5f, 1}, {40, -470}, {360, 80}).entity(), "", 48,
-                                      eng::Alignment::MiddleLeft, kInk);
+                                      eng::Alignment::MiddleLeft, kPanelInk);
             eng::Entity& note = Element(window, "Need More Builder", {0.5f, 0}, {0, kRowY + 110}, {780, 70}).entity();
             AddText(note, "A free builder is needed", 44, eng::Alignment::MiddleCenter, kAlert);
             note.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/base_button.h"
@@ -39,19 +40,23 @@ const eng::Color kWood{0.46f, 0.30f, 0.17f, 0.96f};
 const eng::Color kWoodTrim{0.30f, 0.18f, 0.09f, 1};
 
 // Shows a feature button once its feature is unlocked and lets the lower bar recount, at
-// world-ready. Stands in for the shop's and the portal's own button conditions.
+// world-ready and when a feature is unlocked. Stands in for the shop's and the portal's own
+// button conditions.
 class Feature_Button_Condition : public eng::Component, public Holder_Access {
 public:
     Unlock_List::Unlock_Type feature = Unlock_List::Unlock_Type::iap;
 
     void OnCreate() override {
-        Listen(World_Controller::onInit, [this] {
-            entity().SetActive(IsUnlocked());
-            if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
-        });
+        Listen(World_Controller::onInit, [this] { Refresh(); });
+        Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Refresh(); });
     }
 
 private:
+    void Refresh() {
+        entity().SetActive(IsUnlocked());
+        if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
+    }
+
     bool IsUnlocked() {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
         const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
@@ -164,6 +169,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     panels.AddComponent<Panel_Spawner>().panelParentTo = &panels;
     hud::BuildRequestPanel(panels);
     hud::BuildHouseHealingUpgradePanel(panels);
+    hud::BuildDailymanPanel(panels);
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);

@@ -27,6 +27,8 @@ void BuildToast(eng::Entity& root);
 void BuildRequestPanel(eng::Entity& panels);
 // The bed-upgrade panel (House_Healing_Upgrade_Panel), hidden until a house's bubble is tapped.
 void BuildHouseHealingUpgradePanel(eng::Entity& panels);
+// The daily announcement (Dailyman_Panel) with its stage, hidden until a feature is ready.
+void BuildDailymanPanel(eng::Entity& panels);
 }  // namespace hud
 
 }  // namespace game

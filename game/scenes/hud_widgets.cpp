@@ -42,4 +42,18 @@ eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Ali
     return t;
 }
 
+Panel_Frame PanelFrame(eng::Entity& root, eng::Vec2 position, eng::Vec2 size) {
+    static const eng::Color shadeColor{0.05f, 0.06f, 0.08f, 0.55f};
+    static const eng::Color frameColor{0.46f, 0.30f, 0.17f, 1};
+    static const eng::Color paperColor{0.98f, 0.94f, 0.84f, 1};
+    eng::Entity& shade = Fill(root, "Shade").entity();
+    AddImage(shade, "", shadeColor, true);
+    eng::Entity& window = Element(root, "Window", {0.5f, 0.5f}, position, size).entity();
+    AddImage(window, "", frameColor, true);
+    eng::UIRect& page = Fill(window, "Page");
+    page.sizeDelta = {-28, -28};
+    AddImage(page.entity(), "", paperColor);
+    return {shade, window};
+}
+
 }  // namespace game::hud

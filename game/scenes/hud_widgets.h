@@ -21,4 +21,13 @@ eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color
 eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment,
                    eng::Color color = eng::Color::White());
 
+// A modal panel's frame under root: a shade over the screen that takes the taps meant for what
+// lies behind, and a wooden window of that size at its centre with a paper page inside.
+inline const eng::Color kPanelInk{0.25f, 0.18f, 0.12f, 1};
+struct Panel_Frame {
+    eng::Entity& shade;
+    eng::Entity& window;
+};
+Panel_Frame PanelFrame(eng::Entity& root, eng::Vec2 position, eng::Vec2 size);
+
 }  // namespace game::hud

@@ -29,6 +29,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
+#include "game/scenes/daily_unlocks.h"
 #include "game/scenes/hud_templates.h"
 #include "game/scenes/onboarding_objects.h"
 #include "game/requests/build_requests.h"
@@ -107,7 +108,6 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
     Map_Feedback::ConnectSceneServices();
-    Dailyman_Controller::isStaminaReadyToUnlocked = false;  // each play scene asks afresh
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
     world.CreateEntity("TimedEventsManager").AddComponent<TimedEventsManager>();
@@ -131,6 +131,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildUnits(world);
     BuildRequests(world);
     BuildVisitors(world);
+    BuildDailyUnlocks(world);
     BuildExploration(world);
     BuildOnboarding(world, canvas);
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();

@@ -130,7 +130,9 @@ King& BuildKing(eng::World& world) {
     eng::Entity& e = world.CreateEntity("King");
     e.SetTag(Tags::King);
     e.AddComponent<eng::BoxCollider>().SetSize(kKingTapBox);
-    eng::SpriteRenderer& bubble = KingPicture(world, e, "Collect Bubble", "bubble_small", 4);
+    // The King's own bubbles, hidden together while he speaks his notices.
+    eng::Entity& bubbles = world.CreateEntity(King::kOtherBubbles, &e.transform());
+    eng::SpriteRenderer& bubble = KingPicture(world, bubbles, "Collect Bubble", "bubble_small", 4);
     bubble.transform().SetLocalPosition({0, kCollectBubbleHeight, 0});
     bubble.entity().SetActive(false);
     auto& look = e.AddComponent<King_Sprite_Changer>();

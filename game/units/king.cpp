@@ -4,6 +4,7 @@
 
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
@@ -38,7 +39,7 @@ void King::OnCreate() {
     });
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     Listen(Play_Scene_Controller::onSaving, [this](eng::World&) { Play_Scene_Controller_onSaving(); });
-    Listen(Dailyman_Controller::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
+    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Request_Panel_Events::onOrderOnResources,
            [this](Worker_Group_Base* g, const Resource_List& r, bool up, bool clean, int tier, int farmTier, bool heal,
                   bool afterClean, const Resource_List& after) {

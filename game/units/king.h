@@ -76,6 +76,7 @@ public:
     static constexpr float kVisitorFogScale = 100;
     static constexpr float kOfferBubbleShift = 2;  // along z
     static constexpr int kFirstNewcomersStep = 999;
+    static constexpr const char* kOtherBubbles = "Other Bubbles";  // child of the King: his own bubbles
     static constexpr float kMerchantTimeOut = 60;
 
     bool isShowNextPriorityTarget = false;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
@@ -43,7 +43,7 @@ void King_Explorer_Worker_Holder::OnCreate() {
         SpawnFromSave();
         OnSpecialLocationRevealed();
     });
-    Listen(Dailyman_Controller::onUnlock, [this](const std::string&) { OnSpecialLocationRevealed(); });
+    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { OnSpecialLocationRevealed(); });
     Listen(IAP_Panel_Item_Events::onIAPExplorerWorkerBought, [this] { GrantBoughtExplorer(); });
 }
 

@@ -9,7 +9,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"

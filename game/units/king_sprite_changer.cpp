@@ -9,6 +9,7 @@
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
+#include "game/presentation/dailyman_text_hint_events.h"
 #include "game/presentation/king_tap_events.h"
 
 namespace game {
@@ -21,6 +22,12 @@ void King_Sprite_Changer::OnCreate() {
         Refresh();
     });
     Listen(King_Tap_Events::onTapEvent, [this] { StopHint(); });
+    // The bubbles come back after the King's notices: a showing collect bubble pops in anew.
+    Listen(Dailyman_Text_Hint_Events::onKingSpeechDone, [this] {
+        if (!objCollectBubble || !objCollectBubble->activeSelf()) return;
+        objCollectBubble->SetActive(false);
+        objCollectBubble->SetActive(true);
+    });
     if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
 }
 

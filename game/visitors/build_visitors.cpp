@@ -6,6 +6,7 @@
 #include "game/presentation/pooling_returner.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
+#include "game/visitors/dailyman_controller.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
@@ -44,6 +45,7 @@ void BuildVisitors(eng::World& world) {
     eng::Entity& spawner = world.CreateEntity("Wandering_Worker");
     auto& agent = spawner.AddComponent<eng::NavAgent>();
     spawner.AddComponent<Wandering_Worker>().agent = &agent;
+    world.CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
 }
 
 }  // namespace game

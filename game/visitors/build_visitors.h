@@ -1,6 +1,6 @@
 #pragma once
-// The visitors' share of the play scene: the offer bubble's template and its pool, and the
-// spawner that walks newcomers in.
+// The visitors' share of the play scene: the offer bubble's template and its pool, the spawner
+// that walks newcomers in, and the keeper of the daily feature unlocks.
 #include "engine/scene/world.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/framework/action_timer.h"
@@ -121,23 +121,16 @@ void Object_Resources::SpawnBuildingParts(Save_Damaged_Resources::Data& record) 
 // The first building the scene restores asks once whether the stamina feature's day has come
 // with a house standing.
 void Object_Resources::ReadyStaminaOnceAHouseStands() {
-    if (Dailyman_Controller::isStaminaReadyToUnlocked.get()) return;
+    if (Dailyman_Controller_Events::isStaminaReadyToUnlocked.get()) return;
     if (!object_Resources_Data || object_Resources_Data->buildingsType != Object_Resources_Data::BuildingsType::Building)
         return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     const Unlock_List* unlocks = h ? h->m_UnlockList() : nullptr;
-    const Unlock_List::Data* row = unlocks ? unlocks->GetData(Unlock_List::Unlock_Type::stamina) : nullptr;
     const Save_Data* data = WorldData();
-    if (save && row && data) {
-        auto holds = [](const std::vector<std::string>& list, const std::string& name) {
-            return std::find(list.begin(), list.end(), name) != list.end();
-        };
-        if (!holds(save->unlockedFeatures, row->unlockFeature) && !holds(save->readyToUnlockedFeatures, row->unlockFeature) &&
-            save->dayStackForDaily >= row->m_UnlockDay() && data->build_Order_Inventory.houseBuiltCount >= 1)
-            Dailyman_Controller::ReadyToUnlock(*save, *unlocks, row->unlockFeature);
-    }
-    Dailyman_Controller::isStaminaReadyToUnlocked = true;
+    if (save && unlocks && data && data->build_Order_Inventory.houseBuiltCount >= 1)
+        Dailyman_Controller_Events::ReadyWhenDue(*save, *unlocks, Unlock_List::Unlock_Type::stamina);
+    Dailyman_Controller_Events::isStaminaReadyToUnlocked = true;
 }
 
 void Object_Resources::MarkedParts(bool v) {

@@ -1,10 +1,12 @@
 // A game hour on world 1 from a new game, left to automatic ordering (what
-// `village --headless --simulate 3600 --auto-order` plays): newcomers walk in and are hired, the
+// `village --headless --simulate 3600 --auto-order` plays): the first day's feature, the miner,
+// is announced and confirmed and stone comes into storage, newcomers walk in and are hired, the
 // map's beasts are hunted, the workers cutting their way outwards reveal the map and a zone
 // beyond the first four opens, and no group waits five game minutes for a request while work
 // for it exists. Nothing is logged as an error. The figures are printed for the closing notes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -83,10 +85,11 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     game::Request_Panel::onRequestPanelDecline.Add([&](const std::string&, const std::string&, int, int) { ++declined; });
     game::Beast_Base::onDead.Add([&](game::Beast_Base*) { ++beastsKilled; });
 
-    int stuck = 0;
+    int stuck = 0, mostStone = 0;
     std::string firstStuck;
     for (double t = 0; t < kRunSeconds; t += kCheckEvery) {
         run.driver.Seconds(kCheckEvery);
+        mostStone = std::max(mostStone, run.save().GetWorldData()->inventory.stone_Inventory.m_StorageAmount());
         for (const eng::Ref<Worker_Group_Base>& ref : game::King_Groups::worker_Groups.get()) {
             Worker_Group_Base* g = ref.get();
             if (!g) continue;
@@ -107,12 +110,12 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     int accepts = 0;
     for (const auto& [kind, n] : accepted) accepts += n;
     std::printf("hour: %d deals, %d accepts, %d declines, %d workers hired, zone %d, revealed to %.1f (%zu fog records), "
-                "%d beasts killed, %d stuck; stored wood %d, food %d, stone %d\n",
+                "%d beasts killed, %d stuck, %zu features unlocked; stored wood %d, food %d, stone %d, at most %d stone\n",
                 deals, accepts, declined, hired, world.lastEnabledZone, world.farestDistance,
-                world.fog_Of_War_Inventory.datas.size(), beastsKilled, stuck,
+                world.fog_Of_War_Inventory.datas.size(), beastsKilled, stuck, run.save().unlockedFeatures.size(),
                 world.inventory.GetStorageAmount(game::Currency_Type::Wood),
                 world.inventory.GetStorageAmount(game::Currency_Type::Food),
-                world.inventory.GetStorageAmount(game::Currency_Type::Stone));
+                world.inventory.GetStorageAmount(game::Currency_Type::Stone), mostStone);
     for (const auto& [kind, n] : accepted) std::printf("  %s %d\n", kind.c_str(), n);
     for (const auto& w : world.save_Workers.datas) std::printf("  worker %s\n", std::string(game::NameOf(w.worker_Group_Type)).c_str());
 
@@ -124,6 +127,8 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     EXPECT_GT(world.lastEnabledZone, kNewWorldLastZone) << "a zone opened";
     EXPECT_GT(world.farestDistance, kFirstRingReach) << "the revealed area grew past the first ring";
     EXPECT_GT(beastsKilled, 0) << "hunters hunted";
+    EXPECT_EQ(run.save().unlockedFeatures, std::vector<std::string>{"miner"}) << "the first day's feature";
+    EXPECT_GT(mostStone, 0) << "miners' stone reached storage";
     for (const std::string& line : log.lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
 }
 

@@ -7,6 +7,7 @@
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
@@ -56,7 +57,7 @@ void Aggressive_Beast_Controller::OnCreate() {
         const Game_Settings* s = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameSettings() : nullptr;
         if (s && s->isUseAggressiveBeast) StartSchedule(false);
     });
-    Listen(Dailyman_Controller::onUnlock, [this](const std::string&) { OnCheckFirstTimeSpawn(); });
+    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { OnCheckFirstTimeSpawn(); });
     Listen(King::onWorkerCapacityChange, [this](bool) { OnCheckFirstTimeSpawn(); });
     Listen(Request_Panel_Events::onRequestPanelAccept,
            [this](const std::string&, const std::string&, int, int) { OnCheckFirstTimeSpawn(); });

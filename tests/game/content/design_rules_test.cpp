@@ -1,8 +1,11 @@
 // Settings, stamina, unlocks and offers: chances are chances, timers run, ranges are ordered,
 // and the lists are in the order their lookups walk them.
 #include <algorithm>
+#include <map>
 #include <string>
 
+#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/save.h"
 #include "tests/game/content/content_fixture.h"
 
 namespace content_check {
@@ -124,6 +127,49 @@ TEST_F(DesignRules, UnlockRowsParseAndTheDaysChain) {
     ASSERT_FALSE(days.empty());
     EXPECT_EQ(*days.begin(), 1);
     EXPECT_EQ(*days.rbegin(), static_cast<int>(days.size()));
+}
+
+// Thirty days of play in which every trigger fires each day and every announcement is confirmed
+// at once: each used feature comes on its own day, and the rows nothing readies (the treasure
+// and the map) hold no later day back.
+TEST_F(DesignRules, TheUnlockChainRunsThroughThirtyDays) {
+    using T = game::Unlock_List::Unlock_Type;
+    using Events = game::Dailyman_Controller_Events;
+    const game::Unlock_List& list = db().unlock_List;
+    game::Save save;
+    std::map<std::string, int> unlockedOn;
+    const auto unlocked = [&](T t) { return game::Unlock_List::IsUnlocked(save.unlockedFeatures, &list, t); };
+    for (int day = 1; day <= 30; ++day) {
+        save.dayStackForDaily = day;
+        std::size_t before = 0;
+        do {
+            before = save.unlockedFeatures.size();
+            // The portal's own trigger tests no day; a portal is finished late, so here from its day.
+            for (T t : {T::miner, T::stamina, T::boar, T::throne, T::iap, T::explorer, T::museum, T::dungeon, T::portal})
+                if (t != T::museum || unlocked(T::explorer)) Events::ReadyWhenDue(save, list, t);
+            for (const std::string& f : save.readyToUnlockedFeatures)
+                if (!unlockedOn.count(f)) {
+                    unlockedOn[f] = day;
+                    save.unlockedFeatures.push_back(f);
+                }
+        } while (save.unlockedFeatures.size() != before);
+    }
+    for (const auto& row : list.datas) {
+        if (row.unlockFeature.empty()) continue;
+        const bool readied = row.isUse && row.unlockFeature != "treasure" && row.unlockFeature != "map";
+        if (!readied) {
+            EXPECT_FALSE(unlockedOn.count(row.unlockFeature)) << row.unlockFeature << " has no trigger";
+            continue;
+        }
+        ASSERT_TRUE(unlockedOn.count(row.unlockFeature)) << row.unlockFeature << " never unlocked in 30 days";
+        EXPECT_EQ(unlockedOn[row.unlockFeature], std::max(1, row.m_UnlockDay())) << row.unlockFeature;
+    }
+    // Every day up to the last names a row that can be readied.
+    for (int day = 1; day <= static_cast<int>(unlockedOn.size()); ++day) {
+        const auto* row = list.GetData(day);
+        ASSERT_NE(row, nullptr) << "day " << day;
+        EXPECT_TRUE(row->isUse) << "day " << day << " is " << row->unlockFeature << ", which nothing readies";
+    }
 }
 
 TEST_F(DesignRules, OffersGrantWhatTheyShow) {

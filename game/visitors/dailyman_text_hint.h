@@ -1,0 +1,60 @@
+#pragma once
+// The King's notices: once a feature is unlocked, the King speaks each notification line of its
+// row in a bubble over his head, one after the other. A tap on the bubble grants the line's
+// reward into storage, flies its icon to the counter and shows the next line; his other bubbles
+// stay hidden while he speaks. The lines still to come are kept in the save, so a restart speaks
+// them again. A feature with no lines to speak ends its speech at once, so the next pending
+// feature's announcement is never held up by it.
+#include "engine/core/event.h"
+#include "engine/render/camera.h"
+#include "engine/scene/component.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/dailyman_text_inventory.h"
+#include "game/foundation/scriptable_object_holder.h"
+#include "game/presentation/dailyman_text_hint_events.h"
+
+namespace game {
+
+class Dailyman_Text_Hint : public eng::Component,
+                           public Holder_Access,
+                           public Dailyman_Text_Hint_Events,
+                           public eng::Singleton<Dailyman_Text_Hint> {
+public:
+    // Instance (eng::Singleton): the last one created.
+    static constexpr eng::Vec3 kCameraOffset{0, 0, 1};
+    static constexpr float kCameraLerpSeconds = 1;
+
+    eng::Ref<eng::Camera> m_camera;                // the main camera when empty
+    eng::Ref<eng::Entity> objTextBubbleOnKing;     // tapped through its "DailyTextBubble" collider
+    eng::Ref<eng::Text> txtInBubble;
+    eng::Ref<eng::Image> imgIconInBubble;
+    eng::Ref<eng::Entity> canvasAnotherBubble;     // the King's other bubbles
+    eng::Event<> onBubbleShown;                    // a line is up (automatic ordering taps it)
+
+    bool IsBubbleShowing() const { return objTextBubbleOnKing && objTextBubbleOnKing->activeSelf(); }
+    // Queues the lines of the unlocked feature's row and speaks the first.
+    void Dailyman_Controller_onUnlock(const std::string& unlockFeature);
+    // A tap on the bubble: the line's reward, then the next line or the end of the speech.
+    void OnTap();
+    // Speaks the first queued line; nothing when none is queued.
+    void ShowFirstLine();
+
+    void OnCreate() override;
+
+private:
+    Dailyman_Text_Inventory* Queue();
+    eng::Vec3 KingPosition() const;
+    void LookAtKing();
+    void GrantReward(const Dailyman_Text_Inventory::Line& line);
+    void EndSpeech();
+    eng::Routine EndSpeechNextFrame();
+
+    eng::RoutineHandle endSpeech_;
+};
+
+}  // namespace game

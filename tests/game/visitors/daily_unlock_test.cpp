@@ -1,0 +1,222 @@
+// The daily announcement and the King's notices on the King's scene with the HUD: a ready feature
+// is staged in slow motion, a tap opens the panel, OK unlocks it and the King speaks its lines,
+// each tap granting its reward; the next pending feature follows the speech, at once when a
+// feature has nothing to say. A restart speaks what is left and stages what is pending again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/foundation/debugger.h"
+#include "game/foundation/save.h"
+#include "game/scenes/daily_unlocks.h"
+#include "game/visitors/dailyman_controller.h"
+#include "game/visitors/dailyman_panel.h"
+#include "game/visitors/dailyman_text_hint.h"
+#include "game/world/building_built.h"
+#include "game/world/world_controller.h"
+#include "support/log_capture.h"
+#include "tests/support/king_fixture.h"
+
+namespace {
+
+using game::Dailyman_Controller;
+using game::Dailyman_Panel;
+using game::Dailyman_Text_Hint;
+using game::Unlock_List;
+using Line = Unlock_List::Data::Notification;
+
+Unlock_List::Data Row(const char* feature, const char* trigger, std::vector<Line> lines = {}) {
+    Unlock_List::Data r;
+    r.isUse = true;
+    r.unlockFeature = feature;
+    r.trigger = trigger;
+    r.title = std::string("The ") + feature;
+    r.description = "first";
+    r.description2 = "second";
+    r.notifications = std::move(lines);
+    return r;
+}
+
+class DailyUnlock : public king_test::King_Fixture {
+protected:
+    void OnSceneBuilt() override {
+        King_Fixture::OnSceneBuilt();
+        BuildHud();
+        world().CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
+        game::BuildDailyUnlocks(world());
+        controller = Dailyman_Controller::Get();
+        panel = Dailyman_Panel::Get();
+        hint = Dailyman_Text_Hint::Get();
+        driver->Frames(1);
+    }
+    Unlock_List& List() { return design->game_Database->unlock_List; }
+    void Ready(const char* feature) { Dailyman_Controller::ReadyToUnlock(*save, List(), feature); }
+    void Confirm() {
+        ASSERT_TRUE(panel->IsStaged());
+        ASSERT_TRUE(driver->TapUI(*panel->objGroupCharacter));
+        ASSERT_TRUE(panel->IsShow());
+        ASSERT_TRUE(driver->TapUI(panel->btnOkay->entity()));
+        driver->Seconds(2);  // the tap block lifts
+    }
+    void TapTheKingsBubble() {
+        eng::Transform* tap = hint->objTextBubbleOnKing->transform().Find("Tap");
+        ASSERT_TRUE(tap);
+        ASSERT_TRUE(driver->TapObject(tap->entity()));
+    }
+    bool Shows(int illustration) { return panel->objIllustrations[static_cast<std::size_t>(illustration)]->activeSelf(); }
+    int Shown() {
+        int n = 0;
+        for (const auto& e : panel->objIllustrations) n += e->activeSelf();
+        return n;
+    }
+
+    testing_support::LogCapture log;
+    Dailyman_Controller* controller = nullptr;
+    Dailyman_Panel* panel = nullptr;
+    Dailyman_Text_Hint* hint = nullptr;
+};
+
+TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
+    List().datas = {Row("miner", "day 1", {{"A miner!", "worker_miner", "DROP_WOOD", 5}, {"Stone!", "no_such_icon", "", 0}}),
+                    Row("boar", ""), Row("throne", "", {{"Long live the King", "king", "DROP_GEM", 0}})};
+    save->dayStackForDaily = 1;
+    std::vector<std::string> staged, unlocked;
+    Dailyman_Panel::onDailymanPanelShow.Add([&](const std::string& f) { staged.push_back(f); });
+    Dailyman_Controller::onUnlock.Add([&](const std::string& f) { unlocked.push_back(f); });
+    std::vector<float> flown;
+    Dailyman_Text_Hint::onFlySpecificIcon.Add(
+        [&](const game::Sprite&, eng::Vec3, float amount, game::Currency_Type c, bool, int, eng::Entity*, bool, bool) {
+            EXPECT_EQ(c, game::Currency_Type::Wood);
+            flown.push_back(amount);
+        });
+
+    // Three ready in one frame: the first is staged, the game slowed to a tenth.
+    Ready("miner");
+    Ready("boar");
+    Ready("throne");
+    EXPECT_EQ(staged, std::vector<std::string>{"miner"});
+    EXPECT_FLOAT_EQ(game::Debugger::speedChange(), game::Debugger::kSlowMotionSpeed);
+    EXPECT_EQ(panel->txtDay->text, "Day 1");
+    EXPECT_EQ(panel->txtTitle->text, "The miner");
+    EXPECT_EQ(panel->txtDesc2->text, "second");
+    EXPECT_TRUE(Shows(3)) << "the miner's picture";
+    EXPECT_EQ(Shown(), 1);
+
+    Confirm();
+    EXPECT_EQ(unlocked, std::vector<std::string>{"miner"});
+    EXPECT_EQ(save->unlockedFeatures, std::vector<std::string>{"miner"});
+    EXPECT_FLOAT_EQ(game::Debugger::speedChange(), 1);
+    EXPECT_FALSE(panel->objGroupCharacter->activeSelf());
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    EXPECT_EQ(hint->txtInBubble->text, "A miner!");
+    EXPECT_FALSE(hint->canvasAnotherBubble->activeSelf()) << "his other bubbles wait";
+    EXPECT_EQ(staged.size(), 1u) << "the boar waits for the speech";
+
+    const int wood = data().inventory.wood_Inventory.m_StorageAmount();
+    TapTheKingsBubble();
+    EXPECT_EQ(data().inventory.wood_Inventory.m_StorageAmount(), wood + 5);
+    EXPECT_EQ(flown, std::vector<float>{5});
+    EXPECT_EQ(hint->txtInBubble->text, "Stone!");
+    EXPECT_FALSE(hint->imgIconInBubble->enabled()) << "an icon without a sprite shows none";
+    TapTheKingsBubble();  // a line without a reward grants nothing
+    EXPECT_EQ(flown.size(), 1u);
+    EXPECT_FALSE(hint->IsBubbleShowing());
+    EXPECT_TRUE(hint->canvasAnotherBubble->activeSelf());
+    EXPECT_TRUE(save->dailyman_Text_Inventory.datas.empty());
+
+    // The speech is over: the boar is staged; a row without a day shows day 0.
+    EXPECT_EQ(staged, (std::vector<std::string>{"miner", "boar"}));
+    EXPECT_EQ(panel->txtDay->text, "Day 0");
+    EXPECT_EQ(panel->txtDayCopy->text, "0");
+    // The boar has nothing to say: the throne follows without a tap on the King.
+    Confirm();
+    EXPECT_EQ(staged, (std::vector<std::string>{"miner", "boar", "throne"}));
+    EXPECT_TRUE(panel->IsStaged());
+    Confirm();
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"miner", "boar", "throne"}));
+    EXPECT_EQ(hint->txtInBubble->text, "Long live the King");
+    const int gems = data().inventory.gem_Inventory.m_StorageAmount();
+    TapTheKingsBubble();  // a quantity of 0 grants nothing
+    EXPECT_EQ(data().inventory.gem_Inventory.m_StorageAmount(), gems);
+    EXPECT_FALSE(panel->IsStaged()) << "nothing is left to announce";
+}
+
+TEST_F(DailyUnlock, ARestartSpeaksTheLinesLeftAndStagesThePendingFeatureAgain) {
+    List().datas = {Row("miner", "day 1"), Row("stamina", "day 2")};
+    save->readyToUnlockedFeatures = {"miner", "stamina"};
+    save->unlockedFeatures = {"miner"};
+    save->dailyman_Text_Inventory.datas = {{"second line", "icon_stone", "", 0}, {"third line", "", "", 0}};
+    Reload();
+    std::vector<std::string> readied;
+    Dailyman_Controller::onReadyToUnlock.Add([&](const std::string& f) { readied.push_back(f); });
+    game::World_Controller::onInit.Invoke();
+    EXPECT_EQ(readied, std::vector<std::string>{""}) << "one re-announcement, with no name";
+    EXPECT_TRUE(panel->IsStaged());
+    EXPECT_EQ(panel->txtTitle->text, "The stamina");
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    EXPECT_EQ(hint->txtInBubble->text, "second line");
+}
+
+TEST_F(DailyUnlock, UnlockTakesTheFeaturesInTheOrderTheyBecameReady) {
+    List().datas = {Row("miner", "day 1"), Row("boar", "day 1"), Row("throne", "day 1")};
+    save->readyToUnlockedFeatures = {"boar", "miner", "throne"};
+    save->unlockedFeatures = {"miner"};
+    std::vector<std::string> unlocked, readied;
+    Dailyman_Controller::onUnlock.Add([&](const std::string& f) { unlocked.push_back(f); });
+    Dailyman_Controller::onReadyToUnlock.Add([&](const std::string& f) { readied.push_back(f); });
+    game::World_Controller::onInit.Invoke();
+    EXPECT_EQ(readied.size(), 1u);
+    EXPECT_EQ(controller->m_UnlockFeature(), "boar");
+    controller->Unlock();
+    controller->Unlock();
+    controller->Unlock();  // nothing pending: nothing changes, nothing is raised
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"boar", "throne"}));
+    EXPECT_EQ(save->unlockedFeatures, (std::vector<std::string>{"miner", "boar", "throne"}));
+    EXPECT_EQ(controller->m_UnlockFeature(), "");
+}
+
+TEST_F(DailyUnlock, TheExplorerComesWithTheVillageAndStaminaWithTheFirstHouse) {
+    save->dayStackForDaily = 6;
+    const auto ready = [&](const char* f) {
+        const auto& r = save->readyToUnlockedFeatures;
+        return std::find(r.begin(), r.end(), f) != r.end();
+    };
+    Tuning().explorerUnlockAtWorkerCount = 3;
+    auto& workers = data().save_Workers;
+    workers.AddWorker(game::Worker_Group_Type::Miner, false, "1", "G");
+    workers.AddWorker(game::Worker_Group_Type::Miner, false, "2", "G");
+    workers.AddWorker(game::Worker_Group_Type::Miner, false, "3", "G", false, true);
+    game::King::onWorkerCapacityChange.Invoke(false);
+    EXPECT_FALSE(ready("explorer")) << "an extra worker does not count";
+    workers.AddWorker(game::Worker_Group_Type::Miner, false, "4", "G");
+    game::King::onWorkerCapacityChange.Invoke(false);
+    EXPECT_TRUE(ready("explorer"));
+
+    game::Building_Built::onBuilt.Invoke();
+    EXPECT_FALSE(ready("stamina")) << "no house yet";
+    data().build_Order_Inventory.houseBuiltCount = 1;
+    game::Building_Built::onBuilt.Invoke();
+    EXPECT_TRUE(ready("stamina"));
+}
+
+TEST_F(DailyUnlock, TextsAndPicturesByIndex) {
+    List().datas = {Row("miner", "day 1"), Row("stamina", "day 2"), Row("griffin", "day 3")};
+    save->readyToUnlockedFeatures = {"griffin"};
+    panel->UpdateTitle(-1);
+    panel->UpdateIllustration(-1);
+    EXPECT_EQ(panel->txtDay->text, "Day 3");
+    EXPECT_EQ(Shown(), 0) << "a feature of no kind has no picture";
+    panel->UpdateIllustration(5);
+    EXPECT_TRUE(Shows(5));
+    EXPECT_EQ(panel->txtTitle->text, "The stamina") << "a picture below 8 brings its row's texts";
+    panel->UpdateIllustration(8);
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_EQ(panel->txtTitle->text, "The stamina") << "8 leaves the texts";
+    panel->UpdateTitle(42);
+    EXPECT_EQ(panel->txtTitle->text, "");
+    EXPECT_EQ(panel->txtDay->text, "Day 0");
+}
+
+}  // namespace
