@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/color_by_code.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/worker_group.h"
@@ -82,16 +82,16 @@ TEST_F(KingHiring, TheFreeMinerComesOnceAndWaitsWhileTheVillageIsFull) {
     Tuning().isUsingWorkerCapacity = true;
     Tuning().maxWorkerInitial = 1;
     ASSERT_TRUE(Hire(Worker_Group_Type::Woodcutter));
-    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
     EXPECT_EQ(Records().datas.size(), 1u);  // the miner is not unlocked yet
     save->unlockedFeatures.push_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::miner));
-    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
     EXPECT_EQ(Records().datas.size(), 1u);  // full: the gift waits
     EXPECT_FALSE(save->isFreeMinerGet);
     Tuning().maxWorkerInitial = 5;
     theKing->ResetMaxWorkersCalculateStatus();
-    game::Dailyman_Controller::onUnlock.Invoke("anything");
-    game::Dailyman_Controller::onUnlock.Invoke("anything");
+    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
+    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
     ASSERT_EQ(Records().datas.size(), 2u);
     EXPECT_EQ(Records().datas[1].worker_Group_Type, Worker_Group_Type::Miner);
     EXPECT_TRUE(save->isFreeMinerGet);
