@@ -14,6 +14,7 @@
 #include "game/units/king.h"
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/dailyman_text_hint.h"
+#include "game/world/world_controller.h"
 
 namespace game {
 namespace {
@@ -59,13 +60,15 @@ void TapLikeAPlayer(eng::Entity& on, eng::Event<>& shown, std::function<bool()> 
 }
 
 // Under automatic ordering, opens a staged announcement and confirms it as a player would, a
-// second of engine time apart (the game's own time crawls in its slow motion), after the intro.
+// second of engine time apart (the game's own time crawls in its slow motion), once the world is
+// up (an announcement staged by the start-up waits for it) and after the intro.
 class Announcement_Auto_Confirm : public eng::Component, public Holder_Access {
 public:
     static constexpr float kTapSeconds = 1;
 
     void Serve(Dailyman_Panel& p) {
         panel = &p;
+        Listen(World_Controller::onInit, [this] { isWorldReady = true; });
         Listen(p.onStaged, [this] { Start(); });
         Listen(Debugger::onAutoOrder, [this](bool isOn) {
             if (isOn && panel && panel->IsStaged()) Start();
@@ -82,6 +85,7 @@ private:
         return h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isAutomaticOrder;
     }
     eng::Routine Confirm() {
+        while (!isWorldReady) co_await eng::NextFrame{};
         co_await eng::WaitSeconds(kTapSeconds);
         while (Cutscene_Events::isUsing.get()) co_await eng::NextFrame{};
         if (!IsAutomatic() || !panel || !panel->IsStaged()) co_return;
@@ -91,6 +95,7 @@ private:
     }
 
     eng::Ref<Dailyman_Panel> panel;
+    bool isWorldReady = false;
     eng::RoutineHandle confirm_;
 };
 

@@ -13,6 +13,8 @@
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
 #include "game/scenes/scenes.h"
+#include "game/visitors/dailyman_panel.h"
+#include "game/visitors/dailyman_text_hint.h"
 #include "game/world/world_controller.h"
 #include "support/driver.h"
 
@@ -47,6 +49,22 @@ public:
         const bool tapped = driver.TapUI(intro->btnSkip->entity());
         driver.Seconds(game::Cutscene::kSkipBlockSeconds);  // the skip blocks taps for a moment
         return tapped;
+    }
+    // Confirms every pending daily announcement as a player would (opens it, taps OK) and taps
+    // the King's notices away, so the game runs at its own speed again.
+    void ConfirmUnlocks(int limit = 20) {
+        for (int i = 0; i < limit; ++i) {
+            game::Dailyman_Panel* panel = game::Dailyman_Panel::Get();
+            game::Dailyman_Text_Hint* hint = game::Dailyman_Text_Hint::Get();
+            if (hint && hint->IsBubbleShowing()) hint->OnTap();
+            else if (panel && panel->isSlowMotion) {
+                panel->OnPopPanel();
+                panel->OnOkayBtnTap();
+            } else {
+                return;
+            }
+            driver.Frames(2);  // a feature with nothing to say ends its speech a frame later
+        }
     }
     game::Save& save() { return *session->save; }
     // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
