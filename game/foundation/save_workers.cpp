@@ -97,6 +97,12 @@ int Save_Workers::GetWorkerCount() const {
     return static_cast<int>(std::count_if(datas.begin(), datas.end(), [](const Data& d) { return !d.isExtra; }));
 }
 
+int Save_Workers::GetHireCount(bool isWithExtra) const {
+    return static_cast<int>(std::count_if(datas.begin(), datas.end(), [isWithExtra](const Data& d) {
+        return !d.isFreeMiner && (isWithExtra || !d.isExtra);
+    }));
+}
+
 void Save_Workers::HealOnNewDay() {
     for (Data& d : datas) {
         d.isHurt = d.isTire = d.isOrderToHeal = false;

@@ -23,6 +23,8 @@ public:
         std::string farmUID;
         int farmTier = 0;
         bool isExtra = false;      // not counted in the worker count
+        // The miner feature's gift: no hire, so it takes no row of the newcomer table.
+        bool isFreeMiner = false;
         std::string colorCode;     // hex without "#"
         // What the worker carried when the game was saved; older saves have none.
         int carriedAmount = 0;
@@ -43,6 +45,7 @@ public:
             v("farmUID", farmUID);
             v("farmTier", farmTier);
             v("isExtra", isExtra);
+            v("isFreeMiner", isFreeMiner);
             v("colorCode", colorCode);
             v("carriedAmount", carriedAmount);
             v("carriedCurrency", carriedCurrency);
@@ -70,6 +73,9 @@ public:
     int GetWorkerCountByType(Worker_Group_Type type, bool isCheckWorkerNotExtra = true) const;
     int GetWorkerCount() const;
     int GetWorkerCountWithExtra() const { return static_cast<int>(datas.size()); }
+    // The workers hired as the newcomer chain counts them: all but the free miner; extras only
+    // with isWithExtra, as the newcomer table counts them.
+    int GetHireCount(bool isWithExtra) const;
     void HealOnNewDay();
 
     Data* Find(const std::string& uid);

@@ -73,7 +73,7 @@ void Deck_Step_Runner::OnRequestNewWorkerOrder() {
         Unlock_List::IsUnlocked(save->unlockedFeatures, holder->m_UnlockList(), Unlock_List::Unlock_Type::miner);
     const GameSettingData& s = Settings();
     const Newcomer_Pair pair =
-        ChooseNewcomerPair(NewcomerCandidates(*order, static_cast<int>(data->save_Workers.datas.size()), isMinerUnlocked),
+        ChooseNewcomerPair(NewcomerCandidates(*order, data->save_Workers.GetHireCount(true), isMinerUnlocked),
                            data->lastChooseType, data->lastNotChooseType, s.newcomerDeclinedChanceToNotAppearOnNextRound,
                            s.newcomerAcceptedChanceToAppearOnNextRound, !isMinerUnlocked, *random);
     const Deck_Data::Data::Step* step = m_CurrentStepOfPlayingDeck();

@@ -77,7 +77,7 @@ std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates() {
     const Save* save = m_Save();
     const Save_Data* world = WorldData();
     if (!save || save->currentWorld != 0 || !world) return all;
-    const int count = world->save_Workers.GetWorkerCount();
+    const int count = world->save_Workers.GetHireCount(false);
     const Worker_Group_Type wanted = count == 0   ? Worker_Group_Type::Hunter
                                      : count == 1 ? Worker_Group_Type::Harvester
                                                   : Worker_Group_Type::Null;

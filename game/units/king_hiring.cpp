@@ -223,8 +223,12 @@ void King::Dailyman_Controller_onUnlock(const std::string&) {
     if (!save || save->isFreeMinerGet) return;
     if (!Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::miner)) return;
     // The gift is spent only on a miner who came; a full village keeps it for later.
-    if (AddWorker(Worker_Group_Type::Miner, GetRandomSpawnPointTransform(), nullptr, false, true, false))
-        save->isFreeMinerGet = true;
+    Worker* miner = AddWorker(Worker_Group_Type::Miner, GetRandomSpawnPointTransform(), nullptr, false, true, false);
+    Save_Data* data = WorldData();
+    Save_Workers::Data* record = miner && data ? data->save_Workers.Find(miner->saveData.uid) : nullptr;
+    if (!record) return;
+    record->isFreeMiner = miner->saveData.isFreeMiner = true;
+    save->isFreeMinerGet = true;
 }
 
 eng::Vec3 King::GetRandomSpawnPointTransform() {

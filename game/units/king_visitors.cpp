@@ -316,8 +316,8 @@ void King::Cutscene_onEndCutscene() {
     Save* save = h ? h->m_Save() : nullptr;
     Save_Data* data = WorldData();
     if (!save || !data || save->currentWorld != 0) return;
-    // The miner the miner feature gives is no hire of the first newcomers: it may come first.
-    const int saved = data->save_Workers.GetWorkerCount() - (save->isFreeMinerGet ? 1 : 0);
+    // The free miner is no hire of the first newcomers: it may come first.
+    const int saved = data->save_Workers.GetHireCount(false);
     if (saved > 1) return;
     Deck_Data::Data::Step s;
     s.step = kFirstNewcomersStep;

@@ -93,4 +93,20 @@ TEST_F(DeckTest, NewcomersAreOfferedEachCycleTheFirstAtTheInstantSpawnPoint) {
     EXPECT_EQ(offers.size(), 2u);
 }
 
+// The miner feature's free miner is a gift, no hire: a village of it and the first two hires is
+// offered the third row's woodcutter, not the fourth's builder, so its first places still hold
+// the classes that gather wood and build the houses it grows by.
+TEST_F(DeckTest, TheFreeMinerTakesNoRowOfTheNewcomerTable) {
+    Tuning().timerToAddNewStep = 1;
+    for (New_Worker_Order& order : design->game_Database->new_Worker_Order)
+        order.datas = {Row({T::Harvester}), Row({T::Woodcutter}), Row({T::Woodcutter}), Row({T::Builder})};
+    Save_Workers& records = WorldData().save_Workers;
+    records.AddWorker(T::Miner, false, "0", "G0").isFreeMiner = true;
+    records.AddWorker(T::Hunter, false, "1", "G1");
+    records.AddWorker(T::Harvester, false, "2", "G2");
+    deck->Initialize();
+    ASSERT_TRUE(Until([&] { return !offers.empty(); }, 3));
+    EXPECT_EQ(offers[0], std::make_pair(T::Woodcutter, T::Null));
+}
+
 }  // namespace

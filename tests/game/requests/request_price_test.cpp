@@ -80,7 +80,7 @@ const Price_Case kPriceCases[] = {
     {"MinerMarble", T::Miner,
      [](auto&, auto&, Request_Price_Ask& a) {
          a.isMarble = true;
-         return Line("food", 6);
+         return Line("food", 2);  // mining costs what cutting does
      },
      Request_Kind::MineMarble, "mineMarble"},
     // A harvester clears stumps for nothing, as it harvests.

@@ -95,6 +95,10 @@ TEST_F(KingHiring, TheFreeMinerComesOnceAndWaitsWhileTheVillageIsFull) {
     ASSERT_EQ(Records().datas.size(), 2u);
     EXPECT_EQ(Records().datas[1].worker_Group_Type, Worker_Group_Type::Miner);
     EXPECT_TRUE(save->isFreeMinerGet);
+    // A gift, no hire: the newcomer chain counts the woodcutter alone.
+    EXPECT_TRUE(Records().datas[1].isFreeMiner);
+    EXPECT_EQ(Records().GetWorkerCount(), 2);
+    EXPECT_EQ(Records().GetHireCount(false), 1);
 }
 
 TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried) {
