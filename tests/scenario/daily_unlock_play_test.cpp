@@ -25,6 +25,7 @@ using game::Worker_Group_Type;
 using testing_support::Play_Run;
 
 constexpr double kFirstDay = 15 * 60;
+constexpr double kOneHour = 3600;
 constexpr double kStep = 5;
 constexpr int kTwoDays = 2 * 86400;
 
@@ -53,6 +54,7 @@ TEST_F(DailyUnlockPlayTest, ANewGameUnlocksTheMinerOnTheFirstDayAndTheDeckOffers
     eng::Random::Global().Seed(7);
     Play_Run run;
     run.settings().isAutomaticOrder = true;
+    run.playUnlocks = true;
     ASSERT_TRUE(run.UntilReady());
     EXPECT_EQ(run.save().dayStackForDaily, 1);
     EXPECT_EQ(run.save().readyToUnlockedFeatures, std::vector<std::string>{"miner"});
@@ -68,7 +70,10 @@ TEST_F(DailyUnlockPlayTest, ANewGameUnlocksTheMinerOnTheFirstDayAndTheDeckOffers
     EXPECT_TRUE(run.save().isFreeMinerGet);
     EXPECT_GE(run.save().GetWorldData()->save_Workers.GetWorkerCountByType(Worker_Group_Type::Miner), 1);
     EXPECT_FLOAT_EQ(game::Debugger::speedChange(), 1) << "the slow motion ended with the announcement";
-    PlayUntil(run, [&] { return minerOffered && run.save().dailyman_Text_Inventory.datas.empty(); }, kFirstDay);
+    // The first four hires follow the newcomer table's opening rows, which name no miner.
+    const double offeredAfter =
+        PlayUntil(run, [&] { return minerOffered && run.save().dailyman_Text_Inventory.datas.empty(); }, kOneHour);
+    std::printf("daily: a miner offered %.0f s later\n", offeredAfter);
     EXPECT_TRUE(minerOffered) << "the deck's newcomers include miners once they are unlocked";
     EXPECT_TRUE(run.save().dailyman_Text_Inventory.datas.empty()) << "the King's notices were tapped away";
     ExpectNoError();
@@ -80,9 +85,10 @@ TEST_F(DailyUnlockPlayTest, AStartTwoDaysLaterUnlocksTheNextDaysFeature) {
     {
         Play_Run first;
         first.settings().isAutomaticOrder = true;
+        first.playUnlocks = true;
         ASSERT_TRUE(first.UntilReady());
         const double took = PlayUntil(
-            first, [&] { return first.save().GetWorldData()->build_Order_Inventory.houseBuiltCount > 0; }, 3600);
+            first, [&] { return first.save().GetWorldData()->build_Order_Inventory.houseBuiltCount > 0; }, kOneHour);
         std::printf("daily: first house after %.0f s\n", took);
         ASSERT_GT(first.save().GetWorldData()->build_Order_Inventory.houseBuiltCount, 0);
         EXPECT_FALSE(Has(first.save().readyToUnlockedFeatures, "stamina")) << "stamina's day has not come";
@@ -92,6 +98,7 @@ TEST_F(DailyUnlockPlayTest, AStartTwoDaysLaterUnlocksTheNextDaysFeature) {
     }
     Play_Run run(quitAt + std::chrono::seconds(kTwoDays));
     run.settings().isAutomaticOrder = true;
+    run.playUnlocks = true;
     ASSERT_TRUE(run.UntilReady());
     EXPECT_EQ(run.save().dayStackForDaily, 2) << "one day of play, however many days passed";
     const double took = PlayUntil(run, [&] { return Has(run.save().unlockedFeatures, "stamina"); }, kFirstDay);

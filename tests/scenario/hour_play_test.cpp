@@ -70,6 +70,7 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     eng::Random::Global().Seed(kSeed);
     Play_Run run;
     run.settings().isAutomaticOrder = true;
+    run.playUnlocks = true;
     ASSERT_TRUE(run.UntilReady());
     const auto now = [&] { return run.driver.world().time().time; };
     std::map<const Worker_Group_Base*, double> waitingSince;  // last request, or first seen

@@ -8,13 +8,12 @@
 
 #include "engine/core/wall_clock.h"
 #include "game/foundation/design_data.h"
+#include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
 #include "game/scenes/scenes.h"
-#include "game/visitors/dailyman_panel.h"
-#include "game/visitors/dailyman_text_hint.h"
 #include "game/world/world_controller.h"
 #include "support/driver.h"
 
@@ -37,6 +36,8 @@ public:
     // game's intro is then skipped with a tap on its skip button, as a player would, unless the
     // run is to watch it.
     bool UntilReady(int limit = 600) {
+        if (!playUnlocks)
+            for (game::Unlock_List::Data& row : session->design->game_Database->unlock_List.datas) row.isUse = false;
         for (int i = 0; i < limit && !ready; ++i) driver.Frames(1);
         readyAt = driver.world().time().time;
         if (ready && !watchIntro) SkipIntro();
@@ -50,28 +51,16 @@ public:
         driver.Seconds(game::Cutscene::kSkipBlockSeconds);  // the skip blocks taps for a moment
         return tapped;
     }
-    // Confirms every pending daily announcement as a player would (opens it, taps OK) and taps
-    // the King's notices away, so the game runs at its own speed again.
-    void ConfirmUnlocks(int limit = 20) {
-        for (int i = 0; i < limit; ++i) {
-            game::Dailyman_Panel* panel = game::Dailyman_Panel::Get();
-            game::Dailyman_Text_Hint* hint = game::Dailyman_Text_Hint::Get();
-            if (hint && hint->IsBubbleShowing()) hint->OnTap();
-            else if (panel && panel->isSlowMotion) {
-                panel->OnPopPanel();
-                panel->OnOkayBtnTap();
-            } else {
-                return;
-            }
-            driver.Frames(2);  // a feature with nothing to say ends its speech a frame later
-        }
-    }
     game::Save& save() { return *session->save; }
     // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
     game::GameSettingData& settings() { return session->design->game_Settings->gameSettingData; }
     std::int64_t frame() { return driver.world().time().frameCount; }
     // Game seconds since the world-ready signal (UntilReady spends a few on the intro's skip).
     double SinceReady() { return driver.world().time().time - readyAt; }
+    // A new game's first day announces the miner, slowing the game until it is confirmed, and
+    // gives a free miner. Unless the run plays the daily unlocks, UntilReady switches their rows
+    // off, as the scenarios written before them expect.
+    bool playUnlocks = false;
     bool watchIntro = false;  // UntilReady leaves a new game's intro playing
     // A new game's first tutorial runs; otherwise the run plays a player who has finished it (its
     // row is written before the intro ends), as the scenarios written before it expect.

@@ -9,6 +9,7 @@
 #include "game/presentation/resource_bar.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/presentation/ui_coin_fly_effect.h"
+#include "game/visitors/dailyman_controller.h"
 #include "game/world/world_controller.h"
 #include "../presentation/hud_fixture.h"
 
@@ -83,6 +84,24 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton
     d.Seconds(1.6);
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 1);
+}
+
+// The feature switch reaches the bar while playing: the shop unlocked by its confirmation shows
+// its button and brings the lower bar in.
+TEST_F(HudScenario, TheShopsUnlockInPlayShowsItsButtonAndTheLowerBar) {
+    save->isShowUpperPanelFirstTime = 1;
+    auto& controller = d.world().CreateEntity("Dailyman_Controller").AddComponent<game::Dailyman_Controller>();
+    game::World_Controller::onInit.Invoke();
+    d.Seconds(1);
+    eng::Entity* shop = Find("Lower_Bar/Shop_Button");
+    EXPECT_FALSE(shop->activeSelf());
+    EXPECT_FALSE(game::Lower_Panel::Get()->isLowerPanelEnabled);
+    save->readyToUnlockedFeatures = {"iap"};
+    controller.Unlock();
+    d.Seconds(1);
+    EXPECT_TRUE(shop->activeSelf());
+    EXPECT_TRUE(game::Lower_Panel::Get()->isLowerPanelEnabled);
+    EXPECT_NEAR(BarY("Lower_Bar"), 0, 1);
 }
 
 TEST_F(HudScenario, ATapOnTheBarOpensTheAdditionalCurrencies) {
