@@ -34,8 +34,11 @@ Vec2 Text::Measure(float width) const {
 
 bool Text::Fits(float size, Vec2 box) const {
     constexpr float kSlack = 1e-3f;  // for the sums of glyph widths
-    const TextLayout& l = Layout(box.x, size, drawn_);
-    return l.width <= box.x * kFitWidthShare * (1 + kSlack) && l.height <= box.y * (1 + kSlack);
+    // Wrapped at the width it may fill: a line wrapped at the whole width could end in the last
+    // few percent, and only a much smaller size would then wrap it apart.
+    const float width = box.x * kFitWidthShare;
+    const TextLayout& l = Layout(width, size, drawn_);
+    return l.width <= width * (1 + kSlack) && l.height <= box.y * (1 + kSlack);
 }
 
 float Text::FitFontSize(Vec2 box) const {
@@ -68,7 +71,7 @@ void Text::Draw(const UIElement& at, std::vector<DrawCommand>& out) const {
     Vec2 s = at.pixelScale;
     if (s.x <= 0 || s.y <= 0) return;
     const float size = FitFontSize({box.width / s.x, box.height / s.y});
-    const TextLayout& l = Layout(box.width / s.x, size, drawn_);
+    const TextLayout& l = Layout(box.width / s.x * kFitWidthShare, size, drawn_);  // as it was fitted
     float blockTop = box.yMax() - (box.height - l.height * s.y) * VerticalShare(alignment);
     Color base = DrawColor(at.alpha);
     for (const PlacedRun& p : l.runs) {

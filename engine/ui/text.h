@@ -1,7 +1,7 @@
 #pragma once
-// A text in the element's rect: rich-text runs (see rich_text.h) laid out in lines, wrapped at
-// the rect's width, placed by alignment. fontSize is in interface units; a text that does not
-// fit its rect even wrapped is drawn smaller until it does (FitFontSize). Icons of <sprite=N>
+// A text in the element's rect: rich-text runs (see rich_text.h) laid out in lines, wrapped
+// within most of the rect's width, placed by alignment. fontSize is in interface units; a text
+// that does not fit its rect even wrapped is drawn smaller until it does (FitFontSize). Icons of <sprite=N>
 // come from `icons` by index, those of <sprite name=X> by sprite name; an unknown icon takes
 // its space and draws nothing. Each laid-out run becomes one text command whose dest is its
 // box on the line (runs of one line share its bottom edge, where the backend puts the text).

@@ -1,9 +1,12 @@
 #include "game/presentation/message_bubble.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 
 namespace game {
@@ -44,6 +47,33 @@ void Emoji_Bubble::SetEmojiBubble(bool isActive, eng::SpritePtr icon, float time
         img->sprite = icon;
         if (auto* rect = img->entity().GetComponent<eng::UIRect>()) rect->anchoredPosition = {0, height};
     }
+}
+
+namespace {
+
+// The pivot along one axis that keeps a box of size pixels, hung at point, margin pixels inside
+// 0..screen: the middle where it fits, else as near it as keeps the box in (past the box's own
+// edge when the point is off the screen: a line is read even when its speaker is out of view);
+// a box larger than the screen is centred on it.
+float PivotInView(float point, float size, float screen, float margin) {
+    if (size <= 0) return 0.5f;
+    const float atMost = (point - margin) / size;
+    const float atLeast = 1 - (screen - margin - point) / size;
+    return atLeast <= atMost ? std::clamp(0.5f, atLeast, atMost) : (atMost + atLeast) / 2;
+}
+
+}  // namespace
+
+void Bubble_In_View::KeepInView() {
+    eng::Canvas* canvas = entity().GetComponent<eng::Canvas>();
+    eng::UIRect* rect = entity().GetComponent<eng::UIRect>();
+    const eng::Camera* cam = canvas ? (canvas->worldCamera ? canvas->worldCamera.get() : eng::Camera::Main()) : nullptr;
+    if (!cam || !rect) return;
+    const eng::UIFrame frame = canvas->RootPlacement().frame;
+    const eng::Vec2 size{rect->sizeDelta.x * frame.scale.x, rect->sizeDelta.y * frame.scale.y};  // pixels
+    const eng::Vec2 screen{static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
+    rect->pivot = {PivotInView(frame.origin.x, size.x, screen.x, margin),
+                   PivotInView(frame.origin.y, size.y, screen.y, margin)};
 }
 
 void Bubble_Height::SetHeight(float h) {

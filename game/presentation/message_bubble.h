@@ -58,6 +58,17 @@ private:
     void HideByTimer() override { SetEmojiBubble(false, nullptr, 0, 1, 0); }
 };
 
+// Keeps a world-space bubble on the screen: over a figure near or past an edge its box slides
+// along (its pivot moves) so the whole box stays in view, margin pixels from the edge. On the
+// canvas's entity; does nothing elsewhere.
+class Bubble_In_View : public eng::Component {
+public:
+    float margin = 8;  // screen pixels
+
+    void OnLateUpdate() override { KeepInView(); }
+    void KeepInView();
+};
+
 // Lifts a bubble to a height above its anchor.
 class Bubble_Height : public eng::Component {
 public:

@@ -27,9 +27,12 @@ namespace {
 using Acting = CutsceneData::Cut::Actor::Acting;
 
 constexpr float kBubbleRise = 2.6f;          // along z: the bubbles stand over the figure's head
-constexpr eng::Vec2 kSpeechSize{620, 150};   // interface units of the bubble's canvas
+// Interface units of the bubble's canvas, a hundredth of a world unit each: about half the width
+// the intro's camera shows, so a line wraps in two or three and a figure's neighbours stay seen.
+constexpr eng::Vec2 kSpeechSize{380, 150};
+constexpr float kSpeechPadding = 14;  // between the paper's rim and the text
 constexpr eng::Vec2 kEmojiSize{110, 110};
-constexpr float kSpeechTextSize = 40;
+constexpr float kSpeechTextSize = 32;  // drawn smaller when a line does not fit
 const eng::Color kSpeechPaper{1, 0.98f, 0.92f, 0.95f};
 const eng::Color kSpeechInk{0.2f, 0.14f, 0.1f, 1};
 
@@ -46,10 +49,13 @@ void AddBubbles(eng::Entity& actor) {
     if (!actor.GetComponentInChildren<Message_Bubble>(true)) {
         eng::Entity& speech = WorldCanvas(actor, "Cutscene Speech", kSpeechSize);
         hud::AddImage(speech, "", kSpeechPaper);
-        eng::Text& text = hud::AddText(hud::Fill(speech, "Text").entity(), "", kSpeechTextSize,
-                                       eng::Alignment::MiddleCenter, kSpeechInk);
+        eng::UIRect& inside = hud::Fill(speech, "Text");
+        inside.SetOffsetMin({kSpeechPadding, kSpeechPadding});
+        inside.SetOffsetMax({-kSpeechPadding, -kSpeechPadding});
+        eng::Text& text = hud::AddText(inside.entity(), "", kSpeechTextSize, eng::Alignment::MiddleCenter, kSpeechInk);
         text.wrap = true;
         speech.AddComponent<Message_Bubble>().txts.emplace_back(&text);
+        speech.AddComponent<Bubble_In_View>();
         speech.SetActive(false);
     }
     if (!actor.GetComponentInChildren<Emoji_Bubble>(true)) {

@@ -1,15 +1,19 @@
 // The intro of a new game in the real play scene, on the shipped script: watched through or
 // skipped with a tap, it ends once, marks itself watched in the save (written on quit), leaves
-// the first food on the floor and hands over to the first newcomers; a later start ends it at
-// once without gifts. A script whose two actors walk onto one drop delivers it once.
+// the first food on the floor and hands over to the first newcomers; its lines fit their
+// bubbles, which stay in view; a later start ends it at once without gifts. A script whose two actors walk onto one drop delivers it once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
+#include "game/presentation/message_bubble.h"
 #include "game/scenes/intro_script.h"
 #include "game/units/king.h"
 #include "scenario/play_run.h"
@@ -22,6 +26,7 @@ using game::Cutscene;
 using testing_support::Play_Run;
 
 constexpr double kIntroAtMost = 200;  // seconds the whole shipped intro may take
+constexpr float kLegibleShare = 0.75f;  // of a speech bubble's font size, at the least
 
 class IntroPlayTest : public ::testing::Test {
 protected:
@@ -36,6 +41,34 @@ protected:
     }
     static int FloorFood(Play_Run& run) {
         return run.save().GetWorldData()->inventory.GetOnTheFloorResourceType(game::Currency_Type::Food);
+    }
+    // Every line the script gives a figure fits its bubble at a size that is still read easily.
+    static void ExpectEveryLineFits(Cutscene& intro) {
+        for (game::CutsceneData::Cut& cut : intro.cutsceneDatas[0].cuts)
+            for (game::CutsceneData::Cut::Actor& actor : cut.actors) {
+                const std::string& line = actor.acting.msg;
+                if (line.empty()) continue;
+                ASSERT_NE(actor.message_Bubble, nullptr) << line;
+                eng::Text& text = *actor.message_Bubble->txts.at(0);
+                const std::string shown = text.text;
+                text.text = line;
+                const float size = text.FitFontSize(text.entity().GetComponent<eng::UIRect>()->size());
+                text.text = shown;
+                EXPECT_GE(size, kLegibleShare * text.fontSize) << line;
+            }
+    }
+    // The speech bubbles that show lie across the screen.
+    static void ExpectSpeechInView(eng::World& world) {
+        const eng::Camera* cam = eng::Camera::Main();
+        ASSERT_NE(cam, nullptr);
+        for (game::Message_Bubble* bubble : world.FindAll<game::Message_Bubble>()) {
+            if (!bubble->entity().activeInHierarchy()) continue;
+            const eng::Rect box = bubble->entity().GetComponent<eng::UIRect>()->screenRect();
+            EXPECT_GE(box.x, -0.5f) << bubble->txts.at(0)->text;
+            EXPECT_LE(box.x + box.width, cam->pixelWidth() + 0.5f) << bubble->txts.at(0)->text;
+            EXPECT_GE(box.y, -0.5f) << bubble->txts.at(0)->text;
+            EXPECT_LE(box.y + box.height, cam->pixelHeight() + 0.5f) << bubble->txts.at(0)->text;
+        }
     }
     static bool Watched(const game::Save& save) {
         return std::find(save.cutSceneWatched.begin(), save.cutSceneWatched.end(), 0) != save.cutSceneWatched.end();
@@ -54,7 +87,11 @@ TEST_F(IntroPlayTest, WatchedThroughItPlaysEveryCutAndHandsOverToTheNewcomers) {
     EXPECT_EQ(intro->cutsceneDatas[0].cuts.size(), 45u);
     EXPECT_TRUE(intro->btnSkip->entity().activeInHierarchy()) << "the skip button shows while it plays";
     EXPECT_TRUE(game::King::Get()->newcomerWorkers.empty()) << "the newcomers wait for its end";
-    for (double t = 0; t < kIntroAtMost && Cutscene::isUsing; t += 0.5) run.driver.Seconds(0.5);
+    ExpectEveryLineFits(*intro);
+    for (double t = 0; t < kIntroAtMost && Cutscene::isUsing; t += 0.5) {
+        run.driver.Seconds(0.5);
+        ExpectSpeechInView(run.driver.world());
+    }
     ASSERT_FALSE(Cutscene::isUsing) << "the intro ends by itself";
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(funnelSteps, (std::vector<int>{7, 8, 9, 10, 11, 12, 13, 14}));

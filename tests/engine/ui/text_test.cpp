@@ -119,6 +119,7 @@ TEST(TextFitTest, ShrinksOnlyWhatDoesNotFitItsRect) {
         {"Woodcutter", false, {100, 60}, 20 * kShare},             // ten glyphs in 97
         {"Woodcutter", true, {100, 60}, 20 * kShare},              // one word cannot wrap
         {"Build a House", true, {150, 100}, 40},                   // wraps to two lines of 48 in 100
+        {"aaaa bbbbb cc", true, {200, 100}, 40},  // a first line of the whole width wraps before it
         {"Build a House", true, {140, 48}, 140 * kShare / 6.5f},   // two lines do not fit: one line, smaller
         {"Accept (free)", true, {360, 40}, 40.0f / 1.2f},  // the line's height decides
         {"ab", true, {0, 60}, 40},                      // no rect: as it is

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/debugger.h"
 #include "game/presentation/base_panel.h"
@@ -132,6 +134,56 @@ TEST_F(Toasts, BubblesCountPlainTimeAndStayWithoutOne) {
     d.Seconds(2.1);
     EXPECT_FALSE(emojiObj.activeSelf());
     EXPECT_EQ(imgObj.GetComponent<eng::UIRect>()->anchoredPosition.y, 0);
+}
+
+// A speech bubble over a figure near or past an edge slides along so its whole box is seen; one
+// in the middle stays centred over its figure, and one wider than the screen is centred on it.
+TEST_F(Toasts, ABubbleInViewSlidesInFromTheScreensEdges) {
+    eng::Entity& camObj = w().CreateEntity("Camera");
+    camObj.SetTag(eng::Camera::kMainTag);
+    auto& cam = camObj.AddComponent<eng::Camera>();
+    cam.orthographicSize = 5;  // 960 px show 10 world units: 96 px a unit, 0.96 px an interface unit
+    camObj.transform().SetPosition({0, 20, 0});
+    const float screen = static_cast<float>(cam.pixelWidth());
+    ASSERT_EQ(screen, 540);
+    eng::Entity& figure = w().CreateEntity("Figure");
+    eng::Entity& speech = w().CreateEntity("Speech", &figure.transform());
+    speech.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
+    auto& rect = *speech.GetComponent<eng::UIRect>();
+    auto& inView = speech.AddComponent<Bubble_In_View>();
+
+    struct Case {
+        const char* name;
+        float figureX, figureZ;  // world units from the screen's middle
+        float width;             // interface units; 100 high
+        float left, bottom;      // screen pixels the box starts at
+    };
+    const float m = inView.margin;
+    const Case cases[] = {
+        {"middle", 0, 0, 200, 270 - 96, 480 - 48},
+        {"left edge", -2.5f, 0, 200, m, 480 - 48},
+        {"right edge", 2.5f, 0, 200, 540 - m - 192, 480 - 48},
+        {"top edge", 0, 4.8f, 200, 270 - 96, 960 - m - 96},
+        {"past the left edge", -4, 0, 200, m, 480 - 48},  // its line is read all the same
+        {"past the top edge", 0, 6, 200, 270 - 96, 960 - m - 96},
+        {"wider than the screen", -1, 0, 700, 270 - 336, 480 - 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        figure.transform().SetPosition({c.figureX, 0, c.figureZ});
+        rect.sizeDelta = {c.width, 100};
+        d.Frames(1);
+        const eng::Rect box = rect.screenRect();
+        EXPECT_NEAR(box.x, c.left, 0.5f);
+        EXPECT_NEAR(box.y, c.bottom, 0.5f);
+        const eng::Vec2 figureAt{270 + 96 * c.figureX, 480 + 96 * c.figureZ};
+        const bool figureSeen = figureAt.x >= 0 && figureAt.x <= 540 && figureAt.y >= 0 && figureAt.y <= 960;
+        if (!figureSeen) continue;
+        EXPECT_LE(box.x, figureAt.x + 0.5f) << "the box stays over its figure";
+        EXPECT_GE(box.x + box.width, figureAt.x - 0.5f);
+        EXPECT_LE(box.y, figureAt.y + 0.5f);
+        EXPECT_GE(box.y + box.height, figureAt.y - 0.5f);
+    }
 }
 
 TEST_F(Toasts, PopUpsAreReusedInTheOrderTheyEnded) {
