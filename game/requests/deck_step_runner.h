@@ -29,30 +29,12 @@ struct GameSettingData;
 struct New_Worker_Order;
 struct Save_Data;
 
-// One dealt request: the step of the deck, the group it is for and what the deal decided. The
-// bubble keeps the deal of its own group; the panel reads it when the bubble is tapped.
-struct Deck_Deal {
-    Deck_Data::Data::Step step;
-    eng::Ref<Worker_Group_Base> worker_Group;
-    int upgradeTier = -1;  // 0 stone, 1 marble, 99 a builder's stump cleaning, -1 none
-    bool isGaveABirth = false;
-    bool isTreasureHole = false;  // never set by the deck
-    bool isCleanUpStump = false;
-    int farmTier = -1;  // the held farm's tier, 1 for a free plot, 99 for none left
-    bool isHealing = false;
-    int beastLv = 1;  // 1 to 5, 99 the boss
-    std::string hint;  // empty, "Need more land!" or "Need more farm!"
-    bool isRepair = false;  // never set by the deck
-    bool isUpgrade = false;
-    bool isCopper = false;  // a marble request
-};
-
 class Deck_Step_Runner : public eng::Component,
                          public Holder_Access,
                          public Beast_Spawn_Events,
                          public eng::Singleton<Deck_Step_Runner> {
 public:
-    using OnAction = eng::StaticEvent<const Deck_Deal&>;
+    using OnAction = eng::StaticEvent<const Request&>;  // the request dealt to its group
     using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
     using OnInitialize = eng::StaticEvent<Deck_Step_Runner*>;
 
@@ -103,11 +85,11 @@ private:
     void NoRequest(Worker_Group_Base& wg);
     bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
     // Each deal by class; false when there is nothing to deal.
-    bool DealHarvester(Worker_Group_Base& wg, Deck_Deal& deal);
-    bool DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal);
-    void DealFarmer(Worker_Group_Base& wg, Deck_Deal& deal);
-    bool DealHunter(Worker_Group_Base& wg, Deck_Deal& deal);
-    bool DealMiner(Deck_Deal& deal);
+    bool DealHarvester(Worker_Group_Base& wg, Request& deal);
+    bool DealBuilder(Worker_Group_Base& wg, Request& deal);
+    void DealFarmer(Worker_Group_Base& wg, Request& deal);
+    bool DealHunter(Worker_Group_Base& wg, Request& deal);
+    bool DealMiner(Request& deal);
     const GameSettingData& Settings();
 
     Deck_Queries plainQueries_;

@@ -41,7 +41,7 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
         eng::Log::Warning("Worker Group is null");
         return;
     }
-    Deck_Deal deal;
+    Request deal;
     deal.worker_Group = wg;
     int templateIndex = 2;
     const bool isHurt = wg->IsAnyWorkerHurt();
@@ -78,7 +78,7 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
             case Worker_Group_Type::Miner:
                 templateIndex = 6;
                 if (!queries->IsHadAvailableCutterResource(type)) return NoRequest(*wg);
-                deal.isCopper = DealMiner(deal);
+                deal.isMarble = DealMiner(deal);
                 break;
             default:
                 if (!queries->IsHadAvailableCutterResource(type)) return NoRequest(*wg);
@@ -100,7 +100,7 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
     onAction.Invoke(deal);
 }
 
-bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Deck_Deal& deal) {
+bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Request& deal) {
     using State = Worker_Group_Base::HarvesterRequestState;
     const Worker_Group_Type type = Worker_Group_Type::Harvester;
     if (Settings().isBuilderCanCyclingRequest) {
@@ -129,7 +129,7 @@ bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Deck_Deal& deal) {
     return false;
 }
 
-bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
+bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Request& deal) {
     const GameSettingData& s = Settings();
     Site_Node* site = queries->RequestNeedMoreLand(wg.m_FirstWorkers());
     wg.upgradeTarget.reset();
@@ -158,14 +158,14 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
     const bool toClean = site && s.isBuilderCanCleanStump && IsSiteReadyToClean(*site);
     auto stump = [&deal] {
         deal.isCleanUpStump = true;
-        deal.upgradeTier = 99;
+        deal.tier = 99;
         return true;
     };
     if (r <= s.newHouseP && toClean) return stump();
     if (r <= s.newHouseP && cleaned) return true;
     if (upgradeTier >= 0) {
         deal.isUpgrade = true;
-        deal.upgradeTier = upgradeTier;
+        deal.tier = upgradeTier;
         return true;
     }
     if (cleaned) return true;
@@ -175,7 +175,7 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Deck_Deal& deal) {
     return true;
 }
 
-void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Deck_Deal& deal) {
+void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Request& deal) {
     Save_Data* data = WorldData();
     auto* first = dynamic_cast<Worker*>(wg.m_FirstWorkers());
     deal.farmTier = data && first ? data->save_Workers.IsFarmerHadOccupiedFarm(first->m_SaveData().uid) : -1;
@@ -188,7 +188,7 @@ void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Deck_Deal& deal) {
     }
 }
 
-bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Deck_Deal& deal) {
+bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Request& deal) {
     const GameSettingData& s = Settings();
     const Beast_Spawn_List* spawn = SpawnList(m_ScriptableObjectHolder());
     const float discovery = queries->GetDiscoveryPercentage();
@@ -218,7 +218,7 @@ bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Deck_Deal& deal) {
     return true;
 }
 
-bool Deck_Step_Runner::DealMiner(Deck_Deal& deal) {
+bool Deck_Step_Runner::DealMiner(Request& deal) {
     const Worker_Group_Type type = Worker_Group_Type::Miner;
     if (!queries->IsMarbleGatherable() || !queries->IsHadAvailableMarble(type)) return false;
     if (Roll(Settings().chanceToGatherMarble)) return true;

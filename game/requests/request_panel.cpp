@@ -73,11 +73,8 @@ void Request_Panel::SetUp() {
     ListenToPointing();
 
     Listen(Worker_Group_Hover::onTapToOrder,
-           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Deck_Step& s, int t,
-                  bool birth, bool treasure, bool stump, int farm, bool heal, int level,
-                  const std::string& why, bool marble) {
-               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, s, t, birth, treasure, stump, farm, heal,
-                                               level, why, marble);
+           [this](bool isAutoTap, Worker_Group* g, Worker_Group_Hover* h, const Request& r) {
+               Worker_Group_Hover_onTapToOrder(isAutoTap, g, h, r);
            });
     Listen(Worker_Group_Hover::onRequestBubbleTap,
            [this](const std::string& type, const std::string& contents, int, int) {
@@ -135,25 +132,22 @@ void Request_Panel::SetImages(const Images& images, const Sprite& sprite) {
 
 // --- opening a worker group's request ---
 
-void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group,
-                                                    Worker_Group_Hover* hover, const Deck_Step& dealt,
-                                                    int dealtTier, bool birth, bool treasure,
-                                                    bool cleanUpStump, int dealtFarmTier, bool healing,
-                                                    int level, const std::string& blockingHint, bool marble) {
+void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group, Worker_Group_Hover* hover,
+                                                    const Request& dealt) {
     isFromAutoOrder = isAutoTap;
     worker_Group = group;
     worker_Group_Hover = hover;
     worker_Group_Ads = group ? group->entity().GetComponent<Worker_Group_Ads>() : nullptr;
-    step = dealt;
-    tier = dealtTier;
-    isGaveABirth = birth;
-    isTreasureHole = treasure;
-    isCleanUpStump = cleanUpStump;
-    farmTier = dealtFarmTier;
-    isHealing = healing;
-    beastLv = level;
-    hint = blockingHint;
-    isMarble = marble;
+    step = dealt.step;
+    tier = dealt.tier;
+    isGaveABirth = dealt.isGaveABirth;
+    isTreasureHole = dealt.isTreasureHole;
+    isCleanUpStump = dealt.isCleanUpStump;
+    farmTier = dealt.farmTier;
+    isHealing = dealt.isHealing;
+    beastLv = dealt.beastLv;
+    hint = dealt.hint;
+    isMarble = dealt.isMarble;
     isMuseum = isDungeon = isPortal = false;
     const int opening = ++openings_;
     // An automatic decision runs inside this call, before the bubble's tap event reaches us: its

@@ -209,10 +209,9 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
 
     // --- opening a worker group's request and its kinds (request_panel.cpp) ---
     void Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* worker_Group,
-                                         Worker_Group_Hover* worker_Group_Hover, const Deck_Step& step,
-                                         int tier, bool isGaveABirth, bool isTreasureHole,
-                                         bool isCleanUpStump, int farmTier, bool isHealing, int beastLv,
-                                         const std::string& hint, bool isMarble);
+                                         Worker_Group_Hover* worker_Group_Hover, const Request& request);
+    // The current request as it stands now (the quote may have turned a clearing into a build).
+    Request CurrentRequest() const;
     void ParseData();
     void ParseHealingData();
     void ParseBirthData();

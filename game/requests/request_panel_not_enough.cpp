@@ -160,8 +160,12 @@ void Request_Panel::OnSwitchToHealBtnTapWaited() {
         return;
     }
     group->isHealingStamina = true;
-    Worker_Group_Hover_onTapToOrder(isFromAutoOrder, group, bubble, step, -1, false, false, false, 0, true, 1,
-                                    std::string(), false);
+    Request rest;
+    rest.step = step;
+    rest.worker_Group = group;
+    rest.farmTier = 0;
+    rest.isHealing = true;
+    Worker_Group_Hover_onTapToOrder(isFromAutoOrder, group, bubble, rest);
 }
 
 }  // namespace game

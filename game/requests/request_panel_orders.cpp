@@ -223,17 +223,43 @@ void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
                         priorityResource->entity().GetComponent<Object_Resources_Clean_Detector>())
                     detector->isMarked = true;
         }
-        if (isHealing)
-            onHealing.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
-        else if (isGaveABirth)
-            onGaveABirth.Invoke(group, holdingResources, false, false, -1, -1, false, false, {});
-        else
-            onOrderOnResources.Invoke(group, holdingResources, isUpgrading, isCleaning, tier, farmTier, false,
-                                      isAutomaticAfterClean, object_Resources_After_Clean_Up);
+        Order order;
+        order.request = CurrentRequest();
+        order.object_Resources = holdingResources;
+        if (isHealing) {
+            onHealing.Invoke(order);
+        } else if (isGaveABirth) {
+            onGaveABirth.Invoke(order);
+        } else {
+            order.resAfterClean = object_Resources_After_Clean_Up;
+            order.isUpgrading = isUpgrading;
+            order.isCleaning = isCleaning;
+            order.isAutomaticAfterClean = isAutomaticAfterClean;
+            onOrderOnResources.Invoke(order);
+        }
     } else if (!beasts.empty()) {
-        onOrderOnBeasts.Invoke(group, beasts);
+        Order order;
+        order.request = CurrentRequest();
+        order.beasts = beasts;
+        onOrderOnBeasts.Invoke(order);
     }
     group->isUsingRequestPanel = false;
+}
+
+Request Request_Panel::CurrentRequest() const {
+    Request r;
+    r.step = step;
+    r.worker_Group = worker_Group.get();
+    r.tier = tier;
+    r.isGaveABirth = isGaveABirth;
+    r.isTreasureHole = isTreasureHole;
+    r.isCleanUpStump = isCleanUpStump;
+    r.farmTier = farmTier;
+    r.isHealing = isHealing;
+    r.beastLv = beastLv;
+    r.hint = hint;
+    r.isMarble = isMarble;
+    return r;
 }
 
 // A resumed construction (its record has time left) keeps its stored time as it stands: it is

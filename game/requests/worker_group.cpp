@@ -157,17 +157,17 @@ void Worker_Group::StopWanderIdle() {
 
 // --- taking work ---
 
-void Worker_Group::AddQueueList(Worker_Group_Type type, Resource_List targets, bool upgrading, bool cleaning,
-                                int toTier, int tier, bool, bool isNotShowAcceptedHover) {
+void Worker_Group::AddQueueList(Order order, bool isNotShowAcceptedHover) {
     harvesterRequestState = HarvesterRequestState::None;
     WakeUpAllWorker();
-    isCleaning = cleaning;
-    isUpgrading = upgrading;
-    upgradeToTier = toTier;
-    farmTier = tier;
+    isCleaning = order.isCleaning;
+    isUpgrading = order.isUpgrading;
+    upgradeToTier = order.UpgradeToTier();
+    farmTier = order.FarmTier();
     isHealing = false;
-    work->AddWork(type, std::move(targets));
-    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, true, upgrading, cleaning, toTier, tier, false);
+    work->AddWork(worker_Group_Type, std::move(order.object_Resources));
+    if (Worker* first = WorkerAt(0))
+        MarkResources(first->m_SaveData().uid, true, isUpgrading, isCleaning, upgradeToTier, farmTier, false);
     RunFromWorkHolder(false, false);
     if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
     DropJobWithoutWorkers();

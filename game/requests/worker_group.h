@@ -94,8 +94,7 @@ public:
     void StopWanderIdle() override;
 
     // --- taking work ---
-    void AddQueueList(Worker_Group_Type type, Resource_List targets, bool isUpgrading, bool isCleaning,
-                      int upgradeToTier, int farmTier, bool isHealing, bool isNotShowAcceptedHover) override;
+    void AddQueueList(Order order, bool isNotShowAcceptedHover) override;
     void AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) override;
     void MarkResources(const std::string& workerUID, bool isMark, bool isUpgrading, bool isCleaning, int upgradeToTier,
                        int farmTier, bool isNotSave);

@@ -25,46 +25,26 @@ Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleTap;
 Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
 
 void Worker_Group_Hover::OnCreate() {
-    Listen(Deck_Step_Runner::onAction, [this](const Deck_Deal& d) { Deck_Step_Runner_onAction(d); });
+    Listen(Deck_Step_Runner::onAction, [this](const Request& d) { Deck_Step_Runner_onAction(d); });
     Listen(Touch_Tap::onWorkerGroupBubbleTap, [this](eng::Entity* e) { Touch_Tap_onWorkerGroupBubbleTap(e); });
     Listen(Worker_Group_Hover_Tap_From_Worker::onWorkerTap, [this](Worker_Group_Base* g) { Worker_onWorkerTap(g); });
     Listen(Object_Resources_Clean_Detector::onCleanedStatic, [this] { Clean_Detector_onCleanedStatic(); });
     Listen(Object_Resources::onDead, [this](Object_Resources* r) { Object_Resources_onDead(r); });
     Listen(Object_Resources::onCleaned, [this](Object_Resources*) { Object_Resources_onCleaned(); });
     Listen(Inventory::onStoreResource, [this] { Inventory_onStoreResource(); });
-    Listen(Request_Panel_Events::onOrderOnResources,
-           [this](Worker_Group_Base* g, const Resource_List&, bool, bool, int, int, bool, bool, const Resource_List&) {
-               Panel_onOrderOnResources(g);
-           });
-    Listen(Request_Panel_Events::onOrderOnBeasts, [this](Worker_Group_Base* g, const Beast_List&) { Panel_onOrderOnBeasts(g); });
-    Listen(Request_Panel_Events::onHealing,
-           [this](Worker_Group_Base* g, const Resource_List&, bool, bool, int, int, bool, bool, const Resource_List&) {
-               Panel_onHealing(g);
-           });
-    Listen(Request_Panel_Events::onGaveABirth,
-           [this](Worker_Group_Base* g, const Resource_List&, bool, bool, int, int, bool, bool, const Resource_List&) {
-               Panel_onGaveABirth(g);
-           });
+    Listen(Request_Panel_Events::onOrderOnResources, [this](const Order& o) { Panel_onOrderOnResources(o.Group()); });
+    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const Order& o) { Panel_onOrderOnBeasts(o.Group()); });
+    Listen(Request_Panel_Events::onHealing, [this](const Order& o) { Panel_onHealing(o.Group()); });
+    Listen(Request_Panel_Events::onGaveABirth, [this](const Order& o) { Panel_onGaveABirth(o.Group()); });
     if (pivotHover) pivotHover->SetActive(false);
 }
 
 // --- receiving a deal ---
 
-void Worker_Group_Hover::Deck_Step_Runner_onAction(const Deck_Deal& d) {
+void Worker_Group_Hover::Deck_Step_Runner_onAction(const Request& d) {
     Worker_Group* group = worker_Group.get();
     if (!group || d.worker_Group.get() != group) return;
-    step = d.step;
-    tier = d.upgradeTier;
-    isGaveABirth = d.isGaveABirth;
-    isTreasureHole = d.isTreasureHole;
-    isCleanUpStump = d.isCleanUpStump;
-    farmTier = d.farmTier;
-    isHealing = d.isHealing;
-    beastLv = d.beastLv;
-    hint = d.hint;
-    isRepair = d.isRepair;
-    isUpgrade = d.isUpgrade;
-    isMarble = d.isCopper;
+    request = d;
     if (!group->IsAllWorkersIdle()) return;
     ReadyToOrder();
     TurnOnHover();
@@ -78,12 +58,12 @@ void Worker_Group_Hover::Deck_Step_Runner_onAction(const Deck_Deal& d) {
 void Worker_Group_Hover::SetTint() {
     isRedIconUsing = false;
     eng::Color color = eng::Color::White();
-    if (!hint.empty()) {
-        if (farmTier == 99 || IsCostEnough()) {
+    if (!request.hint.empty()) {
+        if (request.farmTier == 99 || IsCostEnough()) {
             color = redTint;
             isRedIconUsing = true;
         } else {
-            hint = kForceNotEnough;
+            request.hint = kForceNotEnough;
         }
     }
     for (const eng::Ref<eng::SpriteRenderer>& image : images)
@@ -117,8 +97,8 @@ void Worker_Group_Hover::ReadyToOrder() {
         if (*icon) (*icon)->SetActive(false);
     eng::Ref<eng::Entity>* on = nullptr;
     // Hiding the workers' hurt markers comes with the markers.
-    if (isHealing) on = &objHoverHeal;
-    else if (isGaveABirth) on = &objHoverBirth;
+    if (request.isHealing) on = &objHoverHeal;
+    else if (request.isGaveABirth) on = &objHoverBirth;
     else if (IsOutOfStamina()) on = &objHoverRest;
     else if (group) {
         switch (group->m_WorkerGroupType()) {
@@ -167,16 +147,16 @@ bool Worker_Group_Hover::IsRed() const {
 
 Request_Price_Ask Worker_Group_Hover::Ask() const {
     Request_Price_Ask ask;
-    ask.step = &step;
+    ask.step = &request.step;
     ask.group = worker_Group.get();
-    ask.tier = tier;
-    ask.isCleanUpStump = isCleanUpStump;
-    ask.isHealing = isHealing;
+    ask.tier = request.tier;
+    ask.isCleanUpStump = request.isCleanUpStump;
+    ask.isHealing = request.isHealing;
     ask.isResting = IsActive(objHoverRest);
-    ask.isGaveABirth = isGaveABirth;
-    ask.isRepair = isRepair;
-    ask.isMarble = isMarble;
-    ask.beastLv = beastLv;
+    ask.isGaveABirth = request.isGaveABirth;
+    ask.isRepair = request.isRepair;
+    ask.isMarble = request.isMarble;
+    ask.beastLv = request.beastLv;
     return ask;
 }
 
@@ -222,8 +202,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
         }
     }
     TurnOffHover();
-    onTapToOrder.Invoke(isAutoTap, group, this, step, tier, isGaveABirth, isTreasureHole, isCleanUpStump, farmTier,
-                        isHealing, beastLv, hint, isMarble);
+    onTapToOrder.Invoke(isAutoTap, group, this, request);
     RaiseBubbleEvent(onRequestBubbleTap);
 }
 
@@ -240,7 +219,7 @@ void Worker_Group_Hover::Worker_onWorkerTap(Worker_Group_Base* group) {
 // --- asking for a new deal ---
 
 void Worker_Group_Hover::AskAgain(bool isForce, bool isHide) {
-    hint.clear();
+    request.hint.clear();
     if (isHide) TurnOffHover();
     if (Worker_Group* group = worker_Group.get()) group->CheckIsReadyToOrder(isForce, false);
 }
@@ -274,7 +253,7 @@ void Worker_Group_Hover::Panel_onOrderOnResources(Worker_Group_Base* other) {
 }
 
 void Worker_Group_Hover::Inventory_onStoreResource() {
-    if (hint == kForceNotEnough && IsCostEnough()) AskAgain(false, true);
+    if (request.hint == kForceNotEnough && IsCostEnough()) AskAgain(false, true);
 }
 
 void Worker_Group_Hover::Object_Resources_onDead(Object_Resources* node) {
@@ -290,7 +269,7 @@ void Worker_Group_Hover::Object_Resources_onCleaned() {
 }
 
 void Worker_Group_Hover::Clean_Detector_onCleanedStatic() {
-    if (!IsBubbleEnable() || !isCleanUpStump) return;
+    if (!IsBubbleEnable() || !request.isCleanUpStump) return;
     King* king = King::Get();
     if (king && king->IsHadAvailableStump()) return;
     TurnOffHover();

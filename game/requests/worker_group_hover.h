@@ -16,23 +16,21 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/requests/request_price.h"
+#include "game/world/request.h"
 
 namespace game {
 
 class Worker_Group;
 class Worker_Group_Base;
 class Object_Resources;
-struct Deck_Deal;
 struct Save_Data;
 
 class Worker_Group_Hover : public eng::Component, public Holder_Access {
 public:
     // workerType, requestContents, requestOrder, currentWorkerAmount
     using OnRequestBubblePopUp = eng::StaticEvent<const std::string&, const std::string&, int, int>;
-    // isAutoTap, the group, this bubble, step, tier, isGaveABirth, isTreasureHole, isCleanUpStump,
-    // farmTier, isHealing, beastLv, hint, isMarble
-    using OnTapToOrder = eng::StaticEvent<bool, Worker_Group*, Worker_Group_Hover*, const Deck_Data::Data::Step&, int,
-                                          bool, bool, bool, int, bool, int, const std::string&, bool>;
+    // isAutoTap, the group, this bubble, the request it keeps
+    using OnTapToOrder = eng::StaticEvent<bool, Worker_Group*, Worker_Group_Hover*, const Request&>;
     using OnActionAutoOrder = eng::Event<>;
 
     static OnRequestBubblePopUp onRequestBubbleShow;  // a dealt request is shown
@@ -45,19 +43,8 @@ public:
     static constexpr int kLastTutorialLockedStep = 2;  // the first tutorial's steps that lock the bubble
     static constexpr float kHintAbove = 3;             // the tutorial hint sits this far up the screen
 
-    // --- the dealt request ---
-    Deck_Data::Data::Step step;
-    int tier = -1;  // -1 none, 0 stone upgrade, 1 marble upgrade, 99 builder stump cleaning
-    bool isGaveABirth = false;
-    bool isTreasureHole = false;
-    bool isCleanUpStump = false;
-    int farmTier = -1;  // 99 with the hint "Need more farm!"
-    bool isHealing = false;
-    int beastLv = 1;  // 99 the boss
-    std::string hint;
-    bool isRepair = false;
-    bool isUpgrade = false;
-    bool isMarble = false;
+    // --- the dealt request, as the deck made it; the bubble sets its hint to kForceNotEnough ---
+    Request request;
     bool isRedIconUsing = false;
     // The cost lines the panel worked out for the request it opened.
     std::vector<Deck_Data::Data::Step::Cost> costs;
@@ -74,12 +61,12 @@ public:
 
     void OnCreate() override;
 
-    Deck_Data::Data::Step& m_Step() { return step; }
+    Deck_Data::Data::Step& m_Step() { return request.step; }
     Worker_Group* m_WorkerGroup() const { return worker_Group.get(); }
     bool m_IsRedIconUsing() const { return isRedIconUsing; }
 
     // A deal for this group: keep it and, when every worker is idle, show it.
-    void Deck_Step_Runner_onAction(const Deck_Deal& deal);
+    void Deck_Step_Runner_onAction(const Request& deal);
     // Places the bubble over the workers and switches on the one icon of the request's kind.
     void ReadyToOrder();
     void TurnOnHover();

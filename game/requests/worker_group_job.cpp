@@ -87,14 +87,12 @@ void Worker_Group::OnWorkersJobDone() {
                 return;
             }
         ClearWork(true, false, true);
-        Resource_List next = std::move(complicateWorkData.resAfterClean);
+        Order next = complicateWorkData.Plain(std::move(complicateWorkData.resAfterClean));
         complicateWorkData.resAfterClean.clear();
         bool anyAlive = false;
-        for (const eng::Ref<Object_Resources>& r : next) anyAlive = anyAlive || (r && r->m_IsAlive());
+        for (const eng::Ref<Object_Resources>& r : next.object_Resources) anyAlive = anyAlive || (r && r->m_IsAlive());
         if (anyAlive) {
-            const Worker_Group_Base* owner = complicateWorkData.worker_Group.get();
-            AddQueueList(owner ? owner->worker_Group_Type : worker_Group_Type, std::move(next), false, false, -1,
-                         complicateWorkData.farmTier, false, false);
+            AddQueueList(std::move(next), false);
             return;
         }
     }
@@ -102,7 +100,7 @@ void Worker_Group::OnWorkersJobDone() {
 }
 
 void Worker_Group::FinishJob(bool force) {
-    complicateWorkData = ComplicateWorkData{};
+    complicateWorkData = Order{};
     // The hunt is over: every hunter comes out of it whole, its bar hidden.
     for (const eng::Ref<Hunter>& ref : hunters)
         if (Hunter* h = ref.get()) {

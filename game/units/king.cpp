@@ -40,20 +40,11 @@ void King::OnCreate() {
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     Listen(Play_Scene_Controller::onSaving, [this](eng::World&) { Play_Scene_Controller_onSaving(); });
     Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
-    Listen(Request_Panel_Events::onOrderOnResources,
-           [this](Worker_Group_Base* g, const Resource_List& r, bool up, bool clean, int tier, int farmTier, bool heal,
-                  bool afterClean, const Resource_List& after) {
-               Request_Panel_onOrderOnResources(g, r, up, clean, tier, farmTier, heal, afterClean, after);
-           });
-    Listen(Request_Panel_Events::onOrderOnBeasts,
-           [this](Worker_Group_Base* g, const Beast_List& b) { Request_Panel_onOrderOnBeasts(g, b); });
+    Listen(Request_Panel_Events::onOrderOnResources, [this](const Order& o) { Request_Panel_onOrderOnResources(o); });
+    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const Order& o) { Request_Panel_onOrderOnBeasts(o); });
     Listen(Worker_Explorer::onExplorerFinishWorking, [this](Worker* w) { Worker_Explorer_onExplorerFinishWorking(w); });
-    Listen(Request_Panel_Events::onHealing,
-           [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
-                  const Resource_List&) { Request_Panel_onHealing(g, houses); });
-    Listen(Request_Panel_Events::onGaveABirth,
-           [this](Worker_Group_Base* g, const Resource_List& houses, bool, bool, int, int, bool, bool,
-                  const Resource_List&) { Request_Panel_onGaveABirth(g, houses); });
+    Listen(Request_Panel_Events::onHealing, [this](const Order& o) { Request_Panel_onHealing(o); });
+    Listen(Request_Panel_Events::onGaveABirth, [this](const Order& o) { Request_Panel_onGaveABirth(o); });
     Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
     Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Tutorial_Events::onTutorialDone, [this] { Cutscene_onEndCutscene(); });

@@ -180,16 +180,14 @@ public:
     void Cutscene_onEndCutscene();
 
     // --- order routing (king_routing.cpp) ---
-    void Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Resource_List& targets, bool isUpgrading,
-                                          bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
-                                          bool isAutomaticAfterClean, const Resource_List& resAfterClean);
-    void Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts);
+    void Request_Panel_onOrderOnResources(const Order& order);
+    void Request_Panel_onOrderOnBeasts(const Order& order);
     // An explorer's order ended: back to a visitor slot near the King.
     void Worker_Explorer_onExplorerFinishWorking(Worker* worker);
     // A heal or rest: a main group rests every worker in a temporary group of its own; a
     // temporary group takes the heal itself.
-    void Request_Panel_onHealing(Worker_Group_Base* group, const Resource_List& houses);
-    void Request_Panel_onGaveABirth(Worker_Group_Base* group, const Resource_List& houses);
+    void Request_Panel_onHealing(const Order& order);
+    void Request_Panel_onGaveABirth(const Order& order);
 
     // --- King_Map ---
     Site_Node* GetBuildingWithUID(const std::string& uid) override;

@@ -32,32 +32,29 @@ void AddComplicateWork(Save_Work_Lists& works, Worker_Group_Base& group, Object_
 
 }  // namespace
 
-void King::Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Resource_List& targets, bool isUpgrading,
-                                            bool isCleaning, int upgradeToTier, int farmTier, bool isHealing,
-                                            bool isAutomaticAfterClean, const Resource_List& resAfterClean) {
+void King::Request_Panel_onOrderOnResources(const Order& order) {
+    Worker_Group_Base* group = order.Group();
     if (!group) return;
-    const Worker_Group_Type type = group->worker_Group_Type;
-    if (isAutomaticAfterClean) {
-        for (const eng::Ref<Object_Resources>& r : targets) {
+    if (order.isAutomaticAfterClean) {
+        for (const eng::Ref<Object_Resources>& r : order.object_Resources) {
             if (!r || r->m_IsClean()) continue;
-            group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
-            group->complicateWorkData = {group, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
-                                         resAfterClean};
+            group->AddQueueList(order, false);
+            group->complicateWorkData = order;
             Save_Data* world = WorldData();
-            if (world && !resAfterClean.empty() && resAfterClean.front())
-                AddComplicateWork(world->save_Work_Lists, *group, *resAfterClean.front());
+            if (world && !order.resAfterClean.empty() && order.resAfterClean.front())
+                AddComplicateWork(world->save_Work_Lists, *group, *order.resAfterClean.front());
             return;
         }
         // Everything is clean already: straight to the work that was to follow.
-        group->AddQueueList(type, resAfterClean, false, false, -1, farmTier, false, false);
+        group->AddQueueList(order.Plain(order.resAfterClean), false);
         return;
     }
-    Object_Resources* first = targets.empty() ? nullptr : targets.front().get();
+    Object_Resources* first = order.object_Resources.empty() ? nullptr : order.object_Resources.front().get();
     if (!first) return;
     const auto* built = first->entity().GetComponent<Object_Resources_Invisible_Built>();
     if (Object_Resources_Group* farm = built ? built->m_TargetGroup() : nullptr) {
         GiveFarm(*group, *farm);
-        group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
+        group->AddQueueList(order, false);
         return;
     }
     if (Object_Resources_Group* farm = first->m_ObjectResourcesGroup(); farm && farm->m_IsUseSameTier()) {
@@ -65,10 +62,10 @@ void King::Request_Panel_onOrderOnResources(Worker_Group_Base* group, const Reso
         Resource_List plots;
         for (const eng::Ref<Site_Node>& plot : farm->m_Resources())
             if (auto* node = dynamic_cast<Object_Resources*>(plot.get())) plots.emplace_back(node);
-        group->AddQueueList(type, plots, false, false, -1, farmTier, isHealing, false);
+        group->AddQueueList(order.Plain(std::move(plots)), false);
         return;
     }
-    group->AddQueueList(type, targets, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing, false);
+    group->AddQueueList(order, false);
 }
 
 void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
@@ -80,8 +77,8 @@ void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
     farm.lastWorkerGroup = &group;
 }
 
-void King::Request_Panel_onOrderOnBeasts(Worker_Group_Base* group, const Beast_List& beasts) {
-    if (group) group->AddQueueList(group->worker_Group_Type, beasts, false);
+void King::Request_Panel_onOrderOnBeasts(const Order& order) {
+    if (Worker_Group_Base* group = order.Group()) group->AddQueueList(group->worker_Group_Type, order.beasts, false);
 }
 
 void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
@@ -95,16 +92,18 @@ void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
     }
 }
 
-void King::Request_Panel_onHealing(Worker_Group_Base* group, const Resource_List& houses) {
+void King::Request_Panel_onHealing(const Order& order) {
+    Worker_Group_Base* group = order.Group();
     if (!group) return;
     if (group->isTemporaryGroup)
-        group->AddQueueListHealing(group->worker_Group_Type, houses, false);
+        group->AddQueueListHealing(group->worker_Group_Type, order.object_Resources, false);
     else
-        group->SeperateRestWorker(houses);
+        group->SeperateRestWorker(order.object_Resources);
 }
 
-void King::Request_Panel_onGaveABirth(Worker_Group_Base* group, const Resource_List& houses) {
-    if (group) group->AddQueueListPregnant(group->worker_Group_Type, houses, false);
+void King::Request_Panel_onGaveABirth(const Order& order) {
+    if (Worker_Group_Base* group = order.Group())
+        group->AddQueueListPregnant(group->worker_Group_Type, order.object_Resources, false);
 }
 
 }  // namespace game

@@ -13,18 +13,16 @@ namespace game {
 class Worker;
 
 struct Request_Panel_Events {
-    // worker_Group, object_Resources, isUpgrading, isCleaning, upgradeToTier, farmTier, isHealing,
-    // isAutomaticAfterClean, resAfterClean
-    using OnOrderOnResources = eng::StaticEvent<Worker_Group_Base*, const Resource_List&, bool, bool, int, int, bool,
-                                                bool, const Resource_List&>;
-    using OnOrderOnBeasts = eng::StaticEvent<Worker_Group_Base*, const Beast_List&>;
+    // The accepted order: its request (with the group), its targets or beasts and its flags.
+    using OnOrderOnResources = eng::StaticEvent<const Order&>;
+    using OnOrderOnBeasts = eng::StaticEvent<const Order&>;
     // workerType, requestContents, requestOrder, currentWorkerAmount
     using OnRequestPanelDecide = eng::StaticEvent<const std::string&, const std::string&, int, int>;
 
     static OnOrderOnResources onOrderOnResources;  // work on nodes, sites and farms
     static OnOrderOnBeasts onOrderOnBeasts;        // a hunt
-    static OnOrderOnResources onGaveABirth;        // a birth
-    static OnOrderOnResources onHealing;           // a heal or a rest
+    static OnOrderOnResources onGaveABirth;        // a birth, at the houses in object_Resources
+    static OnOrderOnResources onHealing;           // a heal or a rest, likewise
     // A request was accepted, before requestOrder rises; the raids take it as a moment to check.
     static OnRequestPanelDecide onRequestPanelAccept;
     // The explorer and the targets of its job at a special place; every explorer hears it.

@@ -16,30 +16,14 @@
 #include "game/foundation/stamina_list.h"
 #include "game/units/framework/action_positions.h"
 #include "game/units/framework/base_object.h"
+#include "game/world/request.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
 class Object_Resources;
 class Beast;
-class Worker_Group_Base;
 struct Temporary_Group;
-
-using Resource_List = std::vector<eng::Ref<Object_Resources>>;
-using Beast_List = std::vector<eng::Ref<Beast>>;
-
-// A clearing that must come before the work the player asked for: once the stumps in
-// object_Resources are clean, the group takes resAfterClean as a new job.
-struct ComplicateWorkData {
-    eng::Ref<Worker_Group_Base> worker_Group;
-    Resource_List object_Resources;
-    bool isUpgrading = false;
-    bool isCleaning = false;
-    int upgradeToTier = -1;
-    int farmTier = -1;
-    bool isHealing = false;
-    Resource_List resAfterClean;
-};
 
 class Worker_Group_Base : public eng::Component {
 public:
@@ -64,7 +48,9 @@ public:
     bool isHealingStamina = false;
     const Stamina_List::Data* staminaData = nullptr;
     const Stamina_List::Data* staminaDataPreviously = nullptr;
-    ComplicateWorkData complicateWorkData;
+    // A clearing that must come before the work the player asked for: the order as accepted; once
+    // the stumps it names are clean, the group takes its resAfterClean as a new job.
+    Order complicateWorkData;
     HarvesterRequestState harvesterRequestState = HarvesterRequestState::None;
 
     // Set by the King, the panel and the raid.
@@ -95,9 +81,8 @@ public:
     virtual void RefreshStaminaData() {}
 
     // --- taking work (the King's order routing) ---
-    // targets becomes the group's list, sorted in place.
-    virtual void AddQueueList(Worker_Group_Type type, Resource_List targets, bool isUpgrading, bool isCleaning,
-                              int upgradeToTier, int farmTier, bool isHealing, bool isNotShowAcceptedHover) {}
+    // The order's targets become the group's list, sorted in place, with its flags and tiers.
+    virtual void AddQueueList(Order order, bool isNotShowAcceptedHover) {}
     virtual void AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) {}
     // A newcomer joins: sent to the running job, or home when there is none.
     virtual void AssignIdleWorkerToHelpOther(Base_Object* newWorker) {}

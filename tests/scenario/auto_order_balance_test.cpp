@@ -51,7 +51,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
   protected:
     // After the run is made: building the game resets every static event.
     void Listen(Play_Run& run) {
-        game::Deck_Step_Runner::onAction.Add([this, &run](const game::Deck_Deal&) {
+        game::Deck_Step_Runner::onAction.Add([this, &run](const game::Request&) {
             if (firstDealAt < 0) firstDealAt = run.driver.world().time().time;
         });
         Request_Panel::onRequestPanelAccept.Add(
@@ -77,16 +77,13 @@ class AutoOrderBalanceTest : public ::testing::Test {
             ++declined[bubble ? bubble->GetParam2() : "?"];
         });
         // The accept is raised inside the same decision, just before the order.
-        Request_Panel::onOrderOnResources.Add([this, &run](game::Worker_Group_Base* g,
-                                                           const game::Resource_List& targets, bool, bool,
-                                                           int, int, bool, bool, const game::Resource_List&) {
-            for (const auto& t : targets)
+        Request_Panel::onOrderOnResources.Add([this, &run](const game::Order& o) {
+            for (const auto& t : o.object_Resources)
                 if (t) orderedKind[t.get()] = decidedKind;
-            orderedAt[g] = run.driver.world().time().time;
+            orderedAt[o.Group()] = run.driver.world().time().time;
         });
-        Request_Panel::onOrderOnBeasts.Add([this, &run](game::Worker_Group_Base* g, const game::Beast_List&) {
-            orderedAt[g] = run.driver.world().time().time;
-        });
+        Request_Panel::onOrderOnBeasts.Add(
+            [this, &run](const game::Order& o) { orderedAt[o.Group()] = run.driver.world().time().time; });
         game::Object_Resources::onDead.Add([this](game::Object_Resources* n) {
             ++nodesDead;
             const auto found = orderedKind.find(n);

@@ -67,7 +67,7 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
         run.driver.Seconds(0.1);
         for (Worker_Group* g : builders)
             if (game::Worker_Group_Hover* b = g->m_worker_Group_Hover();
-                b && b->IsBubbleEnable() && b->hint == "Need more land!" && g->king_Idle_Positions)
+                b && b->IsBubbleEnable() && b->request.hint == "Need more land!" && g->king_Idle_Positions)
                 blocked = g;
     }
     ASSERT_NE(blocked, nullptr) << "a builder with no land to build on";

@@ -123,15 +123,15 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         std::vector<std::string> acceptedKinds;
         game::Beast_List ordered;
         game::Worker_Group* group = nullptr;
-        game::Deck_Step_Runner::onAction.Add([&](const game::Deck_Deal& d) {
+        game::Deck_Step_Runner::onAction.Add([&](const game::Request& d) {
             if (group && d.worker_Group.get() == group) dealtLevels.push_back(d.beastLv);
         });
         game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string& kind, int, int) {
             game::Request_Panel* panel = game::Request_Panel::Get();
             if (panel && panel->worker_Group.get() == group) acceptedKinds.push_back(kind);
         });
-        game::Request_Panel_Events::onOrderOnBeasts.Add([&](game::Worker_Group_Base* g, const game::Beast_List& b) {
-            if (g == group) ordered = b;
+        game::Request_Panel_Events::onOrderOnBeasts.Add([&](const game::Order& o) {
+            if (o.Group() == group) ordered = o.beasts;
         });
         std::vector<game::Worker*> hunters;
         for (int i = 0; i < kHunters; ++i) {

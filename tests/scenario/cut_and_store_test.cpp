@@ -10,6 +10,7 @@
 #include "game/units/worker.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
+#include "support/orders.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
@@ -46,7 +47,7 @@ TEST_F(CutAndStoreTest, OrderAGroupToCutTheWoodReachesTheFloorAndAKingTapStoresI
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(tree->m_IsAlive());
     const game::Resource_List targets{eng::Ref<game::Object_Resources>(tree)};
-    game::Request_Panel_Events::onOrderOnResources.Invoke(group, targets, false, false, -1, -1, false, false, {});
+    game::Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(group, targets));
     EXPECT_FALSE(group->m_IsJobDone());
     EXPECT_TRUE(tree->m_IsMarked());
 

@@ -76,7 +76,7 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     std::map<const Worker_Group_Base*, double> waitingSince;  // last request, or first seen
     std::map<std::string, int> accepted;
     int deals = 0, beastsKilled = 0;
-    game::Deck_Step_Runner::onAction.Add([&](const game::Deck_Deal& d) {
+    game::Deck_Step_Runner::onAction.Add([&](const game::Request& d) {
         ++deals;
         if (d.worker_Group) waitingSince[d.worker_Group.get()] = now();
     });

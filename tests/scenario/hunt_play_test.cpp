@@ -22,6 +22,7 @@
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/play_run.h"
+#include "support/orders.h"
 #include "support/temp_data_folder.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     });
     game::Save_Data& data = *run.save().GetWorldData();
     const int floorFood = data.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food);
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, game::Beast_List{boar});
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, game::Beast_List{boar}));
     EXPECT_TRUE(boar->m_IsMarked());
     EXPECT_FALSE(group->m_IsJobDone());
 
@@ -168,7 +169,8 @@ TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
     run.driver.Frames(2);
     int asked = 0;
     game::Worker_Group_Base::onReadyToOrder.Add([&](game::Worker_Group_Base* g, bool) { asked += g == group; });
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, game::Beast_List{boars[0], boars[1]});
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(
+        testing_support::HuntOf(group, game::Beast_List{boars[0], boars[1]}));
 
     // Once the first hunter fights a boar, its mate's shot fells that boar.
     auto* firstHunter = first->entity().GetComponent<game::Hunter>();

@@ -30,8 +30,7 @@ protected:
     // After the run is made: building the game resets every static event.
     void Listen() {
         Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, game::Worker_Group* g, Worker_Group_Hover* h,
-                                                    const game::Deck_Data::Data::Step&, int, bool, bool, bool, int,
-                                                    bool, int, const std::string&, bool) {
+                                                    const game::Request&) {
             events.push_back(std::string("tapToOrder") + (isAuto ? "(auto)" : ""));
             tappedGroup = g;
             if (g) tappedGroups.push_back(g);

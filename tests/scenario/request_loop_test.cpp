@@ -49,7 +49,7 @@ class RequestLoopTest : public ::testing::Test {
         game::Worker_Group_Base::onReadyToOrder.Add([this](game::Worker_Group_Base* g, bool) {
             if (g == group) Note("ready");
         });
-        game::Deck_Step_Runner::onAction.Add([this](const game::Deck_Deal& d) {
+        game::Deck_Step_Runner::onAction.Add([this](const game::Request& d) {
             if (d.worker_Group == group) Note("deal");
         });
         game::Worker_Group_Hover::onRequestBubbleShow.Add(
@@ -66,17 +66,15 @@ class RequestLoopTest : public ::testing::Test {
             });
         Request_Panel::onRequestPanelDecline.Add(
             [this](const std::string&, const std::string&, int, int) { Note("decline"); });
-        Request_Panel::onOrderOnResources.Add([this](game::Worker_Group_Base* g, const game::Resource_List& r,
-                                                     bool, bool, int, int, bool, bool,
-                                                     const game::Resource_List&) {
-            if (g != group) return;
+        Request_Panel::onOrderOnResources.Add([this](const game::Order& o) {
+            if (o.Group() != group) return;
             Note("order");
-            ordered = r;
+            ordered = o.object_Resources;
         });
-        Request_Panel::onOrderOnBeasts.Add([this](game::Worker_Group_Base* g, const game::Beast_List& b) {
-            if (g != group) return;
+        Request_Panel::onOrderOnBeasts.Add([this](const game::Order& o) {
+            if (o.Group() != group) return;
             Note("order");
-            orderedBeasts = b;
+            orderedBeasts = o.beasts;
         });
         game::Object_Resources::onResourceDropped.Add([this](game::Object_Resources* n, game::Base_Object*) {
             if (IsOrdered(n)) Note("drops");
@@ -297,8 +295,16 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     run.driver.Frames(1);
     game::Save_Data& world = *run.save().GetWorldData();
     const int orderBefore = run.save().requestOrder;
-    game::Deck_Data::Data::Step step;
-    step.worker_Group_Type = c.type;
+    game::Request request;
+    request.step.worker_Group_Type = c.type;
+    request.worker_Group = group;
+    request.tier = c.tier;
+    request.isGaveABirth = c.isGaveABirth;
+    request.isCleanUpStump = c.isCleanUpStump;
+    request.farmTier = c.farmTier;
+    request.isHealing = c.isHealing;
+    request.beastLv = c.beastLv;
+    request.isMarble = c.isMarble;
     Request_Panel* panel = Request_Panel::Get();
     events.clear();
 
@@ -307,9 +313,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     for (game::Currency_Type cur : kPurse) world.inventory.StoreResourcesInStorage(200, cur);
     std::vector<int> before;
     for (game::Currency_Type cur : kPurse) before.push_back(world.inventory.GetStorageAmount(cur));
-    game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, group->m_worker_Group_Hover(), step, c.tier,
-                                                  c.isGaveABirth, false, c.isCleanUpStump, c.farmTier,
-                                                  c.isHealing, c.beastLv, "", c.isMarble);
+    game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, group->m_worker_Group_Hover(), request);
     EXPECT_EQ(First("panel"), std::string::npos);
     EXPECT_FALSE(group->isUsingRequestPanel);
     if (c.outcome == Outcome::Freed) {
@@ -398,10 +402,7 @@ TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinis
     const eng::Entity* accept = AcceptButton(*panel);
     ASSERT_NE(accept, nullptr);
     double start = -1;  // the work starts with the order, after the panel's hide and the cost's flight
-    Request_Panel::onOrderOnResources.Add([&](game::Worker_Group_Base*, const game::Resource_List&, bool, bool,
-                                              int, int, bool, bool, const game::Resource_List&) {
-        start = run.driver.world().time().time;
-    });
+    Request_Panel::onOrderOnResources.Add([&](const game::Order&) { start = run.driver.world().time().time; });
     ASSERT_TRUE(run.driver.TapUI(*accept));
     run.driver.Frames(2);
     ASSERT_FALSE(ordered.empty());

@@ -59,10 +59,11 @@ protected:
 
     // Opens the group's request as a player's tap does (the panel shows), or as an automatic one.
     static void Open(game::Worker_Group& g, Worker_Group_Type type, bool isAutoTap, int farmTier = -1) {
-        game::Deck_Data::Data::Step step;
-        step.worker_Group_Type = type;
-        game::Worker_Group_Hover::onTapToOrder.Invoke(isAutoTap, &g, g.m_worker_Group_Hover(), step, -1, false, false,
-                                                      false, farmTier, false, 1, "", false);
+        game::Request request;
+        request.step.worker_Group_Type = type;
+        request.worker_Group = &g;
+        request.farmTier = farmTier;
+        game::Worker_Group_Hover::onTapToOrder.Invoke(isAutoTap, &g, g.m_worker_Group_Hover(), request);
     }
 
     static int Stored(Play_Run& run, Currency_Type c) { return run.save().GetWorldData()->inventory.GetStorageAmount(c); }

@@ -100,33 +100,35 @@ class RequestRoadTest : public ::testing::Test {
     game::Save_Data& World() { return *run.save().GetWorldData(); }
 
     void Listen() {
-        game::Deck_Step_Runner::onAction.Add([this](const game::Deck_Deal& d) {
+        game::Deck_Step_Runner::onAction.Add([this](const game::Request& d) {
             if (IsOurs(d.worker_Group.get()) && !deal) deal = d;
         });
         game::Worker_Group_Hover::onTapToOrder.Add(
-            [this](bool, game::Worker_Group* g, game::Worker_Group_Hover*,
-                   const game::Deck_Data::Data::Step& step, int tier, bool birth, bool treasure, bool stump,
-                   int farmTier, bool healing, int beastLv, const std::string& hint, bool marble) {
+            [this](bool, game::Worker_Group* g, game::Worker_Group_Hover*, const game::Request& r) {
                 if (IsOurs(g) && !tap)
-                    tap = Tap{step, tier, farmTier, beastLv, birth, treasure, stump, healing, marble, hint};
+                    tap = Tap{r.step,         r.tier,           r.farmTier,       r.beastLv,  r.isGaveABirth,
+                              r.isTreasureHole, r.isCleanUpStump, r.isHealing, r.isMarble, r.hint};
             });
-        auto resources = [this](Order_Event e) {
-            return [this, e](game::Worker_Group_Base* g, const game::Resource_List& targets, bool upgrading,
-                             bool cleaning, int toTier, int farmTier, bool healing, bool afterClean,
-                             const game::Resource_List& resAfterClean) {
-                if (IsOurs(g) && !order)
-                    order = Seen_Order{e,       g,          targets, {},       upgrading,    cleaning,
-                                       healing, afterClean, toTier,  farmTier, resAfterClean};
+        auto seen = [this](Order_Event e) {
+            return [this, e](const game::Order& o) {
+                if (IsOurs(o.Group()) && !order)
+                    order = Seen_Order{e,
+                                       o.Group(),
+                                       o.object_Resources,
+                                       o.beasts,
+                                       o.isUpgrading,
+                                       o.isCleaning,
+                                       o.request.isHealing,
+                                       o.isAutomaticAfterClean,
+                                       o.UpgradeToTier(),
+                                       o.FarmTier(),
+                                       o.resAfterClean};
             };
         };
-        game::Request_Panel::onOrderOnResources.Add(resources(Order_Event::Resources));
-        game::Request_Panel::onHealing.Add(resources(Order_Event::Healing));
-        game::Request_Panel::onGaveABirth.Add(resources(Order_Event::Birth));
-        game::Request_Panel::onOrderOnBeasts.Add(
-            [this](game::Worker_Group_Base* g, const game::Beast_List& b) {
-                if (IsOurs(g) && !order)
-                    order = Seen_Order{Order_Event::Beasts, g, {}, b, false, false, false, false, -1, -1, {}};
-            });
+        game::Request_Panel::onOrderOnResources.Add(seen(Order_Event::Resources));
+        game::Request_Panel::onHealing.Add(seen(Order_Event::Healing));
+        game::Request_Panel::onGaveABirth.Add(seen(Order_Event::Birth));
+        game::Request_Panel::onOrderOnBeasts.Add(seen(Order_Event::Beasts));
     }
     // The hired group, or a temporary group its workers were split into.
     bool IsOurs(const game::Worker_Group_Base* g) const {
@@ -190,7 +192,7 @@ class RequestRoadTest : public ::testing::Test {
     testing_support::LogCapture log;
     Play_Run run;
     game::Worker_Group* group = nullptr;
-    std::optional<game::Deck_Deal> deal;
+    std::optional<game::Request> deal;
     std::optional<Tap> tap;
     std::optional<Seen_Order> order;
     Object_Resources* expectedSite = nullptr;  // the site a builder's case works on
@@ -242,14 +244,14 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
     EXPECT_EQ(tap->step.worker_Group_Type, deal->step.worker_Group_Type);
     EXPECT_EQ(tap->step.deck_Action, deal->step.deck_Action);
     EXPECT_EQ(tap->step.isPanelSkip, deal->step.isPanelSkip);
-    EXPECT_EQ(tap->tier, deal->upgradeTier);
+    EXPECT_EQ(tap->tier, deal->tier);
     EXPECT_EQ(tap->farmTier, deal->farmTier);
     EXPECT_EQ(tap->beastLv, deal->beastLv);
     EXPECT_EQ(tap->isGaveABirth, deal->isGaveABirth);
     EXPECT_EQ(tap->isTreasureHole, deal->isTreasureHole);
     EXPECT_EQ(tap->isCleanUpStump, deal->isCleanUpStump);
     EXPECT_EQ(tap->isHealing, deal->isHealing);
-    EXPECT_EQ(tap->isMarble, deal->isCopper);
+    EXPECT_EQ(tap->isMarble, deal->isMarble);
     EXPECT_EQ(tap->hint, deal->hint);
 
     // The order carries the request's flags and the quote's targets.
@@ -261,15 +263,15 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
     EXPECT_EQ(order->isUpgrading, c.isUpgrading);
     EXPECT_EQ(order->isCleaning, c.isCleaning);
     EXPECT_EQ(order->isAutomaticAfterClean, c.isAutomaticAfterClean);
-    EXPECT_FALSE(order->isHealing) << "a heal is told by its event, not by the flag";
+    EXPECT_EQ(order->isHealing, c.event == Order_Event::Healing) << "the order carries its request";
     EXPECT_EQ(order->upgradeToTier, c.upgradeToTier);
     if (c.isUpgrading) {
-        EXPECT_EQ(order->upgradeToTier, deal->upgradeTier);
+        EXPECT_EQ(order->upgradeToTier, deal->tier);
     }
     if (c.isFarm) {
         EXPECT_GE(order->farmTier, 1);
         EXPECT_EQ(order->farmTier, deal->farmTier);
-    } else {
+    } else if (c.event != Order_Event::Healing) {  // a rest is a request of its own
         EXPECT_EQ(order->farmTier, -1);
     }
     if (c.isAutomaticAfterClean) {

@@ -94,9 +94,8 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     int rests = 0, acceptsAfterRest = 0, splitMost = 0;
     double restAt = -1, backAt = -1;
     game::Request_Panel_Events::onHealing.Add(
-        [&](Worker_Group_Base* g, const game::Resource_List&, bool, bool, int, int, bool, bool,
-            const game::Resource_List&) {
-            if (g != group) return;
+        [&](const game::Order& o) {
+            if (o.Group() != group) return;
             ++rests;
             restAt = run.driver.world().time().time;
         });

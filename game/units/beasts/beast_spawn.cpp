@@ -46,7 +46,7 @@ std::vector<std::string> KindsOfColumn(const std::vector<const Beast_Spawn_List:
 void Beast_Spawn::OnCreate() {
     SetInstance();
     Listen(World_Controller::onInit, [this] { Generate(0, 0); });
-    Listen(Request_Panel_Events::onOrderOnBeasts, [this](Worker_Group_Base*, const Beast_List&) { Generate(0, 0); });
+    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const game::Order&) { Generate(0, 0); });
     Listen(Beast_Spawn_Events::onNeedMoreBeast, [this](int lv, int amount) { Generate(lv, amount); });
 }
 

@@ -29,9 +29,7 @@ protected:
         Unit_Fixture::SetUp();
         Tuning().isAutomaticOrder = true;
         list = &world().CreateEntity("Auto_Order_List").AddComponent<Auto_Order_List>();
-        Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, Worker_Group* g, Worker_Group_Hover*,
-                                                    const Deck_Data::Data::Step&, int, bool, bool, bool, int, bool,
-                                                    int, const std::string&, bool) {
+        Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, Worker_Group* g, Worker_Group_Hover*, const Request&) {
             if (isAuto) taps.push_back({g, Now()});
         });
         Auto_Order::onNeedAutoOrder.Add([this](Auto_Order*) { queuedAt.push_back(Now()); });
@@ -46,7 +44,7 @@ protected:
         return g;
     }
     void Deal(Worker_Group& g) {
-        Deck_Deal d;
+        Request d;
         d.worker_Group = &g;
         d.step.worker_Group_Type = g.worker_Group_Type;
         Deck_Step_Runner::onAction.Invoke(d);

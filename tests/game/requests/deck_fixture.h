@@ -101,7 +101,7 @@ protected:
             s.deck_Action = i == 0 ? Deck_Data::Deck_Action::NewWorker : Deck_Data::Deck_Action::Action;
             steps.steps.push_back(s);
         }
-        Deck_Step_Runner::onAction.Add([this](const Deck_Deal& d) { deals.push_back(d); });
+        Deck_Step_Runner::onAction.Add([this](const Request& d) { deals.push_back(d); });
         Deck_Step_Runner::onNeedMoreBeast.Add([this](int lv, int n) { beastsAsked.push_back({lv, n}); });
         Deck_Step_Runner::onNewWorker.Add([this](const Deck_Data::Data::Step&, bool instant, T a, T b) {
             offers.push_back({a, b});
@@ -114,7 +114,7 @@ protected:
     Deck_Step_Runner* deck = nullptr;
     eng::Random random{7};
     Deck_Data::Data steps;
-    std::vector<Deck_Deal> deals;
+    std::vector<Request> deals;
     std::vector<std::pair<int, int>> beastsAsked;
     std::vector<std::pair<T, T>> offers;
     std::vector<bool> instants;

@@ -10,6 +10,7 @@
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
+#include "tests/support/orders.h"
 
 using namespace deck_test;
 
@@ -32,7 +33,7 @@ struct Deal_Case {
     std::vector<float> rolls;  // the deck's next random draws, in order
     bool dealt;
     int step = -1;
-    std::function<void(const Deck_Deal&)> check = [](const Deck_Deal&) {};
+    std::function<void(const Request&)> check = [](const Request&) {};
 };
 
 void PrintTo(const Deal_Case& c, std::ostream* os) { *os << c.name; }
@@ -53,7 +54,7 @@ TEST_P(DeckDealTest, DealsByTheRules) {
         return;
     }
     ASSERT_EQ(deals.size(), 1u);
-    const Deck_Deal& d = deals[0];
+    const Request& d = deals[0];
     EXPECT_EQ(d.worker_Group.get(), &g);
     EXPECT_EQ(d.step.step, c.step);
     EXPECT_EQ(deck->currentStep, c.step);
@@ -81,56 +82,56 @@ auto kMinersAndAStoneUpgrade = [](DeckTest& t, Fake_Queries& q, GameSettingData&
 
 const Deal_Case kDealCases[] = {
     {"Woodcutter", T::Woodcutter, kNothing, {}, true, 1,
-     [](const Deck_Deal& d) { EXPECT_EQ(d.upgradeTier, -1); EXPECT_EQ(d.beastLv, 1); EXPECT_EQ(d.hint, ""); }},
+     [](const Request& d) { EXPECT_EQ(d.tier, -1); EXPECT_EQ(d.beastLv, 1); EXPECT_EQ(d.hint, ""); }},
     {"WoodcutterWithoutTrees", T::Woodcutter, [](DeckTest&, Fake_Queries& q, GameSettingData&) { q.cutter = false; },
      {}, false},
-    {"MinerStone", T::Miner, kNothing, {}, true, 6, [](const Deck_Deal& d) { EXPECT_FALSE(d.isCopper); }},
+    {"MinerStone", T::Miner, kNothing, {}, true, 6, [](const Request& d) { EXPECT_FALSE(d.isMarble); }},
     // Marble above the chance; at the chance it falls back to stone while stone is left.
     {"MinerMarbleAboveChance", T::Miner,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.marble = q.marbleGatherable = true; s.chanceToGatherMarble = 0.5f; },
-     {0.6f}, true, 6, [](const Deck_Deal& d) { EXPECT_TRUE(d.isCopper); }},
+     {0.6f}, true, 6, [](const Request& d) { EXPECT_TRUE(d.isMarble); }},
     {"MinerMarbleRollAtChance", T::Miner,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.marble = q.marbleGatherable = true; s.chanceToGatherMarble = 0.5f; },
-     {0.5f}, true, 6, [](const Deck_Deal& d) { EXPECT_FALSE(d.isCopper); }},
+     {0.5f}, true, 6, [](const Request& d) { EXPECT_FALSE(d.isMarble); }},
     {"MinerMarbleWhenNoStone", T::Miner,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) {
          q.marble = q.marbleGatherable = true;
          q.stone = false;
          s.chanceToGatherMarble = 1;
      },
-     {0.2f}, true, 6, [](const Deck_Deal& d) { EXPECT_TRUE(d.isCopper); }},
+     {0.2f}, true, 6, [](const Request& d) { EXPECT_TRUE(d.isMarble); }},
     {"HunterWithoutBeasts", T::Hunter,
      [](DeckTest& t, Fake_Queries&, GameSettingData&) { t.village.beastLevels.clear(); }, {}, false},
     {"FarmerKeepsAFreePlot", T::Farmer, kNothing, {}, true, 3,
-     [](const Deck_Deal& d) { EXPECT_EQ(d.farmTier, 1); EXPECT_EQ(d.hint, ""); }},
+     [](const Request& d) { EXPECT_EQ(d.farmTier, 1); EXPECT_EQ(d.hint, ""); }},
     {"FarmerWithoutPlots", T::Farmer, [](DeckTest&, Fake_Queries& q, GameSettingData&) { q.farm = false; }, {}, true, 3,
-     [](const Deck_Deal& d) { EXPECT_EQ(d.farmTier, 99); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreFarm); }},
+     [](const Request& d) { EXPECT_EQ(d.farmTier, 99); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreFarm); }},
     // Birth needs a roll above the chance; at the chance nothing of it.
     {"BirthAboveTheChance", T::Woodcutter,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.pregnant = true; s.birthP = 0.5f; }, {0.51f}, true, 1,
-     [](const Deck_Deal& d) { EXPECT_TRUE(d.isGaveABirth); }},
+     [](const Request& d) { EXPECT_TRUE(d.isGaveABirth); }},
     {"BirthRollAtTheChance", T::Woodcutter,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.pregnant = true; s.birthP = 0.5f; }, {0.5f}, true, 1,
-     [](const Deck_Deal& d) { EXPECT_FALSE(d.isGaveABirth); }},
+     [](const Request& d) { EXPECT_FALSE(d.isGaveABirth); }},
     {"HarvesterStumpAboveTheChance", T::Harvester,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.stump = true; s.stumpP = 0.3f; }, {0.9f}, true, 4,
-     [](const Deck_Deal& d) { EXPECT_TRUE(d.isCleanUpStump); EXPECT_EQ(d.upgradeTier, -1); }},
+     [](const Request& d) { EXPECT_TRUE(d.isCleanUpStump); EXPECT_EQ(d.tier, -1); }},
     {"HarvesterHarvestsAtTheChance", T::Harvester,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) { q.stump = true; s.stumpP = 0.3f; }, {0.3f}, true, 4,
-     [](const Deck_Deal& d) { EXPECT_FALSE(d.isCleanUpStump); }},
+     [](const Request& d) { EXPECT_FALSE(d.isCleanUpStump); }},
     {"HarvesterWithNothing", T::Harvester, [](DeckTest&, Fake_Queries& q, GameSettingData&) { q.cutter = false; },
      {}, false},
-    {"HunterLevelOne", T::Hunter, kNothing, {}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
+    {"HunterLevelOne", T::Hunter, kNothing, {}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 1); }},
     // Level 4 chosen (level 5's discovery test fails, no roll), but only level-1 beasts: 1.
     {"HunterChosenLevelWithoutBeastsFallsToOne", T::Hunter,
      kHalfTheMapLevelFourRolled,
-     {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
+     {0.9f, 0.2f}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 1); }},
     {"HunterChosenLevelWithBeasts", T::Hunter,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
          kHalfTheMapLevelFourRolled(t, q, s);
          q.beastLevels = {1, 4};
      },
-     {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 4); }},
+     {0.9f, 0.2f}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 4); }},
     // Beasts that drop nothing give a hunt no beast to want: that level is not dealt.
     {"HunterChosenLevelDroppingNothingFallsToOne", T::Hunter,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
@@ -138,7 +139,7 @@ const Deal_Case kDealCases[] = {
          q.beastLevels = {1, 4};
          t.BeastDrops(4, 0);
      },
-     {0.9f, 0.2f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
+     {0.9f, 0.2f}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 1); }},
     {"HunterWhoseBeastsDropNothingIsNotDealt", T::Hunter,
      [](DeckTest& t, Fake_Queries&, GameSettingData&) { t.BeastDrops(1, 0); }, {}, false},
     // The boss needs more than a tenth of the map discovered.
@@ -148,17 +149,17 @@ const Deal_Case kDealCases[] = {
          q.beastLevels = {1, 99};
          s.L2P = s.L3P = s.L4P = s.L5P = 1;
      },
-     {1, 1, 1, 1, 0.9f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 99); }},
+     {1, 1, 1, 1, 0.9f}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 99); }},
     {"HunterNoBossAtATenth", T::Hunter,
      [](DeckTest&, Fake_Queries& q, GameSettingData& s) {
          q.discovery = 0.1f;
          q.beastLevels = {1, 99};
          s.L2P = s.L3P = s.L4P = s.L5P = 1;
      },
-     {1, 1, 1, 1, 0.9f}, true, 5, [](const Deck_Deal& d) { EXPECT_EQ(d.beastLv, 1); }},
+     {1, 1, 1, 1, 0.9f}, true, 5, [](const Request& d) { EXPECT_EQ(d.beastLv, 1); }},
     {"BuilderOnACleanedSite", T::Builder,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) { q.site = &t.Site(true); s.newHouseP = 0.5f; },
-     {0.5f}, true, 2, [](const Deck_Deal& d) { EXPECT_EQ(d.upgradeTier, -1); EXPECT_EQ(d.hint, ""); }},
+     {0.5f}, true, 2, [](const Request& d) { EXPECT_EQ(d.tier, -1); EXPECT_EQ(d.hint, ""); }},
     {"BuilderCleansAStumpySite", T::Builder,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
          q.site = &t.Site(false);
@@ -166,23 +167,23 @@ const Deal_Case kDealCases[] = {
          s.newHouseP = 0.5f;
      },
      {0.1f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_TRUE(d.isCleanUpStump); EXPECT_EQ(d.upgradeTier, 99); }},
+     [](const Request& d) { EXPECT_TRUE(d.isCleanUpStump); EXPECT_EQ(d.tier, 99); }},
     // With miners in the village an upgrade survives only below the upgrade chance.
     {"BuilderUpgradesBelowTheChance", T::Builder,
      kMinersAndAStoneUpgrade,
      {0.49f, 0.9f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_TRUE(d.isUpgrade); EXPECT_EQ(d.upgradeTier, 0); }},
+     [](const Request& d) { EXPECT_TRUE(d.isUpgrade); EXPECT_EQ(d.tier, 0); }},
     {"BuilderUpgradeDroppedAtTheChance", T::Builder,
      kMinersAndAStoneUpgrade,
      {0.5f, 0.9f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
+     [](const Request& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
     {"BuilderUpgradeWaitsForStoneInStorage", T::Builder,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
          kMinersAndAStoneUpgrade(t, q, s);
          t.WorldData().inventory.UseResourcesFromStorage(10, game::Currency_Type::Stone);
      },
      {0.49f, 0.9f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
+     [](const Request& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
     // A building without a record has no price: its upgrade is never dealt (it would be free).
     {"BuilderUpgradeWithoutRecordIsNotDealt", T::Builder,
      [](DeckTest& t, Fake_Queries& q, GameSettingData& s) {
@@ -190,9 +191,9 @@ const Deal_Case kDealCases[] = {
          t.WorldData().building_Inventory.datas.clear();
      },
      {0.49f, 0.9f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.upgradeTier, -1); }},
+     [](const Request& d) { EXPECT_FALSE(d.isUpgrade); EXPECT_EQ(d.tier, -1); }},
     {"BuilderWithoutSiteNeedsMoreLand", T::Builder, kNothing, {0.1f}, true, 2,
-     [](const Deck_Deal& d) { EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
+     [](const Request& d) { EXPECT_EQ(d.hint, Deck_Step_Runner::kNeedMoreLand); }},
     {"BuilderBeforeTheSitesAreSorted", T::Builder, [](DeckTest&, Fake_Queries& q, GameSettingData&) { q.sorted = false; },
      {0.1f}, false},
 };
@@ -216,7 +217,7 @@ TEST_F(DeckTest, AHurtWorkerIsSplitOffAndItsTemporaryGroupHealedOrWaitsForAHouse
     Ready(g);
     EXPECT_FALSE(g.IsAnyWorkerHurt());
     ASSERT_EQ(g.workersTemporary.size(), 1u);
-    for (const Deck_Deal& d : deals) EXPECT_FALSE(d.isHealing);
+    for (const Request& d : deals) EXPECT_FALSE(d.isHealing);
     auto* split = dynamic_cast<Worker_Group*>(hurt->m_WorkerGroup());
     ASSERT_NE(split, nullptr);
     ASSERT_TRUE(split->isTemporaryGroup);
@@ -295,7 +296,7 @@ TEST_F(DeckTest, TheReadinessFilterDealsOnlyToAnIdleGroupAtItsFixedPlace) {
     EXPECT_TRUE(deck->IsQueued(&g));  // a temporary place signals nothing later
     g.king_Idle_Positions.reset();
 
-    g.AddQueueList(T::Woodcutter, Resource_List{nodes[0]}, false, false, -1, -1, false, true);
+    g.AddQueueList(testing_support::OrderOn(&g, Resource_List{nodes[0]}), true);
     ASSERT_FALSE(g.m_IsJobDone());
     Ready(g);
     EXPECT_EQ(deals.size(), 1u);

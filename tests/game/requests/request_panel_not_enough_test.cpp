@@ -48,8 +48,12 @@ protected:
     }
     void Open(Worker_Group& g, bool isAuto, int farmTier, bool isHealing, const std::string& hint) {
         g.isUsingRequestPanel = true;
-        panel->Worker_Group_Hover_onTapToOrder(isAuto, &g, g.m_worker_Group_Hover(), game::Deck_Data::Data::Step{}, -1,
-                                               false, false, false, farmTier, isHealing, 1, hint, false);
+        game::Request request;
+        request.worker_Group = &g;
+        request.farmTier = farmTier;
+        request.isHealing = isHealing;
+        request.hint = hint;
+        panel->Worker_Group_Hover_onTapToOrder(isAuto, &g, g.m_worker_Group_Hover(), request);
     }
 
     struct Ring {

@@ -41,16 +41,10 @@ class RequestPanelTest : public Unit_Fixture {
                 events.push_back("decline " + std::to_string(order));
             });
         Request_Panel::onOrderOnResources.Add(
-            [this](Worker_Group_Base*, const Resource_List& r, bool, bool, int, int, bool, bool,
-                   const Resource_List&) { events.push_back("resources " + std::to_string(r.size())); });
-        Request_Panel::onOrderOnBeasts.Add(
-            [this](Worker_Group_Base*, const Beast_List&) { events.push_back("beasts"); });
-        Request_Panel::onHealing.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int,
-                                            bool, bool,
-                                            const Resource_List&) { events.push_back("healing"); });
-        Request_Panel::onGaveABirth.Add([this](Worker_Group_Base*, const Resource_List&, bool, bool, int, int,
-                                               bool, bool,
-                                               const Resource_List&) { events.push_back("birth"); });
+            [this](const Order& o) { events.push_back("resources " + std::to_string(o.object_Resources.size())); });
+        Request_Panel::onOrderOnBeasts.Add([this](const Order&) { events.push_back("beasts"); });
+        Request_Panel::onHealing.Add([this](const Order&) { events.push_back("healing"); });
+        Request_Panel::onGaveABirth.Add([this](const Order&) { events.push_back("birth"); });
     }
     // The panel holds wg's request for the first tree, as an opening would leave it.
     void HoldTreeRequest() {
@@ -132,9 +126,10 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseen
     Tuning().isAutomaticOrder = true;
     eng::Entity& notEnough = world().CreateEntity("NotEnough");
     panel->objActionYesNotEnough = &notEnough;
-    const Deck_Data::Data::Step step;
-    panel->Worker_Group_Hover_onTapToOrder(true, wg, nullptr, step, -1, false, false, false, -1, false, 1,
-                                           Request_Panel::kForceNotEnough, false);
+    Request unpaid;
+    unpaid.worker_Group = wg;
+    unpaid.hint = Request_Panel::kForceNotEnough;
+    panel->Worker_Group_Hover_onTapToOrder(true, wg, nullptr, unpaid);
     EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
     EXPECT_FALSE(wg->isUsingRequestPanel);
     EXPECT_FALSE(panel->IsShow());
@@ -143,10 +138,9 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseen
     // answer a panel that never shows, so it is decided the same way and frees the group.
     Tuning().isAutomaticOrder = false;
     events.clear();
-    Deck_Data::Data::Step skipped;
-    skipped.isPanelSkip = true;
-    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, skipped, -1, false, false, false, -1, false, 1,
-                                           Request_Panel::kForceNotEnough, false);
+    Request skipped = unpaid;
+    skipped.step.isPanelSkip = true;
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, skipped);
     EXPECT_EQ(events, (std::vector<std::string>{"decline 0"}));
     EXPECT_FALSE(wg->isUsingRequestPanel);
     EXPECT_FALSE(panel->IsShow());
@@ -156,10 +150,11 @@ TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyH
     Tuning().isAutomaticOrder = true;
     std::vector<bool> active;
     Request_Panel::onPanelActive.Add([&](bool a) { active.push_back(a); });
-    const Deck_Data::Data::Step step;
+    Request unpaid;
+    unpaid.worker_Group = wg;
+    unpaid.hint = Request_Panel::kForceNotEnough;
     // A request the village cannot pay still shows (the player sees why).
-    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, step, -1, false, false, false, -1, false, 1,
-                                           Request_Panel::kForceNotEnough, false);
+    panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, unpaid);
     EXPECT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->objActionPanel->activeSelf());
     EXPECT_EQ(active, (std::vector<bool>{true}));

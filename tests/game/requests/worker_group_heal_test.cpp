@@ -27,6 +27,7 @@
 #include "game/units/worker_hurt.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/house_healing_upgrade.h"
+#include "tests/support/orders.h"
 #include "tests/support/king_requests_fixture.h"
 
 namespace heal_test {
@@ -122,7 +123,7 @@ TEST_F(WorkerGroupHeal, ARestSplitsEveryWorkerIntoATemporaryGroupOfItsOwnWithOne
     ASSERT_NE(main.king_Idle_Positions.get(), nullptr);
 
     // The accepted rest reaches the main group through the King.
-    game::Request_Panel_Events::onHealing.Invoke(&main, Resource_List{&house}, false, false, -1, -1, false, false, {});
+    game::Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
 
     EXPECT_TRUE(main.workers.empty());
     EXPECT_EQ(main.workersTemporary.size(), 3u);
@@ -276,7 +277,7 @@ TEST_F(WorkerGroupHeal, AKnockedOutWorkerIsQueuedAtAHouseHealedOnceAndMergedBack
     ASSERT_NE(g, nullptr) << "the knock-out splits the worker off";
     const eng::Ref<Worker_Group> split(g);
     EXPECT_EQ(main.workers.size(), 1u);
-    game::Request_Panel_Events::onHealing.Invoke(g, Resource_List{&house}, false, false, -1, -1, false, false, {});
+    game::Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(g, Resource_List{&house}));
     EXPECT_TRUE(game::House_Queue::Of(house)->IsAssigned(b));
 
     ASSERT_TRUE(Until([&] { return !b->m_IsHurt() && main.workersTemporary.empty(); }, 60));
@@ -296,8 +297,7 @@ TEST_F(WorkerGroupHeal, ABirthJobEndsAtOnceWithTheHousesFreedAndTheGroupFree) {
     Worker* a = Hire();
     ASSERT_TRUE(a);
     Worker_Group& main = GroupOf(*a);
-    game::Request_Panel_Events::onGaveABirth.Invoke(&main, Resource_List{&house}, false, false, -1, -1, false, false,
-                                                    {});
+    game::Request_Panel_Events::onGaveABirth.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
     EXPECT_TRUE(main.m_IsJobDone());
     EXPECT_TRUE(main.IsHolderEmpty());
     EXPECT_FALSE(main.m_WorkerGroupWorkHolder()->isBirthing);

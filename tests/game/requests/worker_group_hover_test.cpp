@@ -24,6 +24,7 @@
 #include "game/units/request_panel_events.h"
 #include "game/units/worker.h"
 #include "game/world/need_more_land.h"
+#include "tests/support/orders.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -36,10 +37,7 @@ protected:
     void SetUp() override {
         Unit_Fixture::SetUp();
         Worker_Group_Hover::onTapToOrder.Add([this](bool isAuto, Worker_Group* g, Worker_Group_Hover*,
-                                                    const Deck_Data::Data::Step&, int, bool, bool, bool, int, bool,
-                                                    int, const std::string& hint, bool) {
-            taps.push_back({isAuto, g, hint});
-        });
+                                                    const Request& r) { taps.push_back({isAuto, g, r.hint}); });
         Worker_Group_Hover::onRequestBubbleShow.Add(
             [this](const std::string& type, const std::string& kind, int, int) { shown.push_back(type + " " + kind); });
         Worker_Group_Base::onReadyToOrder.Add([this](Worker_Group_Base* g, bool force) {
@@ -64,7 +62,7 @@ protected:
         for (Currency_Type c : {Currency_Type::Wood, Currency_Type::Food, Currency_Type::Stone})
             data->inventory.StoreResourcesInStorage(1000, c);
     }
-    void Deal(Worker_Group& g, Deck_Deal d = {}) {
+    void Deal(Worker_Group& g, Request d = {}) {
         d.worker_Group = &g;
         d.step.worker_Group_Type = g.worker_Group_Type;
         Deck_Step_Runner::onAction.Invoke(d);
@@ -96,30 +94,30 @@ protected:
 struct Kind_Case {
     const char* name;
     T type;
-    void (*dealt)(Deck_Deal&);
+    void (*dealt)(Request&);
     const char* icon;
     const char* key;
 };
 
 const Kind_Case kKinds[] = {
-    {"cut", T::Woodcutter, [](Deck_Deal&) {}, "wood", "cutWood"},
-    {"stone", T::Miner, [](Deck_Deal&) {}, "stone", "mineStone"},
-    {"marble", T::Miner, [](Deck_Deal& d) { d.isCopper = true; }, "stone", "mineMarble"},
-    {"harvest", T::Harvester, [](Deck_Deal&) {}, "food", "harvest"},
-    {"stump", T::Harvester, [](Deck_Deal& d) { d.isCleanUpStump = true; }, "food", "cleanStump"},
-    {"build", T::Builder, [](Deck_Deal&) {}, "build", "build"},
-    {"farm", T::Farmer, [](Deck_Deal&) {}, "farm", "farm"},
-    {"hunt", T::Hunter, [](Deck_Deal&) {}, "hunt", "hunt"},
-    {"boss", T::Hunter, [](Deck_Deal& d) { d.beastLv = 99; }, "hunt", "fightBoss"},
-    {"heal", T::Woodcutter, [](Deck_Deal& d) { d.isHealing = true; }, "heal", "heal"},
-    {"birth", T::Harvester, [](Deck_Deal& d) { d.isGaveABirth = true; }, "birth", "birth"},
+    {"cut", T::Woodcutter, [](Request&) {}, "wood", "cutWood"},
+    {"stone", T::Miner, [](Request&) {}, "stone", "mineStone"},
+    {"marble", T::Miner, [](Request& d) { d.isMarble = true; }, "stone", "mineMarble"},
+    {"harvest", T::Harvester, [](Request&) {}, "food", "harvest"},
+    {"stump", T::Harvester, [](Request& d) { d.isCleanUpStump = true; }, "food", "cleanStump"},
+    {"build", T::Builder, [](Request&) {}, "build", "build"},
+    {"farm", T::Farmer, [](Request&) {}, "farm", "farm"},
+    {"hunt", T::Hunter, [](Request&) {}, "hunt", "hunt"},
+    {"boss", T::Hunter, [](Request& d) { d.beastLv = 99; }, "hunt", "fightBoss"},
+    {"heal", T::Woodcutter, [](Request& d) { d.isHealing = true; }, "heal", "heal"},
+    {"birth", T::Harvester, [](Request& d) { d.isGaveABirth = true; }, "birth", "birth"},
 };
 
 TEST_F(WorkerGroupHoverTest, EachKindShowsOneIconAndReportsItsKind) {
     for (const Kind_Case& c : kKinds) {
         SCOPED_TRACE(c.name);
         Worker_Group& g = MakeGroup(c.type);
-        Deck_Deal d;
+        Request d;
         c.dealt(d);
         shown.clear();
         Deal(g, d);
@@ -141,7 +139,7 @@ TEST_F(WorkerGroupHoverTest, AGroupOutOfStaminaShowsTheRestIcon) {
     Deal(g);
     EXPECT_EQ(ActiveIcon(Bubble(g)), "rest");
     EXPECT_EQ(Bubble(g).GetParam2(), "rest");
-    Deck_Deal heal;
+    Request heal;
     heal.isHealing = true;
     Deal(g, heal);
     EXPECT_EQ(ActiveIcon(Bubble(g)), "heal");
@@ -160,12 +158,12 @@ TEST_F(WorkerGroupHoverTest, ADealForAnotherGroupIsIgnoredAndOneForABusyGroupIsK
     w.m_ObjectCommand()->OrderToMove(eng::Vec3{20, 0, 20}, nullptr, 0.1f);  // walking: not idle
     ASSERT_FALSE(mine.IsAllWorkersIdle());
     shown.clear();
-    Deck_Deal d;
+    Request d;
     d.hint = "Need more land!";
     Deal(mine, d);
     EXPECT_FALSE(Bubble(mine).IsBubbleEnable());
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Bubble(mine).hint, "Need more land!");  // the values stay for the next showing
+    EXPECT_EQ(Bubble(mine).request.hint, "Need more land!");  // the values stay for the next showing
 }
 
 // --- the tint ---
@@ -185,24 +183,24 @@ TEST_F(WorkerGroupHoverTest, AHintedRequestIsRedAndAPlainOneWhite) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hint);
         Worker_Group& g = MakeGroup(c.type);
-        Deck_Deal d;
+        Request d;
         d.hint = c.hint;
         d.farmTier = c.farmTier;
         Deal(g, d);
         Worker_Group_Hover& b = Bubble(g);
         EXPECT_EQ(b.m_IsRedIconUsing(), c.red);
         for (const auto& image : b.images) EXPECT_EQ(image->color == b.redTint, c.red);
-        EXPECT_EQ(b.hint, c.hint);  // storage covers the price: the hint stays
+        EXPECT_EQ(b.request.hint, c.hint);  // storage covers the price: the hint stays
     }
     // A hinted request storage cannot pay shows white and carries the not-enough marker.
     Save_Data* data = Scriptable_Object_Holder::Get()->m_Save()->GetWorldData();
     data->inventory.UseResourcesFromStorage(data->inventory.GetStorageAmount(Currency_Type::Wood), Currency_Type::Wood);
     Worker_Group& poor = MakeGroup(T::Builder);
-    Deck_Deal d;
+    Request d;
     d.hint = "Need more land!";
     Deal(poor, d);
     EXPECT_FALSE(Bubble(poor).m_IsRedIconUsing());
-    EXPECT_EQ(Bubble(poor).hint, "[FORCE_NOT_ENOUGH]");
+    EXPECT_EQ(Bubble(poor).request.hint, "[FORCE_NOT_ENOUGH]");
 }
 
 // --- taps ---
@@ -303,7 +301,7 @@ TEST_F(WorkerGroupHoverTest, ARedBuilderRequestWithNoPendingSiteToastsAndKeepsIt
     toastObj.AddComponent<Not_Enough_Cost>().txtDescription = &text;
     FillStorage();
     Worker_Group& g = MakeGroup(T::Builder);
-    Deck_Deal d;
+    Request d;
     d.hint = "Need more land!";
     Deal(g, d);
     ASSERT_TRUE(Bubble(g).m_IsRedIconUsing());
@@ -332,7 +330,7 @@ TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfI
         Worker_Group& other = MakeGroup(c.other);
         Deal(mine);
         forced.clear();
-        Request_Panel_Events::onOrderOnResources.Invoke(&other, {}, false, false, -1, -1, false, false, {});
+        Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&other, {}));
         EXPECT_EQ(std::count(forced.begin(), forced.end(), &mine), c.asks ? 1 : 0);
         Bubble(mine).TurnOffHover();
         Bubble(other).TurnOffHover();
@@ -341,7 +339,7 @@ TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfI
     Worker_Group& builder = MakeGroup(T::Builder);
     Deal(builder);
     forced.clear();
-    Request_Panel_Events::onOrderOnResources.Invoke(&builder, {}, false, false, -1, -1, false, false, {});
+    Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&builder, {}));
     EXPECT_TRUE(forced.empty());
 }
 
@@ -349,16 +347,16 @@ TEST_F(WorkerGroupHoverTest, AShowingHealOrBirthAsksAgainWhenAnotherGroupsIsAcce
     Worker_Group& healer = MakeGroup(T::Woodcutter);
     Worker_Group& mother = MakeGroup(T::Harvester);
     Worker_Group& other = MakeGroup(T::Miner);
-    Deck_Deal heal;
+    Request heal;
     heal.isHealing = true;
     Deal(healer, heal);
-    Deck_Deal birth;
+    Request birth;
     birth.isGaveABirth = true;
     Deal(mother, birth);
-    Request_Panel_Events::onHealing.Invoke(&other, {}, false, false, -1, -1, true, false, {});
+    Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(&other, {}));
     EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&healer}));
     forced.clear();
-    Request_Panel_Events::onGaveABirth.Invoke(&other, {}, false, false, -1, -1, false, false, {});
+    Request_Panel_Events::onGaveABirth.Invoke(testing_support::OrderOn(&other, {}));
     EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&mother}));
 }
 

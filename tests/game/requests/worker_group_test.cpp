@@ -17,6 +17,7 @@
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
 #include "game/world/object_resources_action_position.h"
+#include "support/orders.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 
@@ -66,7 +67,7 @@ protected:
     }
     void Cut(std::vector<Object_Resources*> trees) {
         Resource_List list(trees.begin(), trees.end());
-        wg->AddQueueList(Worker_Group_Type::Woodcutter, list, false, false, -1, -1, false, false);
+        wg->AddQueueList(testing_support::OrderOn(wg, list), false);
     }
     Object_Resources* Target(Worker& w) { return w.m_ObjectCommand()->m_TargetResource(); }
     int FloorWood() { return data().inventory.GetOnTheFloorResourceType(Currency_Type::Wood); }
@@ -151,7 +152,7 @@ TEST_F(WorkerGroupTest, AFollowUpBecomesANewJobOnceTheFirstIsDeliveredAndEndsWhe
     Hire({0, 0, 0});
     Object_Resources* first = nodes[0];
     Object_Resources* then = nodes[1];
-    wg->complicateWorkData.worker_Group = wg;
+    wg->complicateWorkData.request.worker_Group = wg;
     wg->complicateWorkData.resAfterClean = {then};
     Cut({first});
     Worker_Group_Request_Accept_Hover* hover = wg->m_WorkerGroupRequestAcceptHover();

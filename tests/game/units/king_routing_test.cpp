@@ -8,6 +8,7 @@
 #include "game/units/worker.h"
 #include "game/world/farm_level.h"
 #include "game/world/object_resources_group.h"
+#include "tests/support/orders.h"
 #include "tests/support/king_fixture.h"
 
 namespace king_test {
@@ -28,9 +29,9 @@ public:
     };
     std::vector<Call> calls;
     std::size_t beastOrders = 0;
-    void AddQueueList(Worker_Group_Type, Resource_List targets, bool up, bool clean, int tier, int farmTier,
-                      bool heal, bool) override {
-        calls.push_back({std::move(targets), up, clean, tier, farmTier, heal});
+    void AddQueueList(game::Order order, bool) override {
+        calls.push_back({std::move(order.object_Resources), order.isUpgrading, order.isCleaning, order.UpgradeToTier(),
+                         order.FarmTier(), order.request.isHealing});
     }
     void AddQueueList(Worker_Group_Type, game::Beast_List, bool) override { ++beastOrders; }
     std::vector<std::string> houseOrders;  // what a heal, rest or birth order became, with its houses
@@ -55,8 +56,14 @@ protected:
         group->worker_Group_Type = Worker_Group_Type::Builder;
     }
     void Order(const Resource_List& targets, bool afterClean, const Resource_List& after = {}, bool upgrading = true) {
-        game::Request_Panel_Events::onOrderOnResources.Invoke(group, targets, upgrading, true, 2, 1, false, afterClean,
-                                                              after);
+        game::Order order = testing_support::OrderOn(group, targets);
+        order.isUpgrading = upgrading;
+        order.isCleaning = true;
+        order.request.tier = 2;
+        order.request.farmTier = 1;
+        order.isAutomaticAfterClean = afterClean;
+        order.resAfterClean = after;
+        game::Request_Panel_Events::onOrderOnResources.Invoke(order);
     }
     static Resource_List List(std::initializer_list<Object_Resources*> nodes) {
         Resource_List out;
@@ -74,7 +81,7 @@ TEST_F(KingRouting, APlainOrderGoesToItsGroupAsItCame) {
     EXPECT_TRUE(c.isUpgrading && c.isCleaning);
     EXPECT_EQ(c.upgradeToTier, 2);
     EXPECT_EQ(c.farmTier, 1);
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(group, {});
+    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, {}));
     EXPECT_EQ(group->beastOrders, 1u);
 }
 
@@ -85,9 +92,9 @@ TEST_F(KingRouting, AClearingBeforeABuildIsQueuedAndRememberedWithTheBuildToFoll
     Order(List({stump}), true, List({site}));
     ASSERT_EQ(group->calls.size(), 1u);
     EXPECT_EQ(group->calls[0].targets, List({stump}));
-    EXPECT_EQ(group->complicateWorkData.worker_Group.get(), group);
+    EXPECT_EQ(group->complicateWorkData.Group(), group);
     EXPECT_EQ(group->complicateWorkData.resAfterClean, List({site}));
-    EXPECT_EQ(group->complicateWorkData.upgradeToTier, 2);
+    EXPECT_EQ(group->complicateWorkData.UpgradeToTier(), 2);
     const game::Save_Work_Lists::WorkData* saved = data().save_Work_Lists.Find(stump->m_UID() + "_C");
     ASSERT_NE(saved, nullptr);
     ASSERT_EQ(saved->resourceDatas.size(), 1u);
@@ -156,7 +163,7 @@ TEST_F(KingRouting, HealAndBirthOrdersBecomeARestSplitOrTheJobItself) {
         group->houseOrders.clear();
         group->isTemporaryGroup = c.isTemporaryGroup;
         auto& event = c.birth ? game::Request_Panel_Events::onGaveABirth : game::Request_Panel_Events::onHealing;
-        event.Invoke(group, List({nodes[0], nodes[1]}), false, false, -1, -1, false, false, {});
+        event.Invoke(testing_support::OrderOn(group, List({nodes[0], nodes[1]})));
         EXPECT_EQ(group->houseOrders, std::vector<std::string>{c.order});
         EXPECT_TRUE(group->calls.empty()) << "no resource order";
     }

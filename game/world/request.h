@@ -1,0 +1,64 @@
+#pragma once
+// One request on its road, as two values. The deck makes a Request for a group; the bubble keeps
+// it, its tap and the automatic order hand it to the request panel, which quotes it. Accepting
+// makes an Order: the request with what the quote chose to work on. The King routes the order and
+// the group takes it; a clearing that must come first keeps the order of the work that follows.
+// They live beside the group's base, which takes orders, until the group moves below the units.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "game/foundation/deck_data.h"
+
+namespace game {
+
+class Object_Resources;
+class Beast;
+class Worker_Group_Base;
+
+using Resource_List = std::vector<eng::Ref<Object_Resources>>;
+using Beast_List = std::vector<eng::Ref<Beast>>;
+
+struct Request {
+    Deck_Data::Data::Step step;
+    eng::Ref<Worker_Group_Base> worker_Group;
+    int tier = -1;  // -1 none, 0 stone upgrade, 1 marble upgrade, 99 a builder's stump cleaning
+    bool isGaveABirth = false;
+    bool isTreasureHole = false;  // never set by the deck
+    bool isCleanUpStump = false;
+    int farmTier = -1;       // the held farm's tier, 1 for a free plot, 99 for none left
+    bool isHealing = false;  // a heal, or a rest while the group is resting
+    int beastLv = 1;         // 1 to 5, 99 the boss
+    // Empty, "Need more land!" or "Need more farm!"; the bubble sets "[FORCE_NOT_ENOUGH]" when a
+    // hinted request cannot be paid.
+    std::string hint;
+    bool isRepair = false;  // never set by the deck
+    bool isUpgrade = false;
+    bool isMarble = false;
+};
+
+struct Order {
+    Request request;
+    Resource_List object_Resources;  // the targets
+    Resource_List resAfterClean;     // built once the clearing in object_Resources is done
+    Beast_List beasts;
+    bool isUpgrading = false;
+    bool isCleaning = false;
+    bool isAutomaticAfterClean = false;
+
+    Worker_Group_Base* Group() const { return request.worker_Group.get(); }
+    int UpgradeToTier() const { return request.tier; }
+    int FarmTier() const { return request.farmTier; }
+    // The same request's plain work on targets: no upgrade, no clearing, no tier (the build after
+    // a clearing, every plot of a farm worked as one).
+    Order Plain(Resource_List targets) const {
+        Order plain;
+        plain.request = request;
+        plain.request.tier = -1;
+        plain.object_Resources = std::move(targets);
+        return plain;
+    }
+};
+
+}  // namespace game
