@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/ui/button.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -65,6 +66,18 @@ public:
 
     void OnCreate() override { SetUp(); }
     void OnDestroy() override { TearDown(); }
+
+protected:
+    // Binds a button of the panel to one of its own answers. A tap is answered at once while the
+    // panel shows; once an answer has started the hide, further taps are not, so a double tap
+    // answers once. No tap blocker: that belongs to the HUD's feature buttons.
+    template <class Panel>
+    void Bind(const eng::Ref<eng::Button>& button, void (Panel::*answer)()) {
+        if (!button) return;
+        Listen(button->onClick, [this, answer] {
+            if (IsShow() && !isHidePending()) (static_cast<Panel*>(this)->*answer)();
+        });
+    }
 
 private:
     eng::Routine HidePanelRoutine(float timer);

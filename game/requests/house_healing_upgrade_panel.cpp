@@ -9,7 +9,6 @@
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/presentation/tap_blocker.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -18,11 +17,6 @@
 
 namespace game {
 namespace {
-
-void Bind(const eng::Ref<eng::Button>& button, House_Healing_Upgrade_Panel& panel,
-          void (House_Healing_Upgrade_Panel::*handler)()) {
-    if (button) panel.Listen(button->onClick, [&panel, handler] { (panel.*handler)(); });
-}
 
 void SetActive(const eng::Ref<eng::Entity>& e, bool on) {
     if (e) e->SetActive(on);
@@ -35,10 +29,10 @@ std::string Whole(float v) { return std::to_string(static_cast<long long>(std::f
 void House_Healing_Upgrade_Panel::SetUp() {
     Base_Panel::SetUp();
     SetInstance();
-    Bind(btnNo, *this, &House_Healing_Upgrade_Panel::OnNoButtonTap);
-    Bind(btnNotEnough, *this, &House_Healing_Upgrade_Panel::OnNotEnoughButtonTap);
-    Bind(btnEnough, *this, &House_Healing_Upgrade_Panel::OnEnoughButtonTap);
-    Bind(btnFree, *this, &House_Healing_Upgrade_Panel::OnFreeButtonTap);
+    Bind(btnNo, &House_Healing_Upgrade_Panel::OnNoButtonTap);
+    Bind(btnNotEnough, &House_Healing_Upgrade_Panel::OnNotEnoughButtonTap);
+    Bind(btnEnough, &House_Healing_Upgrade_Panel::OnEnoughButtonTap);
+    Bind(btnFree, &House_Healing_Upgrade_Panel::OnFreeButtonTap);
     Listen(House_Healing_Upgrade::onOpenPanel, [this](House_Healing_Upgrade* h) { OnHouseHealingUpgradeBubbleTap(h); });
 }
 
@@ -146,28 +140,26 @@ void House_Healing_Upgrade_Panel::OnNotEnoughButtonTap() {
     if (Not_Enough_Cost_Hint* hint = not_Enough_Cost_Hint.get()) hint->SetText(notEnoughText, kHintSeconds);
 }
 
-void House_Healing_Upgrade_Panel::CloseWithBlock() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
-        blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
+void House_Healing_Upgrade_Panel::Close() {
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyClosed);
 }
 
 void House_Healing_Upgrade_Panel::OnNoButtonTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
-    CloseWithBlock();
+    Close();
 }
 
 void House_Healing_Upgrade_Panel::OnStartUpgrading() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
     if (House_Healing_Upgrade* house = house_Healing_Upgrade.get()) house->OnRequestAccepted();
-    CloseWithBlock();
+    Close();
 }
 
 void House_Healing_Upgrade_Panel::BuilderNotEnough() {
     if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kBuilderNotFree);
     PointAtABuilder();
-    CloseWithBlock();
+    Close();
 }
 
 // The first worker of the King's first Builder group that has one: a wide ring while he builds

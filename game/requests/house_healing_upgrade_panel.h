@@ -22,7 +22,6 @@ class Worker_Group_Base;
 
 class House_Healing_Upgrade_Panel : public Base_Panel, public eng::Singleton<House_Healing_Upgrade_Panel> {
 public:
-    static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kHideSeconds = 0.5f;
     static constexpr float kHintSeconds = 2;
     static constexpr int kKeyClosed = 2;
@@ -68,7 +67,7 @@ public:
 private:
     Worker_Group_Base* FreeBuilderGroup();
     int GemBalance();
-    void CloseWithBlock();
+    void Close();
     // Points the camera and a ring at a builder, so the player sees who is busy.
     void PointAtABuilder();
 };

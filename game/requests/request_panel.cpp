@@ -39,15 +39,6 @@ using panel_view::SetActive;
 
 }  // namespace
 
-// A tap on a button of the panel is answered at once while the panel shows; once a decision has
-// started the hide, further taps are not answered, so a double tap decides once.
-void Request_Panel::Bind(const eng::Ref<eng::Button>& button, void (Request_Panel::*handler)()) {
-    if (!button) return;
-    Listen(button->onClick, [this, handler] {
-        if (IsShow() && !isHidePending()) (this->*handler)();
-    });
-}
-
 void Request_Panel::SetUp() {
     Base_Panel::SetUp();
     Bind(btnActionNo, &Request_Panel::OnActionNoBtnTap);

@@ -342,8 +342,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void DeclineAction(bool isPlayer);
     // The group asks again: from its temporary place when it has one, else from where it is.
     void ReleaseGroup();
-    // Binds a button of the panel to a handler of its own (see request_panel.cpp).
-    void Bind(const eng::Ref<eng::Button>& button, void (Request_Panel::*handler)());
     // The steps every decline shares: its sound, the decline event, the hide.
     void DeclineSteps(bool isNewcomerSound);
     // The accept event with the count before it rises, the count, the hide.

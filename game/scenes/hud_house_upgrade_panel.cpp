@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/ui/button.h"
-#include "game/presentation/base_button.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/panel_animations.h"
 #include "game/requests/house_healing_upgrade_panel.h"
@@ -26,8 +25,8 @@ eng::Button& PriceButton(House_Healing_Upgrade_Panel& p, eng::Entity& parent, co
                          const std::string& label, float x, bool withPrice) {
     eng::Entity& b = Element(parent, name, {0.5f, 0}, {x, kRowY}, kButtonSize).entity();
     AddImage(b, sprite, eng::Color::White(), true);
+    // A plain button: the panel's buttons answer at once (the tap blocker is the HUD's).
     auto& button = b.AddComponent<eng::Button>();
-    b.AddComponent<Base_Button>().btn = &button;
     AddText(Element(b, "Label", {0.5f, 0.5f}, {withPrice ? -60.0f : 0.0f, 0}, {220, 100}).entity(), label, 48,
             eng::Alignment::MiddleCenter);
     if (withPrice) {

@@ -15,6 +15,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
 #include "game/presentation/not_enough_cost.h"
+#include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -261,8 +262,8 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
 }
 
 // With the only builder busy on another house's beds, the panel's not-enough button says so,
-// points the camera at the builder (a tight ring while he walks, a wide one once he works),
-// closes and keeps presses off for a moment; nothing is paid.
+// points the camera at the builder (a tight ring while he walks, a wide one once he works) and
+// closes; a second press meanwhile does nothing more, and nothing is paid.
 TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
     Play_Run run;
     House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
@@ -314,15 +315,55 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
         EXPECT_LT(eng::Vec3::Distance(hints[0].center, at + eng::Vec3{0, 0, 1}), 0.1f);
         EXPECT_FLOAT_EQ(hints[0].range, c.range);
         EXPECT_EQ(run.save().gem, kGems);
-        // A hasty second press reaches no button for a moment; the panel is gone.
-        EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
+        // A hasty second press answers nothing more, and nothing lies over the screen; the panel
+        // is gone.
+        ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
+        EXPECT_EQ(hints.size(), 1u);
+        EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
         run.driver.Seconds(0.7);
         EXPECT_FALSE(panel->IsShow());
-        EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
-        run.driver.Seconds(1);
-        EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
     }
     EXPECT_FALSE(Queue(house).m_isUpgrading());
+}
+
+// The panel's buttons answer at once: "Later" half a second after the not-enough button's hint
+// closes the panel, and the map takes a tap right after; a double tap on the paid button pays
+// and orders one upgrade.
+TEST_F(BedUpgradePlayTest, ThePanelAnswersAtOnceAndADoubleTapUpgradesOnce) {
+    Play_Run run;
+    House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded));
+    House_Healing_Upgrade& house = *upgraded;
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    ASSERT_NE(panel, nullptr);
+    const int price = run.session->design->game_Database->stamina_List.gemCostToLv2;
+    ASSERT_GT(price, 1);
+
+    run.save().gem = price - 1;
+    ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
+    ASSERT_TRUE(panel->IsShow());
+    ASSERT_TRUE(panel->objNotEnough->activeSelf());
+    ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
+    EXPECT_TRUE(panel->not_Enough_Cost_Hint->obj->activeSelf()) << "the hint says what is missing";
+    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    run.driver.Seconds(0.5);
+    ASSERT_TRUE(run.driver.TapUI(panel->btnNo->entity()));
+    run.driver.Seconds(0.7);
+    EXPECT_FALSE(panel->IsShow()) << "Later answered half a second after the hint";
+    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+
+    // The bubble takes the next tap at once.
+    run.save().gem = kGems;
+    ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
+    ASSERT_TRUE(panel->IsShow());
+    ASSERT_TRUE(panel->objEnough->activeSelf());
+    ASSERT_TRUE(run.driver.TapUI(panel->btnEnough->entity()));
+    ASSERT_TRUE(run.driver.TapUI(panel->btnEnough->entity()));
+    run.driver.Seconds(1);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(run.save().gem, kGems - price) << "paid once";
+    EXPECT_EQ(run.save().GetWorldData()->builder_Upgrade_Inventory.size(), 1u) << "one upgrade ordered";
+    EXPECT_TRUE(Queue(house).m_isUpgrading());
 }
 
 // A finished bed upgrade takes part of the longest line at another house: the upgraded house gets
