@@ -144,27 +144,32 @@ void Worker_Group::AssignEqualWork(Resource_List& targets, const std::vector<Wor
     }
     SortByPathLength(targets, WorkerAt(0));
     const bool many = targets.size() > 1;
-    const auto qualifies = [&](Worker* w) { return farmGroupTier > 0 || isForce || IsFreeForWork(*w); };
-    std::size_t given = 0;
+    // A farm call (any farm tier, the first one 0 included) moves on the farmer whose plot went past
+    // the farm's tier, whatever it carries: a farmer holding a part load is never free for work,
+    // and nothing else would send it on.
+    const bool farmCall = farmGroupTier >= 0;
+    const auto qualifies = [&](Worker* w) { return farmCall || isForce || IsFreeForWork(*w); };
+    std::vector<Worker*> ordered;
     if (!list.empty()) {
         for (const eng::Ref<Object_Resources>& ref : targets) {
             Object_Resources* t = ref.get();
             if (!t || IsAlreadyDone(*t)) continue;
-            if (given >= list.size()) break;
+            if (ordered.size() >= list.size()) break;
             if (many && !t->IsNotHadAnyWorkersWorkOn()) continue;
             for (std::size_t i = list.size(); i-- > 0;) {
                 Worker* w = list[i];
                 if (!qualifies(w)) continue;
-                if (farmGroupTier >= 0) w->StopAllWork();
+                if (farmCall) w->StopAllWork();
                 OrderOnto(*w, *t);
-                ++given;
+                ordered.push_back(w);
                 if (many) break;
             }
         }
     }
     for (Worker* w : list) {
-        if (!IsFreeForWork(*w) && !isForce) continue;
-        if (farmGroupTier >= 0) w->StopAllWork();
+        const bool unsent = farmCall && std::find(ordered.begin(), ordered.end(), w) == ordered.end();
+        if (!IsFreeForWork(*w) && !isForce && !unsent) continue;
+        if (farmCall) w->StopAllWork();
         Object_Resources* t = isUpgrading ? targets.front().get() : GetNearestWork(targets, w->transform().position(), true);
         if (t) OrderOnto(*w, *t);
     }

@@ -20,6 +20,7 @@
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/world/object_resources.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 #include "scenario/play_run.h"
@@ -129,7 +130,6 @@ struct Kind_Case {
     const char* name;
     Worker_Group_Type type;
     int farmTier = -1;
-    bool isYieldEstimated = true;  // the estimate quotes what the work brings home
 };
 
 class RequestPanelKindTest : public RequestPanelTruthTest, public ::testing::WithParamInterface<Kind_Case> {};
@@ -159,9 +159,7 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
         ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
         const std::string amount = shown.substr(prefix.size());
         EXPECT_EQ(amount, panel.rewardAmount);
-        if (c.isYieldEstimated) {
-            EXPECT_NE(amount, "0") << "the request yields something";
-        }
+        EXPECT_NE(amount, "0") << "the request yields something";
         EXPECT_NE(sentence.find("<color=#FDA11C>" + amount + "</color>"), std::string::npos) << sentence;
         EXPECT_EQ(sentence.find(" - "), std::string::npos) << "a named target: " << sentence;
         EXPECT_EQ(sentence.find(">-<"), std::string::npos) << "no amount or name left out: " << sentence;
@@ -184,8 +182,41 @@ INSTANTIATE_TEST_SUITE_P(Kinds, RequestPanelKindTest,
                          ::testing::Values(Kind_Case{"cut", Worker_Group_Type::Woodcutter},
                                            Kind_Case{"harvest", Worker_Group_Type::Harvester},
                                            Kind_Case{"stone", Worker_Group_Type::Miner},
-                                           Kind_Case{"farm", Worker_Group_Type::Farmer, 1, false}),
+                                           Kind_Case{"farm", Worker_Group_Type::Farmer, 1},
+                                           Kind_Case{"hunt", Worker_Group_Type::Hunter}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A farm request quotes the food of every plot of its farm, and working the farm brings that food
+// home: the farmer takes each plot one state on, from plot to plot with a part load in hand, and
+// carries the carrots to the King.
+TEST_F(RequestPanelTruthTest, AFarmRequestBringsHomeTheFoodItQuotes) {
+    Play_Run run;
+    Start(run);
+    game::Inventory& purse = run.save().GetWorldData()->inventory;
+    purse.StoreResourcesInStorage(500, Currency_Type::Wood);
+    game::Worker_Group* group = Hire(Worker_Group_Type::Farmer);
+    ASSERT_NE(group, nullptr);
+    run.driver.Frames(1);
+    Request_Panel& panel = *Request_Panel::Get();
+    Open(*group, Worker_Group_Type::Farmer, false, 1);
+    run.driver.Frames(1);
+    ASSERT_TRUE(panel.IsShow());
+    ASSERT_FALSE(panel.holdingResources.empty());
+    const int quoted = std::stoi(panel.rewardAmount);
+    ASSERT_GT(quoted, 0);
+    auto food = [&] {
+        return purse.GetStorageAmount(Currency_Type::Food) + purse.GetOnTheFloorResourceType(Currency_Type::Food);
+    };
+    const int before = food();
+    ASSERT_TRUE(Shows(panel.objActionYesEnough));
+    ASSERT_TRUE(run.driver.TapUI(panel.btnActionYes->entity()));
+    run.driver.Seconds(1);
+    ASSERT_EQ(accepts, 1);
+    for (int i = 0; i < 9000 && !group->m_IsJobDone(); ++i) run.driver.Seconds(0.1);
+    ASSERT_TRUE(group->m_IsJobDone()) << "the farm is worked in fifteen minutes";
+    run.driver.Seconds(5);
+    EXPECT_EQ(food() - before, quoted);
+}
 
 // The first newcomer's offer: the player picks the candidate and taps Hire half a second later,
 // twice in quick succession; one worker is hired and one accept counted.
