@@ -163,8 +163,9 @@ bool MeshIndexesHold(const dtMeshHeader& h, const MeshParts& m) {
             if (poly.verts[j] >= h.vertCount || (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
                 return false;
         }
+        // A polygon needs a detail triangle: the nearest-point search walks its edges.
         const dtPolyDetail& d = m.details[p];
-        if (std::int64_t{d.vertBase} + d.vertCount > h.detailVertCount ||
+        if (d.triCount < 1 || std::int64_t{d.vertBase} + d.vertCount > h.detailVertCount ||
             std::int64_t{d.triBase} + d.triCount > h.detailTriCount)
             return false;
         for (int t = 0; t < d.triCount; ++t)

@@ -207,6 +207,13 @@ TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
          "a mesh tile of tile"},
         {"a polygon with too many corners",
          [](Crafted_Tile& t) { t.Set<unsigned char>(t.PolyAt(0) + offsetof(dtPoly, vertCount), 200); }, "a mesh tile of tile"},
+        {"a polygon without detail triangles (the nearest-point search reads no edge at all)",
+         [](Crafted_Tile& t) {
+             const dtMeshHeader h = t.Header();
+             const std::size_t details = t.PolyAt(h.polyCount) + Crafted_Tile::Align(sizeof(dtLink) * h.maxLinkCount);
+             t.Set<unsigned char>(details + offsetof(dtPolyDetail, triCount), 0);
+         },
+         "a mesh tile of tile"},
         {"a detail triangle corner past the detail vertices",
          [](Crafted_Tile& t) { t.Set<unsigned char>(t.DetailTrisAt(), 250); }, "a mesh tile of tile"},
         {"a vertex that is not a number (the path search would never end)",
