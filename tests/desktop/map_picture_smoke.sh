@@ -5,15 +5,7 @@
 # currency bar's extra row open, where a tap reaches it.
 # Usage: map_picture_smoke.sh PATH/TO/village
 set -euo pipefail
-village="$1"
-check="$(dirname "$village")/image_check"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-export SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
-unset DISPLAY WAYLAND_DISPLAY
-# Sanitizer builds: see smoke.sh.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/desktop_run.bash"
 mkdir -p "$work/data" && echo 1 > "$work/data/vlm_term_of_use"
 "$village" --headless --auto-order --simulate 50 --data-dir "$work/data" >/dev/null
 xvfb-run -a -s "-screen 0 1280x1024x24" \

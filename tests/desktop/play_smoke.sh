@@ -5,15 +5,7 @@
 # Xvfb; plain software drawing where GL is missing), shows no grid of dark seams between tiles.
 # Usage: play_smoke.sh PATH/TO/village
 set -euo pipefail
-village="$1"
-check="$(dirname "$village")/image_check"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-unset DISPLAY WAYLAND_DISPLAY
-# Sanitizer builds: see smoke.sh.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/desktop_run.bash"
 # The terms were accepted on an earlier run, so the game goes straight to the map.
 mkdir -p "$work/data" && echo 1 > "$work/data/vlm_term_of_use"
 play() {  # RENDERER FRAMES SHOT
