@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
 #include "game/exploration/build_exploration.h"
+#include "game/foundation/ads.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
 #include "game/foundation/play_time_tracker.h"
@@ -107,6 +108,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     holder.Assign(session->save, session->design ? session->design->game_Settings : nullptr,
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
+    world.CreateEntity("Ads").AddComponent<Ads>();
     Map_Feedback::ConnectSceneServices();
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();
