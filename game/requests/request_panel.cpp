@@ -121,24 +121,19 @@ void Request_Panel::SetImages(const Images& images, const Sprite& sprite) {
         if (image) image->sprite = found;
 }
 
+Worker_Group* Request_Panel::Group() const {
+    return static_cast<Worker_Group*>(request.worker_Group.get());
+}
+
 // --- opening a worker group's request ---
 
 void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* group, Worker_Group_Hover* hover,
                                                     const Request& dealt) {
     isFromAutoOrder = isAutoTap;
-    worker_Group = group;
+    request = dealt;
+    request.worker_Group = group;
     worker_Group_Hover = hover;
     worker_Group_Ads = group ? group->entity().GetComponent<Worker_Group_Ads>() : nullptr;
-    step = dealt.step;
-    tier = dealt.tier;
-    isGaveABirth = dealt.isGaveABirth;
-    isTreasureHole = dealt.isTreasureHole;
-    isCleanUpStump = dealt.isCleanUpStump;
-    farmTier = dealt.farmTier;
-    isHealing = dealt.isHealing;
-    beastLv = dealt.beastLv;
-    hint = dealt.hint;
-    isMarble = dealt.isMarble;
     isMuseum = isDungeon = isPortal = false;
     const int opening = ++openings_;
     // An automatic decision runs inside this call, before the bubble's tap event reaches us: its
@@ -147,16 +142,16 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
     lastRequest_requestContents = hover ? hover->GetParam2() : std::string();
     if (group) group->isUsingRequestPanel = true;
 
-    if (isHealing) {
+    if (request.isHealing) {
         ParseHealingData();
-    } else if (isGaveABirth) {
+    } else if (request.isGaveABirth) {
         ParseBirthData();
     } else {
         ParseData();
         // The stamina step turned the request into a rest request, which opened anew.
         if (opening != openings_) return;
     }
-    if (beasts.empty() && holdingResources.empty() && hint.empty()) {
+    if (beasts.empty() && holdingResources.empty() && request.hint.empty()) {
         // Nothing to work on: the group asks again.
         if (group) {
             group->isUsingRequestPanel = false;
@@ -164,16 +159,16 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
         }
         return;
     }
-    if (!hint.empty() && hint != kForceNotEnough) {
+    if (!request.hint.empty() && request.hint != kForceNotEnough) {
         // Blocked: the panel stays closed; the player is told why and the group asks again.
         OnNotEnoughBtnTap();
         return;
     }
-    const bool unseen = IsAutomatic() || step.isPanelSkip;
+    const bool unseen = IsAutomatic() || request.step.isPanelSkip;
     if (!unseen) ShowPanel(1);  // "key" 0
-    if (isHealing)
+    if (request.isHealing)
         ShowHealingPanel();
-    else if (isGaveABirth)
+    else if (request.isGaveABirth)
         ShowBirthPanel();
     else
         ShowActionPanel();
@@ -181,14 +176,14 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
 }
 
 void Request_Panel::DecideUnseen() {
-    if (isHealing) {
+    if (request.isHealing) {
         if (!IsActive(objHealingYesNotEnough) || IsActive(objHealingYesFree))
             OnHealingYesBtnTap();
         else
             OnHealingNoBtnTap();
         return;
     }
-    if (isGaveABirth) {
+    if (request.isGaveABirth) {
         if (!IsActive(objBirthYesNotEnough) || IsActive(objBirthYesFree))
             OnBirthYesBtnTap();
         else
@@ -198,7 +193,7 @@ void Request_Panel::DecideUnseen() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Stamina_List* stamina = holder ? holder->m_StaminaList() : nullptr;
     const bool notEnough = IsActive(objActionYesNotEnough) && !IsActive(objActionYesFree);
-    const Stamina_List::Data* tierData = worker_Group ? worker_Group->staminaData : nullptr;
+    const Stamina_List::Data* tierData = Group() ? Group()->staminaData : nullptr;
     const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) &&
                           (IsActive(objOutOfStamina) || (tierData && tierData->isRequestForceRest));
     if (notEnough || tooTired)
@@ -228,19 +223,19 @@ void Request_Panel::ParseData() {
 }
 
 void Request_Panel::ParseHealingData() {
-    hint = kNeedMoreHouse;
-    const bool resting = worker_Group && worker_Group->isHealingStamina;
+    request.hint = kNeedMoreHouse;
+    const bool resting = Group() && Group()->isHealingStamina;
     SetActive(objHealingGroup, !resting);
     SetActive(objRestingGroup, resting);
     if (resting) {
         const std::string line = WorkerCountLine();
         for (const eng::Ref<eng::Text>& t : txtRestingWorkerCount)
             if (t) t->text = line;
-        Stamina* stamina = Stamina::Of(*worker_Group);
+        Stamina* stamina = Stamina::Of(*Group());
         const float left = std::max(stamina ? stamina->GetStaminaLeftFillAmount() : 1.0f, kMinStaminaFill);
         for (const eng::Ref<eng::Image>& image : imgCurrentStaminaFillAmount)
             if (image) image->SetFillAmount(std::min(left, 1.0f));
-        const Worker_Group_Type type = worker_Group->worker_Group_Type;
+        const Worker_Group_Type type = Group()->worker_Group_Type;
         SetActive(objRestingHeaderMiner, type == Worker_Group_Type::Miner);
         SetActive(objRestingHeaderWoodcutter, type == Worker_Group_Type::Woodcutter);
         SetActive(objRestingHeaderHarvester, type == Worker_Group_Type::Harvester);
@@ -249,7 +244,7 @@ void Request_Panel::ParseHealingData() {
         SetActive(objRestingHeaderHunter, type == Worker_Group_Type::Hunter);
     }
     OnSetTargetResource();
-    if (!holdingResources.empty()) hint.clear();
+    if (!holdingResources.empty()) request.hint.clear();
     OnSetFinishIn();
     OnSetCost(false);
     CheckCost();
@@ -257,11 +252,11 @@ void Request_Panel::ParseHealingData() {
 }
 
 std::string Request_Panel::WorkerCountLine() {
-    if (!worker_Group) return {};
+    if (!Group()) return {};
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
-    const Worker_Data* data = db ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
-    return "<color=#CB7417>" + std::to_string(worker_Group->WorkerCount()) + "</color> " +
+    const Worker_Data* data = db ? db->GetWorkerByType(Group()->worker_Group_Type) : nullptr;
+    return "<color=#CB7417>" + std::to_string(Group()->WorkerCount()) + "</color> " +
            (data ? data->title : std::string());
 }
 
@@ -274,11 +269,11 @@ void Request_Panel::ParseBirthData() {
 
 void Request_Panel::OnCopyWorkersFromGroup() {
     for (const eng::Ref<eng::Entity>& e : objsClassIllustration) SetActive(e, false);
-    if (!worker_Group) return;
+    if (!Group()) return;
     static constexpr std::array<Worker_Group_Type, 6> kIllustrated{
         Worker_Group_Type::Builder, Worker_Group_Type::Farmer, Worker_Group_Type::Harvester,
         Worker_Group_Type::Hunter,  Worker_Group_Type::Miner,  Worker_Group_Type::Woodcutter};
-    const auto it = std::find(kIllustrated.begin(), kIllustrated.end(), worker_Group->worker_Group_Type);
+    const auto it = std::find(kIllustrated.begin(), kIllustrated.end(), Group()->worker_Group_Type);
     const auto index = static_cast<std::size_t>(it - kIllustrated.begin());
     if (it != kIllustrated.end() && index < objsClassIllustration.size())
         SetActive(objsClassIllustration[index], true);
@@ -288,7 +283,7 @@ void Request_Panel::OnSetWorkerGroupIcon() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
     const Worker_Data* data =
-        db && worker_Group ? db->GetWorkerByType(worker_Group->worker_Group_Type) : nullptr;
+        db && Group() ? db->GetWorkerByType(Group()->worker_Group_Type) : nullptr;
     SetImages(imgActionClass, data ? data->icon : Sprite());
 }
 
@@ -301,7 +296,7 @@ void Request_Panel::Worker_Group_Hover_onRequestBubbleTap(const std::string& wor
 }
 
 void Request_Panel::Worker_Group_Ads_onTimeOut(Worker_Group* group) {
-    if (group && worker_Group == group) SetActiveAllRewardedRequest(false);
+    if (group && Group() == group) SetActiveAllRewardedRequest(false);
 }
 
 void Request_Panel::Tutorial_onShowNewWorkerTutorialInPanel() {
@@ -378,7 +373,7 @@ void Request_Panel::ShowPanel(int sfxType) {
 void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {
     Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
     ToggleTutorialActionHint(false);
-    if (worker_Group && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
+    if (Group() && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
         RaiseRewarded(onRewardedRequestNo);
 }
 

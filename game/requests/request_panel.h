@@ -90,19 +90,12 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     static constexpr int kKeyAccepted = 2;
 
     // --- the current request ---
-    eng::Ref<Worker_Group> worker_Group;  // null for newcomer and explorer requests
+    // As dealt, or as the panel built it for a newcomer or an explorer; the quote may turn a
+    // clearing into a build and a heal's hint is the panel's own. Its group is null for newcomer
+    // and explorer requests.
+    Request request;
     eng::Ref<Worker_Group_Hover> worker_Group_Hover;
-    Deck_Step step;
-    int tier = -1;  // a builder's tier to upgrade, -1 none, 99 with a stump clearing
-    bool isGaveABirth = false;
-    bool isTreasureHole = false;
-    bool isCleanUpStump = false;
-    int farmTier = -1;       // 99: a farmer blocked for want of a farm
-    bool isHealing = false;  // heal or rest
     bool isMuseum = false, isDungeon = false, isPortal = false;
-    int beastLv = 1;
-    std::string hint;  // a blocking hint or kForceNotEnough; empty when nothing blocks
-    bool isMarble = false;
     bool isFromAutoOrder = false;
     std::vector<eng::Ref<Worker>> workers;  // a newcomer's visitors, or the explorer
 
@@ -210,8 +203,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // --- opening a worker group's request and its kinds (request_panel.cpp) ---
     void Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group* worker_Group,
                                          Worker_Group_Hover* worker_Group_Hover, const Request& request);
-    // The current request as it stands now (the quote may have turned a clearing into a build).
-    Request CurrentRequest() const;
+    // The current request's group: the bubble hands the panel only worker groups.
+    Worker_Group* Group() const;
     void ParseData();
     void ParseHealingData();
     void ParseBirthData();

@@ -28,15 +28,15 @@ void SetAll(Objects objects, bool active) {
 
 Request_Price_Ask AskOf(Request_Panel& p) {
     Request_Price_Ask ask;
-    ask.step = &p.step;
-    ask.group = p.worker_Group.get();
-    ask.tier = p.tier;
-    ask.isCleanUpStump = p.isCleanUpStump;
-    ask.isHealing = p.isHealing;
+    ask.step = &p.request.step;
+    ask.group = p.Group();
+    ask.tier = p.request.tier;
+    ask.isCleanUpStump = p.request.isCleanUpStump;
+    ask.isHealing = p.request.isHealing;
     ask.isResting = ask.group && ask.group->isHealingStamina;
-    ask.isGaveABirth = p.isGaveABirth;
-    ask.isMarble = p.isMarble;
-    ask.beastLv = p.beastLv;
+    ask.isGaveABirth = p.request.isGaveABirth;
+    ask.isMarble = p.request.isMarble;
+    ask.beastLv = p.request.beastLv;
     ask.building = p.GetBuilderTarget();
     return ask;
 }
@@ -70,14 +70,14 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     costs.clear();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Request_Price price;
-    if (isHealing || step.deck_Action == Deck_Data::Deck_Action::Action) {
+    if (request.isHealing || request.step.deck_Action == Deck_Data::Deck_Action::Action) {
         if (holder) price = PriceOf(*holder, AskOf(*this));
     } else {
         price = NewcomerPrice(*this, holder, WorldData());
     }
     // An explorer's line replaces the newcomer's: its hire, or the job it is sent on.
     Worker* first = workers.empty() ? nullptr : workers.front().get();
-    if (step.deck_Action == Deck_Data::Deck_Action::Explore && first && first->IsExplorerInUse()) {
+    if (request.step.deck_Action == Deck_Data::Deck_Action::Explore && first && first->IsExplorerInUse()) {
         price = {};
         price.shown = ExplorerCost();
     }
@@ -86,7 +86,7 @@ void Request_Panel::OnSetCost(bool isForceFree) {
     if (charged) costs.push_back({charged->item, charged->quantity});
     // An explorer's job needs the explorer: without one it is never free.
     const bool noExplorer =
-        step.deck_Action == Deck_Data::Deck_Action::Explore && !(first && first->IsExplorerInUse());
+        request.step.deck_Action == Deck_Data::Deck_Action::Explore && !(first && first->IsExplorerInUse());
     const bool isFree = (isForceFree || costs.empty()) && !noExplorer;
     SetAll(
         {&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
@@ -102,7 +102,7 @@ void Request_Panel::OnSetCost(bool isForceFree) {
             if (t) t->text = std::to_string(charged->quantity);
         SetImages(imgCosts, data ? data->GetIcon(IconWeight::icon_20px, 0) : Sprite());
     }
-    Worker_Group* wg = worker_Group.get();
+    Worker_Group* wg = Group();
     const Worker_Group_Ads* ads = wg ? wg->entity().GetComponent<Worker_Group_Ads>() : nullptr;
     SetActiveAllRewardedRequest(ads && ads->isAdsUsable && ads->adsTimeOut > 0);
 }
@@ -115,7 +115,7 @@ void Request_Panel::CheckCost() {
     isCostEnough = true;
     Worker_Group_Hover* bubble = worker_Group_Hover.get();
     if (bubble) bubble->costs.clear();
-    if (!hint.empty()) {
+    if (!request.hint.empty()) {
         isCostEnough = false;
     } else if (!costs.empty()) {
         const Cost& line = costs.front();
@@ -126,18 +126,18 @@ void Request_Panel::CheckCost() {
     auto pair = [this](const eng::Ref<eng::Entity>& enough, const eng::Ref<eng::Entity>& notEnough) {
         SetAll({isCostEnough ? &enough : &notEnough}, true);
     };
-    if (isHealing) {
+    if (request.isHealing) {
         pair(objHealingYesEnough, objHealingYesNotEnough);
-    } else if (isGaveABirth) {
+    } else if (request.isGaveABirth) {
         pair(objBirthYesEnough, objBirthYesNotEnough);
-    } else if (step.deck_Action == Deck_Data::Deck_Action::Explore) {
+    } else if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) {
         pair(objExplorerYesEnough, objExplorerYesNotEnough);
         if (!isCostEnough) SetAll({&objExplorerYesNotEnoughFree}, true);
         pair(objNewWorkerYesEnough, objNewWorkerYesNotEnough);
-    } else if (step.deck_Action == Deck_Data::Deck_Action::NewWorker ||
-               step.deck_Action == Deck_Data::Deck_Action::NewWorkerIAP) {
+    } else if (request.step.deck_Action == Deck_Data::Deck_Action::NewWorker ||
+               request.step.deck_Action == Deck_Data::Deck_Action::NewWorkerIAP) {
         pair(objNewWorkerYesEnough, objNewWorkerYesNotEnough);
-    } else if (step.deck_Action == Deck_Data::Deck_Action::Action) {
+    } else if (request.step.deck_Action == Deck_Data::Deck_Action::Action) {
         pair(objActionYesEnough, objActionYesNotEnough);
     }
 }

@@ -123,21 +123,16 @@ void Request_Panel::RaiseExplorerBubbleTap() {
 // --- opening ---
 
 void Request_Panel::OnSpecialLocationTap(int type) {
-    hint.clear();
     King_Explorer_Worker_Holder* holder = Holder();
     Worker* explorer = holder ? holder->GetIdleExplorer() : nullptr;
-    if (!explorer) hint = kNotAvailableHint;
-    worker_Group = nullptr;
+    request = Request{};
+    request.step = King_Explorer_Worker_Holder::ExplorerStep(0);
+    if (!explorer) request.hint = kNotAvailableHint;
     worker_Group_Hover = nullptr;
     worker_Group_Ads = nullptr;
-    tier = -1;
-    farmTier = -1;
-    isGaveABirth = isTreasureHole = isCleanUpStump = isHealing = isMuseum = isDungeon = isPortal = false;
-    isMarble = false;
-    beastLv = 1;
+    isMuseum = isDungeon = isPortal = false;
     isFromAutoOrder = false;
     explorerKind = type;
-    step = King_Explorer_Worker_Holder::ExplorerStep(0);
     workers.clear();
     if (explorer) workers.emplace_back(explorer);
     // The accept and decline events name this request, whichever place was tapped.
@@ -188,7 +183,7 @@ void Request_Panel::OnSetTargetResourceExplore(int type) {
     switch (type) {
         case kPlacePortal: isPortal = true; break;
         case kPlaceDungeon: isDungeon = true; break;
-        case kPlaceTreasureHole: isTreasureHole = true; break;
+        case kPlaceTreasureHole: request.isTreasureHole = true; break;
         default: return;
     }
     if (node) holdingResources.emplace_back(node);
@@ -218,7 +213,7 @@ std::optional<Price_Line> Request_Panel::ExplorerCost() {
 }
 
 std::string Request_Panel::ExplorerSentence() const {
-    if (isTreasureHole) return "Explore the <color=#FDA11C>Hole</color> to find <color=#646349>Treasure!</color>";
+    if (request.isTreasureHole) return "Explore the <color=#FDA11C>Hole</color> to find <color=#646349>Treasure!</color>";
     if (isMuseum) return "Uncover these <color=#646349>mysterious ruins!";
     if (isPortal)
         return "This must be one of the three <color=#FDA11C>switches</color> for the <color=#646349>portal</color>!";
@@ -234,7 +229,7 @@ std::string Request_Panel::ExplorerSentence() const {
 void Request_Panel::OnExplorerYesBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
     // The first treasure ends the explorer's tutorial.
-    if (Save* save = m_Save(); save && isTreasureHole) {
+    if (Save* save = m_Save(); save && request.isTreasureHole) {
         save->explorerTutorial = 6;
         Tutorial_Events::isTutorialWorkerOn = false;
     }

@@ -91,10 +91,10 @@ float HouseSeconds(Request_Panel& p, const std::vector<Worker*>& list, eng::NavA
     }
     const Design d(p);
     const GameSettingData* settings = d.settings;
-    if (p.isGaveABirth) return WorkETA::Ratio(2 * paths, speed) + (settings ? settings->birthingTimer : 0);
+    if (p.request.isGaveABirth) return WorkETA::Ratio(2 * paths, speed) + (settings ? settings->birthingTimer : 0);
     const House_Facts facts = FactsOf(*p.holdingResources.front());
     const Stamina_List* stamina = d.holder ? d.holder->m_StaminaList() : nullptr;
-    const bool resting = p.worker_Group && p.worker_Group->isHealingStamina;
+    const bool resting = p.Group() && p.Group()->isHealingStamina;
     float minutes = 0;
     if (resting && stamina)
         minutes = stamina->GetHealTimer(facts);
@@ -107,15 +107,15 @@ float HouseSeconds(Request_Panel& p, const std::vector<Worker*>& list, eng::NavA
 // the timer (an upgrade: half the building's time).
 float BuildSeconds(Request_Panel& p, const Resource_List& targets, eng::NavAgent* agent, eng::Vec3 start,
                    float speed) {
-    Worker_Group* group = p.worker_Group.get();
-    if (!group || group->isHealingStamina || p.isHealing || targets.empty() || !targets.front()) return 0;
+    Worker_Group* group = p.Group();
+    if (!group || group->isHealingStamina || p.request.isHealing || targets.empty() || !targets.front()) return 0;
     const Design d(p);
     Save_Data* world = d.world;
     auto* site = dynamic_cast<Object_Resources*>(group->buildTarget.get());
     const Building_Inventory::Data* record =
         world && site ? world->building_Inventory.GetData(site->m_UID()) : nullptr;
     float timer = 0;
-    if (p.tier >= 0 && p.isUpgrading && targets.front()->entity().GetComponent<Building_Upgrade>()) {
+    if (p.request.tier >= 0 && p.isUpgrading && targets.front()->entity().GetComponent<Building_Upgrade>()) {
         timer = record ? record->timeCost * kUpgradeShare : 0;
     } else if (record) {
         timer = record->builtTimer;
@@ -141,7 +141,7 @@ float TargetsSeconds(Request_Panel& p, const std::vector<Worker*>& list, eng::Na
     const Design d(p);
     const float carry = d.carry, dropOff = d.dropOff;
     const WorkETA::Worker_Pace pace = WorkETA::PaceOf(*list.front(), carry, dropOff);
-    if (p.isCleanUpStump) {
+    if (p.request.isCleanUpStump) {
         // A walk through the stumps in order, then their cleaning, shared by the workers.
         float walk = 0, hp = 0;
         eng::Vec3 at = start;
@@ -170,10 +170,10 @@ float HuntSeconds(Request_Panel& p, const std::vector<Worker*>& list, eng::NavAg
 }  // namespace
 
 void Request_Panel::OnSetFinishIn() {
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     // An explorer's job with no free explorer is timed with the first idle explorer, else the first.
     Worker* alone = workers.empty() ? nullptr : workers.front().get();
-    if (!group && !alone && step.deck_Action == Deck_Data::Deck_Action::Explore) {
+    if (!group && !alone && request.step.deck_Action == Deck_Data::Deck_Action::Explore) {
         King* king = King::Get();
         const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
         if (explorers) alone = explorers->GetAnyIdleExplorer() ? explorers->GetAnyIdleExplorer() : explorers->GetFirstExplorer();
@@ -191,7 +191,7 @@ void Request_Panel::OnSetFinishIn() {
     float seconds = 0;
     int targetAmount = 0, reward = 0;
     if (agent && first) {
-        if (isHealing || isGaveABirth)
+        if (request.isHealing || request.isGaveABirth)
             seconds = HouseSeconds(*this, list, agent, start);
         else if (!holdingResources.empty())
             seconds = TargetsSeconds(*this, list, agent, start, reward, targetAmount);
@@ -208,10 +208,10 @@ void Request_Panel::OnSetFinishIn() {
 
 void Request_Panel::SetFinishIn(float, float minutes) {
     std::string suffix;
-    Worker_Group* group = worker_Group.get();
-    if (isHealing) {
+    Worker_Group* group = Group();
+    if (request.isHealing) {
         if (group) suffix = std::string(kOrange) + " x " + std::to_string(group->WorkerCount()) + "</color>";
-    } else if (!isGaveABirth && group && group->staminaData) {
+    } else if (!request.isGaveABirth && group && group->staminaData) {
         const Stamina_List::Data& tierData = *group->staminaData;
         if (tierData.attackSpeedPenalty > 0 || tierData.moveSpeedPenalty > 0)
             suffix = std::string(kOrange) + " + " +

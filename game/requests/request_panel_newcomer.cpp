@@ -39,21 +39,17 @@ void ShowButton(const eng::Ref<eng::Button>& button, bool active) {
 void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder, const Deck_Step& offered,
                                                                  const std::vector<eng::Ref<Worker>>& visitors) {
     isFromAutoOrder = isAutoOrder;
-    step = offered;
+    request = Request{};
+    request.step = offered;
+    request.farmTier = 0;
     workers = visitors;
-    worker_Group = nullptr;
     worker_Group_Hover = nullptr;
     worker_Group_Ads = nullptr;
-    tier = -1;
-    farmTier = 0;
-    beastLv = 1;
-    hint.clear();
-    isGaveABirth = isTreasureHole = isCleanUpStump = isHealing = isMarble = false;
     isMuseum = isDungeon = isPortal = false;
     ParseNewWorkerData();
     if (allWanderingWorker.empty()) return;  // no candidate of the class this world wants yet
     if (!IsAutomatic()) {
-        if (!step.isPanelSkip) ShowPanel(1);  // "key" 0
+        if (!request.step.isPanelSkip) ShowPanel(1);  // "key" 0
         ShowNewWorkerPanel();
         return;
     }
@@ -68,7 +64,7 @@ void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder
 
 // The first world steers its first hires: a hunter first, then a harvester.
 std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates() {
-    if (step.deck_Action == Deck_Data::Deck_Action::Explore) return workers;
+    if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) return workers;
     King* king = King::Get();
     if (!king) return {};
     std::vector<eng::Ref<Worker>> all;

@@ -57,8 +57,8 @@ void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
 void Request_Panel::OnNotEnoughBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
     // No explorer is free: the explorer's branch declines, says so and points at the explorer.
-    if (!worker_Group && step.deck_Action == Deck_Data::Deck_Action::Explore && !hint.empty() &&
-        hint != kForceNotEnough && !IsAutomatic()) {
+    if (!Group() && request.step.deck_Action == Deck_Data::Deck_Action::Explore && !request.hint.empty() &&
+        request.hint != kForceNotEnough && !IsAutomatic()) {
         OnExplorerNotAvailable();
         return;
     }
@@ -66,16 +66,16 @@ void Request_Panel::OnNotEnoughBtnTap() {
         ShowMissingCost();
         return;
     }
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     if (group) {
         group->isHealingStamina = false;
         group->isUsingRequestPanel = false;
     }
     if (!IsAutomatic()) {
-        if (hint.empty() || hint == kForceNotEnough) {
+        if (request.hint.empty() || request.hint == kForceNotEnough) {
             ShowMissingCost();
         } else {
-            onNotEnoughCost.Invoke(hint);
+            onNotEnoughCost.Invoke(request.hint);
             if (eng::Entity* focus = NotEnoughFocus()) PointAtFocus(*focus);
         }
     }
@@ -99,17 +99,17 @@ void Request_Panel::ShowMissingCost() {
 }
 
 eng::Entity* Request_Panel::NotEnoughFocus() {
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     Base_Object* first = group ? group->m_FirstWorkers() : nullptr;
     if (!first) return nullptr;
     Base_Object* builder = nullptr;
-    if (isHealing) {
+    if (request.isHealing) {
         builder = FirstBuilderWorker();
     } else if (group->worker_Group_Type == Worker_Group_Type::Builder) {
         Need_More_Land* land = Need_More_Land::Get();
         Site_Node* site = land ? land->RequestNeedMoreLand(first, false) : nullptr;
         return site ? &site->entity() : nullptr;
-    } else if (farmTier == kFarmTierNoFarm) {
+    } else if (request.farmTier == kFarmTierNoFarm) {
         builder = FirstBuilderWorker();
     }
     return builder ? &builder->entity() : nullptr;
@@ -151,7 +151,7 @@ void Request_Panel::OnSwitchToHealBtnTapInstant() {
 // The rest request of the same group and step; its opening shows the panel again, which ends the
 // hide begun by the switch.
 void Request_Panel::OnSwitchToHealBtnTapWaited() {
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     Worker_Group_Hover* bubble = worker_Group_Hover.get();
     if (!group) return;
     if (!bubble) {
@@ -161,7 +161,7 @@ void Request_Panel::OnSwitchToHealBtnTapWaited() {
     }
     group->isHealingStamina = true;
     Request rest;
-    rest.step = step;
+    rest.step = request.step;
     rest.worker_Group = group;
     rest.farmTier = 0;
     rest.isHealing = true;

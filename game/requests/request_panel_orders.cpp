@@ -56,15 +56,15 @@ void Request_Panel::RaiseDecision(OnRequestPanelDecide& event) {
 }
 
 void Request_Panel::RaiseRewarded(OnRewardedRequestAnalytic& event) {
-    if (!worker_Group) return;
+    if (!Group()) return;
     Save* save = m_Save();
     Save_Data* world = WorldData();
-    event.Invoke(std::string(NameOf(worker_Group->worker_Group_Type)), kRewardedRequest,
+    event.Invoke(std::string(NameOf(Group()->worker_Group_Type)), kRewardedRequest,
                  save ? save->requestOrder : 0, world ? world->save_Workers.GetWorkerCount() : 0);
 }
 
 void Request_Panel::ReleaseGroup() {
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     if (!group) return;
     group->isUsingRequestPanel = false;
     Idle_Position* idle = Idle_Position::Get();
@@ -91,7 +91,7 @@ void Request_Panel::DeclineAction(bool isPlayer) {
 
 void Request_Panel::OnHealingNoBtnTap() {
     DeclineSteps(false);
-    if (worker_Group) worker_Group->isHealingStamina = false;
+    if (Group()) Group()->isHealingStamina = false;
     ReleaseGroup();
 }
 
@@ -116,7 +116,7 @@ void Request_Panel::DeclineSteps(bool isNewcomerSound) {
 void Request_Panel::OnActionYesBtnTap() {
     if (isHangForStaminaChange) return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     const Save* save = m_Save();
     const Save_Data* world = WorldData();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
@@ -134,7 +134,7 @@ void Request_Panel::OnActionYesBtnTap() {
 
 void Request_Panel::OnActionYesBtnTap2() {
     CountAccept();
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     if (!group) return;
     group->ReturnIdlePosition();
     Camera_Follow_Target* camera = Camera_Follow_Target::Get();
@@ -166,14 +166,14 @@ void Request_Panel::AcceptInHouses(bool isNewcomerSound) {
             sfx->PlayRequestAccept();
     }
     CountAccept();
-    if (worker_Group) worker_Group->ReturnIdlePosition();
+    if (Group()) Group()->ReturnIdlePosition();
     Cut_In_Action_Yes_onActionYesCutInEnd();
 }
 
 // --- paying and ordering ---
 
 void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd() {
-    if (!isGaveABirth) PayCost();
+    if (!request.isGaveABirth) PayCost();
     if (!isHangForStaminaChange) {
         Cut_In_Action_Yes_onActionYesCutInEnd2();
         return;
@@ -196,16 +196,16 @@ void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd2() {
 }
 
 void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     if (!group) {
         // Without a group the order step serves the explorer.
-        if (step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
+        if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
         return;
     }
     if (!holdingResources.empty()) {
-        if (!isHealing && !isGaveABirth) {
+        if (!request.isHealing && !request.isGaveABirth) {
             auto* target = dynamic_cast<Object_Resources*>(group->buildTarget.get());
-            if (step.worker_Group_Type == Worker_Group_Type::Builder && target &&
+            if (request.step.worker_Group_Type == Worker_Group_Type::Builder && target &&
                 target->entity().GetComponent<Building_Built>()) {
                 target->m_IsMarked(true);
                 if (isUpgrading) {
@@ -224,11 +224,11 @@ void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
                     detector->isMarked = true;
         }
         Order order;
-        order.request = CurrentRequest();
+        order.request = request;
         order.object_Resources = holdingResources;
-        if (isHealing) {
+        if (request.isHealing) {
             onHealing.Invoke(order);
-        } else if (isGaveABirth) {
+        } else if (request.isGaveABirth) {
             onGaveABirth.Invoke(order);
         } else {
             order.resAfterClean = object_Resources_After_Clean_Up;
@@ -239,27 +239,11 @@ void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
         }
     } else if (!beasts.empty()) {
         Order order;
-        order.request = CurrentRequest();
+        order.request = request;
         order.beasts = beasts;
         onOrderOnBeasts.Invoke(order);
     }
     group->isUsingRequestPanel = false;
-}
-
-Request Request_Panel::CurrentRequest() const {
-    Request r;
-    r.step = step;
-    r.worker_Group = worker_Group.get();
-    r.tier = tier;
-    r.isGaveABirth = isGaveABirth;
-    r.isTreasureHole = isTreasureHole;
-    r.isCleanUpStump = isCleanUpStump;
-    r.farmTier = farmTier;
-    r.isHealing = isHealing;
-    r.beastLv = beastLv;
-    r.hint = hint;
-    r.isMarble = isMarble;
-    return r;
 }
 
 // A resumed construction (its record has time left) keeps its stored time as it stands: it is
@@ -304,7 +288,7 @@ void Request_Panel::StartConstruction(Object_Resources& target) {
 // --- the rewarded request ---
 
 void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
-    if (isActive && worker_Group) RaiseRewarded(onRewardedRequestView);
+    if (isActive && Group()) RaiseRewarded(onRewardedRequestView);
     if (btnActionRewardedRequest) btnActionRewardedRequest->entity().SetActive(isActive);
 }
 

@@ -28,7 +28,7 @@ Sprite Icon20(const Base_Scriptable_Object* data) {
 }
 
 T ClassOf(Request_Panel& p) {
-    if (Worker_Group* wg = p.worker_Group.get()) return wg->worker_Group_Type;
+    if (Worker_Group* wg = p.Group()) return wg->worker_Group_Type;
     Worker* first = p.workers.empty() ? nullptr : p.workers.front().get();
     return first ? first->worker_Group_Type : T::Woodcutter;
 }
@@ -43,7 +43,7 @@ struct Builder_Building {
 
 Builder_Building BuildingOf(Request_Panel& p) {
     Builder_Building b;
-    Worker_Group* wg = p.worker_Group.get();
+    Worker_Group* wg = p.Group();
     if (!wg || wg->worker_Group_Type != T::Builder || !wg->m_FirstWorkers()) return b;
     b.node = p.isUpgrading ? wg->upgradeTarget.get() : p.GetBuilderTarget();
     if (!b.node) return b;
@@ -81,7 +81,7 @@ Sprite RewardIcon(const Game_Database& db, const Builder_Building& b, bool isUpg
 
 // The builder's sentence by what its build target is; empty without one.
 std::string BuilderSentence(Request_Panel& p) {
-    Worker_Group* wg = p.worker_Group.get();
+    Worker_Group* wg = p.Group();
     const Object_Resources_Data* d =
         wg && wg->buildTarget ? wg->buildTarget->m_ObjectResourcesData() : nullptr;
     if (!d) return {};
@@ -123,7 +123,7 @@ std::string ClassSentence(Request_Panel& p) {
             return eng::Format("Dig up {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>",
                                target, amount, name);
         case T::Harvester:
-            if (p.isCleaning || p.isCleanUpStump)
+            if (p.isCleaning || p.request.isCleanUpStump)
                 return "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>";
             [[fallthrough]];
         case T::Woodcutter:
@@ -156,7 +156,7 @@ void Request_Panel::OnSetTargetIcon() {
     const Game_Database* db = DatabaseOf(*this);
     if (!db) return;
     const T type = ClassOf(*this);
-    const int state = type == T::Harvester && !isCleanUpStump ? (isTreasureHole ? 2 : 1) : 0;
+    const int state = type == T::Harvester && !request.isCleanUpStump ? (request.isTreasureHole ? 2 : 1) : 0;
     const Sprite classIcon = Icon20(db->GetTargetResourcesDataByWorkerGroupType(type, true, state));
     SetTarget(TargetIcon(*db, BuildingOf(*this), isUpgrading, classIcon));
 }
@@ -166,8 +166,8 @@ void Request_Panel::OnSetReward() {
     const Game_Database* db = DatabaseOf(*this);
     if (!db) return;
     const T type = ClassOf(*this);
-    const bool isStump = type == T::Harvester && isCleanUpStump;
-    const int state = type == T::Harvester && !isCleanUpStump ? 1 : 0;
+    const bool isStump = type == T::Harvester && request.isCleanUpStump;
+    const int state = type == T::Harvester && !request.isCleanUpStump ? 1 : 0;
     const Base_Scriptable_Object* data = db->GetTargetResourcesDataByWorkerGroupType(type, false, state);
     if (data && !isStump) rewardName = data->title;
     SetRewardFromResource(RewardIcon(*db, BuildingOf(*this), isUpgrading, Icon20(data)));
@@ -184,10 +184,10 @@ void Request_Panel::SetTextAmount(int targetAmount, int reward) {
 void Request_Panel::SetTextRequestReward(bool isExplorer) {
     // The explorer's places have their own sentences.
     std::string text = isExplorer ? ExplorerSentence() : ClassSentence(*this);
-    Worker_Group* wg = worker_Group.get();
+    Worker_Group* wg = Group();
     if (wg && wg->isHealingStamina && !wg->IsAnyWorkerHurt())
         text = "Let workers relax to <color=#FDA11C>refill</color> <color=#646349>stamina</color>";
-    else if (isHealing)
+    else if (request.isHealing)
         text = "Let workers rest to <color=#FDA11C>refill</color> <color=#646349>health</color>";
     for (const eng::Ref<eng::Text>& t : txtsRequestReward)
         if (t) t->text = text;

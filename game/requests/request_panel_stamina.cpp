@@ -37,7 +37,7 @@ void Request_Panel::ParseStamina(bool isFromSimulateStaminaDecease) {
     SetActive(objStaminaHint, unlocked);
     SetActive(objOutOfStamina, false);
     SetActive(objSwitchToRestTutorial, false);
-    Worker_Group* group = worker_Group.get();
+    Worker_Group* group = Group();
     if (!group) return;
     if (simulate && world->freeStaminaRequest >= 1) return;
     SetText(txtWorkerCountInStaminaHeader, WorkerCountLine());

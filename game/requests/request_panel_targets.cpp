@@ -100,7 +100,7 @@ bool ChooseStumps(Choice& c) {
                 for (Site_Node* stump : detector->GetAllStumpRemaining())
                     if (Object_Resources* node = AsNode(stump)) c.targets().emplace_back(node);
             if (c.targets().empty()) {
-                p.isCleanUpStump = false;
+                p.request.isCleanUpStump = false;
                 return false;
             }
             p.priorityResource = AsNode(site);
@@ -113,7 +113,7 @@ bool ChooseStumps(Choice& c) {
     const int wanted =
         c.wg.m_ResourcesToFinished() * (settings ? settings->gameSettingData.stumpFinderMultiplier : 1);
     c.Search([&] { return wanted - c.held() >= 1; },
-             [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, p.tier); });
+             [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, p.request.tier); });
     p.isCleaning = true;
     return true;
 }
@@ -123,7 +123,7 @@ bool ChooseStumps(Choice& c) {
 Object_Resources* BuilderCandidate(Choice& c) {
     Request_Price_Ask ask;
     ask.group = &c.wg;
-    ask.tier = c.panel.tier;
+    ask.tier = c.panel.request.tier;
     // The deck deals upgrades at tier 0 or 1 only; a stump clearing's 99 that fell back here, or a
     // building without a record, is a build.
     if (IsPricedUpgrade(ask, c.world)) {
@@ -142,17 +142,17 @@ Object_Resources* FarmCandidate(Choice& c, const King::Resources& held) {
         farm =
             c.king.GetSpecificFarm(c.world->save_Workers.GetFarmerOccupiedFarmUID(first->m_SaveData().uid));
     else
-        farm = c.king.GetNearestFarm(held, c.center, c.panel.farmTier);
+        farm = c.king.GetNearestFarm(held, c.center, c.panel.request.farmTier);
     return farm ? farm : c.king.GetNearestFarm(held, c.center, 1);
 }
 
 void ChooseBeasts(Choice& c) {
     Request_Panel& p = c.panel;
     const int wanted =
-        HuntBeastsWanted(p.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
+        HuntBeastsWanted(p.request.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
                          c.holder ? c.holder->m_BeastSpawnList() : nullptr);
     for (int tries = 0; tries < kMaxTries && wanted - c.held() >= 1; ++tries) {
-        Beast* beast = c.king.GetNearestBeast(p.beastLv, p.beasts, c.center);
+        Beast* beast = c.king.GetNearestBeast(p.request.beastLv, p.beasts, c.center);
         if (!beast) return;
         p.beasts.emplace_back(beast);
     }
@@ -178,7 +178,7 @@ void ChooseWork(Choice& c) {
         else if (King::IsWorkerTypeCutter(type))
             found = c.wg.buildTarget ? AsNode(c.wg.buildTarget.get()) : c.king.GetNearestResource(type, held);
         if (!found || IsHeld(c.targets(), found)) return;
-        if (King::IsWorkerTypeCutter(type) && found->m_IsMarble() != c.panel.isMarble) {
+        if (King::IsWorkerTypeCutter(type) && found->m_IsMarble() != c.panel.request.isMarble) {
             passed.push_back(found);
             continue;
         }
@@ -194,7 +194,7 @@ void BuilderBookkeeping(Choice& c) {
         wg.buildTarget = site;
     else if (Object_Resources* target = First(p.holdingResources))
         wg.buildTarget = target;
-    if (!wg.buildTarget || p.isHealing || p.isUpgrading || p.isGaveABirth || wg.isHealingStamina || !c.holder)
+    if (!wg.buildTarget || p.request.isHealing || p.isUpgrading || p.request.isGaveABirth || wg.isHealingStamina || !c.holder)
         return;
     p.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
     if (c.world) c.world->build_Order_Inventory.Mark(p.currentBuildIndex);
@@ -206,7 +206,7 @@ void BuilderBookkeeping(Choice& c) {
 Object_Resources* Request_Panel::GetBuilderTarget() {
     if (Object_Resources* site = First(object_Resources_After_Clean_Up)) return site;
     if (Object_Resources* target = First(holdingResources)) return target;
-    Worker_Group* wg = worker_Group.get();
+    Worker_Group* wg = Group();
     return wg ? AsNode(wg->buildTarget.get()) : nullptr;
 }
 
@@ -216,21 +216,21 @@ void Request_Panel::OnSetTargetResource() {
     object_Resources_After_Clean_Up.clear();
     isUpgrading = isCleaning = isAutomaticAfterClean = false;
     priorityResource.reset();
-    Worker_Group* wg = worker_Group.get();
+    Worker_Group* wg = Group();
     King* king = King::Get();
     if (!wg || !king) return;
     Choice c{*this,       *wg,
              *king,       m_ScriptableObjectHolder(),
              WorldData(), Center_Point_Group::GetCenterPoint(&wg->workers)};
-    if (isHealing) {
+    if (request.isHealing) {
         c.Houses(wg->WorkerCount(), false);
-    } else if (!isCleanUpStump || !ChooseStumps(c)) {  // a builder's clear site is an ordinary request
-        if (isGaveABirth)
+    } else if (!request.isCleanUpStump || !ChooseStumps(c)) {  // a builder's clear site is an ordinary request
+        if (request.isGaveABirth)
             c.Houses(PregnantCount(*wg), true);
         else
             ChooseWork(c);
     }
-    if (step.worker_Group_Type == Worker_Group_Type::Builder) BuilderBookkeeping(c);
+    if (request.step.worker_Group_Type == Worker_Group_Type::Builder) BuilderBookkeeping(c);
 }
 
 }  // namespace game

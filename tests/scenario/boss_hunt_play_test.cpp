@@ -128,7 +128,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         });
         game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string& kind, int, int) {
             game::Request_Panel* panel = game::Request_Panel::Get();
-            if (panel && panel->worker_Group.get() == group) acceptedKinds.push_back(kind);
+            if (panel && panel->Group() == group) acceptedKinds.push_back(kind);
         });
         game::Request_Panel_Events::onOrderOnBeasts.Add([&](const game::Order& o) {
             if (o.Group() == group) ordered = o.beasts;

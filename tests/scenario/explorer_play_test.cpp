@@ -109,7 +109,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         Request_Panel* panel = Request_Panel::Get();
         ASSERT_TRUE(panel->IsShow()) << "the tap opens the explorer's request";
         EXPECT_TRUE(panel->objExplorerPanel->activeSelf());
-        EXPECT_TRUE(panel->isTreasureHole);
+        EXPECT_TRUE(panel->request.isTreasureHole);
         ASSERT_EQ(panel->holdingResources.size(), 1u);
         EXPECT_EQ(panel->holdingResources[0].get(), hole);
         ASSERT_EQ(panel->costs.size(), 1u);
@@ -212,7 +212,7 @@ TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAccep
     TapHole(run, *hole);
     Request_Panel* panel = Request_Panel::Get();
     ASSERT_TRUE(panel->IsShow()) << "the request opens with its hint";
-    EXPECT_EQ(panel->hint, "Explorer not available!");
+    EXPECT_EQ(panel->request.hint, "Explorer not available!");
     EXPECT_TRUE(panel->workers.empty());
     EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
     EXPECT_FALSE(panel->objExplorerYesFree->activeSelf()) << "a job without an explorer is never free";

@@ -58,9 +58,9 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     auto& built = *site->entity().GetComponent<game::Building_Built>();
 
     auto order = [&] {
-        panel->worker_Group = group;
-        panel->step.worker_Group_Type = Worker_Group_Type::Builder;
-        panel->isUpgrading = panel->isHealing = panel->isGaveABirth = false;
+        panel->request.worker_Group = group;
+        panel->request.step.worker_Group_Type = Worker_Group_Type::Builder;
+        panel->isUpgrading = panel->request.isHealing = panel->request.isGaveABirth = false;
         panel->holdingResources = {site};
         panel->currentBuildIndex = 0;
         group->buildTarget = site;

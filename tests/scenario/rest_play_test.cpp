@@ -101,7 +101,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
         });
     game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string&, int, int) {
         game::Request_Panel* panel = game::Request_Panel::Get();
-        if (panel && panel->worker_Group.get() == group && backAt >= 0) ++acceptsAfterRest;
+        if (panel && panel->Group() == group && backAt >= 0) ++acceptsAfterRest;
     });
     const double start = run.driver.world().time().time;
     auto waitingForWork = [&] { return rests > 0 && (backAt < 0 || acceptsAfterRest == 0); };

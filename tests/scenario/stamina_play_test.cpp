@@ -174,7 +174,7 @@ TEST_F(StaminaPlayTest, AcceptsSpendStaminaTheRowShowsItAndATiredGroupSwitchesTo
     run.driver.Seconds(0.3);
     EXPECT_TRUE(toasts.empty());
     run.driver.Seconds(0.15);
-    EXPECT_TRUE(panel->isHealing);
+    EXPECT_TRUE(panel->request.isHealing);
     ExpectRestBlockedForWantOfAHouse(run);
     EXPECT_EQ(Boxes(), 1) << "a rest request spends nothing";
 }
@@ -190,7 +190,7 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     toasts.clear();
     rings.clear();
     TapBubble(run);
-    EXPECT_TRUE(panel->isHealing) << "the tier forced the rest request";
+    EXPECT_TRUE(panel->request.isHealing) << "the tier forced the rest request";
     ExpectRestBlockedForWantOfAHouse(run);
 
     // Automatically: no toast, no ring; the group is only let go, and asks again. Switched on as
@@ -203,7 +203,7 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     for (int i = 0; i < 50 && group->m_worker_Group_Hover()->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
     ASSERT_FALSE(group->m_worker_Group_Hover()->IsBubbleEnable()) << "the automatic tap came";
     EXPECT_TRUE(panel->isFromAutoOrder);
-    EXPECT_TRUE(panel->isHealing);
+    EXPECT_TRUE(panel->request.isHealing);
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(rings.empty());
     EXPECT_FALSE(group->isUsingRequestPanel);

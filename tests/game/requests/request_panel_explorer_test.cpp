@@ -139,7 +139,7 @@ TEST_F(RequestPanelExplorerTest, TheMuseumSaysTomorrowAndIsNotSentThroughTheExpl
 TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     explorer->m_WorkerExplorer()->isWorking = true;
     panel->Touch_Tap_onTreasureHoleTap(&TapOn(nodes[0]->entity()));
-    EXPECT_EQ(panel->hint, "Explorer not available!");
+    EXPECT_EQ(panel->request.hint, "Explorer not available!");
     EXPECT_TRUE(panel->workers.empty());
     EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
     EXPECT_EQ(bubbleTaps, std::vector<std::string>{"Explorer explore"});

@@ -110,10 +110,10 @@ TEST_F(RequestPanelNotEnoughTest, ABlockedRequestTellsWhyPointsAtTheBuilderAndLe
 
 TEST_F(RequestPanelNotEnoughTest, ANotEnoughTapInTheOpenPanelKeepsTheGroupOnThePanelUntilDeclined) {
     Worker_Group& g = Group(Worker_Group_Type::Woodcutter, {0, 0, 0});
-    panel->worker_Group = &g;
+    panel->request.worker_Group = &g;
     panel->worker_Group_Hover = g.m_worker_Group_Hover();
     panel->holdingResources = {nodes[0]};
-    panel->hint = Request_Panel::kForceNotEnough;
+    panel->request.hint = Request_Panel::kForceNotEnough;
     g.isUsingRequestPanel = true;
     panel->ShowPanel();
     panel->OnNotEnoughBtnTap();
@@ -154,7 +154,7 @@ TEST_F(RequestPanelNotEnoughTest, ATierBeyondTheRowsPicturesShowsNoneAndAClassWi
     }
     Worker_Group& g = Group(Worker_Group_Type::Woodcutter, {0, 0, 0});
     game::Stamina::Of(g)->Initialize(false);
-    panel->worker_Group = &g;
+    panel->request.worker_Group = &g;
     // The full row numbered far past the two pictures and the two dots.
     list.datas.front().staminaId = 9;
     panel->ParseStamina(false);
@@ -169,7 +169,7 @@ TEST_F(RequestPanelNotEnoughTest, ATierBeyondTheRowsPicturesShowsNoneAndAClassWi
     Worker_Group& hunters = Group(Worker_Group_Type::Hunter, {0, 0, 0});
     hunters.entity().SetName("Hunters");
     game::Stamina::Of(hunters)->Initialize(false);
-    panel->worker_Group = &hunters;
+    panel->request.worker_Group = &hunters;
     panel->ParseStamina(false);
     EXPECT_EQ(panel->staminaData.staminaId, 1);
     EXPECT_FALSE(panel->objStaminaHint->activeSelf()) << "full: no hint";

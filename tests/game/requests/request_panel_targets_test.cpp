@@ -57,9 +57,9 @@ class PanelTargetsTest : public king_test::King_Fixture {
     }
     // The panel holds g's dealt request, as the bubble's tap hands it over.
     void Hold(Worker_Group& g) {
-        panel->worker_Group = &g;
-        panel->step = Deck_Data::Data::Step{};
-        panel->step.worker_Group_Type = g.worker_Group_Type;
+        panel->request.worker_Group = &g;
+        panel->request.step = Deck_Data::Data::Step{};
+        panel->request.step.worker_Group_Type = g.worker_Group_Type;
     }
     // A building site of the builders on the map, with its land's detector.
     Object_Resources& Site(eng::Vec3 at, bool cleaned) {
@@ -117,7 +117,7 @@ TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleN
         SCOPED_TRACE(c.name);
         Worker_Group& g = MakeGroup(c.type, c.members);
         Hold(g);
-        panel->isMarble = c.isMarble;
+        panel->request.isMarble = c.isMarble;
         panel->OnSetTargetResource();
         EXPECT_EQ(Targets(), c.expected);
         EXPECT_TRUE(panel->beasts.empty());
@@ -146,7 +146,7 @@ TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNot
             if (row.lv == 1) row.resourcesPerHunter = c.perHunter;
         Worker_Group& g = MakeGroup(T::Hunter, 3);
         Hold(g);
-        panel->beastLv = 1;
+        panel->request.beastLv = 1;
         panel->OnSetTargetResource();
         EXPECT_EQ(panel->beasts.size(), c.beasts);
         EXPECT_TRUE(panel->holdingResources.empty());
@@ -179,8 +179,8 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     Detector(site).stumps = {eng::Ref<Site_Node>(stump)};
     Pending(g, site);
     Hold(g);
-    panel->isCleanUpStump = true;
-    panel->tier = 99;
+    panel->request.isCleanUpStump = true;
+    panel->request.tier = 99;
     panel->OnSetTargetResource();
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{stump}));
     ASSERT_EQ(panel->object_Resources_After_Clean_Up.size(), 1u);
@@ -194,7 +194,7 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     stump->isClean = true;
     Detector(site).isCleaned = true;
     panel->OnSetTargetResource();
-    EXPECT_FALSE(panel->isCleanUpStump);
+    EXPECT_FALSE(panel->request.isCleanUpStump);
     EXPECT_FALSE(panel->isCleaning || panel->isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
@@ -217,7 +217,7 @@ TEST_F(PanelTargetsTest, AFarmerWorksItsOwnFarmElseTheNearestFree) {
     Object_Resources* nearPlot = farm({9, 0, 0}).second;
     Worker_Group& g = MakeGroup(T::Farmer, 1);
     Hold(g);
-    panel->farmTier = 1;
+    panel->request.farmTier = 1;
     panel->OnSetTargetResource();
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot}));
 
@@ -254,12 +254,12 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
     Object_Resources* nearest = house({6, 0, 0});
     Worker_Group& g = MakeGroup(T::Woodcutter, 2);
     Hold(g);
-    panel->isHealing = true;
+    panel->request.isHealing = true;
     panel->OnSetTargetResource();
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
 
-    panel->isHealing = false;
-    panel->isGaveABirth = true;
+    panel->request.isHealing = false;
+    panel->request.isGaveABirth = true;
     dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
     nearest->m_IsMarked(true);
     panel->OnSetTargetResource();
@@ -291,13 +291,13 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
              t.data().building_Inventory.StoreBuildingCost(house.m_UID(), "wood", 10, 10, 1);
              t.data().building_Inventory.StoreUpgradeTimer(house.m_UID(), 20);
              g.upgradeTarget = &house;
-             t.panel->tier = 0;
+             t.panel->request.tier = 0;
          },
          T::Builder, ""},
         {"a harvester's clearing",
          [](PanelTargetsTest& t, Worker_Group&) {
              t.nodes[2]->damage = t.nodes[2]->maxHp;
-             t.panel->isCleanUpStump = true;
+             t.panel->request.isCleanUpStump = true;
          },
          T::Harvester, ""},
     };
@@ -305,8 +305,8 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
         SCOPED_TRACE(c.name);
         Worker_Group& g = MakeGroup(c.type, 2);
         Hold(g);
-        panel->tier = -1;
-        panel->isCleanUpStump = false;
+        panel->request.tier = -1;
+        panel->request.isCleanUpStump = false;
         panel->txtCosts[0]->text.clear();
         c.given(*this, g);
         panel->ParseData();
@@ -343,9 +343,9 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     eng::Random random{3};
     random.QueueValues({1.0f, 0.0f});  // +50 %, then -50 %
     panel->random = &random;
-    panel->worker_Group.reset();
-    panel->step = Deck_Data::Data::Step{};
-    panel->step.deck_Action = Deck_Data::Deck_Action::NewWorker;
+    panel->request.worker_Group.reset();
+    panel->request.step = Deck_Data::Data::Step{};
+    panel->request.step.deck_Action = Deck_Data::Deck_Action::NewWorker;
     auto price = [&] {
         panel->OnSetCost(false);
         return panel->costs.empty() ? 0 : panel->costs[0].quantity;
@@ -361,13 +361,13 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
 TEST_F(PanelTargetsTest, AnExplorersJobWithoutTheExplorerIsNeverFree) {
     for (New_Worker_Order& order : design->game_Database->new_Worker_Order)
         for (New_Worker_Order::Data& row : order.datas) row.resource_Need = 0;
-    panel->worker_Group.reset();
-    panel->step = Deck_Data::Data::Step{};
-    panel->step.deck_Action = Deck_Data::Deck_Action::Explore;
+    panel->request.worker_Group.reset();
+    panel->request.step = Deck_Data::Data::Step{};
+    panel->request.step.deck_Action = Deck_Data::Deck_Action::Explore;
     panel->OnSetCost(false);
     EXPECT_TRUE(panel->costs.empty());
     EXPECT_FALSE(IsFree());
-    panel->step.deck_Action = Deck_Data::Deck_Action::NewWorker;
+    panel->request.step.deck_Action = Deck_Data::Deck_Action::NewWorker;
     panel->OnSetCost(false);
     EXPECT_TRUE(IsFree());
 }
@@ -415,11 +415,11 @@ TEST_F(PanelTargetsTest, ABuildersIconsFollowTheBuildingAndItsTier) {
         building.m_ObjectResourcesData(data.get());
         if (c.farm) building.entity().AddComponent<Object_Resources_Invisible_Built>();
         building.entity().AddComponent<Building_Upgrade>().tier = c.tier;
-        panel->tier = -1;
+        panel->request.tier = -1;
         if (c.upgrade) {
             this->data().building_Inventory.StoreBuildingCost(building.m_UID(), "wood", 10, 10, 1);
             g.upgradeTarget = &building;
-            panel->tier = c.tier;
+            panel->request.tier = c.tier;
         } else {
             g.buildTarget = &building;
         }
@@ -451,7 +451,7 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
          "Cut down {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"miner", T::Miner, nothing, "Dig up {0} to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
         {"harvester clearing", T::Harvester,
-         [](PanelTargetsTest& t, Worker_Group&) { t.panel->isCleanUpStump = true; },
+         [](PanelTargetsTest& t, Worker_Group&) { t.panel->request.isCleanUpStump = true; },
          "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>"},
         {"farmer", T::Farmer, nothing,
          "Work the Farm to get <color=#FDA11C>5</color> <color=#646349>{2}</color>"},
@@ -468,11 +468,11 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
              g.buildTarget = &site;
          },
          "Build a <color=#FDA11C>House</color> for workers to <color=#646349>Rest</color>"},
-        {"heal", T::Woodcutter, [](PanelTargetsTest& t, Worker_Group&) { t.panel->isHealing = true; },
+        {"heal", T::Woodcutter, [](PanelTargetsTest& t, Worker_Group&) { t.panel->request.isHealing = true; },
          "Let workers rest to <color=#FDA11C>refill</color> <color=#646349>health</color>"},
         {"rest without a hurt worker", T::Miner,
          [](PanelTargetsTest& t, Worker_Group& g) {
-             t.panel->isHealing = true;
+             t.panel->request.isHealing = true;
              g.isHealingStamina = true;
          },
          "Let workers relax to <color=#FDA11C>refill</color> <color=#646349>stamina</color>"},
@@ -482,7 +482,7 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
         SCOPED_TRACE(c.name);
         Worker_Group& g = MakeGroup(c.type, 1);
         Hold(g);
-        panel->isCleanUpStump = panel->isHealing = false;
+        panel->request.isCleanUpStump = panel->request.isHealing = false;
         c.given(*this, g);
         panel->OnSetTargetResource();
         panel->OnSetReward();

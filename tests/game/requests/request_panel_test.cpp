@@ -48,7 +48,7 @@ class RequestPanelTest : public Unit_Fixture {
     }
     // The panel holds wg's request for the first tree, as an opening would leave it.
     void HoldTreeRequest() {
-        panel->worker_Group = wg;
+        panel->request.worker_Group = wg;
         panel->holdingResources = {nodes[0]};
         wg->isUsingRequestPanel = true;
     }
@@ -89,8 +89,8 @@ TEST_F(RequestPanelTest, EachKindOfAcceptRaisesItsOwnOrderEvent) {
         SCOPED_TRACE(c.name);
         events.clear();
         HoldTreeRequest();
-        panel->isHealing = c.healing;
-        panel->isGaveABirth = c.birth;
+        panel->request.isHealing = c.healing;
+        panel->request.isGaveABirth = c.birth;
         if (c.accept == 0)
             panel->OnActionYesBtnTap();
         else if (c.accept == 1)

@@ -120,7 +120,7 @@ TEST_F(WorkEtaTest, EveryDivisionIsGuardedAndNoTimeIsNegative) {
 
 TEST_F(WorkEtaTest, ThePanelShowsWholeMinutesAndItsSuffixes) {
     Worker_Group& g = MakeGroup(T::Woodcutter, 3);
-    panel->worker_Group = &g;
+    panel->request.worker_Group = &g;
     struct Case {
         const char* name;
         float minutes;
@@ -143,7 +143,7 @@ TEST_F(WorkEtaTest, ThePanelShowsWholeMinutesAndItsSuffixes) {
         tired.moveSpeedPenalty = c.move;
         tired.attackSpeedPenalty = c.attack;
         g.staminaData = &tired;
-        panel->isHealing = c.healing;
+        panel->request.isHealing = c.healing;
         panel->SetFinishIn(0, c.minutes);
         EXPECT_EQ(FinishIn(), c.want);
     }
@@ -154,7 +154,7 @@ TEST_F(WorkEtaTest, ThePanelShowsWholeMinutesAndItsSuffixes) {
 TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     Worker_Group& g = MakeGroup(T::Woodcutter, 1);
     driver->Frames(1);
-    panel->worker_Group = &g;
+    panel->request.worker_Group = &g;
     panel->holdingResources = {nodes[0]};
     Worker* w = dynamic_cast<Worker*>(g.m_FirstWorkers());
     ASSERT_NE(w, nullptr);
@@ -179,7 +179,7 @@ TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>" + std::to_string(drop));
     // A builder's request rewards one building whatever the target drops.
     Worker_Group& b = MakeGroup(T::Builder, 1);
-    panel->worker_Group = &b;
+    panel->request.worker_Group = &b;
     panel->OnSetFinishIn();
     EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>1");
 }
@@ -211,7 +211,7 @@ TEST_F(WorkEtaTest, AHuntCountsEachBeastsDropAndHitPoints) {
     EXPECT_GT(wounded, 0);
     EXPECT_LT(wounded, whole);
 
-    panel->worker_Group = &g;
+    panel->request.worker_Group = &g;
     panel->beasts = {&boar, &wolf};
     panel->OnSetFinishIn();
     EXPECT_EQ(panel->txtTargetAmount[0]->text, "<size=75%>x</size>2");
