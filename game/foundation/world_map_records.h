@@ -8,15 +8,13 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/platform/string_dict.h"
+#include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/base_scriptable_object.h"
+#include "game/foundation/drop_keys.h"
 #include "game/foundation/shared_types.h"
 
 namespace game {
-
-class Object_Resources;
-class Resources_Drop;
-class Worker;
 
 // Pickups lying on the map; replaced by an empty list at every start, never restored. The
 // links to the pickup, its dropper and its claimer live only in the run that made them.
@@ -35,13 +33,11 @@ struct Resources_Drop_Inventory {
             v("isUsed", isUsed);
         }
 
-        // Not saved.
-        eng::Ref<Worker> m_Worker;                  // the worker that claimed it; null while free
-        eng::Ref<Resources_Drop> m_ResourcesDrop;   // the pickup object
-        eng::Ref<Object_Resources> m_ObjectResources;  // the dropping node
-        std::string GetDictName() const;
-        std::string GetPosDictName() const;
-        Sprite m_Sprite() const;
+        // Not saved. Held as components: their types live in the layers above the save.
+        eng::Ref<eng::Component> m_Worker;           // the worker that claimed it; null while free
+        eng::Ref<eng::Component> m_ResourcesDrop;    // the pickup object, a Resources_Drop
+        eng::Ref<eng::Component> m_ObjectResources;  // the dropping node, an Object_Resources
+        DropKey GetDictName() const { return DropKeyOf(dropPos); }
     };
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
@@ -50,8 +46,8 @@ struct Resources_Drop_Inventory {
     // Removes the record of the same pickup at the same spot; nothing when absent.
     void Picked(const Data& data);
     // The first free record of that node, or null; all its free records in list order.
-    Data* GetDropData(const Object_Resources* node);
-    std::vector<Data*> GetDropDatas(const Object_Resources* node);
+    Data* GetDropData(const eng::Component* node);
+    std::vector<Data*> GetDropDatas(const eng::Component* node);
     // The same for the loot of the beast with that key.
     Data* GetDropDataOfBeast(const std::string& beastUID);
     std::vector<Data*> GetDropDatasOfBeast(const std::string& beastUID);

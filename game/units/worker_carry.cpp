@@ -50,7 +50,7 @@ eng::Routine Worker::PickUpRoutine() {
     pickUpDatas.front().isUsed = true;
     for (;;) {
         if (pickUpDatas.empty()) co_return;
-        Resources_Drop* drop = pickUpDatas.front().m_ResourcesDrop.get();
+        Resources_Drop* drop = Resources_Drop::Of(pickUpDatas.front());
         if (!drop) {
             // Gone before it was reached (collected or cleared): on to the next one.
             pickUpDatas.erase(pickUpDatas.begin());
@@ -74,7 +74,7 @@ void Worker::OnReachDroppedItems() {
     const PickUp record = pickUpDatas.front();
     pickUpDatas.erase(pickUpDatas.begin());
     Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
-    if (record.m_ResourcesDrop && index && index->DeleteDropResource(record.GetDictName(), record.GetPosDictName())) {
+    if (record.m_ResourcesDrop && index && index->DeleteDropResource(record.GetDictName())) {
         OnDropItemsPicked(record);
         return;
     }
@@ -85,7 +85,7 @@ void Worker::OnReachDroppedItems() {
 
 void Worker::OnDropItemsPicked(const PickUp& record) {
     if (Save_Data* data = WorldData()) data->resources_Drop_Inventory.Picked(record);
-    Resources_Drop* drop = record.m_ResourcesDrop.get();  // destroyed at the end of this frame
+    Resources_Drop* drop = Resources_Drop::Of(record);  // destroyed at the end of this frame
     const Resources_Drop_Data* kind = drop ? drop->resources_Drop_Data() : nullptr;
     m_PickedSprite = drop && drop->spriteRenderer ? drop->spriteRenderer->sprite : nullptr;
     if (Object_Plate* plate = m_ObjectPlate()) {

@@ -5,23 +5,19 @@
 
 namespace game {
 
-bool Drop_Resources_Containers::AddDropResource(eng::Entity* obj, const std::string& dictName,
-                                                const std::string& posDictName) {
-    if (dictDropResources.count(dictName) || dictPosDropResources.count(posDictName)) {
-        eng::Log::Error("Drop_Resources_Containers >> AddDropResource >> key " + dictName + " is already taken.");
+bool Drop_Resources_Containers::AddDropResource(eng::Entity* obj, DropKey key) {
+    if (!dictDropResources.try_emplace(key, eng::Ref<eng::Entity>(obj)).second) {
+        eng::Log::Error("Drop_Resources_Containers >> AddDropResource >> key " + ToString(key) + " is already taken.");
         return false;
     }
-    dictDropResources[dictName] = eng::Ref<eng::Entity>(obj);
-    dictPosDropResources[posDictName] = obj != nullptr;
     return true;
 }
 
-bool Drop_Resources_Containers::DeleteDropResource(const std::string& dictName, const std::string& posDictName) {
-    auto it = dictDropResources.find(dictName);
+bool Drop_Resources_Containers::DeleteDropResource(DropKey key) {
+    auto it = dictDropResources.find(key);
     if (it == dictDropResources.end()) return false;
     if (eng::Entity* obj = it->second.get()) world().Destroy(*obj);
     dictDropResources.erase(it);
-    dictPosDropResources.erase(posDictName);
     return true;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// The scene-wide index of the pickups lying on the map: by object key the pickup's scene object,
-// by position key a flag that keeps the spot taken. Both keys of one pickup stand together.
-#include <functional>
+// The scene-wide index of the pickups lying on the map: by spot the pickup's scene object. A spot
+// in the index is taken.
 #include <map>
-#include <string>
 
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
+#include "game/foundation/drop_keys.h"
 
 namespace game {
 
@@ -17,17 +16,16 @@ class Drop_Resources_Containers : public eng::Component, public eng::Singleton<D
 public:
     // Instance (eng::Singleton): the last one created.
 
-    std::map<std::string, eng::Ref<eng::Entity>> dictDropResources;
-    std::map<std::string, bool> dictPosDropResources;
+    std::map<DropKey, eng::Ref<eng::Entity>> dictDropResources;
 
     void OnCreate() override { SetInstance(); }
 
-    bool IsHadKey(const std::string& dictName) const { return dictPosDropResources.count(dictName) != 0; }
+    bool IsHadKey(DropKey key) const { return dictDropResources.count(key) != 0; }
     // Placement keeps spots apart, so a taken key is refused (logged) rather than overwritten:
     // overwriting would strand the first pickup where no worker could ever collect it.
-    bool AddDropResource(eng::Entity* obj, const std::string& dictName, const std::string& posDictName);
-    // Destroys the indexed object and frees both keys; false when the object key is not indexed.
-    bool DeleteDropResource(const std::string& dictName, const std::string& posDictName);
+    bool AddDropResource(eng::Entity* obj, DropKey key);
+    // Destroys the indexed object and frees its spot; false when the spot is not indexed.
+    bool DeleteDropResource(DropKey key);
 };
 
 }  // namespace game

@@ -3,7 +3,6 @@
 
 #include "game/foundation/object_resources_data.h"
 #include "game/foundation/world_map_records.h"
-#include "game/world/drop_keys.h"
 #include "game/world/per_world.h"
 #include "game/world/resources_drop.h"
 
@@ -56,13 +55,6 @@ void Map_Boss_Inventory::BossKilled(int worldIndex) {
     else datas.push_back({worldIndex, 1});
 }
 
-std::string Resources_Drop_Inventory::Data::GetDictName() const { return DropDictName(dropPos); }
-std::string Resources_Drop_Inventory::Data::GetPosDictName() const { return DropPosDictName(dropPos); }
-Sprite Resources_Drop_Inventory::Data::m_Sprite() const {
-    const Resources_Drop* drop = m_ResourcesDrop.get();
-    return drop ? drop->GetSpriteFromSpriteRenderer() : Sprite{};
-}
-
 void Resources_Drop_Inventory::Picked(const Data& data) {
     auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) {
         return d.m_ResourcesDrop == data.m_ResourcesDrop && d.dropPos == data.dropPos;
@@ -70,13 +62,13 @@ void Resources_Drop_Inventory::Picked(const Data& data) {
     if (it != datas.end()) datas.erase(it);
 }
 
-Resources_Drop_Inventory::Data* Resources_Drop_Inventory::GetDropData(const Object_Resources* node) {
+Resources_Drop_Inventory::Data* Resources_Drop_Inventory::GetDropData(const eng::Component* node) {
     for (Data& d : datas)
         if (node && d.m_ObjectResources.get() == node && !d.m_Worker) return &d;
     return nullptr;
 }
 
-std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDatas(const Object_Resources* node) {
+std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDatas(const eng::Component* node) {
     std::vector<Data*> out;
     for (Data& d : datas)
         if (node && d.m_ObjectResources.get() == node && !d.m_Worker) out.push_back(&d);

@@ -8,7 +8,7 @@
 #include "game/foundation/game_world.h"
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/world/drop_keys.h"
+#include "game/foundation/drop_keys.h"
 #include "game/world/drop_placement.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/object_resources.h"
@@ -103,7 +103,7 @@ void Object_Resources::CreatePickup(const std::string& prefab) {
     Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
     const eng::Vec3 p = placement.Place([this] { return GetRandomActionPositionForDropResources(); },
                                         transform().position(), dropPositions,
-                                        [index](eng::Vec3 q) { return index && index->IsHadKey(DropPosDictName(q)); });
+                                        [index](eng::Vec3 q) { return index && index->IsHadKey(DropKeyOf(q)); });
     eng::Entity* obj = world().Instantiate(prefab);
     Resources_Drop* drop = obj ? obj->GetComponent<Resources_Drop>() : nullptr;
     if (!drop) {
@@ -127,7 +127,7 @@ void Object_Resources::CreatePickup(const std::string& prefab) {
     drop->m_ObjectResources(this);
     drop->m_ResourcesDropState(Resources_Drop::Resources_Drop_State::Dropping);
     if (Save_Data* data = WorldData()) data->resources_Drop_Inventory.AddDropData(record);
-    if (index) index->AddDropResource(obj, record.GetDictName(), record.GetPosDictName());
+    if (index) index->AddDropResource(obj, record.GetDictName());
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/scene/ref.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/foundation/world_map_records.h"
 
 namespace game {
 
@@ -26,6 +27,11 @@ public:
     eng::Ref<Move_By_Animation_Curve> move_By_Animation_Curve;
     eng::Curve dropAnimationCurve = eng::Curve::EaseInOut(0, 0, 1, 1);
     float lerpTimer = 1;
+
+    // The pickup of a drop record: only a Resources_Drop is ever stored there.
+    static Resources_Drop* Of(const Resources_Drop_Inventory::Data& record) {
+        return static_cast<Resources_Drop*>(record.m_ResourcesDrop.get());
+    }
 
     const Resources_Drop_Data* resources_Drop_Data();
     Object_Resources* m_ObjectResources() const { return objectResources_.get(); }

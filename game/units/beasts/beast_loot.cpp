@@ -10,7 +10,6 @@
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/units/beasts/beast.h"
-#include "game/world/drop_keys.h"
 #include "game/world/drop_placement.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/resources_drop.h"
@@ -66,13 +65,13 @@ void Beast::DropResources(Worker* worker) {
         Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
         record.dropPos = at;
         Drop_Placement placement = PlacementOf(*this);
-        for (int i = 0; i <= Drop_Placement::kMaxTakenRedraws && index && index->IsHadKey(record.GetPosDictName()); ++i)
+        for (int i = 0; i <= Drop_Placement::kMaxTakenRedraws && index && index->IsHadKey(record.GetDictName()); ++i)
             record.dropPos = placement.RandomDropPosition(at, dropPositions);
         dropPositions.push_back(record.dropPos);
         drop->m_DropPos(record.dropPos);
         drop->m_ResourcesDropState(Resources_Drop::Resources_Drop_State::Dropping);
         if (Save_Data* data = WorldData()) data->resources_Drop_Inventory.AddDropData(record);
-        if (index) index->AddDropResource(obj, record.GetDictName(), record.GetPosDictName());
+        if (index) index->AddDropResource(obj, record.GetDictName());
         onResourceDropped.Invoke(this, worker);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/world.h"
-#include "game/world/drop_keys.h"
+#include "game/foundation/drop_keys.h"
 #include "game/world/drop_placement.h"
 #include "tests/support/driver.h"
 #include "tests/support/log_capture.h"
@@ -16,11 +16,12 @@ using namespace game;
 
 namespace {
 
-TEST(DropKeys, OnlyXAndZInSevenDigitsCount) {
-    EXPECT_EQ(DropDictName({12.34567f, 3, -3.5f}), "X_12.34567_Z_-3.5");
-    EXPECT_EQ(DropPosDictName({12.34567f, 3, -3.5f}), "DROP_X_12.34567_Z_-3.5");
-    EXPECT_EQ(DropDictName({1, 0, 2}), DropDictName({1, 9, 2}));                 // height is not part of it
-    EXPECT_EQ(DropDictName({1.0000001f, 0, 2}), DropDictName({1.0000002f, 0, 2}));  // beyond 7 digits
+TEST(DropKeys, OnlyXAndZOnAMillimetreGridCount) {
+    EXPECT_EQ(ToString(DropKeyOf({12.34567f, 3, -3.5f})), "X_12346_Z_-3500");
+    EXPECT_EQ(DropKeyOf({1, 0, 2}), DropKeyOf({1, 9, 2}));                     // height is not part of it
+    EXPECT_EQ(DropKeyOf({1.0000001f, 0, 2}), DropKeyOf({1.0000002f, 0, 2}));  // below the grid
+    EXPECT_NE(DropKeyOf({1.001f, 0, 2}), DropKeyOf({1.002f, 0, 2}));
+    EXPECT_NE(DropKeyOf({1, 0, 2}), DropKeyOf({2, 0, 1}));
 }
 
 class DropPlacementTest : public testing::Test {
@@ -72,11 +73,11 @@ TEST_F(DropPlacementTest, PickupsOfABatchKeepApartAndOnTheMesh) {
 TEST_F(DropPlacementTest, TakenSpotsEndInTheFallbackNearTheNode) {
     testing_support::LogCapture log;
     Drop_Placement placement(&nav(), random, 0.15f, 0.5f);
-    std::set<std::string> taken;
+    std::set<DropKey> taken;
     int asked = 0;
     auto isTaken = [&](eng::Vec3 q) {
         ++asked;
-        return asked <= Drop_Placement::kMaxTakenRedraws + 1 || taken.count(DropPosDictName(q)) != 0;
+        return asked <= Drop_Placement::kMaxTakenRedraws + 1 || taken.count(DropKeyOf(q)) != 0;
     };
     eng::Vec3 p = placement.Place([] { return eng::Vec3{2, 0, 2}; }, {2, 0, 2}, {}, isTaken);
     EXPECT_TRUE(placement.IsOnMesh(p));
@@ -94,11 +95,11 @@ TEST_F(DropPlacementTest, NodeOffTheMeshDropsOnTheNearestMeshPoint) {
 TEST_F(DropPlacementTest, WithoutAMeshTheSearchStillEnds) {
     nav().Clear();
     Drop_Placement placement(&nav(), random, 0.15f, 0.5f);
-    std::set<std::string> taken;
+    std::set<DropKey> taken;
     for (int i = 0; i < 5; ++i) {
         eng::Vec3 p = placement.Place([] { return eng::Vec3{1, 0, 1}; }, {1, 0, 1}, {},
-                                      [&](eng::Vec3 q) { return taken.count(DropPosDictName(q)) != 0; });
-        EXPECT_TRUE(taken.insert(DropPosDictName(p)).second) << "spot given twice";
+                                      [&](eng::Vec3 q) { return taken.count(DropKeyOf(q)) != 0; });
+        EXPECT_TRUE(taken.insert(DropKeyOf(p)).second) << "spot given twice";
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/world/drop_keys.h"
+#include "game/foundation/drop_keys.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "tests/support/map_fixture.h"
 #include "game/units/framework/base_object.h"
@@ -105,10 +105,11 @@ TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
     driver->Seconds(1.5);
     for (auto& rec : data().resources_Drop_Inventory.datas) {
         ASSERT_TRUE(rec.m_ResourcesDrop);
-        EXPECT_EQ(rec.m_ResourcesDrop->m_ResourcesDropState(), Resources_Drop::Resources_Drop_State::Idle);
-        EXPECT_LT(eng::Vec3::Distance(rec.m_ResourcesDrop->transform().position(), rec.dropPos), 0.04f);
-        EXPECT_EQ(rec.m_Sprite(), "icon_wood");
-        EXPECT_TRUE(Drop_Resources_Containers::Get()->IsHadKey(rec.GetPosDictName()));
+        const Resources_Drop* drop = Resources_Drop::Of(rec);
+        EXPECT_EQ(drop->m_ResourcesDropState(), Resources_Drop::Resources_Drop_State::Idle);
+        EXPECT_LT(eng::Vec3::Distance(drop->transform().position(), rec.dropPos), 0.04f);
+        EXPECT_EQ(drop->GetSpriteFromSpriteRenderer(), "icon_wood");
+        EXPECT_TRUE(Drop_Resources_Containers::Get()->IsHadKey(rec.GetDictName()));
     }
 }
 

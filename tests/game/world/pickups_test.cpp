@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "game/world/drop_keys.h"
+#include "game/foundation/drop_keys.h"
 #include "tests/support/map_fixture.h"
 #include "game/units/framework/base_object.h"
 #include "game/units/worker.h"
@@ -44,18 +44,18 @@ TEST_F(PickupTest, CollectingFreesTheSpotAndDropsTheRecord) {
     Base_Object& worker = world().CreateEntity("WORKER_1").AddComponent<Base_Object>();
     FellTree(worker);
     auto& drops = data().resources_Drop_Inventory;
-    std::set<std::string> spots;
-    for (auto& rec : drops.datas) spots.insert(rec.GetPosDictName());
+    std::set<DropKey> spots;
+    for (auto& rec : drops.datas) spots.insert(rec.GetDictName());
     EXPECT_EQ(spots.size(), 3u);  // no two pickups share a spot
     Resources_Drop_Inventory::Data first = drops.datas.front();
     eng::Entity* obj = &first.m_ResourcesDrop->entity();
-    ASSERT_TRUE(Index().DeleteDropResource(first.GetDictName(), first.GetPosDictName()));
+    ASSERT_TRUE(Index().DeleteDropResource(first.GetDictName()));
     drops.Picked(first);
     EXPECT_EQ(drops.datas.size(), 2u);
-    EXPECT_FALSE(Index().IsHadKey(first.GetPosDictName()));
+    EXPECT_FALSE(Index().IsHadKey(first.GetDictName()));
     EXPECT_TRUE(obj->isDestroying());
     // A second collection of the same pickup finds nothing and changes nothing.
-    EXPECT_FALSE(Index().DeleteDropResource(first.GetDictName(), first.GetPosDictName()));
+    EXPECT_FALSE(Index().DeleteDropResource(first.GetDictName()));
     drops.Picked(first);
     EXPECT_EQ(drops.datas.size(), 2u);
 }
@@ -64,10 +64,10 @@ TEST_F(PickupTest, ATakenSpotIsNeverHandedOutTwice) {
     testing_support::LogCapture log;
     eng::Entity& a = world().CreateEntity("a");
     eng::Entity& b = world().CreateEntity("b");
-    ASSERT_TRUE(Index().AddDropResource(&a, DropDictName({1, 0, 1}), DropPosDictName({1, 0, 1})));
-    EXPECT_FALSE(Index().AddDropResource(&b, DropDictName({1, 5, 1}), DropPosDictName({1, 5, 1})));
+    ASSERT_TRUE(Index().AddDropResource(&a, DropKeyOf({1, 0, 1})));
+    EXPECT_FALSE(Index().AddDropResource(&b, DropKeyOf({1, 5, 1})));
     EXPECT_TRUE(log.Contains("already taken"));
-    EXPECT_EQ(Index().dictDropResources.at(DropDictName({1, 0, 1})).get(), &a);
+    EXPECT_EQ(Index().dictDropResources.at(DropKeyOf({1, 0, 1})).get(), &a);
 }
 
 TEST_F(PickupTest, IconFollowsTheWorldSkinAndFallsBackToTheBase) {
