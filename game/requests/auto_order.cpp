@@ -4,6 +4,8 @@
 
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/stamina_list.h"
+#include "game/requests/request_quote.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 
@@ -52,6 +54,15 @@ eng::Routine Auto_Order::Wait() {
         co_await eng::NextFrame{};
     }
     if (m_IsAutoOrder()) onNeedAutoOrder.Invoke(this);
+}
+
+bool Auto_Order::Accepts(const Request& request, const Request_Quote& quote, const Stamina_List* stamina) {
+    const bool paid = quote.isCostEnough || quote.isFree;
+    if (request.isHealing || request.isGaveABirth) return paid;
+    const Worker_Group_Base* group = request.worker_Group.get();
+    const Stamina_List::Data* tier = group ? group->staminaData : nullptr;
+    const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) && tier && tier->isRequestForceRest;
+    return paid && !tooTired;
 }
 
 void Auto_Order::Tap() {

@@ -2,6 +2,8 @@
 // Beside each group's request bubble: with automatic ordering on, a bubble that has shown for one
 // second of game time queues itself for the automatic-order queue, which taps it.
 // The visitors' newcomer bubble, above the requests, is served the same way through ServeNewWorker.
+// The tap opens the request as the player's does, and the request is decided on its quote
+// (Accepts) instead of being shown.
 #include <functional>
 
 #include "engine/core/event.h"
@@ -13,6 +15,9 @@
 namespace game {
 
 class Worker_Group_Hover;
+class Stamina_List;
+struct Request;
+struct Request_Quote;
 
 class Auto_Order : public eng::Component, public Holder_Access {
 public:
@@ -34,6 +39,10 @@ public:
     bool IsWaiting() const { return actionWait_.IsRunning(); }
     // The automatic tap.
     void Tap();
+    // Automatic ordering takes a quoted request that storage covers or that is free; a worker
+    // group's action also wants a group that may work (its tier does not force rest, unless the
+    // design lets tired groups work).
+    static bool Accepts(const Request& request, const Request_Quote& quote, const Stamina_List* stamina);
 
 private:
     eng::Routine Wait();

@@ -12,6 +12,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
+#include "game/requests/auto_order.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_ads.h"
@@ -34,7 +35,6 @@ Request_Panel::OnThrowResources Request_Panel::onThrowResources;
 
 namespace {
 
-using panel_view::IsActive;
 using panel_view::SetActive;
 
 }  // namespace
@@ -122,7 +122,7 @@ void Request_Panel::SetImages(const Images& images, const Sprite& sprite) {
 }
 
 Worker_Group* Request_Panel::Group() const {
-    return static_cast<Worker_Group*>(request.worker_Group.get());
+    return GroupOf(request);
 }
 
 // --- opening a worker group's request ---
@@ -151,7 +151,7 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
         // The stamina step turned the request into a rest request, which opened anew.
         if (opening != openings_) return;
     }
-    if (beasts.empty() && holdingResources.empty() && request.hint.empty()) {
+    if (!quote.HasTarget() && request.hint.empty()) {
         // Nothing to work on: the group asks again.
         if (group) {
             group->isUsingRequestPanel = false;
@@ -176,30 +176,14 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
 }
 
 void Request_Panel::DecideUnseen() {
-    if (request.isHealing) {
-        if (!IsActive(objHealingYesNotEnough) || IsActive(objHealingYesFree))
-            OnHealingYesBtnTap();
-        else
-            OnHealingNoBtnTap();
-        return;
-    }
-    if (request.isGaveABirth) {
-        if (!IsActive(objBirthYesNotEnough) || IsActive(objBirthYesFree))
-            OnBirthYesBtnTap();
-        else
-            OnBirthNoBtnTap();
-        return;
-    }
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Stamina_List* stamina = holder ? holder->m_StaminaList() : nullptr;
-    const bool notEnough = IsActive(objActionYesNotEnough) && !IsActive(objActionYesFree);
-    const Stamina_List::Data* tierData = Group() ? Group()->staminaData : nullptr;
-    const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) &&
-                          (IsActive(objOutOfStamina) || (tierData && tierData->isRequestForceRest));
-    if (notEnough || tooTired)
-        DeclineAction(false);
+    const bool accept = Auto_Order::Accepts(request, quote, holder ? holder->m_StaminaList() : nullptr);
+    if (request.isHealing)
+        accept ? OnHealingYesBtnTap() : OnHealingNoBtnTap();
+    else if (request.isGaveABirth)
+        accept ? OnBirthYesBtnTap() : OnBirthNoBtnTap();
     else
-        OnActionYesBtnTap();
+        accept ? OnActionYesBtnTap() : DeclineAction(false);
 }
 
 // --- parsing by kind ---
@@ -210,20 +194,20 @@ void Request_Panel::ParseData() {
     const int opening = openings_;
     ParseStamina(false);
     if (opening != openings_) return;  // now the rest request, parsed by its own opening
-    OnSetTargetResource();
+    quote = QuoteRequest(request, Village::Current());
     OnSetTargetIcon();
     OnSetReward();
-    // The estimate sets the amounts the sentence quotes, so it comes first.
-    OnSetFinishIn();
-    OnSetCost(false);
-    CheckCost();
+    // The amounts come first: the sentence quotes them.
+    ShowFinishIn();
+    ShowCost();
+    ShowCover();
     SetTextRequestReward(false);
     SetActive(tube2Step, false);
     SetActive(tube3Step, false);
 }
 
+// A heal or rest keeps the hint "Need more house!" unless its quote finds houses.
 void Request_Panel::ParseHealingData() {
-    request.hint = kNeedMoreHouse;
     const bool resting = Group() && Group()->isHealingStamina;
     SetActive(objHealingGroup, !resting);
     SetActive(objRestingGroup, resting);
@@ -243,11 +227,10 @@ void Request_Panel::ParseHealingData() {
         SetActive(objRestingHeaderFarmer, type == Worker_Group_Type::Farmer);
         SetActive(objRestingHeaderHunter, type == Worker_Group_Type::Hunter);
     }
-    OnSetTargetResource();
-    if (!holdingResources.empty()) request.hint.clear();
-    OnSetFinishIn();
-    OnSetCost(false);
-    CheckCost();
+    quote = QuoteRequest(request, Village::Current());
+    ShowFinishIn();
+    ShowCost();
+    ShowCover();
     SetTextRequestReward(false);
 }
 
@@ -261,10 +244,10 @@ std::string Request_Panel::WorkerCountLine() {
 }
 
 void Request_Panel::ParseBirthData() {
-    OnSetTargetResource();
-    OnSetFinishIn();
-    OnSetCost(true);  // a birth is always free
-    CheckCost();
+    quote = QuoteRequest(request, Village::Current());  // a birth is always free
+    ShowFinishIn();
+    ShowCost();
+    ShowCover();
 }
 
 void Request_Panel::OnCopyWorkersFromGroup() {

@@ -1,15 +1,19 @@
 #pragma once
 // The modal panel in which the player decides on one request: a worker group's dealt request,
 // a newcomer's offer or an explorer's job. It holds one request at a time (the current request,
-// kept until the next opening overwrites it), shows its targets, cost, reward and sentence in
-// one of five sub-panels, and on a decision pays, counts the request and raises the order event
-// the King hears. An automatic tap decides without showing the panel.
-//   request_panel.cpp          creation, bindings, subscriptions, opening, kinds, show and hide
-//   request_panel_orders.cpp   accept, decline, pay-and-order, the order step, rewarded request
-//   request_panel_targets.cpp  the targets of a group's request and the builder's bookkeeping
-//   request_panel_costs.cpp    the cost lines, the Yes-button state and paying
-//   request_panel_rewards.cpp  target and reward icons, amounts and the request sentence
-//   request_panel_explorer.cpp the explorer's requests at special places
+// kept until the next opening overwrites it) with its quote (request_quote.h: targets, cost,
+// reward and time, worked out without the widgets), shows the quote in one of five sub-panels,
+// and on a decision pays, counts the request and raises the order event of the accepted quote,
+// which the King hears. An automatic tap is decided as automatic ordering decides, unseen.
+//   request_panel.cpp           creation, bindings, subscriptions, opening, kinds, show and hide
+//   request_panel_orders.cpp    accept, decline, pay-and-order, the order step, rewarded request
+//   request_panel_costs.cpp     the cost line of newcomers and explorers, the cost and Yes forms
+//   request_panel_rewards.cpp   target and reward icons, amounts and the request sentence
+//   request_panel_finish_in.cpp the finish time
+//   request_panel_explorer.cpp  the explorer's requests at special places
+//   request_panel_newcomer.cpp  hiring newcomers
+//   request_panel_stamina.cpp   the stamina row
+//   request_panel_not_enough.cpp blocking hints, not-enough taps, the switch to rest
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +34,7 @@
 #include "game/foundation/stamina_list.h"
 #include "game/presentation/base_panel.h"
 #include "game/requests/request_price.h"
+#include "game/requests/request_quote.h"
 #include "game/units/request_panel_events.h"
 #include "game/world/worker_group_base.h"
 
@@ -82,7 +87,7 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     using eng::Singleton<Request_Panel>::Instance;
 
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
-    static constexpr const char* kNeedMoreHouse = "Need more house!";
+    static constexpr const char* kNeedMoreHouse = Request_Quote::kNeedMoreHouse;
     static constexpr float kHideSeconds = 0.5f;      // every hide, whatever the caller asks
     static constexpr float kStaminaWaitSeconds = 0.5f;
     static constexpr float kMinStaminaFill = 0.15f;
@@ -99,20 +104,11 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     bool isFromAutoOrder = false;
     std::vector<eng::Ref<Worker>> workers;  // a newcomer's visitors, or the explorer
 
-    // --- targets, costs and reward of the current request ---
-    Beast_List beasts;
-    Resource_List holdingResources;
-    Resource_List object_Resources_After_Clean_Up;
-    eng::Ref<Object_Resources> priorityResource;
-    bool isUpgrading = false;
-    bool isCleaning = false;
-    bool isAutomaticAfterClean = false;
-    int currentBuildIndex = -1;
-    std::vector<Cost> costs;  // at most one line
-    bool isCostEnough = false;
+    // --- its quote: targets, reward, time and cost, from the request and the village ---
+    Request_Quote quote;
     int lastWorkerCount = -1;  // newcomer price memory
     float lastFluctuation = 0;
-    std::string rewardName, rewardAmount;
+    std::string rewardAmount;  // as the amounts show it, quoted by the sentence
 
     // --- decision state ---
     std::string lastRequest_workerType, lastRequest_requestContents;  // of the last bubble tap
@@ -237,20 +233,23 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void OnNewWorkerYesBtnTap();
     void OnNewWorkerNoBtnTap();
 
-    // --- targets, costs and rewards (request_panel_targets/costs/rewards.cpp) ---
-    void OnSetTargetResource();
+    // --- showing the quote: costs and rewards (request_panel_costs/rewards/finish_in.cpp) ---
     // The site after a clearing, else the first target, else the group's build target.
     Object_Resources* GetBuilderTarget();
     void OnSetTargetIcon();
     void OnSetReward();
     void SetTarget(const Sprite& sprite);
     void SetRewardFromResource(const Sprite& sprite);
+    // Prices the current request into the quote (a group's by its class, a newcomer's or an
+    // explorer's by theirs) and shows it.
     void OnSetCost(bool isForceFree);
+    // Whether storage covers the quote, shown as the Yes forms.
     void CheckCost();
     void PayCost();
     void SetTextAmount(int targetAmount, int rewardAmount);
     void SetTextRequestReward(bool isExplorer);
-    void OnSetFinishIn();  // request_panel_finish_in.cpp, with work_eta.h
+    // Times the current request (an explorer's job with the explorer it would send) and shows it.
+    void OnSetFinishIn();
     void SetFinishIn(float seconds, float minutes);  // seconds unused
 
     // --- decisions and the order events (request_panel_orders.cpp) ---
@@ -265,6 +264,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void Cut_In_Action_Yes_onActionYesCutInEnd2();  // finish
     void Cut_In_Resources_Fly_onResourcesFlyEnd();  // the order step
     void SetActiveAllRewardedRequest(bool isActive);
+    // The rewarded button's tap (asking for the video, OnActionYesBtnTapRewarded) belongs with the
+    // rewarded videos; a watched video accepts here, the quote's cost dropped.
     void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
 
     // --- the explorer's requests at special places (request_panel_explorer.cpp) ---
@@ -327,9 +328,15 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
   private:
     eng::Ref<Worker_Group_Ads> worker_Group_Ads;  // the current group's, kept at the opening
 
-    // The decision of an automatic tap or of a step that skips the panel, made from the Yes
-    // forms the cost check switched.
+    // An automatic tap or a step that skips the panel is decided as automatic ordering decides.
     void DecideUnseen();
+    // The quote on the panel: the finish time and amounts, the cost row and free forms, the Yes
+    // forms (and the bubble's cost).
+    void ShowFinishIn();
+    void ShowCost();
+    void ShowCover();
+    // The order event of the accepted order's kind.
+    void RaiseOrder(const Order& order);
     void ShowOnly(const eng::Ref<eng::Entity>& root);
     // A decline; isPlayer: from the No button, which waits for the first tutorial.
     void DeclineAction(bool isPlayer);
@@ -350,8 +357,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void HireExplorer(Worker& explorer);
     void ReadyMuseumAfterHire();
     void OnSelectWorker(int index);
-    // A build of a site: its record, its build-order step and its construction timer.
-    void StartConstruction(Object_Resources& target);
     void SetUpExplorer();
     void RaiseExplorerBubbleTap();
     // A tap on a special place: forgets the last dungeon and keeps the tapped collider's owner.

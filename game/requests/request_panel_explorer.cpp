@@ -126,6 +126,7 @@ void Request_Panel::OnSpecialLocationTap(int type) {
     King_Explorer_Worker_Holder* holder = Holder();
     Worker* explorer = holder ? holder->GetIdleExplorer() : nullptr;
     request = Request{};
+    quote = Request_Quote{};
     request.step = King_Explorer_Worker_Holder::ExplorerStep(0);
     if (!explorer) request.hint = kNotAvailableHint;
     worker_Group_Hover = nullptr;
@@ -170,8 +171,8 @@ void Request_Panel::ParseExplorerData(int type) {
 }
 
 void Request_Panel::OnSetTargetResourceExplore(int type) {
-    beasts.clear();
-    holdingResources.clear();
+    quote.beasts.clear();
+    quote.holdingResources.clear();
     if (type == kPlaceMuseum) {
         isMuseum = true;
         return;
@@ -186,7 +187,7 @@ void Request_Panel::OnSetTargetResourceExplore(int type) {
         case kPlaceTreasureHole: request.isTreasureHole = true; break;
         default: return;
     }
-    if (node) holdingResources.emplace_back(node);
+    if (node) quote.holdingResources.emplace_back(node);
 }
 
 void Request_Panel::OnSetExplorerClassIcon(int type) {
@@ -206,7 +207,7 @@ std::optional<Price_Line> Request_Panel::ExplorerCost() {
     const GameSettingData* s = Settings();
     if (!role || !role->isUse || !s) return std::nullopt;
     if (!role->isBought) return CostLine(s->explorerCurrencyCost, s->explorerPrice);
-    if (holdingResources.empty() && !isMuseum) return std::nullopt;
+    if (quote.holdingResources.empty() && !isMuseum) return std::nullopt;
     int times = 1;
     if (isDungeon && dungeon) times = dungeon->m_DeadCount() + 1;
     return CostLine(s->explorerRequestCurrencyCost, s->explorerRequestPrice * times);
@@ -245,7 +246,7 @@ void Request_Panel::OnExplorerYesBtnTap() {
 void Request_Panel::OrderExplorer() {
     Worker* explorer = workers.empty() ? nullptr : workers.front().get();
     if (!isMuseum) {
-        onExplore.Invoke(explorer, holdingResources);
+        onExplore.Invoke(explorer, quote.holdingResources);
         return;
     }
     Museum_Base* museum = Museum_Base::Get();

@@ -13,6 +13,7 @@
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/message_bubble.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/requests/auto_order.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
 #include "game/units/king.h"
@@ -27,7 +28,6 @@ Request_Panel::OnNewWorkerTap Request_Panel::onNewWorkerTapEvent;
 
 namespace {
 
-using panel_view::IsActive;
 using panel_view::SetActive;
 
 void ShowButton(const eng::Ref<eng::Button>& button, bool active) {
@@ -40,6 +40,7 @@ void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder
                                                                  const std::vector<eng::Ref<Worker>>& visitors) {
     isFromAutoOrder = isAutoOrder;
     request = Request{};
+    quote = Request_Quote{};
     request.step = offered;
     request.farmTier = 0;
     workers = visitors;
@@ -53,7 +54,8 @@ void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder
         ShowNewWorkerPanel();
         return;
     }
-    if (!IsActive(objNewWorkerYesFree) && IsActive(objNewWorkerYesNotEnough)) {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    if (!Auto_Order::Accepts(request, quote, holder ? holder->m_StaminaList() : nullptr)) {
         OnNewWorkerNoBtnTap();
         return;
     }

@@ -88,7 +88,7 @@ void Request_Panel::ShowMissingCost() {
     const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
     Not_Enough_Cost_Hint* line = m_NotEnoughCostHint();
     if (!world || !line) return;
-    for (const Cost& cost : costs) {
+    for (const Cost& cost : quote.costs) {
         const Currency_Type currency = Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(cost.item);
         if (world->inventory.IsResourcesInStorageEnough(cost.quantity, currency)) continue;
         const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;

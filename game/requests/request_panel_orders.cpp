@@ -1,10 +1,9 @@
 // Deciding on a group's request: the declines, the accepts with their short stamina wait, paying,
-// the builder's construction bookkeeping, the order event that hands the work to the King, and
-// the rewarded request accepted without payment.
+// the accepted quote's order event that hands the work to the King, and the rewarded request
+// accepted without payment.
 #include <algorithm>
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/tutorial_events.h"
@@ -16,28 +15,11 @@
 #include "game/requests/worker_group.h"
 #include "game/units/idle_position.h"
 #include "game/units/worker.h"
-#include "game/world/building_built.h"
-#include "game/world/building_upgrade.h"
-#include "game/world/object_resources.h"
-#include "game/world/object_resources_clean_detector.h"
-#include "game/world/object_resources_invisible_built.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kRewardedRequest = "rewardedRequest";
-constexpr float kUpgradeShare = 0.5f;  // an upgrade takes half the building's time
-
-float DecorationMultiplier(const GameSettingData& s, Object_Resources_Data::ObjectSize size) {
-    switch (size) {
-        case Object_Resources_Data::ObjectSize::Medium:
-            return s.mediumBuildingTimeCostMultiplier;
-        case Object_Resources_Data::ObjectSize::Large:
-            return s.largeBuildingTimeCostMultiplier;
-        default:
-            return s.smallBuildingTimeCostMultiplier;
-    }
-}
 
 }  // namespace
 
@@ -202,87 +184,21 @@ void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
         if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
         return;
     }
-    if (!holdingResources.empty()) {
-        if (!request.isHealing && !request.isGaveABirth) {
-            auto* target = dynamic_cast<Object_Resources*>(group->buildTarget.get());
-            if (request.step.worker_Group_Type == Worker_Group_Type::Builder && target &&
-                target->entity().GetComponent<Building_Built>()) {
-                target->m_IsMarked(true);
-                if (isUpgrading) {
-                    Save_Data* world = WorldData();
-                    const Building_Inventory::Data* record =
-                        world ? world->building_Inventory.GetData(target->m_UID()) : nullptr;
-                    auto* upgrade = target->entity().GetComponent<Building_Upgrade>();
-                    if (record && upgrade) upgrade->SetupTimer(record->timeCost * kUpgradeShare);
-                } else {
-                    StartConstruction(*target);
-                }
-            }
-            if (priorityResource)
-                if (auto* detector =
-                        priorityResource->entity().GetComponent<Object_Resources_Clean_Detector>())
-                    detector->isMarked = true;
-        }
-        Order order;
-        order.request = request;
-        order.object_Resources = holdingResources;
-        if (request.isHealing) {
-            onHealing.Invoke(order);
-        } else if (request.isGaveABirth) {
-            onGaveABirth.Invoke(order);
-        } else {
-            order.resAfterClean = object_Resources_After_Clean_Up;
-            order.isUpgrading = isUpgrading;
-            order.isCleaning = isCleaning;
-            order.isAutomaticAfterClean = isAutomaticAfterClean;
-            onOrderOnResources.Invoke(order);
-        }
-    } else if (!beasts.empty()) {
-        Order order;
-        order.request = request;
-        order.beasts = beasts;
-        onOrderOnBeasts.Invoke(order);
-    }
+    RaiseOrder(AcceptRequest(request, quote, Village::Current()));
     group->isUsingRequestPanel = false;
 }
 
-// A resumed construction (its record has time left) keeps its stored time as it stands: it is
-// neither counted again nor charged again, and its time is not multiplied by the size again.
-void Request_Panel::StartConstruction(Object_Resources& target) {
-    Save_Data* world = WorldData();
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const New_Building_Order* order = holder ? holder->m_NewBuildingOrder() : nullptr;
-    const GameSettingData* settings = Settings();
-    auto* built = target.entity().GetComponent<Building_Built>();
-    if (!world || !order || !built) return;
-    Build_Order_Inventory& steps = world->build_Order_Inventory;
-    const Building_Inventory::Data* record = world->building_Inventory.GetData(target.m_UID());
-    steps.Built(currentBuildIndex);
-    float full = order->GetTimeCost(currentBuildIndex, steps);
-    float time = full;
-    if (record) {
-        full = record->timeCost;
-        time = record->builtTimer;
-    } else {
-        const Object_Resources* builderTarget = GetBuilderTarget();
-        const int cost = holder->GetBuilderActionCost(
-            currentBuildIndex, builderTarget ? builderTarget->m_ObjectResourcesData() : nullptr);
-        const Object_Resources_Data* data = target.m_ObjectResourcesData();
-        if (target.entity().GetComponent<Object_Resources_Invisible_Built>())
-            ++steps.farmBuiltCount;
-        else if (target.IsDecoration())
-            ++steps.decorationBuiltCount;
+void Request_Panel::RaiseOrder(const Order& order) {
+    if (!order.object_Resources.empty()) {
+        if (order.request.isHealing)
+            onHealing.Invoke(order);
+        else if (order.request.isGaveABirth)
+            onGaveABirth.Invoke(order);
         else
-            ++steps.houseBuiltCount;
-        if (target.IsDecoration() && data && settings)
-            time *= DecorationMultiplier(*settings, data->objectSize);
-        const bool inOrder =
-            currentBuildIndex >= 0 && static_cast<std::size_t>(currentBuildIndex) < order->datas.size();
-        world->building_Inventory.StoreBuildingCost(
-            target.m_UID(), "wood", static_cast<float>(cost), time,
-            inOrder ? order->datas[static_cast<std::size_t>(currentBuildIndex)].id : 0);
+            onOrderOnResources.Invoke(order);
+    } else if (!order.beasts.empty()) {
+        onOrderOnBeasts.Invoke(order);
     }
-    built->SetupTimer(time, full);
 }
 
 // --- the rewarded request ---
@@ -294,7 +210,7 @@ void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
 
 void Request_Panel::OnActionYesBtnTapRewardedSuccess(bool isSuccess) {
     if (!isSuccess) return;
-    costs.clear();  // the video pays for it
+    quote.costs.clear();  // the video pays for it
     OnActionYesBtnTap();
     RaiseRewarded(onRewardedRequestYes);
 }

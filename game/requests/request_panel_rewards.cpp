@@ -1,4 +1,4 @@
-// The target and reward icons, the amounts and the request sentence.
+// The target and reward icons, the amounts and the request sentence of the quote.
 #include "engine/core/format.h"
 #include "game/foundation/game_database.h"
 #include "game/requests/request_panel.h"
@@ -45,7 +45,7 @@ Builder_Building BuildingOf(Request_Panel& p) {
     Builder_Building b;
     Worker_Group* wg = p.Group();
     if (!wg || wg->worker_Group_Type != T::Builder || !wg->m_FirstWorkers()) return b;
-    b.node = p.isUpgrading ? wg->upgradeTarget.get() : p.GetBuilderTarget();
+    b.node = p.quote.isUpgrading ? wg->upgradeTarget.get() : p.GetBuilderTarget();
     if (!b.node) return b;
     if (const auto* part = b.node->entity().GetComponent<Building_Upgrade>()) b.tier = part->m_Tier();
     b.isDecoration = b.node->IsDecoration();
@@ -85,7 +85,7 @@ std::string BuilderSentence(Request_Panel& p) {
     const Object_Resources_Data* d =
         wg && wg->buildTarget ? wg->buildTarget->m_ObjectResourcesData() : nullptr;
     if (!d) return {};
-    const char* verb = p.isUpgrading ? "Upgrade" : "Build";
+    const char* verb = p.quote.isUpgrading ? "Upgrade" : "Build";
     using B = Object_Resources_Data::BuildingsType;
     switch (d->buildingsType) {
         case B::Building:
@@ -108,22 +108,22 @@ std::string OrNone(const std::string& s) {
 
 // The first target's title, else the first beast's.
 std::string TargetTitle(Request_Panel& p) {
-    if (Object_Resources* first = p.holdingResources.empty() ? nullptr : p.holdingResources.front().get())
+    if (Object_Resources* first = p.quote.holdingResources.empty() ? nullptr : p.quote.holdingResources.front().get())
         if (const Object_Resources_Data* d = first->m_ObjectResourcesData()) return d->title;
-    if (Beast* first = p.beasts.empty() ? nullptr : p.beasts.front().get())
+    if (Beast* first = p.quote.beasts.empty() ? nullptr : p.quote.beasts.front().get())
         if (const Beast_Data* d = first->m_BeastData()) return d->title;
     return kNone;
 }
 
 std::string ClassSentence(Request_Panel& p) {
     const T type = ClassOf(p);
-    const std::string target = TargetTitle(p), amount = OrNone(p.rewardAmount), name = OrNone(p.rewardName);
+    const std::string target = TargetTitle(p), amount = OrNone(p.rewardAmount), name = OrNone(p.quote.rewardName);
     switch (type) {
         case T::Miner:
             return eng::Format("Dig up {0} to get <color=#FDA11C>{1}</color> <color=#646349>{2}</color>",
                                target, amount, name);
         case T::Harvester:
-            if (p.isCleaning || p.request.isCleanUpStump)
+            if (p.quote.isCleaning || p.request.isCleanUpStump)
                 return "Clear <color=#FDA11C>Debris</color> to <color=#646349>create building space</color>";
             [[fallthrough]];
         case T::Woodcutter:
@@ -144,6 +144,10 @@ std::string ClassSentence(Request_Panel& p) {
 
 }  // namespace
 
+Object_Resources* Request_Panel::GetBuilderTarget() {
+    return BuilderTarget(request, quote);
+}
+
 void Request_Panel::SetTarget(const Sprite& sprite) {
     SetImages(imgTarget, sprite);
 }
@@ -158,19 +162,14 @@ void Request_Panel::OnSetTargetIcon() {
     const T type = ClassOf(*this);
     const int state = type == T::Harvester && !request.isCleanUpStump ? (request.isTreasureHole ? 2 : 1) : 0;
     const Sprite classIcon = Icon20(db->GetTargetResourcesDataByWorkerGroupType(type, true, state));
-    SetTarget(TargetIcon(*db, BuildingOf(*this), isUpgrading, classIcon));
+    SetTarget(TargetIcon(*db, BuildingOf(*this), quote.isUpgrading, classIcon));
 }
 
 void Request_Panel::OnSetReward() {
-    rewardName.clear();
     const Game_Database* db = DatabaseOf(*this);
     if (!db) return;
-    const T type = ClassOf(*this);
-    const bool isStump = type == T::Harvester && request.isCleanUpStump;
-    const int state = type == T::Harvester && !request.isCleanUpStump ? 1 : 0;
-    const Base_Scriptable_Object* data = db->GetTargetResourcesDataByWorkerGroupType(type, false, state);
-    if (data && !isStump) rewardName = data->title;
-    SetRewardFromResource(RewardIcon(*db, BuildingOf(*this), isUpgrading, Icon20(data)));
+    const Base_Scriptable_Object* data = RewardData(*db, ClassOf(*this), request.isCleanUpStump);
+    SetRewardFromResource(RewardIcon(*db, BuildingOf(*this), quote.isUpgrading, Icon20(data)));
 }
 
 void Request_Panel::SetTextAmount(int targetAmount, int reward) {

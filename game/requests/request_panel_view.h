@@ -9,8 +9,4 @@ inline void SetActive(const eng::Ref<eng::Entity>& e, bool active) {
     if (e) e->SetActive(active);
 }
 
-inline bool IsActive(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeSelf();
-}
-
 }  // namespace game::panel_view

@@ -68,7 +68,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
                 ++accepted[decidedKind];
                 if (kind != decidedKind) ++acceptsUnderAnotherKind;
                 int charged = 0;
-                for (const auto& line : panel->costs) charged += line.quantity;
+                for (const auto& line : panel->quote.costs) charged += line.quantity;
                 if (bubble && charged != bubble->GetCost()) ++pricesApart;
             });
         Request_Panel::onRequestPanelDecline.Add([this](const std::string&, const std::string&, int, int) {

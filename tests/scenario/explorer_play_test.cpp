@@ -110,11 +110,11 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         ASSERT_TRUE(panel->IsShow()) << "the tap opens the explorer's request";
         EXPECT_TRUE(panel->objExplorerPanel->activeSelf());
         EXPECT_TRUE(panel->request.isTreasureHole);
-        ASSERT_EQ(panel->holdingResources.size(), 1u);
-        EXPECT_EQ(panel->holdingResources[0].get(), hole);
-        ASSERT_EQ(panel->costs.size(), 1u);
-        EXPECT_EQ(panel->costs[0].item, "food");
-        EXPECT_EQ(panel->costs[0].quantity, 30);
+        ASSERT_EQ(panel->quote.holdingResources.size(), 1u);
+        EXPECT_EQ(panel->quote.holdingResources[0].get(), hole);
+        ASSERT_EQ(panel->quote.costs.size(), 1u);
+        EXPECT_EQ(panel->quote.costs[0].item, "food");
+        EXPECT_EQ(panel->quote.costs[0].quantity, 30);
         EXPECT_EQ(panel->txtsRequestReward[0]->text,
                   "Explore the <color=#FDA11C>Hole</color> to find <color=#646349>Treasure!</color>");
         ASSERT_TRUE(panel->objExplorerYesEnough->activeSelf());
@@ -185,9 +185,9 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     Request_Panel* panel = Request_Panel::Get();
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->objNewWorkerPanel->activeSelf());
-    ASSERT_EQ(panel->costs.size(), 1u);
-    EXPECT_EQ(panel->costs[0].item, "gem");
-    EXPECT_EQ(panel->costs[0].quantity, 20) << "the hire price, not a newcomer's";
+    ASSERT_EQ(panel->quote.costs.size(), 1u);
+    EXPECT_EQ(panel->quote.costs[0].item, "gem");
+    EXPECT_EQ(panel->quote.costs[0].quantity, 20) << "the hire price, not a newcomer's";
     const int groups = static_cast<int>(game::King::m_worker_Groups().size());
     ASSERT_TRUE(run.driver.TapUI(panel->btnNewWorkerYes->entity()));
     run.driver.Frames(2);

@@ -91,9 +91,9 @@ protected:
         EXPECT_EQ(panel->allWanderingWorker[0]->worker_Group_Type, expected);
         EXPECT_EQ(panel->selectNewWorkerIndex, 0);
         // The first hires cost nothing in the design tables; any price is in food.
-        const int price = panel->costs.empty() ? 0 : panel->costs.front().quantity;
-        if (!panel->costs.empty()) {
-            EXPECT_EQ(panel->costs.front().item, "food");
+        const int price = panel->quote.costs.empty() ? 0 : panel->quote.costs.front().quantity;
+        if (!panel->quote.costs.empty()) {
+            EXPECT_EQ(panel->quote.costs.front().item, "food");
         }
         const bool isFree = panel->objNewWorkerYesFree->activeSelf();
         ASSERT_TRUE(isFree || panel->objNewWorkerYesEnough->activeSelf()) << "a fresh village can pay";
@@ -119,7 +119,7 @@ protected:
         EXPECT_TRUE(dealt) << "the hired group is dealt a request within " << kFirstRequestWithin << " s";
     }
 
-    static int Price(const Request_Panel& p) { return p.costs.empty() ? 0 : p.costs.front().quantity; }
+    static int Price(const Request_Panel& p) { return p.quote.costs.empty() ? 0 : p.quote.costs.front().quantity; }
 };
 
 TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {

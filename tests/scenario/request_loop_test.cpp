@@ -167,13 +167,13 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->objActionPanel->activeSelf());
     EXPECT_TRUE(group->isUsingRequestPanel);
-    ASSERT_FALSE(panel->holdingResources.empty());
+    ASSERT_FALSE(panel->quote.holdingResources.empty());
     ASSERT_FALSE(panel->txtsRequestReward.empty());
     EXPECT_NE(panel->txtsRequestReward.front()->text, "");
-    ASSERT_FALSE(panel->costs.empty());
+    ASSERT_FALSE(panel->quote.costs.empty());
     const game::Currency_Type currency =
-        game::Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(panel->costs.front().item);
-    const int price = panel->costs.front().quantity;
+        game::Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(panel->quote.costs.front().item);
+    const int price = panel->quote.costs.front().quantity;
     const int storedBefore = world.inventory.GetStorageAmount(currency);
     const int orderBefore = run.save().requestOrder;
 
@@ -349,7 +349,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     // Storage pays the charge.
     for (std::size_t i = 0; i < kPurse.size(); ++i) {
         int charged = 0;
-        for (const auto& line : panel->costs)
+        for (const auto& line : panel->quote.costs)
             if (game::Currency_Type_Helper::GetCurrencyTypeFromSpreadSheetsItemType(line.item) == kPurse[i])
                 charged += line.quantity;
         EXPECT_EQ(world.inventory.GetStorageAmount(kPurse[i]), before[i] - charged) << i;
@@ -386,7 +386,7 @@ TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinis
     Play_Run run;
     Request_Panel* panel = OpenTheFirstRequest(run);
     ASSERT_NE(panel, nullptr);
-    ASSERT_FALSE(panel->holdingResources.empty());
+    ASSERT_FALSE(panel->quote.holdingResources.empty());
     ASSERT_FALSE(panel->txtFinishIn.empty());
     EXPECT_NE(panel->txtFinishIn.front()->text.find("</color> Minute"), std::string::npos);
     EXPECT_NE(panel->txtTargetAmount.front()->text, "");
@@ -397,7 +397,7 @@ TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinis
     game::Scriptable_Object_Holder* holder = panel->m_ScriptableObjectHolder();
     const game::Game_Settings& settings = *holder->m_GameSettings();
     const float estimate = game::WorkETA::GetWorkerETA(
-        panel->holdingResources, workers, workers.front()->m_ObjectMovement()->m_Agent(),
+        panel->quote.holdingResources, workers, workers.front()->m_ObjectMovement()->m_Agent(),
         settings.gameSettingData.workerCarrySpeedMultiplier, settings.dropOffDistance);
     const eng::Entity* accept = AcceptButton(*panel);
     ASSERT_NE(accept, nullptr);

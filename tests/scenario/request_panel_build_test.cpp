@@ -60,9 +60,9 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     auto order = [&] {
         panel->request.worker_Group = group;
         panel->request.step.worker_Group_Type = Worker_Group_Type::Builder;
-        panel->isUpgrading = panel->request.isHealing = panel->request.isGaveABirth = false;
-        panel->holdingResources = {site};
-        panel->currentBuildIndex = 0;
+        panel->quote.isUpgrading = panel->request.isHealing = panel->request.isGaveABirth = false;
+        panel->quote.holdingResources = {site};
+        panel->quote.currentBuildIndex = 0;
         group->buildTarget = site;
         panel->Cut_In_Resources_Fly_onResourcesFlyEnd();
     };

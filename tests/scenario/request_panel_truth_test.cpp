@@ -87,9 +87,9 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     Open(*group, Worker_Group_Type::Woodcutter, false);
     run.driver.Frames(1);
     ASSERT_TRUE(panel.IsShow());
-    ASSERT_FALSE(panel.costs.empty()) << "cutting is priced in food";
-    const int price = panel.costs.front().quantity;
-    EXPECT_FALSE(panel.isCostEnough);
+    ASSERT_FALSE(panel.quote.costs.empty()) << "cutting is priced in food";
+    const int price = panel.quote.costs.front().quantity;
+    EXPECT_FALSE(panel.quote.isCostEnough);
     EXPECT_TRUE(Shows(panel.objActionYesNotEnough));
     EXPECT_FALSE(Shows(panel.objActionYesEnough));
     EXPECT_FALSE(Shows(panel.objActionYesFree));
@@ -152,7 +152,7 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
         Open(*group, c.type, false, c.farmTier);
         run.driver.Frames(1);
         ASSERT_TRUE(panel.IsShow());
-        ASSERT_TRUE(!panel.holdingResources.empty() || !panel.beasts.empty());
+        ASSERT_TRUE(!panel.quote.holdingResources.empty() || !panel.quote.beasts.empty());
         const std::string sentence = panel.txtsRequestReward.front()->text;
         const std::string shown = panel.txtRewardAmount.front()->text;
         const std::string prefix = "<size=75%>x</size>";
@@ -166,11 +166,11 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
         EXPECT_NE(panel.imgTarget.front()->sprite, nullptr);
         EXPECT_NE(panel.imgRewardFromResource.front()->sprite, nullptr);
 
-        const bool charged = !panel.costs.empty();
+        const bool charged = !panel.quote.costs.empty();
         EXPECT_EQ(Shows(panel.objsCostRow.front()), charged);
         EXPECT_EQ(Shows(panel.objActionYesFree), !charged);
         if (charged) {
-            EXPECT_EQ(panel.txtCosts.front()->text, std::to_string(panel.costs.front().quantity));
+            EXPECT_EQ(panel.txtCosts.front()->text, std::to_string(panel.quote.costs.front().quantity));
             EXPECT_NE(panel.imgCosts.front()->sprite, nullptr);
         }
         ASSERT_TRUE(run.driver.TapUI(panel.btnActionNo->entity()));
@@ -201,7 +201,7 @@ TEST_F(RequestPanelTruthTest, AFarmRequestBringsHomeTheFoodItQuotes) {
     Open(*group, Worker_Group_Type::Farmer, false, 1);
     run.driver.Frames(1);
     ASSERT_TRUE(panel.IsShow());
-    ASSERT_FALSE(panel.holdingResources.empty());
+    ASSERT_FALSE(panel.quote.holdingResources.empty());
     const int quoted = std::stoi(panel.rewardAmount);
     ASSERT_GT(quoted, 0);
     auto food = [&] {

@@ -291,7 +291,7 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
     } else {
         ASSERT_FALSE(order->targets.empty());
         EXPECT_TRUE(order->beasts.empty());
-        EXPECT_EQ(Set(order->targets), Set(panel.holdingResources)) << "the targets the panel quoted";
+        EXPECT_EQ(Set(order->targets), Set(panel.quote.holdingResources)) << "the targets the panel quoted";
         for (const auto& r : order->targets) {
             ASSERT_TRUE(r);
             EXPECT_TRUE(c.isTarget(*this, *r)) << r->entity().name();

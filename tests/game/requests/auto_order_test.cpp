@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "game/foundation/debugger.h"
+#include "game/foundation/stamina_list.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/auto_order_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/request_quote.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king_idle_positions.h"
@@ -132,3 +134,44 @@ TEST_F(AutoOrderTest, SwitchedOffTheQueueEmptiesAndWaitsQueueNothing) {
 }
 
 }  // namespace
+
+// The automatic decision on a quote: what storage covers or what is free is taken, and an action
+// of a group whose tier forces rest is declined unless tired groups may work; a heal, a rest or a
+// birth is never held back by tiredness, and a request without a group is never tired.
+TEST_F(AutoOrderTest, AQuoteIsTakenWhenCoveredOrFreeAndAnActionNotWhileItsGroupMustRest) {
+    Worker_Group& g = MakeGroup();
+    Stamina_List::Data restTier;
+    restTier.isRequestForceRest = true;
+    Stamina_List tiredMayWork;
+    tiredMayWork.isZeroStaminaWorkable = true;
+    struct Case {
+        const char* name;
+        bool covered, free, withGroup, mustRest, heal, birth, tiredMayWork;
+        bool accepts;
+    };
+    const Case cases[] = {
+        {"covered action", true, false, true, false, false, false, false, true},
+        {"uncovered action", false, false, true, false, false, false, false, false},
+        {"free action storage cannot pay", false, true, true, false, false, false, false, true},
+        {"covered action of a group that must rest", true, false, true, true, false, false, false, false},
+        {"the same when tired groups may work", true, false, true, true, false, false, true, true},
+        {"covered heal of a group that must rest", true, false, true, true, true, false, false, true},
+        {"uncovered heal", false, false, true, false, true, false, false, false},
+        {"free birth", false, true, true, true, false, true, false, true},
+        {"covered newcomer", true, false, false, false, false, false, false, true},
+        {"uncovered newcomer", false, false, false, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Request request;
+        if (c.withGroup) request.worker_Group = &g;
+        request.isHealing = c.heal;
+        request.isGaveABirth = c.birth;
+        g.staminaData = c.mustRest ? &restTier : nullptr;
+        Request_Quote quote;
+        quote.isCostEnough = c.covered;
+        quote.isFree = c.free;
+        EXPECT_EQ(Auto_Order::Accepts(request, quote, c.tiredMayWork ? &tiredMayWork : nullptr), c.accepts);
+    }
+    g.staminaData = nullptr;
+}

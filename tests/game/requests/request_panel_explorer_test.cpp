@@ -65,7 +65,7 @@ protected:
         return tap;
     }
     int Food() { return data().inventory.GetStorageAmount(Currency_Type::Food); }
-    int Price() { return panel->costs.empty() ? 0 : panel->costs.front().quantity; }
+    int Price() { return panel->quote.costs.empty() ? 0 : panel->quote.costs.front().quantity; }
     void Accept() {
         panel->OnExplorerYesBtnTap();
         driver->Frames(2);
@@ -81,8 +81,8 @@ TEST_F(RequestPanelExplorerTest, ALandmarkHasNoTargetAndCostsNothing) {
     eng::Entity& landmark = world().CreateEntity("Landmark");
     panel->Touch_Tap_onLandmarkTap(&TapOn(landmark));
     ASSERT_TRUE(panel->IsShow());
-    EXPECT_TRUE(panel->holdingResources.empty());
-    EXPECT_TRUE(panel->costs.empty()) << "nothing to work on, nothing charged";
+    EXPECT_TRUE(panel->quote.holdingResources.empty());
+    EXPECT_TRUE(panel->quote.costs.empty()) << "nothing to work on, nothing charged";
     EXPECT_TRUE(panel->objExplorerYesFree->activeSelf());
     EXPECT_EQ(panel->txtsRequestReward[0]->text, "");
     EXPECT_TRUE(bubbleTaps.empty());
@@ -116,7 +116,7 @@ TEST_F(RequestPanelExplorerTest, ADungeonExploredThreeTimesIsTheFourthAndCostsFo
         EXPECT_EQ(panel->txtExplore->text, c.word);
         EXPECT_EQ(panel->txtsRequestReward[0]->text, c.sentence);
         EXPECT_EQ(Price(), price * (c.deadCount + 1));
-        EXPECT_EQ(panel->costs.front().item, Tuning().explorerRequestCurrencyCost);
+        EXPECT_EQ(panel->quote.costs.front().item, Tuning().explorerRequestCurrencyCost);
     }
     EXPECT_TRUE(bubbleTaps.empty()) << "a dungeon tap raises no bubble tap";
     const int food = Food();

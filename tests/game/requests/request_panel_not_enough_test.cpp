@@ -112,7 +112,7 @@ TEST_F(RequestPanelNotEnoughTest, ANotEnoughTapInTheOpenPanelKeepsTheGroupOnTheP
     Worker_Group& g = Group(Worker_Group_Type::Woodcutter, {0, 0, 0});
     panel->request.worker_Group = &g;
     panel->worker_Group_Hover = g.m_worker_Group_Hover();
-    panel->holdingResources = {nodes[0]};
+    panel->quote.holdingResources = {nodes[0]};
     panel->request.hint = Request_Panel::kForceNotEnough;
     g.isUsingRequestPanel = true;
     panel->ShowPanel();

@@ -82,7 +82,7 @@ class PanelTargetsTest : public king_test::King_Fixture {
     }
     std::vector<Object_Resources*> Targets() const {
         std::vector<Object_Resources*> out;
-        for (const auto& r : panel->holdingResources) out.push_back(r.get());
+        for (const auto& r : panel->quote.holdingResources) out.push_back(r.get());
         return out;
     }
     std::string Sentence() const { return panel->txtsRequestReward[0]->text; }
@@ -118,9 +118,9 @@ TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleN
         Worker_Group& g = MakeGroup(c.type, c.members);
         Hold(g);
         panel->request.isMarble = c.isMarble;
-        panel->OnSetTargetResource();
+        QuoteTargets(panel->request, panel->quote, Village::Current());
         EXPECT_EQ(Targets(), c.expected);
-        EXPECT_TRUE(panel->beasts.empty());
+        EXPECT_TRUE(panel->quote.beasts.empty());
     }
 }
 
@@ -147,9 +147,9 @@ TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNot
         Worker_Group& g = MakeGroup(T::Hunter, 3);
         Hold(g);
         panel->request.beastLv = 1;
-        panel->OnSetTargetResource();
-        EXPECT_EQ(panel->beasts.size(), c.beasts);
-        EXPECT_TRUE(panel->holdingResources.empty());
+        QuoteTargets(panel->request, panel->quote, Village::Current());
+        EXPECT_EQ(panel->quote.beasts.size(), c.beasts);
+        EXPECT_TRUE(panel->quote.holdingResources.empty());
     }
 }
 
@@ -158,17 +158,17 @@ TEST_F(PanelTargetsTest, ABuilderBuildsOnlyOnCleanLandAndMarksItsBuildStep) {
     Object_Resources& site = Site({6, 0, 6}, false);
     Pending(g, site);
     Hold(g);
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_TRUE(Targets().empty()) << "the land is not clean yet";
     EXPECT_EQ(g.buildTarget.get(), nullptr);
 
     Detector(site).isCleaned = true;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_EQ(g.buildTarget.get(), &site);
-    EXPECT_GE(panel->currentBuildIndex, 0);
-    EXPECT_EQ(g.buildIndex, panel->currentBuildIndex);
-    EXPECT_TRUE(data().build_Order_Inventory.IsMark(panel->currentBuildIndex));
+    EXPECT_GE(panel->quote.currentBuildIndex, 0);
+    EXPECT_EQ(g.buildIndex, panel->quote.currentBuildIndex);
+    EXPECT_TRUE(data().build_Order_Inventory.IsMark(panel->quote.currentBuildIndex));
 }
 
 TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBuild) {
@@ -181,11 +181,11 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     Hold(g);
     panel->request.isCleanUpStump = true;
     panel->request.tier = 99;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{stump}));
-    ASSERT_EQ(panel->object_Resources_After_Clean_Up.size(), 1u);
-    EXPECT_EQ(panel->object_Resources_After_Clean_Up[0].get(), &site);
-    EXPECT_TRUE(panel->isCleaning && panel->isAutomaticAfterClean);
+    ASSERT_EQ(panel->quote.object_Resources_After_Clean_Up.size(), 1u);
+    EXPECT_EQ(panel->quote.object_Resources_After_Clean_Up[0].get(), &site);
+    EXPECT_TRUE(panel->quote.isCleaning && panel->quote.isAutomaticAfterClean);
     EXPECT_EQ(panel->GetBuilderTarget(), &site);
     EXPECT_EQ(g.buildTarget.get(), &site);
 
@@ -193,11 +193,11 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     // upgrade at the clearing's tier.
     stump->isClean = true;
     Detector(site).isCleaned = true;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_FALSE(panel->request.isCleanUpStump);
-    EXPECT_FALSE(panel->isCleaning || panel->isUpgrading);
+    EXPECT_FALSE(panel->quote.isCleaning || panel->quote.isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
-    EXPECT_TRUE(panel->object_Resources_After_Clean_Up.empty());
+    EXPECT_TRUE(panel->quote.object_Resources_After_Clean_Up.empty());
 }
 
 // A farmer works the farm it holds, else (or when its own is taken) the nearest free farm.
@@ -218,18 +218,18 @@ TEST_F(PanelTargetsTest, AFarmerWorksItsOwnFarmElseTheNearestFree) {
     Worker_Group& g = MakeGroup(T::Farmer, 1);
     Hold(g);
     panel->request.farmTier = 1;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot}));
 
     Save_Workers::Data& record = data().save_Workers.AddWorker(T::Farmer, false, "1", "Farmers");
     record.uid = "WORKER_0";
     record.farmUID = farGroup->m_UID();
     record.farmTier = 1;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{farPlot})) << "its own farm, though farther";
 
     farPlot->m_IsMarked(true);
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot})) << "its own farm is taken";
 }
 
@@ -255,14 +255,14 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
     Worker_Group& g = MakeGroup(T::Woodcutter, 2);
     Hold(g);
     panel->request.isHealing = true;
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
 
     panel->request.isHealing = false;
     panel->request.isGaveABirth = true;
     dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
     nearest->m_IsMarked(true);
-    panel->OnSetTargetResource();
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));
 }
 
@@ -310,8 +310,8 @@ TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
         panel->txtCosts[0]->text.clear();
         c.given(*this, g);
         panel->ParseData();
-        EXPECT_FALSE(panel->holdingResources.empty());
-        EXPECT_TRUE(panel->costs.empty());
+        EXPECT_FALSE(panel->quote.holdingResources.empty());
+        EXPECT_TRUE(panel->quote.costs.empty());
         EXPECT_TRUE(IsFree());
         EXPECT_EQ(panel->txtCosts[0]->text, c.shownCost);
         EXPECT_FALSE(panel->objsCostRow.empty() ? false : panel->objsCostRow[0]->activeSelf()) << "no cost row";
@@ -323,12 +323,12 @@ TEST_F(PanelTargetsTest, AWoodcutterPaysItsClassPriceFromStorage) {
     Hold(g);
     data().inventory.food_Inventory.m_StorageAmount(10);
     panel->ParseData();
-    ASSERT_EQ(panel->costs.size(), 1u);
-    EXPECT_EQ(panel->costs[0].item, "food");
-    EXPECT_EQ(panel->costs[0].quantity, 2);  // 1 x (1 + nothing discovered)^1.5 a worker
+    ASSERT_EQ(panel->quote.costs.size(), 1u);
+    EXPECT_EQ(panel->quote.costs[0].item, "food");
+    EXPECT_EQ(panel->quote.costs[0].quantity, 2);  // 1 x (1 + nothing discovered)^1.5 a worker
     EXPECT_EQ(panel->txtCosts[0]->text, "2");
     EXPECT_FALSE(IsFree());
-    EXPECT_TRUE(panel->isCostEnough);
+    EXPECT_TRUE(panel->quote.isCostEnough);
     EXPECT_TRUE(panel->objActionYesEnough->activeSelf());
     panel->PayCost();
     EXPECT_EQ(data().inventory.food_Inventory.m_StorageAmount(), 8);
@@ -348,13 +348,13 @@ TEST_F(PanelTargetsTest, TheNewcomerPriceHoldsWhileTheVillageKeepsItsSize) {
     panel->request.step.deck_Action = Deck_Data::Deck_Action::NewWorker;
     auto price = [&] {
         panel->OnSetCost(false);
-        return panel->costs.empty() ? 0 : panel->costs[0].quantity;
+        return panel->quote.costs.empty() ? 0 : panel->quote.costs[0].quantity;
     };
     EXPECT_EQ(price(), 30);
     EXPECT_EQ(price(), 30) << "opened again, same size";
     data().save_Workers.AddWorker(T::Woodcutter, false, "1", "Woodcutters");
     EXPECT_EQ(price(), 10) << "drawn anew for the new size";
-    EXPECT_EQ(panel->costs[0].item, "food");
+    EXPECT_EQ(panel->quote.costs[0].item, "food");
 }
 
 // A job for the explorer with nothing to pay is still not free while no explorer takes it.
@@ -365,7 +365,7 @@ TEST_F(PanelTargetsTest, AnExplorersJobWithoutTheExplorerIsNeverFree) {
     panel->request.step = Deck_Data::Data::Step{};
     panel->request.step.deck_Action = Deck_Data::Deck_Action::Explore;
     panel->OnSetCost(false);
-    EXPECT_TRUE(panel->costs.empty());
+    EXPECT_TRUE(panel->quote.costs.empty());
     EXPECT_FALSE(IsFree());
     panel->request.step.deck_Action = Deck_Data::Deck_Action::NewWorker;
     panel->OnSetCost(false);
@@ -423,8 +423,8 @@ TEST_F(PanelTargetsTest, ABuildersIconsFollowTheBuildingAndItsTier) {
         } else {
             g.buildTarget = &building;
         }
-        panel->OnSetTargetResource();
-        EXPECT_EQ(panel->isUpgrading, c.upgrade);
+        QuoteTargets(panel->request, panel->quote, Village::Current());
+        EXPECT_EQ(panel->quote.isUpgrading, c.upgrade);
         panel->OnSetTargetIcon();
         panel->OnSetReward();
         const Sprite classTarget = db.GetTargetResourcesDataByWorkerGroupType(T::Builder, true, 0)
@@ -484,12 +484,13 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
         Hold(g);
         panel->request.isCleanUpStump = panel->request.isHealing = false;
         c.given(*this, g);
-        panel->OnSetTargetResource();
+        QuoteTargets(panel->request, panel->quote, Village::Current());
+        QuoteReward(panel->request, panel->quote, Village::Current());
         panel->OnSetReward();
         panel->SetTextAmount(3, 5);
         panel->SetTextRequestReward(false);
         std::string want = c.sentence;
-        const auto* first = panel->holdingResources.empty() ? nullptr : panel->holdingResources[0].get();
+        const auto* first = panel->quote.holdingResources.empty() ? nullptr : panel->quote.holdingResources[0].get();
         const auto* reward =
             db.GetTargetResourcesDataByWorkerGroupType(c.type, false, c.type == T::Harvester ? 1 : 0);
         if (auto at = want.find("{0}"); at != std::string::npos)

@@ -49,7 +49,7 @@ class RequestPanelTest : public Unit_Fixture {
     // The panel holds wg's request for the first tree, as an opening would leave it.
     void HoldTreeRequest() {
         panel->request.worker_Group = wg;
-        panel->holdingResources = {nodes[0]};
+        panel->quote.holdingResources = {nodes[0]};
         wg->isUsingRequestPanel = true;
     }
 

@@ -155,7 +155,7 @@ TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     Worker_Group& g = MakeGroup(T::Woodcutter, 1);
     driver->Frames(1);
     panel->request.worker_Group = &g;
-    panel->holdingResources = {nodes[0]};
+    panel->quote.holdingResources = {nodes[0]};
     Worker* w = dynamic_cast<Worker*>(g.m_FirstWorkers());
     ASSERT_NE(w, nullptr);
     // Make the job take 150 s of hit points at the worker's rate.
@@ -212,7 +212,7 @@ TEST_F(WorkEtaTest, AHuntCountsEachBeastsDropAndHitPoints) {
     EXPECT_LT(wounded, whole);
 
     panel->request.worker_Group = &g;
-    panel->beasts = {&boar, &wolf};
+    panel->quote.beasts = {&boar, &wolf};
     panel->OnSetFinishIn();
     EXPECT_EQ(panel->txtTargetAmount[0]->text, "<size=75%>x</size>2");
     const int reward = boar.m_BeastData()->maxDrop + wolf.m_BeastData()->maxDrop;

@@ -7,8 +7,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_hunt.h"
-#include "game/requests/request_panel.h"
-#include "game/requests/request_price.h"
+#include "game/requests/request_quote.h"
 #include "game/requests/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -59,17 +58,18 @@ Object_Resources* First(const Resource_List& list) {
     return list.empty() ? nullptr : list.front().get();
 }
 
-// What one parse of a group's request works with.
+// What one quote of a group's request works with.
 struct Choice {
-    Request_Panel& panel;
+    Request& request;
+    Request_Quote& quote;
     Worker_Group& wg;
     King& king;
     Scriptable_Object_Holder* holder;
     Save_Data* world;
     eng::Vec3 center;  // where the group's workers stand on average
 
-    Resource_List& targets() { return panel.holdingResources; }
-    int held() const { return static_cast<int>(panel.holdingResources.size() + panel.beasts.size()); }
+    Resource_List& targets() { return quote.holdingResources; }
+    int held() const { return static_cast<int>(quote.holdingResources.size() + quote.beasts.size()); }
     // Tries a finder while more is wanted; a try that finds nothing new ends the search.
     template <class Want, class Find>
     void Search(Want want, Find find) {
@@ -91,7 +91,7 @@ struct Choice {
 // A builder's clearing takes every stump left on its site; any other clearing the nearest stumps.
 // False when the builder's site has nothing left to clear: the request is an ordinary one.
 bool ChooseStumps(Choice& c) {
-    Request_Panel& p = c.panel;
+    Request_Quote& q = c.quote;
     if (c.wg.worker_Group_Type == Worker_Group_Type::Builder) {
         Site_Node* site = PendingSite(c.wg);
         if (!site) site = c.wg.buildTarget.get();
@@ -100,12 +100,12 @@ bool ChooseStumps(Choice& c) {
                 for (Site_Node* stump : detector->GetAllStumpRemaining())
                     if (Object_Resources* node = AsNode(stump)) c.targets().emplace_back(node);
             if (c.targets().empty()) {
-                p.request.isCleanUpStump = false;
+                c.request.isCleanUpStump = false;
                 return false;
             }
-            p.priorityResource = AsNode(site);
-            p.object_Resources_After_Clean_Up = {p.priorityResource};
-            p.isAutomaticAfterClean = p.isCleaning = true;
+            q.priorityResource = AsNode(site);
+            q.object_Resources_After_Clean_Up = {q.priorityResource};
+            q.isAutomaticAfterClean = q.isCleaning = true;
             return true;
         }
     }
@@ -113,8 +113,8 @@ bool ChooseStumps(Choice& c) {
     const int wanted =
         c.wg.m_ResourcesToFinished() * (settings ? settings->gameSettingData.stumpFinderMultiplier : 1);
     c.Search([&] { return wanted - c.held() >= 1; },
-             [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, p.request.tier); });
-    p.isCleaning = true;
+             [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, c.request.tier); });
+    q.isCleaning = true;
     return true;
 }
 
@@ -123,11 +123,11 @@ bool ChooseStumps(Choice& c) {
 Object_Resources* BuilderCandidate(Choice& c) {
     Request_Price_Ask ask;
     ask.group = &c.wg;
-    ask.tier = c.panel.request.tier;
+    ask.tier = c.request.tier;
     // The deck deals upgrades at tier 0 or 1 only; a stump clearing's 99 that fell back here, or a
     // building without a record, is a build.
     if (IsPricedUpgrade(ask, c.world)) {
-        c.panel.isUpgrading = true;
+        c.quote.isUpgrading = true;
         return AsNode(c.wg.upgradeTarget.get());
     }
     if (Site_Node* site = PendingSite(c.wg)) return IsLandCleaned(*site) ? AsNode(site) : nullptr;
@@ -142,19 +142,19 @@ Object_Resources* FarmCandidate(Choice& c, const King::Resources& held) {
         farm =
             c.king.GetSpecificFarm(c.world->save_Workers.GetFarmerOccupiedFarmUID(first->m_SaveData().uid));
     else
-        farm = c.king.GetNearestFarm(held, c.center, c.panel.request.farmTier);
+        farm = c.king.GetNearestFarm(held, c.center, c.request.farmTier);
     return farm ? farm : c.king.GetNearestFarm(held, c.center, 1);
 }
 
 void ChooseBeasts(Choice& c) {
-    Request_Panel& p = c.panel;
+    Request_Quote& q = c.quote;
     const int wanted =
-        HuntBeastsWanted(p.request.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
+        HuntBeastsWanted(c.request.beastLv, c.wg.WorkerCount(), c.holder ? c.holder->m_GameDatabase() : nullptr,
                          c.holder ? c.holder->m_BeastSpawnList() : nullptr);
     for (int tries = 0; tries < kMaxTries && wanted - c.held() >= 1; ++tries) {
-        Beast* beast = c.king.GetNearestBeast(p.request.beastLv, p.beasts, c.center);
+        Beast* beast = c.king.GetNearestBeast(c.request.beastLv, q.beasts, c.center);
         if (!beast) return;
-        p.beasts.emplace_back(beast);
+        q.beasts.emplace_back(beast);
     }
 }
 
@@ -178,7 +178,7 @@ void ChooseWork(Choice& c) {
         else if (King::IsWorkerTypeCutter(type))
             found = c.wg.buildTarget ? AsNode(c.wg.buildTarget.get()) : c.king.GetNearestResource(type, held);
         if (!found || IsHeld(c.targets(), found)) return;
-        if (King::IsWorkerTypeCutter(type) && found->m_IsMarble() != c.panel.request.isMarble) {
+        if (King::IsWorkerTypeCutter(type) && found->m_IsMarble() != c.request.isMarble) {
             passed.push_back(found);
             continue;
         }
@@ -188,40 +188,39 @@ void ChooseWork(Choice& c) {
 
 // The builder's target becomes the group's build target, and a build marks its build-order step.
 void BuilderBookkeeping(Choice& c) {
-    Request_Panel& p = c.panel;
+    Request_Quote& q = c.quote;
     Worker_Group& wg = c.wg;
-    if (Object_Resources* site = First(p.object_Resources_After_Clean_Up))
+    if (Object_Resources* site = First(q.object_Resources_After_Clean_Up))
         wg.buildTarget = site;
-    else if (Object_Resources* target = First(p.holdingResources))
+    else if (Object_Resources* target = First(q.holdingResources))
         wg.buildTarget = target;
-    if (!wg.buildTarget || p.request.isHealing || p.isUpgrading || p.request.isGaveABirth || wg.isHealingStamina || !c.holder)
+    if (!wg.buildTarget || c.request.isHealing || q.isUpgrading || c.request.isGaveABirth || wg.isHealingStamina ||
+        !c.holder)
         return;
-    p.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
-    if (c.world) c.world->build_Order_Inventory.Mark(p.currentBuildIndex);
-    wg.buildIndex = p.currentBuildIndex;
+    q.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
+    if (c.world) c.world->build_Order_Inventory.Mark(q.currentBuildIndex);
+    wg.buildIndex = q.currentBuildIndex;
 }
 
 }  // namespace
 
-Object_Resources* Request_Panel::GetBuilderTarget() {
-    if (Object_Resources* site = First(object_Resources_After_Clean_Up)) return site;
-    if (Object_Resources* target = First(holdingResources)) return target;
-    Worker_Group* wg = Group();
+Object_Resources* BuilderTarget(const Request& request, const Request_Quote& quote) {
+    if (Object_Resources* site = First(quote.object_Resources_After_Clean_Up)) return site;
+    if (Object_Resources* target = First(quote.holdingResources)) return target;
+    Worker_Group* wg = GroupOf(request);
     return wg ? AsNode(wg->buildTarget.get()) : nullptr;
 }
 
-void Request_Panel::OnSetTargetResource() {
-    beasts.clear();
-    holdingResources.clear();
-    object_Resources_After_Clean_Up.clear();
-    isUpgrading = isCleaning = isAutomaticAfterClean = false;
-    priorityResource.reset();
-    Worker_Group* wg = Group();
-    King* king = King::Get();
-    if (!wg || !king) return;
-    Choice c{*this,       *wg,
-             *king,       m_ScriptableObjectHolder(),
-             WorldData(), Center_Point_Group::GetCenterPoint(&wg->workers)};
+void QuoteTargets(Request& request, Request_Quote& quote, const Village& village) {
+    quote.beasts.clear();
+    quote.holdingResources.clear();
+    quote.object_Resources_After_Clean_Up.clear();
+    quote.isUpgrading = quote.isCleaning = quote.isAutomaticAfterClean = false;
+    quote.priorityResource.reset();
+    Worker_Group* wg = GroupOf(request);
+    if (!wg || !village.king) return;
+    Choice c{request,       quote,        *wg, *village.king, village.holder,
+             village.world, Center_Point_Group::GetCenterPoint(&wg->workers)};
     if (request.isHealing) {
         c.Houses(wg->WorkerCount(), false);
     } else if (!request.isCleanUpStump || !ChooseStumps(c)) {  // a builder's clear site is an ordinary request
