@@ -7,8 +7,6 @@
 
 namespace game {
 
-eng::StaticEvent<const std::string&> IAP_Inventory::onTimeChanged;
-eng::StaticEvent<const Base_Timer_Inventory::Data&> IAP_Inventory::onTimeOut;
 eng::StaticEvent<const std::string&> ReviewManInventory::onTimeChange;
 eng::StaticEvent<const Base_Timer_Inventory::Data&> ReviewManInventory::onTimeOut;
 eng::StaticEvent<const std::string&> Merchant_Inventory::onTimeChanged;

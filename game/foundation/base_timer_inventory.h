@@ -71,7 +71,6 @@ protected:
         void OnTimeOutEventFire(Data& data) override { onTimeOut.Invoke(data); }             \
     };
 
-GAME_TIMER_INVENTORY(IAP_Inventory, onTimeChanged)
 GAME_TIMER_INVENTORY(ReviewManInventory, onTimeChange)
 GAME_TIMER_INVENTORY(Merchant_Inventory, onTimeChanged)
 GAME_TIMER_INVENTORY(Wiseman_Inventory, onTimeChanged)

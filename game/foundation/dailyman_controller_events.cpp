@@ -9,6 +9,7 @@ namespace game {
 Dailyman_Controller_Events::OnUnlock Dailyman_Controller_Events::onReadyToUnlock;
 Dailyman_Controller_Events::OnUnlock Dailyman_Controller_Events::onUnlock;
 eng::Static<bool> Dailyman_Controller_Events::isStaminaReadyToUnlocked{false};
+eng::Static<bool> Dailyman_Controller_Events::isUsing{false};
 
 namespace {
 bool Holds(const std::vector<std::string>& list, const std::string& name) {

@@ -21,6 +21,8 @@ struct Dailyman_Controller_Events {
     static OnUnlock onUnlock;         // the feature switch: a feature was unlocked (its name)
     // The restored buildings asked once in this play scene whether stamina may be readied.
     static eng::Static<bool> isStaminaReadyToUnlocked;
+    // The walking daily visitor stands at the King (its feature hint shows only then).
+    static eng::Static<bool> isUsing;
 
     // Appends unlockFeature to the save's ready list and raises onReadyToUnlock, unless it has
     // no used row, is already ready, or waits for the previous day's feature (the portal,

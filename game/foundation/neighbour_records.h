@@ -136,44 +136,4 @@ struct Merchant_Daily_Save {
                           const std::vector<std::string>& unlockedFeatures, const Unlock_List* unlockList);
 };
 
-struct IAP_Buy_Count_Row {
-    std::string uid;
-    int buyCount = 0;
-    template <class V> void visit(V& v) {
-        v("uid", uid);
-        v("buyCount", buyCount);
-    }
-};
-struct IAP_Buy_Count_Per_Map_Inventory : Row_List<IAP_Buy_Count_Row> {
-    using Data = IAP_Buy_Count_Row;
-};
-
-struct IAP_Seen_Row {
-    std::string uid;
-    bool isSeen = false;
-    template <class V> void visit(V& v) {
-        v("uid", uid);
-        v("isSeen", isSeen);
-    }
-};
-struct IAP_Seen_Inventory : Row_List<IAP_Seen_Row> {
-    using Data = IAP_Seen_Row;
-};
-
-struct Speed_Inventory_Row {
-    std::string uid;
-    float timer = 0;
-    float maxTimer = 0;
-    float speedMultiplier = 0;
-    template <class V> void visit(V& v) {
-        v("uid", uid);
-        v("timer", timer);
-        v("maxTimer", maxTimer);
-        v("speedMultiplier", speedMultiplier);
-    }
-};
-struct Speed_Inventory : Row_List<Speed_Inventory_Row> {
-    using Data = Speed_Inventory_Row;
-};
-
 }  // namespace game

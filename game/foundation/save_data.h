@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "game/foundation/base_timer_inventory.h"
+#include "game/foundation/iap_inventory.h"
 #include "game/foundation/inventory.h"
 #include "game/foundation/neighbour_records.h"
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/save_piles.h"
 #include "game/foundation/save_work_lists.h"
 #include "game/foundation/save_workers.h"
+#include "game/foundation/speed_inventory.h"
 #include "game/foundation/stamina_inventory.h"
 #include "game/foundation/world_map_records.h"
 

@@ -8,6 +8,8 @@ eng::Static<bool> Tutorial_Events::isDone{false};
 eng::Static<eng::Vec3> Tutorial_Events::lastHintPosition{};
 eng::Static<bool> Tutorial_Events::isTutorialWorkerOn{false};
 
+Tutorial_Events::OnTapHintRequest Tutorial_Events::onTapHintRequest;
+Tutorial_Events::NoArg Tutorial_Events::onTapHintHide;
 Tutorial_Events::NoArg Tutorial_Events::onShowNewWorkerTutorialInPanel;
 Tutorial_Events::NoArg Tutorial_Events::onShowActionTutorialInPanel;
 Tutorial_Events::NoArg Tutorial_Events::onTutorialDone;

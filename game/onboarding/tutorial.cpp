@@ -1,6 +1,8 @@
 #include "game/onboarding/tutorial.h"
 
 #include "game/foundation/cutscene_events.h"
+#include "game/foundation/iap_inventory.h"
+#include "game/foundation/neighbour_services.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
@@ -8,9 +10,6 @@
 #include "game/visitors/wandering_worker_bubble.h"
 
 namespace game {
-
-Tutorial::OnTapHintRequest Tutorial::onTapHintRequest;
-Tutorial::NoArg Tutorial::onTapHintHide;
 
 void Tutorial::OnCreate() {
     using Values = const std::string&;
@@ -26,6 +25,10 @@ void Tutorial::OnCreate() {
            [this](Values, Values, int, int) { Worker_Group_Hover_onRequestBubbleTap(); });
     Listen(Request_Panel::onRequestPanelAccept,
            [this](Values, Values, int, int) { Request_Panel_onRequestPanelAccept(); });
+    Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
+    Listen(onFeatureHintDue, [this](eng::Vec3 pos, int type) { StartRoutine(VisitorHint(pos, type)); });
+    Listen(onMuseumHintDue, [this](const HintPlace& place) { StartRoutine(MuseumHint(place)); });
+    Listen(onTreasureHoleHintDue, [this](const HintPlace& place) { StartRoutine(TreasureHoleHint(place)); });
     SetActiveObjectAfterTutorialIsDone(false);
     SetInstanceIfNone();
 }
@@ -98,6 +101,47 @@ void Tutorial::One_Second_Coroutine_onOneSecondPass() {
     secondStack += 1;
     if (secondStack >= kIdleSecondsBeforeHint && onTapHintRequest.HasListeners())
         onTapHintRequest.Invoke(lastHintPosition.get() + kHintShift);
+}
+
+// --- feature hints ---
+
+void Tutorial::IAP_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data) {
+    Save* save = HeldSave();
+    if (!save || data.uid != kStarterPackOffer || save->iapMerchantTutorial != kHintAsked) return;
+    save->iapMerchantTutorial = kHintDone;
+    onTapHintHide.Invoke();
+}
+
+// The gate stays set when the feature was used meanwhile: no finger, and no other visitor's hint
+// until something clears it.
+eng::Routine Tutorial::VisitorHint(eng::Vec3 pos, int type) {
+    co_await eng::WaitSeconds(kVisitorHintDelay);
+    const Save* save = HeldSave();
+    if (!save || !IsFeatureHintStillDue(*save, type)) co_return;
+    while (Museum::isUsing.get()) co_await eng::NextFrame();
+    onTapHintRequest.Invoke(pos);
+}
+
+eng::Routine Tutorial::MuseumHint(HintPlace takedownBubble) {
+    isTutorialWorkerOn = true;
+    co_await eng::WaitSeconds(kPlaceHintDelay);
+    Save* save = HeldSave();
+    if (!save || save->museumTutorial > 0) co_return;
+    const std::optional<eng::Vec3> at = takedownBubble ? takedownBubble() : std::nullopt;
+    if (!at) co_return;
+    save->museumTutorial = 1;
+    onTapHintRequest.Invoke(*at + kMuseumHintShift);
+}
+
+eng::Routine Tutorial::TreasureHoleHint(HintPlace firstTreasureHole) {
+    isTutorialWorkerOn = true;
+    co_await eng::WaitSeconds(kPlaceHintDelay);
+    Save* save = HeldSave();
+    if (!save || save->explorerTutorial > kExplorerTreasureHint) co_return;
+    const std::optional<eng::Vec3> at = firstTreasureHole ? firstTreasureHole() : std::nullopt;
+    if (!at) co_return;
+    save->explorerTutorial = kExplorerTreasureHint;
+    onTapHintRequest.Invoke(*at + kTreasureHoleHintShift);
 }
 
 }  // namespace game

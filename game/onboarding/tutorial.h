@@ -13,7 +13,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/singleton.h"
+#include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/tutorial_events.h"
 
@@ -21,10 +23,6 @@ namespace game {
 
 class Tutorial : public eng::Component, public Tutorial_Events, public Holder_Access, public eng::Singleton<Tutorial> {
 public:
-    using OnTapHintRequest = eng::StaticEvent<eng::Vec3>;
-    static OnTapHintRequest onTapHintRequest;  // the finger points at pos
-    static NoArg onTapHintHide;
-
     using eng::Singleton<Tutorial>::Get;  // Instance: the first one created
     using eng::Singleton<Tutorial>::Instance;
 
@@ -36,6 +34,11 @@ public:
     static constexpr int kFinished = -1;
     static constexpr int kIdleSecondsBeforeHint = 5;
     static constexpr eng::Vec3 kHintShift{0, 0, 2};  // the finger stands this far up the screen
+    // Feature hints: the waits (engine time) and how far up the screen the finger stands.
+    static constexpr double kVisitorHintDelay = 3;
+    static constexpr double kPlaceHintDelay = 5;
+    static constexpr eng::Vec3 kMuseumHintShift{0, 0, 1};
+    static constexpr eng::Vec3 kTreasureHoleHintShift{0, 0, 4};
 
     float secondStack = 0;  // idle seconds on a tapping step
     std::vector<eng::Ref<eng::Entity>> objToTurnOnAfterTutorialIsDone;
@@ -52,6 +55,10 @@ private:
     void Worker_Group_Hover_onRequestBubbleTap();
     void Request_Panel_onRequestPanelAccept();
     void One_Second_Coroutine_onOneSecondPass();
+    void IAP_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data);
+    eng::Routine VisitorHint(eng::Vec3 pos, int type);
+    eng::Routine MuseumHint(HintPlace takedownBubble);
+    eng::Routine TreasureHoleHint(HintPlace firstTreasureHole);
     // Saves the step in row 1 when the first tutorial stands at `from`; false otherwise.
     bool Advance(int from, int to);
 };

@@ -102,6 +102,7 @@ void Request_Panel::Touch_Tap_onTreasureHoleTap(eng::Entity* tapped) {
 void Request_Panel::Touch_Tap_onMuseumTakedownBubbleTap(eng::Entity*) {
     dungeon = nullptr;
     if (Save* save = m_Save()) save->museumTutorial = 1;
+    Tutorial_Events::onTapHintHide.Invoke();
     OnSpecialLocationTap(kPlaceMuseum);
     RaiseExplorerBubbleTap();
 }
@@ -229,11 +230,8 @@ std::string Request_Panel::ExplorerSentence() const {
 
 void Request_Panel::OnExplorerYesBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
-    // The first treasure ends the explorer's tutorial.
-    if (Save* save = m_Save(); save && request.isTreasureHole) {
-        save->explorerTutorial = 6;
-        Tutorial_Events::isTutorialWorkerOn = false;
-    }
+    // The first treasure ends the explorer's hints.
+    if (request.isTreasureHole) Tutorial_Events::OnGettingFirstTreasure();
     Worker* explorer = workers.empty() ? nullptr : workers.front().get();
     King* king = King::Get();
     Worker_Command* command = explorer ? explorer->m_ObjectCommand() : nullptr;

@@ -158,6 +158,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     // The hired workers, under the currencies at the right.
     eng::Entity& workers = Element(upper, "Worker_Count", {1, 0}, {-40, 10}, {300, 80}).entity();
     workers.AddComponent<Worker_Count>().txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
+    hud::BuildSpeedBadge(root, upper);
     auto& panel = root.AddComponent<Lower_Panel>();
     panel.animatorUpper = upper.GetComponent<eng::Animator>();
     BuildLowerBar(root, panel);

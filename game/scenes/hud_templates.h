@@ -29,6 +29,8 @@ void BuildRequestPanel(eng::Entity& panels);
 void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 // The daily announcement (Dailyman_Panel) with its stage, hidden until a feature is ready.
 void BuildDailymanPanel(eng::Entity& panels);
+// The timed speed multipliers' badge under the upper bar and their Speed under root.
+void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
 }  // namespace hud
 
 }  // namespace game
