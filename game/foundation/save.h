@@ -12,6 +12,7 @@
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/dailyman_text_inventory.h"
 #include "game/foundation/neighbour_records.h"
+#include "game/foundation/portal_inventory.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/save_slot.h"
 #include "game/foundation/tutorial_inventory.h"

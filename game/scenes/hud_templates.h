@@ -29,6 +29,12 @@ void BuildRequestPanel(eng::Entity& panels);
 void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 // The daily announcement (Dailyman_Panel) with its stage, hidden until a feature is ready.
 void BuildDailymanPanel(eng::Entity& panels);
+// The world-travel panel (Portal_Panel) with its mini-map and unlock pages, hidden until opened.
+void BuildPortalPanel(eng::Entity& panels);
+// The question before an explorer is sent to a portal (Portal_Entrance_Panel), hidden until asked.
+void BuildPortalEntrancePanel(eng::Entity& panels);
+// The world button's parts: its tap (Portal_UI), its badge and the rule that shows it.
+void DressWorldButton(eng::Entity& button);
 }  // namespace hud
 
 }  // namespace game
