@@ -1,7 +1,7 @@
 #pragma once
 // The exploration layer's share of the play scene and of each world: the special places the
-// explorer opens, made into map nodes from the layout (only the treasure holes so far; the
-// dungeon, the museum and the portal keep their pictures until they are built).
+// explorer opens, made into map nodes from the layout (the treasure holes and the portal so far;
+// the dungeon and the museum keep their pictures until they are built).
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/world/world_layout.h"
@@ -9,9 +9,11 @@
 namespace game {
 
 inline constexpr const char* kTreasureHoleTemplate = "Treasure_Hole";
+inline constexpr const char* kPortalTemplate = "Portal";
 
 void BuildExploration(eng::World& world);
-// Under root, a node for each treasure hole of the layout, drawn by the layout art's picture of it.
+// Under root, a node for each treasure hole of the layout, drawn by the layout art's picture of
+// it, and the portal, which draws itself and leads to the next world.
 void BuildSpecialPlacesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout);
 
 }  // namespace game

@@ -23,33 +23,6 @@ bool IsVideoPriced(const Merchant_Request::Data& row) {
 
 }  // namespace
 
-bool Portal_Inventory::IsHadUnlockedPortal() const {
-    return std::any_of(datas.begin(), datas.end(),
-                       [](const Data& d) { return d.worldIndex != 0 && (d.isUnlocked || d.isUnlockedFake); });
-}
-
-void Portal_Inventory::CompleteWorking() {
-    auto it = std::find_if(datas.begin(), datas.end(), [](const Data& d) { return d.isWorking; });
-    if (it == datas.end()) return;
-    it->isUnlockedFake = true;
-    it->isComplete = true;
-    it->isWorking = false;
-}
-
-void Portal_Inventory::AddData(int worldIndex) {
-    if (std::any_of(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; })) return;
-    Data row;
-    row.worldIndex = worldIndex;
-    datas.push_back(row);
-}
-
-void Portal_Inventory::Unlock(int worldIndex) {
-    auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) { return d.worldIndex == worldIndex; });
-    if (it == datas.end()) return;
-    it->isUnlocked = true;
-    it->isComplete = false;
-}
-
 void Dungeon_Inventory::OnTimePass(float timePass) {
     if (Cutscene_Events::isUsing) return;
     for (Data& d : datas)

@@ -16,50 +16,6 @@ struct Row_List {
     template <class V> void visit(V& v) { v("datas", datas); }
 };
 
-struct Portal_Inventory_Row {
-    int worldIndex = 0;
-    float cooldown = 0;
-    bool isUnlocked = false;
-    bool isUnlockedFake = false;
-    bool isSeen = false;
-    bool isWorking = false;
-    bool isComplete = false;
-    template <class V> void visit(V& v) {
-        v("worldIndex", worldIndex);
-        v("cooldown", cooldown);
-        v("isUnlocked", isUnlocked);
-        v("isUnlockedFake", isUnlockedFake);
-        v("isSeen", isSeen);
-        v("isWorking", isWorking);
-        v("isComplete", isComplete);
-    }
-};
-struct Portal_Inventory : Row_List<Portal_Inventory_Row> {
-    using Data = Portal_Inventory_Row;
-    // A portal of a world other than world 0 is open (or shown as open).
-    bool IsHadUnlockedPortal() const;
-    // The first portal under way is finished.
-    void CompleteWorking();
-    // Appends a locked row for the world unless it has one.
-    void AddData(int worldIndex);
-    // Unlocks the world's row (not yet completed); nothing without a row.
-    void Unlock(int worldIndex);
-};
-
-struct Portal_Fragment_Row {
-    std::string uid;
-    int fragment = 0;
-    std::vector<std::string> resourcesUIDs;
-    template <class V> void visit(V& v) {
-        v("uid", uid);
-        v("fragment", fragment);
-        v("resourcesUIDs", resourcesUIDs);
-    }
-};
-struct Portal_Fragment : Row_List<Portal_Fragment_Row> {
-    using Data = Portal_Fragment_Row;
-};
-
 struct Museum_Inventory {
     std::vector<std::string> artifactUIDs;
     std::vector<std::string> seenArtifactUIDs;

@@ -20,11 +20,6 @@ struct Museum {
     static eng::Static<bool> isUsing;
 };
 
-// World travel: the worker mirror is skipped while a warp is under way.
-struct Portal_Panel {
-    static eng::Static<bool> isWarping;
-};
-
 // Healer wise man: groups whose workers finished healing during time away.
 struct Wiseman_Healing_Controller {
     static eng::Static<std::vector<std::string>> restedWorkerGroup;

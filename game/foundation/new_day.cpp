@@ -47,7 +47,9 @@ void New_Day::RunNewDayRules(Save& save, const Scriptable_Object_Holder& holder)
         world->save_Workers.HealOnNewDay();
         world->stamina_Inventory.HealOnNewDay();
     }
-    save.portal_Inventory.CompleteWorking();
+    // The token comes with the completion itself, so a completed portal pays once however often
+    // the world is entered before its world is bought.
+    if (save.portal_Inventory.CompleteWorking()) save.portalToken += 1;
     save.save_Time_Inventory.SetDay(NowUnixSeconds());
 }
 

@@ -24,6 +24,7 @@ Play_Scene_Controller::NoArg Play_Scene_Controller::onPlaySceneInitialize;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onInit;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onFocus;
 Play_Scene_Controller::NoArg Play_Scene_Controller::onPlayAmbience;
+Play_Scene_Controller::OnWorldSwitchLanding Play_Scene_Controller::onWorldSwitchLanding;
 eng::StaticEvent<eng::World&> Play_Scene_Controller::onSaving;
 
 namespace {
@@ -52,6 +53,11 @@ int AddAwaySeconds(int stack, int seconds) {
                                                    std::int64_t{stack} + seconds));
 }
 
+int FreeStaminaRequest(Scriptable_Object_Holder* holder) {
+    const Stamina_List* list = holder ? holder->m_StaminaList() : nullptr;
+    return list ? list->freeStaminaRequestPerUser : 0;
+}
+
 }  // namespace
 
 game::Save* Play_Scene_Controller::CurrentSave() {
@@ -63,12 +69,6 @@ bool Play_Scene_Controller::IsCheat() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     return settings && settings->isCheatProgressionTimer;
-}
-
-int Play_Scene_Controller::FreeStaminaRequest() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Stamina_List* list = holder ? holder->m_StaminaList() : nullptr;
-    return list ? list->freeStaminaRequestPerUser : 0;
 }
 
 void Play_Scene_Controller::OnStart() {
@@ -111,10 +111,7 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
 }
 
 void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isCheat) {
-    if (!save.GetWorldData(save.currentWorld)) {
-        save.InitializeWorldData(save.currentWorld, FreeStaminaRequest());
-        SetUpNewWorld(*save.GetWorldData(save.currentWorld));
-    }
+    if (!save.GetWorldData(save.currentWorld)) CreateWorld(save, save.currentWorld, m_ScriptableObjectHolder());
     Save_Time_Inventory& t = save.save_Time_Inventory;
     StartTimeAwayAtLastSave(t);
     t.CalculateTimePassed(isCheat);
@@ -148,16 +145,22 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
 }
 
 void Play_Scene_Controller::SetUpFirstWorld(game::Save& save) {
-    if (!save.GetWorldData(0)) save.InitializeWorldData(0, FreeStaminaRequest());
-    SetUpNewWorld(*save.GetWorldData(0));
+    if (!save.GetWorldData(0)) save.InitializeWorldData(0, FreeStaminaRequest(m_ScriptableObjectHolder()));
+    SetUpNewWorld(*save.GetWorldData(0), m_ScriptableObjectHolder());
     save.portal_Inventory.AddData(0);
     save.portal_Inventory.Unlock(0);
     save.save_Time_Inventory.SetDateTimeOnFirstTimeInstall();
     save.isInitialize = true;
 }
 
-void Play_Scene_Controller::SetUpNewWorld(Save_Data& data) {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+Save_Data& Play_Scene_Controller::CreateWorld(game::Save& save, int world, Scriptable_Object_Holder* holder) {
+    save.InitializeWorldData(world, FreeStaminaRequest(holder));
+    Save_Data& data = *save.GetWorldData(world);
+    SetUpNewWorld(data, holder);
+    return data;
+}
+
+void Play_Scene_Controller::SetUpNewWorld(Save_Data& data, Scriptable_Object_Holder* holder) {
     Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     data.inventory = Inventory{};
     if (settings) {
@@ -176,19 +179,23 @@ void Play_Scene_Controller::SetUpNewWorld(Save_Data& data) {
 void Play_Scene_Controller::OnTimePass() {
     onPlaySceneInitialize.Invoke();
     onInit.Invoke();
-    if (isCameraZoomWorldSwitching)
+    if (isCameraZoomWorldSwitching) {
+        onWorldSwitchLanding.Invoke(Landing_Step::Arrive, *this);
         CallLater("DoneWorldSwitchingCameraZoom", kLandingFirstStep,
                   [this] { DoneWorldSwitchingCameraZoom(); });
+    }
     onPlayAmbience.Invoke();
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom() {
+    onWorldSwitchLanding.Invoke(Landing_Step::ZoomOut, *this);
     CallLater("DoneWorldSwitchingCameraZoom2", kLandingSecondStep,
               [this] { DoneWorldSwitchingCameraZoom2(); });
 }
 
 void Play_Scene_Controller::DoneWorldSwitchingCameraZoom2() {
     isCameraZoomWorldSwitching = false;
+    onWorldSwitchLanding.Invoke(Landing_Step::Done, *this);
 }
 
 void Play_Scene_Controller::Save() {

@@ -17,6 +17,11 @@ public:
     // secondPassed, hourPassed, dayPassed, totalSecondPassedStack, isFromFocus
     using OnTimePassed = eng::StaticEvent<int, int, int, int, bool>;
     using NoArg = eng::StaticEvent<>;
+    // The landing after a warp, by step: Arrive at once (the screen fade set, the lower bar away,
+    // the camera close), ZoomOut a second later (the screen clears, the camera draws back, the
+    // King falls onto his throne), Done at its end. The scene's landing plays what each step shows.
+    enum class Landing_Step { Arrive, ZoomOut, Done };
+    using OnWorldSwitchLanding = eng::StaticEvent<Landing_Step, Play_Scene_Controller&>;
 
     static eng::Static<bool> isCameraZoomWorldSwitching;  // from a warp's start-up to the landing's end
     static OnTimePassed onTimePassed;
@@ -24,10 +29,11 @@ public:
     static NoArg onInit;
     static NoArg onFocus;  // the catch-up after a return is complete
     static NoArg onPlayAmbience;  // the start-up is announced; the scene's ambience may start
+    static OnWorldSwitchLanding onWorldSwitchLanding;
     // The progress is about to be written: objects of that world put their state into the save.
     static eng::StaticEvent<eng::World&> onSaving;
 
-    int kingLastAnimation = 0;
+    int kingLastAnimation = 0;  // the King's animator "key" kept while he lands
     bool isReadyToFocus = false;  // saved for leaving; the catch-up on return is due
 
     static constexpr const char* kSessionCountKey = "sessionCount";
@@ -47,11 +53,16 @@ public:
     void Save();
     void OnFocus();
 
+    // Makes the world's record and sets it up as a new world: a fresh inventory with the initial
+    // food, the raid and offer-visitor timers, one empty build-order step per design row. The
+    // start-up and the warp into a world never entered both use it.
+    static Save_Data& CreateWorld(struct Save& save, int world, Scriptable_Object_Holder* holder);
+    static void SetUpNewWorld(Save_Data& data, Scriptable_Object_Holder* holder);
+
 private:
     void OnGameProgressionLoaded();
     void CatchUpReturningPlayer(struct Save& save, bool isCheat);
     void SetUpFirstWorld(struct Save& save);
-    void SetUpNewWorld(Save_Data& data);
     void OnTimePass();
     void OnTimePassFocus();
     void DoneWorldSwitchingCameraZoom();
@@ -60,7 +71,6 @@ private:
     void SetAway(bool paused, bool unfocused);
     struct Save* CurrentSave();
     bool IsCheat();
-    int FreeStaminaRequest();
 
     bool isPaused_ = false;
     bool isUnfocused_ = false;

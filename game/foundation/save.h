@@ -13,6 +13,7 @@
 #include "game/foundation/dailyman_text_inventory.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/neighbour_records.h"
+#include "game/foundation/portal_inventory.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/save_slot.h"
 #include "game/foundation/tutorial_inventory.h"

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/camera_lerp_zoom.h"
 
@@ -35,7 +36,8 @@ eng::Routine Camera_Follow_Target::BackHomeAfterIntro() {
     // A frame later: the intro's own end sets its size and place first.
     co_await eng::NextFrame{};
     Camera_Lerp_Zoom* zoom = homeZoom > 0 ? Camera_Lerp_Zoom::Get() : nullptr;
-    if (!zoom) {
+    // The landing after a warp zooms by itself.
+    if (!zoom || Play_Scene_Controller::isCameraZoomWorldSwitching) {
         GlideHome();
         co_return;
     }

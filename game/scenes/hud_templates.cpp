@@ -40,8 +40,7 @@ const eng::Color kWood{0.46f, 0.30f, 0.17f, 0.96f};
 const eng::Color kWoodTrim{0.30f, 0.18f, 0.09f, 1};
 
 // Shows a feature button once its feature is unlocked and lets the lower bar recount, at
-// world-ready and when a feature is unlocked. Stands in for the shop's and the portal's own
-// button conditions.
+// world-ready and when a feature is unlocked. Stands in for the shop's own button condition.
 class Feature_Button_Condition : public eng::Component, public Holder_Access {
 public:
     Unlock_List::Unlock_Type feature = Unlock_List::Unlock_Type::iap;
@@ -86,15 +85,14 @@ eng::Entity& MenuBar(eng::Entity& root, const char* name, bool top, float height
     return bar;
 }
 
+// A lower-bar button's look and its eng::Button, hidden until its feature is unlocked.
 eng::Entity& FeatureButton(eng::Entity& bar, const char* name, const char* sprite, const char* icon,
-                           const char* label, float x, Unlock_List::Unlock_Type feature) {
+                           const char* label, float x) {
     eng::Entity& b = Element(bar, name, {0.5f, 0.5f}, {x, -6}, {420, 150}).entity();
     AddImage(b, sprite, eng::Color::White(), true);
-    auto& button = b.AddComponent<eng::Button>();
-    b.AddComponent<Base_Button>().btn = &button;
+    b.AddComponent<eng::Button>();
     AddImage(Element(b, "Icon", {0, 0.5f}, {30, 6}, {100, 100}).entity(), icon);
     AddText(Element(b, "Label", {0, 0.5f}, {145, 4}, {260, 110}).entity(), label, 64, eng::Alignment::MiddleLeft);
-    b.AddComponent<Feature_Button_Condition>().feature = feature;
     b.SetActive(false);
     return b;
 }
@@ -103,10 +101,11 @@ void BuildLowerBar(eng::Entity& root, Lower_Panel& panel) {
     eng::Entity& bar = MenuBar(root, "Lower_Bar", false, kLowerBarHeight);
     eng::Image& wood = AddImage(bar, "", kWood, true);
     eng::Image& trim = AddImage(Element(bar, "Trim", {0.5f, 1}, {0, 0}, {1080, 14}).entity(), "", kWoodTrim);
-    eng::Entity& shop = FeatureButton(bar, "Shop_Button", "button_wide", "icon_gem", "Shop", -250,
-                                      Unlock_List::Unlock_Type::iap);
-    eng::Entity& worlds = FeatureButton(bar, "World_Button", "button_blue", "portal_open", "Worlds", 250,
-                                        Unlock_List::Unlock_Type::portal);
+    eng::Entity& shop = FeatureButton(bar, "Shop_Button", "button_wide", "icon_gem", "Shop", -250);
+    shop.AddComponent<Base_Button>().btn = shop.GetComponent<eng::Button>();
+    shop.AddComponent<Feature_Button_Condition>().feature = Unlock_List::Unlock_Type::iap;
+    eng::Entity& worlds = FeatureButton(bar, "World_Button", "button_blue", "portal_open", "Worlds", 250);
+    hud::DressWorldButton(worlds);
     panel.animator = bar.GetComponent<eng::Animator>();
     panel.imgsWoodPanel = {&wood, &trim};
     panel.objChilds = {&shop, &worlds};
@@ -171,6 +170,8 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildRequestPanel(panels);
     hud::BuildHouseHealingUpgradePanel(panels);
     hud::BuildDailymanPanel(panels);
+    hud::BuildPortalPanel(panels);
+    hud::BuildPortalEntrancePanel(panels);
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);

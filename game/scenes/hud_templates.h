@@ -31,6 +31,12 @@ void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 void BuildDailymanPanel(eng::Entity& panels);
 // The timed speed multipliers' badge under the upper bar and their Speed under root.
 void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
+// The world-travel panel (Portal_Panel) with its mini-map and unlock pages, hidden until opened.
+void BuildPortalPanel(eng::Entity& panels);
+// The question before an explorer is sent to a portal (Portal_Entrance_Panel), hidden until asked.
+void BuildPortalEntrancePanel(eng::Entity& panels);
+// The world button's parts: its tap (Portal_UI), its badge and the rule that shows it.
+void DressWorldButton(eng::Entity& button);
 }  // namespace hud
 
 }  // namespace game

@@ -33,6 +33,7 @@
 #include "game/scenes/daily_unlocks.h"
 #include "game/scenes/hud_templates.h"
 #include "game/scenes/onboarding_objects.h"
+#include "game/scenes/world_switch_landing.h"
 #include "game/requests/build_requests.h"
 #include "game/visitors/build_visitors.h"
 #include "game/units/build_units.h"
@@ -136,6 +137,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildDailyUnlocks(world);
     BuildExploration(world);
     BuildOnboarding(world, canvas);
+    world.CreateEntity("World_Switch_Landing").AddComponent<World_Switch_Landing>();
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

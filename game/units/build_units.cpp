@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "game/foundation/tags.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/units/beasts/beast_scene.h"
+#include "game/units/framework/unit_animations.h"
 #include "game/units/framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
@@ -190,6 +192,8 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
         if (auto* body = picture ? picture->entity().GetComponent<eng::SpriteRenderer>() : nullptr; body && look) {
             look->spriteRenderer = body;
             look->sprites.assign(kKingLookTiers, body->sprite);
+            look->kingAnim = &body->entity().AddComponent<eng::Animator>(
+                unit_animations::King(body->transform().localPosition()));
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);

@@ -32,7 +32,7 @@ void King_Sprite_Changer::OnCreate() {
 }
 
 void King_Sprite_Changer::SetKey(int key) {
-    if (kingAnim && !Play_Scene_Controller::isCameraZoomWorldSwitching.get()) kingAnim->SetInteger("key", key);
+    if (kingAnim && !Play_Scene_Controller::isCameraZoomWorldSwitching.get()) kingAnim->SetInteger(kKey, key);
 }
 
 void King_Sprite_Changer::StopHint() { StopRoutine(hint_); }

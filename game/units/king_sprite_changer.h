@@ -17,6 +17,7 @@ namespace game {
 
 class King_Sprite_Changer : public eng::Component, public Holder_Access {
 public:
+    static constexpr const char* kKey = "key";
     static constexpr int kKeyNormal = 0;
     static constexpr int kKeyCollect = 2;
     static constexpr float kFirstStartExtra = 5;  // s added to twice the hint time before the intro ended

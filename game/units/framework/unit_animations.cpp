@@ -104,6 +104,23 @@ eng::ControllerPtr Beast() {
 
 }  // namespace
 
+eng::ControllerPtr King(eng::Vec3 home) {
+    auto clip = std::make_shared<eng::AnimationClip>();
+    clip->name = "king_fall_and_jump";
+    clip->length = 0.9f;
+    eng::ClipTrack track;  // the King's picture itself
+    track.position = {{0, home + Up(kKingFallHeight)}, {0.6f, home}, {0.75f, home + Up(0.6f)}, {0.9f, home}};
+    track.scale = {{0, S(1, 1)}, {0.6f, S(1.15f, 0.85f)}, {0.75f, S(0.95f, 1.05f)}, {0.9f, S(1, 1)}};
+    clip->tracks.push_back(std::move(track));
+
+    eng::ControllerBuilder b("King");
+    b.Int("key");
+    b.State(kKingLandingState, clip);
+    // Standing and waiting to be collected keep the picture as the layout draws it.
+    const Row rows[] = {{"Idle", 0, nullptr, false}, {"Collect", 2, nullptr, false}};
+    return Build(b, rows);
+}
+
 eng::ControllerPtr Controller(const std::string& name) {
     static const eng::ControllerPtr worker = Worker();
     static const eng::ControllerPtr beast = Beast();

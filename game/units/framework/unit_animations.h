@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/animator_controller.h"
+#include "engine/core/math.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ inline constexpr const char* kBodyPath = "Body";
 inline constexpr float kWorkerActionLength = 1.0f;  // one swing, before the class's speed setting
 inline constexpr float kBeastActionLength = 0.8f;   // one lunge
 
+
+inline constexpr const char* kKingLandingState = "King Fall And Jump To Throne";
+inline constexpr float kKingFallHeight = 8;  // how high over his throne the King appears
+
+// The King's picture, standing at home (its local position): still while idle or waiting to be
+// collected, and the fall from high up onto his throne after a warp.
+eng::ControllerPtr King(eng::Vec3 home);
 
 // "Worker" is every villager's, "Beast" every creature's; an unknown name gets the worker's, so
 // a figure still moves.

@@ -137,6 +137,7 @@ TEST_F(NewDay, ANewDayHealsRefreshesAndReadiesOnlyWhatIsDue) {
     EXPECT_EQ(save->dungeon_Inventory.datas[0].cooldown, 0);
     EXPECT_EQ(save->dungeon_Inventory.datas[0].deadCountToday, 0);
     EXPECT_TRUE(save->portal_Inventory.datas[0].isComplete);
+    EXPECT_EQ(save->portalToken, 1);  // the completion pays its token
     EXPECT_TRUE(save->isPortalLowerPanelUnlock);  // the finished portal counts as open
     // Day 3: boar is unlocked already, the museum may come now that the explorer is in.
     EXPECT_EQ(save->readyToUnlockedFeatures, (std::vector<std::string>{"miner", "museum"}));

@@ -1,0 +1,51 @@
+#pragma once
+// Asks before an explorer is sent to take a portal down: the price (a design setting) and a yes
+// button by what storage holds: free, pay, or not enough. Paying takes the price from storage;
+// with too little the answer is refused with a toast and the panel stays.
+#include <functional>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/shared_types.h"
+#include "game/presentation/base_panel.h"
+
+namespace game {
+
+class Portal_Entrance_Panel : public Base_Panel, public eng::Singleton<Portal_Entrance_Panel> {
+public:
+    static constexpr float kTapBlockSeconds = 1.5f;
+    static constexpr float kHideSeconds = 0.5f;
+    static constexpr const char* kNotEnough = "Not enough resources!";
+
+    eng::Ref<eng::Button> btnNo, btnYes, btnYesFree, btnYesNotEnough;
+    std::function<void(bool)> callback;
+    std::vector<eng::Ref<eng::Image>> imgsCurrencyCost;
+    std::vector<eng::Ref<eng::Text>> txtsCurrencyCost;
+
+    Portal_Entrance_Panel() = default;
+    Portal_Entrance_Panel(Base_Panel::Objects objects, const std::function<void(Portal_Entrance_Panel&)>& assignView)
+        : Base_Panel(std::move(objects)) {
+        if (assignView) assignView(*this);
+    }
+
+    void SetUp() override;
+
+    void OpenPanel(std::function<void(bool)> answer);
+    void RefreshPanel();
+    void OnNoButtonTap();
+    void OnYesButtonTap();
+    void OnYesFreeButtonTap();
+    void OnYesNotEnoughButtonTap();
+
+    int m_Cost();
+    Currency_Type m_Currency();
+
+private:
+    void Answer(bool isSuccess);
+};
+
+}  // namespace game
