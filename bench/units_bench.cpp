@@ -33,12 +33,12 @@ struct Quiet_Log {
 
 // Sends each worker whose order ended to the next tree with a free stand slot, felled trees
 // grown back first, so the work never runs out however long the benchmark runs.
-class Endless_Work : public game::Worker_Group_Base {
+class Endless_Work : public game::Worker_Group {
 public:
     std::vector<game::Object_Resources*> trees;
     std::size_t next = 0;
-    bool IsJobDone(game::Base_Object* worker, bool) override {
-        Send(static_cast<game::Worker&>(*worker));
+    bool IsJobDone(game::Worker* worker, bool) override {
+        Send(*worker);
         return false;
     }
     void Send(game::Worker& w) {

@@ -59,7 +59,7 @@ eng::Routine Auto_Order::Wait() {
 bool Auto_Order::Accepts(const Request& request, const Request_Quote& quote, const Stamina_List* stamina) {
     const bool paid = quote.isCostEnough || quote.isFree;
     if (request.isHealing || request.isGaveABirth) return paid;
-    const Worker_Group_Base* group = request.worker_Group.get();
+    const Worker_Group* group = request.worker_Group.get();
     const Stamina_List::Data* tier = group ? group->staminaData : nullptr;
     const bool tooTired = !(stamina && stamina->isZeroStaminaWorkable) && tier && tier->isRequestForceRest;
     return paid && !tooTired;

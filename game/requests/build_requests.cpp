@@ -8,13 +8,14 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/auto_order_list.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
-#include "game/requests/worker_group_request_accept_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_work_holder.h"
+#include "game/units/king.h"
 #include "game/units/stamina.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
@@ -77,7 +78,7 @@ eng::SpriteRenderer& BubblePicture(eng::Entity& parent, const char* name, const 
 }
 
 Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent) {
-    eng::Entity& e = world.CreateEntity(kWorkerGroupTemplate, parent);
+    eng::Entity& e = world.CreateEntity(King::kWorkerGroupTemplate, parent);
     e.AddComponent<Work>();
     e.AddComponent<Worker_Group_Work_Holder>();
     auto& accept = e.AddComponent<Worker_Group_Request_Accept_Hover>();
@@ -92,7 +93,7 @@ Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent)
     auto& ads = e.AddComponent<Worker_Group_Ads>();
     auto& group = e.AddComponent<Worker_Group>();
     accept.worker_Group = &group;
-    hover.worker_Group = &group;
+    hover.Serve(group);
     ads.worker_Group = &group;
     e.AddComponent<Stamina>().workerGroup = &group;
     group.toParent = &world.CreateEntity("Workers", &e.transform());
@@ -103,7 +104,7 @@ void BuildRequests(eng::World& world) {
     world.CreateEntity("Deck_Step_Runner").AddComponent<Deck_Step_Runner>();
     world.CreateEntity("Auto_Order_List").AddComponent<Auto_Order_List>();
     world.CreateEntity("ReLogin_ReOrder").AddComponent<ReLogin_ReOrder>();
-    world.RegisterTemplate(kWorkerGroupTemplate,
+    world.RegisterTemplate(King::kWorkerGroupTemplate,
                            [](eng::World& w) -> eng::Entity& { return CreateWorkerGroupObject(w).entity(); });
     // The units' worker with the requests' tap companion.
     world.RegisterTemplate(kWorkerTemplate, [](eng::World& w) -> eng::Entity& {

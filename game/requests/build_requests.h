@@ -18,8 +18,6 @@ inline constexpr int kBubbleOrder = 40;
 // A picture of a bubble: an atlas sprite (none when unknown) in the map's sorting layer.
 eng::SpriteRenderer& BubblePicture(eng::Entity& parent, const char* name, const char* sprite, int order);
 
-inline constexpr const char* kWorkerGroupTemplate = "Worker Group";
-
 // A group object with its work record, work holder and accept marker; its bodies go under its
 // "Workers" child.
 Worker_Group& CreateWorkerGroupObject(eng::World& world, eng::Transform* parent = nullptr);

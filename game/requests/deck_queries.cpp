@@ -30,14 +30,14 @@ bool Deck_Queries::IsHadAvailableHouse(bool isMarkCheck) {
     return king && king->IsHadAvailableHouse(isMarkCheck, false, Object_Resources_Data::ObjectSize::Small);
 }
 
-bool Deck_Queries::IsHadAvailablePregnant(Worker_Group_Base& wg) {
+bool Deck_Queries::IsHadAvailablePregnant(Worker_Group& wg) {
     King* king = King::Get();
     return king && king->IsHadAvailablePregnant(wg);
 }
 
-void Deck_Queries::RefreshWorkerStatus(Worker_Group_Base& wg) {
-    for (const eng::Ref<Base_Object>& m : wg.workers) {
-        auto* w = dynamic_cast<Worker*>(m.get());
+void Deck_Queries::RefreshWorkerStatus(Worker_Group& wg) {
+    for (const eng::Ref<Worker>& m : wg.workers) {
+        Worker* w = m.get();
         Worker_Hurt* hurt = w ? w->m_WorkerHurt() : nullptr;
         if (hurt && w->m_SaveData().isHurt) hurt->RefreshHurtState();
     }
@@ -100,12 +100,12 @@ Site_Node* Deck_Queries::GetNextUpgrade() {
     return upgrades ? upgrades->GetNextUpgrade() : nullptr;
 }
 
-bool Deck_Queries::IsBubbleEnable(Worker_Group_Base& wg) {
+bool Deck_Queries::IsBubbleEnable(Worker_Group& wg) {
     const Worker_Group_Hover* bubble = wg.entity().GetComponent<Worker_Group_Hover>();
     return bubble && bubble->IsBubbleEnable();
 }
 
-void Deck_Queries::TurnOffHover(Worker_Group_Base& wg) {
+void Deck_Queries::TurnOffHover(Worker_Group& wg) {
     if (Worker_Group_Hover* bubble = wg.entity().GetComponent<Worker_Group_Hover>()) bubble->TurnOffHover();
 }
 

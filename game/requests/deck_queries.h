@@ -9,7 +9,7 @@ namespace game {
 
 class Base_Object;
 class Site_Node;
-class Worker_Group_Base;
+class Worker_Group;
 
 class Deck_Queries {
 public:
@@ -23,7 +23,7 @@ public:
 
     // --- heal and birth: a small house; isMarkCheck asks for one unmarked and empty ---
     virtual bool IsHadAvailableHouse(bool isMarkCheck);
-    virtual bool IsHadAvailablePregnant(Worker_Group_Base& wg);
+    virtual bool IsHadAvailablePregnant(Worker_Group& wg);
 
     // --- targets ---
     virtual bool IsHadAvailableCutterResource(Worker_Group_Type type);
@@ -48,10 +48,10 @@ public:
     virtual bool IsSitesSorted();
 
     // --- the group's request bubble ---
-    virtual bool IsBubbleEnable(Worker_Group_Base& wg);
-    virtual void TurnOffHover(Worker_Group_Base& wg);
+    virtual bool IsBubbleEnable(Worker_Group& wg);
+    virtual void TurnOffHover(Worker_Group& wg);
     // The workers' looks: a hurt worker's red (the pregnancy marker stays hidden).
-    virtual void RefreshWorkerStatus(Worker_Group_Base& wg);
+    virtual void RefreshWorkerStatus(Worker_Group& wg);
 };
 
 }  // namespace game

@@ -23,8 +23,8 @@ Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
 void Deck_Step_Runner::OnCreate() {
     Instance = this;
     Listen(World_Controller::onInit, [this] { Initialize(); });
-    Listen(Worker_Group_Base::onReadyToOrder,
-           [this](Worker_Group_Base* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
+    Listen(Worker_Group::onReadyToOrder,
+           [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
 }
 
 void Deck_Step_Runner::Initialize() {
@@ -72,12 +72,12 @@ eng::Routine Deck_Step_Runner::StepAddingRoutine() {
 // The head is retried once; a group that again gets nothing is queued anew at the tail.
 void Deck_Step_Runner::RetryHead() {
     if (workerGroupsRequestForOrder.empty()) return;
-    eng::Ref<Worker_Group_Base> head = workerGroupsRequestForOrder.front();
+    eng::Ref<Worker_Group> head = workerGroupsRequestForOrder.front();
     workerGroupsRequestForOrder.pop_front();
-    if (Worker_Group_Base* wg = head.get()) Worker_Group_onReadyToOrder(wg, false);
+    if (Worker_Group* wg = head.get()) Worker_Group_onReadyToOrder(wg, false);
 }
 
-void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool isForce) {
+void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group* wg, bool isForce) {
     if (!wg) {
         eng::Log::Warning("Worker Group is null");
         return;
@@ -97,20 +97,20 @@ void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool i
     OnRequestActionOrder(wg->m_WorkerGroupType(), wg);
 }
 
-bool Deck_Step_Runner::IsQueued(const Worker_Group_Base* wg) const {
+bool Deck_Step_Runner::IsQueued(const Worker_Group* wg) const {
     return std::any_of(workerGroupsRequestForOrder.begin(), workerGroupsRequestForOrder.end(),
-                       [wg](const eng::Ref<Worker_Group_Base>& g) { return g.get() == wg; });
+                       [wg](const eng::Ref<Worker_Group>& g) { return g.get() == wg; });
 }
 
-void Deck_Step_Runner::Queue(Worker_Group_Base& wg) {
+void Deck_Step_Runner::Queue(Worker_Group& wg) {
     if (!IsQueued(&wg)) workerGroupsRequestForOrder.emplace_back(&wg);
 }
 
-void Deck_Step_Runner::Unqueue(const Worker_Group_Base* wg) {
-    std::erase_if(workerGroupsRequestForOrder, [wg](const eng::Ref<Worker_Group_Base>& g) { return g.get() == wg; });
+void Deck_Step_Runner::Unqueue(const Worker_Group* wg) {
+    std::erase_if(workerGroupsRequestForOrder, [wg](const eng::Ref<Worker_Group>& g) { return g.get() == wg; });
 }
 
-void Deck_Step_Runner::NoRequest(Worker_Group_Base& wg) {
+void Deck_Step_Runner::NoRequest(Worker_Group& wg) {
     queries->TurnOffHover(wg);
     queries->RefreshWorkerStatus(wg);
     Queue(wg);

@@ -21,7 +21,7 @@
 #include "game/foundation/shared_types.h"
 #include "game/requests/deck_queries.h"
 #include "game/units/beasts/beast_spawn_events.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ public:
     bool isNewWorkerNotAvailable = false;
     float stepAddTimer = 0;
     // Groups that got nothing, oldest first; each at most once.
-    std::deque<eng::Ref<Worker_Group_Base>> workerGroupsRequestForOrder;
+    std::deque<eng::Ref<Worker_Group>> workerGroupsRequestForOrder;
     // The village's answers; the plain ones until the scene hands the King's.
     Deck_Queries* queries = &plainQueries_;
     eng::Random* random = &eng::Random::Global();
@@ -67,12 +67,12 @@ public:
     const Deck_Data::Data::Step* m_CurrentStepOfPlayingDeck() const;
 
     // The readiness filter, then the deal.
-    void Worker_Group_onReadyToOrder(Worker_Group_Base* wg, bool isForce);
-    void OnRequestActionOrder(Worker_Group_Type type, Worker_Group_Base* wg);
+    void Worker_Group_onReadyToOrder(Worker_Group* wg, bool isForce);
+    void OnRequestActionOrder(Worker_Group_Type type, Worker_Group* wg);
     void OnRequestNewWorkerOrder();
     void CheckBeast(int beastLevel, int workerCount);
 
-    bool IsQueued(const Worker_Group_Base* wg) const;
+    bool IsQueued(const Worker_Group* wg) const;
     // The template of a class in the deck; -1 for a class without one.
     static int TemplateOf(Worker_Group_Type type);
 
@@ -80,15 +80,15 @@ private:
     eng::Routine InitialRoutine(Deck_Data::Data data);
     eng::Routine StepAddingRoutine();
     void RetryHead();
-    void Queue(Worker_Group_Base& wg);
-    void Unqueue(const Worker_Group_Base* wg);
-    void NoRequest(Worker_Group_Base& wg);
+    void Queue(Worker_Group& wg);
+    void Unqueue(const Worker_Group* wg);
+    void NoRequest(Worker_Group& wg);
     bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
     // Each deal by class; false when there is nothing to deal.
-    bool DealHarvester(Worker_Group_Base& wg, Request& deal);
-    bool DealBuilder(Worker_Group_Base& wg, Request& deal);
-    void DealFarmer(Worker_Group_Base& wg, Request& deal);
-    bool DealHunter(Worker_Group_Base& wg, Request& deal);
+    bool DealHarvester(Worker_Group& wg, Request& deal);
+    bool DealBuilder(Worker_Group& wg, Request& deal);
+    void DealFarmer(Worker_Group& wg, Request& deal);
+    bool DealHunter(Worker_Group& wg, Request& deal);
     bool DealMiner(Request& deal);
     const GameSettingData& Settings();
 

@@ -36,7 +36,7 @@ bool IsSiteReadyToClean(Site_Node& site) {
 
 }  // namespace
 
-void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group_Base* wg) {
+void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group* wg) {
     if (!wg) {
         eng::Log::Warning("Worker Group is null");
         return;
@@ -100,8 +100,8 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
     onAction.Invoke(deal);
 }
 
-bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Request& deal) {
-    using State = Worker_Group_Base::HarvesterRequestState;
+bool Deck_Step_Runner::DealHarvester(Worker_Group& wg, Request& deal) {
+    using State = Worker_Group::HarvesterRequestState;
     const Worker_Group_Type type = Worker_Group_Type::Harvester;
     if (Settings().isBuilderCanCyclingRequest) {
         if (Roll(Settings().stumpP) && queries->IsHadAvailableStump()) deal.isCleanUpStump = true;
@@ -129,7 +129,7 @@ bool Deck_Step_Runner::DealHarvester(Worker_Group_Base& wg, Request& deal) {
     return false;
 }
 
-bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Request& deal) {
+bool Deck_Step_Runner::DealBuilder(Worker_Group& wg, Request& deal) {
     const GameSettingData& s = Settings();
     Site_Node* site = queries->RequestNeedMoreLand(wg.m_FirstWorkers());
     wg.upgradeTarget.reset();
@@ -175,9 +175,9 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group_Base& wg, Request& deal) {
     return true;
 }
 
-void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Request& deal) {
+void Deck_Step_Runner::DealFarmer(Worker_Group& wg, Request& deal) {
     Save_Data* data = WorldData();
-    auto* first = dynamic_cast<Worker*>(wg.m_FirstWorkers());
+    Worker* first = wg.m_FirstWorkers();
     deal.farmTier = data && first ? data->save_Workers.IsFarmerHadOccupiedFarm(first->m_SaveData().uid) : -1;
     if (deal.farmTier >= 1) return;
     if (queries->IsStillHadFarm()) {
@@ -188,7 +188,7 @@ void Deck_Step_Runner::DealFarmer(Worker_Group_Base& wg, Request& deal) {
     }
 }
 
-bool Deck_Step_Runner::DealHunter(Worker_Group_Base& wg, Request& deal) {
+bool Deck_Step_Runner::DealHunter(Worker_Group& wg, Request& deal) {
     const GameSettingData& s = Settings();
     const Beast_Spawn_List* spawn = SpawnList(m_ScriptableObjectHolder());
     const float discovery = queries->GetDiscoveryPercentage();

@@ -14,6 +14,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/house_healing_upgrade.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 namespace {
@@ -60,7 +61,7 @@ void House_Healing_Upgrade_Panel::SetTextRequestReward() {
                                   "</color> <color=#646349>Beds</color>";
 }
 
-Worker_Group_Base* House_Healing_Upgrade_Panel::FreeBuilderGroup() {
+Worker_Group* House_Healing_Upgrade_Panel::FreeBuilderGroup() {
     King* king = King::Get();
     return king ? king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true) : nullptr;
 }
@@ -167,9 +168,8 @@ void House_Healing_Upgrade_Panel::BuilderNotEnough() {
 void House_Healing_Upgrade_Panel::PointAtABuilder() {
     Request_Panel* panel = Request_Panel::Get();
     if (!panel) return;
-    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get()) {
-        auto* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? dynamic_cast<Worker*>(g->m_FirstWorkers())
-                                                                             : nullptr;
+    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get()) {
+        Worker* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? g->m_FirstWorkers() : nullptr;
         if (!first) continue;
         float range = kHintRange;
         if (const Worker_Command* c = first->m_ObjectCommand(); c && !c->m_isBuilding())

@@ -18,7 +18,7 @@ namespace game {
 
 class House_Healing_Upgrade;
 class Not_Enough_Cost_Hint;
-class Worker_Group_Base;
+class Worker_Group;
 
 class House_Healing_Upgrade_Panel : public Base_Panel, public eng::Singleton<House_Healing_Upgrade_Panel> {
 public:
@@ -65,7 +65,7 @@ public:
     static std::string UpgradeTimeText(float seconds);
 
 private:
-    Worker_Group_Base* FreeBuilderGroup();
+    Worker_Group* FreeBuilderGroup();
     int GemBalance();
     void Close();
     // Points the camera and a ring at a builder, so the player sees who is busy.

@@ -14,7 +14,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/stamina.h"

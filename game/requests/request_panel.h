@@ -37,7 +37,7 @@
 #include "game/requests/request_price.h"
 #include "game/requests/request_quote.h"
 #include "game/units/request_panel_events.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

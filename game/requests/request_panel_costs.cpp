@@ -10,7 +10,7 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
 #include "game/requests/request_price.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/worker.h"

@@ -3,7 +3,7 @@
 
 #include "game/foundation/stamina_list.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 

@@ -16,17 +16,19 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/units/worker.h"
 
 namespace game {
 namespace {
 
 // The first worker of the first Builder group that is neither raided nor on the panel.
 Base_Object* FirstBuilderWorker() {
-    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get())
+    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get())
         if (g && g->worker_Group_Type == Worker_Group_Type::Builder && !g->isCurrentlyRaidByAggressiveBeast &&
             !g->isUsingRequestPanel)
             return g->m_FirstWorkers();

@@ -12,7 +12,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/idle_position.h"
 #include "game/units/worker.h"
 

@@ -2,7 +2,7 @@
 #include "engine/core/format.h"
 #include "game/foundation/game_database.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"

@@ -9,7 +9,7 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
 #include "game/requests/request_panel_view.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/stamina.h"
 
 namespace game {

@@ -9,11 +9,12 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/worker_request.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_invisible_built.h"
+#include "game/units/worker.h"
 
 namespace game {
 namespace {

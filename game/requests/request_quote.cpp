@@ -10,7 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"

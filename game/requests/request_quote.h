@@ -14,7 +14,7 @@
 #include "engine/scene/ref.h"
 #include "game/foundation/deck_data.h"
 #include "game/requests/request_price.h"
-#include "game/world/request.h"
+#include "game/units/groups/request.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/stamina_list.h"
 #include "game/requests/request_quote.h"
-#include "game/requests/work_eta.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/work_eta.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -166,8 +166,8 @@ void QuoteFinishIn(const Request& request, Request_Quote& quote, Worker* alone, 
     eng::NavAgent* agent = group ? AgentOf(group->m_FirstWorkers()) : AgentOf(alone);
     std::vector<Worker*> list;
     if (group) {
-        for (const eng::Ref<Base_Object>& b : group->workers)
-            if (auto* w = dynamic_cast<Worker*>(b.get())) list.push_back(w);
+        for (const eng::Ref<Worker>& w : group->workers)
+            if (w) list.push_back(w.get());
     } else if (alone) {
         list.push_back(alone);
     }

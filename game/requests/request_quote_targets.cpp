@@ -8,7 +8,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/request_hunt.h"
 #include "game/requests/request_quote.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/center_point_group.h"
@@ -44,8 +44,8 @@ bool IsLandCleaned(Site_Node& site) {
 
 int PregnantCount(Worker_Group& wg) {
     int n = 0;
-    for (const eng::Ref<Base_Object>& m : wg.workers)
-        if (auto* w = dynamic_cast<Worker*>(m.get()); w && w->m_SaveData().isPregnant) ++n;
+    for (const eng::Ref<Worker>& w : wg.workers)
+        if (w && w->m_SaveData().isPregnant) ++n;
     return n;
 }
 
@@ -136,7 +136,7 @@ Object_Resources* BuilderCandidate(Choice& c) {
 
 // A farmer works its own farm, else the nearest free one.
 Object_Resources* FarmCandidate(Choice& c, const King::Resources& held) {
-    auto* first = dynamic_cast<Worker*>(c.wg.m_FirstWorkers());
+    Worker* first = c.wg.m_FirstWorkers();
     Object_Resources* farm = nullptr;
     if (first && c.world && c.world->save_Workers.IsFarmerHadOccupiedFarm(first->m_SaveData().uid) >= 1)
         farm =
@@ -191,15 +191,16 @@ void BuilderBookkeeping(Choice& c) {
     Request_Quote& q = c.quote;
     Worker_Group& wg = c.wg;
     if (Object_Resources* site = First(q.object_Resources_After_Clean_Up))
-        wg.buildTarget = site;
+        wg.SetBuildTarget(site);
     else if (Object_Resources* target = First(q.holdingResources))
-        wg.buildTarget = target;
+        wg.SetBuildTarget(target);
     if (!wg.buildTarget || c.request.isHealing || q.isUpgrading || c.request.isGaveABirth || wg.isHealingStamina ||
         !c.holder)
         return;
     q.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
     if (c.world) c.world->build_Order_Inventory.Mark(q.currentBuildIndex);
     wg.buildIndex = q.currentBuildIndex;
+    wg.buildTarget->buildIndex = q.currentBuildIndex;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/presentation/animator_controller.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
@@ -17,6 +17,7 @@
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/units/worker.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
 void Worker_Group_Hover::OnCreate() {
     Listen(Deck_Step_Runner::onAction, [this](const Request& d) { Deck_Step_Runner_onAction(d); });
     Listen(Touch_Tap::onWorkerGroupBubbleTap, [this](eng::Entity* e) { Touch_Tap_onWorkerGroupBubbleTap(e); });
-    Listen(Worker_Group_Hover_Tap_From_Worker::onWorkerTap, [this](Worker_Group_Base* g) { Worker_onWorkerTap(g); });
+    Listen(Worker_Group_Hover_Tap_From_Worker::onWorkerTap, [this](Worker_Group* g) { Worker_onWorkerTap(g); });
     Listen(Object_Resources_Clean_Detector::onCleanedStatic, [this] { Clean_Detector_onCleanedStatic(); });
     Listen(Object_Resources::onDead, [this](Object_Resources* r) { Object_Resources_onDead(r); });
     Listen(Object_Resources::onCleaned, [this](Object_Resources*) { Object_Resources_onCleaned(); });
@@ -37,6 +38,13 @@ void Worker_Group_Hover::OnCreate() {
     Listen(Request_Panel_Events::onHealing, [this](const Order& o) { Panel_onHealing(o.Group()); });
     Listen(Request_Panel_Events::onGaveABirth, [this](const Order& o) { Panel_onGaveABirth(o.Group()); });
     if (pivotHover) pivotHover->SetActive(false);
+}
+
+void Worker_Group_Hover::Serve(Worker_Group& group) {
+    worker_Group = &group;
+    Listen(group.onHideBubble, [this] { TurnOffHover(); });
+    Listen(group.onShowBubble, [this] { ReadyToOrder(); });
+    group.isBubbleShown = [self = eng::Ref<Worker_Group_Hover>(this)] { return self && self->IsBubbleEnable(); };
 }
 
 // --- receiving a deal ---
@@ -212,7 +220,7 @@ void Worker_Group_Hover::Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped) {
     OnTap(false);
 }
 
-void Worker_Group_Hover::Worker_onWorkerTap(Worker_Group_Base* group) {
+void Worker_Group_Hover::Worker_onWorkerTap(Worker_Group* group) {
     if (group && group == worker_Group.get() && IsBubbleEnable()) OnTap(false);
 }
 
@@ -230,21 +238,21 @@ void Worker_Group_Hover::BuilderRecheckRedIcon() {
     AskAgain(true, true);
 }
 
-void Worker_Group_Hover::Panel_onGaveABirth(Worker_Group_Base* other) {
+void Worker_Group_Hover::Panel_onGaveABirth(Worker_Group* other) {
     if (other != worker_Group.get() && IsActive(objHoverBirth)) AskAgain(true, false);
 }
 
-void Worker_Group_Hover::Panel_onHealing(Worker_Group_Base* other) {
+void Worker_Group_Hover::Panel_onHealing(Worker_Group* other) {
     if (other != worker_Group.get() && IsActive(objHoverHeal)) AskAgain(true, false);
 }
 
-void Worker_Group_Hover::Panel_onOrderOnBeasts(Worker_Group_Base* other) {
+void Worker_Group_Hover::Panel_onOrderOnBeasts(Worker_Group* other) {
     Worker_Group* group = worker_Group.get();
     if (other != group && IsBubbleEnable() && group && group->m_WorkerGroupType() == Worker_Group_Type::Hunter)
         AskAgain(true, false);
 }
 
-void Worker_Group_Hover::Panel_onOrderOnResources(Worker_Group_Base* other) {
+void Worker_Group_Hover::Panel_onOrderOnResources(Worker_Group* other) {
     Worker_Group* group = worker_Group.get();
     if (!other || !group || other == group || !IsBubbleEnable()) return;
     const Worker_Group_Type mine = group->m_WorkerGroupType();

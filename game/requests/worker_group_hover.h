@@ -16,12 +16,12 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/requests/request_price.h"
-#include "game/world/request.h"
+#include "game/units/groups/request.h"
 
 namespace game {
 
 class Worker_Group;
-class Worker_Group_Base;
+class Worker_Group;
 class Object_Resources;
 struct Save_Data;
 
@@ -60,6 +60,8 @@ public:
     eng::Color redTint{0.9f, 0.2f, 0.15f, 1};
 
     void OnCreate() override;
+    // The bubble of group: it hears the group's asks to show and hide and answers whether it shows.
+    void Serve(Worker_Group& group);
 
     Deck_Data::Data::Step& m_Step() { return request.step; }
     Worker_Group* m_WorkerGroup() const { return worker_Group.get(); }
@@ -96,15 +98,15 @@ private:
     void AskAgain(bool isForce, bool isHide);
 
     void Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped);
-    void Worker_onWorkerTap(Worker_Group_Base* group);
+    void Worker_onWorkerTap(Worker_Group* group);
     void Object_Resources_onDead(Object_Resources* node);
     void Object_Resources_onCleaned();
     void Clean_Detector_onCleanedStatic();
     void Inventory_onStoreResource();
-    void Panel_onOrderOnResources(Worker_Group_Base* other);
-    void Panel_onOrderOnBeasts(Worker_Group_Base* other);
-    void Panel_onHealing(Worker_Group_Base* other);
-    void Panel_onGaveABirth(Worker_Group_Base* other);
+    void Panel_onOrderOnResources(Worker_Group* other);
+    void Panel_onOrderOnBeasts(Worker_Group* other);
+    void Panel_onHealing(Worker_Group* other);
+    void Panel_onGaveABirth(Worker_Group* other);
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_wiseman.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void Worker_Group_Hover_Tap_From_Worker::Touch_Tap_onWorkerTap(eng::Entity* tapp
     Worker* w = worker.get();
     if (!w || tapped != &entity()) return;
     if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->isUse) return;
-    Worker_Group_Base* group = Worker_Group_Base::Of(*w);
+    Worker_Group* group = Worker_Group::Of(*w);
     if (!group || IsWaitingNewcomer(*w)) onNewWorkerTap.Invoke(w);
     else onWorkerTap.Invoke(group);
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&w->entity(), false, false);

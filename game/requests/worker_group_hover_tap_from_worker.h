@@ -12,11 +12,11 @@ class Entity;
 namespace game {
 
 class Worker;
-class Worker_Group_Base;
+class Worker_Group;
 
 class Worker_Group_Hover_Tap_From_Worker : public eng::Component {
 public:
-    using OnWorkerTap = eng::StaticEvent<Worker_Group_Base*>;
+    using OnWorkerTap = eng::StaticEvent<Worker_Group*>;
     using OnNewWorkerTap = eng::StaticEvent<Worker*>;
 
     static OnWorkerTap onWorkerTap;        // the tapped worker's group

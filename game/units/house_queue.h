@@ -23,7 +23,7 @@ namespace game {
 class Action_Timer;
 class Object_Resources;
 class Worker;
-class Worker_Group_Base;
+class Worker_Group;
 
 class House_Queue : public eng::Component, public Holder_Access {
 public:
@@ -138,7 +138,7 @@ private:
     void Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus);
     // Heals a worker that leaves the house (or the line, with an instant heal): its stay ends,
     // it stands at the door and its temporary group goes back; its group is remembered once.
-    void HealAndRelease(Worker& w, std::vector<Worker_Group_Base*>& groups);
+    void HealAndRelease(Worker& w, std::vector<Worker_Group*>& groups);
     const Stamina_List* StaminaList();
 };
 

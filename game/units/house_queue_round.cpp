@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kTimerRise = 1.5f;  // the countdown over the house, above its own bar
 
-void Remember(std::vector<Worker_Group_Base*>& groups, Worker_Group_Base* g) {
+void Remember(std::vector<Worker_Group*>& groups, Worker_Group* g) {
     if (g && std::find(groups.begin(), groups.end(), g) == groups.end()) groups.push_back(g);
 }
 
@@ -44,7 +44,7 @@ void House_Queue::RoundStep(float dt) {
     if (timer <= 0 || isEndOnNextFrame) EndRound();
 }
 
-void House_Queue::HealAndRelease(Worker& w, std::vector<Worker_Group_Base*>& groups) {
+void House_Queue::HealAndRelease(Worker& w, std::vector<Worker_Group*>& groups) {
     if (Worker_Hurt* hurt = w.m_WorkerHurt()) {
         // The house owns the stay's countdown: it ends the stay and heals, once.
         if (hurt->m_ObjectResources() || hurt->m_HealTimer() > 0) hurt->StopHealing();
@@ -54,7 +54,7 @@ void House_Queue::HealAndRelease(Worker& w, std::vector<Worker_Group_Base*>& gro
     w.transform().SetPosition(infrontOfBuilding ? infrontOfBuilding->transform().position() : transform().position());
     Worker_Temporary_Group* t = w.m_WorkerTemporaryGroup();
     if (t && t->ActiveGroup() && t->temporary_Group) {
-        Worker_Group_Base* main = t->mainWorkerGroup ? t->mainWorkerGroup.get() : w.m_NormalWorkerGroup();
+        Worker_Group* main = t->mainWorkerGroup ? t->mainWorkerGroup.get() : w.m_NormalWorkerGroup();
         if (main) main->TransferTemporaryGroupBack(*t->temporary_Group, w);
     }
     Remember(groups, w.m_WorkerGroup());
@@ -65,10 +65,10 @@ void House_Queue::EndRound() {
     const Workers inside = std::move(workersInHouse);
     workersInHouse = {};
     for (const eng::Ref<Worker>& r : inside) Erase(usingWorkers, r.get());
-    std::vector<Worker_Group_Base*> groups;
+    std::vector<Worker_Group*> groups;
     for (const eng::Ref<Worker>& r : inside)
         if (Worker* w = r.get()) HealAndRelease(*w, groups);
-    for (Worker_Group_Base* g : groups) g->ForceRunOnWorkersJobDone();
+    for (Worker_Group* g : groups) g->ForceRunOnWorkersJobDone();
     UpdateZzBar();
     DropStaleHead();
     if (!usingWorkers.empty()) {
@@ -109,7 +109,7 @@ void House_Queue::ForceHeal(bool isHealQueueToo) {
     const Workers inside = std::move(workersInHouse);
     workersInHouse = {};
     isInstaHeal = true;
-    std::vector<Worker_Group_Base*> groups;
+    std::vector<Worker_Group*> groups;
     auto release = [&](Worker& w) {
         HealAndRelease(w, groups);
         if (Worker_Tick* tick = w.entity().GetComponent<Worker_Tick>()) tick->Show();
@@ -130,7 +130,7 @@ void House_Queue::ForceHeal(bool isHealQueueToo) {
     }
     isInstaHeal = false;
     UpdateZzBar();
-    for (Worker_Group_Base* g : groups) g->ForceRunOnWorkersJobDone();
+    for (Worker_Group* g : groups) g->ForceRunOnWorkersJobDone();
     // The beds are free: whoever is left in the line walks in rather than wait for an Add.
     DropStaleHead();
     if (!usingWorkers.empty()) OnMoved();

@@ -47,7 +47,7 @@ void House_Queue_Upgrade::OnCreate() {
     Listen(Play_Scene_Controller::onTimePassed,
            [this](int s, int, int, int, bool isFromFocus) { Play_Scene_Controller_onTimePassed(s, isFromFocus); });
     // A paid upgrade still waiting for a builder: each group free to take work may be the one.
-    Listen(Worker_Group_Base::onReadyToOrder, [this](Worker_Group_Base*, bool) {
+    Listen(Worker_Group::onReadyToOrder, [this](Worker_Group*, bool) {
         if (!isUpgrading && SavedRow()) OrderToUpgrade();
     });
 }
@@ -78,11 +78,11 @@ void House_Queue_Upgrade::HearHealQueue() {
 
 // A resume goes to the saved builder's group; a new upgrade, or a resume whose builder is gone,
 // to the first free builder group.
-Worker_Group_Base* House_Queue_Upgrade::BuilderGroupFor(Builder_Upgrade_Inventory* saved) {
+Worker_Group* House_Queue_Upgrade::BuilderGroupFor(Builder_Upgrade_Inventory* saved) {
     King* king = King::Get();
     if (!king) return nullptr;
     if (saved)
-        if (Worker_Group_Base* g = king->GetIdleWorkerGroupByWorkerUID(saved->workerUID)) return g;
+        if (Worker_Group* g = king->GetIdleWorkerGroupByWorkerUID(saved->workerUID)) return g;
     return king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true);
 }
 
@@ -95,10 +95,10 @@ void House_Queue_Upgrade::OrderToUpgrade() {
     Object_Resources* node = house.get();
     if (!node || isUpgrading) return;
     Builder_Upgrade_Inventory* saved = SavedRow();
-    Worker_Group_Base* group = BuilderGroupFor(saved);
+    Worker_Group* group = BuilderGroupFor(saved);
     if (!group) return;  // a saved row waits for a free builder
     group->TurnOffHover();
-    auto* first = dynamic_cast<Worker*>(group->m_FirstWorkers());
+    Worker* first = group->m_FirstWorkers();
     if (!first) return;
     builder = first;
     group->ReturnIdlePosition();
@@ -212,7 +212,7 @@ void House_Queue_Upgrade::OnBuildingFinishUpgrade() {
     House_Queue_Registry::OldHouseEmpty(house.get());
     Worker* w = builder.get();
     builder.reset();
-    if (Worker_Group_Base* group = w ? w->m_WorkerGroup() : nullptr) {
+    if (Worker_Group* group = w ? w->m_WorkerGroup() : nullptr) {
         group->SetJobDone(true);
         group->CheckIsReadyToOrder(false, false);
     }

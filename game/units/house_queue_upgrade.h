@@ -18,7 +18,7 @@ class House_Healing_Upgrade;
 class House_Queue;
 class Object_Resources;
 class Worker;
-class Worker_Group_Base;
+class Worker_Group;
 
 class House_Queue_Upgrade : public House_Queue_Upgrade_Base {
 public:
@@ -55,7 +55,7 @@ private:
 
     House_Healing_Upgrade* Offer();
     House_Queue* HealQueue();
-    Worker_Group_Base* BuilderGroupFor(Builder_Upgrade_Inventory* saved);
+    Worker_Group* BuilderGroupFor(Builder_Upgrade_Inventory* saved);
     void HandOverTo(Builder_Upgrade_Inventory& row, const Worker& w);
     void StoreTimer();
     void HideTimer();

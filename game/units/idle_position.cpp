@@ -9,12 +9,13 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/units/worker_hurt.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 
 void Idle_Position::OnCreate() {
     SetInstance();
-    Listen(Worker_Group_Base::onReturnIdlePostion, [this](Worker_Group_Base* g) { Reassign(g); });
+    Listen(Worker_Group::onReturnIdlePostion, [this](Worker_Group* g) { Reassign(g); });
     Listen(Worker_Hurt::onHealed, [this](Worker*) {
         if (loopTimer > 0.1f) loopTimer = 0.1f;
     });
@@ -32,7 +33,7 @@ void Idle_Position::OnUpdate() {
 
 bool Idle_Position::IsUsing(const Action_Positions* places) {
     for (const auto* list : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
-        for (const eng::Ref<Worker_Group_Base>& g : *list)
+        for (const eng::Ref<Worker_Group>& g : *list)
             if (g && g->m_FixedIdlePositions() == places) return true;
     return false;
 }
@@ -43,7 +44,7 @@ King_Idle_Positions* Idle_Position::GetKingIdlePosition() {
     return nullptr;
 }
 
-bool Idle_Position::MayMoveUp(Worker_Group_Base* l, const Worker_Group_Base* g) const {
+bool Idle_Position::MayMoveUp(Worker_Group* l, const Worker_Group* g) const {
     if (!l || l == g || !IsIdle(*l)) return false;
     const Action_Positions* places = l->m_KingIdlePositions();
     if (!places || !places->m_IsTemporary()) return false;
@@ -55,10 +56,10 @@ void Idle_Position::DropEntry(std::size_t i) {
     allWorkerGroup.erase(allWorkerGroup.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void Idle_Position::Reassign(Worker_Group_Base* group) {
+void Idle_Position::Reassign(Worker_Group* group) {
     // Busy groups go behind the idle ones.
     for (std::size_t i = allWorkerGroup.size(); i-- > 0;) {
-        const Worker_Group_Base* g = allWorkerGroup[i].wg.get();
+        const Worker_Group* g = allWorkerGroup[i].wg.get();
         if (!g || IsIdle(*g)) continue;
         TemporaryIdlePosition e = allWorkerGroup[i];
         allWorkerGroup.erase(allWorkerGroup.begin() + static_cast<std::ptrdiff_t>(i));
@@ -70,20 +71,20 @@ void Idle_Position::Reassign(Worker_Group_Base* group) {
                                [&](const TemporaryIdlePosition& e) { return MayMoveUp(e.wg.get(), group); });
         King_Idle_Positions* free = GetKingIdlePosition();
         if (it == allWorkerGroup.end() || !free) break;
-        Worker_Group_Base* l = it->wg.get();
+        Worker_Group* l = it->wg.get();
         DropEntry(static_cast<std::size_t>(it - allWorkerGroup.begin()));
         l->StopWanderIdle();
         l->king_Idle_Positions = free;
         l->CheckIsReadyToOrder(false, true);
     }
     for (std::size_t i = 0; i < allWorkerGroup.size(); ++i) {
-        Worker_Group_Base* g = allWorkerGroup[i].wg.get();
+        Worker_Group* g = allWorkerGroup[i].wg.get();
         const Action_Positions* places = g ? g->m_KingIdlePositions() : nullptr;
         if (g && g != group && places && places->m_IsQueue() && IsIdle(*g)) g->CheckIsReadyToOrder(false, true);
     }
 }
 
-Idle_Position::TemporaryIdlePosition& Idle_Position::GetTemporaryIdlePosition(Worker_Group_Base* group) {
+Idle_Position::TemporaryIdlePosition& Idle_Position::GetTemporaryIdlePosition(Worker_Group* group) {
     for (TemporaryIdlePosition& e : allWorkerGroup)
         if (e.wg.get() == group) return e;
     TemporaryIdlePosition e;
@@ -118,17 +119,17 @@ eng::Vec3 Idle_Position::RandomPoint() {
     return p;
 }
 
-bool Idle_Position::IsTemporaryIdlePositionHad(Worker_Group_Base* group) {
+bool Idle_Position::IsTemporaryIdlePositionHad(Worker_Group* group) {
     if (allWorkerGroup.empty()) return false;
     while (!allWorkerGroup.empty() && !allWorkerGroup.front().wg) DropEntry(0);
     return std::any_of(allWorkerGroup.begin(), allWorkerGroup.end(),
                        [&](const TemporaryIdlePosition& e) { return MayMoveUp(e.wg.get(), group); });
 }
 
-int Idle_Position::GetIndexOfMyGroup(Worker_Group_Base* group) const {
+int Idle_Position::GetIndexOfMyGroup(Worker_Group* group) const {
     int count = 0;
     for (std::size_t i = 0; i < allWorkerGroup.size(); ++i) {
-        const Worker_Group_Base* g = allWorkerGroup[i].wg.get();
+        const Worker_Group* g = allWorkerGroup[i].wg.get();
         if (g == group) return static_cast<int>(i) - count;
         if (!g) continue;
         if (g->IsCurrentWorkNotFinished()) ++count;

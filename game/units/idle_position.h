@@ -14,7 +14,7 @@
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/units/king_idle_positions.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ public:
 
     struct TemporaryIdlePosition {
         eng::Vec3 pos;
-        eng::Ref<Worker_Group_Base> wg;
+        eng::Ref<Worker_Group> wg;
         eng::Ref<King_Idle_Positions> kingIdlePositions;
         eng::Ref<eng::Entity> obj;
     };
@@ -44,17 +44,17 @@ public:
 
     King_Idle_Positions* GetKingIdlePosition();
     int m_CenterKingIdlePositionCount() const { return static_cast<int>(king_Idle_Positions.size()); }
-    TemporaryIdlePosition& GetTemporaryIdlePosition(Worker_Group_Base* group);
-    bool IsTemporaryIdlePositionHad(Worker_Group_Base* group);
-    int GetIndexOfMyGroup(Worker_Group_Base* group) const;
+    TemporaryIdlePosition& GetTemporaryIdlePosition(Worker_Group* group);
+    bool IsTemporaryIdlePositionHad(Worker_Group* group);
+    int GetIndexOfMyGroup(Worker_Group* group) const;
     // Whether some group or temporary group of the King waits on places.
     static bool IsUsing(const Action_Positions* places);
     // Moves fixed places that fell free to waiting groups; group, when given, is the one asking.
-    void Reassign(Worker_Group_Base* group);
+    void Reassign(Worker_Group* group);
 
 private:
-    static bool IsIdle(const Worker_Group_Base& g) { return !g.IsCurrentWorkNotFinished() && g.m_IsJobDone() && g.WorkerCount() > 0; }
-    bool MayMoveUp(Worker_Group_Base* l, const Worker_Group_Base* g) const;
+    static bool IsIdle(const Worker_Group& g) { return !g.IsCurrentWorkNotFinished() && g.m_IsJobDone() && g.WorkerCount() > 0; }
+    bool MayMoveUp(Worker_Group* l, const Worker_Group* g) const;
     void DropEntry(std::size_t i);
     eng::Vec3 RandomPoint();
 };

@@ -16,6 +16,7 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
 #include "game/world/world_controller.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ void King::World_Controller_onInit() {
 bool King::IsAnyWorkerGroupUsingRequestPanel() {
     if (Request_Panel_Events::isRequestPanelActive.get()) return true;
     for (const auto* list : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
-        for (const eng::Ref<Worker_Group_Base>& g : *list)
+        for (const eng::Ref<Worker_Group>& g : *list)
             if (g && g->isUsingRequestPanel) return true;
     return false;
 }

@@ -31,7 +31,7 @@
 #include "game/units/king_worker_holders.h"
 #include "game/world/king_map.h"
 #include "game/units/beasts/beast.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -107,7 +107,7 @@ public:
     std::vector<eng::Ref<Dungeon_Base>> dungeons;
     bool isStonePercentageHit = false;  // latches of the decoration filter
     bool isMarblePercentageHit = false;
-    eng::Ref<Worker_Group_Base> lastFastFinderWorkerGroup;
+    eng::Ref<Worker_Group> lastFastFinderWorkerGroup;
     std::vector<eng::Ref<Object_Resources>> fastFinderContainer;
     std::vector<eng::Ref<Object_Resources>> buildings, buildingsAndFarmBuilding, farmBuildings, farms, decorations;
 
@@ -127,17 +127,17 @@ public:
 
     // --- the roster and hiring (king_hiring.cpp) ---
     // The roster, in creation order: the list the waiting places and the map read.
-    static const std::vector<eng::Ref<Worker_Group_Base>>& m_worker_Groups();
+    static const std::vector<eng::Ref<Worker_Group>>& m_worker_Groups();
     // The first group of the type with room, else a new one named workerGroupName (or
     // "Worker Group #n"); the name never chooses among existing groups.
-    Worker_Group_Base* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
+    Worker_Group* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
     int GetCurrentWorkersCount();
     // The first group of the type free to take a job now (king_idle_groups.cpp): not raided, with
     // workers all idle, no job, a fixed waiting place, not on the panel; the checks asked for.
-    Worker_Group_Base* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
+    Worker_Group* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                           bool isStaminaCheck);
     // The group whose first worker has this saved uid.
-    Worker_Group_Base* GetIdleWorkerGroupByWorkerUID(const std::string& uid);
+    Worker_Group* GetIdleWorkerGroupByWorkerUID(const std::string& uid);
     // Hires one worker into a group of its class; null when refused for capacity, in which case
     // a newcomer w is left as it was. A saved record (restore) keeps its uid, colour, sex,
     // injury, farm and carried load.
@@ -147,7 +147,7 @@ public:
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
     // The request panel is open, or some group (main or temporary) is deciding in it.
     static bool IsAnyWorkerGroupUsingRequestPanel();
-    void SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg);
+    void SetWorkerColorIndex(Worker& w, Worker_Group& wg);
     // A node far enough from the King (any node after 289 near ones); the King's place with none.
     eng::Vec3 GetRandomSpawnPointTransform();
     // Every unlock: the free miner, once the miner feature is unlocked.
@@ -163,9 +163,9 @@ public:
                                const Deck_Data::Data::Step& step);
     // Each visitor walks off (a merchant vanishes on the spot unless forced out or come for a
     // shop offer), or with isNotWalkOut stays and is offered again; a group left empty goes.
-    void RejectWanderingWorker(Worker_Group_Base* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
+    void RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
                                bool isForceWalkOut);
-    void RejectWanderingWorker(Worker_Group_Base* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
+    void RejectWanderingWorker(Worker_Group* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
                                bool isForceWalkOut);
     // The offer bubble once every visitor concerned stands idle; not idle yet, it comes when they are.
     void OnReachKing(Worker& worker, const Walkers* workers);
@@ -203,7 +203,7 @@ public:
     // Some house is free as GetNearestHouse asks it.
     bool IsHadAvailableHouse(bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize);
     // Some worker of the group is pregnant and an unmarked house nobody is queued at stands.
-    bool IsHadAvailablePregnant(const Worker_Group_Base& wg);
+    bool IsHadAvailablePregnant(const Worker_Group& wg);
     // Some group's birth is at this house.
     static bool IsHouseUseByPregnantGroup(const Object_Resources& house);
     bool IsHadNotBuiltWoodHouseAndLowWood();
@@ -228,7 +228,7 @@ public:
 
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);
-    Object_Resources* GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3 position = {},
+    Object_Resources* GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3 position = {},
                                       int takedownTier = 0);
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
@@ -250,13 +250,13 @@ public:
     static bool IsStumpPassCondition(const Object_Resources& r);
 
 private:
-    Worker_Group_Base* NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
-    Worker& SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
+    Worker_Group* NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
+    Worker& SpawnBody(Worker_Group& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
                       const Save_Workers::Data* saveData);
     // A hunter's body for a hunter, a worker's for every other class.
     Worker& NewBody(Worker_Group_Type type, eng::Transform* parent);
     static std::string NextWorkerNumber(Save_Workers& workers);
-    void GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm);
+    void GiveFarm(Worker_Group& group, Object_Resources_Group& farm);
     void ArmShopVisitor(Save_Data& data);
     static void RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record);
     void Register(Object_Resources* node);
@@ -268,7 +268,7 @@ private:
     // the first).
     template <class List, class Pass> Object_Resources* Nearest(const List& list, Pass pass);
     Resources NextSiteRemaining();
-    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group_Base* wg);
+    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group* wg);
     Dungeon_Base* StumpDungeon(const Resources& held);
 
     struct Pending_Bubble {

@@ -284,7 +284,7 @@ Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const 
     return Nearest(FilteredResources(allCutterResource, false), pass);
 }
 
-const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group_Base* wg) {
+const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg) {
     const bool reuse = wg && lastFastFinderWorkerGroup.get() == wg &&
                        std::any_of(fastFinderContainer.begin(), fastFinderContainer.end(),
                                    [](const auto& r) { return r && !r->m_IsClean(); });
@@ -316,7 +316,7 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
     return nullptr;
 }
 
-Object_Resources* King::GetNearestStump(Worker_Group_Base* wg, const Resources& held, eng::Vec3, int) {
+Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
     auto pass = [&](const Object_Resources& r) { return IsStumpPassCondition(r) && !Held(held, &r); };
     if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
     if (Object_Resources* r = Nearest(FastFinderList(wg), pass)) return r;
@@ -375,7 +375,7 @@ Object_Resources* King::GetNextUpgrade(const Resources&, eng::Vec3, int tier) {
 }
 
 bool King::IsHouseUseByPregnantGroup(const Object_Resources& house) {
-    for (const eng::Ref<Worker_Group_Base>& g : m_worker_Groups())
+    for (const eng::Ref<Worker_Group>& g : m_worker_Groups())
         if (g && g->m_BirthingHouse() == &house) return true;
     return false;
 }
@@ -414,9 +414,8 @@ bool King::IsHadAvailableHouse(bool isMarkCheck, bool isSizeCheck, Object_Resour
     return false;
 }
 
-bool King::IsHadAvailablePregnant(const Worker_Group_Base& wg) {
-    const bool pregnant = std::any_of(wg.workers.begin(), wg.workers.end(), [](const eng::Ref<Base_Object>& m) {
-        const auto* w = dynamic_cast<const Worker*>(m.get());
+bool King::IsHadAvailablePregnant(const Worker_Group& wg) {
+    const bool pregnant = std::any_of(wg.workers.begin(), wg.workers.end(), [](const eng::Ref<Worker>& w) {
         return w && w->saveData.isPregnant;
     });
     return pregnant && IsHadAvailableHouse(true, false, Object_Resources_Data::ObjectSize::Small);

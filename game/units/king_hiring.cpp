@@ -25,23 +25,24 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 
-const std::vector<eng::Ref<Worker_Group_Base>>& King::m_worker_Groups() { return King_Groups::worker_Groups.get(); }
+const std::vector<eng::Ref<Worker_Group>>& King::m_worker_Groups() { return King_Groups::worker_Groups.get(); }
 
-Worker_Group_Base* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
+Worker_Group* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
     auto& roster = King_Groups::worker_Groups.get();
-    std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
-    for (const eng::Ref<Worker_Group_Base>& g : roster)
+    std::erase_if(roster, [](const eng::Ref<Worker_Group>& g) { return !g; });
+    for (const eng::Ref<Worker_Group>& g : roster)
         if (g->worker_Group_Type == type && !g->m_IsFull()) return g.get();
-    Worker_Group_Base* group = NewWorkerGroup(type, workerGroupName);
+    Worker_Group* group = NewWorkerGroup(type, workerGroupName);
     // A group of a name seen before keeps its saved stamina, within the class's maximum.
     if (Stamina* stamina = Stamina::Of(*group)) stamina->UnexpectedStaminaOversizeCheck();
     return group;
 }
 
-Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
+Worker_Group* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
     if (!toParentWorkerGroup) eng::Log::Warning("toParentWorkerGroup is null");
     eng::Transform* parent = toParentWorkerGroup ? &toParentWorkerGroup->transform() : nullptr;
     auto& roster = King_Groups::worker_Groups.get();
@@ -49,10 +50,10 @@ Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::strin
         workerGroupName.empty() ? "Worker Group #" + std::to_string(roster.size()) : workerGroupName;
     // The requests register the real group; without them (tools, unit tests) a plain group
     // holds its members and takes no work.
-    Worker_Group_Base* group = nullptr;
+    Worker_Group* group = nullptr;
     if (world().HasTemplate(kWorkerGroupTemplate))
-        if (eng::Entity* e = world().Instantiate(kWorkerGroupTemplate, parent)) group = e->GetComponent<Worker_Group_Base>();
-    if (!group) group = &world().CreateEntity(name, parent).AddComponent<Worker_Group_Base>();
+        if (eng::Entity* e = world().Instantiate(kWorkerGroupTemplate, parent)) group = e->GetComponent<Worker_Group>();
+    if (!group) group = &world().CreateEntity(name, parent).AddComponent<Worker_Group>();
     group->entity().SetName(name);
     group->worker_Group_Type = type;
     if (!group->toParent) group->toParent = &group->entity();
@@ -68,7 +69,7 @@ Worker_Group_Base* King::NewWorkerGroup(Worker_Group_Type type, const std::strin
 
 int King::GetCurrentWorkersCount() {
     int n = 0;
-    for (const eng::Ref<Worker_Group_Base>& g : King_Groups::worker_Groups.get())
+    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get())
         if (g) n += g->WorkerCount();
     return n;
 }
@@ -81,7 +82,7 @@ bool King::IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra) {
     return true;
 }
 
-void King::SetWorkerColorIndex(Worker& w, Worker_Group_Base& wg) {
+void King::SetWorkerColorIndex(Worker& w, Worker_Group& wg) {
     if (workerColorCodes.empty()) return;
     const std::vector<std::string> used = wg.GetAllSkinColor();
     if (used.size() <= 1) {
@@ -105,7 +106,7 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
         const auto n = std::erase_if(newcomerWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
         if (n > 0) world().Destroy(w->entity());
     }
-    Worker_Group_Base* group = GetFreeSpaceWorkerGroup(type, saveData ? saveData->workerGroupName : std::string());
+    Worker_Group* group = GetFreeSpaceWorkerGroup(type, saveData ? saveData->workerGroupName : std::string());
     Worker& worker = SpawnBody(*group, type, forceSpawnPos, saveData);
     Save_Data* data = WorldData();
     if (saveData) {
@@ -133,7 +134,7 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
     return &worker;
 }
 
-Worker& King::SpawnBody(Worker_Group_Base& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
+Worker& King::SpawnBody(Worker_Group& group, Worker_Group_Type type, eng::Vec3 forceSpawnPos,
                         const Save_Workers::Data* saveData) {
     Worker& worker = NewBody(type, group.toParent ? &group.toParent->transform() : nullptr);
     const eng::Vec3 at = forceSpawnPos == eng::Vec3{} ? group.transform().position() : forceSpawnPos;
@@ -193,7 +194,7 @@ void King::RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record) 
     eng::Ref<Worker> self(&worker);
     worker.DeliverThen([self] {
         Worker* w = self.get();
-        Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+        Worker_Group* g = w ? w->m_WorkerGroup() : nullptr;
         if (g && g->m_IsJobDone()) g->CheckIsReadyToOrder(false, false);
     });
 }
@@ -203,10 +204,10 @@ void King::Play_Scene_Controller_onSaving() {
     if (!data) return;
     // A worker split off (knocked out with its load, or resting) is in its temporary group.
     for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
-        for (const eng::Ref<Worker_Group_Base>& g : *groups) {
+        for (const eng::Ref<Worker_Group>& g : *groups) {
             if (!g) continue;
-            for (const eng::Ref<Base_Object>& member : g->workers) {
-                Worker* w = dynamic_cast<Worker*>(member.get());
+            for (const eng::Ref<Worker>& member : g->workers) {
+                Worker* w = member.get();
                 Save_Workers::Data* record = w ? data->save_Workers.Find(w->saveData.uid) : nullptr;
                 if (!record) continue;
                 const Object_Inventory& load = w->m_ObjectInventory();

@@ -8,31 +8,31 @@
 #include "game/units/king.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 namespace {
 
 // Drops the destroyed groups, then the first that passes.
-template <class Pass> Worker_Group_Base* FirstGroup(Pass pass) {
+template <class Pass> Worker_Group* FirstGroup(Pass pass) {
     auto& roster = King_Groups::worker_Groups.get();
-    std::erase_if(roster, [](const eng::Ref<Worker_Group_Base>& g) { return !g; });
-    for (const eng::Ref<Worker_Group_Base>& r : roster)
+    std::erase_if(roster, [](const eng::Ref<Worker_Group>& g) { return !g; });
+    for (const eng::Ref<Worker_Group>& r : roster)
         if (pass(*r)) return r.get();
     return nullptr;
 }
 
-bool IsAllIdle(const Worker_Group_Base& g) {
-    return std::all_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Base_Object>& b) {
-        auto* w = dynamic_cast<Worker*>(b.get());
+bool IsAllIdle(const Worker_Group& g) {
+    return std::all_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Worker>& w) {
         return !w || w->IsOrderFinished();
     });
 }
 
 }  // namespace
 
-Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
+Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                             bool isStaminaCheck) {
-    return FirstGroup([&](Worker_Group_Base& g) {
+    return FirstGroup([&](Worker_Group& g) {
         // The class first: the house scan below is the costly test.
         if (g.worker_Group_Type != type) return false;
         if (isStaminaCheck) {
@@ -44,8 +44,8 @@ Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtC
         // A hurt member needs a bed to go to first.
         if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
         if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
-        if (std::any_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Base_Object>& b) {
-                auto* w = dynamic_cast<Worker*>(b.get());
+        if (std::any_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Worker>& ref) {
+                Worker* w = ref.get();
                 return w && (Healing_No_House_Queue::IsWaiting(w) || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w));
             }))
             return false;
@@ -57,10 +57,10 @@ Worker_Group_Base* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtC
     });
 }
 
-Worker_Group_Base* King::GetIdleWorkerGroupByWorkerUID(const std::string& uid) {
+Worker_Group* King::GetIdleWorkerGroupByWorkerUID(const std::string& uid) {
     if (uid.empty()) return nullptr;
-    return FirstGroup([&](Worker_Group_Base& g) {
-        auto* first = dynamic_cast<Worker*>(g.m_FirstWorkers());
+    return FirstGroup([&](Worker_Group& g) {
+        const Worker* first = g.m_FirstWorkers();
         return first && first->saveData.uid == uid;
     });
 }

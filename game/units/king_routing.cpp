@@ -16,7 +16,7 @@ namespace {
 
 // The saved entry of a clean-then-work order: the work's key with "_C", one row for the node the
 // group takes once the clearing is done.
-void AddComplicateWork(Save_Work_Lists& works, Worker_Group_Base& group, Object_Resources& after) {
+void AddComplicateWork(Save_Work_Lists& works, Worker_Group& group, Object_Resources& after) {
     const std::string key = group.m_WorkUID();
     if (key.empty()) return;
     Save_Work_Lists::WorkData record;
@@ -33,7 +33,7 @@ void AddComplicateWork(Save_Work_Lists& works, Worker_Group_Base& group, Object_
 }  // namespace
 
 void King::Request_Panel_onOrderOnResources(const Order& order) {
-    Worker_Group_Base* group = order.Group();
+    Worker_Group* group = order.Group();
     if (!group) return;
     if (order.isAutomaticAfterClean) {
         for (const eng::Ref<Object_Resources>& r : order.object_Resources) {
@@ -68,9 +68,9 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
     group->AddQueueList(order, false);
 }
 
-void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
+void King::GiveFarm(Worker_Group& group, Object_Resources_Group& farm) {
     Save_Data* world = WorldData();
-    auto* farmer = dynamic_cast<Worker*>(group.m_FirstWorkers());
+    const Worker* farmer = group.m_FirstWorkers();
     const Farm_Level* level = farm.m_FarmLevel();
     if (world && farmer)
         world->save_Workers.SetFarmToFarmer(farmer->saveData.uid, farm.m_UID(), level ? level->m_Level() : 0);
@@ -78,7 +78,7 @@ void King::GiveFarm(Worker_Group_Base& group, Object_Resources_Group& farm) {
 }
 
 void King::Request_Panel_onOrderOnBeasts(const Order& order) {
-    if (Worker_Group_Base* group = order.Group()) group->AddQueueList(group->worker_Group_Type, order.beasts, false);
+    if (Worker_Group* group = order.Group()) group->AddQueueList(group->worker_Group_Type, order.beasts, false);
 }
 
 void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
@@ -93,7 +93,7 @@ void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
 }
 
 void King::Request_Panel_onHealing(const Order& order) {
-    Worker_Group_Base* group = order.Group();
+    Worker_Group* group = order.Group();
     if (!group) return;
     if (group->isTemporaryGroup)
         group->AddQueueListHealing(group->worker_Group_Type, order.object_Resources, false);
@@ -102,7 +102,7 @@ void King::Request_Panel_onHealing(const Order& order) {
 }
 
 void King::Request_Panel_onGaveABirth(const Order& order) {
-    if (Worker_Group_Base* group = order.Group())
+    if (Worker_Group* group = order.Group())
         group->AddQueueListPregnant(group->worker_Group_Type, order.object_Resources, false);
 }
 

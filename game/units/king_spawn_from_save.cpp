@@ -5,6 +5,7 @@
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/object_resources.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 
@@ -17,10 +18,10 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
     for (const Save_Workers::Data& record : records)
         king.AddWorker(record.worker_Group_Type, {}, &record, false, false, false);
     // Rest earned while away first, then the hurt and still tired workers go to the houses.
-    const std::vector<eng::Ref<Worker_Group_Base>> groups = King_Groups::worker_Groups.get();
-    for (const eng::Ref<Worker_Group_Base>& g : groups)
+    const std::vector<eng::Ref<Worker_Group>> groups = King_Groups::worker_Groups.get();
+    for (const eng::Ref<Worker_Group>& g : groups)
         if (g) g->ReplenishHealthyFromOfflineTimePass();
-    for (const eng::Ref<Worker_Group_Base>& g : groups)
+    for (const eng::Ref<Worker_Group>& g : groups)
         if (g) g->SeperateWorker(true);
     PayCatchUpDrops(king);
 }
@@ -43,10 +44,10 @@ void King_Spawn_From_Save::PayCatchUpDrops(King& king) {
 
 Worker* King_Spawn_From_Save::FindWorker(const std::string& uid) {
     for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
-        for (const eng::Ref<Worker_Group_Base>& g : *groups) {
+        for (const eng::Ref<Worker_Group>& g : *groups) {
             if (!g) continue;
-            for (const eng::Ref<Base_Object>& member : g->workers)
-                if (auto* w = dynamic_cast<Worker*>(member.get()); w && w->saveData.uid == uid) return w;
+            for (const eng::Ref<Worker>& w : g->workers)
+                if (w && w->saveData.uid == uid) return w.get();
         }
     return nullptr;
 }

@@ -21,6 +21,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 #include "game/world/map_feedback.h"
+#include "game/units/groups/king_groups.h"
 
 namespace game {
 namespace {
@@ -121,7 +122,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     return &w;
 }
 
-void King::RejectWanderingWorker(Worker_Group_Base* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
+void King::RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
                                  bool isForceWalkOut) {
     if (isNotWalkOut) {
         for (const eng::Ref<Worker>& r : workers)
@@ -139,11 +140,11 @@ void King::RejectWanderingWorker(Worker_Group_Base* group, const Walkers& worker
         if (Worker* w = r.get()) SendAway(*w, isIAPPaid, isForceWalkOut);
     if (!group || group->WorkerCount() > 0) return;
     auto& roster = King_Groups::worker_Groups.get();
-    std::erase_if(roster, [group](const eng::Ref<Worker_Group_Base>& g) { return g.get() == group; });
+    std::erase_if(roster, [group](const eng::Ref<Worker_Group>& g) { return g.get() == group; });
     world().Destroy(group->entity());
 }
 
-void King::RejectWanderingWorker(Worker_Group_Base* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
+void King::RejectWanderingWorker(Worker_Group* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
                                  bool isForceWalkOut) {
     if (!worker) return;
     if (isNotWalkOut) {

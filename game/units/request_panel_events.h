@@ -6,7 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/static_registry.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

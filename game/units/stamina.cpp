@@ -17,17 +17,17 @@ eng::Static<bool> tierGapLogged{false};
 
 }  // namespace
 
-Stamina* Stamina::Of(Worker_Group_Base& group) { return group.entity().GetComponent<Stamina>(); }
+Stamina* Stamina::Of(Worker_Group& group) { return group.entity().GetComponent<Stamina>(); }
 
-Worker_Group_Base* Stamina::m_WorkerGroup() {
-    if (!workerGroup) workerGroup = entity().GetComponent<Worker_Group_Base>();
+Worker_Group* Stamina::m_WorkerGroup() {
+    if (!workerGroup) workerGroup = entity().GetComponent<Worker_Group>();
     return workerGroup.get();
 }
 
-Worker_Group_Base* Stamina::EntryGroup() {
-    Worker_Group_Base* group = m_WorkerGroup();
+Worker_Group* Stamina::EntryGroup() {
+    Worker_Group* group = m_WorkerGroup();
     if (!group || !group->isTemporaryGroup) return group;
-    auto* first = dynamic_cast<Worker*>(group->m_FirstWorkers());
+    Worker* first = group->m_FirstWorkers();
     const Worker_Temporary_Group* part = first ? first->m_WorkerTemporaryGroup() : nullptr;
     return part && part->mainWorkerGroup ? part->mainWorkerGroup.get() : nullptr;
 }
@@ -38,7 +38,7 @@ const Stamina_List* Stamina::List() {
 }
 
 Stamina_Inventory::Data* Stamina::m_StaminaInventory() {
-    Worker_Group_Base* owner = EntryGroup();
+    Worker_Group* owner = EntryGroup();
     Save_Data* world = owner ? WorldData() : nullptr;
     return world ? world->stamina_Inventory.GetData(owner->entity().name()) : nullptr;
 }
@@ -46,7 +46,7 @@ Stamina_Inventory::Data* Stamina::m_StaminaInventory() {
 int Stamina::m_MaxStamina() {
     if (maxStamina > 0) return maxStamina;
     const Stamina_List* list = List();
-    Worker_Group_Base* group = m_WorkerGroup();
+    Worker_Group* group = m_WorkerGroup();
     if (list && group) maxStamina = list->maxStamina(group->worker_Group_Type);
     return maxStamina;
 }
@@ -56,7 +56,7 @@ void Stamina::Clamp(Stamina_Inventory::Data& entry) {
 }
 
 void Stamina::Initialize(bool isAddNewWorker) {
-    Worker_Group_Base* group = m_WorkerGroup();
+    Worker_Group* group = m_WorkerGroup();
     Save_Data* world = group ? WorldData() : nullptr;
     if (!world) return;
     Stamina_Inventory::Data* entry = world->stamina_Inventory.GetData(group->entity().name());
@@ -102,8 +102,8 @@ void Stamina::Rest() {
     Stamina_Inventory::Data* entry = m_StaminaInventory();
     if (entry) entry->stamina = std::max(m_MaxStamina(), 0);
     // The tiers and the colours follow the refill at once, of the main group too.
-    Worker_Group_Base* group = m_WorkerGroup();
-    Worker_Group_Base* owner = EntryGroup();
+    Worker_Group* group = m_WorkerGroup();
+    Worker_Group* owner = EntryGroup();
     if (group) group->RefreshStaminaData();
     if (owner && owner != group) owner->RefreshStaminaData();
 }
@@ -121,7 +121,7 @@ float Stamina::GetStaminaLeftFillAmount() {
 }
 
 void Stamina::RefreshTiers() {
-    Worker_Group_Base* group = m_WorkerGroup();
+    Worker_Group* group = m_WorkerGroup();
     if (!group) return;
     const Stamina_List* list = List();
     const float fill = std::clamp(GetStaminaLeftFillAmount(), 0.0f, 1.0f);

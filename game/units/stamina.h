@@ -9,7 +9,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/stamina_inventory.h"
 #include "game/foundation/stamina_list.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -20,10 +20,10 @@ public:
     // The slowing tier is the one of a fill this much higher (capped at full).
     static constexpr float kSlowTierLead = 0.2f;
 
-    eng::Ref<Worker_Group_Base> workerGroup;  // set on the group template
+    eng::Ref<Worker_Group> workerGroup;  // set on the group template
 
     // The stamina part of a group object, or null (a plain group of tools and unit tests).
-    static Stamina* Of(Worker_Group_Base& group);
+    static Stamina* Of(Worker_Group& group);
 
     // The group's saved entry (a temporary group's: its main group's), or null without a
     // holder, a save, a current world record or an entry.
@@ -52,9 +52,9 @@ public:
     static const Stamina_List::Data* TierOf(const Stamina_List* list, float fill);
 
 private:
-    Worker_Group_Base* m_WorkerGroup();
+    Worker_Group* m_WorkerGroup();
     // The group whose entry this one uses: itself, or a temporary group's main group.
-    Worker_Group_Base* EntryGroup();
+    Worker_Group* EntryGroup();
     const Stamina_List* List();
     void Clamp(Stamina_Inventory::Data& entry);
 

@@ -5,18 +5,18 @@
 
 namespace game {
 
-void Temporary_Group::Initialize(const std::vector<Worker*>& workers, Worker_Group_Base& group) {
+void Temporary_Group::Initialize(const std::vector<Worker*>& workers, Worker_Group& group) {
     worker_Group = &group;
     isFinish = false;
     group.isTemporaryGroup = true;
     if (!workers.empty()) group.worker_Group_Type = workers.front()->m_WorkerGroupType();
-    group.SetWorkers(std::vector<eng::Ref<Base_Object>>(workers.begin(), workers.end()));
+    group.SetWorkers(std::vector<eng::Ref<Worker>>(workers.begin(), workers.end()));
     group.king_Idle_Positions.reset();
     if (Idle_Position* idle = Idle_Position::Get())
         group.transform().SetLocalPosition(idle->GetTemporaryIdlePosition(&group).pos);
 }
 
-Worker_Group_Base* Worker_Temporary_Group::ActiveGroup() const {
+Worker_Group* Worker_Temporary_Group::ActiveGroup() const {
     if (!isUsing || !temporary_Group || temporary_Group->isFinish) return nullptr;
     return temporary_Group->m_WorkerGroup();
 }

@@ -99,7 +99,7 @@ float Worker::RandomMoveSpeed(const Game_Settings* settings) {
     return base + eng::Random::Global().Range(-spread, spread);
 }
 
-void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group,
+void Worker::Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group,
                         bool female) {
     worker_Data = data;
     worker_Group_Type = type;
@@ -151,7 +151,7 @@ float Worker::m_ActionSpeedWithoutStaminaPenalty() {
 
 float Worker::m_ActionSpeed() {
     float v = m_ActionSpeedWithoutStaminaPenalty();
-    const Worker_Group_Base* g = m_WorkerGroup();
+    const Worker_Group* g = m_WorkerGroup();
     const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
     if (row && row->attackSpeedPenalty > 0) v *= 1 + row->attackSpeedPenalty / 100;
     return v;
@@ -181,10 +181,10 @@ Worker_Merchant* Worker::m_WorkerMerchant() { return Sibling(worker_Merchant); }
 Worker_Dailyman* Worker::m_WorkerDailyman() { return Sibling(worker_Dailyman); }
 Worker_Wiseman* Worker::m_WorkerWiseman() { return Sibling(worker_Wiseman); }
 
-Worker_Group_Base* Worker::m_WorkerGroup() {
+Worker_Group* Worker::m_WorkerGroup() {
     if (m_IsHurt())
         if (const Worker_Temporary_Group* t = m_WorkerTemporaryGroup())
-            if (Worker_Group_Base* g = t->ActiveGroup()) return g;
+            if (Worker_Group* g = t->ActiveGroup()) return g;
     return worker_Group.get();
 }
 

@@ -20,7 +20,7 @@
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
 #include "game/units/framework/base_object.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ public:
     Save_Workers::Data saveData;  // a blank record until the King registers the worker
     const Worker_Data* worker_Data = nullptr;
     Worker_Group_Type worker_Group_Type = Worker_Group_Type::Null;
-    eng::Ref<Worker_Group_Base> worker_Group;
+    eng::Ref<Worker_Group> worker_Group;
     bool isFemale = false;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     eng::Ref<eng::SpriteRenderer> spriteRendererShadow;
@@ -88,7 +88,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group_Base* group, bool female);
+    void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group, bool female);
     // A scripted figure of a cutscene: animator set up, nothing carried with room for any load,
     // walking at moveSpeed, idle.
     void InitializeByCutscene(float moveSpeed);
@@ -110,9 +110,9 @@ public:
     // A shop-offer visitor, a merchant or a wise man: the roles that stop the fog step.
     bool IsVisitorRoleInUse();
     // The group it works for now: while knocked out and parked in a temporary group, that one.
-    Worker_Group_Base* m_WorkerGroup();
-    void m_WorkerGroup(Worker_Group_Base* g) { worker_Group = g; }
-    Worker_Group_Base* m_NormalWorkerGroup() const { return worker_Group.get(); }
+    Worker_Group* m_WorkerGroup();
+    void m_WorkerGroup(Worker_Group* g) { worker_Group = g; }
+    Worker_Group* m_NormalWorkerGroup() const { return worker_Group.get(); }
     bool IsTemporaryGroupUsing();
     Worker_Temporary_Group* m_WorkerTemporaryGroup();
     Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }

@@ -3,7 +3,7 @@
 #include "game/units/framework/action_positions.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ Worker_Birth::OnFinish Worker_Birth::onFinish;
 
 void Worker_Birth::OnCreate() {
     if (!worker) worker = entity().GetComponent<Worker>();
-    Listen(onFinish, [this](Worker_Group_Base* group) { Worker_Birth_onFinish(group); });
+    Listen(onFinish, [this](Worker_Group* group) { Worker_Birth_onFinish(group); });
 }
 
 void Worker_Birth::SetActiveObjects(bool isOn) {
@@ -19,7 +19,7 @@ void Worker_Birth::SetActiveObjects(bool isOn) {
         if (e) e->SetActive(isOn);
 }
 
-void Worker_Birth::Worker_Birth_onFinish(Worker_Group_Base* group) {
+void Worker_Birth::Worker_Birth_onFinish(Worker_Group* group) {
     Worker* w = worker.get();
     if (!w || !group || w->m_WorkerGroup() != group) return;
     SetActiveObjects(true);

@@ -19,13 +19,13 @@
 namespace game {
 
 class Worker;
-class Worker_Group_Base;
+class Worker_Group;
 class Object_Resources;
 class Action_Timer;
 
 class Worker_Birth : public eng::Component, public Holder_Access {
 public:
-    using OnFinish = eng::StaticEvent<Worker_Group_Base*>;
+    using OnFinish = eng::StaticEvent<Worker_Group*>;
     static OnFinish onFinish;  // a birth ended, with the worker's group
 
     eng::Ref<Worker> worker;
@@ -40,7 +40,7 @@ public:
     void OnCreate() override;
     void SetActiveObjects(bool isOn);
     // The group's birth is over: the figure shows again and walks back to a slot of its place.
-    void Worker_Birth_onFinish(Worker_Group_Base* group);
+    void Worker_Birth_onFinish(Worker_Group* group);
     void OnReachIdlePosition();
 };
 

@@ -148,7 +148,7 @@ void Worker::PutLoadOnFloor(Drop_Type pileType, Worker_Group_Type unloadAt) {
 }
 
 void Worker::GoOnWithWork() {
-    Worker_Group_Base* group = m_WorkerGroup();
+    Worker_Group* group = m_WorkerGroup();
     Worker_Command* c = m_ObjectCommand();
     if (!pickUpDatas.empty()) {
         WalkToDropItems();

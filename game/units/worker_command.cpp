@@ -32,7 +32,7 @@ bool Worker_Command::IsGroupCleaning() {
 
 bool Worker_Command::IsOpenUpgrade(Object_Resources* node) {
     Worker* w = m_Worker();
-    const Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+    const Worker_Group* g = w ? w->m_WorkerGroup() : nullptr;
     const Building_Upgrade* up = node ? node->entity().GetComponent<Building_Upgrade>() : nullptr;
     return g && g->isUpgrading && up && up->m_IsNeedUpgrade() && up->m_Tier() < g->upgradeToTier + 1;
 }
@@ -167,7 +167,7 @@ void Worker_Command::OrderFinished(bool isUseFarmGroupTier) {
         w->m_WorkerExplorer()->isWorking = false;
         return;
     }
-    if (Worker_Group_Base* g = w->m_WorkerGroup()) g->IsJobDone(w, isUseFarmGroupTier);
+    if (Worker_Group* g = w->m_WorkerGroup()) g->IsJobDone(w, isUseFarmGroupTier);
 }
 
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "game/units/beasts/hunter.h"
 #include "game/world/object_resources.h"
 #include "game/world/red_sprite.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void Worker_Hurt::KnockOut() {
     RefreshBodyColor();
     SaveHealTimer(true, 0);
     // Its group parks it in a temporary group of its own, sent to a house or to wait for one.
-    if (Worker_Group_Base* g = w->m_WorkerGroup()) g->SeperateWorker(false);
+    if (Worker_Group* g = w->m_WorkerGroup()) g->SeperateWorker(false);
 }
 
 void Worker_Hurt::HideHPBar() {
@@ -109,7 +109,7 @@ float Worker_Hurt::StayLength(Object_Resources& house) {
     const Stamina_List* list = h ? h->m_StaminaList() : nullptr;
     if (!list) return 0;
     float length = list->GetHealTimer(house.m_HouseFacts()) * 60;
-    Worker_Group_Base* g = worker ? worker->m_WorkerGroup() : nullptr;
+    Worker_Group* g = worker ? worker->m_WorkerGroup() : nullptr;
     Stamina* stamina = g && list->isDynamicRestTimeCost ? Stamina::Of(*g) : nullptr;
     // The saved fill is not capped: a group over its maximum rests no time, not a negative one.
     if (const float fill = stamina ? stamina->GetStaminaLeftFillAmount() : 0; fill > 0)
@@ -138,7 +138,7 @@ void Worker_Hurt::OnReachLargeBuildings() {
     Object_Resources* house = object_Resources.get();
     if (!house) return;
     SetFigureShown(false);
-    if (Worker_Group_Base* g = worker ? worker->m_WorkerGroup() : nullptr) g->isAlreadyUsingLargeHouse = true;
+    if (Worker_Group* g = worker ? worker->m_WorkerGroup() : nullptr) g->isAlreadyUsingLargeHouse = true;
     house->SetActiveAnimation(true);
     StopRoutine(stay_);
     // A house queue's stay is counted and ended by the queue's round, which draws its own countdown.
@@ -215,9 +215,9 @@ void Worker_Hurt::Heal() {
     // A heal during a stay ends it, so the stay's own countdown cannot heal a second time.
     if (stay_.IsRunning() || object_Resources) StopHealing();
     Worker* w = worker.get();
-    Worker_Group_Base* group = w ? w->m_WorkerGroup() : nullptr;
+    Worker_Group* group = w ? w->m_WorkerGroup() : nullptr;
     const bool goesBack = w && ((group && group->isHealing) || Healing_No_House_Queue::IsWaiting(w));
-    eng::Ref<Worker_Group_Base> remembered(group);
+    eng::Ref<Worker_Group> remembered(group);
 
     if (Worker_Tick* tick = entity().GetComponent<Worker_Tick>()) tick->Show();
     healTimer = 0;
@@ -242,27 +242,27 @@ void Worker_Hurt::Heal() {
     RefreshBodyColor();
     if (!goesBack || !w) return;
     onHealed.Invoke(w);
-    if (Worker_Group_Base* g = remembered.get()) WalkBack(*g);
+    if (Worker_Group* g = remembered.get()) WalkBack(*g);
 }
 
-void Worker_Hurt::RestGroups(Worker_Group_Base* current) {
-    auto rest = [](Worker_Group_Base* g) {
+void Worker_Hurt::RestGroups(Worker_Group* current) {
+    auto rest = [](Worker_Group* g) {
         if (!g) return;
         g->isHealingStamina = false;
         if (Stamina* stamina = Stamina::Of(*g)) stamina->Rest();
     };
     if (current && !current->isTemporaryGroup) rest(current);
     const Worker_Temporary_Group* parked = worker ? worker->m_WorkerTemporaryGroup() : nullptr;
-    if (Worker_Group_Base* main = parked ? parked->mainWorkerGroup.get() : nullptr; main && main != current) rest(main);
+    if (Worker_Group* main = parked ? parked->mainWorkerGroup.get() : nullptr; main && main != current) rest(main);
 }
 
-void Worker_Hurt::WalkBack(Worker_Group_Base& group) {
+void Worker_Hurt::WalkBack(Worker_Group& group) {
     Action_Positions* place = group.m_KingIdlePositions();
     Worker_Command* c = worker ? worker->m_ObjectCommand() : nullptr;
     if (!place || !c) return;
     const auto& members = group.workers;
     const auto it = std::find_if(members.begin(), members.end(),
-                                 [this](const eng::Ref<Base_Object>& m) { return m.get() == worker.get(); });
+                                 [this](const eng::Ref<Worker>& m) { return m.get() == worker.get(); });
     const int index = it == members.end() ? 0 : static_cast<int>(it - members.begin());
     eng::Entity* slot = place->GetActionPositionIndex(index);
     if (!slot) return;
@@ -294,7 +294,7 @@ void Worker_Hurt::RefreshBodyColor() {
         tint->SetToRedColor();
         return;
     }
-    const Worker_Group_Base* g = w->m_WorkerGroup();
+    const Worker_Group* g = w->m_WorkerGroup();
     if (g && g->staminaData && g->staminaData->isColorChange && !w->isWanderingWorker) {
         tint->SetToTiredColor();
         EditSave([](Save_Workers::Data& d) { d.isTire = true; });

@@ -18,7 +18,7 @@ namespace game {
 
 class Worker;
 class Worker_HP_HUD;
-class Worker_Group_Base;
+class Worker_Group;
 class Beast;
 class Object_Resources;
 class Action_Timer;
@@ -107,8 +107,8 @@ private:
     void HideLabel();
     void EndStayAtHouse();
     // Refills the stamina of the group it healed in (unless a temporary one) and of its main group.
-    void RestGroups(Worker_Group_Base* current);
-    void WalkBack(Worker_Group_Base& group);
+    void RestGroups(Worker_Group* current);
+    void WalkBack(Worker_Group& group);
 
     eng::RoutineHandle stay_;
 };

@@ -11,7 +11,7 @@ Worker* Worker_Movement::Body() {
 }
 
 float worker_walk::StaminaPenalty(Worker* w, float value) {
-    const Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+    const Worker_Group* g = w ? w->m_WorkerGroup() : nullptr;
     const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
     return row && row->moveSpeedPenalty > 0 ? value / (1 + row->moveSpeedPenalty / 100) : value;
 }

@@ -16,14 +16,14 @@ bool Worker::m_IsSleepable() {
     if (Healing_No_House_Queue::IsWaiting(this)) return true;
     if (House_Queue_Upgrade::IsBuilderUpgradingHouse(this)) return false;  // at work on the beds
     if (House_Queue_Registry::IsAlreadyAssignToHouseQueue(this)) return false;
-    const Worker_Group_Base* g = m_WorkerGroup();
+    const Worker_Group* g = m_WorkerGroup();
     if (!g || g->isHealing || g->isHealingStamina) return false;
     if (const Worker_Hurt* hurt = m_WorkerHurt(); hurt && hurt->isHurt && hurt->healTimer > 0) return false;
     return g->GetCurrentWorkCount() <= 0;
 }
 
 void Worker::OnMoved() {
-    Worker_Group_Base* g = m_WorkerGroup();
+    Worker_Group* g = m_WorkerGroup();
     const Action_Positions* place = g ? g->m_KingIdlePositions() : nullptr;
     if (!place || !place->m_IsTemporary() || place->m_IsQueue() || !m_IsSleepable()) return;
     if (Object_Animation* a = m_ObjectAnimation()) a->PlaySleep();
@@ -31,7 +31,7 @@ void Worker::OnMoved() {
 }
 
 void Worker::GoToSleep() {
-    Worker_Group_Base* g = m_WorkerGroup();
+    Worker_Group* g = m_WorkerGroup();
     Worker_Command* c = m_ObjectCommand();
     if (!g || !c) return;
     g->ReturnIdlePosition();
@@ -55,7 +55,7 @@ void Worker::DeliverThen(std::function<void()> then) {
 }
 
 void Worker::TryToStealOtherPickUpWork(bool isReturnToIdlePositionIfFailedToSteal) {
-    Worker_Group_Base* g = m_WorkerGroup();
+    Worker_Group* g = m_WorkerGroup();
     if (g && g->StealOtherPickUp(this)) return;  // queued and walked to by AddPickUpNode
     if (!isReturnToIdlePositionIfFailedToSteal || !g) return;
     if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(nullptr, g->m_KingIdlePositions(), nullptr, 0.1f);
@@ -67,7 +67,7 @@ void Worker_Movement::OnFinishMoveCallback() {
 }
 
 void worker_walk::LieDownIfHome(Worker* w) {
-    Worker_Group_Base* g = w ? w->m_WorkerGroup() : nullptr;
+    Worker_Group* g = w ? w->m_WorkerGroup() : nullptr;
     if (!g || w->isWanderingWorker || !g->IsHolderEmpty() || !w->IsOrderFinished()) return;
     const Action_Positions* place = g->m_KingIdlePositions();
     if (place && place->m_IsTemporary() && !place->m_IsQueue()) w->OnMoved();

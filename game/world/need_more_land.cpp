@@ -9,7 +9,6 @@
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/resource_priority.h"
-#include "game/world/worker_group_base.h"
 
 namespace game {
 
@@ -36,12 +35,12 @@ void Need_More_Land::PruneTakenSites() {
     });
 }
 
-void Need_More_Land::DropEntry(std::size_t i, Base_Object& w) {
+void Need_More_Land::DropEntry(std::size_t i) {
+    Site_Node* site = needMoreLandRequestLists[i].object_Resources.get();
     needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
-    if (Worker_Group_Base* group = Worker_Group_Base::Of(w); group && world)
-        world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
+    if (world && site) world->build_Order_Inventory.UnmarkAsMark(site->buildIndex);
 }
 
 Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotWoodRequest) {
@@ -55,7 +54,7 @@ Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotW
         Site_Node* site = e.object_Resources.get();
         if (isRemoveNotWoodRequest && cycling && site && site->m_IsAlive() &&
             site->m_DecorationType() != Site_Node::DecorationType::Wood) {
-            DropEntry(i, *w);
+            DropEntry(i);
             break;
         }
         if (site && site->m_IsAlive()) return site;

@@ -39,7 +39,7 @@ private:
     Resource_Priority* Priority() const;
     void PruneTakenSites();
     // The builder gives up a pending stone or copper decoration and its marked step.
-    void DropEntry(std::size_t i, Base_Object& w);
+    void DropEntry(std::size_t i);
 };
 
 }  // namespace game

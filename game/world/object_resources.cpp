@@ -11,7 +11,6 @@
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/special_place.h"
-#include "game/world/worker_group_base.h"
 
 namespace game {
 
@@ -186,7 +185,7 @@ void Object_Resources::FireSpriteChangeEvent() {
 bool Object_Resources::m_IsMarked() const {
     if (isCannotBeAttack) return true;
     // A site a group is about to build counts as taken before its request marks it.
-    if (worker_Group_Type == Worker_Group_Type::Builder && King_Groups::IsBuildTarget(*this)) return true;
+    if (worker_Group_Type == Worker_Group_Type::Builder && isBuildTarget) return true;
     return isMarked;
 }
 

@@ -21,6 +21,11 @@ class Site_Node : public eng::Component {
 public:
     using DecorationType = Object_Resources_Data::DecorationType;
 
+    // A builder group is to build the site (its request may not have marked it yet): set by the group.
+    bool isBuildTarget = false;
+    // The build-order step a builder's accepted request marked for the site, -1 for none.
+    int buildIndex = -1;
+
     virtual const std::string& m_UID() = 0;
     virtual bool m_IsAlive() const = 0;
     virtual bool IsJobUnfinished() const { return m_IsAlive(); }

@@ -16,7 +16,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/world/object_resources.h"
@@ -111,7 +111,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
     std::map<const game::Object_Resources*, std::string> orderedKind;
     std::string decidedKind;
     int acceptsUnderAnotherKind = 0, pricesApart = 0, hires = 0;
-    std::map<const game::Worker_Group_Base*, double> orderedAt;
+    std::map<const game::Worker_Group*, double> orderedAt;
     int nodesDead = 0;
 };
 

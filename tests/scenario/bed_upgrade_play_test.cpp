@@ -74,13 +74,13 @@ protected:
     }
 
     // Hires a builder and waits until his group is free to take a job.
-    static game::Worker_Group_Base* HireBuilder(Play_Run& run) {
+    static game::Worker_Group* HireBuilder(Play_Run& run) {
         game::King* king = game::King::Get();
         if (!king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, false, false, false))
             return nullptr;
         return FreeBuilder(run, 30);
     }
-    static game::Worker_Group_Base* FreeBuilder(Play_Run& run, double seconds) {
+    static game::Worker_Group* FreeBuilder(Play_Run& run, double seconds) {
         for (int i = 0; i < seconds * 10; ++i) {
             if (auto* g = game::King::Get()->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
             run.driver.Seconds(0.1);

@@ -12,7 +12,7 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/game_settings.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -20,6 +20,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -66,19 +67,19 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
     for (int i = 0; i < 600 && !blocked; ++i) {
         run.driver.Seconds(0.1);
         for (Worker_Group* g : builders)
-            if (game::Worker_Group_Hover* b = g->m_worker_Group_Hover();
+            if (game::Worker_Group_Hover* b = testing_support::BubbleOf(*g);
                 b && b->IsBubbleEnable() && b->request.hint == "Need more land!" && g->king_Idle_Positions)
                 blocked = g;
     }
     ASSERT_NE(blocked, nullptr) << "a builder with no land to build on";
 
     run.settings().isAutomaticOrder = true;
-    blocked->m_worker_Group_Hover()->OnTap(true);
+    testing_support::BubbleOf(*blocked)->OnTap(true);
     EXPECT_EQ(blocked->king_Idle_Positions.get(), nullptr) << "the builder gave its place up";
     bool dealt = false;
     for (int i = 0; i < 300 && !dealt; ++i) {
         run.driver.Seconds(0.1);
-        game::Worker_Group_Hover* b = cutters->m_worker_Group_Hover();
+        game::Worker_Group_Hover* b = testing_support::BubbleOf(*cutters);
         dealt = cutters->king_Idle_Positions && ((b && b->IsBubbleEnable()) || !cutters->m_IsJobDone());
     }
     EXPECT_TRUE(dealt) << "the waiting woodcutters took the place and were dealt their request";

@@ -14,7 +14,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/king.h"

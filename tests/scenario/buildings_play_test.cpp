@@ -8,7 +8,6 @@
 #include "game/world/building_upgrade.h"
 #include "game/world/decoration_bonus.h"
 #include "game/world/house_healing_upgrade.h"
-#include "game/world/worker_group_base.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/object_resources.h"
@@ -104,9 +103,7 @@ TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
     EXPECT_EQ(priority->datas.size(), layout.sites.size());
     EXPECT_LE(priority->datas.front()->m_Distance(), priority->datas.back()->m_Distance());
 
-    auto& group = world.CreateEntity("Builders").AddComponent<game::Worker_Group_Base>();
-    auto& builder = world.CreateEntity("WORKER_1", &group.transform()).AddComponent<game::Base_Object>();
-    group.AddWorkerToGroup(builder);
+    auto& builder = world.CreateEntity("WORKER_1").AddComponent<game::Base_Object>();
     game::Site_Node* site = game::Need_More_Land::Get()->RequestNeedMoreLand(&builder);
     ASSERT_NE(site, nullptr);
     EXPECT_FALSE(priority->IsTargetLocatedOutsideRevealRange(site->transform().position()));

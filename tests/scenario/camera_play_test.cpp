@@ -15,7 +15,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/resource_bar.h"
 #include "game/presentation/touch_camera_control.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -23,6 +23,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfThe
     // stands below the upper bar.
     auto* group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
     ASSERT_NE(group, nullptr);
-    game::Worker_Group_Hover* bubble = group->m_worker_Group_Hover();
+    game::Worker_Group_Hover* bubble = testing_support::BubbleOf(*group);
     ASSERT_NE(bubble, nullptr);
     for (int i = 0; i < 120 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.5);
     ASSERT_TRUE(bubble->IsBubbleEnable());

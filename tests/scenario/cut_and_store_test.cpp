@@ -39,7 +39,7 @@ TEST_F(CutAndStoreTest, OrderAGroupToCutTheWoodReachesTheFloorAndAKingTapStoresI
     game::Worker* worker = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
                                            /*isIAPBought=*/true, false, false);
     ASSERT_NE(worker, nullptr);
-    game::Worker_Group_Base* group = worker->m_WorkerGroup();
+    game::Worker_Group* group = worker->m_WorkerGroup();
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->WorkerCount(), 1);
 

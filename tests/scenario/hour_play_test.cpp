@@ -18,15 +18,17 @@
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
 #include "game/world/beast_base.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
 namespace {
 
-using game::Worker_Group_Base;
+using game::Worker_Group;
 using game::Worker_Group_Type;
 using testing_support::Play_Run;
 
@@ -39,7 +41,7 @@ constexpr int kNewWorldLastZone = 3;
 constexpr float kFirstRingReach = 18;  // zone 1 reaches this far from the origin
 
 // Whether the deck would find work for a group of this class now.
-bool IsWorkFor(Worker_Group_Base& g) {
+bool IsWorkFor(Worker_Group& g) {
     game::Deck_Queries q;
     switch (g.worker_Group_Type) {
         case Worker_Group_Type::Woodcutter:
@@ -56,7 +58,7 @@ bool IsWorkFor(Worker_Group_Base& g) {
 }
 
 // Busy with a job, or resting or healing: not waiting for a request.
-bool IsOccupied(const Worker_Group_Base& g) {
+bool IsOccupied(const Worker_Group& g) {
     return !g.m_IsJobDone() || g.isHealing || g.isHealingStamina || g.isUsingRequestPanel || g.WorkerCount() == 0;
 }
 
@@ -73,7 +75,7 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     run.playUnlocks = true;
     ASSERT_TRUE(run.UntilReady());
     const auto now = [&] { return run.driver.world().time().time; };
-    std::map<const Worker_Group_Base*, double> waitingSince;  // last request, or first seen
+    std::map<const Worker_Group*, double> waitingSince;  // last request, or first seen
     std::map<std::string, int> accepted;
     int deals = 0, beastsKilled = 0;
     game::Deck_Step_Runner::onAction.Add([&](const game::Request& d) {
@@ -91,8 +93,8 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     for (double t = 0; t < kRunSeconds; t += kCheckEvery) {
         run.driver.Seconds(kCheckEvery);
         mostStone = std::max(mostStone, run.save().GetWorldData()->inventory.stone_Inventory.m_StorageAmount());
-        for (const eng::Ref<Worker_Group_Base>& ref : game::King_Groups::worker_Groups.get()) {
-            Worker_Group_Base* g = ref.get();
+        for (const eng::Ref<Worker_Group>& ref : game::King_Groups::worker_Groups.get()) {
+            Worker_Group* g = ref.get();
             if (!g) continue;
             auto [it, fresh] = waitingSince.try_emplace(g, now());
             if (IsOccupied(*g)) {

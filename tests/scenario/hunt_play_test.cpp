@@ -12,7 +12,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/hunter.h"
@@ -168,7 +168,7 @@ TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
     }
     run.driver.Frames(2);
     int asked = 0;
-    game::Worker_Group_Base::onReadyToOrder.Add([&](game::Worker_Group_Base* g, bool) { asked += g == group; });
+    game::Worker_Group::onReadyToOrder.Add([&](game::Worker_Group* g, bool) { asked += g == group; });
     game::Request_Panel_Events::onOrderOnBeasts.Invoke(
         testing_support::HuntOf(group, game::Beast_List{boars[0], boars[1]}));
 

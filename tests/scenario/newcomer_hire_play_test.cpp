@@ -14,7 +14,7 @@
 #include "game/presentation/message_bubble.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"

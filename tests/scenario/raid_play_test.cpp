@@ -12,7 +12,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_lerp_to_target.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/beasts/aggressive_beast.h"
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/beast.h"

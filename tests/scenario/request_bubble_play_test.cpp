@@ -11,13 +11,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/game_settings.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ TEST_P(RequestBubbleTapTest, AHiredGroupShowsItsBubbleAndATapOpensTheRequest) {
     ASSERT_NE(worker, nullptr);
     auto* group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
     ASSERT_NE(group, nullptr);
-    Worker_Group_Hover* bubble = group->m_worker_Group_Hover();
+    Worker_Group_Hover* bubble = testing_support::BubbleOf(*group);
     ASSERT_NE(bubble, nullptr);
     EXPECT_FALSE(bubble->IsBubbleEnable());
 

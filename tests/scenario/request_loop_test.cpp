@@ -21,9 +21,9 @@
 #include "game/requests/deck_step_runner.h"
 #include "game/foundation/game_settings.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/work_eta.h"
+#include "game/units/groups/work_eta.h"
 #include "game/units/framework/object_movement.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/king.h"
@@ -33,6 +33,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class RequestLoopTest : public ::testing::Test {
   protected:
     // After the run is made: building the game resets every static event.
     void Listen() {
-        game::Worker_Group_Base::onReadyToOrder.Add([this](game::Worker_Group_Base* g, bool) {
+        game::Worker_Group::onReadyToOrder.Add([this](game::Worker_Group* g, bool) {
             if (g == group) Note("ready");
         });
         game::Deck_Step_Runner::onAction.Add([this](const game::Request& d) {
@@ -112,7 +113,7 @@ class RequestLoopTest : public ::testing::Test {
         worker =
             king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
         group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
-        game::Worker_Group_Hover* bubble = group ? group->m_worker_Group_Hover() : nullptr;
+        game::Worker_Group_Hover* bubble = group ? testing_support::BubbleOf(*group) : nullptr;
         for (int i = 0; bubble && i < 600 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
         return bubble && bubble->IsBubbleEnable() ? bubble : nullptr;
     }
@@ -313,7 +314,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     for (game::Currency_Type cur : kPurse) world.inventory.StoreResourcesInStorage(200, cur);
     std::vector<int> before;
     for (game::Currency_Type cur : kPurse) before.push_back(world.inventory.GetStorageAmount(cur));
-    game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, group->m_worker_Group_Hover(), request);
+    game::Worker_Group_Hover::onTapToOrder.Invoke(true, group, testing_support::BubbleOf(*group), request);
     EXPECT_EQ(First("panel"), std::string::npos);
     EXPECT_FALSE(group->isUsingRequestPanel);
     if (c.outcome == Outcome::Freed) {
@@ -392,7 +393,7 @@ TEST_F(RequestLoopTest, TheFirstRequestsEstimateIsWithinAFifthOfItsMeasuredFinis
     EXPECT_NE(panel->txtTargetAmount.front()->text, "");
     std::vector<game::Worker*> workers;
     for (const auto& b : group->workers)
-        if (auto* w = dynamic_cast<game::Worker*>(b.get())) workers.push_back(w);
+        if (b) workers.push_back(b.get());
     ASSERT_FALSE(workers.empty());
     game::Scriptable_Object_Holder* holder = panel->m_ScriptableObjectHolder();
     const game::Game_Settings& settings = *holder->m_GameSettings();

@@ -6,7 +6,7 @@
 
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/building_built.h"

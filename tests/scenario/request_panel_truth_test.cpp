@@ -16,7 +16,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -27,6 +27,7 @@
 #include "support/log_capture.h"
 #include "support/longest_panel_texts.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ protected:
         request.step.worker_Group_Type = type;
         request.worker_Group = &g;
         request.farmTier = farmTier;
-        game::Worker_Group_Hover::onTapToOrder.Invoke(isAutoTap, &g, g.m_worker_Group_Hover(), request);
+        game::Worker_Group_Hover::onTapToOrder.Invoke(isAutoTap, &g, testing_support::BubbleOf(g), request);
     }
 
     static int Stored(Play_Run& run, Currency_Type c) { return run.save().GetWorldData()->inventory.GetStorageAmount(c); }

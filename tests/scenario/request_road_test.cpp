@@ -21,8 +21,9 @@
 #include "game/foundation/unlock_list.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/king.h"
@@ -65,7 +66,7 @@ struct Tap {
 // What an order event carried.
 struct Seen_Order {
     Order_Event event;
-    game::Worker_Group_Base* group;
+    game::Worker_Group* group;
     game::Resource_List targets;
     game::Beast_List beasts;
     bool isUpgrading = false, isCleaning = false, isHealing = false, isAutomaticAfterClean = false;
@@ -131,7 +132,7 @@ class RequestRoadTest : public ::testing::Test {
         game::Request_Panel::onOrderOnBeasts.Add(seen(Order_Event::Beasts));
     }
     // The hired group, or a temporary group its workers were split into.
-    bool IsOurs(const game::Worker_Group_Base* g) const {
+    bool IsOurs(const game::Worker_Group* g) const {
         if (!g || !group) return false;
         if (g == group) return true;
         const auto* w = dynamic_cast<const game::Worker*>(g->m_FirstWorkers());
@@ -539,7 +540,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
         }
     }
     EXPECT_EQ(members, before + 1);
-    const game::Worker_Group_Base* hunters = nullptr;
+    const game::Worker_Group* hunters = nullptr;
     for (const auto& g : game::King::m_worker_Groups())
         if (g && g->worker_Group_Type == *chosen) hunters = g.get();
     ASSERT_NE(hunters, nullptr);

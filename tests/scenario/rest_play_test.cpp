@@ -15,7 +15,8 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/house_queue.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
@@ -30,7 +31,7 @@
 namespace {
 
 using game::Worker_Group;
-using game::Worker_Group_Base;
+using game::Worker_Group;
 using game::Worker_Group_Type;
 using testing_support::Play_Run;
 
@@ -118,7 +119,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
                 groupStamina->m_MaxStamina(), game::King_Groups::temporary_Groups.get().size());
 
     for (const auto& g : game::King_Groups::temporary_Groups.get())
-        if (auto* w = g ? dynamic_cast<game::Worker*>(g->m_FirstWorkers()) : nullptr)
+        if (auto* w = g ? g->m_FirstWorkers() : nullptr)
             std::printf("still resting or healing: %s of %s\n", w->entity().name().c_str(),
                         w->m_NormalWorkerGroup() ? w->m_NormalWorkerGroup()->entity().name().c_str() : "?");
     ASSERT_GE(rests, 1) << "the group ran out of stamina and was sent to rest";

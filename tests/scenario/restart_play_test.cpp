@@ -11,7 +11,8 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/save.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker.h"

@@ -19,7 +19,7 @@
 #include "game/presentation/not_enough_cost.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/stamina.h"
@@ -27,6 +27,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -60,13 +61,13 @@ protected:
     }
     int Boxes() { return Stamina::Of(*group)->m_StaminaInventory()->stamina; }
     bool UntilBubble(Play_Run& run, int seconds = 300) {
-        game::Worker_Group_Hover& bubble = *group->m_worker_Group_Hover();
+        game::Worker_Group_Hover& bubble = *testing_support::BubbleOf(*group);
         for (int i = 0; i < seconds * 10 && !bubble.IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
         return bubble.IsBubbleEnable();
     }
     void TapBubble(Play_Run& run) {
         run.driver.world().Service<eng::Physics>().SyncTransforms();
-        ASSERT_TRUE(run.driver.TapObject(*group->m_worker_Group_Hover()->objTapListener));
+        ASSERT_TRUE(run.driver.TapObject(*testing_support::BubbleOf(*group)->objTapListener));
         run.driver.Frames(1);
     }
     void TapAccept(Play_Run& run) {
@@ -200,8 +201,8 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     ASSERT_TRUE(UntilBubble(run));
     toasts.clear();
     rings.clear();
-    for (int i = 0; i < 50 && group->m_worker_Group_Hover()->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
-    ASSERT_FALSE(group->m_worker_Group_Hover()->IsBubbleEnable()) << "the automatic tap came";
+    for (int i = 0; i < 50 && testing_support::BubbleOf(*group)->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
+    ASSERT_FALSE(testing_support::BubbleOf(*group)->IsBubbleEnable()) << "the automatic tap came";
     EXPECT_TRUE(panel->isFromAutoOrder);
     EXPECT_TRUE(panel->request.isHealing);
     EXPECT_TRUE(toasts.empty());

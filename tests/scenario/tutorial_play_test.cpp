@@ -16,7 +16,7 @@
 #include "game/onboarding/tutorial.h"
 #include "game/onboarding/tutorial_tap_hint.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/visitors/wandering_worker_bubble.h"
@@ -24,6 +24,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
     static game::Worker_Group_Hover* ShownGroupBubble() {
         for (const auto& g : game::King::m_worker_Groups())
             if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()))
-                if (game::Worker_Group_Hover* h = wg->m_worker_Group_Hover(); h && h->IsBubbleEnable()) return h;
+                if (game::Worker_Group_Hover* h = testing_support::BubbleOf(*wg); h && h->IsBubbleEnable()) return h;
         return nullptr;
     }
     static game::Worker_Group_Hover* UntilGroupBubble(Play_Run& run) {

@@ -8,7 +8,7 @@
 //       game::Worker_Group& g = GroupOf(*w);
 //   }
 #include "game/requests/build_requests.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/worker.h"
 #include "tests/support/king_fixture.h"
 

@@ -3,12 +3,12 @@
 // group its work without the panel.
 #include <utility>
 
-#include "game/world/request.h"
+#include "game/units/groups/request.h"
 
 namespace testing_support {
 
 // An order of group's request on targets (with the flags the test sets afterwards).
-inline game::Order OrderOn(game::Worker_Group_Base* group, game::Resource_List targets) {
+inline game::Order OrderOn(game::Worker_Group* group, game::Resource_List targets) {
     game::Order order;
     order.request.worker_Group = group;
     order.object_Resources = std::move(targets);
@@ -16,7 +16,7 @@ inline game::Order OrderOn(game::Worker_Group_Base* group, game::Resource_List t
 }
 
 // A hunt of group on beasts.
-inline game::Order HuntOf(game::Worker_Group_Base* group, game::Beast_List beasts) {
+inline game::Order HuntOf(game::Worker_Group* group, game::Beast_List beasts) {
     game::Order order;
     order.request.worker_Group = group;
     order.beasts = std::move(beasts);

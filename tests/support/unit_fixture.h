@@ -17,7 +17,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/entity.h"
 #include "game/requests/build_requests.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/framework/object_animation.h"
 #include "game/units/framework/object_movement.h"
 #include "game/units/framework/object_plate.h"
@@ -71,7 +71,7 @@ protected:
     game::GameSettingData& Tuning() { return design->game_Settings->gameSettingData; }
 
     game::Worker& MakeWorker(eng::Vec3 at, game::Worker_Group_Type type = game::Worker_Group_Type::Woodcutter,
-                             game::Worker_Group_Base* workFor = nullptr) {
+                             game::Worker_Group* workFor = nullptr) {
         game::Worker& w = game::CreateWorkerObject(world());
         w.transform().SetPosition(at);
         const game::Worker_Data* data = design->game_Database->GetWorkerByType(type);
@@ -100,7 +100,7 @@ protected:
         return b;
     }
     // A hunter's body (worker and hunter part) set up for its group, as the King hires one.
-    game::Hunter& MakeHunter(eng::Vec3 at, game::Worker_Group_Base* workFor = nullptr) {
+    game::Hunter& MakeHunter(eng::Vec3 at, game::Worker_Group* workFor = nullptr) {
         game::Hunter& h = game::CreateHunterObject(world());
         h.transform().SetPosition(at);
         const auto type = game::Worker_Group_Type::Hunter;
@@ -109,8 +109,8 @@ protected:
         return h;
     }
     // The stand-in group the workers work for; it decides nothing.
-    game::Worker_Group_Base& Group() {
-        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group_Base>();
+    game::Worker_Group& Group() {
+        if (!group) group = &world().CreateEntity("Group").AddComponent<game::Worker_Group>();
         return *group;
     }
     double Now() { return world().time().time; }
@@ -123,7 +123,7 @@ protected:
 
     eng::Entity* king = nullptr;
     std::vector<game::Object_Resources*> nodes;  // spawned from kNodes, in order
-    game::Worker_Group_Base* group = nullptr;
+    game::Worker_Group* group = nullptr;
 };
 
 }  // namespace testing_support

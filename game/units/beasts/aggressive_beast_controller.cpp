@@ -25,6 +25,8 @@
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 #include "game/world/state_change_particle_pooling.h"
 #include "game/world/world_controller.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/worker.h"
 
 namespace game {
 
@@ -44,7 +46,7 @@ bool IsRaidableType(Worker_Group_Type t) {
 
 // Busy (unless the raid is forced), not birthing or healing, a main group of a raidable class,
 // nobody hurt and not raided already.
-bool IsRaidable(const Worker_Group_Base& g, bool isForce) {
+bool IsRaidable(const Worker_Group& g, bool isForce) {
     return (isForce || g.IsCurrentWorkNotFinished()) && !g.IsCurrentBirthingOrHealing() && !g.isTemporaryGroup &&
            IsRaidableType(g.worker_Group_Type) && !g.IsAnyWorkerHurt() && !g.isCurrentlyRaidByAggressiveBeast;
 }
@@ -143,7 +145,7 @@ bool Aggressive_Beast_Controller::IsRaidConditionMet() {
     if (!g.aggBeastDiscoveryCondition) return true;
     const auto& groups = King_Groups::worker_Groups.get();
     const auto hurtGroups = std::count_if(groups.begin(), groups.end(),
-                                          [](const eng::Ref<Worker_Group_Base>& r) { return r && r->IsAnyWorkerHurt(); });
+                                          [](const eng::Ref<Worker_Group>& r) { return r && r->IsAnyWorkerHurt(); });
     return draw > 1 && draw > static_cast<float>(hurtGroups);
 }
 
@@ -151,7 +153,7 @@ void Aggressive_Beast_Controller::TryRaid(bool isForce) {
     if (isAggBeastOnMap) return;
     if (!isForce && !IsRaidConditionMet()) return;
     if (!GetRandomSpawnPointTransform(lastSpawnPoint) || !GetRandomSpawnPointTransform(lastExitPoint)) return;
-    if (Worker_Group_Base* group = ChooseGroup(isForce)) Raid(*group);
+    if (Worker_Group* group = ChooseGroup(isForce)) Raid(*group);
 }
 
 bool Aggressive_Beast_Controller::GetRandomSpawnPointTransform(eng::Vec3& point) {
@@ -175,17 +177,17 @@ bool Aggressive_Beast_Controller::GetRandomSpawnPointTransform(eng::Vec3& point)
     return found;
 }
 
-Worker_Group_Base* Aggressive_Beast_Controller::ChooseGroup(bool isForce) {
+Worker_Group* Aggressive_Beast_Controller::ChooseGroup(bool isForce) {
     const auto& groups = King_Groups::worker_Groups.get();
-    Worker_Group_Base* chosen = nullptr;
-    for (const eng::Ref<Worker_Group_Base>& r : groups)
+    Worker_Group* chosen = nullptr;
+    for (const eng::Ref<Worker_Group>& r : groups)
         if (r && IsRaidable(*r, isForce)) {
             chosen = r.get();
             break;
         }
     // Woodcutters are raided first when one is busy.
     if (chosen && chosen->worker_Group_Type != Worker_Group_Type::Woodcutter)
-        for (const eng::Ref<Worker_Group_Base>& r : groups)
+        for (const eng::Ref<Worker_Group>& r : groups)
             if (r && r.get() != chosen && r->worker_Group_Type == Worker_Group_Type::Woodcutter && IsRaidable(*r, false)) {
                 chosen = r.get();
                 break;
@@ -193,7 +195,7 @@ Worker_Group_Base* Aggressive_Beast_Controller::ChooseGroup(bool isForce) {
     return chosen;
 }
 
-void Aggressive_Beast_Controller::Raid(Worker_Group_Base& group) {
+void Aggressive_Beast_Controller::Raid(Worker_Group& group) {
     Aggressive_Beast_Pooling* pool = Aggressive_Beast_Pooling::Get();
     if (!pool) return;
     group.isCurrentlyRaidByAggressiveBeast = true;
@@ -201,8 +203,8 @@ void Aggressive_Beast_Controller::Raid(Worker_Group_Base& group) {
     raidWorkerGroup = &group;
     Beast* raider = nullptr;
     Aggressive_Beast* part = nullptr;
-    for (const eng::Ref<Base_Object>& member : group.workers) {
-        Worker_Hurt* hurt = member ? member->entity().GetComponent<Worker_Hurt>() : nullptr;
+    for (const eng::Ref<Worker>& member : group.workers) {
+        Worker_Hurt* hurt = member ? member->m_WorkerHurt() : nullptr;
         if (!hurt) continue;
         if (!raider) {
             eng::Entity* obj = pool->SpawnAtPositionAndReturnGameObject(lastSpawnPoint);

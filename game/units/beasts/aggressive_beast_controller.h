@@ -17,7 +17,7 @@
 namespace game {
 
 class Beast;
-class Worker_Group_Base;
+class Worker_Group;
 
 class Aggressive_Beast_Controller : public eng::Component,
                                     public Holder_Access,
@@ -34,7 +34,7 @@ public:
 
     std::vector<eng::Ref<Beast>> walkToExitBeast;  // raiders on their way out
     bool isAggBeastOnMap = false;                  // from spawning until it is gone
-    eng::Ref<Worker_Group_Base> raidWorkerGroup;
+    eng::Ref<Worker_Group> raidWorkerGroup;
     eng::Vec3 lastSpawnPoint, lastExitPoint;
     eng::RoutineHandle scheduleCoroutine;
 
@@ -47,7 +47,7 @@ public:
     // from him; false with neither.
     bool GetRandomSpawnPointTransform(eng::Vec3& point);
     // The group a raid attacks now, or null.
-    Worker_Group_Base* ChooseGroup(bool isForce);
+    Worker_Group* ChooseGroup(bool isForce);
 
     void Touch_Tap_onScareBeastBubbleTap(eng::Entity* tapped);
     void Beast_onAggressiveDead(Beast* beast);
@@ -60,7 +60,7 @@ private:
     bool IsBoarUnlocked();
     bool IsRaidConditionMet();
     void TryRaid(bool isForce);
-    void Raid(Worker_Group_Base& group);
+    void Raid(Worker_Group& group);
     void OnBeastGoneOrDead(Beast* beast);
     void WalkToExit(Beast& beast);
     bool IsLeaving(const Beast* beast) const;

@@ -27,7 +27,7 @@ void Hunter::Regeneration() {
     if (Worker_Hurt* hurt = w ? w->m_WorkerHurt() : nullptr) hurt->TakeDamage(m_LastEnemy(), kKnockOutDamage);
 }
 
-Worker_Group_Base* Hunter::Group() const {
+Worker_Group* Hunter::Group() const {
     Worker* w = worker.get();
     return w ? w->m_WorkerGroup() : nullptr;
 }
@@ -40,7 +40,7 @@ Base_Object& Hunter::m_Body() {
 void Hunter::PreInitialize() {
     Worker* w = worker.get();
     const Worker_Explorer* explorer = w ? w->m_WorkerExplorer() : nullptr;
-    const Worker_Group_Base* g = w ? w->m_NormalWorkerGroup() : nullptr;
+    const Worker_Group* g = w ? w->m_NormalWorkerGroup() : nullptr;
     if (!w || (explorer && explorer->isUse) || !g || g->worker_Group_Type != Worker_Group_Type::Hunter) {
         if (Beast_HUD* hud = m_BeastHUD()) hud->ShowHpHUD(false);
         return;
@@ -49,7 +49,7 @@ void Hunter::PreInitialize() {
 }
 
 float Hunter::m_AttackSpeedPenaltyPercent() {
-    const Worker_Group_Base* g = Group();
+    const Worker_Group* g = Group();
     const Stamina_List::Data* row = g ? g->staminaDataPreviously : nullptr;
     return row ? row->attackSpeedPenalty : 0;
 }
@@ -58,7 +58,7 @@ void Hunter::SetBodyColorToNormal() {
     Red_Sprite* red = m_RedSprite();
     if (!red) return;
     Worker* w = worker.get();
-    const Worker_Group_Base* g = Group();
+    const Worker_Group* g = Group();
     if (!w || !g || !g->staminaData || !g->staminaData->isColorChange || w->isWanderingWorker) {
         red->SetToNormalColor();
         return;
@@ -91,7 +91,7 @@ float Hunter::m_MoveSpeed() {
 void Hunter::OnFinishHelp() {
     if (Beast_HUD* hud = m_BeastHUD()) hud->ShowHpHUD(false);
     Worker* w = worker.get();
-    Worker_Group_Base* g = Group();
+    Worker_Group* g = Group();
     if (m_IsDead() || !w || !g) return;
     eng::Ref<Hunter> self = this;
     if (Worker_Command* c = w->m_ObjectCommand())
@@ -101,7 +101,7 @@ void Hunter::OnFinishHelp() {
 }
 
 void Hunter::OnReachIdlePositionAfterHelpAttackAggressiveBeast() {
-    if (Worker_Group_Base* g = Group()) g->OnReachIdlePosition();
+    if (Worker_Group* g = Group()) g->OnReachIdlePosition();
 }
 
 void Hunter::Aggressive_Beast_Controller_onBeastGoneWithParam(Beast* gone) {
@@ -112,12 +112,12 @@ void Hunter::Aggressive_Beast_Controller_onBeastGoneWithParam(Beast* gone) {
 
 void Hunter::Worker_Hurt_onCallForHelp(Worker_Hurt* hurt) {
     Worker* w = worker.get();
-    Worker_Group_Base* g = Group();
+    Worker_Group* g = Group();
     if (!hurt || !hurt->m_Attacker() || !w || !g || w->isWanderingWorker || !entity().activeInHierarchy() || g->isTemporaryGroup) return;
     if (g->staminaData && g->staminaData->isRequestForceRest) return;
     eng::Log::Info(entity().name() + " has received Worker call for help!");
     if (!m_IsFinishHunt()) return;
-    const bool member = std::find(g->workers.begin(), g->workers.end(), static_cast<Base_Object*>(w)) != g->workers.end();
+    const bool member = std::find(g->workers.begin(), g->workers.end(), w) != g->workers.end();
     if (!member || !w->m_PickUpDatas().empty() || w->m_ObjectInventory().currentResources > 0 || !g->m_IsJobDone()) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const float range = h && h->m_GameSettings() ? h->m_GameSettings()->hunterHelpRange : 0;

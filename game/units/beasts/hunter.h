@@ -9,7 +9,7 @@
 namespace game {
 
 class Worker;
-class Worker_Group_Base;
+class Worker_Group;
 class Worker_Hurt;
 
 class Hunter : public Beast {
@@ -43,7 +43,7 @@ public:
     void Worker_Hurt_onCallForHelp(Worker_Hurt* hurt);
 
 private:
-    Worker_Group_Base* Group() const;
+    Worker_Group* Group() const;
 };
 
 }  // namespace game

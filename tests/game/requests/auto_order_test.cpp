@@ -14,11 +14,12 @@
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_quote.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
 #include "tests/support/unit_fixture.h"
+#include "tests/support/group_bubble.h"
 
 using namespace game;
 using T = Worker_Group_Type;
@@ -78,7 +79,7 @@ TEST_F(AutoOrderTest, ThreeShowingBubblesAreTappedOnThreeTicksOldestFirst) {
     EXPECT_NEAR(taps[1].at - taps[0].at, 1, 0.05);
     EXPECT_NEAR(taps[2].at - taps[1].at, 1, 0.05);
     EXPECT_TRUE(list->auto_Orders.empty());
-    for (Worker_Group* g : {&a, &b, &c}) EXPECT_FALSE(g->m_worker_Group_Hover()->IsBubbleEnable());
+    for (Worker_Group* g : {&a, &b, &c}) EXPECT_FALSE(testing_support::BubbleOf(*g)->IsBubbleEnable());
 }
 
 TEST_F(AutoOrderTest, ABubbleShownTwiceBeforeItsWaitEndsIsQueuedOnceASecondAfterTheSecondShowing) {
@@ -119,7 +120,7 @@ TEST_F(AutoOrderTest, SwitchedOffTheQueueEmptiesAndWaitsQueueNothing) {
     driver->Seconds(1.1);
     EXPECT_TRUE(list->auto_Orders.empty());
     Request_Panel::onPanelActive.Invoke(false);
-    b.m_worker_Group_Hover()->TurnOffHover();
+    testing_support::BubbleOf(b)->TurnOffHover();
     Deal(a);
     driver->Seconds(5);
     EXPECT_TRUE(taps.empty());

@@ -10,7 +10,7 @@
 #include "game/foundation/game_database.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "tests/game/world/fake_site_node.h"
@@ -40,7 +40,7 @@ struct Fake_Queries : Deck_Queries {
     bool IsNewcomerWaiting() override { return newcomerWaiting; }
     bool IsWorkersFullCapacity() override { return full; }
     bool IsHadAvailableHouse(bool isMarkCheck) override { return isMarkCheck ? freeHouse : house; }
-    bool IsHadAvailablePregnant(Worker_Group_Base&) override { return pregnant; }
+    bool IsHadAvailablePregnant(Worker_Group&) override { return pregnant; }
     bool IsHadAvailableCutterResource(T) override { return cutter; }
     bool IsHadAvailableStone(T) override { return stone; }
     bool IsHadAvailableMarble(T) override { return marble; }
@@ -56,8 +56,8 @@ struct Fake_Queries : Deck_Queries {
     Site_Node* RequestNeedMoreLand(Base_Object*) override { return site; }
     Site_Node* GetNextUpgrade() override { return upgrade; }
     bool IsSitesSorted() override { return sorted; }
-    bool IsBubbleEnable(Worker_Group_Base&) override { return bubble; }
-    void TurnOffHover(Worker_Group_Base&) override { ++hovers; }
+    bool IsBubbleEnable(Worker_Group&) override { return bubble; }
+    void TurnOffHover(Worker_Group&) override { ++hovers; }
 };
 
 class DeckTest : public testing_support::Unit_Fixture {
@@ -109,7 +109,7 @@ protected:
         });
     }
     void DeckReady() { deck->m_PlayingDeck = steps.steps; }
-    void Ready(Worker_Group_Base& g) { Worker_Group_Base::onReadyToOrder.Invoke(&g, false); }
+    void Ready(Worker_Group& g) { Worker_Group::onReadyToOrder.Invoke(&g, false); }
 
     Deck_Step_Runner* deck = nullptr;
     eng::Random random{7};

@@ -283,7 +283,7 @@ TEST_F(DeckTest, TheReadinessFilterDealsOnlyToAnIdleGroupAtItsFixedPlace) {
     village.bubble = true;
     Ready(g);
     EXPECT_TRUE(deals.empty());
-    Worker_Group_Base::onReadyToOrder.Invoke(&g, true);
+    Worker_Group::onReadyToOrder.Invoke(&g, true);
     EXPECT_EQ(deals.size(), 1u);
     village.bubble = false;
 
@@ -300,7 +300,7 @@ TEST_F(DeckTest, TheReadinessFilterDealsOnlyToAnIdleGroupAtItsFixedPlace) {
     ASSERT_FALSE(g.m_IsJobDone());
     Ready(g);
     EXPECT_EQ(deals.size(), 1u);
-    Worker_Group_Base::onReadyToOrder.Invoke(nullptr, false);  // logged, nothing else
+    Worker_Group::onReadyToOrder.Invoke(nullptr, false);  // logged, nothing else
     EXPECT_EQ(deals.size(), 1u);
 }
 

@@ -15,10 +15,12 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
 #include "game/units/stamina.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "tests/support/request_panel_view.h"
 #include "tests/support/unit_fixture.h"
+#include "tests/support/group_bubble.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ protected:
         request.farmTier = farmTier;
         request.isHealing = isHealing;
         request.hint = hint;
-        panel->Worker_Group_Hover_onTapToOrder(isAuto, &g, g.m_worker_Group_Hover(), request);
+        panel->Worker_Group_Hover_onTapToOrder(isAuto, &g, testing_support::BubbleOf(g), request);
     }
 
     struct Ring {
@@ -111,7 +113,7 @@ TEST_F(RequestPanelNotEnoughTest, ABlockedRequestTellsWhyPointsAtTheBuilderAndLe
 TEST_F(RequestPanelNotEnoughTest, ANotEnoughTapInTheOpenPanelKeepsTheGroupOnThePanelUntilDeclined) {
     Worker_Group& g = Group(Worker_Group_Type::Woodcutter, {0, 0, 0});
     panel->request.worker_Group = &g;
-    panel->worker_Group_Hover = g.m_worker_Group_Hover();
+    panel->worker_Group_Hover = testing_support::BubbleOf(g);
     panel->quote.holdingResources = {nodes[0]};
     panel->request.hint = Request_Panel::kForceNotEnough;
     g.isUsingRequestPanel = true;

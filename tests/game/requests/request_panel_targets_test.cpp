@@ -17,7 +17,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/house_queue.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/house_healing_upgrade.h"
@@ -260,7 +260,7 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
 
     panel->request.isHealing = false;
     panel->request.isGaveABirth = true;
-    dynamic_cast<Worker*>(g.workers[1].get())->m_SaveData().isPregnant = true;
+    g.workers[1]->m_SaveData().isPregnant = true;
     nearest->m_IsMarked(true);
     QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));

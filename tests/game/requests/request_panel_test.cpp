@@ -13,7 +13,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "tests/support/request_panel_view.h"
 #include "tests/support/unit_fixture.h"
 

@@ -8,8 +8,8 @@
 
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
 #include "tests/support/king_requests_fixture.h"

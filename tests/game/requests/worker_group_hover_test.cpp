@@ -16,7 +16,8 @@
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_queries.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
@@ -26,6 +27,7 @@
 #include "game/world/need_more_land.h"
 #include "tests/support/orders.h"
 #include "tests/support/unit_fixture.h"
+#include "tests/support/group_bubble.h"
 
 using namespace game;
 using T = Worker_Group_Type;
@@ -40,7 +42,7 @@ protected:
                                                     const Request& r) { taps.push_back({isAuto, g, r.hint}); });
         Worker_Group_Hover::onRequestBubbleShow.Add(
             [this](const std::string& type, const std::string& kind, int, int) { shown.push_back(type + " " + kind); });
-        Worker_Group_Base::onReadyToOrder.Add([this](Worker_Group_Base* g, bool force) {
+        Worker_Group::onReadyToOrder.Add([this](Worker_Group* g, bool force) {
             if (force) forced.push_back(g);
         });
     }
@@ -55,7 +57,7 @@ protected:
         King_Groups::worker_Groups.get().emplace_back(&g);  // the King's roster
         return g;
     }
-    static Worker_Group_Hover& Bubble(Worker_Group& g) { return *g.m_worker_Group_Hover(); }
+    static Worker_Group_Hover& Bubble(Worker_Group& g) { return *testing_support::BubbleOf(g); }
     // Storage that pays for any request of these tests.
     static void FillStorage() {
         Save_Data* data = Scriptable_Object_Holder::Get()->m_Save()->GetWorldData();
@@ -85,7 +87,7 @@ protected:
     };
     std::vector<Tap> taps;
     std::vector<std::string> shown;
-    std::vector<Worker_Group_Base*> forced;
+    std::vector<Worker_Group*> forced;
     int made = 0;
 };
 
@@ -354,10 +356,10 @@ TEST_F(WorkerGroupHoverTest, AShowingHealOrBirthAsksAgainWhenAnotherGroupsIsAcce
     birth.isGaveABirth = true;
     Deal(mother, birth);
     Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(&other, {}));
-    EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&healer}));
+    EXPECT_EQ(forced, (std::vector<Worker_Group*>{&healer}));
     forced.clear();
     Request_Panel_Events::onGaveABirth.Invoke(testing_support::OrderOn(&other, {}));
-    EXPECT_EQ(forced, (std::vector<Worker_Group_Base*>{&mother}));
+    EXPECT_EQ(forced, (std::vector<Worker_Group*>{&mother}));
 }
 
 // --- the deck's questions ---
@@ -370,7 +372,7 @@ TEST_F(WorkerGroupHoverTest, TheDeckAsksTheBubbleWhetherItShowsAndHidesIt) {
     EXPECT_TRUE(village.IsBubbleEnable(g));
     village.TurnOffHover(g);
     EXPECT_FALSE(Bubble(g).IsBubbleEnable());
-    Worker_Group_Base& bare = world().CreateEntity("Bare").AddComponent<Worker_Group_Base>();
+    Worker_Group& bare = world().CreateEntity("Bare").AddComponent<Worker_Group>();
     EXPECT_FALSE(village.IsBubbleEnable(bare));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/units/idle_position.h"
+#include "game/units/groups/king_groups.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -10,7 +11,7 @@ using testing_support::Unit_Fixture;
 
 namespace {
 
-class Test_Group : public Worker_Group_Base {
+class Test_Group : public Worker_Group {
 public:
     bool busy = false;
     bool wandering = true;
@@ -36,7 +37,9 @@ protected:
     }
     Test_Group& NewGroup() {
         auto& g = world().CreateEntity("Group").AddComponent<Test_Group>();
-        g.AddWorkerToGroup(world().CreateEntity("Worker", &g.transform()).AddComponent<Base_Object>());
+        Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &g);
+        w.transform().SetParent(&g.transform());
+        g.AddWorkerToGroup(w);
         King_Groups::worker_Groups.get().emplace_back(&g);
         return g;
     }

@@ -7,7 +7,7 @@
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
 #include "game/units/temporary_group.h"
@@ -20,7 +20,7 @@ namespace king_test {
 namespace {
 
 using game::Worker;
-using game::Worker_Group_Base;
+using game::Worker_Group;
 using game::Worker_Group_Type;
 
 class KingHiring : public King_Requests_Fixture {
@@ -30,7 +30,7 @@ protected:
         Tuning().maxWorkerPerGroup = 2;
         theKing->workerColorCodes = {"AA0000", "00AA00", "0000AA"};
     }
-    const std::vector<eng::Ref<Worker_Group_Base>>& Roster() { return game::King::m_worker_Groups(); }
+    const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::m_worker_Groups(); }
     game::Save_Workers& Records() { return data().save_Workers; }
 };
 
@@ -47,7 +47,7 @@ TEST_F(KingHiring, AHireJoinsTheFirstGroupOfItsClassWithRoomOrOpensANewOne) {
     EXPECT_EQ(d->m_WorkerGroup(), Roster()[2].get());
     EXPECT_EQ(Roster()[2]->worker_Group_Type, Worker_Group_Type::Woodcutter);
     EXPECT_EQ(Roster()[1]->entity().name(), "Worker Group #1");
-    EXPECT_EQ(Worker_Group_Base::Of(*c), Roster()[1].get());
+    EXPECT_EQ(Worker_Group::Of(*c), Roster()[1].get());
     // The first of every group wears the first colour of the palette.
     EXPECT_EQ(a->colorCode, "AA0000");
     EXPECT_EQ(c->colorCode, "AA0000");
@@ -125,7 +125,7 @@ TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried)
     EXPECT_EQ(Roster()[1]->entity().name(), "Second Crew");  // the third miner opens a group
     EXPECT_EQ(Roster()[2]->worker_Group_Type, Worker_Group_Type::Woodcutter);
     EXPECT_EQ(Records().datas.size(), 4u);  // nothing appended
-    auto* carrier = dynamic_cast<Worker*>(Roster()[1]->m_FirstWorkers());
+    auto* carrier = Roster()[1]->m_FirstWorkers();
     ASSERT_NE(carrier, nullptr);
     EXPECT_EQ(carrier->saveData.uid, "WORKER_2");
     EXPECT_EQ(carrier->colorCode, "00AA00");
@@ -151,7 +151,7 @@ TEST_F(KingHiring, ASavedHurtWorkerComesBackKnockedOutAndAFreshHireOnItsFeet) {
     auto* crew = dynamic_cast<game::Worker_Group*>(Roster()[0].get());
     ASSERT_NE(crew, nullptr);
     ASSERT_EQ(crew->workersTemporary.size(), 1u);
-    auto* hurt = dynamic_cast<Worker*>(crew->workersTemporary[0].get());
+    auto* hurt = crew->workersTemporary[0].get();
     ASSERT_NE(hurt, nullptr);
     game::Worker_Hurt* part = hurt->m_WorkerHurt();
     ASSERT_NE(part, nullptr);

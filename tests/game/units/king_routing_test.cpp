@@ -19,7 +19,7 @@ using game::Resource_List;
 using game::Worker_Group_Type;
 
 // A group that notes the work it is given.
-class Noting_Group : public game::Worker_Group_Base {
+class Noting_Group : public game::Worker_Group {
 public:
     struct Call {
         Resource_List targets;

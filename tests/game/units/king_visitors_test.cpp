@@ -13,6 +13,7 @@
 #include "game/requests/deck_queries.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
+#include "game/units/groups/king_groups.h"
 #include "tests/support/king_fixture.h"
 
 using namespace game;

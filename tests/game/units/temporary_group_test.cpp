@@ -19,10 +19,10 @@ TEST_F(TemporaryGroupTest, TakesTheWorkersAPlaceOfItsOwnAndTheQuestionsOfAKnocke
     e.AddComponent<eng::NavAgent>();
     Idle_Position& idle = e.AddComponent<Idle_Position>();
     auto& fixed = world().CreateEntity("Fixed").AddComponent<King_Idle_Positions>();
-    Worker_Group_Base& main = Group();
+    Worker_Group& main = Group();
     Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Miner, &main);
     main.AddWorkerToGroup(w);
-    auto& temp = world().CreateEntity("Temporary Group").AddComponent<Worker_Group_Base>();
+    auto& temp = world().CreateEntity("Temporary Group").AddComponent<Worker_Group>();
     temp.king_Idle_Positions = &fixed;
     auto record = std::make_shared<Temporary_Group>();
     record->Initialize({&w}, temp);

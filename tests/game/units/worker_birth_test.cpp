@@ -22,7 +22,7 @@ TEST_F(WorkerBirthTest, TheEndOfABirthBringsOnlyThatGroupsWorkerBackToItsPlace) 
     place.actionPositions.emplace_back(&slot);
     place.Init();
     Worker_Group& mine = MakeGroup(Worker_Group_Type::Farmer, 1);
-    static_cast<Worker_Group_Base&>(mine).m_KingIdlePositions(&place);
+    static_cast<Worker_Group&>(mine).m_KingIdlePositions(&place);
     Worker_Group& other = MakeGroup(Worker_Group_Type::Farmer, 1);
     Worker& w = static_cast<Worker&>(*mine.workers.front());
     auto* birth = w.entity().GetComponent<Worker_Birth>();

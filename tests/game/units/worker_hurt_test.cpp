@@ -29,7 +29,7 @@ using testing_support::Unit_Fixture;
 namespace {
 
 // The group the worker works for, recording what the injury asks of it.
-class Recording_Group : public Worker_Group_Base {
+class Recording_Group : public Worker_Group {
 public:
     int separations = 0;
     void SeperateWorker(bool isFromInitialize) override {
@@ -74,7 +74,7 @@ protected:
         return g;
     }
     // A hired worker of g with a roster record.
-    Worker& Hired(Worker_Group_Base& g, const std::string& uid) {
+    Worker& Hired(Worker_Group& g, const std::string& uid) {
         Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &g);
         Save_Workers::Data& r = data().save_Workers.datas.emplace_back();
         r.uid = uid;
@@ -84,7 +84,7 @@ protected:
         g.AddWorkerToGroup(w);
         return w;
     }
-    Worker& KnockedOut(Worker_Group_Base& g, const std::string& uid) {
+    Worker& KnockedOut(Worker_Group& g, const std::string& uid) {
         Worker& w = Hired(g, uid);
         Hurt(w).TakeDamage(nullptr, Hurt(w).maxHp);
         return w;

@@ -7,7 +7,6 @@
 #include "game/foundation/unlock_list.h"
 #include "game/world/king_anchor.h"
 #include "game/world/house_healing_upgrade.h"
-#include "game/world/worker_group_base.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_priority_container.h"
@@ -57,12 +56,7 @@ protected:
         det.World_onInitPhase2();
         return node;
     }
-    Base_Object& Builder() {
-        auto& group = d.world().CreateEntity("group").AddComponent<Worker_Group_Base>();
-        auto& w = d.world().CreateEntity("builder", &group.transform()).AddComponent<Base_Object>();
-        group.AddWorkerToGroup(w);
-        return w;
-    }
+    Base_Object& Builder() { return d.world().CreateEntity("builder").AddComponent<Base_Object>(); }
     void Sorted() { d.Seconds(Resource_Priority::kSortWait + 0.1); }
     void UnlockMiners() { save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner)); }
 };
@@ -138,7 +132,7 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
     Sorted();
     Base_Object& w = Builder();
     ASSERT_EQ(land->RequestNeedMoreLand(&w), &stone);
-    Worker_Group_Base::Of(w)->buildIndex = 0;
+    stone.buildIndex = 0;  // the step the builder's accepted request marked
     World().build_Order_Inventory.Mark(0);
 
     EXPECT_EQ(land->RequestNeedMoreLand(&w, false), &stone);  // panels keep it

@@ -14,7 +14,6 @@
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_obstacle.h"
 #include "game/world/resources_drop.h"
-#include "game/world/worker_group_base.h"
 
 using namespace game;
 using map_test::Map_Fixture;
@@ -235,13 +234,12 @@ TEST_F(NodeTest, ABuilderNodeSomeGroupIsToBuildCountsAsMarked) {
     Object_Resources* site = SpawnTree({6, 0, -6});
     Object_Resources* tree = SpawnTree({-6, 0, -6});
     site->worker_Group_Type = Worker_Group_Type::Builder;
-    auto& group = world().CreateEntity("Builders").AddComponent<Worker_Group_Base>();
-    King_Groups::worker_Groups.get().emplace_back(&group);
     EXPECT_FALSE(site->m_IsMarked());
-    group.buildTarget = site;
+    site->isBuildTarget = true;  // as the group sets it
     EXPECT_TRUE(site->m_IsMarked());
     EXPECT_FALSE(site->m_IsMarkedPlain());
-    group.buildTarget = tree;  // only builder nodes read the groups
+    site->isBuildTarget = false;
+    tree->isBuildTarget = true;  // only builder nodes read the flag
     EXPECT_FALSE(tree->m_IsMarked());
     EXPECT_FALSE(site->m_IsMarked());
 }

@@ -1,4 +1,4 @@
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/worker_group_work_holder.h"
 
 #include "game/world/building_upgrade.h"
 #include "game/units/beasts/beast.h"

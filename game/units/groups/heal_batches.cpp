@@ -1,4 +1,4 @@
-#include "game/requests/heal_batches.h"
+#include "game/units/groups/heal_batches.h"
 
 #include <algorithm>
 

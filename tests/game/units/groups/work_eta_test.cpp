@@ -1,7 +1,7 @@
 // The finish-time estimate: one woodcutter's estimate against its measured finish on one tree,
 // the guards of every division (a unit that cannot move or hit, a carry factor of 0, a target
 // closer than the drop-off distance), and the panel's text and amounts.
-#include "game/requests/work_eta.h"
+#include "game/units/groups/work_eta.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include "game/foundation/inventory.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/worker.h"
 #include "tests/support/king_fixture.h"
@@ -156,7 +156,7 @@ TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     driver->Frames(1);
     panel->request.worker_Group = &g;
     panel->quote.holdingResources = {nodes[0]};
-    Worker* w = dynamic_cast<Worker*>(g.m_FirstWorkers());
+    Worker* w = g.m_FirstWorkers();
     ASSERT_NE(w, nullptr);
     // Make the job take 150 s of hit points at the worker's rate.
     const float rate = WorkETA::PaceOf(*w, Carry(), DropOff()).rate;
@@ -198,7 +198,7 @@ TEST_F(WorkEtaTest, AHuntCountsEachBeastsDropAndHitPoints) {
     EXPECT_EQ(WorkETA::GetTotalRewardAmount(Beast_List{&boar, &wolf}),
               boar.m_BeastData()->maxDrop + wolf.m_BeastData()->maxDrop);
 
-    Worker* first = dynamic_cast<Worker*>(g.m_FirstWorkers());
+    Worker* first = g.m_FirstWorkers();
     ASSERT_NE(first, nullptr);
     std::vector<Worker*> workers;
     for (std::size_t i = 0; i < g.workers.size(); ++i) workers.push_back(g.WorkerAt(i));

@@ -3,7 +3,6 @@
 // it, its tap and the automatic order hand it to the request panel, which quotes it. Accepting
 // makes an Order: the request with what the quote chose to work on. The King routes the order and
 // the group takes it; a clearing that must come first keeps the order of the work that follows.
-// They live beside the group's base, which takes orders, until the group moves below the units.
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,14 +14,14 @@ namespace game {
 
 class Object_Resources;
 class Beast;
-class Worker_Group_Base;
+class Worker_Group;
 
 using Resource_List = std::vector<eng::Ref<Object_Resources>>;
 using Beast_List = std::vector<eng::Ref<Beast>>;
 
 struct Request {
     Deck_Data::Data::Step step;
-    eng::Ref<Worker_Group_Base> worker_Group;
+    eng::Ref<Worker_Group> worker_Group;
     int tier = -1;  // -1 none, 0 stone upgrade, 1 marble upgrade, 99 a builder's stump cleaning
     bool isGaveABirth = false;
     bool isTreasureHole = false;  // never set by the deck
@@ -47,7 +46,7 @@ struct Order {
     bool isCleaning = false;
     bool isAutomaticAfterClean = false;
 
-    Worker_Group_Base* Group() const { return request.worker_Group.get(); }
+    Worker_Group* Group() const { return request.worker_Group.get(); }
     int UpgradeToTier() const { return request.tier; }
     int FarmTier() const { return request.farmTier; }
     // The same request's plain work on targets: no upgrade, no clearing, no tier (the build after

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/framework/object_movement.h"
@@ -249,15 +249,14 @@ Beast* Worker_Group::GetNearestBeast(const Beast_List& list, eng::Vec3 pos) cons
     return best;
 }
 
-void Worker_Group::AssignIdleWorkerToHelpOther(Base_Object* newWorker) {
+void Worker_Group::AssignIdleWorkerToHelpOther(Worker* w) {
     if (work->workData.isJobDone) return;
     if (!IsCurrentBirthingOrHealing() && GetCurrentWorkCount() > 0) {
-        RunFromWorkHolder(true, newWorker != nullptr);
+        RunFromWorkHolder(true, w != nullptr);
         return;
     }
-    Worker* w = dynamic_cast<Worker*>(newWorker);
     if (!w) return;
-    Worker_Group_Base* own = w->m_WorkerGroup();
+    Worker_Group* own = w->m_WorkerGroup();
     Worker_Command* c = w->m_ObjectCommand();
     if (own && c) c->OrderToMove(nullptr, own->m_KingIdlePositions(), nullptr, kHomeStoppingDistance, false);
 }

@@ -2,7 +2,7 @@
 // The targets a group's job has marked, with the request's flags, and the counts of what is
 // left: these decide whether the group spreads its workers again or its job is over.
 #include "engine/scene/component.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "game/foundation/save.h"
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"

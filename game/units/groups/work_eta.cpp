@@ -1,4 +1,4 @@
-#include "game/requests/work_eta.h"
+#include "game/units/groups/work_eta.h"
 
 #include <algorithm>
 #include <cmath>

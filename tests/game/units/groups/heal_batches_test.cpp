@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/requests/heal_batches.h"
+#include "game/units/groups/heal_batches.h"
 
 using game::Heal_Batches;
 

@@ -2,9 +2,9 @@
 // call of every order the group gives, so it may run several times for one job, even several
 // times in one frame: each run reads the counts afresh, and the job ends exactly once.
 #include "engine/core/log.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/framework/base_hp_hud.h"
 #include "game/units/worker_hurt.h"
@@ -15,9 +15,8 @@
 
 namespace game {
 
-bool Worker_Group::IsJobDone(Base_Object* worker, bool isUseFarmGroupTier) {
+bool Worker_Group::IsJobDone(Worker* w, bool isUseFarmGroupTier) {
     if (work->workData.isJobDone) return true;
-    Worker* w = dynamic_cast<Worker*>(worker);
     if (!w) return false;
     if (isCleaning) {
         if (GetCurrentWorkCount() > 0) {
@@ -133,7 +132,7 @@ void Worker_Group::FinishJob(bool force) {
     if (!isTemporaryGroup) RunFromWorkHolder(false, false);
     work->workData.object_Resources.clear();
     work->workData.beast.clear();
-    buildTarget.reset();
+    SetBuildTarget(nullptr);
 }
 
 void Worker_Group::ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump) {

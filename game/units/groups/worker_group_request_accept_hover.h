@@ -10,11 +10,11 @@
 
 namespace game {
 
-class Worker_Group_Base;
+class Worker_Group;
 
 class Worker_Group_Request_Accept_Hover : public eng::Component {
 public:
-    eng::Ref<Worker_Group_Base> worker_Group;
+    eng::Ref<Worker_Group> worker_Group;
     eng::Ref<eng::Entity> toMove;    // the marker's root
     eng::Ref<eng::Entity> objHover;  // its picture
     std::vector<eng::Ref<eng::Entity>> objsToTurnOff;

@@ -1,14 +1,15 @@
-#include "game/requests/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
 
 #include <algorithm>
 
 #include "game/foundation/debugger.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/worker.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 
 eng::Transform* Worker_Group_Request_Accept_Hover::m_FirstWorkerTransform() const {
-    const Worker_Group_Base* g = worker_Group.get();
+    const Worker_Group* g = worker_Group.get();
     Base_Object* first = g ? g->m_FirstWorkers() : nullptr;
     return first ? &first->transform() : nullptr;
 }

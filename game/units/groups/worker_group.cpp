@@ -1,14 +1,13 @@
-#include "game/requests/worker_group.h"
+#include "game/units/groups/worker_group.h"
 
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group_hover.h"
-#include "game/requests/worker_group_request_accept_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/worker_hurt.h"
@@ -18,35 +17,41 @@
 
 namespace game {
 
+Worker_Group::OnReturnIdlePosition Worker_Group::onReturnIdlePostion;
+Worker_Group::OnReadyToOrder Worker_Group::onReadyToOrder;
+
 void Worker_Group::OnCreate() {
     work = entity().GetComponent<Work>();
     if (!work) work = &entity().AddComponent<Work>();
     worker_Group_Work_Holder = entity().GetComponent<Worker_Group_Work_Holder>();
     if (!worker_Group_Work_Holder) worker_Group_Work_Holder = &entity().AddComponent<Worker_Group_Work_Holder>();
     accept_Hover = entity().GetComponent<Worker_Group_Request_Accept_Hover>();
-    worker_Group_Hover = entity().GetComponent<Worker_Group_Hover>();
     Listen(Aggressive_Beast_Controller::onBeastGone, [this] { Aggressive_Beast_Controller_onBeastGone(); });
+}
+
+void Worker_Group::OnDestroy() { SetBuildTarget(nullptr); }
+
+void Worker_Group::SetBuildTarget(Site_Node* site) {
+    if (Site_Node* old = buildTarget.get()) old->isBuildTarget = false;
+    buildTarget = site;
+    if (site) site->isBuildTarget = true;
 }
 
 // --- members ---
 
-void Worker_Group::AddWorkerToGroup(Base_Object& worker) {
-    if (!dynamic_cast<Worker*>(&worker)) {
-        eng::Log::Warning("Worker_Group >> AddWorkerToGroup >> " + worker.entity().name() + " is not a worker");
-        return;
-    }
+void Worker_Group::AddWorkerToGroup(Worker& worker) {
     workers.emplace_back(&worker);
     if (Hunter* h = HunterPartOf(worker)) hunters.emplace_back(h);
 }
 
-void Worker_Group::SetWorkers(std::vector<eng::Ref<Base_Object>> list) {
+void Worker_Group::SetWorkers(std::vector<eng::Ref<Worker>> list) {
     workers = std::move(list);
     hunters.clear();
-    for (const eng::Ref<Base_Object>& w : workers)
+    for (const eng::Ref<Worker>& w : workers)
         if (Hunter* h = w ? HunterPartOf(*w) : nullptr) hunters.emplace_back(h);
 }
 
-Hunter* Worker_Group::HunterPartOf(const Base_Object& w) const {
+Hunter* Worker_Group::HunterPartOf(const Worker& w) const {
     if (worker_Group_Type != Worker_Group_Type::Hunter) return nullptr;
     return w.entity().GetComponent<Hunter>();
 }
@@ -60,15 +65,11 @@ bool Worker_Group::m_IsFull() const {
     return static_cast<int>(count) >= max;
 }
 
-Worker* Worker_Group::WorkerAt(std::size_t i) const {
-    return i < workers.size() ? dynamic_cast<Worker*>(workers[i].get()) : nullptr;
-}
-
 std::vector<Worker*> Worker_Group::Members() const {
     std::vector<Worker*> out;
     out.reserve(workers.size());
-    for (std::size_t i = 0; i < workers.size(); ++i)
-        if (Worker* w = WorkerAt(i)) out.push_back(w);
+    for (const eng::Ref<Worker>& w : workers)
+        if (w) out.push_back(w.get());
     return out;
 }
 
@@ -131,10 +132,6 @@ int Worker_Group::m_ResourcesToFinished() {
     return resourcesToFinished;
 }
 
-void Worker_Group::TurnOffHover() {
-    if (Worker_Group_Hover* hover = worker_Group_Hover.get()) hover->TurnOffHover();
-}
-
 bool Worker_Group::m_IsJobDone() const { return !work || work->workData.isJobDone; }
 
 bool Worker_Group::IsHolderEmpty() const { return !worker_Group_Work_Holder || worker_Group_Work_Holder->IsEmpty(); }
@@ -191,7 +188,7 @@ void Worker_Group::DropJobWithoutWorkers() {
     // Nothing was marked or recorded, so the targets stay free for another group.
     eng::Log::Info("Worker_Group >> AddQueueList >> " + entity().name() + " has no workers: the request is let go");
     work->workData = Work::WorkData{};
-    buildTarget.reset();
+    SetBuildTarget(nullptr);
     CheckIsReadyToOrder(false, false);
 }
 
@@ -219,8 +216,7 @@ void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool
     if (world) AddWork(world->save_Work_Lists, data, *worker_Group_Work_Holder, workerUID);
 }
 
-bool Worker_Group::StealOtherPickUp(Base_Object* thief) {
-    Worker* to = dynamic_cast<Worker*>(thief);
+bool Worker_Group::StealOtherPickUp(Worker* to) {
     if (!to) return false;
     for (Worker* mate : Members())
         if (mate != to && mate->HandOverPickUp(*to)) return true;

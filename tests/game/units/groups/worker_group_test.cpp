@@ -9,10 +9,11 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/inventory.h"
 #include "game/requests/build_requests.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_request_accept_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/idle_position.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker_command.h"
@@ -44,7 +45,7 @@ protected:
         wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
         wg->king_Idle_Positions = home;
         King_Groups::worker_Groups.get().emplace_back(wg);
-        Worker_Group_Base::onReadyToOrder.Add([this](Worker_Group_Base* g, bool force) {
+        Worker_Group::onReadyToOrder.Add([this](Worker_Group* g, bool force) {
             if (g == wg && !force) readyAt.push_back(Now());
         });
     }
@@ -262,7 +263,7 @@ TEST_F(WorkerGroupTest, TheWaitIsGameTimeAndOnlyAFixedPlaceSignals) {
     // Given back, the place goes to nobody; the group waits its turn on the queue place, where
     // it signals nothing.
     int returned = 0;
-    Worker_Group_Base::onReturnIdlePostion.Add([&](Worker_Group_Base* g) { returned += g == wg; });
+    Worker_Group::onReturnIdlePostion.Add([&](Worker_Group* g) { returned += g == wg; });
     King_Idle_Positions& queue = Place(idle->entity(), {0, 0, 14}, 5);
     queue.isQueue = true;
     idle->temporaryIdlePositionForQueue.emplace_back(&queue);
@@ -314,6 +315,23 @@ TEST_F(WorkerGroupTest, WorkersLieDownAtATemporaryPlaceWhenNothingIsLeft) {
     // New work wakes it.
     Cut({nodes[0]});
     EXPECT_FALSE(w.isSleep);
+}
+
+// The site a builder group is to build counts as taken before any request marks it, for as long
+// as the group holds it: a new target frees the old one, and so does the group's end.
+TEST_F(WorkerGroupTest, TheSiteToBuildIsTakenWhileTheGroupHoldsIt) {
+    Object_Resources* first = nodes[0];
+    Object_Resources* second = nodes[1];
+    for (Object_Resources* site : {first, second}) site->worker_Group_Type = Worker_Group_Type::Builder;
+    wg->SetBuildTarget(first);
+    EXPECT_TRUE(first->m_IsMarked());
+    EXPECT_FALSE(first->m_IsMarkedPlain());
+    wg->SetBuildTarget(second);
+    EXPECT_FALSE(first->m_IsMarked());
+    EXPECT_TRUE(second->m_IsMarked());
+    world().Destroy(wg->entity());
+    driver->Frames(1);
+    EXPECT_FALSE(second->m_IsMarked());
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "engine/scene/world.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
-#include "game/requests/build_requests.h"
-#include "game/requests/heal_batches.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_request_accept_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/heal_batches.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
@@ -124,10 +124,15 @@ void Worker_Group::AssignEqualWorkPregnant(Resource_List& houses, const std::vec
 Worker_Group& Worker_Group::NewGroupObject() {
     King* king = King::Get();
     eng::Transform* parent = king && king->toParentWorkerGroup ? &king->toParentWorkerGroup->transform() : nullptr;
-    if (world().HasTemplate(kWorkerGroupTemplate))
-        if (eng::Entity* e = world().Instantiate(kWorkerGroupTemplate, parent))
+    if (world().HasTemplate(King::kWorkerGroupTemplate))
+        if (eng::Entity* e = world().Instantiate(King::kWorkerGroupTemplate, parent))
             if (auto* g = e->GetComponent<Worker_Group>()) return *g;
-    return CreateWorkerGroupObject(world(), parent);
+    // Without the requests' template (the units on their own) the group comes without a bubble.
+    eng::Entity& e = world().CreateEntity(King::kWorkerGroupTemplate, parent);
+    Worker_Group& g = e.AddComponent<Worker_Group>();
+    e.AddComponent<Stamina>().workerGroup = &g;
+    g.toParent = &world().CreateEntity("Workers", &e.transform());
+    return g;
 }
 
 Worker_Group& Worker_Group::SplitOff(Worker& w, const std::string& name) {
@@ -136,7 +141,7 @@ Worker_Group& Worker_Group::SplitOff(Worker& w, const std::string& name) {
         part->SetUsingState(true, tg);
         part->mainWorkerGroup = this;
     }
-    EraseRef(workers, static_cast<Base_Object*>(&w));
+    EraseRef(workers, &w);
     workersTemporary.emplace_back(&w);
     if (Hunter* h = HunterPartOf(w)) {
         EraseRef(hunters, h);
@@ -241,13 +246,13 @@ void Worker_Group::DeleteTemporaryGroup(Temporary_Group& tg) {
                               [&tg](const std::shared_ptr<Temporary_Group>& t) { return t.get() == &tg; });
     if (found == temporary_Groups.end()) return;
     const std::shared_ptr<Temporary_Group> keep = *found;  // the workers' parts let go of it below
-    if (Worker_Group_Base* g = tg.m_WorkerGroup()) {
-        for (const eng::Ref<Base_Object>& member : std::vector<eng::Ref<Base_Object>>(g->workers)) {
-            Worker* w = dynamic_cast<Worker*>(member.get());
+    if (Worker_Group* g = tg.m_WorkerGroup()) {
+        for (const eng::Ref<Worker>& member : std::vector<eng::Ref<Worker>>(g->workers)) {
+            Worker* w = member.get();
             if (!w) continue;
             if (Worker_Temporary_Group* part = w->m_WorkerTemporaryGroup()) part->SetUsingState(false, nullptr);
             workers.emplace_back(w);
-            EraseRef(workersTemporary, static_cast<Base_Object*>(w));
+            EraseRef(workersTemporary, w);
             if (Hunter* h = HunterPartOf(*w)) {
                 hunters.emplace_back(h);
                 EraseRef(huntersTemporary, h);
@@ -265,15 +270,14 @@ void Worker_Group::DeleteTemporaryGroup(Temporary_Group& tg) {
     if (m_IsJobDone()) CheckIsReadyToOrder(true, false);
 }
 
-void Worker_Group::TransferTemporaryGroupBack(Temporary_Group& tg, Base_Object& w) {
+void Worker_Group::TransferTemporaryGroupBack(Temporary_Group& tg, Worker& worker) {
     tg.isFinish = true;
     DeleteTemporaryGroup(tg);
-    Worker* worker = dynamic_cast<Worker*>(&w);
-    auto* own = worker ? dynamic_cast<Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
+    Worker_Group* own = worker.m_WorkerGroup();
     if (!own) return;
-    own->RunFromWorkHolder(*worker);
+    own->RunFromWorkHolder(worker);
     // A group with no job has nothing to give it: it walks home rather than stand at the house.
-    if (own->m_IsJobDone() && worker->IsOrderFinished()) own->OrderHome(*worker, true);
+    if (own->m_IsJobDone() && worker.IsOrderFinished()) own->OrderHome(worker, true);
 }
 
 // --- after a load ---

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "game/foundation/debugger.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/idle_position.h"
 #include "game/units/temporary_group.h"
@@ -19,10 +19,10 @@ namespace game {
 bool Worker_Group::IsBlockedFromQueue() const {
     // A main group whose split-off workers are not yet on a heal or rest job waits for them.
     if (!isTemporaryGroup) {
-        for (const eng::Ref<Base_Object>& ref : workersTemporary) {
-            Worker* w = dynamic_cast<Worker*>(ref.get());
+        for (const eng::Ref<Worker>& ref : workersTemporary) {
+            Worker* w = ref.get();
             const Worker_Temporary_Group* part = w ? w->m_WorkerTemporaryGroup() : nullptr;
-            const Worker_Group_Base* tg = part && part->temporary_Group ? part->temporary_Group->m_WorkerGroup() : nullptr;
+            const Worker_Group* tg = part && part->temporary_Group ? part->temporary_Group->m_WorkerGroup() : nullptr;
             if (tg && !tg->isHealing) return true;
         }
     }
@@ -47,14 +47,13 @@ Action_Positions* Worker_Group::m_KingIdlePositions() {
 }
 
 void Worker_Group::CheckIsReadyToOrder(bool isForce, bool isFromTempIdlePositionFill) {
-    Worker_Group_Hover* bubble = worker_Group_Hover.get();
     if (isForce) {
-        if (bubble) bubble->ReadyToOrder();
+        onShowBubble.Invoke();
         Action_Positions* place = m_KingIdlePositions();
         if (place && !place->m_IsTemporary()) onReadyToOrder.Invoke(this, true);
         return;
     }
-    if (bubble) bubble->TurnOffHover();
+    onHideBubble.Invoke();
     if (!m_IsJobDone() && !(isFromTempIdlePositionFill && IsAnyWorkerHurt())) return;
     RequestForNormalIdlePosition();
     for (Worker* w : Members()) OrderHome(*w, true);
@@ -85,7 +84,7 @@ eng::Routine Worker_Group::ReadyWait() {
         co_await eng::NextFrame{};
     }
     if (workers.empty()) co_return;
-    if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) bubble->ReadyToOrder();
+    onShowBubble.Invoke();
     Action_Positions* place = m_KingIdlePositions();
     if (!place || place->m_IsTemporary()) co_return;
     onReadyToOrder.Invoke(this, false);

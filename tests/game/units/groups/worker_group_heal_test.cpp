@@ -12,10 +12,11 @@
 
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_request_accept_hover.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_request_accept_hover.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue.h"
 #include "game/units/idle_position.h"
@@ -39,7 +40,7 @@ using game::Resource_List;
 using game::Save_Workers;
 using game::Worker;
 using game::Worker_Group;
-using game::Worker_Group_Base;
+using game::Worker_Group;
 using game::Worker_Group_Type;
 
 class WorkerGroupHeal : public king_test::King_Requests_Fixture {
@@ -163,7 +164,7 @@ TEST_F(WorkerGroupHeal, AHurtWorkerRestoredWithNoHouseTakesAHealJobAndWaitsForAH
     auto& main = *dynamic_cast<Worker_Group*>(game::King::m_worker_Groups()[0].get());
     ASSERT_EQ(main.workers.size(), 1u);
     ASSERT_EQ(main.workersTemporary.size(), 1u);
-    auto* w = dynamic_cast<Worker*>(main.workersTemporary[0].get());
+    auto* w = main.workersTemporary[0].get();
     Worker_Group* g = TemporaryGroupOf(*w);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->entity().name(), "Temporary Group for WORKER_0");
@@ -172,7 +173,7 @@ TEST_F(WorkerGroupHeal, AHurtWorkerRestoredWithNoHouseTakesAHealJobAndWaitsForAH
     EXPECT_FALSE(g->m_IsJobDone());
     EXPECT_TRUE(g->IsHolderEmpty()) << "no house to mark";
     EXPECT_TRUE(waiting->IsWorkerWaiting(w));
-    EXPECT_FALSE(waiting->IsWorkerWaiting(dynamic_cast<Worker*>(main.workers[0].get())));
+    EXPECT_FALSE(waiting->IsWorkerWaiting(main.workers[0].get()));
 }
 
 // The catch-up after time away: a group the time away rested starts full and rested; a group
@@ -205,7 +206,7 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
         }
         Restore(records);
         ASSERT_EQ(game::King::m_worker_Groups().size(), 1u);
-        Worker_Group_Base& g = *game::King::m_worker_Groups()[0];
+        Worker_Group& g = *game::King::m_worker_Groups()[0];
         game::Stamina* stamina = game::Stamina::Of(g);
         ASSERT_NE(stamina, nullptr);
         EXPECT_EQ(stamina->m_StaminaInventory()->stamina == stamina->m_MaxStamina(), c.full);
@@ -222,7 +223,7 @@ TEST_F(WorkerGroupHeal, MergingBackAfterTheJobEndedRaisesTheForcedReadyCheck) {
     ASSERT_TRUE(a && b);
     Worker_Group& main = GroupOf(*a);
     std::vector<bool> ready;
-    Worker_Group_Base::onReadyToOrder.Add([&](Worker_Group_Base* g, bool isForce) {
+    Worker_Group::onReadyToOrder.Add([&](Worker_Group* g, bool isForce) {
         if (g == &main) ready.push_back(isForce);
     });
     b->m_WorkerHurt()->isHurt = true;

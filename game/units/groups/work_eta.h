@@ -10,7 +10,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

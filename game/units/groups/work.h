@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/foundation/save_work_lists.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/world/worker_group_base.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/requests/build_requests.h"
-#include "game/requests/work.h"
-#include "game/requests/worker_group.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/work.h"
+#include "game/units/groups/worker_group.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/worker_command.h"
 #include "game/units/beasts/beast.h"
 #include "tests/support/unit_fixture.h"

@@ -27,10 +27,10 @@ protected:
         King_Requests_Fixture::SetUp();
         Tuning().maxWorkerPerGroup = 3;
     }
-    static Hunter* PartOf(const eng::Ref<game::Base_Object>& w) {
+    static Hunter* PartOf(const eng::Ref<game::Worker>& w) {
         return w ? w->entity().GetComponent<Hunter>() : nullptr;
     }
-    static std::vector<Hunter*> Parts(const std::vector<eng::Ref<game::Base_Object>>& members) {
+    static std::vector<Hunter*> Parts(const std::vector<eng::Ref<game::Worker>>& members) {
         std::vector<Hunter*> out;
         for (const auto& m : members) out.push_back(PartOf(m));
         return out;

@@ -1,7 +1,7 @@
-#include "game/requests/work.h"
+#include "game/units/groups/work.h"
 
 #include "game/foundation/save.h"
-#include "game/requests/worker_group_work_holder.h"
+#include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
 #include "game/world/state_change_particle_pooling.h"
