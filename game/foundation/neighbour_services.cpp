@@ -4,6 +4,5 @@ namespace game {
 
 eng::Static<bool> Museum::isUsing{false};
 eng::Static<bool> Portal_Panel::isWarping{false};
-eng::Static<std::vector<std::string>> Wiseman_Healing_Controller::restedWorkerGroup{};
 
 }  // namespace game
