@@ -1,6 +1,7 @@
 #pragma once
 // The request deck's steps (dealt by the request deck).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/foundation/shared_types.h"
@@ -31,6 +32,20 @@ struct Deck_Data {
             int resourcesMaxFor4Workers = 0;
             int resourcesMaxFor5Workers = 0;
             Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
+
+            static constexpr int kVisitStep = 999;  // a visit's step: outside the deck's numbering
+            // A visit's request, made in code rather than dealt from the deck: every resource cap 1.
+            static Step Visit(Deck_Action action, Worker_Group_Type type, std::string code = {}, int quantity = 0) {
+                Step s;
+                s.step = kVisitStep;
+                s.deck_Action = action;
+                s.worker_Group_Type = type;
+                s.actionCode = std::move(code);
+                s.quantity = quantity;
+                s.resourcesMaxFor1Workers = s.resourcesMaxFor2Workers = s.resourcesMaxFor3Workers =
+                    s.resourcesMaxFor4Workers = s.resourcesMaxFor5Workers = 1;
+                return s;
+            }
             template <class V> void visit(V& v) {
                 v("isPanelSkip", isPanelSkip);
                 v("step", step);

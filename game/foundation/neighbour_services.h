@@ -1,9 +1,6 @@
 #pragma once
 // The least of later subsystems' classes that the foundation's records call or read. Each owner
 // replaces its declaration here with the full class when it is built.
-#include <string>
-#include <vector>
-
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/static_registry.h"
@@ -18,11 +15,6 @@ namespace game {
 // The museum view: while it is used the menu bars stay as they are.
 struct Museum {
     static eng::Static<bool> isUsing;
-};
-
-// Healer wise man: groups whose workers finished healing during time away.
-struct Wiseman_Healing_Controller {
-    static eng::Static<std::vector<std::string>> restedWorkerGroup;
 };
 
 }  // namespace game

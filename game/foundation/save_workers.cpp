@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/wiseman_healing_controller_events.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void Save_Workers::Healing(float timePass) {
         if (d.healTimer > 0) continue;
         d.isHurt = d.isTire = d.isOrderToHeal = false;
         d.healTimer = 0;
-        Wiseman_Healing_Controller::restedWorkerGroup->push_back(d.workerGroupName);
+        Wiseman_Healing_Controller_Events::restedWorkerGroup->push_back(d.workerGroupName);
     }
 }
 

@@ -25,6 +25,16 @@ void Deck_Queries::UpdateWorkerCount() {
     if (King* king = King::Get()) king->UpdateWorkerCount();
 }
 
+int Deck_Queries::GetCurrentIAPWorkersCount() {
+    King* king = King::Get();
+    return king ? king->GetCurrentIAPWorkersCount() : 0;
+}
+
+int Deck_Queries::GetCurrentMerchantWorkersCount() {
+    King* king = King::Get();
+    return king ? king->GetCurrentMerchantWorkersCount() : 0;
+}
+
 bool Deck_Queries::IsHadAvailableHouse(bool isMarkCheck) {
     King* king = King::Get();
     return king && king->IsHadAvailableHouse(isMarkCheck, false, Object_Resources_Data::ObjectSize::Small);

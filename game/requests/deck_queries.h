@@ -20,6 +20,9 @@ public:
     virtual bool IsNewcomerWaiting();
     virtual bool IsWorkersFullCapacity();
     virtual void UpdateWorkerCount();
+    // Visitors of a role waiting at the King.
+    virtual int GetCurrentIAPWorkersCount();
+    virtual int GetCurrentMerchantWorkersCount();
 
     // --- heal and birth: a small house; isMarkCheck asks for one unmarked and empty ---
     virtual bool IsHadAvailableHouse(bool isMarkCheck);

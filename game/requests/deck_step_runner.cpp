@@ -9,6 +9,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
+#include "game/requests/iap_worker_spawner_events.h"
 #include "game/units/framework/action_positions.h"
 #include "game/world/world_controller.h"
 
@@ -23,6 +24,7 @@ Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
 void Deck_Step_Runner::OnCreate() {
     Instance = this;
     Listen(World_Controller::onInit, [this] { Initialize(); });
+    Listen(IAP_Worker_Spawner_Events::onIAPWorkerSpawn, [this] { IAP_Worker_Spawner_onIAPWorkerSpawn(); });
     Listen(Worker_Group::onReadyToOrder,
            [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
 }

@@ -6,6 +6,7 @@
 //   deck_step_runner.cpp           life cycle, the dealing cycle, the readiness filter, the queue
 //   deck_step_runner_deal.cpp      the deal by class and the beast shortage
 //   deck_step_runner_newcomer.cpp  the newcomer offer and its pair of classes
+//   deck_step_runner_visits.cpp    the offer visitor's and the merchant's visits
 #include <deque>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/singleton.h"
+#include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
@@ -42,13 +44,17 @@ public:
     // A pair of newcomer classes (the second may be Null), whether the first cycle's instant
     // spawn point is used.
     static OnNewWorker onNewWorker;
+    // The offer visitor with the starter pack, and the merchant; the two classes carry nothing.
     static OnNewWorker onIAPWorker;
-    static OnNewWorker onMerchant;  // declared for a merchant visit; not raised
+    static OnNewWorker onMerchant;
     static OnInitialize onInitialize;  // once on world ready, before the deck is copied
 
     static constexpr float kInstantStepSeconds = 0.1f;
     static constexpr const char* kNeedMoreLand = "Need more land!";
     static constexpr const char* kNeedMoreFarm = "Need more farm!";
+    static constexpr const char* kStarterPack = "IAP_001";
+    static constexpr const char* kMerchantCountdown = "merchant";
+    static constexpr float kMerchantRearmSeconds = 1800;
 
     std::vector<Deck_Data::Data::Step> m_PlayingDeck;  // empty until the world is ready
     int currentStep = 0;
@@ -71,6 +77,13 @@ public:
     void OnRequestActionOrder(Worker_Group_Type type, Worker_Group* wg);
     void OnRequestNewWorkerOrder();
     void CheckBeast(int beastLevel, int workerCount);
+    // The shop's spawner asks for the offer visitor: dealt unless a cinematic plays, the pack is
+    // taken or run out, or one is here already.
+    void IAP_Worker_Spawner_onIAPWorkerSpawn();
+    // The merchant's countdown ran out: with merchants on and an offer record kept, and while the
+    // pack is not on sale by its own visitor, the countdown starts again and, with no merchant
+    // here, he is dealt. Nothing subscribes it yet: the merchant's controller will.
+    void Merchant_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data);
 
     bool IsQueued(const Worker_Group* wg) const;
     // The template of a class in the deck; -1 for a class without one.

@@ -75,7 +75,6 @@ public:
     static constexpr std::uint32_t kFogLayerMask = Layers::FogObjectMask;
     static constexpr float kVisitorFogScale = 100;
     static constexpr float kOfferBubbleShift = 2;  // along z
-    static constexpr int kFirstNewcomersStep = 999;
     static constexpr const char* kOtherBubbles = "Other Bubbles";  // child of the King: his own bubbles
     static constexpr float kMerchantTimeOut = 60;
 

@@ -28,14 +28,7 @@ Worker_Explorer* RoleOf(const eng::Ref<Worker>& w) { return w ? w->m_WorkerExplo
 }  // namespace
 
 Deck_Data::Data::Step King_Explorer_Worker_Holder::ExplorerStep(int quantity) {
-    Deck_Data::Data::Step s;
-    s.step = kExplorerStep;
-    s.deck_Action = Deck_Data::Deck_Action::Explore;
-    s.worker_Group_Type = Worker_Group_Type::Explorer;
-    s.resourcesMaxFor1Workers = s.resourcesMaxFor2Workers = s.resourcesMaxFor3Workers = s.resourcesMaxFor4Workers =
-        s.resourcesMaxFor5Workers = 1;
-    s.quantity = quantity;
-    return s;
+    return Deck_Data::Data::Step::Visit(Deck_Data::Deck_Action::Explore, Worker_Group_Type::Explorer, {}, quantity);
 }
 
 void King_Explorer_Worker_Holder::OnCreate() {

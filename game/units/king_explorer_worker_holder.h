@@ -24,7 +24,6 @@ public:
     using NoArg = eng::StaticEvent<>;
     static NoArg onExplorerSpawn;  // the visitor explorer was spawned
 
-    static constexpr int kExplorerStep = 999;
     static constexpr float kStoppingDistance = 0.1f;
     static constexpr float kBubbleShift = 2;  // along z
     // Without a free visitor slot an explorer stands this far from the King.

@@ -203,7 +203,9 @@ void King::OnReachKing(Worker& worker, const Walkers* workers) {
 
 void King::ShowOfferBubble(Worker& worker, const Walkers* workers) {
     const T type = worker.worker_Group_Type;
-    const bool special = type == T::Explorer || type == T::Merchant || type == T::IAP || type == T::King || type == T::Wiseman;
+    // Only newcomers gather under the first of them; a visitor with a role has its own bubble.
+    const bool special = type == T::Explorer || type == T::Merchant || type == T::IAP || type == T::King ||
+                         type == T::Wiseman || type == T::Dailyman;
     Worker* anchor = nullptr;
     if (!special)
         for (const eng::Ref<Worker>& r : newcomerWorkers)
@@ -320,13 +322,7 @@ void King::Cutscene_onEndCutscene() {
     // The free miner is no hire of the first newcomers: it may come first.
     const int saved = data->save_Workers.GetHireCount(false);
     if (saved > 1) return;
-    Deck_Data::Data::Step s;
-    s.step = kFirstNewcomersStep;
-    s.deck_Action = Deck_Data::Deck_Action::NewWorker;
-    s.worker_Group_Type = T::Woodcutter;
-    s.quantity = 1;
-    s.resourcesMaxFor1Workers = s.resourcesMaxFor2Workers = s.resourcesMaxFor3Workers = s.resourcesMaxFor4Workers =
-        s.resourcesMaxFor5Workers = 1;
+    const Deck_Data::Data::Step s = Deck_Data::Data::Step::Visit(Deck_Data::Deck_Action::NewWorker, T::Woodcutter, {}, 1);
     std::erase_if(wanderWorkers, [](const eng::Ref<Worker>& r) { return !r; });
     const auto stand = [this](std::size_t i) { return i < objWorkers.size() ? objWorkers[i].get() : nullptr; };
     const auto standAt = [&](std::size_t i) { return stand(i) ? stand(i)->transform().position() : transform().position(); };

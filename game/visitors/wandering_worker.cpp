@@ -10,6 +10,10 @@
 #include "game/requests/deck_step_runner.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
+#include "game/units/worker_roles.h"
+#include "game/units/worker_wiseman.h"
+#include "game/visitors/wandering_worker_bubble.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 
@@ -25,7 +29,8 @@ bool IsAlwaysOne(A action) {
 }
 
 bool IsNewcomer(T type) {
-    return type != T::Explorer && type != T::Merchant && type != T::IAP && type != T::King && type != T::Wiseman;
+    return type != T::Explorer && type != T::Merchant && type != T::IAP && type != T::King && type != T::Wiseman &&
+           type != T::Dailyman;
 }
 
 eng::Vec3 Draw(float range) {
@@ -44,6 +49,9 @@ void Wandering_Worker::OnCreate() {
     Listen(Deck_Step_Runner::onNewWorker, [this](const Step& s, bool instant, T first, T second) {
         Deck_onNewWorker(s, instant, first, second);
     });
+    const auto visit = [this](const Step& s, bool instant, T type, T) { Deck_onVisit(s, instant, type); };
+    Listen(Deck_Step_Runner::onIAPWorker, visit);
+    Listen(Deck_Step_Runner::onMerchant, visit);
     eng::Ref<Wandering_Worker> self(this);
     King::wanderOutPoint = [self] { return self ? self->GetRandomWanderOutPointTransform() : eng::Vec3{}; };
 }
@@ -55,6 +63,16 @@ void Wandering_Worker::Deck_onNewWorker(const Step& step, bool isUseInstantSpawn
     if (second != T::Null) OnSpawnWanderingWorker(step, isUseInstantSpawnPoint, second, true);
 }
 
+void Wandering_Worker::Deck_onVisit(Step step, bool isUseInstantSpawnPoint, T type) {
+    // Once the starter pack has been handed out, no visitor brings an offer again.
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save* save = h ? h->m_Save() : nullptr;
+    if (save && step.actionCode.find(Wandering_Worker_Bubble::kOfferCode) != std::string::npos &&
+        save->iap_Inventory.IsRewarded(Deck_Step_Runner::kStarterPack))
+        step.actionCode.clear();
+    OnSpawnWanderingWorker(step, isUseInstantSpawnPoint, type, false);
+}
+
 float Wandering_Worker::FarestDistance() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
@@ -63,14 +81,18 @@ float Wandering_Worker::FarestDistance() {
 }
 
 eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform() {
+    return agent ? GetRandomSpawnPointTransform(*agent) : Draw(kNearSpawnHalfRange);
+}
+
+eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform(eng::NavAgent& pathAgent) {
     float half = FarestDistance() * 0.5f;
     if (half < kMinSpawnDistance) half = kNearSpawnHalfRange;
     eng::NavPath path;
     const auto passes = [&](eng::Vec3 p) {
         if (eng::Vec3::Distance({}, p) < kMinSpawnDistance) return false;
-        return agent && agent->CalculatePath(p, path) && !path.corners().empty();
+        return pathAgent.CalculatePath(p, path) && !path.corners().empty();
     };
-    if (agent) agent->Warp({});  // paths from the village centre
+    pathAgent.Warp({});  // paths from the village centre
     for (int i = 0; i < kSpawnPointTests; ++i) {
         const eng::Vec3 p = Draw(half);
         if (passes(p)) return p;
@@ -133,17 +155,46 @@ void Wandering_Worker::OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnP
     const auto arrived = [self](Worker& w, const Walkers& list) {
         if (self) self->OnReachWandererIdlePosition(w, list);
     };
+    // The merchant and the offer visitor stand at their stall; the others take a visitor slot.
+    const bool atStall = step.deck_Action == A::Merchant || step.deck_Action == A::NewWorkerIAP;
+    eng::Entity* stall = atStall ? king->merchantIdlePosition.get() : nullptr;
     for (Worker* w : made) {
-        w->isWanderingWorker = true;
+        eng::Entity* parent = TakeRole(*king, *w, step.deck_Action);
         if (!w->isIdleAtNearKing) {
-            w->transform().SetParent(king->transform().parent());
+            w->transform().SetParent(parent ? &parent->transform() : king->transform().parent());
             w->transform().SetLocalScale({1, 1, 1});
             w->transform().SetPosition(at);
         }
         if (Action_Positions* slots = king->king_Wandering_Worker_Positions.get())
-            w->WanderingToKing(arrived, step, nullptr, visitors, slots, is2nd);
+            w->WanderingToKing(arrived, step, stall, visitors, slots, is2nd);
         else
             w->WanderingToKing(arrived, step, king->transform().position(), visitors, is2nd);
+    }
+}
+
+eng::Entity* Wandering_Worker::TakeRole(King& king, Worker& w, A action) {
+    const auto holderParent = [](const auto& holder) { return holder ? holder->parentTo.get() : nullptr; };
+    switch (action) {
+        case A::NewWorkerIAP:
+            if (Worker_IAP* role = w.m_WorkerIAP()) role->Use(true);
+            return holderParent(king.king_IAP_Worker_Holder);
+        case A::Explore:
+            if (Worker_Explorer* role = w.m_WorkerExplorer()) role->isUse = true;
+            return holderParent(king.king_Explorer_Worker_Holder);
+        case A::Merchant:
+            if (Worker_Merchant* role = w.m_WorkerMerchant()) role->Use(true);
+            onMerchantSpawn.Invoke();
+            return holderParent(king.king_Merchant_Worker_Holder);
+        case A::Wiseman:
+            if (Worker_Wiseman* role = w.m_WorkerWiseman()) role->Use(true);  // draws his gift
+            return holderParent(king.king_Wiseman_Worker_Holder);
+        case A::Dailyman:
+            // The daily visitor's bubble shows the day only for a visitor in that role.
+            if (Worker_Dailyman* role = w.m_WorkerDailyman()) role->Use(true);
+            [[fallthrough]];
+        default:
+            w.isWanderingWorker = true;
+            return nullptr;
     }
 }
 

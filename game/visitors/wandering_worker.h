@@ -1,7 +1,10 @@
 #pragma once
-// The spawner of walk-in visitors: the newcomers the request deck offers. It picks a reachable spawn point on the open map, has the King create the
-// visitors, walks them to the King and, once they stand there, has the offer bubble shown. It
-// also chooses where leaving visitors walk off to.
+// The spawner of walk-in visitors: the newcomers, the offer visitor and the merchant the request
+// deck deals, and any visit handed to OnSpawnWanderingWorker (the wise men's and the daily
+// visitor's controllers call it). It picks a reachable spawn point on the open map, has the King
+// create the visitors, gives them their role, walks them to the King and, once they stand there,
+// has the offer bubble shown. It also chooses where leaving visitors walk off to; its spawn-point
+// search is the one every visitor uses, each caller with its own agent.
 #include <vector>
 
 #include "engine/core/math.h"
@@ -15,6 +18,7 @@
 
 namespace game {
 
+class King;
 class Worker;
 
 class Wandering_Worker : public eng::Component, public Holder_Access, public eng::Singleton<Wandering_Worker> {
@@ -45,6 +49,8 @@ public:
     void OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnPoint, Worker_Group_Type type, bool is2nd);
     // A reachable point at least kMinSpawnDistance from the centre, within half the revealed distance.
     eng::Vec3 GetRandomSpawnPointTransform();
+    // The same search with another caller's agent (the healer's, the reviewer's...).
+    eng::Vec3 GetRandomSpawnPointTransform(eng::NavAgent& pathAgent);
     // A point off in the open map for a leaving visitor; no path is asked for.
     eng::Vec3 GetRandomWanderOutPointTransform();
     // Every visitor of a visit calls it on arrival; the bubble waits for the last newcomer.
@@ -53,6 +59,10 @@ public:
 private:
     void Deck_onNewWorker(const Step& step, bool isUseInstantSpawnPoint, Worker_Group_Type first,
                           Worker_Group_Type second);
+    // The offer visitor's and the merchant's visits.
+    void Deck_onVisit(Step step, bool isUseInstantSpawnPoint, Worker_Group_Type type);
+    // Switches on the visitor's role for the visit; the parent it waits under (none: the King's).
+    eng::Entity* TakeRole(King& king, Worker& w, Deck_Data::Deck_Action action);
     eng::Vec3 InstantSpawnPoint();
     float FarestDistance();
 };

@@ -1,4 +1,5 @@
-// The tutorial's pointing finger and hint ring, the emojis over figures and the intro's two props.
+// The tutorial's pointing finger and hint ring, the emojis over figures, the faces of the visitors'
+// offer bubbles and the intro's two props.
 #include "sprite_set.h"
 
 namespace artgen {
@@ -47,6 +48,49 @@ void DrawHints(Sprite_Set& set) {
         } else {
             c.Fill(Box(32, 43, 9, 2, 2), pal::kBarkDark, 0);
         }
+    }
+    // The faces of the visitors' offer bubbles.
+    {
+        // The starter pack: a wrapped gift.
+        Canvas& c = set.AddUi("visitor_offer", 64, 64);
+        c.Fill(Box(32, 38, 22, 18, 3), pal::kBerry, kOutline);
+        c.Fill(Box(32, 20, 25, 6, 2), pal::kBerry.Lighter(0.15f), kOutline);
+        c.Fill(Union(Box(32, 36, 4, 20), Union(Circle(25, 11, 6), Circle(39, 11, 6))), pal::kGold, 2);
+    }
+    {
+        // The merchant's wares: a purse of coins.
+        Canvas& c = set.AddUi("visitor_merchant", 64, 64);
+        c.Fill(Union(Circle(30, 38, 19), Polygon({20, 20, 40, 20, 34, 26, 26, 26})), pal::kWoodCut.Darker(0.1f), kOutline);
+        c.Fill(Capsule(22, 22, 38, 22, 2.5f), pal::kBark, 1.5f);
+        c.Fill(Circle(44, 46, 11), pal::kGold, kOutline);
+        c.Fill(Box(44, 46, 2, 6), pal::kGoldDark, 0);
+    }
+    {
+        // The advice wise man: an old face with a long beard and his pointed hat.
+        Canvas& c = set.AddUi("visitor_wiseman", 64, 64);
+        c.Fill(Polygon({14, 30, 34, 2, 50, 30}), Hex(0x3a4fa0), kOutline);
+        c.Fill(Circle(32, 34, 13), pal::kSkin, kOutline);
+        c.Fill(Polygon({20, 38, 44, 38, 38, 58, 32, 62, 26, 58}), pal::kMarble, 2.5f);
+        c.Fill(Union(Circle(27, 32, 2), Circle(37, 32, 2)), pal::kBarkDark, 0);
+    }
+    {
+        // The healer: a heart with a cross.
+        Canvas& c = set.AddUi("visitor_healer", 64, 64);
+        c.Fill(Union(Union(Circle(22, 24, 13), Circle(42, 24, 13)), Polygon({10, 30, 54, 30, 32, 56})), Hex(0x4fb04a), kOutline);
+        c.Fill(Union(Box(32, 30, 4, 12, 1), Box(32, 30, 12, 4, 1)), pal::kCream.Lighter(0.5f), 0);
+    }
+    {
+        // The speed-giver: two arrows running ahead.
+        Canvas& c = set.AddUi("visitor_speed", 64, 64);
+        c.Fill(Circle(32, 32, 27), pal::kGem, kOutline);
+        c.Fill(Union(Polygon({14, 18, 32, 32, 14, 46}), Polygon({32, 18, 50, 32, 32, 46})), pal::kCream.Lighter(0.5f), 2);
+    }
+    {
+        // The daily visitor: a calendar page.
+        Canvas& c = set.AddUi("visitor_daily", 64, 64);
+        c.Fill(Box(32, 36, 22, 20, 4), pal::kCream.Lighter(0.5f), kOutline);
+        c.Fill(Box(32, 20, 22, 6, 3), pal::kRoof, kOutline);
+        c.Fill(Union(Capsule(22, 10, 22, 20, 2.5f), Capsule(42, 10, 42, 20, 2.5f)), pal::kStoneDark, 1.5f);
     }
     {
         // The King's banner, planted where the village begins.

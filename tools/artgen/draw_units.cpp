@@ -8,8 +8,8 @@ namespace {
 
 constexpr float kOutline = 3;
 
-enum class Tool { None, Pickaxe, Axe, Basket, Hammer, Hoe, Bow, Pack };
-enum class Hat { None, Helmet, Cap, Straw, Hood, Explorer, Crown };
+enum class Tool { None, Pickaxe, Axe, Basket, Hammer, Hoe, Bow, Pack, Staff, Sack, Gift, Bell };
+enum class Hat { None, Helmet, Cap, Straw, Hood, Explorer, Crown, Pointed, Turban, Tricorn };
 
 struct Look {
     Col tunic, legs;
@@ -48,6 +48,22 @@ void ToolShape(Canvas& c, Tool t, float hx, float hy) {
         case Tool::Pack:
             c.Fill(Box(hx - 36, hy - 12, 11, 16, 4), Hex(0x6b4a2e), 2.5f);
             break;
+        case Tool::Staff:
+            c.Fill(Capsule(hx, hy + 14, hx + 2, hy - 46, 2.5f), pal::kBark, 2);
+            c.Fill(Circle(hx + 2, hy - 50, 6), pal::kGem.Lighter(0.3f), 2);
+            break;
+        case Tool::Sack:
+            c.Fill(Union(Circle(hx - 38, hy - 6, 15), Box(hx - 38, hy - 22, 6, 5, 2)), pal::kWoodCut.Darker(0.1f), 2.5f);
+            c.Fill(Circle(hx - 38, hy - 4, 5), pal::kGold, 1.5f);
+            break;
+        case Tool::Gift:
+            c.Fill(Box(hx + 2, hy - 2, 12, 11, 2), pal::kBerry, 2.5f);
+            c.Fill(Union(Box(hx + 2, hy - 2, 2.5f, 11), Box(hx + 2, hy - 2, 12, 2.5f)), pal::kGold, 0);
+            break;
+        case Tool::Bell:
+            c.Fill(Capsule(hx, hy + 8, hx, hy - 8, 2.2f), pal::kBark, 2);
+            c.Fill(Union(Polygon({hx - 10, hy - 8, hx - 6, hy - 26, hx + 6, hy - 26, hx + 10, hy - 8}), Circle(hx, hy - 6, 3)), pal::kGold, 2);
+            break;
         case Tool::None: break;
     }
 }
@@ -71,8 +87,25 @@ void HatShape(Canvas& c, Hat h, Col col, float x, float top) {
             c.Fill(Polygon({x - 16, top + 10, x - 18, top - 8, x - 8, top + 2, x, top - 12, x + 8, top + 2, x + 18, top - 8, x + 16, top + 10}), pal::kGold, 2.5f);
             c.Fill(Circle(x, top + 2, 3), pal::kBerry);
             break;
+        case Hat::Pointed:
+            c.Fill(Union(Ellipse(x, top + 12, 24, 5), Polygon({x - 14, top + 10, x + 4, top - 30, x + 14, top + 10})), col, 2.5f);
+            c.Fill(Circle(x - 2, top - 2, 3), pal::kGold, 1);
+            break;
+        case Hat::Turban:
+            c.Fill(Union(Ellipse(x, top + 8, 19, 11), Circle(x, top - 2, 8)), col, 2.5f);
+            c.Fill(Circle(x, top + 6, 4), pal::kGem, 1.5f);
+            break;
+        case Hat::Tricorn:
+            c.Fill(Polygon({x - 26, top + 12, x - 10, top - 4, x + 10, top - 4, x + 26, top + 12, x, top + 8}), col, 2.5f);
+            c.Fill(Capsule(x + 4, top, x + 16, top - 14, 2), pal::kCream, 1.5f);
+            break;
         case Hat::None: break;
     }
+}
+
+// A long white beard under the face, for the wise men.
+void Beard(Canvas& c, float x, float chin) {
+    c.Fill(Polygon({x - 14, chin - 8, x + 14, chin - 8, x + 8, chin + 18, x, chin + 26, x - 8, chin + 18}), pal::kMarble, 2.5f);
 }
 
 // A chunky figure: big head, short body; the hat and tool carry the class.
@@ -137,6 +170,19 @@ void DrawUnits(Sprite_Set& set) {
         {"worker_explorer", {Hex(0xc8a165), Hex(0x6b4a2e), Hat::Explorer, Hex(0x8a6a3a), Tool::Pack}},
     };
     for (const auto& w : workers) Figure(set.Add(w.name, 96, 128), w.look);
+    // The visitors: the travelling seller with the starter pack, the merchant, the wise man and
+    // the town crier who brings the day's news.
+    const Worker_Look visitors[] = {
+        {"worker_seller", {Hex(0xd86a9a), Hex(0x4a3a5a), Hat::Cap, Hex(0x7b3fb0), Tool::Gift}},
+        {"worker_merchant", {Hex(0x2f8f8a), Hex(0x4a3a2a), Hat::Turban, Hex(0xf7ecd2), Tool::Sack}},
+        {"worker_wiseman", {Hex(0x4a5fb8), Hex(0x3a3f6e), Hat::Pointed, Hex(0x3a4fa0), Tool::Staff}},
+        {"worker_crier", {Hex(0xb83a3a), Hex(0x2e2a4a), Hat::Tricorn, Hex(0x2e2a4a), Tool::Bell}},
+    };
+    for (const auto& v : visitors) {
+        Canvas& c = set.Add(v.name, 96, 128);
+        Figure(c, v.look);
+        if (v.look.hat == Hat::Pointed) Beard(c, 48, 128 * 0.92f - 66);
+    }
     Beast(set.Add("beast_boar", 160, 104), Hex(0x7a5a44), 1, true, false, false);
     Beast(set.Add("beast_wolf", 160, 104), Hex(0x8a8f99), 0.95f, false, false, false);
     Beast(set.Add("beast_bear", 176, 120), Hex(0x6b4428), 1.1f, false, false, false);

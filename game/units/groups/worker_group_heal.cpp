@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/wiseman_healing_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/units/groups/heal_batches.h"
 #include "game/units/groups/work.h"
@@ -286,7 +286,7 @@ void Worker_Group::ReplenishHealthyFromOfflineTimePass() {
     Stamina* stamina = Stamina::Of(*this);
     const Stamina_Inventory::Data* entry = stamina ? stamina->m_StaminaInventory() : nullptr;
     if (!entry) return;
-    const std::vector<std::string>& rested = Wiseman_Healing_Controller::restedWorkerGroup.get();
+    const std::vector<std::string>& rested = Wiseman_Healing_Controller_Events::restedWorkerGroup.get();
     const bool isRested = std::find(rested.begin(), rested.end(), entity().name()) != rested.end();
     if (!isRested && entry->stamina <= 0) return;
     if (isRested) stamina->Rest();

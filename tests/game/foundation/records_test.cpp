@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/wiseman_healing_controller_events.h"
 #include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
@@ -239,7 +239,7 @@ TEST_F(Records, DamageOnlyRisesAndWorkersHeal) {
     ws.datas[0].isHurt = true;
     ws.Healing(45);
     EXPECT_FALSE(ws.datas[0].isHurt);
-    EXPECT_EQ(Wiseman_Healing_Controller::restedWorkerGroup.get(), std::vector<std::string>{"Group_A"});
+    EXPECT_EQ(Wiseman_Healing_Controller_Events::restedWorkerGroup.get(), std::vector<std::string>{"Group_A"});
     EXPECT_EQ(ws.datas[1].uid, "WORKER_1");
     EXPECT_EQ(ws.GetWorkerCount(), 1);
     EXPECT_EQ(ws.GetWorkerCountWithExtra(), 2);

@@ -36,9 +36,12 @@ struct Fake_Queries : Deck_Queries {
     bool sorted = true;
     bool bubble = false;
     int hovers = 0;
+    int iapVisitors = 0, merchants = 0;  // visitors of the role at the King
 
     bool IsNewcomerWaiting() override { return newcomerWaiting; }
     bool IsWorkersFullCapacity() override { return full; }
+    int GetCurrentIAPWorkersCount() override { return iapVisitors; }
+    int GetCurrentMerchantWorkersCount() override { return merchants; }
     bool IsHadAvailableHouse(bool isMarkCheck) override { return isMarkCheck ? freeHouse : house; }
     bool IsHadAvailablePregnant(Worker_Group&) override { return pregnant; }
     bool IsHadAvailableCutterResource(T) override { return cutter; }
@@ -64,6 +67,8 @@ class DeckTest : public testing_support::Unit_Fixture {
 public:
     // What a case of the deal table sets up.
     Save::Data& WorldData() { return data(); }
+    Save& TheSave() { return *save; }
+    Game_Settings& Switches() { return *design->game_Settings; }
     std::vector<Beast_Spawn_List::Data>& Spawns() { return design->game_Database->beast_Spawn_List.datas; }
     // A building site with its clean detector; cleaned or only ready to be cleaned.
     testing_world::Fake_Site_Node& Site(bool cleaned) {

@@ -248,7 +248,7 @@ TEST_F(KingVisitorsTest, TheFirstNewcomersComeOnceAfterTheIntroOfTheFirstWorld) 
     EXPECT_EQ(hunter.transform().position(), (eng::Vec3{1, 0, -2}));
     EXPECT_EQ(harvester.transform().position(), (eng::Vec3{-1, 0, -2}));
     EXPECT_TRUE(hunter.isWanderingWorker && harvester.isWanderingWorker);
-    EXPECT_EQ(hunter.step.step, King::kFirstNewcomersStep);
+    EXPECT_EQ(hunter.step.step, game::Deck_Data::Data::Step::kVisitStep);
     ASSERT_EQ(bubbles.size(), 1u);
     EXPECT_EQ(bubbles[0].at, (eng::Vec3{1, 0, 0}));
     EXPECT_EQ(bubbles[0].listed, 1u);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/wiseman_healing_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/units/groups/work.h"
 #include "game/units/groups/king_groups.h"
@@ -195,8 +195,8 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
         game::King_Groups::worker_Groups.get().clear();
         const std::string name = std::string("Group ") + c.name;
         data().stamina_Inventory.datas = {{name, c.stamina}};
-        game::Wiseman_Healing_Controller::restedWorkerGroup.get().clear();
-        if (c.restedWhileAway) game::Wiseman_Healing_Controller::restedWorkerGroup.get().push_back(name);
+        game::Wiseman_Healing_Controller_Events::restedWorkerGroup.get().clear();
+        if (c.restedWhileAway) game::Wiseman_Healing_Controller_Events::restedWorkerGroup.get().push_back(name);
         std::vector<Save_Workers::Data> records;
         for (int i = 0; i < 2; ++i) {
             Save_Workers::Data d = Record(std::string("W_") + c.name + std::to_string(i), name);
