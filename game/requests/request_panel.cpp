@@ -41,24 +41,14 @@ using panel_view::SetActive;
 
 void Request_Panel::SetUp() {
     Base_Panel::SetUp();
-    Bind(btnActionNo, &Request_Panel::OnActionNoBtnTap);
-    Bind(btnActionYes, &Request_Panel::OnActionYesBtnTap);
-    Bind(btnActionYesFree, &Request_Panel::OnActionYesBtnTap);
-    Bind(btnBirthNo, &Request_Panel::OnBirthNoBtnTap);
-    Bind(btnBirthYes, &Request_Panel::OnBirthYesBtnTap);
-    Bind(btnBirthYesFree, &Request_Panel::OnBirthYesBtnTap);
-    Bind(btnHealingNo, &Request_Panel::OnHealingNoBtnTap);
-    Bind(btnHealingYes, &Request_Panel::OnHealingYesBtnTap);
-    Bind(btnHealingYesFree, &Request_Panel::OnHealingYesBtnTap);
-    Bind(btnNewWorkerNo, &Request_Panel::OnNewWorkerNoBtnTap);
-    Bind(btnNewWorkerYes, &Request_Panel::OnNewWorkerYesBtnTap);
-    Bind(btnNewWorkerYesFree, &Request_Panel::OnNewWorkerYesBtnTap);
+    BindDecision(action, &Request_Panel::OnActionNoBtnTap, &Request_Panel::OnActionYesBtnTap);
+    BindDecision(birth, &Request_Panel::OnBirthNoBtnTap, &Request_Panel::OnBirthYesBtnTap);
+    BindDecision(healing, &Request_Panel::OnHealingNoBtnTap, &Request_Panel::OnHealingYesBtnTap);
+    BindDecision(newWorker, &Request_Panel::OnNewWorkerNoBtnTap, &Request_Panel::OnNewWorkerYesBtnTap);
+    BindDecision(explorer, &Request_Panel::OnExplorerNoBtnTap, &Request_Panel::OnExplorerYesBtnTap);
     Bind(btnLeftWorker, &Request_Panel::OnSelectWorker1BtnTap);
     Bind(btnRightWorker, &Request_Panel::OnSelectWorker2BtnTap);
     SetUpExplorer();
-    for (const eng::Ref<eng::Button>* notEnough : {&btnActionYesNotEnough, &btnNewWorkerYesNotEnough, &btnBirthYesNotEnough,
-                                                   &btnExplorerYesNotEnough, &btnHealingYesNotEnough})
-        Bind(*notEnough, &Request_Panel::OnNotEnoughBtnTap);
     Bind(btnSwitchToHealButton, &Request_Panel::OnSwitchToHealBtnTap);
     Bind(btnOutOfStamina, &Request_Panel::OnOutOfStaminaButtonTap);
     ListenToPointing();
@@ -86,6 +76,14 @@ void Request_Panel::SetUp() {
     Listen(Deck_Step_Runner::onInitialize, [this](Deck_Step_Runner* r) { Deck_Step_Runner_onInitialize(r); });
     lastWorkerCount = -1;
     SetInstanceIfNone();
+}
+
+// No declines; Yes and free Yes accept; the not-enough Yes says what is missing.
+void Request_Panel::BindDecision(Sub_Panel& sub, void (Request_Panel::*no)(), void (Request_Panel::*yes)()) {
+    Bind(sub.btnNo, no);
+    Bind(sub.btnYes, yes);
+    Bind(sub.btnYesFree, yes);
+    Bind(sub.btnYesNotEnough, &Request_Panel::OnNotEnoughBtnTap);
 }
 
 // The subscriptions end with the component (Listen unsubscribes on destruction).
@@ -314,11 +312,7 @@ void Request_Panel::ToggleTutorialActionHint(bool isOn) {
 // --- sub-panels ---
 
 void Request_Panel::CloseAllPanel() {
-    SetActive(objHealingPanel, false);
-    SetActive(objExplorerPanel, false);
-    SetActive(objBirthPanel, false);
-    SetActive(objActionPanel, false);
-    SetActive(objNewWorkerPanel, false);
+    for (Sub_Panel* sub : SubPanels()) SetActive(sub->root, false);
 }
 
 void Request_Panel::ShowOnly(const eng::Ref<eng::Entity>& root) {
@@ -327,23 +321,23 @@ void Request_Panel::ShowOnly(const eng::Ref<eng::Entity>& root) {
 }
 
 void Request_Panel::ShowActionPanel() {
-    ShowOnly(objActionPanel);
+    ShowOnly(action.root);
 }
 
 void Request_Panel::ShowBirthPanel() {
-    ShowOnly(objBirthPanel);
+    ShowOnly(birth.root);
 }
 
 void Request_Panel::ShowHealingPanel() {
-    ShowOnly(objHealingPanel);
+    ShowOnly(healing.root);
 }
 
 void Request_Panel::ShowNewWorkerPanel() {
-    ShowOnly(objNewWorkerPanel);
+    ShowOnly(newWorker.root);
 }
 
 void Request_Panel::ShowExplorerPanel() {
-    ShowOnly(objExplorerPanel);
+    ShowOnly(explorer.root);
 }
 
 // --- show and hide ---

@@ -14,6 +14,7 @@
 //   request_panel_newcomer.cpp  hiring newcomers
 //   request_panel_stamina.cpp   the stamina row
 //   request_panel_not_enough.cpp blocking hints, not-enough taps, the switch to rest
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -122,18 +123,16 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     eng::Random* random = &eng::Random::Global();  // the newcomer price's fluctuation
 
     // --- the five sub-panels, each with No, three Yes forms and their state objects ---
-    eng::Ref<eng::Entity> objActionPanel, objNewWorkerPanel, objBirthPanel, objExplorerPanel, objHealingPanel;
-    eng::Ref<eng::Button> btnActionNo, btnActionYes, btnActionYesNotEnough, btnActionYesFree;
-    eng::Ref<eng::Button> btnNewWorkerNo, btnNewWorkerYes, btnNewWorkerYesNotEnough, btnNewWorkerYesFree;
-    eng::Ref<eng::Button> btnBirthNo, btnBirthYes, btnBirthYesNotEnough, btnBirthYesFree;
-    eng::Ref<eng::Button> btnExplorerNo, btnExplorerYes, btnExplorerYesNotEnough, btnExplorerYesFree;
-    eng::Ref<eng::Button> btnHealingNo, btnHealingYes, btnHealingYesNotEnough, btnHealingYesFree;
-    eng::Ref<eng::Entity> objActionYesEnough, objActionYesNotEnough, objActionYesFree;
-    eng::Ref<eng::Entity> objNewWorkerYesEnough, objNewWorkerYesNotEnough, objNewWorkerYesFree;
-    eng::Ref<eng::Entity> objBirthYesEnough, objBirthYesNotEnough, objBirthYesFree;
-    eng::Ref<eng::Entity> objExplorerYesEnough, objExplorerYesNotEnough, objExplorerYesNotEnoughFree,
-        objExplorerYesFree;
-    eng::Ref<eng::Entity> objHealingYesEnough, objHealingYesNotEnough, objHealingYesFree;
+    // The cost check switches the state objects: one of enough and not enough, and free.
+    struct Sub_Panel {
+        eng::Ref<eng::Entity> root;
+        eng::Ref<eng::Button> btnNo, btnYes, btnYesNotEnough, btnYesFree;
+        eng::Ref<eng::Entity> objYesEnough, objYesNotEnough, objYesFree;
+    };
+    Sub_Panel action, newWorker, birth, explorer, healing;
+    eng::Ref<eng::Entity> objExplorerYesNotEnoughFree;  // the explorer's not-enough form, over its free one
+    // All five, in the order the panel closes them.
+    std::array<Sub_Panel*, 5> SubPanels() { return {&healing, &explorer, &birth, &action, &newWorker}; }
 
     // --- the newcomer sub-panel's choice: a button per candidate, the class text, the prompt ---
     eng::Ref<eng::Button> btnLeftWorker, btnRightWorker;
@@ -338,6 +337,7 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // The order event of the accepted order's kind.
     void RaiseOrder(const Order& order);
     void ShowOnly(const eng::Ref<eng::Entity>& root);
+    void BindDecision(Sub_Panel& sub, void (Request_Panel::*no)(), void (Request_Panel::*yes)());
     // A decline; isPlayer: from the No button, which waits for the first tutorial.
     void DeclineAction(bool isPlayer);
     // The group asks again: from its temporary place when it has one, else from where it is.

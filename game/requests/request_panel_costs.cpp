@@ -3,12 +3,12 @@
 // same function as its bubble, so the tint, the charge and the analytics kind agree.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/new_worker_order.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/request_panel_view.h"
 #include "game/requests/request_price.h"
 #include "game/requests/worker_group.h"
 #include "game/requests/worker_group_ads.h"
@@ -19,12 +19,7 @@
 namespace game {
 namespace {
 
-using Objects = std::initializer_list<const eng::Ref<eng::Entity>*>;
-
-void SetAll(Objects objects, bool active) {
-    for (const eng::Ref<eng::Entity>* e : objects)
-        if (*e) (*e)->SetActive(active);
-}
+using panel_view::SetActive;
 
 // The newcomer's food price, drawn once for each worker count: opening the panel again does not
 // change it while the village keeps its size.
@@ -69,9 +64,7 @@ void Request_Panel::OnSetCost(bool isForceFree) {
 }
 
 void Request_Panel::ShowCost() {
-    SetAll(
-        {&objActionYesFree, &objNewWorkerYesFree, &objBirthYesFree, &objExplorerYesFree, &objHealingYesFree},
-        quote.isFree);
+    for (Sub_Panel* sub : SubPanels()) SetActive(sub->objYesFree, quote.isFree);
     // The cost row tells what accepting takes: its amount and currency, or no row at all.
     const std::optional<Price_Line>& line = quote.costRow;
     for (const eng::Ref<eng::Entity>& row : objsCostRow)
@@ -95,32 +88,31 @@ void Request_Panel::CheckCost() {
 }
 
 void Request_Panel::ShowCover() {
-    SetAll({&objActionYesEnough, &objActionYesNotEnough, &objNewWorkerYesEnough, &objNewWorkerYesNotEnough,
-            &objBirthYesEnough, &objBirthYesNotEnough, &objExplorerYesEnough, &objExplorerYesNotEnough,
-            &objExplorerYesNotEnoughFree, &objHealingYesEnough, &objHealingYesNotEnough},
-           false);
+    for (Sub_Panel* sub : SubPanels()) {
+        SetActive(sub->objYesEnough, false);
+        SetActive(sub->objYesNotEnough, false);
+    }
+    SetActive(objExplorerYesNotEnoughFree, false);
     // The bubble holds the line it is tinted by.
     if (Worker_Group_Hover* bubble = worker_Group_Hover.get()) {
         bubble->costs.clear();
         if (request.hint.empty() && !quote.costs.empty()) bubble->costs.push_back(quote.costs.front());
     }
     const bool enough = quote.isCostEnough;
-    auto pair = [enough](const eng::Ref<eng::Entity>& yes, const eng::Ref<eng::Entity>& notEnough) {
-        SetAll({enough ? &yes : &notEnough}, true);
-    };
-    const Deck_Data::Deck_Action action = request.step.deck_Action;
+    auto pair = [enough](Sub_Panel& sub) { SetActive(enough ? sub.objYesEnough : sub.objYesNotEnough, true); };
+    const Deck_Data::Deck_Action deck = request.step.deck_Action;
     if (request.isHealing) {
-        pair(objHealingYesEnough, objHealingYesNotEnough);
+        pair(healing);
     } else if (request.isGaveABirth) {
-        pair(objBirthYesEnough, objBirthYesNotEnough);
-    } else if (action == Deck_Data::Deck_Action::Explore) {
-        pair(objExplorerYesEnough, objExplorerYesNotEnough);
-        if (!enough) SetAll({&objExplorerYesNotEnoughFree}, true);
-        pair(objNewWorkerYesEnough, objNewWorkerYesNotEnough);
-    } else if (action == Deck_Data::Deck_Action::NewWorker || action == Deck_Data::Deck_Action::NewWorkerIAP) {
-        pair(objNewWorkerYesEnough, objNewWorkerYesNotEnough);
-    } else if (action == Deck_Data::Deck_Action::Action) {
-        pair(objActionYesEnough, objActionYesNotEnough);
+        pair(birth);
+    } else if (deck == Deck_Data::Deck_Action::Explore) {
+        pair(explorer);
+        if (!enough) SetActive(objExplorerYesNotEnoughFree, true);
+        pair(newWorker);
+    } else if (deck == Deck_Data::Deck_Action::NewWorker || deck == Deck_Data::Deck_Action::NewWorkerIAP) {
+        pair(newWorker);
+    } else if (deck == Deck_Data::Deck_Action::Action) {
+        pair(action);
     }
 }
 

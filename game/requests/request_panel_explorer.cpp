@@ -60,9 +60,6 @@ std::string Ordinal(int n) {
 }  // namespace
 
 void Request_Panel::SetUpExplorer() {
-    Bind(btnExplorerNo, &Request_Panel::OnExplorerNoBtnTap);
-    Bind(btnExplorerYes, &Request_Panel::OnExplorerYesBtnTap);
-    Bind(btnExplorerYesFree, &Request_Panel::OnExplorerYesBtnTap);
     Listen(Touch_Tap::onPortalTap, [this](eng::Entity* e) { Touch_Tap_onPortalTap(e); });
     Listen(Touch_Tap::onDungeonTap, [this](eng::Entity* e) { Touch_Tap_onDungeonTap(e); });
     Listen(Touch_Tap::onLandmarkTap, [this](eng::Entity* e) { Touch_Tap_onLandmarkTap(e); });

@@ -120,7 +120,7 @@ void Request_Panel::OnSelectWorker2BtnTap() {
 void Request_Panel::OnSelectWorker(int index) {
     if (index >= static_cast<int>(allWanderingWorker.size())) return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayButtonTap();
-    ShowButton(btnNewWorkerYes, true);
+    ShowButton(newWorker.btnYes, true);
     const Worker* chosen = allWanderingWorker[static_cast<std::size_t>(index)].get();
     if (allWanderingWorker.size() >= 2 && chosen) {
         const Save_Data* world = WorldData();
@@ -141,7 +141,7 @@ void Request_Panel::OnSelectWorker(int index) {
 
 void Request_Panel::OnDeselectWorkerBtnTap() {
     const bool two = allWanderingWorker.size() >= 2;
-    ShowButton(btnNewWorkerYes, !two);
+    ShowButton(newWorker.btnYes, !two);
     if (two) {
         if (Save* save = m_Save(); save && !save->isTwoNewWorkerTutorialSeen) save->isTwoNewWorkerTutorialSeen = true;
     }

@@ -47,12 +47,6 @@ constexpr Illustrated kIllustrated[] = {
     {Worker_Group_Type::Harvester, "worker_harvester"}, {Worker_Group_Type::Hunter, "worker_hunter"},
     {Worker_Group_Type::Miner, "worker_miner"},         {Worker_Group_Type::Woodcutter, "worker_woodcutter"}};
 
-// The panel's fields of one sub-panel's decision.
-struct Decision {
-    eng::Ref<eng::Button>&no, &yes, &yesNotEnough, &yesFree;
-    eng::Ref<eng::Entity>&enough, &notEnough, &free;
-};
-
 eng::Button& TextButton(eng::Entity& parent, const std::string& name, const char* sprite,
                         const std::string& label, eng::Vec2 at) {
     eng::Entity& b = Element(parent, name, {0.5f, 0}, at, {kButtonWidth, kButtonHeight}).entity();
@@ -76,8 +70,8 @@ eng::Button& TopButton(eng::Entity& parent, const std::string& name, const char*
 }
 
 // Decline at the left; at the right the accept button in the form the cost check switches on.
-void DecisionRow(eng::Entity& panel, const std::string& accept, Decision d) {
-    d.no = &TextButton(panel, "No", "button_red", "Decline", {-210, kButtonsY - kButtonHeight / 2});
+void DecisionRow(eng::Entity& panel, const std::string& accept, Request_Panel::Sub_Panel& d) {
+    d.btnNo = &TextButton(panel, "No", "button_red", "Decline", {-210, kButtonsY - kButtonHeight / 2});
     auto form = [&](const char* name, const char* sprite, const std::string& label,
                     eng::Ref<eng::Button>& button) {
         eng::Entity& state = Fill(panel, name).entity();
@@ -86,9 +80,9 @@ void DecisionRow(eng::Entity& panel, const std::string& accept, Decision d) {
         state.SetActive(false);
         return &state;
     };
-    d.enough = form("Yes Enough", "button_wide", accept, d.yes);
-    d.notEnough = form("Yes Not Enough", "button_grey", "Not enough", d.yesNotEnough);
-    d.free = form("Yes Free", "button_blue", accept + " (free)", d.yesFree);
+    d.objYesEnough = form("Yes Enough", "button_wide", accept, d.btnYes);
+    d.objYesNotEnough = form("Yes Not Enough", "button_grey", "Not enough", d.btnYesNotEnough);
+    d.objYesFree = form("Yes Free", "button_blue", accept + " (free)", d.btnYesFree);
 }
 
 eng::Entity& SubPanel(eng::Entity& window, const char* name) {
@@ -182,7 +176,7 @@ void BuildStaminaRow(Request_Panel& p, eng::Entity& panel, const Stamina_List* l
 
 void BuildAction(Request_Panel& p, eng::Entity& window, const Game_Database* db) {
     eng::Entity& panel = SubPanel(window, "Action");
-    p.objActionPanel = &panel;
+    p.action.root = &panel;
     // The class: its picture at the top, its icon in the header.
     for (const Illustrated& c : kIllustrated) {
         const Worker_Data* data = db ? db->GetWorkerByType(c.type) : nullptr;
@@ -209,9 +203,7 @@ void BuildAction(Request_Panel& p, eng::Entity& window, const Game_Database* db)
     p.txtFinishIn.emplace_back(
         &Line(panel, "Finish In", {60, -600}, {460, 80}, 48, eng::Alignment::MiddleLeft));
     CostRow(p, panel, -700);
-    DecisionRow(panel, "Accept",
-                {p.btnActionNo, p.btnActionYes, p.btnActionYesNotEnough, p.btnActionYesFree,
-                 p.objActionYesEnough, p.objActionYesNotEnough, p.objActionYesFree});
+    DecisionRow(panel, "Accept", p.action);
     // Between the cost and the decision, only while the group's rewarded time runs.
     eng::Button& rewarded = TextButton(panel, "Rewarded Request", "button_blue", "Watch for free", {0, 165});
     rewarded.entity().GetComponent<eng::UIRect>()->sizeDelta = {420, 95};
@@ -232,7 +224,7 @@ void BuildAction(Request_Panel& p, eng::Entity& window, const Game_Database* db)
 // (rest), the cost.
 void BuildHealing(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "Healing");
-    p.objHealingPanel = &panel;
+    p.healing.root = &panel;
     p.txtsRequestReward.emplace_back(
         &Line(panel, "Sentence", {0, -250}, {800, 170}, 48, eng::Alignment::MiddleCenter, true));
     eng::Entity& heal = Fill(panel, "Healing Group").entity();
@@ -262,27 +254,23 @@ void BuildHealing(Request_Panel& p, eng::Entity& window) {
     rest.SetActive(false);
     p.objRestingGroup = &rest;
     CostRow(p, panel, -700);
-    DecisionRow(panel, "Rest",
-                {p.btnHealingNo, p.btnHealingYes, p.btnHealingYesNotEnough, p.btnHealingYesFree,
-                 p.objHealingYesEnough, p.objHealingYesNotEnough, p.objHealingYesFree});
+    DecisionRow(panel, "Rest", p.healing);
 }
 
 void BuildBirth(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "Birth");
-    p.objBirthPanel = &panel;
+    p.birth.root = &panel;
     Line(panel, "Sentence", {0, -250}, {800, 170}, 48, eng::Alignment::MiddleCenter, true).text =
         "A baby is on the way: give the family a <color=#FDA11C>House</color> to grow the "
         "<color=#646349>village</color>";
     Icon(panel, "House", "house_wood", {0, -440}, 200);
-    DecisionRow(panel, "Welcome",
-                {p.btnBirthNo, p.btnBirthYes, p.btnBirthYesNotEnough, p.btnBirthYesFree, p.objBirthYesEnough,
-                 p.objBirthYesNotEnough, p.objBirthYesFree});
+    DecisionRow(panel, "Welcome", p.birth);
 }
 
 // The newcomer's and the explorer's sub-panels: their buttons are answered by their own steps.
 void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "New Worker");
-    p.objNewWorkerPanel = &panel;
+    p.newWorker.root = &panel;
     Line(panel, "Title", {0, -200}, {800, 90}, 56).text = "A newcomer wants to join the village";
     // One button per candidate, labelled with its class; the right one only with two candidates.
     for (auto [button, at] : {std::pair{&p.btnLeftWorker, -210.0f}, std::pair{&p.btnRightWorker, 210.0f}}) {
@@ -295,9 +283,7 @@ void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
     select.text = "Tap a newcomer to choose";
     p.objPleaseSelect = &select.entity();
     CostRow(p, panel, -700);
-    DecisionRow(panel, "Hire",
-                {p.btnNewWorkerNo, p.btnNewWorkerYes, p.btnNewWorkerYesNotEnough, p.btnNewWorkerYesFree,
-                 p.objNewWorkerYesEnough, p.objNewWorkerYesNotEnough, p.objNewWorkerYesFree});
+    DecisionRow(panel, "Hire", p.newWorker);
     for (auto* hint : {&p.objTutorialNewWorkerHint, &p.objTutorialNewWorkerHint2}) {
         eng::Entity& e =
             Element(panel, "Tutorial New Worker Hint", {0.5f, 0}, {210, kButtonsY + 80}, {300, 70}).entity();
@@ -309,7 +295,7 @@ void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
 
 void BuildExplorer(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "Explorer");
-    p.objExplorerPanel = &panel;
+    p.explorer.root = &panel;
     // The kind of place: its picture (portal, dungeon, landmark or museum, treasure hole) and the word.
     for (const char* sprite : {"portal_ruin", "dungeon", "museum_ruin", "treasure_hole"}) {
         eng::Image& kind = Icon(panel, sprite, sprite, {0, -40}, 220);
@@ -324,9 +310,7 @@ void BuildExplorer(Request_Panel& p, eng::Entity& window) {
     p.txtFinishIn.emplace_back(
         &Line(panel, "Finish In", {60, -600}, {460, 80}, 48, eng::Alignment::MiddleLeft));
     CostRow(p, panel, -700);
-    DecisionRow(panel, "Explore",
-                {p.btnExplorerNo, p.btnExplorerYes, p.btnExplorerYesNotEnough, p.btnExplorerYesFree,
-                 p.objExplorerYesEnough, p.objExplorerYesNotEnough, p.objExplorerYesFree});
+    DecisionRow(panel, "Explore", p.explorer);
     eng::Entity& notEnoughFree = Fill(panel, "Yes Not Enough Free").entity();
     notEnoughFree.SetActive(false);
     p.objExplorerYesNotEnoughFree = &notEnoughFree;

@@ -108,7 +108,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
 
         Request_Panel* panel = Request_Panel::Get();
         ASSERT_TRUE(panel->IsShow()) << "the tap opens the explorer's request";
-        EXPECT_TRUE(panel->objExplorerPanel->activeSelf());
+        EXPECT_TRUE(panel->explorer.root->activeSelf());
         EXPECT_TRUE(panel->request.isTreasureHole);
         ASSERT_EQ(panel->quote.holdingResources.size(), 1u);
         EXPECT_EQ(panel->quote.holdingResources[0].get(), hole);
@@ -117,8 +117,8 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         EXPECT_EQ(panel->quote.costs[0].quantity, 30);
         EXPECT_EQ(panel->txtsRequestReward[0]->text,
                   "Explore the <color=#FDA11C>Hole</color> to find <color=#646349>Treasure!</color>");
-        ASSERT_TRUE(panel->objExplorerYesEnough->activeSelf());
-        ASSERT_TRUE(run.driver.TapUI(panel->btnExplorerYes->entity()));
+        ASSERT_TRUE(panel->explorer.objYesEnough->activeSelf());
+        ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYes->entity()));
         run.driver.Frames(2);
         EXPECT_EQ(Food(run), food - 30) << "accepting pays the explorer's price";
         EXPECT_EQ(run.save().requestOrder, order + 1);
@@ -184,12 +184,12 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     run.driver.Frames(2);
     Request_Panel* panel = Request_Panel::Get();
     ASSERT_TRUE(panel->IsShow());
-    EXPECT_TRUE(panel->objNewWorkerPanel->activeSelf());
+    EXPECT_TRUE(panel->newWorker.root->activeSelf());
     ASSERT_EQ(panel->quote.costs.size(), 1u);
     EXPECT_EQ(panel->quote.costs[0].item, "gem");
     EXPECT_EQ(panel->quote.costs[0].quantity, 20) << "the hire price, not a newcomer's";
     const int groups = static_cast<int>(game::King::m_worker_Groups().size());
-    ASSERT_TRUE(run.driver.TapUI(panel->btnNewWorkerYes->entity()));
+    ASSERT_TRUE(run.driver.TapUI(panel->newWorker.btnYes->entity()));
     run.driver.Frames(2);
     EXPECT_EQ(run.save().gem, 80);
     EXPECT_TRUE(visitor->m_WorkerExplorer()->isBought);
@@ -214,9 +214,9 @@ TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAccep
     ASSERT_TRUE(panel->IsShow()) << "the request opens with its hint";
     EXPECT_EQ(panel->request.hint, "Explorer not available!");
     EXPECT_TRUE(panel->workers.empty());
-    EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
-    EXPECT_FALSE(panel->objExplorerYesFree->activeSelf()) << "a job without an explorer is never free";
-    ASSERT_TRUE(run.driver.TapUI(panel->btnExplorerYesNotEnough->entity()));
+    EXPECT_TRUE(panel->explorer.objYesNotEnough->activeSelf());
+    EXPECT_FALSE(panel->explorer.objYesFree->activeSelf()) << "a job without an explorer is never free";
+    ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYesNotEnough->entity()));
     run.driver.Frames(2);
     EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Explorer is not available!");
     run.driver.Seconds(1);

@@ -85,7 +85,7 @@ protected:
         Request_Panel* panel = Request_Panel::Get();
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->IsShow());
-        EXPECT_TRUE(panel->objNewWorkerPanel->activeSelf());
+        EXPECT_TRUE(panel->newWorker.root->activeSelf());
         EXPECT_FALSE(bubble->IsBubbleEnable()) << "the tapped bubble went back to its pool";
         ASSERT_EQ(panel->allWanderingWorker.size(), 1u) << "a first world offers one class at a time";
         EXPECT_EQ(panel->allWanderingWorker[0]->worker_Group_Type, expected);
@@ -95,9 +95,9 @@ protected:
         if (!panel->quote.costs.empty()) {
             EXPECT_EQ(panel->quote.costs.front().item, "food");
         }
-        const bool isFree = panel->objNewWorkerYesFree->activeSelf();
-        ASSERT_TRUE(isFree || panel->objNewWorkerYesEnough->activeSelf()) << "a fresh village can pay";
-        ASSERT_TRUE(run.driver.TapUI((isFree ? panel->btnNewWorkerYesFree : panel->btnNewWorkerYes)->entity()));
+        const bool isFree = panel->newWorker.objYesFree->activeSelf();
+        ASSERT_TRUE(isFree || panel->newWorker.objYesEnough->activeSelf()) << "a fresh village can pay";
+        ASSERT_TRUE(run.driver.TapUI((isFree ? panel->newWorker.btnYesFree : panel->newWorker.btnYes)->entity()));
         run.driver.Seconds(1);
         EXPECT_FALSE(panel->IsShow());
         EXPECT_EQ(world.save_Workers.GetWorkerCount(), hired + 1);

@@ -134,10 +134,10 @@ class RequestLoopTest : public ::testing::Test {
     // A tap in the middle of an interface element, as the player's finger would give it.
     // The panel's accept button in the form the cost check switched on.
     static const eng::Entity* AcceptButton(const Request_Panel& p) {
-        if (p.objActionYesFree && p.objActionYesFree->activeInHierarchy())
-            return &p.btnActionYesFree->entity();
-        if (p.objActionYesEnough && p.objActionYesEnough->activeInHierarchy())
-            return &p.btnActionYes->entity();
+        if (p.action.objYesFree && p.action.objYesFree->activeInHierarchy())
+            return &p.action.btnYesFree->entity();
+        if (p.action.objYesEnough && p.action.objYesEnough->activeInHierarchy())
+            return &p.action.btnYes->entity();
         return nullptr;
     }
 
@@ -165,7 +165,7 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
 
     // The tap opened the panel with the request's sentence, target and cost.
     ASSERT_TRUE(panel->IsShow());
-    EXPECT_TRUE(panel->objActionPanel->activeSelf());
+    EXPECT_TRUE(panel->action.root->activeSelf());
     EXPECT_TRUE(group->isUsingRequestPanel);
     ASSERT_FALSE(panel->quote.holdingResources.empty());
     ASSERT_FALSE(panel->txtsRequestReward.empty());
@@ -240,7 +240,7 @@ TEST_F(RequestLoopTest, ADeclineFreesTheGroupPaysNothingOrdersNothingAndTheGroup
     const int orderBefore = run.save().requestOrder;
     const std::size_t deals = std::count(events.begin(), events.end(), "deal");
 
-    ASSERT_TRUE(run.driver.TapUI(panel->btnActionNo->entity()));
+    ASSERT_TRUE(run.driver.TapUI(panel->action.btnNo->entity()));
     run.driver.Seconds(1);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(std::count(events.begin(), events.end(), "decline"), 1);

@@ -90,14 +90,14 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     ASSERT_FALSE(panel.quote.costs.empty()) << "cutting is priced in food";
     const int price = panel.quote.costs.front().quantity;
     EXPECT_FALSE(panel.quote.isCostEnough);
-    EXPECT_TRUE(Shows(panel.objActionYesNotEnough));
-    EXPECT_FALSE(Shows(panel.objActionYesEnough));
-    EXPECT_FALSE(Shows(panel.objActionYesFree));
+    EXPECT_TRUE(Shows(panel.action.objYesNotEnough));
+    EXPECT_FALSE(Shows(panel.action.objYesEnough));
+    EXPECT_FALSE(Shows(panel.action.objYesFree));
     ASSERT_TRUE(Shows(panel.objsCostRow.front()));
     EXPECT_EQ(panel.txtCosts.front()->text, std::to_string(price));
 
     // The not-enough button tells what is missing and leaves the panel open; nothing is paid.
-    ASSERT_TRUE(run.driver.TapUI(panel.btnActionYesNotEnough->entity()));
+    ASSERT_TRUE(run.driver.TapUI(panel.action.btnYesNotEnough->entity()));
     run.driver.Frames(2);
     const game::Not_Enough_Cost_Hint* line = panel.m_NotEnoughCostHint();
     ASSERT_NE(line, nullptr);
@@ -106,7 +106,7 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     EXPECT_TRUE(panel.IsShow());
     EXPECT_EQ(accepts, 0);
     EXPECT_EQ(Stored(run, Currency_Type::Food), 0);
-    ASSERT_TRUE(run.driver.TapUI(panel.btnActionNo->entity()));
+    ASSERT_TRUE(run.driver.TapUI(panel.action.btnNo->entity()));
     run.driver.Seconds(1);
     EXPECT_FALSE(panel.IsShow());
     EXPECT_EQ(declines, 1);
@@ -168,12 +168,12 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
 
         const bool charged = !panel.quote.costs.empty();
         EXPECT_EQ(Shows(panel.objsCostRow.front()), charged);
-        EXPECT_EQ(Shows(panel.objActionYesFree), !charged);
+        EXPECT_EQ(Shows(panel.action.objYesFree), !charged);
         if (charged) {
             EXPECT_EQ(panel.txtCosts.front()->text, std::to_string(panel.quote.costs.front().quantity));
             EXPECT_NE(panel.imgCosts.front()->sprite, nullptr);
         }
-        ASSERT_TRUE(run.driver.TapUI(panel.btnActionNo->entity()));
+        ASSERT_TRUE(run.driver.TapUI(panel.action.btnNo->entity()));
         run.driver.Seconds(1);
     }
 }
@@ -208,8 +208,8 @@ TEST_F(RequestPanelTruthTest, AFarmRequestBringsHomeTheFoodItQuotes) {
         return purse.GetStorageAmount(Currency_Type::Food) + purse.GetOnTheFloorResourceType(Currency_Type::Food);
     };
     const int before = food();
-    ASSERT_TRUE(Shows(panel.objActionYesEnough));
-    ASSERT_TRUE(run.driver.TapUI(panel.btnActionYes->entity()));
+    ASSERT_TRUE(Shows(panel.action.objYesEnough));
+    ASSERT_TRUE(run.driver.TapUI(panel.action.btnYes->entity()));
     run.driver.Seconds(1);
     ASSERT_EQ(accepts, 1);
     for (int i = 0; i < 9000 && !group->m_IsJobDone(); ++i) run.driver.Seconds(0.1);
@@ -234,7 +234,7 @@ TEST_F(RequestPanelTruthTest, HireAnswersHalfASecondAfterTheChoiceAndADoubleTapH
     ASSERT_TRUE(panel.IsShow());
     ASSERT_TRUE(run.driver.TapUI(panel.btnLeftWorker->entity()));
     run.driver.Seconds(0.5);
-    const eng::Ref<eng::Button>& hire = Shows(panel.objNewWorkerYesFree) ? panel.btnNewWorkerYesFree : panel.btnNewWorkerYes;
+    const eng::Ref<eng::Button>& hire = Shows(panel.newWorker.objYesFree) ? panel.newWorker.btnYesFree : panel.newWorker.btnYes;
     ASSERT_TRUE(hire->entity().activeInHierarchy());
     ASSERT_TRUE(run.driver.TapUI(hire->entity()));
     run.driver.Frames(1);
@@ -256,8 +256,8 @@ TEST_F(RequestPanelTruthTest, TheLongestTextsOfOurContentFitTheirBoxes) {
     std::string error;
     ASSERT_TRUE(testing_support::FillWithLongestTexts(panel, error)) << error;
     const eng::Rect window = panel.objsPanel.back()->GetComponent<eng::UIRect>()->screenRect();
-    for (const eng::Ref<eng::Entity>* sub : {&panel.objActionPanel, &panel.objNewWorkerPanel, &panel.objHealingPanel,
-                                             &panel.objBirthPanel, &panel.objExplorerPanel}) {
+    for (const eng::Ref<eng::Entity>* sub : {&panel.action.root, &panel.newWorker.root, &panel.healing.root,
+                                             &panel.birth.root, &panel.explorer.root}) {
         panel.CloseAllPanel();
         (*sub)->SetActive(true);
         run.driver.Frames(1);

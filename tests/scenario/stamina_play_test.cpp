@@ -70,8 +70,8 @@ protected:
         run.driver.Frames(1);
     }
     void TapAccept(Play_Run& run) {
-        const bool free = panel->objActionYesFree && panel->objActionYesFree->activeSelf();
-        ASSERT_TRUE(run.driver.TapUI((free ? panel->btnActionYesFree : panel->btnActionYes)->entity()));
+        const bool free = panel->action.objYesFree && panel->action.objYesFree->activeSelf();
+        ASSERT_TRUE(run.driver.TapUI((free ? panel->action.btnYesFree : panel->action.btnYes)->entity()));
     }
     static bool Active(const eng::Ref<eng::Entity>& e) { return e && e->activeInHierarchy(); }
     int ShownDots() {

@@ -115,8 +115,8 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         ASSERT_TRUE(Panel().IsShow());
         Panel().OnNewWorkerNoBtnTap();
         EXPECT_TRUE(Panel().IsShow()) << "no declining the first hire";
-        const bool isFree = Panel().objNewWorkerYesFree->activeSelf();
-        ASSERT_TRUE(run.driver.TapUI((isFree ? Panel().btnNewWorkerYesFree : Panel().btnNewWorkerYes)->entity()));
+        const bool isFree = Panel().newWorker.objYesFree->activeSelf();
+        ASSERT_TRUE(run.driver.TapUI((isFree ? Panel().newWorker.btnYesFree : Panel().newWorker.btnYes)->entity()));
         run.driver.Seconds(1);
 
         // The group's first request bubble moves it on; a tap on it opens the request with its hint.

@@ -39,10 +39,10 @@ protected:
         auto& holder = king->AddComponent<King_Explorer_Worker_Holder>();
         king->AddComponent<King>().king_Explorer_Worker_Holder = &holder;
         panel = &testing_support::AddRequestPanel(world(), [](Request_Panel& p, const auto& view) {
-            p.objExplorerPanel = view.Object("Explorer");
-            p.objExplorerYesEnough = view.Object("Yes");
-            p.objExplorerYesNotEnough = view.Object("Yes Not Enough");
-            p.objExplorerYesFree = view.Object("Yes Free");
+            p.explorer.root = view.Object("Explorer");
+            p.explorer.objYesEnough = view.Object("Yes");
+            p.explorer.objYesNotEnough = view.Object("Yes Not Enough");
+            p.explorer.objYesFree = view.Object("Yes Free");
             p.txtExplore = view.Text("Explore");
             p.txtsRequestReward = {view.Text("Sentence")};
             p.txtFinishIn = {view.Text("Finish In")};
@@ -83,7 +83,7 @@ TEST_F(RequestPanelExplorerTest, ALandmarkHasNoTargetAndCostsNothing) {
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->quote.holdingResources.empty());
     EXPECT_TRUE(panel->quote.costs.empty()) << "nothing to work on, nothing charged";
-    EXPECT_TRUE(panel->objExplorerYesFree->activeSelf());
+    EXPECT_TRUE(panel->explorer.objYesFree->activeSelf());
     EXPECT_EQ(panel->txtsRequestReward[0]->text, "");
     EXPECT_TRUE(bubbleTaps.empty());
     const int food = Food();
@@ -141,7 +141,7 @@ TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     panel->Touch_Tap_onTreasureHoleTap(&TapOn(nodes[0]->entity()));
     EXPECT_EQ(panel->request.hint, "Explorer not available!");
     EXPECT_TRUE(panel->workers.empty());
-    EXPECT_TRUE(panel->objExplorerYesNotEnough->activeSelf());
+    EXPECT_TRUE(panel->explorer.objYesNotEnough->activeSelf());
     EXPECT_EQ(bubbleTaps, std::vector<std::string>{"Explorer explore"});
     // Its not-enough tap declines and points at the busy explorer with a ring of 2.
     std::vector<std::pair<eng::Vec3, float>> rings;

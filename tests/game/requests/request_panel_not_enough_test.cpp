@@ -31,8 +31,8 @@ protected:
     void SetUp() override {
         Unit_Fixture::SetUp();
         panel = &testing_support::AddRequestPanel(world(), [](Request_Panel& p, const auto& view) {
-            p.objActionPanel = view.Object("Action");
-            p.objHealingPanel = view.Object("Healing");
+            p.action.root = view.Object("Action");
+            p.healing.root = view.Object("Healing");
             p.objStaminaHint = view.Object("Stamina Hint");
             p.txtStaminaHint = {view.Text("Hint")};
             p.imgsHeaderWoodcutterTire = {view.Image("Tired 0"), view.Image("Tired 1")};

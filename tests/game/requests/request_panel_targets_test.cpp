@@ -44,10 +44,10 @@ class PanelTargetsTest : public king_test::King_Fixture {
     void SetUp() override {
         King_Fixture::SetUp();
         panel = &testing_support::AddRequestPanel(world(), [](Request_Panel& p, const auto& view) {
-            p.objActionYesEnough = view.Object("ActionYesEnough");
-            p.objActionYesNotEnough = view.Object("ActionYesNotEnough");
-            p.objActionYesFree = view.Object("ActionYesFree");
-            p.objNewWorkerYesFree = view.Object("NewWorkerYesFree");
+            p.action.objYesEnough = view.Object("ActionYesEnough");
+            p.action.objYesNotEnough = view.Object("ActionYesNotEnough");
+            p.action.objYesFree = view.Object("ActionYesFree");
+            p.newWorker.objYesFree = view.Object("NewWorkerYesFree");
             p.txtCosts = {view.Text("Cost")};
             p.txtsRequestReward = {view.Text("Sentence")};
             p.imgTarget = {view.Image("Target")};
@@ -86,7 +86,7 @@ class PanelTargetsTest : public king_test::King_Fixture {
         return out;
     }
     std::string Sentence() const { return panel->txtsRequestReward[0]->text; }
-    bool IsFree() const { return panel->objActionYesFree->activeSelf(); }
+    bool IsFree() const { return panel->action.objYesFree->activeSelf(); }
 
     Request_Panel* panel = nullptr;
     std::vector<std::shared_ptr<Object_Resources_Data>> keep;  // design data a case made
@@ -329,7 +329,7 @@ TEST_F(PanelTargetsTest, AWoodcutterPaysItsClassPriceFromStorage) {
     EXPECT_EQ(panel->txtCosts[0]->text, "2");
     EXPECT_FALSE(IsFree());
     EXPECT_TRUE(panel->quote.isCostEnough);
-    EXPECT_TRUE(panel->objActionYesEnough->activeSelf());
+    EXPECT_TRUE(panel->action.objYesEnough->activeSelf());
     panel->PayCost();
     EXPECT_EQ(data().inventory.food_Inventory.m_StorageAmount(), 8);
 }

@@ -27,7 +27,7 @@ class RequestPanelTest : public Unit_Fixture {
     void SetUp() override {
         Unit_Fixture::SetUp();
         panel = &testing_support::AddRequestPanel(
-            world(), [](Request_Panel& p, const auto& view) { p.objActionPanel = view.Object("Action"); });
+            world(), [](Request_Panel& p, const auto& view) { p.action.root = view.Object("Action"); });
         wg = &CreateWorkerGroupObject(world());
         wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
         Worker& w = MakeWorker({1, 0, 1}, Worker_Group_Type::Woodcutter, wg);
@@ -125,7 +125,7 @@ TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseen
     // The automatic decision declines a request it cannot pay: the group is not left marked.
     Tuning().isAutomaticOrder = true;
     eng::Entity& notEnough = world().CreateEntity("NotEnough");
-    panel->objActionYesNotEnough = &notEnough;
+    panel->action.objYesNotEnough = &notEnough;
     Request unpaid;
     unpaid.worker_Group = wg;
     unpaid.hint = Request_Panel::kForceNotEnough;
@@ -156,7 +156,7 @@ TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyH
     // A request the village cannot pay still shows (the player sees why).
     panel->Worker_Group_Hover_onTapToOrder(false, wg, nullptr, unpaid);
     EXPECT_TRUE(panel->IsShow());
-    EXPECT_TRUE(panel->objActionPanel->activeSelf());
+    EXPECT_TRUE(panel->action.root->activeSelf());
     EXPECT_EQ(active, (std::vector<bool>{true}));
     EXPECT_TRUE(wg->isUsingRequestPanel);
 
