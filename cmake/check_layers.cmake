@@ -1,5 +1,6 @@
-# Fails when a file includes a header of a higher layer: game layers point down in the order
-# below, the engine includes no game header, and nobody reaches a header by a "../" path.
+# Fails when a file includes a header of a higher layer, or a header forward-declares a class that
+# a higher layer defines: game layers point down in the order below, the engine includes no game
+# header, and nobody reaches a header by a "../" path.
 # Run as: cmake -DROOT=<source dir> [-DSTAMP=<file touched on success>] -P check_layers.cmake
 set(LAYERS foundation presentation units/framework world units requests visitors exploration onboarding analytics
            tools scenes)
@@ -24,6 +25,31 @@ endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 set(faults)
+
+# The lowest layer that defines each namespace-level class of the game: def_<name> = its index.
+file(GLOB_RECURSE headers RELATIVE ${ROOT}/game ${ROOT}/game/*.h)
+foreach(header IN LISTS headers)
+  layer_of("${header}" mine)
+  file(STRINGS ${ROOT}/game/${header} defs REGEX "^(class|struct) +[A-Za-z_0-9]+[^;]*$")
+  foreach(line IN LISTS defs)
+    string(REGEX REPLACE "^(class|struct) +([A-Za-z_0-9]+).*" "\\2" name "${line}")
+    if(NOT DEFINED def_${name} OR def_${name} GREATER mine)
+      set(def_${name} ${mine})
+    endif()
+  endforeach()
+endforeach()
+foreach(header IN LISTS headers)
+  layer_of("${header}" mine)
+  file(STRINGS ${ROOT}/game/${header} decls REGEX "^[ \t]*(class|struct) +[A-Za-z_0-9]+;")
+  foreach(line IN LISTS decls)
+    string(REGEX REPLACE "^[ \t]*(class|struct) +([A-Za-z_0-9]+);.*" "\\2" name "${line}")
+    if(DEFINED def_${name} AND def_${name} GREATER mine)
+      list(GET LAYERS ${mine} a)
+      list(GET LAYERS ${def_${name}} b)
+      list(APPEND faults "game/${header}: layer ${a} declares ${name} of the higher layer ${b}")
+    endif()
+  endforeach()
+endforeach()
 foreach(file IN LISTS files)
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   string(REGEX MATCH "^game/(.*)" in_game "${file}")

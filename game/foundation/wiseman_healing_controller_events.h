@@ -8,13 +8,13 @@
 
 #include "engine/core/event.h"
 #include "engine/core/static_registry.h"
+#include "engine/scene/component.h"
 
 namespace game {
 
-class Worker;
-
 struct Wiseman_Healing_Controller_Events {
-    using OnReturnWisemanHealerBubble = eng::StaticEvent<Worker*>;
+    // The healer as a component: the worker type lives above the save.
+    using OnReturnWisemanHealerBubble = eng::StaticEvent<eng::Component*>;
     static eng::Static<std::vector<std::string>> restedWorkerGroup;
     static OnReturnWisemanHealerBubble onReturnWisemanHealerBubble;  // the healer whose visit is over
 };

@@ -69,7 +69,7 @@ void Wandering_Worker_Bubble::OnCreate() {
     Listen(IAP_Inventory::onTimeChanged, [this](const std::string& uid) { IAP_Inventory_onTimeChanged(uid); });
     Listen(Wiseman_Inventory::onTimeChanged, [this](const std::string& uid) { Wiseman_Inventory_onTimeChanged(uid); });
     Listen(Wiseman_Healing_Controller_Events::onReturnWisemanHealerBubble,
-           [this](Worker* w) { Wiseman_Healing_Controller_onReturnWisemanHealerBubble(w); });
+           [this](eng::Component* w) { Wiseman_Healing_Controller_onReturnWisemanHealerBubble(w); });
 }
 
 Worker* Wandering_Worker_Bubble::m_FirstWorker() const {
@@ -282,8 +282,8 @@ void Wandering_Worker_Bubble::IAP_Inventory_onTimeChanged(const std::string& uid
     ReturnToPool();
 }
 
-void Wandering_Worker_Bubble::Wiseman_Healing_Controller_onReturnWisemanHealerBubble(Worker* worker) {
-    if (worker && worker == m_FirstWorker()) ReturnToPool();
+void Wandering_Worker_Bubble::Wiseman_Healing_Controller_onReturnWisemanHealerBubble(eng::Component* healer) {
+    if (healer && healer == m_FirstWorker()) ReturnToPool();
 }
 
 void Wandering_Worker_Bubble::SetCapacityTint(bool isFull) {

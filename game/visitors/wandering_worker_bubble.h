@@ -104,7 +104,7 @@ private:
     void King_onWorkerCapacityChange(bool isFull);
     void IAP_Inventory_onTimeChanged(const std::string& uid);
     void Wiseman_Inventory_onTimeChanged(const std::string& uid);
-    void Wiseman_Healing_Controller_onReturnWisemanHealerBubble(Worker* worker);
+    void Wiseman_Healing_Controller_onReturnWisemanHealerBubble(eng::Component* healer);
     void Touch_Tap_onBubbleTap(eng::Entity* tapped);
     void Worker_onNewWorkerTap(Worker* worker);
     void OnIAPTap();
