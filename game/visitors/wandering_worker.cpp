@@ -68,7 +68,7 @@ void Wandering_Worker::Deck_onVisit(Step step, bool isUseInstantSpawnPoint, T ty
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     if (save && step.actionCode.find(Wandering_Worker_Bubble::kOfferCode) != std::string::npos &&
-        save->iap_Inventory.IsRewarded(Deck_Step_Runner::kStarterPack))
+        !save->iap_Inventory.IsHadIAPToBought())
         step.actionCode.clear();
     OnSpawnWanderingWorker(step, isUseInstantSpawnPoint, type, false);
 }

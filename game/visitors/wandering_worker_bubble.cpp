@@ -110,8 +110,12 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
     if (InUse(first->m_WorkerIAP())) return ShowIAP(*first);
     if (InUse(first->m_WorkerExplorer())) {
         Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
-        // The explorer's feature hint comes once; the hint itself is shown by the hints.
-        if (save && save->explorerTutorial < 1) save->explorerTutorial = 1;
+        // The explorer's feature hint comes once.
+        if (save && save->explorerTutorial < 1) {
+            Tutorial_Events::OnTutorialWorker(transform().position() + eng::Vec3{0, 0, kHintAhead},
+                                              Tutorial_Events::kHintExplorer);
+            save->explorerTutorial = 1;
+        }
         return ShowNewcomer();
     }
     if (InUse(first->m_WorkerMerchant())) return ShowMerchant(*first);
@@ -123,6 +127,7 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
 void Wandering_Worker_Bubble::ShowIAP(Worker& first) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
+    Tutorial_Events::OnIAPMerchantTutorial(transform().position());
     if (objNewWorkerIAPBubble) objNewWorkerIAPBubble->SetActive(true);
     isIAPStarterPack = true;
     iapUID = step.actionCode;
@@ -180,12 +185,15 @@ void Wandering_Worker_Bubble::ShowWiseman(Worker& first) {
     Save* save = h ? h->m_Save() : nullptr;
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
     const float stayTime = settings ? settings->gameSettingData.wisemanTimeOut : 0;
-    // Each wise man's feature hint comes once; the hint itself is shown by the hints.
-    const auto firstSight = [save](int Save::*tutorial) {
-        if (save && save->*tutorial == 0) save->*tutorial = 1;
+    // Each wise man's feature hint comes once.
+    const eng::Vec3 hintAt = transform().position() + eng::Vec3{0, 0, kHintAhead};
+    const auto firstSight = [save, hintAt](int Save::*tutorial, int hint) {
+        if (!save || save->*tutorial != 0) return;
+        Tutorial_Events::OnTutorialWorker(hintAt, hint);
+        save->*tutorial = 1;
     };
     if (step.actionCode == kHealCode) {
-        firstSight(&Save::wisemanHealerTutorial);
+        firstSight(&Save::wisemanHealerTutorial, Tutorial_Events::kHintWisemanHealer);
         if (objWisemanHealBubble) objWisemanHealBubble->SetActive(true);
         wisemanUID = "wisemanHealer";
         const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr;
@@ -193,13 +201,13 @@ void Wandering_Worker_Bubble::ShowWiseman(Worker& first) {
         return;
     }
     if (step.actionCode == kSpeedCode) {
-        firstSight(&Save::wisemanSpeedTutorial);
+        firstSight(&Save::wisemanSpeedTutorial, Tutorial_Events::kHintWisemanSpeed);
         if (objWisemanSpeedBubble) objWisemanSpeedBubble->SetActive(true);
         wisemanUID = "wisemanSpeed";
         selfTimer = stayTime;
         return;
     }
-    firstSight(&Save::wisemanTutorial);
+    firstSight(&Save::wisemanTutorial, Tutorial_Events::kHintWiseman);
     Save_Data* data = save ? save->GetWorldData() : nullptr;
     if (data) data->wiseman_Inventory.AddTimeOut(kWisemanStay, stayTime, true, true, false);
     if (objWisemanBubble) objWisemanBubble->SetActive(true);
@@ -250,7 +258,11 @@ void Wandering_Worker_Bubble::OnUpdate() {
         if (imgWisemanSpeedFill && whole > 0) imgWisemanSpeedFill->SetFillAmount(selfTimer / whole);
     }
     if (selfTimer > 0) return;
-    // The stay is over: the tap hint goes with the hints; the wise man walks off.
+    // The stay is over: his hint goes if it still points at him, and he walks off.
+    Save* save = h ? h->m_Save() : nullptr;
+    if (save && ((IsShowing(objWisemanHealBubble) && save->wisemanHealerTutorial < 2) ||
+                 (IsShowing(objWisemanSpeedBubble) && save->wisemanSpeedTutorial <= 1)))
+        Tutorial_Events::onTapHintHide.Invoke();
     const Walkers leaving = workers;
     ReturnToPool();
     if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, leaving, false, false, false);
