@@ -11,7 +11,7 @@
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
 #include "game/scenes/world_template.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/object_resources.h"
 #include "game/world/resources_drop.h"
 #include "game/world/world_controller.h"

@@ -2,25 +2,14 @@
 # a higher layer defines: game layers point down in the order below, the engine includes no game
 # header, and nobody reaches a header by a "../" path.
 # Run as: cmake -DROOT=<source dir> [-DSTAMP=<file touched on success>] -P check_layers.cmake
-set(LAYERS foundation presentation units/framework world units requests visitors exploration onboarding analytics
+set(LAYERS foundation presentation unit_framework world units requests visitors exploration onboarding analytics
            tools scenes)
 
 # The layer of a path below game/ ("world/zone.h" -> its index), or -1 when it is in none.
 function(layer_of rel out)
-  set(best -1)
-  set(best_len 0)
-  list(LENGTH LAYERS count)
-  math(EXPR last "${count} - 1")
-  foreach(i RANGE ${last})
-    list(GET LAYERS ${i} name)
-    string(LENGTH "${name}/" len)
-    string(SUBSTRING "${rel}" 0 ${len} head)
-    if(head STREQUAL "${name}/" AND len GREATER best_len)
-      set(best ${i})
-      set(best_len ${len})
-    endif()
-  endforeach()
-  set(${out} ${best} PARENT_SCOPE)
+  string(REGEX MATCH "^[^/]+" folder "${rel}")
+  list(FIND LAYERS "${folder}" index)
+  set(${out} ${index} PARENT_SCOPE)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/game/*.h ${ROOT}/game/*.cpp ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)

@@ -10,7 +10,7 @@
 #include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/requests/iap_worker_spawner_events.h"
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 #include "game/world/world_controller.h"
 
 namespace game {

@@ -14,7 +14,7 @@
 #include "game/requests/request_quote.h"
 #include "game/units/groups/work_eta.h"
 #include "game/units/groups/worker_group.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"

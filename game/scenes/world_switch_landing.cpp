@@ -5,7 +5,7 @@
 #include "game/presentation/fade_screen.h"
 #include "game/presentation/lower_panel.h"
 #include "game/units/king.h"
-#include "game/units/framework/unit_animations.h"
+#include "game/unit_framework/unit_animations.h"
 #include "game/units/king_sprite_changer.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/foundation/debugger.h"
-#include "game/units/framework/action_timer.h"
+#include "game/unit_framework/action_timer.h"
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/temporary_group.h"

@@ -2,7 +2,7 @@
 // The kinds of stand-slot sets units gather on besides a node's: a group's waiting place near
 // the King, the King's slots for newcomers and visitors, the queue before a house, and the spawn
 // points of wandering newcomers.
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "game/units/framework/action_positions.h"
-#include "game/units/framework/base_object.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/action_positions.h"
+#include "game/unit_framework/base_object.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/object_resources.h"
 

@@ -19,7 +19,7 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/save_workers.h"
 #include "game/foundation/world_map_records.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/units/groups/worker_group.h"
 
 namespace game {

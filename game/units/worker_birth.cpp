@@ -1,6 +1,6 @@
 #include "game/units/worker_birth.h"
 
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/groups/worker_group.h"

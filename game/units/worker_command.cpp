@@ -2,9 +2,9 @@
 
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
-#include "game/units/framework/object_animation.h"
-#include "game/units/framework/object_facing.h"
-#include "game/units/framework/object_plate.h"
+#include "game/unit_framework/object_animation.h"
+#include "game/unit_framework/object_facing.h"
+#include "game/unit_framework/object_plate.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"

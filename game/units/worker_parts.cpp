@@ -1,6 +1,6 @@
 #include "game/units/worker_parts.h"
 
-#include "game/units/framework/object_plate.h"
+#include "game/unit_framework/object_plate.h"
 #include "game/units/worker.h"
 
 namespace game {

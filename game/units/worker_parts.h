@@ -3,8 +3,8 @@
 // and injury speeds, the carrying and newcomer clips, and what an arrival or a given-up walk
 // means for it.
 #include "engine/scene/ref.h"
-#include "game/units/framework/object_animation.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_animation.h"
+#include "game/unit_framework/object_movement.h"
 
 namespace game {
 

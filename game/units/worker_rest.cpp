@@ -1,7 +1,7 @@
 // Resting between jobs: a worker whose group waits on a temporary place away from the King lies
 // down there once nothing of the job is left; near the King, or in the queue, it stays up. A
 // worker waiting for a house sleeps; one a house's line holds, or a builder upgrading beds, stays up.
-#include "game/units/framework/object_animation.h"
+#include "game/unit_framework/object_animation.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/house_queue_upgrade.h"

@@ -1,7 +1,7 @@
 #include "game/units/worker_tick.h"
 
 #include "game/foundation/debugger.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/map_feedback.h"
 
 namespace game {

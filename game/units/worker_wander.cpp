@@ -2,7 +2,7 @@
 // out again when sent away. Who sends them and what happens on arrival is the King's and the
 // spawners' business; the worker only walks and calls back.
 #include "engine/core/random.h"
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"

@@ -10,7 +10,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/design_items.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 
 namespace game {
 

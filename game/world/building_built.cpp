@@ -8,7 +8,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
 

@@ -12,7 +12,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
 #include "game/presentation/fly_with_icon_events.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/units/framework/idle_position_color_changer.h"
+#include "game/unit_framework/idle_position_color_changer.h"
 
 namespace game {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/site_node.h"
 
 namespace game {

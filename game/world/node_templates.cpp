@@ -7,7 +7,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/tags.h"
-#include "game/units/framework/take_damage_animation.h"
+#include "game/unit_framework/take_damage_animation.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/move_by_animation_curve.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The stand slots round a node, where workers stand to work and near which its pickups land.
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 
 namespace game {
 

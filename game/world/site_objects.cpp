@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/tags.h"
-#include "game/units/framework/take_damage_animation.h"
+#include "game/unit_framework/take_damage_animation.h"
 #include "game/world/building_built.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/decoration_bonus.h"

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/world/map_marker.h"
 #include "game/world/king_map.h"
 #include "game/world/zone.h"

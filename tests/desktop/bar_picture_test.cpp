@@ -12,8 +12,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/units/framework/action_timer.h"
-#include "game/units/framework/base_hp_hud.h"
+#include "game/unit_framework/action_timer.h"
+#include "game/unit_framework/base_hp_hud.h"
 #include "tests/support/unit_fixture.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/hunter.h"
-#include "game/units/framework/base_hp_hud.h"
+#include "game/unit_framework/base_hp_hud.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 

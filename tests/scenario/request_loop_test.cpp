@@ -22,7 +22,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/requests/request_panel.h"
 #include "game/units/groups/work_eta.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/beasts/beast.h"

@@ -22,7 +22,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/scenes/world_switch_landing.h"
-#include "game/units/framework/unit_animations.h"
+#include "game/unit_framework/unit_animations.h"
 #include "game/units/king.h"
 #include "game/units/king_sprite_changer.h"
 #include "game/units/worker.h"

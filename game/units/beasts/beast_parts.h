@@ -3,8 +3,8 @@
 // the worker field (a hunter's worker, when a hunter walks with a beast's parts) brings in the
 // worker's stamina and buffs, its carrying clip and its lying down at a temporary place.
 #include "engine/scene/ref.h"
-#include "game/units/framework/object_animation.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_animation.h"
+#include "game/unit_framework/object_movement.h"
 
 namespace game {
 

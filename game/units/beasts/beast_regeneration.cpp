@@ -2,7 +2,7 @@
 
 #include "game/foundation/debugger.h"
 #include "game/units/beasts/beast.h"
-#include "game/units/framework/base_hp_hud.h"
+#include "game/unit_framework/base_hp_hud.h"
 
 namespace game {
 

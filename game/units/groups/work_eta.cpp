@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/object_resources_data.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/worker.h"
 #include "game/units/beasts/beast.h"

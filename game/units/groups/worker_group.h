@@ -23,8 +23,8 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/foundation/stamina_list.h"
-#include "game/units/framework/action_positions.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/action_positions.h"
+#include "game/unit_framework/base_object.h"
 #include "game/units/groups/request.h"
 #include "game/world/site_node.h"
 

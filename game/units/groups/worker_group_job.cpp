@@ -6,7 +6,7 @@
 #include "game/units/groups/worker_group.h"
 #include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/hunter.h"
-#include "game/units/framework/base_hp_hud.h"
+#include "game/unit_framework/base_hp_hud.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"

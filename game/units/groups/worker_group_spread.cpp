@@ -9,7 +9,7 @@
 #include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"

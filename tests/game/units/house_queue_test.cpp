@@ -8,7 +8,7 @@
 #include "game/foundation/play_scene_controller.h"
 #include "game/requests/deck_queries.h"
 #include "game/units/build_units.h"
-#include "game/units/framework/action_timer.h"
+#include "game/unit_framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/wiseman_healer_panel_events.h"

@@ -3,7 +3,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/world_events.h"
-#include "game/units/framework/idle_position_color_changer.h"
+#include "game/unit_framework/idle_position_color_changer.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 

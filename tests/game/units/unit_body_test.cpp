@@ -4,10 +4,10 @@
 
 #include "engine/anim/controller_builder.h"
 #include "game/foundation/debugger.h"
-#include "game/units/framework/action_positions.h"
-#include "game/units/framework/object_facing.h"
-#include "game/units/framework/take_damage_animation.h"
-#include "game/units/framework/unit_animations.h"
+#include "game/unit_framework/action_positions.h"
+#include "game/unit_framework/object_facing.h"
+#include "game/unit_framework/take_damage_animation.h"
+#include "game/unit_framework/unit_animations.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "game/foundation/debugger.h"
-#include "game/units/framework/object_facing.h"
+#include "game/unit_framework/object_facing.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
 

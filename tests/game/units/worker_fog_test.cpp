@@ -10,7 +10,7 @@
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/node_templates.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/units/object_command.h"
 #include "tests/support/unit_fixture.h"
 

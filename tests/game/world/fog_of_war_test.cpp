@@ -12,7 +12,7 @@
 #include "game/world/fog_of_war_shade.h"
 #include "tests/support/map_fixture.h"
 #include "game/world/fog_of_war_start_area.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 
 using namespace game;
 using map_test::Map_Fixture;

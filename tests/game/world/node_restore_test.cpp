@@ -5,7 +5,7 @@
 
 #include "engine/platform/json.h"
 #include "tests/support/map_fixture.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/building_built.h"
 #include "game/world/node_key.h"
 #include "game/world/object_resources_enable_after_cleaned_up.h"

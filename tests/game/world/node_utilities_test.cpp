@@ -5,7 +5,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/world_map_records.h"
 #include "game/world/center_point_group.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/resource_scale_animation.h"
 #include "game/world/seperated_object_building.h"
 #include "tests/support/map_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "game/foundation/drop_keys.h"
 #include "tests/support/map_fixture.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 #include "game/units/worker.h"
 #include "game/world/resources_drop.h"
 #include "tests/support/log_capture.h"

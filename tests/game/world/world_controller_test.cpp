@@ -11,7 +11,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/scenes/world_template.h"
 #include "game/world/map_marker.h"
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 #include "game/world/king_map.h"
 #include "game/world/node_templates.h"
 #include "game/world/world_layout.h"

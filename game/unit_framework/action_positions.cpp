@@ -1,4 +1,4 @@
-#include "game/units/framework/action_positions.h"
+#include "game/unit_framework/action_positions.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/units/framework/unit_animations.h"
+#include "game/unit_framework/unit_animations.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/units/framework/object_plate.h"
+#include "game/unit_framework/object_plate.h"
 
 namespace game {
 

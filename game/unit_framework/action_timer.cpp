@@ -1,4 +1,4 @@
-#include "game/units/framework/action_timer.h"
+#include "game/unit_framework/action_timer.h"
 
 #include "engine/scene/entity.h"
 #include "game/foundation/debugger.h"

@@ -1,4 +1,4 @@
-#include "game/units/framework/object_movement.h"
+#include "game/unit_framework/object_movement.h"
 
 #include <algorithm>
 
@@ -9,9 +9,9 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/world_events.h"
-#include "game/units/framework/base_object.h"
-#include "game/units/framework/object_animation.h"
-#include "game/units/framework/object_facing.h"
+#include "game/unit_framework/base_object.h"
+#include "game/unit_framework/object_animation.h"
+#include "game/unit_framework/object_facing.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/units/framework/take_damage_animation.h"
+#include "game/unit_framework/take_damage_animation.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/units/framework/object_buff.h"
-#include "game/units/framework/object_inventory.h"
-#include "game/units/framework/object_state.h"
+#include "game/unit_framework/object_buff.h"
+#include "game/unit_framework/object_inventory.h"
+#include "game/unit_framework/object_state.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/units/framework/object_facing.h"
+#include "game/unit_framework/object_facing.h"
 
 #include <cmath>
 

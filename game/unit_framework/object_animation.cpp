@@ -1,11 +1,11 @@
-#include "game/units/framework/object_animation.h"
+#include "game/unit_framework/object_animation.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "game/foundation/debugger.h"
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 
 namespace game {
 namespace {

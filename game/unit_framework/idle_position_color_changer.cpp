@@ -1,4 +1,4 @@
-#include "game/units/framework/idle_position_color_changer.h"
+#include "game/unit_framework/idle_position_color_changer.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "game/units/framework/base_object.h"
+#include "game/unit_framework/base_object.h"
 
 #include "game/foundation/debugger.h"
-#include "game/units/framework/object_animation.h"
-#include "game/units/framework/object_facing.h"
-#include "game/units/framework/object_movement.h"
-#include "game/units/framework/object_plate.h"
+#include "game/unit_framework/object_animation.h"
+#include "game/unit_framework/object_facing.h"
+#include "game/unit_framework/object_movement.h"
+#include "game/unit_framework/object_plate.h"
 
 namespace game {
 

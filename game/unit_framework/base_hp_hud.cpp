@@ -1,4 +1,4 @@
-#include "game/units/framework/base_hp_hud.h"
+#include "game/unit_framework/base_hp_hud.h"
 
 #include "engine/scene/world.h"
 
