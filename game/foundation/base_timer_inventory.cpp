@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
 
 namespace game {
 

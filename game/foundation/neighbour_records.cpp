@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "engine/core/random.h"
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/time_stamp.h"
 
 namespace game {
@@ -22,20 +20,6 @@ bool IsVideoPriced(const Merchant_Request::Data& row) {
 }
 
 }  // namespace
-
-void Dungeon_Inventory::OnTimePass(float timePass) {
-    if (Cutscene_Events::isUsing) return;
-    for (Data& d : datas)
-        if (d.cooldown > 0) d.cooldown = std::max(0.0f, d.cooldown - timePass);
-}
-
-void Dungeon_Inventory::NextDay() {
-    for (Data& d : datas) {
-        d.isDeadWaitNextDay = false;
-        d.cooldown = 0;
-        d.deadCountToday = 0;
-    }
-}
 
 void Merchant_Daily_Save::RefreshDailyItem(const std::vector<Merchant_Request::Data>& merchantDatas,
                                            const std::vector<std::string>& unlockedFeatures,

@@ -11,6 +11,7 @@
 #include "engine/core/static_registry.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/dailyman_text_inventory.h"
+#include "game/foundation/dungeon_inventory.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/neighbour_records.h"
 #include "game/foundation/portal_inventory.h"

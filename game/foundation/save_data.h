@@ -6,6 +6,7 @@
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/inventory.h"
+#include "game/foundation/museum_inventory.h"
 #include "game/foundation/neighbour_records.h"
 #include "game/foundation/portal_fragment.h"
 #include "game/foundation/save_damaged_resources.h"

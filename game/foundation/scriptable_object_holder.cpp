@@ -2,7 +2,6 @@
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/foundation/world_events.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/iap_inventory.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/museum_events.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
@@ -118,7 +118,7 @@ eng::Routine Tutorial::VisitorHint(eng::Vec3 pos, int type) {
     co_await eng::WaitSeconds(kVisitorHintDelay);
     const Save* save = HeldSave();
     if (!save || !IsFeatureHintStillDue(*save, type)) co_return;
-    while (Museum::isUsing.get()) co_await eng::NextFrame();
+    while (Museum_Events::isUsing.get()) co_await eng::NextFrame();
     onTapHintRequest.Invoke(pos);
 }
 

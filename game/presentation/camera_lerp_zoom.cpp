@@ -1,7 +1,6 @@
 #include "game/presentation/camera_lerp_zoom.h"
 
 #include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/debugger.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/dailyman_controller_events.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/museum_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/base_panel.h"
@@ -57,7 +57,7 @@ void Lower_Panel::SetKey(eng::Ref<eng::Animator>& a, int key) {
 }
 
 bool Lower_Panel::MayShow() {
-    return !Museum::isUsing.get() && !Play_Scene_Controller::isCameraZoomWorldSwitching.get() && ShowFlag() != 0;
+    return !Museum_Events::isUsing.get() && !Play_Scene_Controller::isCameraZoomWorldSwitching.get() && ShowFlag() != 0;
 }
 
 void Lower_Panel::ShowMenuBar(PanelControl panelControl) {

@@ -23,6 +23,10 @@ public:
 
     void Show(const std::string& text);
     void ShowToastMessage(const std::string& text) { Show(text); }
+    // The toast of the scene's one instance; nothing without one.
+    static void Toast(const std::string& text) {
+        if (Not_Enough_Cost* toast = Get()) toast->Show(text);
+    }
     void StartNotEnoughCostCoroutine(float showTimer = 1);
 
     void OnCreate() override;

@@ -7,7 +7,6 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/requests/iap_worker_spawner_events.h"
 #include "game/unit_framework/action_positions.h"

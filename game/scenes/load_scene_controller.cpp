@@ -9,7 +9,6 @@
 #include "engine/platform/links.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/world/world_controller.h"
 

@@ -6,7 +6,6 @@
 #include "engine/ui/canvas_group.h"
 #include "game/foundation/cutscene_events.h"
 #include "game/scenes/load_scene_controller.h"
-#include "game/foundation/neighbour_services.h"
 
 namespace game {
 

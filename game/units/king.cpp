@@ -5,7 +5,6 @@
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/dailyman_controller_events.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"

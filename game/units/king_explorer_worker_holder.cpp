@@ -53,6 +53,11 @@ bool King_Explorer_Worker_Holder::IsExplorerOn() {
 
 // --- questions ---
 
+King_Explorer_Worker_Holder* King_Explorer_Worker_Holder::OfKing() {
+    King* king = King::Get();
+    return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
+}
+
 Worker* King_Explorer_Worker_Holder::GetIdleExplorer() const {
     for (const eng::Ref<Worker>& w : workers)
         if (const Worker_Explorer* e = RoleOf(w); e && e->isBought && !e->isWorking) return w.get();

@@ -6,7 +6,6 @@
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/presentation/dailyman_text_hint_events.h"

@@ -1,5 +1,6 @@
 #include "game/units/king_unload_positions.h"
 
+#include "game/units/exploration_places.h"
 #include "game/world/king_anchor.h"
 
 namespace game {
@@ -8,6 +9,9 @@ eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
     const King_Unload_Positions* k = Get();
     if (!k) return King_Anchor::Position();
     using T = Worker_Group_Type;
+    // Explorers unload at the museum, where there is one.
+    if (type == T::Explorer)
+        if (const Museum_Base* museum = Museum_Base::Get()) return museum->transform().position();
     const eng::Ref<eng::Entity>* at = &k->hunterUnloadPosition;
     switch (type) {
         case T::Miner: at = &k->stoneUnloadPosition; break;

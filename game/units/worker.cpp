@@ -9,7 +9,6 @@
 #include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/presentation/message_bubble.h"
 #include "game/units/beasts/hunter.h"

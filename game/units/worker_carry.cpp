@@ -13,9 +13,11 @@
 #include "game/unit_framework/object_animation.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/unit_framework/object_plate.h"
+#include "game/units/exploration_places.h"
 #include "game/units/king_unload_positions.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_explorer.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/resources_drop.h"
 
@@ -100,7 +102,9 @@ void Worker::OnDropItemsPicked(const PickUp& record) {
         GoOnWithWork();
         return;
     }
-    const eng::Vec3 unload = GetUnloadTransform();
+    // An explorer's full load is a find: it goes to the museum.
+    const Museum_Base* museum = IsExplorerInUse() ? Museum_Base::Get() : nullptr;
+    const eng::Vec3 unload = museum ? museum->m_DeliveryPosition() : GetUnloadTransform();
     StopAllWork();
     if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(unload, [this] { Delivery(); }, 0.1f);
 }
@@ -119,7 +123,17 @@ eng::Vec3 Worker::GetUnloadTransform() {
 }
 
 void Worker::Delivery() {
+    const Currency_Type currency = m_ObjectInventory().currency_Type;
     PutLoadDown();
+    if (currency == Currency_Type::Collectable || currency == Currency_Type::TreasureHole)
+        if (Museum_Base* museum = Museum_Base::Get()) museum->RefreshBubble();
+    // An explorer belongs to no group: its delivery ends its order, unless it is in the middle
+    // of a dungeon, whose own sequence ends it.
+    Worker_Explorer* role = !worker_Group && IsExplorerInUse() ? m_WorkerExplorer() : nullptr;
+    if (role && !role->m_Dungeon()) {
+        role->OnFinishOrder();
+        return;
+    }
     GoOnWithWork();
 }
 

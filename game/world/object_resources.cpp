@@ -95,9 +95,18 @@ void Object_Resources::RebuildHitPoints() {
                          worker_Group_Type == Worker_Group_Type::Harvester ||
                          (worker_Group_Type == Worker_Group_Type::Woodcutter && static_cast<int>(sourceSprites_.size()) <= n);
     if (rebuild) sprites = BuildStateSprites(sourceSprites_, n);
-    maxHp = StatesMaxHp(hits) * static_cast<float>(StateMultiplier());
+    maxHp = StatesMaxHp(hits) * static_cast<float>(StateMultiplier()) + DungeonExtraHp();
     maxDrop = std::max(n - 1, 0);
     currentDropped = 0;
+}
+
+// Each exploration finished makes a dungeon's next one longer.
+float Object_Resources::DungeonExtraHp() {
+    const Save* save = HasDungeon() ? HeldSave() : nullptr;
+    const Game_Settings* settings = save ? HeldSettings() : nullptr;
+    const Dungeon_Inventory::Data* record = settings ? save->dungeon_Inventory.GetData(m_UID()) : nullptr;
+    if (!record || record->deadCount <= 0) return 0;
+    return settings->gameSettingData.dungeonHpPlusPerArtifactCollect * static_cast<float>(record->deadCount);
 }
 
 void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveData, bool isFromFarmUpgrade,
@@ -115,6 +124,7 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
     }
     if (object_Resources_Data) RebuildHitPoints();
     entity().SetName(m_UID());
+    if (HasTreasureHole() && saveData && saveData->damage >= maxHp) isTreasureHoleDone = true;
     currentSpriteSector = 0;
     if (!isNotChangeSprite) VisualizeSprite();
     if (saveData) {
@@ -124,7 +134,7 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
     }
     VisualizeCleaning(nullptr);
     const bool site = worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer;
-    SetObstacles(!(site && m_IsAlive()));
+    SetObstacles(!(site && m_IsAlive()) && !HasTreasureHole());
     if (auto* obstacle = object_Resources_Obstacle.get(); obstacle && object_Resources_Data)
         obstacle->SetSizeByLevel(object_Resources_Data->level);
 }
@@ -151,7 +161,10 @@ void Object_Resources::OfflineFocusTimerCalculation() {
     bool taken = false;
     if (record->damage > damage) damage = record->damage, taken = true;
     if (record->damageCleaning > damage_cleaning) damage_cleaning = record->damageCleaning, taken = true;
-    if (taken) Initialize(record->damage, record, false, true);
+    if (!taken) return;
+    // A hole's dig is finished by its explorer in play, never by the catch-up.
+    if (HasTreasureHole() && record->damage > maxHp) record->damage = maxHp - 1;
+    Initialize(record->damage, record, false, true, HasDungeon());
 }
 
 void Object_Resources::VisualizeSprite() {
@@ -162,6 +175,7 @@ void Object_Resources::VisualizeSprite() {
 }
 
 void Object_Resources::SetSprite(eng::SpritePtr sprite) {
+    if (isTreasureHoleDone) sprite = nullptr;  // a hole dug in an earlier session is gone
     eng::SpriteRenderer* main = spriteRenderer.get();
     eng::SpriteRenderer* sub = sub_SpriteRenderer.get();
     if (!sub) {

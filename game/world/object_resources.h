@@ -190,6 +190,7 @@ private:
     const Resource_State_Data* State(int index) const;
     void ReadyStaminaOnceAHouseStands();
     void RebuildHitPoints();
+    float DungeonExtraHp();
     void DeathHandling();
     void TurnOffObstaclesInRange();
     void SetObstacles(bool on);

@@ -7,7 +7,7 @@ namespace game {
 
 struct Randomize_Pos_In_Collider {
     static eng::Vec3 GetRandomPointInsideBoxCollider(const eng::BoxCollider& box) {
-        return box.RandomPoint([] { return eng::Random::Global().Value(); });
+        return box.RandomPoint(eng::Random::Global());
     }
 };
 

@@ -7,8 +7,10 @@
 
 namespace game {
 
-void State_Change_Particle_Pooling::SpawnAtPosition(eng::Vec3 pos, float scale) {
-    eng::Entity* puff = GetUnusedObject();
+void State_Change_Particle_Pooling::SpawnAtPosition(eng::Vec3 pos, float scale) { SpawnPuffWithSound(*this, pos, scale); }
+
+void SpawnPuffWithSound(Pooling& pool, eng::Vec3 pos, float scale) {
+    eng::Entity* puff = pool.GetUnusedObject();
     if (puff) {
         puff->transform().SetPosition(pos);
         puff->transform().SetLocalScale(scale);

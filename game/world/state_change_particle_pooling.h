@@ -15,4 +15,8 @@ public:
     void SpawnAtPosition(eng::Vec3 pos, float scale = 1) override;
 };
 
+// A puff of pool placed at pos, played, and the state-change sound there; the sound is skipped
+// while the debug fast-kill cheat runs or the loading overlay is still up.
+void SpawnPuffWithSound(Pooling& pool, eng::Vec3 pos, float scale);
+
 }  // namespace game

@@ -41,12 +41,12 @@ std::string Quoted(const char* s) { return std::string("\"") + s + "\""; }
 
 class TimeAwayTest : public ::testing::TestWithParam<Away_Case> {
 protected:
-    // Plays ten seconds, leaves with a dungeon resting and ten seconds of income waiting.
+    // Plays ten seconds, leaves with the world's dungeon resting and ten seconds of income waiting.
     void PlayAndLeave(Play_Run& run) {
         ASSERT_TRUE(run.UntilReady());
         testing_support::LiveSeconds(run.driver, 10);
-        run.save().dungeon_Inventory.datas.emplace_back();
-        run.save().dungeon_Inventory.datas.back().cooldown = kDungeonCooldown;
+        ASSERT_EQ(run.save().dungeon_Inventory.datas.size(), 1u) << "the world's dungeon keeps its record";
+        run.save().dungeon_Inventory.datas.front().cooldown = kDungeonCooldown;
         run.save().passiveIncomeSecondStack = 10;
         if (GetParam().leave.empty()) run.driver.Quit();
         for (Ev ev : GetParam().leave) Send(run, ev);

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     artgen::DrawNature(set);
     artgen::DrawBuildings(set);
     artgen::DrawPlaces(set);
+    artgen::DrawMuseum(set);
     artgen::DrawUnits(set);
     artgen::DrawInterface(set);
     artgen::DrawHints(set);

@@ -40,6 +40,7 @@ void DrawGround(Sprite_Set& set);
 void DrawNature(Sprite_Set& set);
 void DrawBuildings(Sprite_Set& set);
 void DrawPlaces(Sprite_Set& set);
+void DrawMuseum(Sprite_Set& set);
 void DrawUnits(Sprite_Set& set);
 void DrawInterface(Sprite_Set& set);
 void DrawHints(Sprite_Set& set);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/world/world_controller.h"
 #include "game/world/zone.h"
 #include "game/foundation/save.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/iap_inventory.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/museum_events.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/tutorial.h"
 #include "game/onboarding/tutorial_tap_hint.h"
@@ -76,12 +76,12 @@ TEST_F(FeatureHints, AVisitorsFingerComesAfterItsWaitUnlessTheFeatureWasUsed) {
 }
 
 TEST_F(FeatureHints, AHintDueInsideTheMuseumWaitsForThePlayerToLeave) {
-    game::Museum::isUsing = true;
+    game::Museum_Events::isUsing = true;
     Tutorial::OnTutorialWorker(kPos, Tutorial::kHintDailyman);
     game::Dailyman_Controller_Events::isUsing = true;
     d.Seconds(Tutorial::kVisitorHintDelay + 2);
     EXPECT_FALSE(Pointing());
-    game::Museum::isUsing = false;
+    game::Museum_Events::isUsing = false;
     d.Frames(1);
     EXPECT_TRUE(PointingAt(kPos));
 }

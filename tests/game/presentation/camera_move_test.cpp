@@ -5,7 +5,6 @@
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"

@@ -4,7 +4,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/presentation/camera_lerp_zoom.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/camera_zoom_range.h"

@@ -4,7 +4,7 @@
 #include "engine/render/sprite_library.h"
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/neighbour_services.h"
+#include "game/foundation/museum_events.h"
 #include "game/world/world_controller.h"
 #include "game/presentation/base_panel.h"
 #include "game/presentation/currency_icon_changer.h"
@@ -134,10 +134,10 @@ TEST_F(MenuBarsTest, PanelsHoldTheBarsAndAutomaticOrderKeepsThemAfterAClose) {
 
 TEST_F(MenuBarsTest, MuseumAndIntroEnd) {
     save->isShowUpperPanelFirstTime = 1;
-    game::Museum::isUsing = true;
+    game::Museum_Events::isUsing = true;
     panel->ShowMenuBar(PC::Both);
     EXPECT_EQ(UpperKey(), -1);
-    game::Museum::isUsing = false;
+    game::Museum_Events::isUsing = false;
     panel->ShowMenuBar(PC::Upper);
     game::Cutscene_Events::onEndCutscene.Invoke();  // the flag is set: the keys stay
     EXPECT_EQ(UpperKey(), 1);

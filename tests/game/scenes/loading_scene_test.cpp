@@ -9,7 +9,6 @@
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "engine/ui/ui_rect.h"
 #include "game/scenes/loading_scene.h"

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/foundation/cutscene_events.h"
-#include "game/foundation/neighbour_services.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
 #include "game/requests/deck_queries.h"

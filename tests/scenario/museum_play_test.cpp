@@ -1,0 +1,185 @@
+// The museum in the real play scene: the explorer sent to the ruins restores them while the
+// museum feature comes, a dug treasure hole's artifact waits in the museum, a tap on the open
+// museum takes the camera inside where it is presented on its altar, the exit brings the
+// camera back out, and the presented artifact stands on its altar at the next start.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/world.h"
+#include "game/exploration/museum.h"
+#include "game/exploration/museum_inside.h"
+#include "game/exploration/treasure_hole.h"
+#include "game/foundation/cutscene_events.h"
+#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/save.h"
+#include "game/foundation/save_data.h"
+#include "game/presentation/camera_lerp_to_target.h"
+#include "game/requests/request_panel.h"
+#include "game/units/iap_panel_item_events.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/units/worker_explorer.h"
+#include "game/world/object_resources.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Museum;
+using game::Request_Panel;
+using testing_support::Play_Run;
+
+std::string SpriteOf(const eng::SpriteRenderer* r) { return r && r->sprite ? r->sprite->name : std::string(); }
+
+// The camera over the object, then a tap on its tap reach.
+void TapThere(Play_Run& run, eng::Entity& bubble) {
+    eng::Transform* reach = bubble.transform().Find("Tap");
+    eng::Entity& target = reach ? reach->entity() : bubble;
+    game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(target.transform().position());
+    run.driver.Frames(2);
+    ASSERT_TRUE(run.driver.TapObject(target));
+    run.driver.Frames(2);
+}
+
+game::Object_Resources* NearestHole(Play_Run& run) {
+    game::Object_Resources* best = nullptr;
+    const eng::Vec3 king = game::King::Get()->transform().position();
+    for (game::Treasure_Hole* hole : run.driver.world().FindAll<game::Treasure_Hole>()) {
+        game::Object_Resources* node = hole->m_ObjectResources();
+        if (!best || eng::Vec3::Distance(node->transform().position(), king) <
+                         eng::Vec3::Distance(best->transform().position(), king))
+            best = node;
+    }
+    return best;
+}
+
+game::Worker* Explorer() { return game::King::Get()->king_Explorer_Worker_Holder->workers.front().get(); }
+
+void Accept(Play_Run& run) {
+    Request_Panel* panel = Request_Panel::Get();
+    ASSERT_TRUE(panel->IsShow());
+    ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYes->entity()));
+    run.driver.Frames(2);
+}
+
+class MuseumPlayTest : public ::testing::Test {
+protected:
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+};
+
+TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresentedOnItsAltarForGood) {
+    {
+        Play_Run run;
+        ASSERT_TRUE(run.UntilReady());
+        run.save().unlockedFeatures.push_back("explorer");
+        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        run.driver.Quit();
+        run.driver.Frames(1);
+    }
+    std::string artifact;
+    {
+        Play_Run run;
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(3);
+        Museum* museum = Museum::Get();
+        ASSERT_NE(museum, nullptr) << "the world's map holds the museum";
+        EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum_ruin");
+        ASSERT_TRUE(museum->objMuseumTakedownBubble->activeSelf()) << "an explorer is hired and its feature is on";
+        game::Save_Data& world = *run.save().GetWorldData();
+        world.inventory.StoreResourcesInStorage(500, game::Currency_Type::Food);
+
+        TapThere(run, *museum->objMuseumTakedownBubble);
+        Request_Panel* panel = Request_Panel::Get();
+        ASSERT_TRUE(panel->isMuseum);
+        EXPECT_EQ(panel->txtFinishIn[0]->text, "Tomorrow");
+        Accept(run);
+        EXPECT_TRUE(world.museum_Inventory.isOrderToBuild);
+        EXPECT_FALSE(museum->objMuseumTakedownBubble->activeSelf());
+        for (double t = 0; t < 120 && !museum->isAttacking; t += 0.5) run.driver.Seconds(0.5);
+        ASSERT_TRUE(museum->isAttacking) << "the explorer reached the ruins";
+        EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum_restoring");
+        EXPECT_TRUE(museum->objMuseumTomorrowBubble->activeSelf());
+        EXPECT_TRUE(Explorer()->m_WorkerExplorer()->isWorking) << "it stays at work until the museum opens";
+        museum->OnMuseumTap();
+        EXPECT_FALSE(Museum::isUsing) << "not open yet: wait for tomorrow";
+
+        // The museum feature comes by the daily unlock.
+        run.save().readyToUnlockedFeatures.push_back("museum");
+        run.save().unlockedFeatures.push_back("museum");
+        game::Dailyman_Controller_Events::onUnlock.Invoke("museum");
+        EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum");
+        EXPECT_FALSE(museum->isAttacking);
+        EXPECT_FALSE(Explorer()->m_WorkerExplorer()->isWorking) << "the opening frees the explorer";
+        EXPECT_TRUE(museum->objMuseumUnlockedBubble->activeSelf());
+        EXPECT_TRUE(run.save().isMuseumUnlockedShow);
+        run.driver.Seconds(2);
+
+        game::Object_Resources* hole = NearestHole(run);
+        ASSERT_NE(hole, nullptr);
+        game::Treasure_Hole* treasure = hole->entity().GetComponent<game::Treasure_Hole>();
+        ASSERT_NE(treasure->artifact_Data, nullptr) << "every hole holds an artifact";
+        artifact = treasure->artifact_Data->uid;
+        TapThere(run, hole->entity());
+        ASSERT_TRUE(panel->request.isTreasureHole);
+        Accept(run);
+        for (double t = 0; t < 240 && hole->m_IsAlive(); t += 0.5) run.driver.Seconds(0.5);
+        ASSERT_FALSE(hole->m_IsAlive()) << "dug open";
+        EXPECT_FALSE(world.museum_Inventory.IsNotHadArtifact(artifact)) << "the hole hands its artifact to the museum";
+        EXPECT_FALSE(treasure->m_IsUnshove());
+        EXPECT_FALSE(treasure->objDiscoveryWorldUI->activeSelf());
+        EXPECT_TRUE(museum->objMuseumBubble->activeSelf()) << "a find waits to be seen";
+
+        // The visit.
+        TapThere(run, *museum->objMuseumBubble);
+        EXPECT_TRUE(Museum::isUsing);
+        EXPECT_TRUE(game::Cutscene_Events::isUsing) << "the camera moves are a cinematic";
+        game::Museum_Inside* inside = game::Museum_Inside::Get();
+        game::Museum_Altar* altar = inside->GetAltarByUID(artifact);
+        ASSERT_NE(altar, nullptr) << "the running world's room has its altar";
+        EXPECT_FALSE(altar->objArtifact->activeSelf()) << "collected, not yet presented";
+        for (double t = 0; t < 10 && !world.museum_Inventory.IsSeenArtifact(artifact); t += 0.1) run.driver.Seconds(0.1);
+        ASSERT_TRUE(world.museum_Inventory.IsSeenArtifact(artifact));
+        EXPECT_TRUE(altar->objArtifact->activeSelf()) << "popped onto its altar";
+        const eng::Vec3 camera = game::Camera_Lerp_To_Target::Get()->transform().position();
+        EXPECT_LT(std::abs(camera.x - altar->transform().position().x), 0.5f) << "the camera went to the altar";
+        run.driver.Seconds(2.5);
+        EXPECT_FALSE(game::Cutscene_Events::isUsing) << "the presentations are over";
+        EXPECT_TRUE(Museum::isUsing) << "the player is still inside";
+        EXPECT_TRUE(inside->m_ObjGroupGuest()->activeSelf()) << "guests stroll inside";
+
+        eng::Entity* exit = nullptr;
+        for (eng::Transform* child : inside->transform().children())
+            if (child->entity().name() == "Exit" &&
+                (!exit || std::abs(child->position().x - camera.x) < std::abs(exit->transform().position().x - camera.x)))
+                exit = &child->entity();
+        ASSERT_NE(exit, nullptr);
+        ASSERT_TRUE(run.driver.TapObject(*exit));
+        run.driver.Frames(2);
+        run.driver.Seconds(3);
+        EXPECT_FALSE(Museum::isUsing) << "out again";
+        EXPECT_FALSE(game::Cutscene_Events::isUsing);
+        EXPECT_FALSE(inside->m_ObjGroupGuest()->activeSelf());
+        const eng::Vec3 back = game::Camera_Lerp_To_Target::Get()->transform().position();
+        EXPECT_LT(eng::Vec3::Distance({back.x, 0, back.z}, museum->transform().position()), 5.0f)
+            << "the camera is back at the museum";
+        run.driver.Quit();
+        run.driver.Frames(1);
+    }
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(3);
+    Museum* museum = Museum::Get();
+    EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum");
+    EXPECT_FALSE(museum->objMuseumBubble->activeSelf()) << "nothing new to see";
+    EXPECT_FALSE(museum->objMuseumUnlockedBubble->activeSelf()) << "the opening is announced once";
+    game::Museum_Altar* altar = game::Museum_Inside::Get()->GetAltarByUID(artifact);
+    ASSERT_NE(altar, nullptr);
+    EXPECT_TRUE(altar->objArtifact->activeSelf()) << "a presented artifact stands on its altar";
+}
+
+}  // namespace
