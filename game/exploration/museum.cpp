@@ -1,10 +1,13 @@
 #include "game/exploration/museum.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "game/exploration/museum_inside.h"
+#include "game/exploration/treasure_hole.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/foundation/world_events.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/request_panel.h"
@@ -33,6 +36,7 @@ void Museum::OnCreate() {
     Listen(Request_Panel::onExplorerHired, [this] {
         RefreshSprite();
         RefreshBubble();
+        CheckMuseumBuildTutorial();
     });
     Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Touch_Tap::onMuseumBubbleTap, [this](eng::Entity*) { OnMuseumTap(); });
@@ -153,6 +157,7 @@ void Museum::OnExplorerReachActionPosition() {
             RefreshBubble();
             RefreshSprite();
             FinishTakedown();
+            CheckMuseumDungeonTutorial();
             isNotTapable = false;
         });
         return;
@@ -186,7 +191,9 @@ void Museum::Dailyman_Controller_onUnlock(const std::string& feature) {
     if (!row || row->unlockFeature != feature) return;
     RefreshSprite();
     RefreshBubble();
-    if (isAttacking) FinishTakedown();
+    if (!isAttacking) return;
+    FinishTakedown();
+    CheckMuseumDungeonTutorial();
 }
 
 void Museum::World_Controller_onInit() {
@@ -194,6 +201,25 @@ void Museum::World_Controller_onInit() {
     RefreshBubble();
     if (Museum_Inside* inside = Museum_Inside::Get()) inside->RefreshAllAltarState();
     ResumeExplorerOnDay2();
+    CheckMuseumDungeonTutorial();
+}
+
+void Museum::CheckMuseumBuildTutorial() {
+    if (!IsExplorerUnlocked() || GetExplorerCount() <= 0) return;
+    Tutorial_Events::OnExplorerHired([this]() -> std::optional<eng::Vec3> {
+        eng::Entity* bubble = objMuseumTakedownBubble.get();
+        if (!bubble) return std::nullopt;
+        return bubble->transform().position();
+    });
+}
+
+void Museum::CheckMuseumDungeonTutorial() {
+    if (!IsMuseumUnlocked()) return;
+    Tutorial_Events::OnMuseumReady([this]() -> std::optional<eng::Vec3> {
+        for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
+            if (hole->m_IsRevealed() && hole->m_IsUnshove()) return hole->transform().position();
+        return std::nullopt;
+    });
 }
 
 void Museum::Debug(const char* step) const {

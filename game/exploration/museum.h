@@ -89,6 +89,10 @@ private:
     void Dailyman_Controller_onUnlock(const std::string& feature);
     void OnExplorerReachActionPosition();
     void FinishTakedown();
+    // The feature hints of the explorer chain: the museum's own once an explorer is hired, the
+    // first treasure hole's once the museum is open.
+    void CheckMuseumBuildTutorial();
+    void CheckMuseumDungeonTutorial();
     void SpawnStatePuff();
     void SetCinematic(bool on);
     void Debug(const char* step) const;

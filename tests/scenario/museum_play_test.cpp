@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
@@ -16,6 +18,7 @@
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/requests/request_panel.h"
 #include "game/units/iap_panel_item_events.h"
@@ -180,6 +183,67 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
     game::Museum_Altar* altar = game::Museum_Inside::Get()->GetAltarByUID(artifact);
     ASSERT_NE(altar, nullptr);
     EXPECT_TRUE(altar->objArtifact->activeSelf()) << "a presented artifact stands on its altar";
+}
+
+// The explorer chain's hints: once an explorer is hired the finger points at the ruins' take-down
+// bubble, and once the museum is open, at the first revealed treasure hole whose artifact the
+// museum lacks; each once.
+TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
+    std::vector<eng::Vec3> fingers;
+    const auto listen = [&] { game::Tutorial_Events::onTapHintRequest.Add([&](eng::Vec3 at) { fingers.push_back(at); }); };
+    {
+        Play_Run run;
+        ASSERT_TRUE(run.UntilReady());
+        run.save().unlockedFeatures.push_back("explorer");
+        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        run.driver.Frames(2);
+        listen();
+        Request_Panel::onExplorerHired.Invoke();
+        run.driver.Seconds(6);
+        ASSERT_EQ(fingers.size(), 1u) << "the museum hint";
+        const eng::Vec3 bubble = Museum::Get()->objMuseumTakedownBubble->transform().position();
+        EXPECT_LT(eng::Vec3::Distance(fingers[0], bubble + eng::Vec3::Forward()), 0.01f);
+        EXPECT_EQ(run.save().museumTutorial, 1);
+        Request_Panel::onExplorerHired.Invoke();
+        run.driver.Seconds(6);
+        EXPECT_EQ(fingers.size(), 1u) << "shown once per save";
+
+        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
+        run.save().GetWorldData()->museum_Inventory.isOrderToBuild = true;  // restored
+        run.save().readyToUnlockedFeatures.push_back("museum");
+        run.save().unlockedFeatures.push_back("museum");
+        run.driver.Quit();
+        run.driver.Frames(1);
+    }
+    const auto restart = [&](const std::function<void(Play_Run&)>& before) {
+        Play_Run run;
+        if (!run.UntilReady()) return;
+        fingers.clear();
+        listen();
+        run.driver.Seconds(6);
+        before(run);
+        run.driver.Quit();
+        run.driver.Frames(1);
+    };
+    std::string hole;
+    eng::Vec3 holeAt;
+    restart([&](Play_Run& run) {
+        for (game::Treasure_Hole* h : run.driver.world().FindAll<game::Treasure_Hole>())
+            EXPECT_FALSE(h->m_IsRevealed()) << "the holes start under the fog";
+        EXPECT_TRUE(fingers.empty()) << "no revealed hole: no finger";
+        EXPECT_EQ(run.save().explorerTutorial, game::Tutorial_Events::kExplorerMuseumReady);
+        // The nearest hole comes out of the fog; the hint waits for the next hire.
+        game::Object_Resources* nearest = NearestHole(run);
+        hole = nearest->m_UID();
+        holeAt = nearest->transform().position();
+        run.save().GetWorldData()->fog_Of_War_Inventory.AddData(hole);
+        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
+    });
+    restart([&](Play_Run& run) {
+        ASSERT_EQ(fingers.size(), 1u) << "the treasure-hole hint once the museum is open";
+        EXPECT_LT(eng::Vec3::Distance(fingers[0], holeAt + eng::Vec3::Forward() * 4), 0.01f);
+        EXPECT_EQ(run.save().explorerTutorial, 4);
+    });
 }
 
 }  // namespace
