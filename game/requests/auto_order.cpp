@@ -66,7 +66,7 @@ bool Auto_Order::Accepts(const Request& request, const Request_Quote& quote, con
 }
 
 void Auto_Order::Tap() {
-    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     if (tap_) tap_();
 }
 

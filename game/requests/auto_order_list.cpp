@@ -52,7 +52,7 @@ void Auto_Order_List::Tick() {
         --timerBeforeReActiveAutoOrder;
         return;
     }
-    if (King::IsAnyWorkerGroupUsingRequestPanel() || auto_Orders.empty()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world()) || auto_Orders.empty()) return;
     Auto_Order* head = auto_Orders.front().get();
     if (head) head->Tap();
     // Taken off only now: a tap can queue again, and a gone component is dropped without a tap.

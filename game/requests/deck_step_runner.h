@@ -1,6 +1,6 @@
 #pragma once
 // The dealer: decides what each worker group that is ready to order is asked to do next, by the
-// chances and rules of the design settings, and raises the deal for the group's bubble. A group
+// chances and rules of the design settings, and hands the deal to the group's bubble. A group
 // for which nothing can be dealt waits in a retry queue, retried once per dealing cycle. On the
 // same cycle it offers newcomers in pairs of classes and asks for beasts when hunters lack prey.
 //   deck_step_runner.cpp           life cycle, the dealing cycle, the readiness filter, the queue
@@ -36,7 +36,7 @@ class Deck_Step_Runner : public eng::Component,
                          public Beast_Spawn_Events,
                          public eng::Singleton<Deck_Step_Runner> {
 public:
-    using OnAction = eng::StaticEvent<const Request&>;  // the request dealt to its group
+    using OnAction = eng::StaticEvent<const Request&>;  // news of a deal, just before its bubble takes it
     using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
     using OnInitialize = eng::StaticEvent<Deck_Step_Runner*>;
 

@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_hunt.h"
+#include "game/requests/worker_group_hover.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
@@ -98,6 +99,8 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
     deal.step = *step;
     Unqueue(wg);
     onAction.Invoke(deal);
+    // A group split off without the requests' template has no bubble to show it.
+    if (auto* bubble = wg->entity().GetComponent<Worker_Group_Hover>()) bubble->Deal(deal);
 }
 
 bool Deck_Step_Runner::DealHarvester(Worker_Group& wg, Request& deal) {

@@ -168,7 +168,7 @@ void House_Healing_Upgrade_Panel::BuilderNotEnough() {
 void House_Healing_Upgrade_Panel::PointAtABuilder() {
     Request_Panel* panel = Request_Panel::Get();
     if (!panel) return;
-    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get()) {
+    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world()).worker_Groups) {
         Worker* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? g->m_FirstWorkers() : nullptr;
         if (!first) continue;
         float range = kHintRange;

@@ -27,8 +27,8 @@ namespace game {
 namespace {
 
 // The first worker of the first Builder group that is neither raided nor on the panel.
-Base_Object* FirstBuilderWorker() {
-    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get())
+Base_Object* FirstBuilderWorker(eng::World& world) {
+    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world).worker_Groups)
         if (g && g->worker_Group_Type == Worker_Group_Type::Builder && !g->isCurrentlyRaidByAggressiveBeast &&
             !g->isUsingRequestPanel)
             return g->m_FirstWorkers();
@@ -106,13 +106,13 @@ eng::Entity* Request_Panel::NotEnoughFocus() {
     if (!first) return nullptr;
     Base_Object* builder = nullptr;
     if (request.isHealing) {
-        builder = FirstBuilderWorker();
+        builder = FirstBuilderWorker(world());
     } else if (group->worker_Group_Type == Worker_Group_Type::Builder) {
         Need_More_Land* land = Need_More_Land::Get();
         Site_Node* site = land ? land->RequestNeedMoreLand(first, false) : nullptr;
         return site ? &site->entity() : nullptr;
     } else if (request.farmTier == kFarmTierNoFarm) {
-        builder = FirstBuilderWorker();
+        builder = FirstBuilderWorker(world());
     }
     return builder ? &builder->entity() : nullptr;
 }

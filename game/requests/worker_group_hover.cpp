@@ -7,7 +7,6 @@
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
-#include "game/requests/deck_step_runner.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
@@ -26,7 +25,6 @@ Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleTap;
 Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
 
 void Worker_Group_Hover::OnCreate() {
-    Listen(Deck_Step_Runner::onAction, [this](const Request& d) { Deck_Step_Runner_onAction(d); });
     Listen(Touch_Tap::onWorkerGroupBubbleTap, [this](eng::Entity* e) { Touch_Tap_onWorkerGroupBubbleTap(e); });
     Listen(Worker_Group_Hover_Tap_From_Worker::onWorkerTap, [this](Worker_Group* g) { Worker_onWorkerTap(g); });
     Listen(Object_Resources_Clean_Detector::onCleanedStatic, [this] { Clean_Detector_onCleanedStatic(); });
@@ -49,7 +47,7 @@ void Worker_Group_Hover::Serve(Worker_Group& group) {
 
 // --- receiving a deal ---
 
-void Worker_Group_Hover::Deck_Step_Runner_onAction(const Request& d) {
+void Worker_Group_Hover::Deal(const Request& d) {
     Worker_Group* group = worker_Group.get();
     if (!group || d.worker_Group.get() != group) return;
     request = d;
@@ -189,7 +187,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
     Worker_Group* group = worker_Group.get();
     if (!group) return;
     if (Save_Data* world = WorldData()) world->build_Order_Inventory.UnmarkAsMark(group->buildIndex);
-    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     Action_Positions* place = group->m_KingIdlePositions();
     if (place && place->m_IsTemporary()) return;
     const bool red = IsRed();

@@ -21,7 +21,6 @@
 namespace game {
 
 class Worker_Group;
-class Worker_Group;
 class Object_Resources;
 struct Save_Data;
 
@@ -67,8 +66,8 @@ public:
     Worker_Group* m_WorkerGroup() const { return worker_Group.get(); }
     bool m_IsRedIconUsing() const { return isRedIconUsing; }
 
-    // A deal for this group: keep it and, when every worker is idle, show it.
-    void Deck_Step_Runner_onAction(const Request& deal);
+    // The deck's deal for this group: keep it and, when every worker is idle, show it.
+    void Deal(const Request& deal);
     // Places the bubble over the workers and switches on the one icon of the request's kind.
     void ReadyToOrder();
     void TurnOnHover();

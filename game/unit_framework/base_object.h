@@ -30,6 +30,9 @@ public:
 
     // The per-frame step: buffs age in game time.
     void OnUpdate() override;
+    // A node this unit struck dropped pickups: the node tells its striker at once. A worker
+    // claims the free ones; other bodies take none.
+    virtual void OnStruckNodeDropped(const eng::Component& /*node*/) {}
 
 protected:
     // A sibling found once and kept; a missing one is looked for again next time.

@@ -48,7 +48,7 @@ void House_Queue::OnCreate() {
     if (auto* built = entity().GetComponent<Building_Built>()) {
         Listen(built->onHouseStep, [this] { InitializeHouseQueue(); });
         Listen(built->onHouseBuilt, [this] {
-            House_Queue_Registry::NewHouseBuilt(objRes.get());
+            House_Queue_Registry::Of(world()).NewHouseBuilt(objRes.get());
             // Workers who found no house at all try the new one too.
             SendQueueChangeStaticEvent();
         });
@@ -127,10 +127,10 @@ void House_Queue::WalkToSlot(Worker& w) {
 }
 
 void House_Queue::Add(const std::vector<Worker*>& workers) {
-    House_Queue_Registry::Register(*this);
+    House_Queue_Registry::Of(world()).Register(*this);
     for (Worker* w : workers) {
         if (IsFull()) break;
-        if (!w || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w) || !IsHurtOrTired(*w)) continue;
+        if (!w || House_Queue_Registry::Of(world()).IsAlreadyAssignToHouseQueue(w) || !IsHurtOrTired(*w)) continue;
         usingWorkers.emplace_back(w);
         w->StopIdleWandering();
         SeedHealTimer(*w);
@@ -145,7 +145,7 @@ void House_Queue::Add(const std::vector<Worker*>& workers) {
 }
 
 void House_Queue::InitializeHouseQueue() {
-    House_Queue_Registry::Register(*this);
+    House_Queue_Registry::Of(world()).Register(*this);
     onAddInitialize(this);
 }
 

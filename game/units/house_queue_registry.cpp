@@ -2,28 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "game/units/house_queue.h"
 
 namespace game {
 
-eng::Static<std::vector<eng::Ref<House_Queue>>> House_Queue_Registry::houseQueues{};
+House_Queue_Registry::~House_Queue_Registry() = default;
+
+House_Queue_Registry& House_Queue_Registry::Of(eng::World& world) { return world.Service<House_Queue_Registry>(); }
 
 void House_Queue_Registry::Register(House_Queue& queue) {
-    std::vector<eng::Ref<House_Queue>>& list = houseQueues.get();
-    std::erase_if(list, [](const eng::Ref<House_Queue>& r) { return !r; });
-    if (std::none_of(list.begin(), list.end(), [&](const eng::Ref<House_Queue>& r) { return r.get() == &queue; }))
-        list.emplace_back(&queue);
+    std::erase_if(houseQueues, [](const eng::Ref<House_Queue>& r) { return !r; });
+    if (std::none_of(houseQueues.begin(), houseQueues.end(),
+                     [&](const eng::Ref<House_Queue>& r) { return r.get() == &queue; }))
+        houseQueues.emplace_back(&queue);
 }
 
-bool House_Queue_Registry::IsAlreadyAssignToHouseQueue(const Worker* w) {
-    const std::vector<eng::Ref<House_Queue>>& list = houseQueues.get();
-    return w && std::any_of(list.begin(), list.end(), [w](const eng::Ref<House_Queue>& r) { return r && r->IsAssigned(w); });
+bool House_Queue_Registry::IsAlreadyAssignToHouseQueue(const Worker* w) const {
+    return w && std::any_of(houseQueues.begin(), houseQueues.end(),
+                            [w](const eng::Ref<House_Queue>& r) { return r && r->IsAssigned(w); });
 }
 
-House_Queue* House_Queue_Registry::LongestLine() {
+House_Queue* House_Queue_Registry::LongestLine() const {
     House_Queue* best = nullptr;
     int most = 0;
-    for (const eng::Ref<House_Queue>& r : houseQueues.get()) {
+    for (const eng::Ref<House_Queue>& r : houseQueues) {
         const int n = r ? r->m_QueuingWorker() : 0;
         if (n > most) {
             best = r.get();

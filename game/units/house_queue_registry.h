@@ -1,11 +1,16 @@
 #pragma once
 // Every house queue that announced itself, and the questions asked across them: whether a worker
 // is assigned to any house, and which line gives workers to a house that emptied or was just
-// built. The healer wise man's controller (visitors) builds on this list.
+// built. The healer wise man's controller (visitors) builds on this list. A service of the
+// world: a new world starts with none.
 #include <vector>
 
-#include "engine/core/static_registry.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/world_service.h"
+
+namespace eng {
+class World;
+}
 
 namespace game {
 
@@ -13,18 +18,23 @@ class House_Queue;
 class Object_Resources;
 class Worker;
 
-struct House_Queue_Registry {
-    static eng::Static<std::vector<eng::Ref<House_Queue>>> houseQueues;
+class House_Queue_Registry : public eng::WorldService {
+public:
+    explicit House_Queue_Registry(eng::World&) {}
+    ~House_Queue_Registry() override;
+    static House_Queue_Registry& Of(eng::World& world);
+
+    std::vector<eng::Ref<House_Queue>> houseQueues;
 
     // Adds the queue unless it is already there.
-    static void Register(House_Queue& queue);
-    static bool IsAlreadyAssignToHouseQueue(const Worker* w);
+    void Register(House_Queue& queue);
+    bool IsAlreadyAssignToHouseQueue(const Worker* w) const;
     // The registered queue with the most workers waiting outside (at least one); the first wins
     // ties.
-    static House_Queue* LongestLine();
+    House_Queue* LongestLine() const;
     // Part of the longest line moves to house (a house that emptied or was just built).
-    static void OldHouseEmpty(Object_Resources* house);
-    static void NewHouseBuilt(Object_Resources* house) { OldHouseEmpty(house); }
+    void OldHouseEmpty(Object_Resources* house);
+    void NewHouseBuilt(Object_Resources* house) { OldHouseEmpty(house); }
 };
 
 }  // namespace game

@@ -81,7 +81,7 @@ void House_Queue::EndRound() {
 
 void House_Queue::RaiseHouseEmpty() {
     onHouseEmpty(this);
-    House_Queue_Registry::OldHouseEmpty(objRes.get());
+    House_Queue_Registry::Of(world()).OldHouseEmpty(objRes.get());
 }
 
 void House_Queue::Worker_Hurt_onHealed(Worker* w) {
@@ -92,7 +92,7 @@ void House_Queue::Worker_Hurt_onHealed(Worker* w) {
     if (usingWorkers.empty()) {
         onHouseEmpty(this);
         onQueueChange(this);
-        House_Queue_Registry::OldHouseEmpty(objRes.get());
+        House_Queue_Registry::Of(world()).OldHouseEmpty(objRes.get());
     }
     DropStaleHead();
     if (!usingWorkers.empty()) OnMoved();

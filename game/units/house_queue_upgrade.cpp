@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
@@ -19,7 +20,9 @@
 
 namespace game {
 
-eng::Static<std::vector<eng::Ref<House_Queue_Upgrade>>> House_Queue_Upgrade::all;
+std::vector<eng::Ref<House_Queue_Upgrade>>& House_Queue_Upgrade::All(eng::World& world) {
+    return world.Service<Registry>().all;
+}
 
 House_Queue_Upgrade& House_Queue_Upgrade::AttachTo(Object_Resources& node) {
     if (House_Queue_Upgrade* had = Of(node)) return *had;
@@ -34,13 +37,13 @@ House_Queue_Upgrade* House_Queue_Upgrade::Of(Object_Resources& node) {
 
 bool House_Queue_Upgrade::IsBuilderUpgradingHouse(const Worker* w) {
     if (!w) return false;
-    const auto& list = all.get();
+    const auto& list = All(w->world());
     return std::any_of(list.begin(), list.end(),
                        [w](const eng::Ref<House_Queue_Upgrade>& q) { return q && q->builder.get() == w; });
 }
 
 void House_Queue_Upgrade::OnCreate() {
-    all.get().emplace_back(this);
+    All(world()).emplace_back(this);
     // Runs only while a builder works here.
     SetEnabled(false);
     Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
@@ -53,7 +56,7 @@ void House_Queue_Upgrade::OnCreate() {
 }
 
 void House_Queue_Upgrade::OnDestroy() {
-    std::erase_if(all.get(), [this](const eng::Ref<House_Queue_Upgrade>& q) { return !q || q.get() == this; });
+    std::erase_if(All(world()), [this](const eng::Ref<House_Queue_Upgrade>& q) { return !q || q.get() == this; });
     HideTimer();
 }
 
@@ -209,7 +212,7 @@ void House_Queue_Upgrade::OnBuildingFinishUpgrade() {
     if (House_Healing_Upgrade* offer = Offer()) offer->FinishUpgradeProcess();
     TryFillQueueAfterUpgrade();
     // The new beds take part of the longest line at another house.
-    House_Queue_Registry::OldHouseEmpty(house.get());
+    House_Queue_Registry::Of(world()).OldHouseEmpty(house.get());
     Worker* w = builder.get();
     builder.reset();
     if (Worker_Group* group = w ? w->m_WorkerGroup() : nullptr) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/static_registry.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/world_service.h"
 #include "game/world/house_queue_upgrade_base.h"
 
 namespace game {
@@ -51,7 +51,12 @@ public:
     void Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus);
 
 private:
-    static eng::Static<std::vector<eng::Ref<House_Queue_Upgrade>>> all;
+    // Every house's upgrade side of a world.
+    struct Registry : eng::WorldService {
+        explicit Registry(eng::World&) {}
+        std::vector<eng::Ref<House_Queue_Upgrade>> all;
+    };
+    static std::vector<eng::Ref<House_Queue_Upgrade>>& All(eng::World& world);
 
     House_Healing_Upgrade* Offer();
     House_Queue* HealQueue();

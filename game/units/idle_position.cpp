@@ -32,7 +32,8 @@ void Idle_Position::OnUpdate() {
 }
 
 bool Idle_Position::IsUsing(const Action_Positions* places) {
-    for (const auto* list : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+    const King_Groups& roster = King_Groups::Of(world());
+    for (const auto* list : {&roster.worker_Groups, &roster.temporary_Groups})
         for (const eng::Ref<Worker_Group>& g : *list)
             if (g && g->m_FixedIdlePositions() == places) return true;
     return false;

@@ -48,7 +48,7 @@ public:
     bool IsTemporaryIdlePositionHad(Worker_Group* group);
     int GetIndexOfMyGroup(Worker_Group* group) const;
     // Whether some group or temporary group of the King waits on places.
-    static bool IsUsing(const Action_Positions* places);
+    bool IsUsing(const Action_Positions* places);
     // Moves fixed places that fell free to waiting groups; group, when given, is the one asking.
     void Reassign(Worker_Group* group);
 

@@ -58,9 +58,10 @@ void King::World_Controller_onInit() {
     UpdateWorkerCount();
 }
 
-bool King::IsAnyWorkerGroupUsingRequestPanel() {
+bool King::IsAnyWorkerGroupUsingRequestPanel(eng::World& world) {
     if (Request_Panel_Events::isRequestPanelActive.get()) return true;
-    for (const auto* list : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+    const King_Groups& roster = King_Groups::Of(world);
+    for (const auto* list : {&roster.worker_Groups, &roster.temporary_Groups})
         for (const eng::Ref<Worker_Group>& g : *list)
             if (g && g->isUsingRequestPanel) return true;
     return false;

@@ -126,7 +126,7 @@ public:
 
     // --- the roster and hiring (king_hiring.cpp) ---
     // The roster, in creation order: the list the waiting places and the map read.
-    static const std::vector<eng::Ref<Worker_Group>>& m_worker_Groups();
+    const std::vector<eng::Ref<Worker_Group>>& m_worker_Groups();
     // The first group of the type with room, else a new one named workerGroupName (or
     // "Worker Group #n"); the name never chooses among existing groups.
     Worker_Group* GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName);
@@ -145,7 +145,7 @@ public:
     // Whether a plain hire would be refused now; ask before taking the newcomer's price.
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
     // The request panel is open, or some group (main or temporary) is deciding in it.
-    static bool IsAnyWorkerGroupUsingRequestPanel();
+    static bool IsAnyWorkerGroupUsingRequestPanel(eng::World& world);
     void SetWorkerColorIndex(Worker& w, Worker_Group& wg);
     // A node far enough from the King (any node after 289 near ones); the King's place with none.
     eng::Vec3 GetRandomSpawnPointTransform();
@@ -204,7 +204,7 @@ public:
     // Some worker of the group is pregnant and an unmarked house nobody is queued at stands.
     bool IsHadAvailablePregnant(const Worker_Group& wg);
     // Some group's birth is at this house.
-    static bool IsHouseUseByPregnantGroup(const Object_Resources& house);
+    bool IsHouseUseByPregnantGroup(const Object_Resources& house);
     bool IsHadNotBuiltWoodHouseAndLowWood();
     bool IsHadNotBuiltStoneHouseAndLowStone();
     bool IsHadFarmToBuilt();

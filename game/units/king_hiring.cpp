@@ -29,10 +29,10 @@
 
 namespace game {
 
-const std::vector<eng::Ref<Worker_Group>>& King::m_worker_Groups() { return King_Groups::worker_Groups.get(); }
+const std::vector<eng::Ref<Worker_Group>>& King::m_worker_Groups() { return King_Groups::Of(world()).worker_Groups; }
 
 Worker_Group* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
-    auto& roster = King_Groups::worker_Groups.get();
+    auto& roster = King_Groups::Of(world()).worker_Groups;
     std::erase_if(roster, [](const eng::Ref<Worker_Group>& g) { return !g; });
     for (const eng::Ref<Worker_Group>& g : roster)
         if (g->worker_Group_Type == type && !g->m_IsFull()) return g.get();
@@ -45,7 +45,7 @@ Worker_Group* King::GetFreeSpaceWorkerGroup(Worker_Group_Type type, const std::s
 Worker_Group* King::NewWorkerGroup(Worker_Group_Type type, const std::string& workerGroupName) {
     if (!toParentWorkerGroup) eng::Log::Warning("toParentWorkerGroup is null");
     eng::Transform* parent = toParentWorkerGroup ? &toParentWorkerGroup->transform() : nullptr;
-    auto& roster = King_Groups::worker_Groups.get();
+    auto& roster = King_Groups::Of(world()).worker_Groups;
     const std::string name =
         workerGroupName.empty() ? "Worker Group #" + std::to_string(roster.size()) : workerGroupName;
     // The requests register the real group; without them (tools, unit tests) a plain group
@@ -69,7 +69,7 @@ Worker_Group* King::NewWorkerGroup(Worker_Group_Type type, const std::string& wo
 
 int King::GetCurrentWorkersCount() {
     int n = 0;
-    for (const eng::Ref<Worker_Group>& g : King_Groups::worker_Groups.get())
+    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world()).worker_Groups)
         if (g) n += g->WorkerCount();
     return n;
 }
@@ -203,7 +203,8 @@ void King::Play_Scene_Controller_onSaving() {
     Save_Data* data = WorldData();
     if (!data) return;
     // A worker split off (knocked out with its load, or resting) is in its temporary group.
-    for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+    const King_Groups& roster = King_Groups::Of(world());
+    for (const auto* groups : {&roster.worker_Groups, &roster.temporary_Groups})
         for (const eng::Ref<Worker_Group>& g : *groups) {
             if (!g) continue;
             for (const eng::Ref<Worker>& member : g->workers) {

@@ -14,8 +14,8 @@ namespace game {
 namespace {
 
 // Drops the destroyed groups, then the first that passes.
-template <class Pass> Worker_Group* FirstGroup(Pass pass) {
-    auto& roster = King_Groups::worker_Groups.get();
+template <class Pass> Worker_Group* FirstGroup(eng::World& world, Pass pass) {
+    auto& roster = King_Groups::Of(world).worker_Groups;
     std::erase_if(roster, [](const eng::Ref<Worker_Group>& g) { return !g; });
     for (const eng::Ref<Worker_Group>& r : roster)
         if (pass(*r)) return r.get();
@@ -32,7 +32,7 @@ bool IsAllIdle(const Worker_Group& g) {
 
 Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                             bool isStaminaCheck) {
-    return FirstGroup([&](Worker_Group& g) {
+    return FirstGroup(world(), [&](Worker_Group& g) {
         // The class first: the house scan below is the costly test.
         if (g.worker_Group_Type != type) return false;
         if (isStaminaCheck) {
@@ -44,9 +44,10 @@ Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck,
         // A hurt member needs a bed to go to first.
         if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
         if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
-        if (std::any_of(g.workers.begin(), g.workers.end(), [](const eng::Ref<Worker>& ref) {
+        const House_Queue_Registry& houses = House_Queue_Registry::Of(world());
+        if (std::any_of(g.workers.begin(), g.workers.end(), [&houses](const eng::Ref<Worker>& ref) {
                 Worker* w = ref.get();
-                return w && (Healing_No_House_Queue::IsWaiting(w) || House_Queue_Registry::IsAlreadyAssignToHouseQueue(w));
+                return w && (Healing_No_House_Queue::IsWaiting(w) || houses.IsAlreadyAssignToHouseQueue(w));
             }))
             return false;
         const Action_Positions* idle = g.m_KingIdlePositions();
@@ -59,7 +60,7 @@ Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck,
 
 Worker_Group* King::GetIdleWorkerGroupByWorkerUID(const std::string& uid) {
     if (uid.empty()) return nullptr;
-    return FirstGroup([&](Worker_Group& g) {
+    return FirstGroup(world(), [&](Worker_Group& g) {
         const Worker* first = g.m_FirstWorkers();
         return first && first->saveData.uid == uid;
     });

@@ -18,7 +18,7 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
     for (const Save_Workers::Data& record : records)
         king.AddWorker(record.worker_Group_Type, {}, &record, false, false, false);
     // Rest earned while away first, then the hurt and still tired workers go to the houses.
-    const std::vector<eng::Ref<Worker_Group>> groups = King_Groups::worker_Groups.get();
+    const std::vector<eng::Ref<Worker_Group>> groups = King_Groups::Of(king.world()).worker_Groups;
     for (const eng::Ref<Worker_Group>& g : groups)
         if (g) g->ReplenishHealthyFromOfflineTimePass();
     for (const eng::Ref<Worker_Group>& g : groups)
@@ -43,7 +43,8 @@ void King_Spawn_From_Save::PayCatchUpDrops(King& king) {
 }
 
 Worker* King_Spawn_From_Save::FindWorker(const std::string& uid) {
-    for (const auto* groups : {&King_Groups::worker_Groups.get(), &King_Groups::temporary_Groups.get()})
+    const King_Groups& roster = King_Groups::Of(world());
+    for (const auto* groups : {&roster.worker_Groups, &roster.temporary_Groups})
         for (const eng::Ref<Worker_Group>& g : *groups) {
             if (!g) continue;
             for (const eng::Ref<Worker>& w : g->workers)

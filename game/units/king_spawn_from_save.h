@@ -21,7 +21,7 @@ private:
     // The targets the catch-up worked on drop what they owe for the worker that had them under
     // way (ReLogin_ReOrder); it collects them and carries them home like any pickup.
     void PayCatchUpDrops(King& king);
-    static Worker* FindWorker(const std::string& uid);
+    Worker* FindWorker(const std::string& uid);
 };
 
 }  // namespace game

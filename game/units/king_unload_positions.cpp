@@ -7,7 +7,7 @@ namespace game {
 
 eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
     const King_Unload_Positions* k = Get();
-    if (!k) return King_Anchor::Position();
+    if (!k) return King_Anchor::Of(eng::World::Current()).Position();
     using T = Worker_Group_Type;
     // Explorers unload at the museum, where there is one.
     if (type == T::Explorer)
@@ -22,7 +22,7 @@ eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
         default: break;
     }
     if (!*at) at = &k->hunterUnloadPosition;
-    return *at ? (*at)->transform().position() : King_Anchor::Position();
+    return *at ? (*at)->transform().position() : King_Anchor::Of(k->world()).Position();
 }
 
 }  // namespace game

@@ -139,7 +139,7 @@ void King::RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bo
     for (const eng::Ref<Worker>& r : leaving)
         if (Worker* w = r.get()) SendAway(*w, isIAPPaid, isForceWalkOut);
     if (!group || group->WorkerCount() > 0) return;
-    auto& roster = King_Groups::worker_Groups.get();
+    auto& roster = King_Groups::Of(world()).worker_Groups;
     std::erase_if(roster, [group](const eng::Ref<Worker_Group>& g) { return g.get() == group; });
     world().Destroy(group->entity());
 }

@@ -11,8 +11,6 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/presentation/message_bubble.h"
-#include "game/units/beasts/hunter.h"
-#include "game/unit_framework/base_hp_hud.h"
 #include "game/unit_framework/object_animation.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/unit_framework/unit_animations.h"
@@ -57,20 +55,6 @@ const GameSettingData* SettingsOf(Scriptable_Object_Holder* holder) {
 }  // namespace
 
 void Worker::OnCreate() {
-    Listen(Object_Resources::onResourceDropped, [this](Object_Resources* node, Base_Object* who) {
-        if (who != this) return;
-        StopAllWork();
-        Save_Data* data = WorldData();
-        if (data) ClaimDrops(data->resources_Drop_Inventory.GetDropDatas(node));
-    });
-    Listen(Beast::onResourceDropped, [this](Beast* beast, Worker* who) {
-        if (who != this || !beast) return;
-        if (Hunter* hunter = entity().GetComponent<Hunter>())
-            if (Beast_HUD* hud = hunter->m_BeastHUD()) hud->ShowHpHUD(false);
-        StopAllWork();
-        Save_Data* data = WorldData();
-        if (data) ClaimDrops(data->resources_Drop_Inventory.GetDropDatasOfBeast(beast->m_UID()));
-    });
     isSleep = true;
     timer = 1;
 }

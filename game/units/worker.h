@@ -24,6 +24,7 @@
 
 namespace game {
 
+class Beast;
 class Emoji_Bubble;
 class Worker_Command;
 class Worker_Hurt;
@@ -134,6 +135,10 @@ public:
     Fog_Of_War_Temporary_Revealer_Container* m_FogOfWarTemporaryRevealerContainer();
 
     // --- carrying and delivery ---
+    // A node this worker struck, or a beast its hit killed, dropped pickups: it stops and claims
+    // the free ones, nearest first.
+    void OnStruckNodeDropped(const eng::Component& node) override;
+    void OnLootDropped(Beast& beast);
     void AddPickUpNode(const PickUp& record);
     void WalkToDropItems();
     void OnReachDroppedItems();

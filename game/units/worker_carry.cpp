@@ -10,6 +10,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/world_pop_up.h"
 #include "game/units/beasts/hunter.h"
+#include "game/unit_framework/base_hp_hud.h"
 #include "game/unit_framework/object_animation.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/unit_framework/object_plate.h"
@@ -22,6 +23,18 @@
 #include "game/world/resources_drop.h"
 
 namespace game {
+
+void Worker::OnStruckNodeDropped(const eng::Component& node) {
+    StopAllWork();
+    if (Save_Data* data = WorldData()) ClaimDrops(data->resources_Drop_Inventory.GetDropDatas(&node));
+}
+
+void Worker::OnLootDropped(Beast& beast) {
+    if (Hunter* hunter = entity().GetComponent<Hunter>())
+        if (Beast_HUD* hud = hunter->m_BeastHUD()) hud->ShowHpHUD(false);
+    StopAllWork();
+    if (Save_Data* data = WorldData()) ClaimDrops(data->resources_Drop_Inventory.GetDropDatasOfBeast(beast.m_UID()));
+}
 
 void Worker::ClaimDrops(std::vector<PickUp*> records) {
     const eng::Vec3 at = transform().position();

@@ -15,7 +15,7 @@ namespace game {
 bool Worker::m_IsSleepable() {
     if (Healing_No_House_Queue::IsWaiting(this)) return true;
     if (House_Queue_Upgrade::IsBuilderUpgradingHouse(this)) return false;  // at work on the beds
-    if (House_Queue_Registry::IsAlreadyAssignToHouseQueue(this)) return false;
+    if (House_Queue_Registry::Of(world()).IsAlreadyAssignToHouseQueue(this)) return false;
     const Worker_Group* g = m_WorkerGroup();
     if (!g || g->isHealing || g->isHealingStamina) return false;
     if (const Worker_Hurt* hurt = m_WorkerHurt(); hurt && hurt->isHurt && hurt->healTimer > 0) return false;

@@ -313,7 +313,7 @@ void Wandering_Worker_Bubble::King_onWorkerCapacityChange(bool isFull) {
 }
 
 void Wandering_Worker_Bubble::Touch_Tap_onBubbleTap(eng::Entity* tapped) {
-    if (!tapped || King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (!tapped || King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     if (tapped == objNormalTapListener.get()) return OnNewWorkerBtnTap(false);
     if (tapped == objIAPTapListener.get()) return OnIAPTap();
     if (tapped == objMerchantTapListener.get()) return OnMerchantTap();
@@ -339,7 +339,7 @@ void Wandering_Worker_Bubble::HintAt(const eng::Entity* at) {
 
 void Wandering_Worker_Bubble::EndWithTap(eng::Entity* face, OnIAPBubblePopUp& tapped, const std::string& uid,
                                          OnTapEvent& offer) {
-    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     HintAt(face);
     // The pool may hand this bubble out again from the handlers.
     const Walkers visitors = workers;
@@ -369,7 +369,7 @@ void Wandering_Worker_Bubble::OnDailymanTap() {
 }
 
 void Wandering_Worker_Bubble::OnSelfTimerTap(OnIAPBubblePopUp& tapped, OnTapEvent& offer) {
-    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     // The bubble stays and its countdown goes on; the panel follows it.
     tapped.Invoke(wisemanUID);
     offer.Invoke(step, workers);
@@ -377,7 +377,7 @@ void Wandering_Worker_Bubble::OnSelfTimerTap(OnIAPBubblePopUp& tapped, OnTapEven
 }
 
 void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
-    if (King::IsAnyWorkerGroupUsingRequestPanel()) return;
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
     King* king = King::Get();
     const bool isFull = king && king->IsWorkersFull();
     Worker* first = m_FirstWorker();

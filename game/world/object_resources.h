@@ -50,7 +50,8 @@ public:
     static OnDeadStatic onDead;                  // death handling
     static OnDeadStatic onCleaned;               // cleaning handling
     static OnAddStump onAddStump;                // a stump is recorded
-    static OnResourceDropped onResourceDropped;  // after a state's pickups, after each extra one
+    // After a state's pickups, after each extra one; the striker was told already.
+    static OnResourceDropped onResourceDropped;
     OnHit onHit;
     OnDead onClean;
     OnSpriteChange onSpriteChange;
@@ -201,6 +202,8 @@ private:
     void Store();
     void PlayPuff(eng::Vec3 pos);
     void CreatePickup(const std::string& prefab);
+    // Pickups dropped: the striker hears it first, then the news goes out.
+    void TellDropped(Base_Object* worker);
     void Rename(const std::string& prefix);
     // A saved building resumes its tier; a building begun but unfinished is unbuilt in the order.
     void SpawnBuildingParts(Save_Damaged_Resources::Data& record);

@@ -120,7 +120,7 @@ void Object_Resources_Clean_Detector::AddSpecial(eng::Collider& c, Site_Node* n)
 }
 
 void Object_Resources_Clean_Detector::CollectWayToKing(Object_Resources_Priority_Container& container) {
-    auto hits = world().Service<eng::Physics>().OverlapCapsule(transform().position(), King_Anchor::Position(), 1);
+    auto hits = world().Service<eng::Physics>().OverlapCapsule(transform().position(), King_Anchor::Of(world()).Position(), 1);
     for (eng::Collider* c : hits) {
         Site_Node* n = NodeOf(*c);
         if (n && IsLandNodeType(n->m_WorkerGroupType())) container.containers.emplace_back(n);

@@ -11,6 +11,7 @@
 #include "game/foundation/drop_keys.h"
 #include "game/world/drop_placement.h"
 #include "game/world/drop_resources_containers.h"
+#include "game/unit_framework/base_object.h"
 #include "game/world/object_resources.h"
 #include "game/world/resources_drop.h"
 
@@ -54,8 +55,13 @@ void Object_Resources::Drop(Base_Object* worker) {
                     if (p) PlayPuff(p->transform().position());
             }
         }
-        if (!prefab.empty()) onResourceDropped.Invoke(this, worker);
+        if (!prefab.empty()) TellDropped(worker);
     }
+}
+
+void Object_Resources::TellDropped(Base_Object* worker) {
+    if (worker) worker->OnStruckNodeDropped(*this);
+    onResourceDropped.Invoke(this, worker);
 }
 
 void Object_Resources::PayOwedDrops(Base_Object* worker) {
@@ -71,7 +77,7 @@ void Object_Resources::AdditionalDropStateChange(Base_Object* worker, int index)
     for (int i = 0; i < s->additionalDrop01Amount; ++i) {
         if (prefab.empty()) continue;
         CreatePickup(prefab);
-        onResourceDropped.Invoke(this, worker);
+        TellDropped(worker);
     }
 }
 

@@ -6,11 +6,9 @@
 
 namespace game {
 
-eng::Static<eng::Ref<eng::Entity>> King_Anchor::king;
-
 void Object_Resources_Priority_Container::OnCreate() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
-    distance = eng::Vec3::Distance(King_Anchor::Position(), transform().position());
+    distance = eng::Vec3::Distance(King_Anchor::Of(world()).Position(), transform().position());
 }
 
 bool Object_Resources_Priority_Container::m_IsFarm() const {

@@ -228,7 +228,7 @@ void BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout
     // Sites measure their distance from where the King stands.
     eng::Entity& king = world.CreateEntity("King Place", &root.transform());
     king.transform().SetPosition(layout.king);
-    King_Anchor::king = &king;
+    King_Anchor::Of(world).king = &king;
     std::map<std::string, Object_Resources_Group*> farms;
     for (const Layout_Farm& farm : layout.farms)
         farms[farm.name] = &BuildFarm(world, ZoneFolderOf(zones, farm.position, root.transform()), farm);

@@ -151,7 +151,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     // A work still running at the end began within its last two minutes: no group is stuck in one
     // (a stump cleaner that took its pickup once stood for good).
     const double end = run.driver.world().time().time;
-    for (const auto& g : game::King::m_worker_Groups()) {
+    for (const auto& g : game::King::Get()->m_worker_Groups()) {
         if (!g || g->m_IsJobDone()) continue;
         const auto found = orderedAt.find(g.get());
         const double age = found == orderedAt.end() ? end - readyAt : end - found->second;
@@ -169,11 +169,11 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     for (std::size_t i = 0; i < kPurse.size(); ++i)
         gained += world.inventory.GetStorageAmount(kPurse[i].currency) - before[i];
     EXPECT_GT(gained, 0) << figures;
-    for (const auto& g : game::King::m_worker_Groups()) {
+    for (const auto& g : game::King::Get()->m_worker_Groups()) {
         ASSERT_TRUE(g);
         EXPECT_FALSE(g->isUsingRequestPanel) << g->entity().name();
     }
-    EXPECT_FALSE(game::King::IsAnyWorkerGroupUsingRequestPanel());
+    EXPECT_FALSE(game::King::IsAnyWorkerGroupUsingRequestPanel(run.driver.world()));
     // The panel charges what the bubble prices. (The accept's analytics kind is still the previous
     // request's on an automatic tap: counted above, not asserted until the panel reads it at the tap.)
     EXPECT_EQ(pricesApart, 0) << figures;

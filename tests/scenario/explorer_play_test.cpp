@@ -188,7 +188,7 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     ASSERT_EQ(panel->quote.costs.size(), 1u);
     EXPECT_EQ(panel->quote.costs[0].item, "gem");
     EXPECT_EQ(panel->quote.costs[0].quantity, 20) << "the hire price, not a newcomer's";
-    const int groups = static_cast<int>(game::King::m_worker_Groups().size());
+    const int groups = static_cast<int>(game::King::Get()->m_worker_Groups().size());
     ASSERT_TRUE(run.driver.TapUI(panel->newWorker.btnYes->entity()));
     run.driver.Frames(2);
     EXPECT_EQ(run.save().gem, 80);
@@ -196,7 +196,7 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     EXPECT_EQ(run.save().explorerCount, 1);
     EXPECT_EQ(run.save().explorerTutorial, 2);
     EXPECT_EQ(run.save().GetWorldData()->explorerWorkers.GetWorkerCountWithExtra(), 1);
-    EXPECT_EQ(static_cast<int>(game::King::m_worker_Groups().size()), groups) << "an explorer joins no group";
+    EXPECT_EQ(static_cast<int>(game::King::Get()->m_worker_Groups().size()), groups) << "an explorer joins no group";
     EXPECT_EQ(Holder().GetIdleExplorer(), visitor);
 }
 

@@ -93,7 +93,7 @@ TEST_F(HourPlayTest, AnHourOfAutomaticOrderingFromANewGame) {
     for (double t = 0; t < kRunSeconds; t += kCheckEvery) {
         run.driver.Seconds(kCheckEvery);
         mostStone = std::max(mostStone, run.save().GetWorldData()->inventory.stone_Inventory.m_StorageAmount());
-        for (const eng::Ref<Worker_Group>& ref : game::King_Groups::worker_Groups.get()) {
+        for (const eng::Ref<Worker_Group>& ref : game::King_Groups::Of(run.driver.world()).worker_Groups) {
             Worker_Group* g = ref.get();
             if (!g) continue;
             auto [it, fresh] = waitingSince.try_emplace(g, now());

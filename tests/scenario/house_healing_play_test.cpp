@@ -64,7 +64,7 @@ TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
     worker->m_WorkerHurt()->TakeDamage(nullptr, 9999);
     ASSERT_TRUE(worker->m_SaveData().isHurt);
     // The heal assignment hands the house its hurt worker (the group's side does this in play).
-    if (!game::House_Queue_Registry::IsAlreadyAssignToHouseQueue(worker)) queue->Add({worker});
+    if (!game::House_Queue_Registry::Of(worker->world()).IsAlreadyAssignToHouseQueue(worker)) queue->Add({worker});
     ASSERT_TRUE(queue->IsAssigned(worker));
 
     const std::string uid = worker->m_SaveData().uid;

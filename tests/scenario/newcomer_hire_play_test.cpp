@@ -63,7 +63,7 @@ protected:
 
     // The group of the class, once hired; null before.
     static game::Worker_Group* GroupOf(Worker_Group_Type type) {
-        for (const auto& g : game::King::m_worker_Groups())
+        for (const auto& g : game::King::Get()->m_worker_Groups())
             if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()); wg && wg->worker_Group_Type == type) return wg;
         return nullptr;
     }

@@ -334,7 +334,7 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
         case Order_Event::Birth: {
             // The houses take the group's workers: every worker of it is on its way to one.
             int housed = 0;
-            for (const auto& g : game::King_Groups::temporary_Groups.get())
+            for (const auto& g : game::King_Groups::Of(run.driver.world()).temporary_Groups)
                 if (IsOurs(g.get())) {
                     auto* tg = dynamic_cast<game::Worker_Group*>(g.get());
                     ASSERT_NE(tg, nullptr);
@@ -530,7 +530,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
     EXPECT_EQ(acceptedType, std::string(game::NameOf(*chosen)));
     EXPECT_EQ(World().save_Workers.GetWorkerCount(), before + 1);
     int members = 0;
-    for (const auto& g : game::King::m_worker_Groups()) {
+    for (const auto& g : game::King::Get()->m_worker_Groups()) {
         ASSERT_TRUE(g);
         for (const auto& m : g->workers) {
             const auto* w = dynamic_cast<const game::Worker*>(m.get());
@@ -541,7 +541,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
     }
     EXPECT_EQ(members, before + 1);
     const game::Worker_Group* hunters = nullptr;
-    for (const auto& g : game::King::m_worker_Groups())
+    for (const auto& g : game::King::Get()->m_worker_Groups())
         if (g && g->worker_Group_Type == *chosen) hunters = g.get();
     ASSERT_NE(hunters, nullptr);
     EXPECT_EQ(hunters->WorkerCount(), 1);

@@ -116,9 +116,9 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     std::printf("rests %d, split at most %d, rest at %.0f s, back at %.0f s, accepts after the rest %d, "
                 "stamina now %d of %d, temporary groups left %zu\n",
                 rests, splitMost, restAt - start, backAt - start, acceptsAfterRest, staminaLeft,
-                groupStamina->m_MaxStamina(), game::King_Groups::temporary_Groups.get().size());
+                groupStamina->m_MaxStamina(), game::King_Groups::Of(run.driver.world()).temporary_Groups.size());
 
-    for (const auto& g : game::King_Groups::temporary_Groups.get())
+    for (const auto& g : game::King_Groups::Of(run.driver.world()).temporary_Groups)
         if (auto* w = g ? g->m_FirstWorkers() : nullptr)
             std::printf("still resting or healing: %s of %s\n", w->entity().name().c_str(),
                         w->m_NormalWorkerGroup() ? w->m_NormalWorkerGroup()->entity().name().c_str() : "?");
@@ -126,7 +126,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     EXPECT_EQ(splitMost, 3) << "every worker rested in a temporary group of its own";
     ASSERT_GE(backAt, 0) << "the workers came back";
     EXPECT_GE(acceptsAfterRest, 1) << "and went back to work";
-    for (const auto& g : game::King::m_worker_Groups()) {
+    for (const auto& g : game::King::Get()->m_worker_Groups()) {
         ASSERT_TRUE(g);
         EXPECT_FALSE(g->isUsingRequestPanel) << g->entity().name();
     }

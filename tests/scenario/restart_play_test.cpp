@@ -55,7 +55,7 @@ std::vector<game::Worker*> MembersOf(const game::Worker_Group& g) {
 
 std::vector<game::Worker*> Woodcutters() {
     std::vector<game::Worker*> list;
-    for (const auto& ref : game::King_Groups::worker_Groups.get())
+    for (const auto& ref : game::King_Groups::Of(eng::World::Current()).worker_Groups)
         if (auto* g = dynamic_cast<game::Worker_Group*>(ref.get()); g && g->worker_Group_Type == Worker_Group_Type::Woodcutter)
             for (game::Worker* w : MembersOf(*g)) list.push_back(w);
     return list;

@@ -60,7 +60,7 @@ protected:
         return nullptr;
     }
     static game::Worker_Group_Hover* ShownGroupBubble() {
-        for (const auto& g : game::King::m_worker_Groups())
+        for (const auto& g : game::King::Get()->m_worker_Groups())
             if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()))
                 if (game::Worker_Group_Hover* h = testing_support::BubbleOf(*wg); h && h->IsBubbleEnable()) return h;
         return nullptr;

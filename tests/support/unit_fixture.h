@@ -56,7 +56,7 @@ protected:
     void OnSceneBuilt() override {
         king = &world().CreateEntity("King");
         king->transform().SetPosition(kKingPlace);
-        game::King_Anchor::king = king;
+        game::King_Anchor::Of(world()).king = king;
         eng::Entity& unloads = world().CreateEntity("King_Unload_Positions", &king->transform());
         auto& places = unloads.AddComponent<game::King_Unload_Positions>();
         eng::Entity& wood = world().CreateEntity("wood unload", &unloads.transform());

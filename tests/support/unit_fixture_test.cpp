@@ -25,7 +25,7 @@ TEST_F(UnitFixtureTest, TheKingStandsAtHisPlaceWithAFewShippedNodesAround) {
         ASSERT_NE(nodes[i]->m_ObjectResourcesData(), nullptr);
         EXPECT_EQ(nodes[i]->m_ObjectResourcesData()->uid, kNodes[i].nodeTemplate);
     }
-    EXPECT_EQ(game::King_Anchor::Position(), kKingPlace);
+    EXPECT_EQ(game::King_Anchor::Of(world()).Position(), kKingPlace);
     EXPECT_TRUE(world().Service<eng::NavMesh>().isBuilt());
     // The holder hands the save to the inventory: gems need no set-up of their own.
     data().inventory.StoreResourcesInStorage(3, game::Currency_Type::Gem);
@@ -33,7 +33,7 @@ TEST_F(UnitFixtureTest, TheKingStandsAtHisPlaceWithAFewShippedNodesAround) {
 
     Reload();  // a new scene on the same save has them all again
     ASSERT_EQ(nodes.size(), std::size(kNodes));
-    EXPECT_EQ(game::King_Anchor::Position(), kKingPlace);
+    EXPECT_EQ(game::King_Anchor::Of(world()).Position(), kKingPlace);
 }
 
 TEST_F(UnitFixtureTest, TheDriverTapsASceneObjectAndReadsTheSave) {

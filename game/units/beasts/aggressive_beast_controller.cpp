@@ -142,7 +142,7 @@ bool Aggressive_Beast_Controller::IsRaidConditionMet() {
     const float discovery = king->king_Discovery.GetDiscoveryPercentage();
     const float draw = eng::Random::Global().Range(0.0f, 1 + discovery * kDiscoveryDrawScale);
     if (!g.aggBeastDiscoveryCondition) return true;
-    const auto& groups = King_Groups::worker_Groups.get();
+    const auto& groups = King_Groups::Of(world()).worker_Groups;
     const auto hurtGroups = std::count_if(groups.begin(), groups.end(),
                                           [](const eng::Ref<Worker_Group>& r) { return r && r->IsAnyWorkerHurt(); });
     return draw > 1 && draw > static_cast<float>(hurtGroups);
@@ -177,7 +177,7 @@ bool Aggressive_Beast_Controller::GetRandomSpawnPointTransform(eng::Vec3& point)
 }
 
 Worker_Group* Aggressive_Beast_Controller::ChooseGroup(bool isForce) {
-    const auto& groups = King_Groups::worker_Groups.get();
+    const auto& groups = King_Groups::Of(world()).worker_Groups;
     Worker_Group* chosen = nullptr;
     for (const eng::Ref<Worker_Group>& r : groups)
         if (r && IsRaidable(*r, isForce)) {

@@ -10,6 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/units/beasts/beast.h"
+#include "game/units/worker.h"
 #include "game/world/drop_placement.h"
 #include "game/world/drop_resources_containers.h"
 #include "game/world/resources_drop.h"
@@ -72,6 +73,7 @@ void Beast::DropResources(Worker* worker) {
         drop->m_ResourcesDropState(Resources_Drop::Resources_Drop_State::Dropping);
         if (Save_Data* data = WorldData()) data->resources_Drop_Inventory.AddDropData(record);
         if (index) index->AddDropResource(obj, record.GetDictName());
+        if (worker) worker->OnLootDropped(*this);
         onResourceDropped.Invoke(this, worker);
     }
 }

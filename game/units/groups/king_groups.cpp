@@ -1,10 +1,12 @@
 #include "game/units/groups/king_groups.h"
 
+#include "engine/scene/world.h"
 #include "game/units/groups/worker_group.h"
 
 namespace game {
 
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::worker_Groups;
-eng::Static<std::vector<eng::Ref<Worker_Group>>> King_Groups::temporary_Groups;
+King_Groups::~King_Groups() = default;
+
+King_Groups& King_Groups::Of(eng::World& world) { return world.Service<King_Groups>(); }
 
 }  // namespace game

@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 bool IsEligibleToHeal(Worker& w) {
-    if (House_Queue_Registry::IsAlreadyAssignToHouseQueue(&w)) return false;
+    if (House_Queue_Registry::Of(w.world()).IsAlreadyAssignToHouseQueue(&w)) return false;
     const Save_Workers::Data& record = w.m_SaveData();
     const Worker_Hurt* hurt = w.m_WorkerHurt();
     return (record.isHurt || record.isTire) && (!hurt || hurt->healTimer <= 0);
@@ -110,7 +110,7 @@ void Worker_Group::AssignEqualWorkHealing(Resource_List& houses, const std::vect
     // Whoever no line took (the plan's waiting, or a line that filled up meanwhile) waits for a
     // house rather than staying hurt or tired where it stands.
     for (Worker* w : eligible)
-        if (!House_Queue_Registry::IsAlreadyAssignToHouseQueue(w)) Wait(*w);
+        if (!House_Queue_Registry::Of(world()).IsAlreadyAssignToHouseQueue(w)) Wait(*w);
 }
 
 void Worker_Group::AssignEqualWorkPregnant(Resource_List& houses, const std::vector<Worker*>& list) {
@@ -152,7 +152,7 @@ Worker_Group& Worker_Group::SplitOff(Worker& w, const std::string& name) {
     if (!name.empty()) g.entity().SetName(name);
     tg->Initialize({&w}, g);
     g.temporary_Group = tg;
-    King_Groups::temporary_Groups.get().emplace_back(&g);
+    King_Groups::Of(world()).temporary_Groups.emplace_back(&g);
     return g;
 }
 
@@ -261,7 +261,7 @@ void Worker_Group::DeleteTemporaryGroup(Temporary_Group& tg) {
         // A fixed place the temporary group held falls free with it.
         if (Action_Positions* fixed = g->king_Idle_Positions.get()) fixed->ReturnAll();
         g->king_Idle_Positions.reset();
-        EraseRef(King_Groups::temporary_Groups.get(), g);
+        EraseRef(King_Groups::Of(world()).temporary_Groups, g);
         eng::Log::Info("Worker_Group >> DeleteTemporaryGroup >> " + g->entity().name() + " merged back into " +
                        entity().name());
         world().Destroy(g->entity());

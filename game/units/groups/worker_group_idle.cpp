@@ -100,7 +100,7 @@ void Worker_Group::ReturnIdlePosition() {
 void Worker_Group::RequestForNormalIdlePosition() {
     Idle_Position* idle = Idle_Position::Get();
     if (!idle) return;
-    if (static_cast<int>(King_Groups::worker_Groups.get().size()) >= idle->m_CenterKingIdlePositionCount()) return;
+    if (static_cast<int>(King_Groups::Of(world()).worker_Groups.size()) >= idle->m_CenterKingIdlePositionCount()) return;
     const std::vector<Worker*> list = Members();
     if (!std::all_of(list.begin(), list.end(), [](Worker* w) { return w->isSleep; })) return;
     Action_Positions* place = m_KingIdlePositions();

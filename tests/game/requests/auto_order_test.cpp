@@ -11,7 +11,6 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/auto_order_list.h"
 #include "game/requests/build_requests.h"
-#include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_quote.h"
 #include "game/units/groups/worker_group.h"
@@ -50,7 +49,7 @@ protected:
         Request d;
         d.worker_Group = &g;
         d.step.worker_Group_Type = g.worker_Group_Type;
-        Deck_Step_Runner::onAction.Invoke(d);
+        testing_support::BubbleOf(g)->Deal(d);  // as the deck hands it over
     }
 
     struct Tap {

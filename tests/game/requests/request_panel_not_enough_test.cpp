@@ -45,7 +45,7 @@ protected:
     Worker_Group& Group(Worker_Group_Type type, eng::Vec3 at) {
         Worker_Group& g = MakeGroup(type);
         g.m_FirstWorkers()->transform().SetPosition(at);
-        game::King_Groups::worker_Groups.get().emplace_back(&g);
+        game::King_Groups::Of(world()).worker_Groups.emplace_back(&g);
         return g;
     }
     void Open(Worker_Group& g, bool isAuto, int farmTier, bool isHealing, const std::string& hint) {
@@ -83,7 +83,7 @@ TEST_F(RequestPanelNotEnoughTest, ABlockedRequestTellsWhyPointsAtTheBuilderAndLe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game::King_Groups::worker_Groups.get().clear();
+        game::King_Groups::Of(world()).worker_Groups.clear();
         toasts.clear();
         rings.clear();
         Tuning().isAutomaticOrder = c.isAuto;

@@ -15,7 +15,6 @@
 #include "game/presentation/touch_tap.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_queries.h"
-#include "game/requests/deck_step_runner.h"
 #include "game/units/groups/king_groups.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
@@ -54,7 +53,7 @@ protected:
         g.AddWorkerToGroup(w);
         eng::Entity& place = world().CreateEntity("Fixed");
         g.king_Idle_Positions = &place.AddComponent<King_Idle_Positions>();
-        King_Groups::worker_Groups.get().emplace_back(&g);  // the King's roster
+        King_Groups::Of(world()).worker_Groups.emplace_back(&g);  // the King's roster
         return g;
     }
     static Worker_Group_Hover& Bubble(Worker_Group& g) { return *testing_support::BubbleOf(g); }
@@ -67,7 +66,7 @@ protected:
     void Deal(Worker_Group& g, Request d = {}) {
         d.worker_Group = &g;
         d.step.worker_Group_Type = g.worker_Group_Type;
-        Deck_Step_Runner::onAction.Invoke(d);
+        testing_support::BubbleOf(g)->Deal(d);  // as the deck hands it over
     }
     static std::string ActiveIcon(Worker_Group_Hover& b) {
         const std::pair<eng::Ref<eng::Entity>*, const char*> icons[] = {

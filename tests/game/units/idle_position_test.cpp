@@ -40,7 +40,7 @@ protected:
         Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &g);
         w.transform().SetParent(&g.transform());
         g.AddWorkerToGroup(w);
-        King_Groups::worker_Groups.get().emplace_back(&g);
+        King_Groups::Of(world()).worker_Groups.emplace_back(&g);
         return g;
     }
     King_Idle_Positions* Fixed(int i) { return idle->king_Idle_Positions[static_cast<std::size_t>(i)].get(); }

@@ -121,7 +121,7 @@ TEST_F(KingVisitorsTest, AMerchantVanishesWhereItStandsUnlessForcedOrComeForASho
 
 TEST_F(KingVisitorsTest, SendingAwayTheLastMemberOfAGroupRemovesTheGroup) {
     Worker_Group& group = MakeGroup(Worker_Group_Type::Woodcutter, 1);
-    King_Groups::worker_Groups.get().emplace_back(&group);
+    King_Groups::Of(world()).worker_Groups.emplace_back(&group);
     eng::Ref<Worker_Group> ref(&group);
     Worker& a = Visitor(Deck_Data::Deck_Action::NewWorker, {1, 0, 1});
     theKing->RejectWanderingWorker(&group, &a, false, false, false);
@@ -132,7 +132,7 @@ TEST_F(KingVisitorsTest, SendingAwayTheLastMemberOfAGroupRemovesTheGroup) {
     theKing->RejectWanderingWorker(&group, &b, false, false, false);
     driver->Frames(2);
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(King_Groups::worker_Groups.get().empty());
+    EXPECT_TRUE(King_Groups::Of(world()).worker_Groups.empty());
     EXPECT_TRUE(theKing->newcomerWorkers.empty());
 }
 

@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         WorldFixture::SetUp();
-        King_Anchor::king = &d.world().CreateEntity("king");
+        King_Anchor::Of(d.world()).king = &d.world().CreateEntity("king");
         priority = &d.world().CreateEntity("priority").AddComponent<Resource_Priority>();
         land = &d.world().CreateEntity("land").AddComponent<Need_More_Land>();
         World().farestDistance = 30;

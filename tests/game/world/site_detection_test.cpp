@@ -29,7 +29,7 @@ protected:
 
     void SetUp() override {
         WorldFixture::SetUp();
-        King_Anchor::king = &d.world().CreateEntity("king");
+        King_Anchor::Of(d.world()).king = &d.world().CreateEntity("king");
         Object_Resources_Clean_Detector::onPriorityInit.Add([this](Object_Resources_Priority_Container*) { ++registered; });
         Object_Resources_Clean_Detector::onCleanedStatic.Add([this] { ++cleanedStatic; });
     }

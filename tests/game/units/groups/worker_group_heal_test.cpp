@@ -129,7 +129,7 @@ TEST_F(WorkerGroupHeal, ARestSplitsEveryWorkerIntoATemporaryGroupOfItsOwnWithOne
     EXPECT_TRUE(main.workers.empty());
     EXPECT_EQ(main.workersTemporary.size(), 3u);
     EXPECT_EQ(main.temporary_Groups.size(), 3u);
-    EXPECT_EQ(game::King_Groups::temporary_Groups.get().size(), 3u);
+    EXPECT_EQ(game::King_Groups::Of(world()).temporary_Groups.size(), 3u);
     EXPECT_EQ(main.king_Idle_Positions.get(), nullptr) << "the emptied group gives its place back";
     EXPECT_FALSE(main.isHealingStamina);
     EXPECT_FALSE(main.isHealing);
@@ -160,8 +160,8 @@ TEST_F(WorkerGroupHeal, AHurtWorkerRestoredWithNoHouseTakesAHealJobAndWaitsForAH
     Save_Workers::Data hurt = Record("WORKER_0", "Worker Group #0");
     hurt.isHurt = true;
     Restore({hurt, Record("WORKER_1", "Worker Group #0")});
-    ASSERT_EQ(game::King::m_worker_Groups().size(), 1u);
-    auto& main = *dynamic_cast<Worker_Group*>(game::King::m_worker_Groups()[0].get());
+    ASSERT_EQ(game::King::Get()->m_worker_Groups().size(), 1u);
+    auto& main = *dynamic_cast<Worker_Group*>(game::King::Get()->m_worker_Groups()[0].get());
     ASSERT_EQ(main.workers.size(), 1u);
     ASSERT_EQ(main.workersTemporary.size(), 1u);
     auto* w = main.workersTemporary[0].get();
@@ -192,7 +192,7 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game::King_Groups::worker_Groups.get().clear();
+        game::King_Groups::Of(world()).worker_Groups.clear();
         const std::string name = std::string("Group ") + c.name;
         data().stamina_Inventory.datas = {{name, c.stamina}};
         game::Wiseman_Healing_Controller_Events::restedWorkerGroup.get().clear();
@@ -205,8 +205,8 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
             records.push_back(d);
         }
         Restore(records);
-        ASSERT_EQ(game::King::m_worker_Groups().size(), 1u);
-        Worker_Group& g = *game::King::m_worker_Groups()[0];
+        ASSERT_EQ(game::King::Get()->m_worker_Groups().size(), 1u);
+        Worker_Group& g = *game::King::Get()->m_worker_Groups()[0];
         game::Stamina* stamina = game::Stamina::Of(g);
         ASSERT_NE(stamina, nullptr);
         EXPECT_EQ(stamina->m_StaminaInventory()->stamina == stamina->m_MaxStamina(), c.full);
@@ -247,7 +247,7 @@ TEST_F(WorkerGroupHeal, MergingBackAfterTheJobEndedRaisesTheForcedReadyCheck) {
     EXPECT_EQ(main.workers.back().get(), b) << "appended at the end";
     EXPECT_TRUE(main.workersTemporary.empty());
     EXPECT_TRUE(main.temporary_Groups.empty());
-    EXPECT_TRUE(game::King_Groups::temporary_Groups.get().empty());
+    EXPECT_TRUE(game::King_Groups::Of(world()).temporary_Groups.empty());
     driver->Frames(1);
     EXPECT_FALSE(tg->worker_Group) << "the temporary group's object is gone";
     // Nothing to do: the worker walks home rather than standing at the house.
@@ -288,7 +288,7 @@ TEST_F(WorkerGroupHeal, AKnockedOutWorkerIsQueuedAtAHouseHealedOnceAndMergedBack
     EXPECT_EQ(Saved(*b).healTimer, 0);
     EXPECT_EQ(main.workers.size(), 2u);
     EXPECT_TRUE(main.temporary_Groups.empty());
-    EXPECT_TRUE(game::King_Groups::temporary_Groups.get().empty());
+    EXPECT_TRUE(game::King_Groups::Of(world()).temporary_Groups.empty());
     EXPECT_TRUE(game::House_Queue::Of(house)->m_UsingWorkers().empty());
     EXPECT_FALSE(split) << "the temporary group is gone";
 }

@@ -44,7 +44,7 @@ protected:
         wg = &CreateWorkerGroupObject(world());
         wg->worker_Group_Type = Worker_Group_Type::Woodcutter;
         wg->king_Idle_Positions = home;
-        King_Groups::worker_Groups.get().emplace_back(wg);
+        King_Groups::Of(world()).worker_Groups.emplace_back(wg);
         Worker_Group::onReadyToOrder.Add([this](Worker_Group* g, bool force) {
             if (g == wg && !force) readyAt.push_back(Now());
         });
