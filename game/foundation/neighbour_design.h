@@ -1,6 +1,6 @@
 #pragma once
-// Design lists owned by later subsystems that the database holds and the holder reaches; their
-// layouts grow with their owners.
+// Hooks for design tables still to come, held by the database: the merchant's offers (the
+// merchant's visit in visitors will own them) and the advice wise man's rewards (the wise men's).
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
-// Saved records of the requests, visitors and exploration subsystems: their saved
-// fields with defaults. Their owners add the operations.
+// Hooks for saved records still to come: the merchant's day of offers, which the merchant's
+// visit in visitors will own with the rest of its operations.
 #include <algorithm>
 #include <string>
 #include <vector>
