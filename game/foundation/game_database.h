@@ -10,6 +10,7 @@
 #include "game/foundation/deck_data.h"
 #include "game/foundation/decoration_list.h"
 #include "game/foundation/design_items.h"
+#include "game/foundation/merchant_request.h"
 #include "game/foundation/neighbour_design.h"
 #include "game/foundation/new_building_order.h"
 #include "game/foundation/new_worker_order.h"

@@ -9,23 +9,6 @@
 
 namespace game {
 
-struct Merchant_Request {
-    struct Data {
-        int id = 0;
-        std::string workerType;
-        std::string costType;  // "gem", or "ad"/"ads" for the video offer
-        float initialCost = 0;
-        template <class V> void visit(V& v) {
-            v("id", id);
-            v("workerType", workerType);
-            v("costType", costType);
-            v("initialCost", initialCost);
-        }
-    };
-    std::vector<Data> datas;
-    template <class V> void visit(V& v) { v("datas", datas); }
-};
-
 // The advice wise man's rewards, one row per reward kind.
 struct Wiseman_Request_List {
     struct Data {

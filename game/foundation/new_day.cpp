@@ -38,7 +38,7 @@ bool New_Day::IsNewDay(const Save_Time_Inventory& time, std::int64_t nowUnix) {
 void New_Day::RunNewDayRules(Save& save, const Scriptable_Object_Holder& holder) {
     const Unlock_List* unlockList = holder.m_UnlockList();
     if (const Merchant_Request* merchant = holder.m_MerchantRequest())
-        save.merchant_Daily_Save.RefreshDailyItem(merchant->datas, save.unlockedFeatures, unlockList);
+        save.merchant_Daily_Save.RefreshDailyItem(*merchant, save.unlockedFeatures, unlockList, holder.m_GameDatabase());
     save.dungeon_Inventory.NextDay();
     save.dayStackForDaily += 1;
     if (unlockList) ReadyFeaturesOfTheDay(save, *unlockList);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -25,6 +26,8 @@ public:
     void Hide() {
         if (obj) obj->SetActive(false);
     }
+    // The image shows the atlas sprite of that key (nothing for an empty or unknown key).
+    static void ShowSprite(eng::Image* image, const Sprite& key);
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/presentation/dailyman_text_hint_events.h"
 #include "game/presentation/fly_with_icon_events.h"
 #include "game/presentation/king_tap_events.h"
+#include "game/presentation/offer_fly_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
 
 namespace game {
@@ -30,6 +31,9 @@ void UI_Coin_Fly_Effect::OnCreate() {
                                      eng::Entity* e, bool dec, bool s) { OnFlySpecificIcon(icon, p, a, c, d, f, e, dec, s); };
     Listen(King_Tap_Events::onFlySpecificIcon, specificIcon);
     Listen(Dailyman_Text_Hint_Events::onFlySpecificIcon, specificIcon);
+    // ... and what the shop's offers and the merchant grant.
+    Listen(IAP_Panel_Item_Fly_Events::onFlySpecificIcon, specificIcon);
+    Listen(Merchant_Panel_Fly_Events::onFlySpecificIcon, specificIcon);
     // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
     auto withIcon = [this](eng::Vec3 p, float a, int c, bool d, int f, eng::Transform* end, bool dec, bool sd,
                            Sprite icon, float size) {
@@ -37,6 +41,7 @@ void UI_Coin_Fly_Effect::OnCreate() {
     };
     Listen(Decoration_Bonus_Events::onFlyWithIcon, withIcon);
     Listen(Building_Built_Events::onFlyWithIcon, withIcon);
+    Listen(IAP_Starter_Pack_Panel_Fly_Events::onFlyWithIcon, withIcon);
     Listen(UI_Coin_Fly_Target::onUICoinFlyTargetActive,
            [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
 }

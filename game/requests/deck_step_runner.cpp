@@ -24,6 +24,8 @@ void Deck_Step_Runner::OnCreate() {
     Instance = this;
     Listen(World_Controller::onInit, [this] { Initialize(); });
     Listen(IAP_Worker_Spawner_Events::onIAPWorkerSpawn, [this] { IAP_Worker_Spawner_onIAPWorkerSpawn(); });
+    // What sends the merchant: his countdown running out.
+    Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });
     Listen(Worker_Group::onReadyToOrder,
            [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
 }

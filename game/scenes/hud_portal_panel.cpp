@@ -37,14 +37,6 @@ std::vector<Portal_Data> RowsOfDesign() {
     return rows;
 }
 
-eng::Button& TextButton(eng::Entity& parent, const char* name, const char* sprite, const char* label,
-                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
-    eng::Entity& b = Element(parent, name, anchor, position, size).entity();
-    AddImage(b, sprite, eng::Color::White(), true);
-    if (*label) AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
-    return b.AddComponent<eng::Button>();
-}
-
 Portal_Item& Row(eng::Entity& page, const Portal_Data& data, float y) {
     eng::Entity& row = Element(page, "World_" + std::to_string(data.worldIndex), {0.5f, 1}, {0, y},
                                {kWidth - 120, kRowHeight}).entity();

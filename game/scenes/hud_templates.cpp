@@ -39,34 +39,6 @@ constexpr float kSlide = 340;  // how far a hidden bar sits off its place
 const eng::Color kWood{0.46f, 0.30f, 0.17f, 0.96f};
 const eng::Color kWoodTrim{0.30f, 0.18f, 0.09f, 1};
 
-// Shows a feature button once its feature is unlocked and lets the lower bar recount, at
-// world-ready and when a feature is unlocked. Stands in for the shop's own button condition.
-class Feature_Button_Condition : public eng::Component, public Holder_Access {
-public:
-    Unlock_List::Unlock_Type feature = Unlock_List::Unlock_Type::iap;
-
-    void OnCreate() override {
-        Listen(World_Controller::onInit, [this] { Refresh(); });
-        Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Refresh(); });
-    }
-
-private:
-    void Refresh() {
-        entity().SetActive(IsUnlocked());
-        if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
-    }
-
-    bool IsUnlocked() {
-        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
-        const Save* save = h ? h->m_Save() : nullptr;
-        const Unlock_List::Data* row = list ? list->GetData(feature) : nullptr;
-        if (!row || !save) return false;
-        const auto& f = save->unlockedFeatures;
-        return std::find(f.begin(), f.end(), row->unlockFeature) != f.end();
-    }
-};
-
 void EnsureAtlas(eng::World& world) {
     auto& library = world.Service<eng::SpriteLibrary>();
     if (!library.Contains("icon_food")) library.LoadAtlas(eng::SpriteLibrary::DefaultAtlasPath());
@@ -102,8 +74,7 @@ void BuildLowerBar(eng::Entity& root, Lower_Panel& panel) {
     eng::Image& wood = AddImage(bar, "", kWood, true);
     eng::Image& trim = AddImage(Element(bar, "Trim", {0.5f, 1}, {0, 0}, {1080, 14}).entity(), "", kWoodTrim);
     eng::Entity& shop = FeatureButton(bar, "Shop_Button", "button_wide", "icon_gem", "Shop", -250);
-    shop.AddComponent<Base_Button>().btn = shop.GetComponent<eng::Button>();
-    shop.AddComponent<Feature_Button_Condition>().feature = Unlock_List::Unlock_Type::iap;
+    hud::DressShopButton(shop);
     eng::Entity& worlds = FeatureButton(bar, "World_Button", "button_blue", "portal_open", "Worlds", 250);
     hud::DressWorldButton(worlds);
     panel.animator = bar.GetComponent<eng::Animator>();
@@ -158,6 +129,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     eng::Entity& workers = Element(upper, "Worker_Count", {1, 0}, {-40, 10}, {300, 80}).entity();
     workers.AddComponent<Worker_Count>().txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
     hud::BuildSpeedBadge(root, upper);
+    hud::BuildSpeedToggle(upper);
     auto& panel = root.AddComponent<Lower_Panel>();
     panel.animatorUpper = upper.GetComponent<eng::Animator>();
     BuildLowerBar(root, panel);
@@ -172,6 +144,9 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildDailymanPanel(panels);
     hud::BuildPortalPanel(panels);
     hud::BuildPortalEntrancePanel(panels);
+    hud::BuildShopPanel(panels);
+    hud::BuildStarterPackPanel(panels);
+    hud::BuildMerchantPanel(panels);
     hud::BuildCoinFlyEffects(Fill(root, "Coin_Fly").entity());
     hud::BuildToast(root);
     BuildOverlays(root, canvas);

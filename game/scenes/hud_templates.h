@@ -31,6 +31,16 @@ void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 void BuildDailymanPanel(eng::Entity& panels);
 // The timed speed multipliers' badge under the upper bar and their Speed under root.
 void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
+// The shop (IAP_Panel) with its offers bound to the design data, hidden until the shop button.
+void BuildShopPanel(eng::Entity& panels);
+// The shop button's parts: its tap (IAP_UI), the rule that shows it and its badge.
+void DressShopButton(eng::Entity& button);
+// The speed boost's switch (IAP_Speed_Toggle) under the upper bar, hidden until the boost is taken.
+void BuildSpeedToggle(eng::Entity& upperBar);
+// The starter pack (IAP_Starter_Pack_Panel) and the merchant (Merchant_Panel), hidden until
+// their visitor's bubble is tapped.
+void BuildStarterPackPanel(eng::Entity& panels);
+void BuildMerchantPanel(eng::Entity& panels);
 // The world-travel panel (Portal_Panel) with its mini-map and unlock pages, hidden until opened.
 void BuildPortalPanel(eng::Entity& panels);
 // The question before an explorer is sent to a portal (Portal_Entrance_Panel), hidden until asked.

@@ -42,6 +42,19 @@ eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Ali
     return t;
 }
 
+eng::Text& Label(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size,
+                 float font, eng::Alignment align, eng::Color color) {
+    return AddText(Element(parent, name, anchor, at, size).entity(), "", font, align, color);
+}
+
+eng::Button& TextButton(eng::Entity& parent, const char* name, const char* sprite, const char* label,
+                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Entity& b = Element(parent, name, anchor, position, size).entity();
+    AddImage(b, sprite, eng::Color::White(), true);
+    if (*label) AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
+    return b.AddComponent<eng::Button>();
+}
+
 Panel_Frame PanelFrame(eng::Entity& root, eng::Vec2 position, eng::Vec2 size) {
     static const eng::Color shadeColor{0.05f, 0.06f, 0.08f, 0.55f};
     static const eng::Color frameColor{0.46f, 0.30f, 0.17f, 1};

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -21,9 +22,17 @@ eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color
 eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment,
                    eng::Color color = eng::Color::White());
 
+// A text element of that size at that place of its parent, in the panels' ink unless told.
+inline const eng::Color kPanelInk{0.25f, 0.18f, 0.12f, 1};
+eng::Text& Label(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size,
+                 float font, eng::Alignment align = eng::Alignment::MiddleCenter, eng::Color color = kPanelInk);
+
+// A button of that sprite with a centred label (none when empty).
+eng::Button& TextButton(eng::Entity& parent, const char* name, const char* sprite, const char* label,
+                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+
 // A modal panel's frame under root: a shade over the screen that takes the taps meant for what
 // lies behind, and a wooden window of that size at its centre with a paper page inside.
-inline const eng::Color kPanelInk{0.25f, 0.18f, 0.12f, 1};
 struct Panel_Frame {
     eng::Entity& shade;
     eng::Entity& window;

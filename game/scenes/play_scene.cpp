@@ -8,6 +8,7 @@
 #include "engine/ui/ui_surface.h"
 #include "game/exploration/build_exploration.h"
 #include "game/foundation/ads.h"
+#include "game/foundation/iap_store.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_world.h"
 #include "game/foundation/play_time_tracker.h"
@@ -110,6 +111,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
                   session->design ? session->design->game_Database : nullptr);
     world.CreateEntity("Debugger").AddComponent<Debugger>();
     world.CreateEntity("Ads").AddComponent<Ads>();
+    world.CreateEntity("IAP_Store").AddComponent<IAP_Store>();
     Map_Feedback::ConnectSceneServices();
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();

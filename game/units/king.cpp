@@ -55,7 +55,20 @@ void King::OnCreate() {
 void King::World_Controller_onInit() {
     if (King_Spawn_From_Save* restore = king_Spawn_From_Save.get()) restore->SpawnFromSave(*this);
     isMaxWorkersCalculated = false;
+    AddBoughtWorkersToSpawn();
     UpdateWorkerCount();
+}
+
+void King::AddBoughtWorkersToSpawn() {
+    Save_Data* data = WorldData();
+    if (!data) return;
+    // A bought pack's workers who had not walked in when the last session ended come at once; a
+    // class no group takes stays queued rather than lost.
+    std::vector<Worker_Group_Type> waiting;
+    for (Worker_Group_Type type : data->iapWorkersToSpawn)
+        if (!CanTakeBoughtWorker(type) || !AddWorker(type, GetRandomSpawnPointTransform(), nullptr, true, true, true))
+            waiting.push_back(type);
+    data->iapWorkersToSpawn = std::move(waiting);
 }
 
 bool King::IsAnyWorkerGroupUsingRequestPanel(eng::World& world) {

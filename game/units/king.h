@@ -144,6 +144,11 @@ public:
                       bool isIAPBought, bool isShowTick, bool isExtra, Worker* w = nullptr, bool isFocus = false);
     // Whether a plain hire would be refused now; ask before taking the newcomer's price.
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
+    // Whether a bought worker of that class would join a group now (a worker class, a world to
+    // join): ask before taking its price, so nothing is paid for a worker who cannot come.
+    bool CanTakeBoughtWorker(Worker_Group_Type type);
+    // At world-ready: every queued worker of a bought pack joins.
+    void AddBoughtWorkersToSpawn();
     // The request panel is open, or some group (main or temporary) is deciding in it.
     static bool IsAnyWorkerGroupUsingRequestPanel(eng::World& world);
     void SetWorkerColorIndex(Worker& w, Worker_Group& wg);

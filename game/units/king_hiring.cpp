@@ -82,6 +82,12 @@ bool King::IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra) {
     return true;
 }
 
+bool King::CanTakeBoughtWorker(Worker_Group_Type type) {
+    const bool workerClass = static_cast<int>(type) >= static_cast<int>(Worker_Group_Type::Miner) &&
+                             static_cast<int>(type) <= static_cast<int>(Worker_Group_Type::Hunter);
+    return workerClass && WorldData() && !IsHireRefused(false, true, true);
+}
+
 void King::SetWorkerColorIndex(Worker& w, Worker_Group& wg) {
     if (workerColorCodes.empty()) return;
     const std::vector<std::string> used = wg.GetAllSkinColor();

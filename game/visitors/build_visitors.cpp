@@ -12,6 +12,7 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
 #include "game/visitors/dailyman_controller.h"
+#include "game/visitors/iap_worker_spawner.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
@@ -144,6 +145,7 @@ void BuildVisitors(eng::World& world) {
     auto& agent = spawner.AddComponent<eng::NavAgent>();
     spawner.AddComponent<Wandering_Worker>().agent = &agent;
     world.CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
+    world.CreateEntity("IAP_Worker_Spawner").AddComponent<IAP_Worker_Spawner>();
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ protected:
             m.id = i;
             m.costType = i == 0 ? "ADS" : "gem";
             m.workerType = i == 1 ? "Miner" : "Builder";
+            m.initialCost = 20;
             db->merchant_Request.datas.push_back(m);
         }
         settings->gameSettingData.wisemanCooldown = 300;

@@ -8,6 +8,7 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/resource_bar.h"
 #include "game/presentation/tap_blocker.h"
+#include "game/visitors/iap_panel.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/world/world_controller.h"
@@ -64,7 +65,7 @@ TEST_F(HudScenario, BarsStayAwayUntilTheFirstCollectThenStoneFliesIntoItsCounter
     EXPECT_FALSE(Find("Upper_Bar/Resource_Bar/Main/Stone/Mystery")->activeSelf());
 }
 
-TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton) {
+TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressOpensTheShopOverTheOtherButton) {
     save->isShowUpperPanelFirstTime = 1;
     save->unlockedFeatures = {"iap", "portal"};
     game::World_Controller::onInit.Invoke();
@@ -77,11 +78,15 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressBlocksTheOtherButton
     auto centre = [](eng::Entity* e) { return e->GetComponent<eng::UIRect>()->screenRect().center(); };
     int worldClicks = 0;
     worlds->GetComponent<eng::Button>()->onClick.Add([&] { ++worldClicks; });
+    // The shop's press blocks nothing itself: the shop opens, and its shade takes the next tap.
     d.Tap(centre(shop));
-    EXPECT_TRUE(game::Tap_Blocker::Get()->isBlocking());
+    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    d.Frames(1);
+    ASSERT_TRUE(game::IAP_Panel::Get() && game::IAP_Panel::Get()->IsShow());
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 0);
-    d.Seconds(1.6);
+    ASSERT_TRUE(d.TapUI(game::IAP_Panel::Get()->btnClose->entity()));
+    d.Seconds(2.6);  // the close's tap block and its hide
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 1);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// One of the merchant's three offers on his panel: the free gems for a video, or a worker of a
+// class for gems. A tap checks the price (or plays the video) and asks the panel for the deal.
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/foundation/merchant_daily_save.h"
+#include "game/foundation/shared_types.h"
+#include "game/presentation/base_item.h"
+
+namespace game {
+
+class Merchant_Item : public Base_Item {
+public:
+    using OnNotEnough = eng::StaticEvent<const std::string&>;
+    // cost, class, currency, the offer's slot in the day's offers, the button's screen point
+    using OnEnough = eng::StaticEvent<int, Worker_Group_Type, Currency_Type, int, eng::Vec3>;
+    static OnNotEnough onNotEnough;
+    static OnEnough onEnough;
+    static constexpr float kTapBlockSeconds = 1.5f;
+
+    eng::Ref<eng::Image> imgCost;
+    eng::Ref<eng::Text> txtCost, txtAmount;
+    eng::Ref<eng::Entity> objBought;  // over a taken offer
+    int m_Cost = 0;
+    Currency_Type currency_Type = Currency_Type::Wood;
+    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
+    int data = -1;  // the slot of the offer shown in the day's offers; -1 for none
+
+    void OnStart() override;
+    void OnMerchantItemTap();
+    void OnWatchAds(bool isSuccess);
+
+private:
+    Merchant_Daily_Save::Data* Offer();
+    eng::Vec3 ButtonPoint() const;
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+// The merchant's panel: three offers of the day, the free gems for a video and two workers of
+// drawn classes for gems. A deal grants the offer and sends the merchant away, his next visit
+// 60 s later at the soonest; No leaves him waiting at the King with his bubble.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/foundation/deck_data.h"
+#include "game/foundation/merchant_daily_save.h"
+#include "game/presentation/base_panel.h"
+#include "game/presentation/offer_fly_events.h"
+#include "game/visitors/merchant_item.h"
+
+namespace game {
+
+class Worker;
+
+class Merchant_Panel : public Base_Panel, public Merchant_Panel_Fly_Events, public eng::Singleton<Merchant_Panel> {
+public:
+    using Step = Deck_Data::Data::Step;
+    using Walkers = std::vector<eng::Ref<Worker>>;
+    using OnSuccessBuy = eng::StaticEvent<const std::string&, int, int>;  // contents, amount, gem price
+    using OnWatchAds = eng::StaticEvent<const std::string&>;            // placement
+    static OnSuccessBuy onSuccessBuy;
+    static OnWatchAds onWatchAds;
+
+    static constexpr float kTapBlockSeconds = 1.5f;
+    static constexpr float kHideSeconds = 0.5f;
+    static constexpr int kKeyDeal = 2;
+    static constexpr float kNextVisitSeconds = 60;
+    static constexpr const char* kPlacement = "merchant";
+    static constexpr const char* kNoPlaceForWorker = "No place for a new worker";
+
+    std::vector<eng::Ref<Merchant_Item>> merchant_Items;
+    eng::Ref<eng::Button> btnNo;
+    eng::Ref<eng::Text> txtTitle;
+    std::vector<Worker_Group_Type> currentWorkerClasses;  // one per slot
+    Step step;
+    Walkers workers;
+    int data = -1;  // the slot of the offer being dealt
+    eng::Vec3 pos;
+    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
+
+    Merchant_Panel() = default;
+    // The view is handed in before the set-up binds its buttons.
+    Merchant_Panel(Base_Panel::Objects objects, const std::function<void(Merchant_Panel&)>& assignView)
+        : Base_Panel(std::move(objects)) {
+        if (assignView) assignView(*this);
+    }
+
+    int m_ShowItemAmount() const { return 3; }
+    void SetUp() override;
+    void OnShow();
+    void ParseItemReward();
+    void OnNoButtonTap();
+    void OnNoBtnTap(bool isTimeOut);
+    void OnWatchVideoAdsCallback(bool isSuccess);
+    void StartGiveWorker(eng::Vec3 at);
+
+private:
+    void Wandering_Worker_onMerchantSpawn();
+    void Wandering_Worker_Bubble_onMerchantTapEvent(const Step& step, const Walkers& workers);
+    void Merchant_Item_onEnough(int cost, Worker_Group_Type type, Currency_Type currency, int slot, eng::Vec3 at);
+    void RebuildWorkerClasses();
+    void ShowVideoOffer(Merchant_Item& item);
+    void ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type);
+    Merchant_Daily_Save::Data* Offer(int slot);
+    Worker* FirstWorker() const;
+    // The stay ends, the next visit is armed and the visitors leave.
+    void EndVisit();
+};
+
+}  // namespace game
