@@ -34,6 +34,7 @@ constexpr float kGap = 24;
 constexpr int kPackSlots = 4;
 constexpr int kWorkerSlots = 3;
 const eng::Color kLockShade{0.1f, 0.1f, 0.12f, 0.6f};
+const eng::Color kEmptySlot{0.45f, 0.32f, 0.2f, 0.15f};
 const eng::Color kGold{1, 0.85f, 0.35f, 1};
 const eng::Color kSale{0.85f, 0.2f, 0.15f, 1};
 
@@ -49,14 +50,18 @@ IAP_Panel_Item& ItemOn(eng::Entity& box, eng::Button& buy) {
     return item;
 }
 
-// A pack or another offer across the list: title, rewards, prices, countdown and the buy button.
-IAP_Panel_Item& LargeItem(eng::Entity& content, const std::string& uid) {
-    eng::Entity& box = Element(content, "Item_" + uid, {0.5f, 1}, {0, 0}, {kListWidth, kLargeHeight}).entity();
+// A pack or another offer across the list: its picture, title, price and countdown; a pack also
+// its reward slots (the empty ones faint) and its discount.
+IAP_Panel_Item& LargeItem(eng::Entity& content, const Base_Scriptable_Object& offer, bool isPack) {
+    eng::Entity& box = Element(content, "Item_" + offer.uid, {0.5f, 1}, {0, 0}, {kListWidth, kLargeHeight}).entity();
     AddImage(box, "panel_frame", eng::Color::White(), true);
     eng::Button& buy = TextButton(box, "Buy", "button_wide", "", {1, 0}, {-30, 30}, {300, 120});
     auto& item = ItemOn(box, buy);
-    item.txtPackTitle = &Label(box, "Title", {0.5f, 1}, {0, -20}, {780, 80}, 60);
-    item.imgReward = &AddImage(Element(box, "Reward", {0, 1}, {30, -110}, {150, 150}).entity(), "");
+    item.txtPackTitle = &Label(box, "Title", {0.5f, 1}, {0, -20}, {600, 80}, 58);
+    AddImage(Element(box, "Picture", {0, 1}, {30, -110}, {150, 150}).entity(), offer.icon);
+    item.txtPackCost = &AddText(Fill(buy.entity(), "Price").entity(), "", 52, eng::Alignment::MiddleCenter);
+    item.txtPackTimer = &Label(box, "Timer", {1, 0}, {-340, 30}, {220, 56}, 40, eng::Alignment::MiddleRight);
+    if (!isPack) return item;
     for (int i = 0; i < kPackSlots; ++i) {
         eng::Entity& slot = Element(box, "Pack_" + std::to_string(i), {0, 1}, {200.0f + 150.0f * static_cast<float>(i), -110},
                                     {140, 160}).entity();
@@ -65,7 +70,7 @@ IAP_Panel_Item& LargeItem(eng::Entity& content, const std::string& uid) {
         s.img = &AddImage(Element(slot, "Icon", {0.5f, 1}, {0, 0}, {100, 100}).entity(), "");
         s.txt = &Label(slot, "Amount", {0.5f, 0}, {0, 0}, {140, 56}, 44);
         eng::Entity& lock = Fill(slot, "Empty").entity();
-        AddImage(lock, "", kLockShade);
+        AddImage(lock, "", kEmptySlot);
         s.objsInActive = {&lock};
         s.objsHideWhenInActive = {&s.img->entity(), &s.txt->entity()};
         item.packItems.emplace_back(&s);
@@ -76,12 +81,11 @@ IAP_Panel_Item& LargeItem(eng::Entity& content, const std::string& uid) {
         auto& s = slot.AddComponent<IAP_Starter_Pack_Item>();
         s.obj = &slot;
         s.img = &AddImage(slot, "");
+        slot.SetActive(false);  // until the pack names a worker for it
         item.workers.emplace_back(&s);
     }
-    item.txtPackCost = &AddText(Fill(buy.entity(), "Price").entity(), "", 52, eng::Alignment::MiddleCenter);
     item.txtPackCostIncreased = &Label(box, "Old_Price", {1, 0}, {-340, 90}, {180, 60}, 40, eng::Alignment::MiddleRight, kSale);
     item.txtDiscountPercentage = &Label(box, "Discount", {1, 1}, {-20, -20}, {150, 110}, 36, eng::Alignment::MiddleCenter, kSale);
-    item.txtPackTimer = &Label(box, "Timer", {1, 0}, {-340, 30}, {220, 56}, 40, eng::Alignment::MiddleRight);
     return item;
 }
 
@@ -91,7 +95,7 @@ IAP_Panel_Item& SmallItem(eng::Entity& content, const Base_Scriptable_Object& of
     AddImage(box, "panel_frame", eng::Color::White(), true);
     eng::Button& buy = TextButton(box, "Buy", "button_wide", "", {0.5f, 0}, {0, 20}, {330, 110});
     auto& item = ItemOn(box, buy);
-    item.txt = &Label(box, "Title", {0.5f, 1}, {0, -16}, {390, 70}, 46);
+    item.txt = &Label(box, "Title", {0.5f, 1}, {0, -16}, {390, 70}, 40);
     item.txt->text = offer.title;
     item.imgReward = &AddImage(Element(box, "Reward", {0.5f, 1}, {0, -90}, {150, 150}).entity(), "");
     item.txtReward = &Label(box, "Amount", {0.5f, 0}, {0, 140}, {390, 60}, 46);
@@ -117,13 +121,13 @@ void FillList(eng::Entity& content, IAP_Panel& panel) {
     if (!db) return;
     for (const IAP_Pack_Data& pack : db->iap_Pack_Datas) {
         if (pack.uid == kStarterPackOffer) continue;
-        IAP_Panel_Item& item = LargeItem(content, pack.uid);
+        IAP_Panel_Item& item = LargeItem(content, pack, true);
         item.packData = &pack;
         panel.iapLargeItems.emplace_back(&item);
     }
     for (const IAP_Other_Data& other : db->iap_Other_Datas) {
         if (other.uid != IAP_Speed_Toggle::kSpeedBoostOffer) continue;
-        IAP_Panel_Item& item = LargeItem(content, other.uid);
+        IAP_Panel_Item& item = LargeItem(content, other, false);
         item.otherData = &other;
         panel.iapLargeItems.emplace_back(&item);
     }

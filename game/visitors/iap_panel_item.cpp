@@ -19,10 +19,12 @@ namespace {
 
 const std::string kNone;
 
-std::string TwoDecimals(double v) {
+// A price in the store's own form: its price text's sign before the digits, two decimals.
+std::string PriceLike(const std::string& storeText, double v) {
+    const std::size_t digits = storeText.find_first_of("0123456789");
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
-    return text;
+    return (digits == std::string::npos ? std::string() : storeText.substr(0, digits)) + text;
 }
 
 bool IsWorkerRow(const IAP_Pack_Data::Data& row) {
@@ -240,8 +242,9 @@ void IAP_Panel_Item::SetupPackCost() {
     isPackCostSet = true;
     const IAP_Store* store = IAP_Store::Get();
     const double p = store ? store->Price(m_ProductId()) : 0;
-    if (txtPackCost) txtPackCost->text = store ? store->PriceText(m_ProductId()) : IAP_Store::kBuyText;
-    if (txtPackCostIncreased) txtPackCostIncreased->text = TwoDecimals(p + m_DiscountPercentage() / 100.0 * p);
+    const std::string price = store ? store->PriceText(m_ProductId()) : IAP_Store::kBuyText;
+    if (txtPackCost) txtPackCost->text = price;
+    if (txtPackCostIncreased) txtPackCostIncreased->text = PriceLike(price, p + m_DiscountPercentage() / 100.0 * p);
     if (txtDiscountPercentage)
         txtDiscountPercentage->text = std::to_string(static_cast<int>(std::lround(m_DiscountPercentage()))) + kDiscountText;
 }

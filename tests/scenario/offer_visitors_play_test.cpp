@@ -118,14 +118,17 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
         EXPECT_NEAR(World(run).merchant_Inventory.GetData("merchant")->timeLeft, 60, 1);
         EXPECT_EQ(Workers(), workers + 1) << "the first worker at once";
         EXPECT_EQ(World(run).iapWorkersToSpawn.size(), 1u) << "the other waits a game second";
+        // A queued class no group takes (a design slip) is kept waiting, not dropped.
+        World(run).iapWorkersToSpawn.insert(World(run).iapWorkersToSpawn.begin(), Worker_Group_Type::Explorer);
         quitAt = run.driver.clock().UtcNow();
         run.driver.Quit();
         run.driver.Frames(1);
-        EXPECT_EQ(run.driver.ReadSave<game::Save>()->datas.at(0).iapWorkersToSpawn.size(), 1u);
+        EXPECT_EQ(run.driver.ReadSave<game::Save>()->datas.at(0).iapWorkersToSpawn.size(), 2u);
     }
     Play_Run run(quitAt + std::chrono::seconds(30));
     ASSERT_TRUE(run.UntilReady());
-    EXPECT_TRUE(World(run).iapWorkersToSpawn.empty()) << "the rest joined at world-ready";
+    EXPECT_EQ(World(run).iapWorkersToSpawn, std::vector<Worker_Group_Type>{Worker_Group_Type::Explorer})
+        << "the rest joined at world-ready";
     int builders = 0, woodcutters = 0;
     for (const auto& w : World(run).save_Workers.datas) {
         builders += w.worker_Group_Type == Worker_Group_Type::Builder && w.isIAPBought;
