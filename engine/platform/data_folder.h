@@ -37,6 +37,9 @@ struct BuildInfo {
 #endif
     }
     static constexpr const char* Name() { return IsDevelopmentBuild() ? "development" : "release"; }
+    // The game's name and version as the player sees them (the support mail quotes both).
+    static constexpr const char* ProductName() { return "Village"; }
+    static constexpr const char* Version() { return "0.1.0"; }
 };
 
 }  // namespace eng

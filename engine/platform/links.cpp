@@ -1,6 +1,7 @@
 #include "engine/platform/links.h"
 
 #include "engine/core/log.h"
+#include "engine/core/static_registry.h"
 
 namespace eng {
 namespace {
@@ -8,6 +9,11 @@ namespace {
 Links::Opener& CurrentOpener() {
     static Links::Opener opener;
     return opener;
+}
+
+Static<std::vector<std::string>>& UnopenedLinks() {
+    static Static<std::vector<std::string>> links;
+    return links;
 }
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
@@ -28,10 +34,13 @@ bool Links::Open(const std::string& url) {
     }
     if (!CurrentOpener()) {
         Log::Info("Open link: " + url);
+        UnopenedLinks().get().push_back(url);
         return false;
     }
     return CurrentOpener()(url);
 }
+
+const std::vector<std::string>& Links::Unopened() { return UnopenedLinks().get(); }
 
 void Links::SetOpener(Opener opener) { CurrentOpener() = std::move(opener); }
 

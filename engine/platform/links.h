@@ -1,9 +1,10 @@
 #pragma once
 // Opens outside links (the rating page, mail). The desktop backend installs an opener that hands
-// the link to the system; headless, and until one is installed, the link is only logged, and
-// reported as not opened: nothing showed it to anyone.
+// the link to the system; headless, and until one is installed, the link is only logged and kept
+// in the list of links asked for, and reported as not opened: nothing showed it to anyone.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -18,6 +19,8 @@ public:
     static void SetOpener(Opener opener);
     // Only mailto:, http: and https: links leave the game (never file: or a program).
     static bool IsAllowed(const std::string& url);
+    // The allowed links asked for while no opener was installed, oldest first.
+    static const std::vector<std::string>& Unopened();
 };
 
 }  // namespace eng
