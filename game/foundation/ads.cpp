@@ -13,6 +13,7 @@
 namespace game {
 
 Ads::OnVideoAdsCallback Ads::onVideoAdsCallback;
+Ads::OnVideoOutcome Ads::onVideoOutcome;
 
 bool Ads_Settings::IsSdkKey(const std::string& s) {
     return s.size() == kSdkKeyLength &&
@@ -62,8 +63,8 @@ void Ads::OnCreate() {
     Listen(s.onInitialized, [this] { LoadRewardedAd(); });
     Listen(s.onLoaded, [this](Unit) { OnLoaded(); });
     Listen(s.onLoadFailed, [this](Unit) { OnLoadFailed(); });
-    Listen(s.onHidden, [this](Unit) { OnHiddenOrFailed(); });
-    Listen(s.onDisplayFailed, [this](Unit) { OnHiddenOrFailed(); });
+    Listen(s.onHidden, [this](Unit) { OnHidden(); });
+    Listen(s.onDisplayFailed, [this](Unit) { OnDisplayFailed(); });
     Listen(s.onRewardReceived, [this](Unit) { OnRewardReceived(); });
 }
 
@@ -90,26 +91,43 @@ void Ads::OnLoadFailed() {
     CallLater("LoadRewardedAd", RetryDelay(retryAttempt), [this] { LoadRewardedAd(); });
 }
 
-void Ads::OnHiddenOrFailed() {
+void Ads::OnHidden() {
     SetTimeScale(1);
+    // The reward comes before the close; a close without it ended the video early.
+    if (isPlaying_) EndVideo(Video_Outcome::ClosedEarly);
+    LoadRewardedAd();
+}
+
+void Ads::OnDisplayFailed() {
+    SetTimeScale(1);
+    if (isPlaying_) EndVideo(Video_Outcome::Failed);
     LoadRewardedAd();
 }
 
 void Ads::OnRewardReceived() {
     SetTimeScale(1);
+    isPlaying_ = false;
     Answer(true);
+    onVideoOutcome.Invoke(Video_Outcome::Watched);
+}
+
+void Ads::EndVideo(Video_Outcome outcome) {
+    isPlaying_ = false;
+    onVideoOutcome.Invoke(outcome);
 }
 
 void Ads::ShowVideoAds(VideoAdsCallback callback) {
     SetTimeScale(0);
     videoAdsCallback = std::move(callback);
     if (isVideoAdsReady && service_->IsRewardedAdReady(adUnitId())) {
+        isPlaying_ = true;
         service_->ShowRewardedAd(adUnitId());
         return;
     }
     // No video played: no reward, whatever the build.
     SetTimeScale(1);
     Answer(false);
+    onVideoOutcome.Invoke(Video_Outcome::Failed);
 }
 
 void Ads::Answer(bool isSuccess) {

@@ -36,12 +36,16 @@ struct Ads_Settings {
 
 class Ads : public eng::Component, public eng::Singleton<Ads> {
 public:
+    // How a request for a video ended: watched to its reward, closed before it, or none shown.
+    enum class Video_Outcome { Watched, ClosedEarly, Failed };
     using OnVideoAdsCallback = eng::StaticEvent<bool>;
+    using OnVideoOutcome = eng::StaticEvent<Video_Outcome>;
     using VideoAdsCallback = std::function<void(bool isSuccess)>;
     using eng::Singleton<Ads>::Get;
     using eng::Singleton<Ads>::Instance;
 
     static OnVideoAdsCallback onVideoAdsCallback;  // every answer to a caller, true or false
+    static OnVideoOutcome onVideoOutcome;          // every request's end, answered or not
     static constexpr const char* kSettingsFile = "/ads_settings.json";
     static constexpr int kMaxRetryPower = 6;
 
@@ -71,10 +75,13 @@ private:
     void SetTimeScale(float scale);
     void OnLoaded();
     void OnLoadFailed();
-    void OnHiddenOrFailed();
+    void OnHidden();
+    void OnDisplayFailed();
     void OnRewardReceived();
+    void EndVideo(Video_Outcome outcome);
 
     std::unique_ptr<eng::RewardedVideo> service_;
+    bool isPlaying_ = false;  // a shown video has not yet told how it ended
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_surface.h"
+#include "game/analytics/build_analytics.h"
 #include "game/exploration/build_exploration.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/iap_store.h"
@@ -112,6 +113,7 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     world.CreateEntity("Debugger").AddComponent<Debugger>();
     world.CreateEntity("Ads").AddComponent<Ads>();
     world.CreateEntity("IAP_Store").AddComponent<IAP_Store>();
+    BuildAnalytics(world);
     Map_Feedback::ConnectSceneServices();
     // Device-wide: both keep themselves across scene loads and stay single.
     world.CreateEntity("PlayTimeTracker").AddComponent<PlayTimeTracker>();

@@ -1,0 +1,31 @@
+#include "engine/platform/local_analytics_service.h"
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+LocalAnalyticsService::LocalAnalyticsService(std::string fileName, std::int64_t maxFileBytes, std::string userId)
+    : file_(std::move(fileName), maxFileBytes), userId_(std::move(userId)) {}
+
+void LocalAnalyticsService::StartSDK() {
+    started_ = true;
+    if (level_ <= LogLevel::Info) Log::Info("Analytics >> started; events are kept in " + file_.name());
+}
+
+Json LocalAnalyticsService::LineOf(const AnalyticsEvent& event, const std::string& userId) {
+    Json parameters = Json::object();
+    for (const auto& [name, value] : event.parameters())
+        std::visit([&parameters, &name](const auto& v) { parameters[name] = v; }, value);
+    Json line = Json::object();
+    line["event"] = event.name();
+    line["userID"] = userId;
+    line["parameters"] = std::move(parameters);
+    return line;
+}
+
+void LocalAnalyticsService::RecordEvent(const AnalyticsEvent& event) {
+    if (!started_) return;
+    file_.Append(LineOf(event, userId_));
+}
+
+}  // namespace eng

@@ -1,0 +1,206 @@
+#include "game/analytics/deltadna_controller.h"
+
+#include <algorithm>
+
+#include "engine/platform/data_folder.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/local_analytics_service.h"
+#include "game/analytics/report_settings.h"
+#include "game/exploration/treasure_hole.h"
+#include "game/foundation/new_building_order.h"
+#include "game/foundation/one_second_coroutine.h"
+#include "game/foundation/save.h"
+#include "game/onboarding/cutscene.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/worker_group_ads.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/visitors/dailyman_panel.h"
+#include "game/visitors/wandering_worker_bubble.h"
+
+namespace game {
+namespace {
+
+using S = const std::string&;
+
+}  // namespace
+
+void deltaDNA_Controller::OnCreate() {
+    service_ = std::make_unique<eng::LocalAnalyticsService>(
+        Report_Settings::kAnalyticsFile, Report_Settings::Read().maxEventFileBytes, eng::DeviceInfo::InstallId());
+
+    // The request events all carry (workerType, requestContents, requestOrder, currentWorkerAmount).
+    auto request = [this](auto handler) {
+        return [this, handler](S type, S contents, int order, int amount) {
+            (this->*handler)(Request_Values{type, contents, order, amount});
+        };
+    };
+    auto plain = [this](const char* eventName) {
+        return [this, eventName](S type, S contents, int order, int amount) {
+            FireRequest(eventName, Request_Values{type, contents, order, amount});
+        };
+    };
+    Listen(Worker_Group_Hover::onRequestBubbleShow, request(&deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleShow));
+    Listen(Wandering_Worker_Bubble::onRequestBubbleShow,
+           request(&deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleShow));
+    Listen(Treasure_Hole::onRequestBubbleShow, plain("requestPopup"));
+    Listen(Worker_Group_Ads::onRewardedRequestPop, plain("requestPopup"));
+
+    Listen(Worker_Group_Hover::onRequestBubbleTap, request(&deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleTap));
+    // The visitors' bubble raises the request panel's tap event, as the treasure holes and the
+    // museum do: one event, heard once.
+    Listen(Wandering_Worker_Bubble::onRequestBubbleTap,
+           request(&deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleTap));
+    Listen(Request_Panel::onRewardedRequestView, plain("requestView"));
+    Listen(Dailyman_Panel::onDailymanPanelShow, [this](S feature) { Dailyman_Panel_onDailymanPanelShow(feature); });
+
+    Listen(Request_Panel::onRequestPanelDecline, plain("requestDecline"));
+    Listen(Request_Panel::onRewardedRequestNo, plain("requestDecline"));
+    Listen(Request_Panel::onRequestPanelAccept, request(&deltaDNA_Controller::Request_Panel_onRequestPanelAccept));
+    Listen(Request_Panel::onRewardedRequestYes, plain("requestAccept"));
+
+    Listen(Request_Panel::onChooseWorker, [this](S type1, S type2, S chosen, int amount) {
+        OnFireEvent("requestHireChooseWorker", {{"workerType1", type1},
+                                                {"workerType2", type2},
+                                                {"chooseWorkerType", chosen},
+                                                {"currentWorkerAmount", amount}});
+    });
+    Listen(One_Second_Coroutine::onHeartBeat,
+           [this](int minute) { OnFireEvent("firstSessionHeartbeat", {{"timeInMinute", minute}}); });
+    Listen(Cutscene::onIntroFunnel, [this](int sessionTime, bool isFirstSession, int step, S stepName) {
+        OnFireEvent("introFunnel", {{"sessionTimeInSecond", sessionTime},
+                                    {"isFirstSession", isFirstSession},
+                                    {"step", step},
+                                    {"stepName", stepName}});
+    });
+    Listen(Save::onOldPlayerCheck,
+           [this](bool had, bool ok, S condition) { Save_onOldPlayerCheck(had, ok, condition); });
+}
+
+void deltaDNA_Controller::OnStart() {
+    service_->SetLoggingLevel(eng::AnalyticsService::LogLevel::Debug);
+    service_->StartSDK();
+    isInit = true;
+    if (isFireOldPlayerCheck) {
+        FireOldPlayerCheck();
+        isFireOldPlayerCheck = false;
+    }
+}
+
+void deltaDNA_Controller::OnFireEvent(const std::string& eventName, std::initializer_list<Param> params) {
+    if (!isInit) return;
+    eng::AnalyticsEvent event(eventName);
+    std::size_t added = 0;
+    for (const Param& p : params) {
+        if (added == kMaxParams) break;
+        if (p.first.empty() || !p.second) continue;
+        event.AddParam(p.first, *p.second);
+        ++added;
+    }
+    event.AddParam(kVersion, std::string(eng::BuildInfo::Version()));
+    FireEvent(event);
+}
+
+void deltaDNA_Controller::FireEvent(const eng::AnalyticsEvent& event) { service_->RecordEvent(event); }
+
+void deltaDNA_Controller::FireRequest(const char* eventName, const Request_Values& r) {
+    OnFireEvent(eventName, {{"workerType", r.workerType},
+                            {"requestContents", r.requestContents},
+                            {"requestOrder", r.requestOrder},
+                            {"currentWorkerAmount", r.currentWorkerAmount}});
+}
+
+// --- the tutorial funnel ---
+
+void deltaDNA_Controller::OnTutorialFunnel(int sessionTimeInSecond, int step, const std::string& eventName) {
+    Save* save = HeldSave();
+    if (!save) return;
+    std::vector<std::string>& recorded = save->tutorialFunnel;
+    if (std::find(recorded.begin(), recorded.end(), eventName) != recorded.end()) return;
+    // Remembered even when the service has not started and the event is dropped.
+    recorded.push_back(eventName);
+    OnFireEvent("tutorialFunnel", {{"sessionTimeInSecond", sessionTimeInSecond},
+                                   {"isFirstSession", Cutscene::IsFirstSession()},
+                                   {"step", step},
+                                   {"stepName", eventName}});
+}
+
+void deltaDNA_Controller::Funnel(const std::optional<Funnel_Step>& step) {
+    if (step) OnTutorialFunnel(One_Second_Coroutine::sessionTime, step->step, step->name);
+}
+
+Next_Building deltaDNA_Controller::NextBuilding() {
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    const New_Building_Order* order = holder ? holder->m_NewBuildingOrder() : nullptr;
+    Save_Data* world = WorldData();
+    if (!order || !world) return Next_Building::None;
+    const int index = world->build_Order_Inventory.GetCurrentBuildOrderIndex();
+    if (index < 0 || index >= static_cast<int>(order->datas.size())) return Next_Building::None;
+    const New_Building_Order::Data& row = order->datas[static_cast<std::size_t>(index)];
+    if (row.isFarm) return Next_Building::Farm;
+    return row.isDecoration ? Next_Building::Decoration : Next_Building::House;
+}
+
+void deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleShow(const Request_Values& r) {
+    Funnel(Tutorial_Funnel::Work(r.workerType, r.requestContents, Funnel_Stage::Popup, NextBuilding()));
+    FireRequest("requestPopup", r);
+}
+
+void deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleTap(const Request_Values& r) {
+    Funnel(Tutorial_Funnel::Work(r.workerType, r.requestContents, Funnel_Stage::View, NextBuilding()));
+    FireRequest("requestView", r);
+}
+
+namespace {
+
+std::optional<Funnel_Step> VisitorMilestone(const std::string& workerType, const std::string& word,
+                                            Funnel_Stage stage) {
+    if (word == Tutorial_Funnel::kHire) return Tutorial_Funnel::Hire(workerType, stage);
+    return Tutorial_Funnel::Offer(word, stage);
+}
+
+}  // namespace
+
+void deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleShow(const Request_Values& r) {
+    Funnel(VisitorMilestone(r.workerType, r.requestContents, Funnel_Stage::Popup));
+    FireRequest("requestPopup", r);
+}
+
+void deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleTap(const Request_Values& r) {
+    Funnel(VisitorMilestone(r.workerType, r.requestContents, Funnel_Stage::View));
+    FireRequest("requestView", r);
+}
+
+void deltaDNA_Controller::Request_Panel_onRequestPanelAccept(const Request_Values& r) {
+    if (r.requestContents == Tutorial_Funnel::kHire)
+        Funnel(Tutorial_Funnel::Hire(r.workerType, Funnel_Stage::Accept));
+    else
+        Funnel(Tutorial_Funnel::Work(r.workerType, r.requestContents, Funnel_Stage::Accept, NextBuilding()));
+    FireRequest("requestAccept", r);
+}
+
+void deltaDNA_Controller::Dailyman_Panel_onDailymanPanelShow(const std::string& unlockFeature) {
+    Save* save = HeldSave();
+    Save_Data* world = WorldData();
+    FireRequest("requestView", Request_Values{kDailyman, unlockFeature, save ? save->requestOrder : 0,
+                                              world ? world->save_Workers.GetWorkerCount() : 0});
+}
+
+// --- the save-load report ---
+
+void deltaDNA_Controller::Save_onOldPlayerCheck(bool hadSaveFile, bool saveFileOk, const std::string& condition) {
+    isHadSaveFile = hadSaveFile;
+    isSaveFileOk = saveFileOk;
+    saveFileCondition = condition;
+    if (isInit)
+        FireOldPlayerCheck();
+    else
+        isFireOldPlayerCheck = true;  // a later report before the start replaces this one
+}
+
+void deltaDNA_Controller::FireOldPlayerCheck() {
+    OnFireEvent("oldPlayerChecking", {{"isHadSaveFile", isHadSaveFile},
+                                      {"isSaveFileOk", isSaveFileOk},
+                                      {"saveFileCondition", saveFileCondition}});
+}
+
+}  // namespace game
