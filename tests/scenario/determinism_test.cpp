@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/platform/device_info.h"
 #include "engine/platform/files.h"
 #include "game/foundation/save.h"
 #include "scenario/map_work.h"
@@ -35,6 +36,8 @@ struct Files_Left {
 Files_Left PlayScenario(std::uint64_t seed = kSeed) {
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
+    // The install id is random by design: both runs play one install.
+    folder.files().WriteText(eng::DeviceInfo::kInstallIdFile, std::string(eng::DeviceInfo::kInstallIdLength, 'a') + "\n");
     {
         Play_Run run;
         eng::Random::Global().Seed(seed);
