@@ -15,6 +15,8 @@
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/visitors/dailyman_panel.h"
+#include "game/visitors/iap_starter_pack_panel.h"
+#include "game/visitors/merchant_panel.h"
 #include "game/visitors/wandering_worker_bubble.h"
 
 namespace game {
@@ -58,6 +60,18 @@ void deltaDNA_Controller::OnCreate() {
     Listen(Request_Panel::onRequestPanelAccept, request(&deltaDNA_Controller::Request_Panel_onRequestPanelAccept));
     Listen(Request_Panel::onRewardedRequestYes, plain("requestAccept"));
 
+    Listen(Merchant_Panel::onSuccessBuy,
+           [this](S contents, int amount, int gemPrice) { Merchant_Panel_onSuccessBuy(contents, amount, gemPrice); });
+    Listen(Merchant_Panel::onWatchAds, [this](S placement) { OnFireEvent("watchAd", {{"placement", placement}}); });
+    // The starter pack: taking it and its completed purchase are milestones; its decline records nothing.
+    Listen(IAP_Starter_Pack_Panel::onIAPPanelAccept, [this](S) {
+        OnTutorialFunnel(One_Second_Coroutine::sessionTime, Tutorial_Funnel::kStarterPackAcceptStep,
+                         Tutorial_Funnel::kStarterPackAccept);
+    });
+    Listen(IAP_Starter_Pack_Panel::onIAPPanelSuccess, [this](S) {
+        OnTutorialFunnel(One_Second_Coroutine::sessionTime, Tutorial_Funnel::kStarterPackSuccessStep,
+                         Tutorial_Funnel::kStarterPackSuccess);
+    });
     Listen(Request_Panel::onChooseWorker, [this](S type1, S type2, S chosen, int amount) {
         OnFireEvent("requestHireChooseWorker", {{"workerType1", type1},
                                                 {"workerType2", type2},
@@ -183,6 +197,19 @@ void deltaDNA_Controller::Dailyman_Panel_onDailymanPanelShow(const std::string& 
     Save_Data* world = WorldData();
     FireRequest("requestView", Request_Values{kDailyman, unlockFeature, save ? save->requestOrder : 0,
                                               world ? world->save_Workers.GetWorkerCount() : 0});
+}
+
+// A day's first three purchases from the merchant, counted again each day.
+void deltaDNA_Controller::Merchant_Panel_onSuccessBuy(const std::string& contents, int amount, int gemPrice) {
+    const Save* save = HeldSave();
+    if (const auto stepName = Tutorial_Funnel::MerchantPurchase(save ? save->merchant_Daily_Save.GetBoughtCount() : 0))
+        OnFireEvent("tutorialFunnel", {{"sessionTimeInSecond", One_Second_Coroutine::sessionTime},
+                                       {"isFirstSession", Cutscene::IsFirstSession()},
+                                       {"stepName", *stepName},
+                                       {"gemPrice", gemPrice},
+                                       {"contents", contents},
+                                       {"amount", amount}});
+    OnFireEvent("merchantPurchaseSuccess", {{"contents", contents}, {"amount", amount}, {"gemPrice", gemPrice}});
 }
 
 // --- the save-load report ---

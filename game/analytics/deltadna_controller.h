@@ -66,6 +66,7 @@ private:
     void Wandering_Worker_Bubble_onRequestBubbleTap(const Request_Values& r);
     void Request_Panel_onRequestPanelAccept(const Request_Values& r);
     void Dailyman_Panel_onDailymanPanelShow(const std::string& unlockFeature);
+    void Merchant_Panel_onSuccessBuy(const std::string& contents, int amount, int gemPrice);
     void Save_onOldPlayerCheck(bool hadSaveFile, bool saveFileOk, const std::string& condition);
     void FireOldPlayerCheck();
 

@@ -22,6 +22,8 @@
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/visitors/dailyman_panel.h"
+#include "game/visitors/iap_starter_pack_panel.h"
+#include "game/visitors/merchant_panel.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "support/driver.h"
 #include "support/event_lines.h"
@@ -119,6 +121,12 @@ TEST_F(DeltaDnaControllerTest, EveryEventCarriesItsParametersInOrderAndTheVersio
          {"sessionTimeInSecond", "isFirstSession", "step", "stepName", "version"}},
         {"save loaded", [] { game::Save::onOldPlayerCheck.Invoke(true, true, "Normal save parsing"); },
          "oldPlayerChecking", {"isHadSaveFile", "isSaveFileOk", "saveFileCondition", "version"}},
+        {"merchant sale", [] { game::Merchant_Panel::onSuccessBuy.Invoke("Wood", 50, 3); }, "merchantPurchaseSuccess",
+         {"contents", "amount", "gemPrice", "version"}},
+        {"merchant video", [] { game::Merchant_Panel::onWatchAds.Invoke("merchant"); }, "watchAd",
+         {"placement", "version"}},
+        {"starter pack taken", [] { game::IAP_Starter_Pack_Panel::onIAPPanelAccept.Invoke("IAP_001"); },
+         "tutorialFunnel", {"sessionTimeInSecond", "isFirstSession", "step", "stepName", "version"}},
         {"first hunter hire", [] { game::Wandering_Worker_Bubble::onRequestBubbleShow.Invoke("Hunter", "hire", 7, 3); },
          "tutorialFunnel", {"sessionTimeInSecond", "isFirstSession", "step", "stepName", "version"}},
     };
@@ -205,6 +213,36 @@ TEST_F(DeltaDnaControllerTest, EachMilestoneIsRecordedOnceBeforeItsRequestEvent)
     EXPECT_EQ(FunnelNames(), expected);
     EXPECT_EQ(save->tutorialFunnel, expected);
     EXPECT_EQ(Lines("requestAccept").size(), 2u);
+}
+
+TEST_F(DeltaDnaControllerTest, ADaysFirstThreeMerchantPurchasesAreFunnelStepsEveryDay) {
+    Start();
+    auto& day = save->merchant_Daily_Save;
+    day.datas.resize(4);
+    auto buyAll = [&] {
+        for (auto& offer : day.datas) {
+            day.Bought(offer);
+            game::Merchant_Panel::onSuccessBuy.Invoke("Stone", 20, 2);
+        }
+    };
+    buyAll();
+    day.datas.assign(4, {});  // the next day's offers
+    buyAll();
+    const auto funnel = Lines("tutorialFunnel");
+    ASSERT_EQ(funnel.size(), 6u);
+    for (std::size_t i = 0; i < funnel.size(); ++i) {
+        EXPECT_EQ(ParameterNames(funnel[i]),
+                  (Names{"sessionTimeInSecond", "isFirstSession", "stepName", "gemPrice", "contents", "amount", "version"}));
+        EXPECT_EQ(funnel[i]["parameters"]["stepName"], "firstMerchantPurchaseRequestSuccess" + std::to_string(i % 3 + 1));
+    }
+    EXPECT_EQ(Lines("merchantPurchaseSuccess").size(), 8u);
+    EXPECT_TRUE(save->tutorialFunnel.empty());
+    // The starter pack's purchase is a milestone of its own, once.
+    game::IAP_Starter_Pack_Panel::onIAPPanelSuccess.Invoke("IAP_001");
+    game::IAP_Starter_Pack_Panel::onIAPPanelSuccess.Invoke("IAP_001");
+    game::IAP_Starter_Pack_Panel::onIAPPanelDecline.Invoke("IAP_001");
+    EXPECT_EQ(save->tutorialFunnel, (Names{"starterPackRequestSuccess"}));
+    EXPECT_EQ(Lines().back()["parameters"]["step"], 0);
 }
 
 }  // namespace
