@@ -14,8 +14,8 @@ void LocalAnalyticsService::StartSDK() {
 
 Json LocalAnalyticsService::LineOf(const AnalyticsEvent& event, const std::string& userId) {
     Json parameters = Json::object();
-    for (const auto& [name, value] : event.parameters())
-        std::visit([&parameters, &name](const auto& v) { parameters[name] = v; }, value);
+    for (const auto& parameter : event.parameters())
+        std::visit([&parameters, &parameter](const auto& v) { parameters[parameter.first] = v; }, parameter.second);
     Json line = Json::object();
     line["event"] = event.name();
     line["userID"] = userId;
