@@ -12,6 +12,7 @@
 #include "game/presentation/fly_with_icon_events.h"
 #include "game/presentation/king_tap_events.h"
 #include "game/presentation/offer_fly_events.h"
+#include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
 
 namespace game {
@@ -26,11 +27,12 @@ void UI_Coin_Fly_Effect::OnCreate() {
     // What a tap on the King collected: coins, and the icons of the piles.
     Listen(King_Tap_Events::onFly, [this](eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e,
                                           bool dec, bool s) { OnFlyRequest(p, a, c, d, f, e, dec, s); });
-    // ... and the rewards of the King's notices.
+    // ... the rewards of the King's notices and the away income.
     const auto specificIcon = [this](const Sprite& icon, eng::Vec3 p, float a, Currency_Type c, bool d, int f,
                                      eng::Entity* e, bool dec, bool s) { OnFlySpecificIcon(icon, p, a, c, d, f, e, dec, s); };
     Listen(King_Tap_Events::onFlySpecificIcon, specificIcon);
     Listen(Dailyman_Text_Hint_Events::onFlySpecificIcon, specificIcon);
+    Listen(Passive_Income_Panel_Events::onFlySpecificIcon, specificIcon);
     // ... and what the shop's offers and the merchant grant.
     Listen(IAP_Panel_Item_Fly_Events::onFlySpecificIcon, specificIcon);
     Listen(Merchant_Panel_Fly_Events::onFlySpecificIcon, specificIcon);

@@ -142,6 +142,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildRequestPanel(panels);
     hud::BuildHouseHealingUpgradePanel(panels);
     hud::BuildDailymanPanel(panels);
+    hud::BuildPassiveIncomePanel(panels);
     hud::BuildPortalPanel(panels);
     hud::BuildPortalEntrancePanel(panels);
     hud::BuildShopPanel(panels);

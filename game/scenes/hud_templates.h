@@ -29,6 +29,8 @@ void BuildRequestPanel(eng::Entity& panels);
 void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 // The daily announcement (Dailyman_Panel) with its stage, hidden until a feature is ready.
 void BuildDailymanPanel(eng::Entity& panels);
+// The away income's panel (Passive_Income_Panel), hidden until the King's pile is tapped.
+void BuildPassiveIncomePanel(eng::Entity& panels);
 // The timed speed multipliers' badge under the upper bar and their Speed under root.
 void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
 // The shop (IAP_Panel) with its offers bound to the design data, hidden until the shop button.

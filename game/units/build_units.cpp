@@ -34,6 +34,13 @@ namespace {
 
 constexpr eng::Vec3 kKingTapBox{1.6f, 2, 1.6f};
 constexpr float kCollectBubbleHeight = 2.6f;
+constexpr float kBubbleIconScale = 0.6f;
+struct Away_Pile {
+    const char* sprite;
+    eng::Vec3 at;
+};
+constexpr Away_Pile kAwayPiles[] = {
+    {"icon_food", {-0.45f, 0, 0.1f}}, {"icon_wood", {0.45f, 0, 0.1f}}, {"icon_stone", {0, 0, 0.55f}}};
 constexpr int kKingLookTiers = 4;  // floor tiers; one drawing serves them all for now
 // The fixed waiting places, one per group the King keeps near him, each a short row of slots:
 // two columns either side of him, clear of his unload places to the south, and all within the
@@ -137,9 +144,20 @@ King& BuildKing(eng::World& world) {
     eng::SpriteRenderer& bubble = KingPicture(world, bubbles, "Collect Bubble", "bubble_small", 4);
     bubble.transform().SetLocalPosition({0, kCollectBubbleHeight, 0});
     bubble.entity().SetActive(false);
+    eng::SpriteRenderer& awayIcon = KingPicture(world, bubble.entity(), "Away Income Icon", "icon_clock", 5);
+    awayIcon.transform().SetLocalScale(kBubbleIconScale);
+    awayIcon.entity().SetActive(false);
+    // The away income's piles, in the King's place while they wait.
+    eng::Entity& piles = world.CreateEntity("Passive Income Piles", &e.transform());
+    for (std::size_t i = 0; i < std::size(kAwayPiles); ++i)
+        KingPicture(world, piles, kAwayPiles[i].sprite, kAwayPiles[i].sprite, 3)
+            .transform()
+            .SetLocalPosition(kAwayPiles[i].at);
+    piles.SetActive(false);
     auto& look = e.AddComponent<King_Sprite_Changer>();
     look.objCollectBubble = &bubble.entity();
-    look.objNormalHintIcon = &bubble.entity();
+    look.objPassiveIncomePiles = &piles;
+    look.objPassiveIncomeHintIcon = &awayIcon.entity();
     auto& tap = e.AddComponent<King_Tap>();
     tap.king_Sprite_Changer = &look;
     auto& restore = e.AddComponent<King_Spawn_From_Save>();

@@ -10,6 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/dailyman_text_hint_events.h"
 #include "game/presentation/king_tap_events.h"
+#include "game/presentation/passive_income_panel_events.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void King_Sprite_Changer::OnCreate() {
         Refresh();
     });
     Listen(King_Tap_Events::onTapEvent, [this] { StopHint(); });
+    Listen(Passive_Income_Panel_Events::onPileChange, [this](bool isShow) { Passive_Income_Panel_onPileChange(isShow); });
     // The bubbles come back after the King's notices: a showing collect bubble pops in anew.
     Listen(Dailyman_Text_Hint_Events::onKingSpeechDone, [this] {
         if (!objCollectBubble || !objCollectBubble->activeSelf()) return;
@@ -60,6 +62,25 @@ void King_Sprite_Changer::Refresh() {
     if (objPassiveIncomeHintIcon && objPassiveIncomeHintIcon->activeSelf()) return;
     if (objCollectBubble) objCollectBubble->SetActive(false);
     SetKey(kKeyNormal);
+}
+
+// The away income's piles stand in for the King, and the collect bubble asks for them.
+void King_Sprite_Changer::Passive_Income_Panel_onPileChange(bool isShow) {
+    cutsceneEnded = false;
+    if (spriteRenderer) spriteRenderer->SetEnabled(!isShow);
+    if (objPassiveIncomePiles) objPassiveIncomePiles->SetActive(isShow);
+    if (isShow) {
+        StopHint();
+        SetKey(kKeyCollect);
+        if (objCollectBubble) objCollectBubble->SetActive(true);
+        if (objNormalHintIcon) objNormalHintIcon->SetActive(false);
+        if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(true);
+        return;
+    }
+    SetKey(kKeyNormal);
+    if (objCollectBubble) objCollectBubble->SetActive(false);
+    if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
+    Refresh();
 }
 
 eng::Routine King_Sprite_Changer::HintTimer() {

@@ -2,6 +2,7 @@
 // How much lies at the King's feet: his sprite grows with the floor total by the design's tiers,
 // his animator shows "something to collect", and after a while a collect bubble asks for a tap.
 // A tap that collects stops the wait; the next delivery that lifts the tier starts a new one.
+// While an away income waits, its piles stand in for the King and the bubble asks for them.
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -34,6 +35,7 @@ public:
 
     void OnCreate() override;
     void Refresh();
+    void Passive_Income_Panel_onPileChange(bool isShow);
     bool IsHintRunning() const { return hint_.IsRunning(); }
 
 private:

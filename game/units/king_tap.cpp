@@ -9,6 +9,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/lower_panel.h"
+#include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
 
@@ -24,9 +25,12 @@ eng::Camera* King_Tap::Camera() {
     return m_camera.get();
 }
 
-// The away-income panel's pile, which a tap would open instead, is not part of the game yet:
-// every tap collects the floor.
+// While the away income waits in its pile, a tap opens its panel and leaves the floor alone.
 void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
+    if (Passive_Income_Panel_Events::IsShowPile()) {
+        Passive_Income_Panel_Events::OpenPanel();
+        return;
+    }
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
     if (!world) return;

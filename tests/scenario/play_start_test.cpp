@@ -14,6 +14,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
+#include "game/units/king.h"
 #include "game/world/zone.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
@@ -39,6 +40,12 @@ std::vector<std::string> KeysOf(const std::string& text) {
     eng::Json j = eng::Json::parse(text, nullptr, false);
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
     return keys;
+}
+
+// A hired woodcutter: the away income's seconds are kept only while someone earns with them.
+void HireAnEarner() {
+    game::King& king = *game::King::Get();
+    king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true, false, false);
 }
 
 class PlayStartTest : public ::testing::Test {
@@ -149,6 +156,7 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
     {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
+        HireAnEarner();
         first.driver.Seconds(5);
         for (float cooldown : {100000.0f, 50.0f}) {
             first.save().dungeon_Inventory.datas.emplace_back();
@@ -182,6 +190,7 @@ TEST_F(PlayStartTest, CountersAtTheirLimitsSaturate) {
     {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
+        HireAnEarner();
         first.save().passiveIncomeSecondStack = 14400;
         first.driver.Pause();
         first.driver.Frames(1);

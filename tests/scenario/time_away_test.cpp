@@ -120,6 +120,8 @@ TEST_P(TimeAwayTest, TheCatchUpPaysTheTimeAwayAndChangesNothingElse) {
         expected["/dayStackForDaily"] = "2";
         expected["/merchant_Daily_Save/day"] = "3";
         expected["/loginCount"] = "2";
+        // Nobody in the village earns with the time away, so its seconds are not kept.
+        expected["/passiveIncomeSecondStack"] = "0";
         expected["/datas/0/wiseman_Inventory/datas/0/timeLeft"] = Text(g.wisemanCooldown);
         expected["/datas/0/wiseman_Inventory/datas/1/timeLeft"] = Text(g.wisemanSpeedCooldown);
     }

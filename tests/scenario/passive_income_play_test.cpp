@@ -1,0 +1,173 @@
+// The income of the time away in the real play scene, across quits and cold starts: a village of
+// four food workers, two woodcutters and a miner leaves, and at the next start the time away
+// waits once in a pile on the King (never counted twice however the start-up's steps fall); a tap
+// on the King opens the panel instead of collecting the floor, Collect pays it into storage and
+// the pile goes. Time away on a return of focus adds to it the same way. Four hours and more
+// count as four; a watched video doubles the pay, while a video closed early or not shown pays
+// nothing and leaves the panel open.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "engine/physics/physics.h"
+#include "engine/platform/local_rewarded_video.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "game/foundation/ads.h"
+#include "game/foundation/save.h"
+#include "game/units/king.h"
+#include "game/units/king_sprite_changer.h"
+#include "game/visitors/passive_income_panel.h"
+#include "scenario/play_run.h"
+#include "support/temp_data_folder.h"
+
+namespace {
+
+using game::Currency_Type;
+using game::Passive_Income_Panel;
+using testing_support::Play_Run;
+using Outcome = eng::LocalRewardedVideo::ShowOutcome;
+
+struct Purse {
+    int food, wood, stone;
+    friend bool operator==(const Purse&, const Purse&) = default;
+};
+
+Purse Storage(Play_Run& run) {
+    const game::Inventory& i = run.save().GetWorldData()->inventory;
+    return {i.food_Inventory.m_StorageAmount(), i.wood_Inventory.m_StorageAmount(),
+            i.stone_Inventory.m_StorageAmount()};
+}
+
+Purse Pending(const Passive_Income_Panel& p) { return {p.foodReward, p.woodReward, p.stoneReward}; }
+
+Purse Plus(Purse a, Purse b) { return {a.food + b.food, a.wood + b.wood, a.stone + b.stone}; }
+
+bool PileShown() {
+    const game::King_Sprite_Changer* look = game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>();
+    return look->objPassiveIncomePiles->activeSelf() && look->objPassiveIncomeHintIcon->activeSelf();
+}
+
+eng::LocalRewardedVideo& Video() { return dynamic_cast<eng::LocalRewardedVideo&>(game::Ads::Get()->service()); }
+
+class PassiveIncomePlayTest : public ::testing::Test {
+protected:
+    // A new village hires its workers, plays a little and quits; the time it quit.
+    eng::SysTime FirstSession() {
+        Play_Run run;
+        EXPECT_TRUE(run.UntilReady());
+        run.driver.Frames(3);
+        game::King& king = *game::King::Get();
+        using T = game::Worker_Group_Type;
+        for (T t : {T::Hunter, T::Hunter, T::Harvester, T::Harvester, T::Woodcutter, T::Woodcutter, T::Miner})
+            EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, /*isIAPBought=*/true, false, false),
+                      nullptr);
+        run.driver.Seconds(10);
+        EXPECT_FALSE(PileShown());
+        run.driver.Quit();
+        run.driver.Frames(1);
+        return run.driver.clock().UtcNow();
+    }
+    // The game is up again after a cold start, its panel waiting for the King's tap.
+    static Passive_Income_Panel& Back(Play_Run& run) {
+        EXPECT_TRUE(run.UntilReady());
+        run.driver.Frames(3);
+        run.driver.world().Service<eng::Physics>().SyncTransforms();
+        return *Passive_Income_Panel::Get();
+    }
+    static void TapKing(Play_Run& run) {
+        ASSERT_TRUE(run.driver.TapObject(game::King::Get()->entity()));
+        run.driver.Seconds(1);
+    }
+
+    testing_support::TempDataFolder folder;
+};
+
+TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
+    eng::SysTime quitAt = FirstSession();
+    {
+        Play_Run run(quitAt + std::chrono::hours(1));
+        Passive_Income_Panel& panel = Back(run);
+        EXPECT_EQ(run.save().passiveIncomeSecondStack, 3600);
+        EXPECT_EQ(panel.offlineSecond, 3600);
+        EXPECT_EQ(Pending(panel), (Purse{12, 6, 3}));  // the root of 36 steps, half a unit a worker
+        EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>1h </color>");
+        EXPECT_TRUE(PileShown());
+        EXPECT_FALSE(game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>()->spriteRenderer->enabled());
+
+        // The tap opens the panel and leaves what lies on the floor.
+        game::Inventory& purse = run.save().GetWorldData()->inventory;
+        purse.StoreResources(5, Currency_Type::Wood);
+        TapKing(run);
+        ASSERT_TRUE(panel.IsShow());
+        EXPECT_EQ(purse.wood_Inventory.m_OnTheFloorAmount(), 5);
+        const Purse before = Storage(run);
+        ASSERT_TRUE(run.driver.TapUI(panel.btnCollect->entity()));
+        run.driver.Seconds(1);
+        EXPECT_EQ(Storage(run), Plus(before, {12, 6, 3}));
+        EXPECT_FALSE(panel.IsShow());
+        EXPECT_EQ(run.save().passiveIncomeSecondStack, 0);
+        EXPECT_EQ(Pending(panel), (Purse{0, 0, 0}));
+        EXPECT_FALSE(PileShown());
+        // Without a pile the King collects the floor again, once the collect's tap block is over.
+        run.driver.Seconds(game::Passive_Income_Panel::kTapBlockSeconds);
+        TapKing(run);
+        EXPECT_EQ(purse.wood_Inventory.m_OnTheFloorAmount(), 0);
+
+        // Half an hour away on a return of focus waits in the pile the same way.
+        run.driver.Pause();
+        run.driver.Frames(1);
+        run.driver.clock().Advance(std::chrono::minutes(30));
+        run.driver.Resume();
+        run.driver.Frames(2);
+        EXPECT_EQ(panel.offlineSecond, 1800);
+        EXPECT_EQ(run.save().passiveIncomeSecondStack, 1800);
+        EXPECT_EQ(Pending(panel), (Purse{8, 4, 2}));
+        EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>30m </color>");
+        EXPECT_TRUE(PileShown());
+        run.driver.Quit();
+        run.driver.Frames(1);
+        quitAt = run.driver.clock().UtcNow();
+    }
+    // Not collected, it survives the restart, with only the new minute added.
+    Play_Run run(quitAt + std::chrono::minutes(1));
+    Passive_Income_Panel& panel = Back(run);
+    EXPECT_EQ(run.save().passiveIncomeSecondStack, 1860);
+    EXPECT_EQ(panel.offlineSecond, 1860);
+    EXPECT_EQ(Pending(panel), (Purse{8, 4, 2}));
+    EXPECT_TRUE(PileShown());
+}
+
+TEST_F(PassiveIncomePlayTest, FourHoursAndMoreCountAsFourAndOnlyAWatchedVideoDoublesThePay) {
+    const eng::SysTime quitAt = FirstSession();
+    Play_Run run(quitAt + std::chrono::hours(6));
+    Passive_Income_Panel& panel = Back(run);
+    EXPECT_EQ(run.save().passiveIncomeSecondStack, 14400);
+    EXPECT_EQ(panel.offlineSecond, 14400);
+    EXPECT_EQ(Pending(panel), (Purse{24, 12, 6}));
+    EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>4h </color>");
+    TapKing(run);
+    ASSERT_TRUE(panel.IsShow());
+    const Purse before = Storage(run);
+
+    for (Outcome outcome : {Outcome::CloseEarly, Outcome::FailToShow}) {
+        Video().ScriptShow(outcome);
+        ASSERT_TRUE(run.driver.TapUI(panel.btnCollectAds->entity()));
+        run.driver.Seconds(eng::LocalRewardedVideo::kVideoSeconds + 2);
+        EXPECT_TRUE(panel.IsShow());
+        EXPECT_EQ(Storage(run), before);
+        EXPECT_EQ(Pending(panel), (Purse{24, 12, 6}));
+    }
+    std::vector<std::string> placements;
+    Passive_Income_Panel::onWatchAds.Add([&](const std::string& p) { placements.push_back(p); });
+    ASSERT_TRUE(run.driver.TapUI(panel.btnCollectAds->entity()));
+    run.driver.Seconds(eng::LocalRewardedVideo::kVideoSeconds + 2);
+    EXPECT_EQ(Storage(run), Plus(before, {48, 24, 12}));
+    EXPECT_EQ(placements, std::vector<std::string>{"doubleIdleResource"});
+    EXPECT_FALSE(panel.IsShow());
+    EXPECT_FALSE(PileShown());
+    EXPECT_EQ(run.save().passiveIncomeSecondStack, 0);
+}
+
+}  // namespace
