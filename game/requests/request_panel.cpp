@@ -51,6 +51,7 @@ void Request_Panel::SetUp() {
     SetUpExplorer();
     Bind(btnSwitchToHealButton, &Request_Panel::OnSwitchToHealBtnTap);
     Bind(btnOutOfStamina, &Request_Panel::OnOutOfStaminaButtonTap);
+    Bind(btnActionRewardedRequest, &Request_Panel::OnActionYesBtnTapRewarded);
     ListenToPointing();
 
     Listen(Worker_Group_Hover::onTapToOrder,

@@ -263,8 +263,9 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void Cut_In_Action_Yes_onActionYesCutInEnd2();  // finish
     void Cut_In_Resources_Fly_onResourcesFlyEnd();  // the order step
     void SetActiveAllRewardedRequest(bool isActive);
-    // The rewarded button's tap (asking for the video, OnActionYesBtnTapRewarded) belongs with the
-    // rewarded videos; a watched video accepts here, the quote's cost dropped.
+    // The rewarded button asks for a video; a watched one accepts the request, its cost dropped.
+    // A video closed early or not shown leaves the panel as it was.
+    void OnActionYesBtnTapRewarded();
     void OnActionYesBtnTapRewardedSuccess(bool isSuccess);
 
     // --- the explorer's requests at special places (request_panel_explorer.cpp) ---

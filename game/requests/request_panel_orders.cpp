@@ -3,6 +3,7 @@
 // accepted without payment.
 #include <algorithm>
 
+#include "game/foundation/ads.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
@@ -206,6 +207,15 @@ void Request_Panel::RaiseOrder(const Order& order) {
 void Request_Panel::SetActiveAllRewardedRequest(bool isActive) {
     if (isActive && Group()) RaiseRewarded(onRewardedRequestView);
     if (btnActionRewardedRequest) btnActionRewardedRequest->entity().SetActive(isActive);
+}
+
+void Request_Panel::OnActionYesBtnTapRewarded() {
+    Ads* ads = Ads::Get();
+    if (!ads) return;
+    // The answer comes after the video, frames later: the panel may be gone by then.
+    ads->ShowVideoAds([panel = eng::Ref<Request_Panel>(this)](bool isSuccess) {
+        if (panel) panel->OnActionYesBtnTapRewardedSuccess(isSuccess);
+    });
 }
 
 void Request_Panel::OnActionYesBtnTapRewardedSuccess(bool isSuccess) {

@@ -23,6 +23,7 @@ namespace game {
 Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleShow;
 Worker_Group_Hover::OnRequestBubblePopUp Worker_Group_Hover::onRequestBubbleTap;
 Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
+Worker_Group_Hover::OnPricedRequestShow Worker_Group_Hover::onPricedRequestShow;
 
 void Worker_Group_Hover::OnCreate() {
     Listen(Touch_Tap::onWorkerGroupBubbleTap, [this](eng::Entity* e) { Touch_Tap_onWorkerGroupBubbleTap(e); });
@@ -58,7 +59,7 @@ void Worker_Group_Hover::Deal(const Request& d) {
     if (pivotHover) Tutorial_Events::lastHintPosition = pivotHover->transform().position() + eng::Vec3{0, 0, kHintAbove};
     RaiseBubbleEvent(onRequestBubbleShow);
     onActionAutoOrder.Invoke();
-    // Offering the request as a rewarded one (GetCost >= 1) comes with the rewarded-request controller.
+    if (GetCost() >= 1) onPricedRequestShow.Invoke(*group);
 }
 
 void Worker_Group_Hover::SetTint() {

@@ -35,6 +35,9 @@ public:
     static OnRequestBubblePopUp onRequestBubbleShow;  // a dealt request is shown
     static OnRequestBubblePopUp onRequestBubbleTap;   // a tap opened it, after onTapToOrder
     static OnTapToOrder onTapToOrder;
+    // A dealt request with a price was shown: the rewarded requests above may offer it free.
+    using OnPricedRequestShow = eng::StaticEvent<Worker_Group&>;
+    static OnPricedRequestShow onPricedRequestShow;
     OnActionAutoOrder onActionAutoOrder;  // raised each time a dealt request is shown
 
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";

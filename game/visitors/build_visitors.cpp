@@ -13,6 +13,7 @@
 #include "game/requests/build_requests.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/visitors/iap_worker_spawner.h"
+#include "game/visitors/rewarded_request_controller.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
@@ -146,6 +147,7 @@ void BuildVisitors(eng::World& world) {
     spawner.AddComponent<Wandering_Worker>().agent = &agent;
     world.CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
     world.CreateEntity("IAP_Worker_Spawner").AddComponent<IAP_Worker_Spawner>();
+    world.CreateEntity("Rewarded_Request_Controller").AddComponent<Rewarded_Request_Controller>();
 }
 
 }  // namespace game

@@ -131,6 +131,10 @@ TEST_P(TimeAwayTest, TheCatchUpPaysTheTimeAwayAndChangesNothingElse) {
     EXPECT_GT(std::stoll(after.at("/saveCount")), std::stoll(left.at("/saveCount")));
     std::map<std::string, std::string> changes = testing_support::Changes(left, after);
     changes.erase("/saveCount");
+    // The rewarded requests' cooldown runs with play only: the time away takes nothing off it.
+    ASSERT_TRUE(changes.count("/datas/0/rewardedRequestCooldown"));
+    EXPECT_GT(std::stof(changes["/datas/0/rewardedRequestCooldown"]), std::stof(left.at("/datas/0/rewardedRequestCooldown")) - 5);
+    changes.erase("/datas/0/rewardedRequestCooldown");
     EXPECT_EQ(changes, expected);
 }
 
