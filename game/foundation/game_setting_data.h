@@ -178,6 +178,9 @@ struct GameSettingData {
     int cameraFollowOnRequestTimes = 3;
     // Where the terms panel's privacy-policy button sends the player (an http or https address).
     std::string privacyPolicyUrl = "https://village.example.org/privacy";
+    // Where the reviewer's panel sends a rating (an http or https address) and a support mail.
+    std::string ratingPageUrl = "https://village.example.org/rate";
+    std::string supportMailAddress = "support@village.example.org";
 
     template <class V> void visit(V& v) {
         v("isRewardedRequestTimerRestartInstantly", isRewardedRequestTimerRestartInstantly);
@@ -334,6 +337,8 @@ struct GameSettingData {
         v("cameraFollowOnRequestAccepted", cameraFollowOnRequestAccepted);
         v("cameraFollowOnRequestTimes", cameraFollowOnRequestTimes);
         v("privacyPolicyUrl", privacyPolicyUrl);
+        v("ratingPageUrl", ratingPageUrl);
+        v("supportMailAddress", supportMailAddress);
     }
 
     // Healing seconds per worker of a house: small houses the small values, any other size the

@@ -143,6 +143,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildHouseHealingUpgradePanel(panels);
     hud::BuildDailymanPanel(panels);
     hud::BuildPassiveIncomePanel(panels);
+    hud::BuildReviewManPanel(panels);
     hud::BuildPortalPanel(panels);
     hud::BuildPortalEntrancePanel(panels);
     hud::BuildShopPanel(panels);

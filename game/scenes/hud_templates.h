@@ -31,6 +31,8 @@ void BuildHouseHealingUpgradePanel(eng::Entity& panels);
 void BuildDailymanPanel(eng::Entity& panels);
 // The away income's panel (Passive_Income_Panel), hidden until the King's pile is tapped.
 void BuildPassiveIncomePanel(eng::Entity& panels);
+// The reviewer's question (ReviewManPanel), hidden until his bubble is tapped.
+void BuildReviewManPanel(eng::Entity& panels);
 // The timed speed multipliers' badge under the upper bar and their Speed under root.
 void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
 // The shop (IAP_Panel) with its offers bound to the design data, hidden until the shop button.

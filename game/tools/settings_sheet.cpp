@@ -117,6 +117,8 @@ const std::vector<Key_Field<G>>& Settings() {
         {"Camera Follow on Accepted Request", K::Flag, &G::cameraFollowOnRequestAccepted},
         {"Camera Follow on Request X Times", K::Whole, &G::cameraFollowOnRequestTimes},
         {"Privacy Policy Address", K::Text, &G::privacyPolicyUrl},
+        {"Rating Page Address", K::Text, &G::ratingPageUrl},
+        {"Support Mail Address", K::Text, &G::supportMailAddress},
     };
     return fields;
 }

@@ -13,6 +13,8 @@
 #include "game/requests/build_requests.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/visitors/iap_worker_spawner.h"
+#include "game/visitors/review_man_bubble.h"
+#include "game/visitors/review_man_controller.h"
 #include "game/visitors/rewarded_request_controller.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
@@ -137,6 +139,19 @@ eng::Entity& CreateBubble(eng::World& world) {
     return e;
 }
 
+// The reviewer's bubble: a face to tap and the bar of his stay.
+eng::Entity& CreateReviewManBubble(eng::World& world) {
+    eng::Entity& e = world.CreateEntity(ReviewManController::kBubbleTemplate);
+    auto& bubble = e.AddComponent<ReviewManBubble>();
+    eng::Entity& root = world.CreateEntity("Bubble", &e.transform());
+    bubble.objBubble = &root;
+    BubblePicture(root, "Bubble Sprite", "bubble_request", kBubbleOrder);
+    const Face_Parts face = Face(world, root, "Reviewer", "emoji_idea", Tags::ReviewmanBubble);
+    face.face->SetActive(true);
+    bubble.imgFillAmount = &PlateFill(world, *face.face, "Stay");
+    return e;
+}
+
 }  // namespace
 
 void BuildVisitors(eng::World& world) {
@@ -148,6 +163,11 @@ void BuildVisitors(eng::World& world) {
     world.CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
     world.CreateEntity("IAP_Worker_Spawner").AddComponent<IAP_Worker_Spawner>();
     world.CreateEntity("Rewarded_Request_Controller").AddComponent<Rewarded_Request_Controller>();
+    world.RegisterTemplate(ReviewManController::kBubbleTemplate, CreateReviewManBubble);
+    eng::Entity& reviewer = world.CreateEntity("ReviewManController");
+    auto& reviews = reviewer.AddComponent<ReviewManController>();
+    reviews.agent = &reviewer.AddComponent<eng::NavAgent>();
+    reviews.bubbleSpawnParentTo = &world.CreateEntity("ReviewMan Bubbles", &reviewer.transform());
 }
 
 }  // namespace game
