@@ -11,11 +11,11 @@
 #include "game/foundation/decoration_list.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/merchant_request.h"
-#include "game/foundation/neighbour_design.h"
 #include "game/foundation/new_building_order.h"
 #include "game/foundation/new_worker_order.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/unlock_list.h"
+#include "game/foundation/wiseman_request_list.h"
 
 namespace game {
 

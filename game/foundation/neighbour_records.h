@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/merchant_request.h"
 #include "game/foundation/unlock_list.h"
 
 namespace game {

@@ -53,6 +53,11 @@ void New_Day::RunNewDayRules(Save& save, const Scriptable_Object_Holder& holder)
     save.save_Time_Inventory.SetDay(NowUnixSeconds());
 }
 
+float New_Day::WisemanCooldown(const Save& save, const GameSettingData& g) {
+    if (!save.isFirstWisemanPass) return g.wisemanCooldown;
+    return eng::Random::Global().Range(g.wisemanAdditionalCooldownMin, g.wisemanAdditionalCooldownMax);
+}
+
 void New_Day::SetStartUpTimers(Save& save, const GameSettingData& g) {
     save.iap_Inventory.PauseTimeOut();
     save.reviewManInventory.AddTimeOut("reviewManSpawn", g.reviewManTimeToSpawn, true, true, false);

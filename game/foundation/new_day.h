@@ -27,6 +27,9 @@ public:
     static bool IsNewDay(const Save_Time_Inventory& time, std::int64_t nowUnix);
     static void RunNewDayRules(Save& save, const Scriptable_Object_Holder& holder);
     static void SetStartUpTimers(Save& save, const GameSettingData& settings);
+    // The advice wise man's cooldown: the first one until a first visit has ended, then one drawn
+    // between the additional bounds (the start-up's own timers draw it either way).
+    static float WisemanCooldown(const Save& save, const GameSettingData& settings);
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/presentation/offer_fly_events.h"
 #include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
+#include "game/presentation/wiseman_panel_events.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void UI_Coin_Fly_Effect::OnCreate() {
     // ... and what the shop's offers and the merchant grant.
     Listen(IAP_Panel_Item_Fly_Events::onFlySpecificIcon, specificIcon);
     Listen(Merchant_Panel_Fly_Events::onFlySpecificIcon, specificIcon);
+    Listen(Wiseman_Panel_Events::onFlySpecificIcon, specificIcon);  // the advice wise man's gift
     // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
     auto withIcon = [this](eng::Vec3 p, float a, int c, bool d, int f, eng::Transform* end, bool dec, bool sd,
                            Sprite icon, float size) {

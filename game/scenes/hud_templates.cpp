@@ -144,6 +144,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildDailymanPanel(panels);
     hud::BuildPassiveIncomePanel(panels);
     hud::BuildReviewManPanel(panels);
+    hud::BuildWisemanPanels(panels);
     hud::BuildPortalPanel(panels);
     hud::BuildPortalEntrancePanel(panels);
     hud::BuildShopPanel(panels);

@@ -33,6 +33,8 @@ void BuildDailymanPanel(eng::Entity& panels);
 void BuildPassiveIncomePanel(eng::Entity& panels);
 // The reviewer's question (ReviewManPanel), hidden until his bubble is tapped.
 void BuildReviewManPanel(eng::Entity& panels);
+// The advice, healer and speed wise men's panels.
+void BuildWisemanPanels(eng::Entity& panels);
 // The timed speed multipliers' badge under the upper bar and their Speed under root.
 void BuildSpeedBadge(eng::Entity& root, eng::Entity& upperBar);
 // The shop (IAP_Panel) with its offers bound to the design data, hidden until the shop button.

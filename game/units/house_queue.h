@@ -7,6 +7,7 @@
 //   house_queue_round.cpp  the heal round, its countdown text and bed markers, instant heals,
 //                          time away
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,11 @@ public:
     void ForceHeal(bool isHealQueueToo);
     // Stops the round display: no round, the countdown hidden.
     void HideHealingBubble();
+    // Nobody inside or assigned any more and no round (the healer healed everybody at once).
+    void Empty();
+    // Heals a worker at once, wherever it is: its stay ends, its temporary group goes back and
+    // its group is remembered once; placeAt moves it there.
+    static void HealOutright(Worker& w, std::vector<Worker_Group*>& groups, std::optional<eng::Vec3> placeAt = {});
     // The round's countdown text from the time left.
     void UpdateBar();
     // The countdown text of a time left: minutes and seconds past the whole hours, and the hours

@@ -36,6 +36,24 @@ House_Queue* House_Queue_Registry::LongestLine() const {
     return best;
 }
 
+House_Queue* House_Queue_Registry::FirstWithAssigned() const {
+    for (const eng::Ref<House_Queue>& r : houseQueues)
+        if (r && !r->usingWorkers.empty()) return r.get();
+    return nullptr;
+}
+
+int House_Queue_Registry::m_WorkerCount() const {
+    int n = 0;
+    for (const eng::Ref<House_Queue>& r : houseQueues) n += r ? static_cast<int>(r->usingWorkers.size()) : 0;
+    return n;
+}
+
+int House_Queue_Registry::m_WorkerCountInHouse() const {
+    int n = 0;
+    for (const eng::Ref<House_Queue>& r : houseQueues) n += r ? static_cast<int>(r->workersInHouse.size()) : 0;
+    return n;
+}
+
 void House_Queue_Registry::OldHouseEmpty(Object_Resources* house) {
     House_Queue* from = house ? LongestLine() : nullptr;
     if (from && from != House_Queue::Of(house)) from->SplitWorkers(house);

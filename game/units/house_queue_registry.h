@@ -35,6 +35,10 @@ public:
     // Part of the longest line moves to house (a house that emptied or was just built).
     void OldHouseEmpty(Object_Resources* house);
     void NewHouseBuilt(Object_Resources* house) { OldHouseEmpty(house); }
+    // The first registered queue with a worker assigned, or null.
+    House_Queue* FirstWithAssigned() const;
+    int m_WorkerCount() const;         // assigned, over every registered queue
+    int m_WorkerCountInHouse() const;  // inside, over every registered queue
 };
 
 }  // namespace game

@@ -45,13 +45,17 @@ void House_Queue::RoundStep(float dt) {
 }
 
 void House_Queue::HealAndRelease(Worker& w, std::vector<Worker_Group*>& groups) {
+    // The house's footprint stands in the way: out at its door.
+    HealOutright(w, groups, infrontOfBuilding ? infrontOfBuilding->transform().position() : transform().position());
+}
+
+void House_Queue::HealOutright(Worker& w, std::vector<Worker_Group*>& groups, std::optional<eng::Vec3> placeAt) {
     if (Worker_Hurt* hurt = w.m_WorkerHurt()) {
         // The house owns the stay's countdown: it ends the stay and heals, once.
         if (hurt->m_ObjectResources() || hurt->m_HealTimer() > 0) hurt->StopHealing();
         hurt->Heal();
     }
-    // The house's footprint stands in the way: out at its door.
-    w.transform().SetPosition(infrontOfBuilding ? infrontOfBuilding->transform().position() : transform().position());
+    if (placeAt) w.transform().SetPosition(*placeAt);
     Worker_Temporary_Group* t = w.m_WorkerTemporaryGroup();
     if (t && t->ActiveGroup() && t->temporary_Group) {
         Worker_Group* main = t->mainWorkerGroup ? t->mainWorkerGroup.get() : w.m_NormalWorkerGroup();
@@ -134,6 +138,13 @@ void House_Queue::ForceHeal(bool isHealQueueToo) {
     // The beds are free: whoever is left in the line walks in rather than wait for an Add.
     DropStaleHead();
     if (!usingWorkers.empty()) OnMoved();
+}
+
+void House_Queue::Empty() {
+    HideHealingBubble();
+    usingWorkers.clear();
+    workersInHouse.clear();
+    UpdateZzBar();
 }
 
 void House_Queue::EndOnNextFrame() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/neighbour_design.h"
+#include "game/foundation/wiseman_request_list.h"
 #include "game/foundation/save.h"
 
 namespace game {

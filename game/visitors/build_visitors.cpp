@@ -12,6 +12,7 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
 #include "game/visitors/dailyman_controller.h"
+#include "game/visitors/emergency_fund.h"
 #include "game/visitors/iap_worker_spawner.h"
 #include "game/visitors/review_man_bubble.h"
 #include "game/visitors/review_man_controller.h"
@@ -19,6 +20,9 @@
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
+#include "game/visitors/wiseman_controller.h"
+#include "game/visitors/wiseman_healing_controller.h"
+#include "game/visitors/wiseman_speed_controller.h"
 
 namespace game {
 namespace {
@@ -160,7 +164,18 @@ void BuildVisitors(eng::World& world) {
     eng::Entity& spawner = world.CreateEntity("Wandering_Worker");
     auto& agent = spawner.AddComponent<eng::NavAgent>();
     spawner.AddComponent<Wandering_Worker>().agent = &agent;
-    world.CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
+    eng::Entity& daily = world.CreateEntity("Dailyman_Controller");
+    auto& dailyman = daily.AddComponent<Dailyman_Controller>();
+    dailyman.agent = &daily.AddComponent<eng::NavAgent>();
+    dailyman.toParent = &world.CreateEntity("Dailymans", &daily.transform());
+    world.CreateEntity("Wiseman_Controller").AddComponent<Wiseman_Controller>();
+    eng::Entity& healer = world.CreateEntity("Wiseman_Healing_Controller");
+    auto& healing = healer.AddComponent<Wiseman_Healing_Controller>();
+    healing.agent = &healer.AddComponent<eng::NavAgent>();
+    eng::Entity& speeder = world.CreateEntity("Wiseman_Speed_Controller");
+    auto& speed = speeder.AddComponent<Wiseman_Speed_Controller>();
+    speed.agent = &speeder.AddComponent<eng::NavAgent>();
+    world.CreateEntity("Emergency_Fund").AddComponent<Emergency_Fund>();
     world.CreateEntity("IAP_Worker_Spawner").AddComponent<IAP_Worker_Spawner>();
     world.CreateEntity("Rewarded_Request_Controller").AddComponent<Rewarded_Request_Controller>();
     world.RegisterTemplate(ReviewManController::kBubbleTemplate, CreateReviewManBubble);

@@ -5,7 +5,12 @@
 
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_events.h"
+#include "game/presentation/sfx_controller.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/visitors/wandering_worker.h"
+#include "game/visitors/wandering_worker_bubble.h"
 #include "game/world/building_built.h"
 #include "game/world/world_controller.h"
 
@@ -40,6 +45,53 @@ void Dailyman_Controller::Unlock() {
     if (!save || blank) return;
     save->unlockedFeatures.push_back(feature);
     onUnlock.Invoke(feature);
+}
+
+eng::Vec3 Dailyman_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(agent.get()); }
+
+void Dailyman_Controller::SpawnDailyman() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Save* save = m_Save();
+    const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
+    const Unlock_List::Data* row = list ? list->GetData(m_UnlockFeature()) : nullptr;
+    std::erase_if(dailymans, [](const eng::Ref<Worker>& r) { return !r; });
+    Wandering_Worker* spawner = Wandering_Worker::Get();
+    // Nothing pending is no day to come for.
+    if (!save || !row || save->dayStackForDaily < row->m_UnlockDay() || !dailymans.empty() || !King::Get() ||
+        !spawner)
+        return;
+    if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayLevelStart();
+    const auto step = Deck_Data::Data::Step::Visit(Deck_Data::Deck_Action::Dailyman, Worker_Group_Type::Dailyman,
+                                                   "daily", 1);
+    eng::Ref<Dailyman_Controller> self(this);
+    Worker* w = spawner->SpawnVisitorAt(step, GetRandomSpawnPointTransform(), nullptr, [self](Worker& v, const auto&) {
+        if (self) self->OnReachIdlePosition(v);
+    });
+    if (!w) return;
+    if (toParent) {
+        w->transform().SetParent(&toParent->transform());
+        w->transform().SetLocalScale({1, 1, 1});
+    }
+    dailymans.emplace_back(w);
+}
+
+void Dailyman_Controller::OnReachIdlePosition(Worker& w) {
+    if (Wandering_Worker* spawner = Wandering_Worker::Get())
+        spawner->OnReachWandererIdlePosition(w, {eng::Ref<Worker>(&w)});  // his bubble
+    const eng::Vec3 bubble = w.transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift};
+    Tutorial_Events::OnTutorialWorker(bubble + eng::Vec3{0, 0, Wandering_Worker_Bubble::kHintAhead},
+                                      Tutorial_Events::kHintDailyman);
+    isUsing = true;
+}
+
+void Dailyman_Controller::RemoveDailyman() {
+    std::erase_if(dailymans, [](const eng::Ref<Worker>& r) { return !r; });
+    if (dailymans.empty()) return;
+    Worker* w = dailymans.front().get();
+    dailymans.erase(dailymans.begin());
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, w, false, false, false);
+    Tutorial_Events::onTapHintHide.Invoke();
+    isUsing = false;
 }
 
 // A restart with features still pending shows the announcement again.

@@ -14,6 +14,7 @@
 #include "game/units/worker_roles.h"
 #include "game/units/worker_wiseman.h"
 #include "game/visitors/wandering_worker_bubble.h"
+#include "game/visitors/wiseman_controller.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
 
@@ -52,6 +53,7 @@ void Wandering_Worker::OnCreate() {
     const auto visit = [this](const Step& s, bool instant, T type, T) { Deck_onVisit(s, instant, type); };
     Listen(Deck_Step_Runner::onIAPWorker, visit);
     Listen(Deck_Step_Runner::onMerchant, visit);
+    Listen(Wiseman_Controller::onWiseman, visit);
     eng::Ref<Wandering_Worker> self(this);
     King::wanderOutPoint = [self] { return self ? self->GetRandomWanderOutPointTransform() : eng::Vec3{}; };
 }
@@ -98,6 +100,12 @@ eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform(eng::NavAgent& pathAgen
         if (passes(p)) return p;
     }
     return Draw(half);  // nowhere reachable passed: the next draw, untested
+}
+
+eng::Vec3 Wandering_Worker::SpawnPointWith(eng::NavAgent* pathAgent) {
+    Wandering_Worker* spawner = Get();
+    if (!spawner) return {};
+    return pathAgent ? spawner->GetRandomSpawnPointTransform(*pathAgent) : spawner->GetRandomSpawnPointTransform();
 }
 
 eng::Vec3 Wandering_Worker::GetRandomWanderOutPointTransform() {
@@ -151,30 +159,49 @@ void Wandering_Worker::OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnP
         visitors.emplace_back(w);
         made.push_back(w);
     }
-    eng::Ref<Wandering_Worker> self(this);
-    const auto arrived = [self](Worker& w, const Walkers& list) {
-        if (self) self->OnReachWandererIdlePosition(w, list);
-    };
     // The merchant and the offer visitor stand at their stall; the others take a visitor slot.
     const bool atStall = step.deck_Action == A::Merchant || step.deck_Action == A::NewWorkerIAP;
     eng::Entity* stall = atStall ? king->merchantIdlePosition.get() : nullptr;
-    for (Worker* w : made) {
-        eng::Entity* parent = TakeRole(*king, *w, step.deck_Action);
-        if (!w->isIdleAtNearKing) {
-            w->transform().SetParent(parent ? &parent->transform() : king->transform().parent());
-            w->transform().SetLocalScale({1, 1, 1});
-            w->transform().SetPosition(at);
-        }
-        if (Action_Positions* slots = king->king_Wandering_Worker_Positions.get())
-            w->WanderingToKing(arrived, step, stall, visitors, slots, is2nd);
-        else
-            w->WanderingToKing(arrived, step, king->transform().position(), visitors, is2nd);
-    }
+    for (Worker* w : made) SendIn(*king, *w, step, at, stall, visitors, UsualArrival(), is2nd);
 }
 
-eng::Entity* Wandering_Worker::TakeRole(King& king, Worker& w, A action) {
+Worker* Wandering_Worker::SpawnVisitorAt(const Step& step, eng::Vec3 at, eng::Entity* target, Arrival arrived) {
+    King* king = King::Get();
+    if (!king) return nullptr;
+    at.y = 0;
+    Worker* w = king->AddWanderingWorker(step.worker_Group_Type, nullptr, at, step);
+    if (!w) return nullptr;
+    if (Fog_Of_War_Revealer* fog = w->fog_Of_War_Revealer.get()) fog->m_IsRevealable(false);
+    SendIn(*king, *w, step, at, target, Walkers{eng::Ref<Worker>(w)}, arrived ? std::move(arrived) : UsualArrival(),
+           false);
+    return w;
+}
+
+Wandering_Worker::Arrival Wandering_Worker::UsualArrival() {
+    eng::Ref<Wandering_Worker> self(this);
+    return [self](Worker& w, const Walkers& list) {
+        if (self) self->OnReachWandererIdlePosition(w, list);
+    };
+}
+
+void Wandering_Worker::SendIn(King& king, Worker& w, const Step& step, eng::Vec3 at, eng::Entity* target,
+                              const Walkers& visitors, const Arrival& arrived, bool is2nd) {
+    eng::Entity* parent = TakeRole(king, w, step);
+    if (!w.isIdleAtNearKing) {
+        w.transform().SetParent(parent ? &parent->transform() : king.transform().parent());
+        w.transform().SetLocalScale({1, 1, 1});
+        w.transform().SetPosition(at);
+    }
+    if (Action_Positions* slots = king.king_Wandering_Worker_Positions.get())
+        w.WanderingToKing(arrived, step, target, visitors, slots, is2nd);
+    else
+        w.WanderingToKing(arrived, step, target ? target->transform().position() : king.transform().position(),
+                          visitors, is2nd);
+}
+
+eng::Entity* Wandering_Worker::TakeRole(King& king, Worker& w, const Step& step) {
     const auto holderParent = [](const auto& holder) { return holder ? holder->parentTo.get() : nullptr; };
-    switch (action) {
+    switch (step.deck_Action) {
         case A::NewWorkerIAP:
             if (Worker_IAP* role = w.m_WorkerIAP()) role->Use(true);
             return holderParent(king.king_IAP_Worker_Holder);
@@ -186,7 +213,12 @@ eng::Entity* Wandering_Worker::TakeRole(King& king, Worker& w, A action) {
             onMerchantSpawn.Invoke();
             return holderParent(king.king_Merchant_Worker_Holder);
         case A::Wiseman:
-            if (Worker_Wiseman* role = w.m_WorkerWiseman()) role->Use(true);  // draws his gift
+            // The healer's house is his controller's to give; only the advice wise man brings a gift.
+            if (Worker_Wiseman* role = w.m_WorkerWiseman()) {
+                if (step.actionCode == Wandering_Worker_Bubble::kHealCode) role->UseHealing(true, nullptr);
+                else if (step.actionCode == Wandering_Worker_Bubble::kSpeedCode) role->UseSpeed(true);
+                else role->Use(true);  // draws his gift
+            }
             return holderParent(king.king_Wiseman_Worker_Holder);
         case A::Dailyman:
             // The daily visitor's bubble shows the day only for a visitor in that role.

@@ -5,6 +5,7 @@
 // create the visitors, gives them their role, walks them to the King and, once they stand there,
 // has the offer bubble shown. It also chooses where leaving visitors walk off to; its spawn-point
 // search is the one every visitor uses, each caller with its own agent.
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -47,10 +48,18 @@ public:
 
     // The visitors of one visit; is2nd marks the second candidate of a newcomer pair.
     void OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnPoint, Worker_Group_Type type, bool is2nd);
+    using Arrival = std::function<void(Worker&, const Walkers&)>;
+    // One visitor of a visit the caller placed: created at `at`, given the step's role and sent to
+    // target (none: a free visitor slot at the King). arrived runs when he is there (none: the
+    // usual arrival, his bubble at the King). Null when the King makes nobody.
+    Worker* SpawnVisitorAt(const Step& step, eng::Vec3 at, eng::Entity* target = nullptr, Arrival arrived = {});
     // A reachable point at least kMinSpawnDistance from the centre, within half the revealed distance.
     eng::Vec3 GetRandomSpawnPointTransform();
     // The same search with another caller's agent (the healer's, the reviewer's...).
     eng::Vec3 GetRandomSpawnPointTransform(eng::NavAgent& pathAgent);
+    // The scene spawner's search with the caller's agent (the spawner's own when none); the
+    // village centre without a spawner.
+    static eng::Vec3 SpawnPointWith(eng::NavAgent* pathAgent);
     // A point off in the open map for a leaving visitor; no path is asked for.
     eng::Vec3 GetRandomWanderOutPointTransform();
     // Every visitor of a visit calls it on arrival; the bubble waits for the last newcomer.
@@ -62,7 +71,11 @@ private:
     // The offer visitor's and the merchant's visits.
     void Deck_onVisit(Step step, bool isUseInstantSpawnPoint, Worker_Group_Type type);
     // Switches on the visitor's role for the visit; the parent it waits under (none: the King's).
-    eng::Entity* TakeRole(King& king, Worker& w, Deck_Data::Deck_Action action);
+    eng::Entity* TakeRole(King& king, Worker& w, const Step& step);
+    Arrival UsualArrival();
+    // Places a new visitor under the parent of his role and starts his walk.
+    void SendIn(King& king, Worker& w, const Step& step, eng::Vec3 at, eng::Entity* target, const Walkers& visitors,
+                const Arrival& arrived, bool is2nd);
     eng::Vec3 InstantSpawnPoint();
     float FarestDistance();
 };

@@ -92,6 +92,8 @@ public:
     Pooling_Returner* m_PoolingReturner() const { return pooling_Returner.get(); }
     // "sellStarterPack", "sellItem" or "hire".
     std::string GetParam2() const;
+    // Ends the bubble's visit: no visitors, no countdown, back to its pool.
+    void ReturnToPool();
 
 private:
     void RefreshNewWorkerBubble(bool isShowRoot);
@@ -116,7 +118,6 @@ private:
     void EndWithTap(eng::Entity* face, OnIAPBubblePopUp& tapped, const std::string& uid, OnTapEvent& offer);
     void HintAt(const eng::Entity* at);
     void RaiseShowOrTap(OnRequestBubblePopUp& event);
-    void ReturnToPool();
     bool IsShowing(const eng::Ref<eng::Entity>& face) const { return face && face->activeSelf(); }
     float TimeLeftOf(Base_Timer_Inventory& list, const std::string& uid) const;
 

@@ -24,6 +24,7 @@
 #include "game/units/worker.h"
 #include "game/world/building_built.h"
 #include "game/world/object_resources.h"
+#include "scenario/map_work.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
@@ -33,6 +34,7 @@ namespace {
 using game::Worker_Group;
 using game::Worker_Group;
 using game::Worker_Group_Type;
+using testing_support::BuildAHouse;
 using testing_support::Play_Run;
 
 constexpr std::uint64_t kSeed = 2718;
@@ -47,19 +49,6 @@ protected:
     testing_support::LogCapture log;
 };
 
-// The first house of the layout, built at once.
-game::Object_Resources* BuildAHouse(Play_Run& run) {
-    game::Object_Resources* house = nullptr;
-    for (game::Object_Resources* n : run.driver.world().FindAll<game::Object_Resources>())
-        if (!house && n->m_ObjectResourcesData() && n->m_ObjectResourcesData()->uid == "House") house = n;
-    if (!house) return nullptr;
-    run.save().GetWorldData()->building_Inventory.StoreBuildingCost(house->m_UID(), "wood", 10, 1, 1);
-    auto* built = house->entity().GetComponent<game::Building_Built>();
-    built->SetupTimer(1, 1);
-    built->StartTime(nullptr);
-    run.driver.Seconds(1.5);
-    return house->m_IsAlive() ? nullptr : house;
-}
 
 TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     eng::Random::Global().Seed(kSeed);

@@ -21,6 +21,7 @@
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
+#include "support/visitor_bubble.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ using game::Wandering_Worker;
 using game::Wandering_Worker_Bubble;
 using game::Worker;
 using game::Worker_Group_Type;
+using testing_support::BubbleOver;
 using testing_support::Play_Run;
 using A = Deck_Data::Deck_Action;
 using Bubble = Wandering_Worker_Bubble;
@@ -58,15 +60,6 @@ void Spawn(Step step) { Wandering_Worker::Get()->OnSpawnWanderingWorker(step, fa
 float Left(Base_Timer_Inventory& list, const char* uid) {
     const Base_Timer_Inventory::Data* d = list.GetData(uid);
     return d ? d->timeLeft : -1;
-}
-
-// The bubble in use whose first visitor is w.
-Bubble* BubbleOver(const Worker* w) {
-    game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Get();
-    if (!pool || !w) return nullptr;
-    for (const eng::Ref<eng::Entity>& e : pool->inUsed)
-        if (Bubble* b = e ? e->GetComponent<Bubble>() : nullptr; b && b->m_FirstWorker() == w) return b;
-    return nullptr;
 }
 
 class VisitorVisitsPlayTest : public ::testing::TestWithParam<Visit_Case> {

@@ -1,21 +1,18 @@
 #pragma once
-// Hooks for design tables still to come, held by the database: the merchant's offers (the
-// merchant's visit in visitors will own them) and the advice wise man's rewards (the wise men's).
-#include <string>
+// The advice wise man's gift sizes, one design row per gift currency: the amount grows with the
+// world's workers of up to two classes, raised to a power.
 #include <vector>
 
 #include "game/foundation/shared_types.h"
-#include "game/foundation/worker_request.h"
 
 namespace game {
 
-// The advice wise man's rewards, one row per reward kind.
 struct Wiseman_Request_List {
     struct Data {
         Currency_Type rewardType = Currency_Type::Wood;
         float baseAmount = 0;
-        Worker_Group_Type workerType1 = Worker_Group_Type::Miner;
-        Worker_Group_Type workerType2 = Worker_Group_Type::Miner;
+        Worker_Group_Type workerType1 = Worker_Group_Type::Null;  // Null counts nobody
+        Worker_Group_Type workerType2 = Worker_Group_Type::Null;
         float base_Pow = 0;
         template <class V> void visit(V& v) {
             v("rewardType", rewardType);
