@@ -16,6 +16,7 @@
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/unlock_list.h"
 #include "game/foundation/wiseman_request_list.h"
+#include "game/foundation/worker_request.h"
 
 namespace game {
 
