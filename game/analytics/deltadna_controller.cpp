@@ -11,6 +11,7 @@
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
+#include "game/presentation/passive_income_panel_events.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
@@ -18,6 +19,7 @@
 #include "game/visitors/iap_starter_pack_panel.h"
 #include "game/visitors/merchant_panel.h"
 #include "game/visitors/wandering_worker_bubble.h"
+#include "game/visitors/wiseman_panel.h"
 
 namespace game {
 namespace {
@@ -62,7 +64,10 @@ void deltaDNA_Controller::OnCreate() {
 
     Listen(Merchant_Panel::onSuccessBuy,
            [this](S contents, int amount, int gemPrice) { Merchant_Panel_onSuccessBuy(contents, amount, gemPrice); });
-    Listen(Merchant_Panel::onWatchAds, [this](S placement) { OnFireEvent("watchAd", {{"placement", placement}}); });
+    auto watchAd = [this](S placement) { OnFireEvent("watchAd", {{"placement", placement}}); };
+    Listen(Merchant_Panel::onWatchAds, watchAd);
+    Listen(Wiseman_Panel::onWatchAds, watchAd);
+    Listen(Passive_Income_Panel_Events::onWatchAds, watchAd);
     // The starter pack: taking it and its completed purchase are milestones; its decline records nothing.
     Listen(IAP_Starter_Pack_Panel::onIAPPanelAccept, [this](S) {
         OnTutorialFunnel(One_Second_Coroutine::sessionTime, Tutorial_Funnel::kStarterPackAcceptStep,

@@ -24,6 +24,8 @@
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/iap_starter_pack_panel.h"
 #include "game/visitors/merchant_panel.h"
+#include "game/visitors/wiseman_panel.h"
+#include "game/presentation/passive_income_panel_events.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "support/driver.h"
 #include "support/event_lines.h"
@@ -125,6 +127,10 @@ TEST_F(DeltaDnaControllerTest, EveryEventCarriesItsParametersInOrderAndTheVersio
          {"contents", "amount", "gemPrice", "version"}},
         {"merchant video", [] { game::Merchant_Panel::onWatchAds.Invoke("merchant"); }, "watchAd",
          {"placement", "version"}},
+        {"wise man video", [] { game::Wiseman_Panel::onWatchAds.Invoke("instantlyGetResource"); }, "watchAd",
+         {"placement", "version"}},
+        {"time away doubled", [] { game::Passive_Income_Panel_Events::onWatchAds.Invoke("doubleIdleResource"); },
+         "watchAd", {"placement", "version"}},
         {"starter pack taken", [] { game::IAP_Starter_Pack_Panel::onIAPPanelAccept.Invoke("IAP_001"); },
          "tutorialFunnel", {"sessionTimeInSecond", "isFirstSession", "step", "stepName", "version"}},
         {"first hunter hire", [] { game::Wandering_Worker_Bubble::onRequestBubbleShow.Invoke("Hunter", "hire", 7, 3); },
