@@ -14,7 +14,6 @@
 #include "game/foundation/dungeon_inventory.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/merchant_daily_save.h"
-#include "game/foundation/neighbour_records.h"
 #include "game/foundation/portal_inventory.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/save_slot.h"

@@ -7,7 +7,6 @@
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/inventory.h"
 #include "game/foundation/museum_inventory.h"
-#include "game/foundation/neighbour_records.h"
 #include "game/foundation/portal_fragment.h"
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/save_piles.h"

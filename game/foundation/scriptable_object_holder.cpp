@@ -30,6 +30,11 @@ Game_Settings* Holder_Access::HeldSettings() {
     return holder ? holder->m_GameSettings() : nullptr;
 }
 
+bool Holder_Access::IsAutomaticOrder() {
+    const Game_Settings* settings = HeldSettings();
+    return settings && settings->gameSettingData.isAutomaticOrder;
+}
+
 Save_Data* Holder_Access::WorldData() {
     Save* save = HeldSave();
     return save ? save->GetWorldData() : nullptr;

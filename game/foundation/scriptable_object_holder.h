@@ -73,6 +73,8 @@ public:
     // The holder's save and settings, or null while there is no holder.
     Save* HeldSave();
     Game_Settings* HeldSettings();
+    // Whether automatic ordering plays the requests; false while there is no holder.
+    bool IsAutomaticOrder();
     // The running world's record, or null while there is no holder or save.
     Save_Data* WorldData();
 

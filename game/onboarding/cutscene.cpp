@@ -83,8 +83,7 @@ void Cutscene::StartCutscene() {
     SetActiveObjectsToTurnOff(false);
     cutsceneTime = 0;
     cut = -1;
-    const Game_Settings* settings = HeldSettings();
-    if (settings && settings->gameSettingData.isAutomaticOrder) StartRoutine(AutoSkip());
+    if (IsAutomaticOrder()) StartRoutine(AutoSkip());
     NextCut();
 }
 

@@ -33,9 +33,7 @@ void Lower_Panel::OnCreate() {
     });
     Listen(Base_Panel::onHidePanel, [this] {
         Debug("OnPanelClose");
-        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        const bool automatic = h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isAutomaticOrder;
-        if (!automatic) RestartAutoHide();
+        if (!IsAutomaticOrder()) RestartAutoHide();
     });
     Listen(Cutscene_Events::onEndCutscene, [this] {
         isUpperBarOpen = false;

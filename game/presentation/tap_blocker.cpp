@@ -18,8 +18,7 @@ void Tap_Blocker::OnCreate() {
 }
 
 void Tap_Blocker::BlockNow(eng::Entity& parentTo, float timer) {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    if (holder && holder->m_GameSettings() && holder->m_GameSettings()->gameSettingData.isAutomaticOrder) return;
+    if (IsAutomaticOrder()) return;
     if (!objTapBlock) return;
     CancelCall(hideCall_);
     objTapBlock->transform().SetParent(&parentTo.transform(), false);

@@ -34,11 +34,7 @@ void Auto_Order::ServeNewWorker(eng::Event<>& shown, std::function<bool()> isSho
     Listen(shown, [this] { StartAutoOrderForActionBubble(); });
 }
 
-bool Auto_Order::m_IsAutoOrder() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
-    return settings && settings->gameSettingData.isAutomaticOrder;
-}
+bool Auto_Order::m_IsAutoOrder() { return IsAutomaticOrder(); }
 
 void Auto_Order::StartAutoOrderForActionBubble() {
     StopRoutine(actionWait_);

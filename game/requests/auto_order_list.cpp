@@ -30,11 +30,7 @@ void Auto_Order_List::Request_Panel_onPanelActive(bool isActive) {
 
 bool Auto_Order_List::m_IsRequestPanelActive() { return Request_Panel_Events::isRequestPanelActive.get(); }
 
-bool Auto_Order_List::m_IsAutoOrder() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
-    return settings && settings->gameSettingData.isAutomaticOrder;
-}
+bool Auto_Order_List::m_IsAutoOrder() { return IsAutomaticOrder(); }
 
 void Auto_Order_List::OnUpdate() {
     if (timer > 0) timer -= Debugger::GameDeltaTime();

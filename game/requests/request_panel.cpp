@@ -97,9 +97,7 @@ void Request_Panel::Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner) {
 }
 
 bool Request_Panel::IsAutomatic() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
-    return settings && settings->gameSettingData.isAutomaticOrder && isFromAutoOrder;
+    return IsAutomaticOrder() && isFromAutoOrder;
 }
 
 Save* Request_Panel::m_Save() {

@@ -80,15 +80,11 @@ private:
         StopRoutine(confirm_);
         confirm_ = StartRoutine(Confirm());
     }
-    bool IsAutomatic() {
-        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        return h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isAutomaticOrder;
-    }
     eng::Routine Confirm() {
         while (!isWorldReady) co_await eng::NextFrame{};
         co_await eng::WaitSeconds(kTapSeconds);
         while (Cutscene_Events::isUsing.get()) co_await eng::NextFrame{};
-        if (!IsAutomatic() || !panel || !panel->IsStaged()) co_return;
+        if (!IsAutomaticOrder() || !panel || !panel->IsStaged()) co_return;
         panel->OnPopPanel();
         co_await eng::WaitSeconds(kTapSeconds);
         if (panel && panel->IsShow() && panel->isSlowMotion) panel->OnOkayBtnTap();

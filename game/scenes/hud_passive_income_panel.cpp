@@ -47,15 +47,11 @@ public:
     }
 
 private:
-    bool IsAutomatic() {
-        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-        return h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isAutomaticOrder;
-    }
     eng::Routine Collect() {
         while (!isReady) co_await eng::NextFrame{};
         co_await eng::WaitSeconds(kTapSeconds);
         while (Cutscene_Events::isUsing.get()) co_await eng::NextFrame{};
-        if (!IsAutomatic() || !panel || !panel->isShowPile()) co_return;
+        if (!IsAutomaticOrder() || !panel || !panel->isShowPile()) co_return;
         if (!panel->IsShow()) panel->OpenPassiveIncomePanel();
         co_await eng::WaitSeconds(kTapSeconds);
         if (panel && panel->IsShow() && panel->isShowPile()) panel->OnCollectButtonTap();

@@ -30,18 +30,6 @@ eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color
     return img;
 }
 
-eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment, eng::Color color) {
-    auto& t = e.AddComponent<eng::Text>();
-    t.text = text;
-    t.fontSize = size;
-    t.alignment = alignment;
-    t.bold = true;
-    t.wrap = false;
-    t.color = color;
-    t.raycastTarget = false;
-    return t;
-}
-
 eng::Text& Label(eng::Entity& parent, const std::string& name, eng::Vec2 anchor, eng::Vec2 at, eng::Vec2 size,
                  float font, eng::Alignment align, eng::Color color) {
     return AddText(Element(parent, name, anchor, at, size).entity(), "", font, align, color);

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/presentation/label_text.h"
 
 namespace game::hud {
 
@@ -19,8 +20,7 @@ eng::UIRect& Fill(eng::Entity& parent, const std::string& name);
 // An image of an atlas sprite (a plain colour rect when the name is empty or unknown).
 eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color = eng::Color::White(),
                      bool catchesPointer = false);
-eng::Text& AddText(eng::Entity& e, const std::string& text, float size, eng::Alignment alignment,
-                   eng::Color color = eng::Color::White());
+using game::AddText;
 
 // A text element of that size at that place of its parent, in the panels' ink unless told.
 inline const eng::Color kPanelInk{0.25f, 0.18f, 0.12f, 1};

@@ -59,14 +59,13 @@ eng::Routine King_Tap::Collect() {
 }
 
 void King_Tap::One_Second_Coroutine_onOneSecondPass() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
-    if (!settings || !settings->gameSettingData.isAutomaticOrder) return;
+    if (!IsAutomaticOrder()) return;
+    const float kingTapHintTimer = HeldSettings()->kingTapHintTimer;
     const float s = Debugger::speedChange();
     // Every tick is a second of game time; below a factor of 1 it still counts one, so slow
     // motion slows the collection down instead of stopping it.
     delayCount += std::max(1, static_cast<int>(s));
-    if (2 * s + settings->kingTapHintTimer * s <= static_cast<float>(delayCount)) {
+    if (2 * s + kingTapHintTimer * s <= static_cast<float>(delayCount)) {
         OnTap();
         delayCount = 0;
     }

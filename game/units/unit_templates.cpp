@@ -12,6 +12,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/label_text.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/beasts/beast_parts.h"
@@ -322,13 +323,7 @@ void RegisterUnitTemplates(eng::World& world) {
         labelRect.anchorMin = {0, 0.45f};
         labelRect.anchorMax = {1, 1};
         labelRect.sizeDelta = {};
-        auto& text = label.AddComponent<eng::Text>();
-        text.fontSize = kTimerFontSize;
-        text.bold = true;
-        text.color = kTimerText;
-        text.alignment = eng::Alignment::MiddleCenter;
-        text.wrap = false;
-        timer.txt = &text;
+        timer.txt = &AddText(label, "", kTimerFontSize, eng::Alignment::MiddleCenter, kTimerText);
         eng::Entity& bar = w.CreateEntity("Bar", &e.transform());
         auto& barRect = bar.AddComponent<eng::UIRect>();
         barRect.anchorMin = {0.06f, 0.12f};

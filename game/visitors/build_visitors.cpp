@@ -8,6 +8,7 @@
 #include "engine/ui/ui_rect.h"
 #include "engine/physics/collider.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/label_text.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
@@ -49,13 +50,7 @@ eng::Text& PlateText(eng::World& world, eng::Entity& face, const char* name) {
     eng::Entity& plate = Plate(world, face, name);
     eng::Entity& label = world.CreateEntity("Text", &plate.transform());
     label.AddComponent<eng::UIRect>().Stretch();
-    auto& text = label.AddComponent<eng::Text>();
-    text.fontSize = kPlateFontSize;
-    text.bold = true;
-    text.color = kPlateText;
-    text.alignment = eng::Alignment::MiddleCenter;
-    text.wrap = false;
-    return text;
+    return AddText(label, "", kPlateFontSize, eng::Alignment::MiddleCenter, kPlateText);
 }
 
 // A stay's bar, full at arrival.

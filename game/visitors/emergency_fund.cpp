@@ -41,7 +41,8 @@ void Emergency_Fund::OnUpdate() {
     Save* save = HeldSave();
     if (save && save->emergencyFundCooldown > 0) {
         save->emergencyFundCooldown -= Debugger::GameDeltaTime();
-        Raise(WithSeconds(kCooldown, save->emergencyFundCooldown));
+        // The text is for the debug read-out only: no string work per frame without it.
+        if (onEmergencyFundState.HasListeners()) Raise(WithSeconds(kCooldown, save->emergencyFundCooldown));
     }
 }
 
