@@ -35,11 +35,11 @@ void BuildKingSpeech(eng::World& world, Dailyman_Text_Hint& hint) {
     eng::Entity& bubble = world.CreateEntity("Daily Text Bubble", &hint.transform());
     bubble.transform().SetLocalPosition(kSpeechOverKing);
     bubble.AddComponent<eng::Canvas>().mode = eng::CanvasMode::WorldSpace;
-    bubble.AddComponent<eng::UIRect>().sizeDelta = kSpeechSize;
+    bubble.GetComponent<eng::UIRect>()->sizeDelta = kSpeechSize;  // the canvas brought its rect
     AddImage(bubble, "panel_header");
     hint.imgIconInBubble = &AddImage(Element(bubble, "Icon", {0, 0.5f}, {20, 0}, {130, 130}).entity(), "");
     eng::Text& text = AddText(Element(bubble, "Text", {0, 0.5f}, {165, 0}, {375, 150}).entity(), "", 34,
-                              eng::Alignment::MiddleLeft, hud::kPanelInk);
+                              eng::Alignment::MiddleLeft);  // white on the red ribbon
     text.wrap = true;
     hint.txtInBubble = &text;
     eng::Entity& tap = world.CreateEntity("Tap", &bubble.transform());

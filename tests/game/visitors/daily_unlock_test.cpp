@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_system.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/scenes/daily_unlocks.h"
@@ -65,6 +66,19 @@ protected:
         ASSERT_TRUE(tap);
         ASSERT_TRUE(driver->TapObject(tap->entity()));
     }
+    // The ribbon behind the King's words is drawn, and wide and tall enough for them.
+    bool SpeechBackdropHoldsItsText() {
+        const eng::Rect* ribbon = nullptr;
+        const eng::Rect* words = nullptr;
+        const std::vector<eng::UIElement> drawn = world().Service<eng::UISystem>().Collect();
+        for (const eng::UIElement& e : drawn) {
+            if (&e.graphic->entity() == hint->objTextBubbleOnKing.get()) ribbon = &e.screenRect;
+            if (e.graphic == hint->txtInBubble.get()) words = &e.screenRect;
+        }
+        if (!ribbon || !words) return false;
+        return ribbon->x <= words->x && ribbon->y <= words->y && ribbon->x + ribbon->width >= words->x + words->width &&
+               ribbon->y + ribbon->height >= words->y + words->height;
+    }
     bool Shows(int illustration) { return panel->objIllustrations[static_cast<std::size_t>(illustration)]->activeSelf(); }
     int Shown() {
         int n = 0;
@@ -111,6 +125,7 @@ TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
     EXPECT_FALSE(panel->objGroupCharacter->activeSelf());
     ASSERT_TRUE(hint->IsBubbleShowing());
     EXPECT_EQ(hint->txtInBubble->text, "A miner!");
+    EXPECT_TRUE(SpeechBackdropHoldsItsText()) << "the speech draws on its ribbon, not on the grass";
     EXPECT_FALSE(hint->canvasAnotherBubble->activeSelf()) << "his other bubbles wait";
     EXPECT_EQ(staged.size(), 1u) << "the boar waits for the speech";
 
