@@ -17,6 +17,7 @@
 #include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
+#include "game/units/beasts/hunter.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -146,6 +147,14 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
     game::Aggressive_Beast* part = raider->m_AggressiveBeast();
     int goneWithRaider = 0;
     Aggressive_Beast_Controller::onBeastGoneWithParam.Add([&](Beast* b) { goneWithRaider += b == raider; });
+    // A hunter who went for the raider lets it go once its hunt is over.
+    game::King* king = game::King::Get();
+    game::Worker* hunterWorker =
+        king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(), nullptr, true, false, false);
+    ASSERT_TRUE(hunterWorker);
+    game::Hunter* hunter = hunterWorker->entity().GetComponent<game::Hunter>();
+    ASSERT_TRUE(hunter);
+    hunter->m_TargetEnemy(raider);
 
     // The first victim falls: the raider turns to the next.
     part->worker_Hurts[0]->TakeDamage(raider, 999);
@@ -158,6 +167,7 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
     game::Beast_Command::onAggressiveFinishHunt.Invoke(raider);
     EXPECT_EQ(gone, 1);
     EXPECT_EQ(goneWithRaider, 1);
+    EXPECT_EQ(hunter->m_TargetEnemy(), nullptr);
     EXPECT_FALSE(controller->isAggBeastOnMap);
     EXPECT_FALSE(part->IsAttackBubbleShown());
     EXPECT_FALSE(group->isCurrentlyRaidByAggressiveBeast);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/game_settings.h"
+#include "game/units/beasts/aggressive_beast_controller.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/unit_framework/base_hp_hud.h"
 #include "game/unit_framework/object_movement.h"
@@ -19,6 +20,8 @@ void Hunter::OnCreate() {
     Beast::OnCreate();
     if (!worker) worker = entity().GetComponent<Worker>();
     Listen(Worker_Hurt::onCallForHelp, [this](Worker_Hurt* hurt) { Worker_Hurt_onCallForHelp(hurt); });
+    Listen(Aggressive_Beast_Controller::onBeastGoneWithParam,
+           [this](Beast* gone) { Aggressive_Beast_Controller_onBeastGoneWithParam(gone); });
 }
 
 void Hunter::Regeneration() {
