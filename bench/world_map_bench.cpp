@@ -12,6 +12,7 @@
 #include "game/foundation/save.h"
 #include "game/scenes/world_template.h"
 #include "game/unit_framework/base_object.h"
+#include "game/world/layout_navigation.h"
 #include "game/world/object_resources.h"
 #include "game/world/resources_drop.h"
 #include "game/world/world_controller.h"
@@ -33,8 +34,9 @@ const Design_Data& Design() {
     static const std::shared_ptr<Design_Data> d = Design_Data::Load(Design_Data::DefaultFolder(), error);
     return *d;
 }
+const std::string kWorldOnePath = std::string(VILLAGE_CONTENT_DIR) + "/worlds/world1.json";
 const World_Layout& WorldOne() {
-    static const World_Layout w = LoadWorldLayout(std::string(VILLAGE_CONTENT_DIR) + "/worlds/world1.json").layout;
+    static const World_Layout w = LoadWorldLayout(kWorldOnePath).layout;
     return w;
 }
 
@@ -49,7 +51,8 @@ struct Map_Scene {
         for (const eng::SpritePtr& s : Art().sprites) w.Service<eng::SpriteLibrary>().Add(s);
         BuildWorldMapObjects(w);
         World_Controller::onInit.Add([this] { ready = true; });
-        BuildWorldObject(w, WorldOne(), "World_0");
+        // With the tiles shipped beside the layout, as the world's template reads them on travel.
+        BuildWorldObject(w, WorldOne(), "World_0", {}, ShippedNavTilesPath(kWorldOnePath));
         while (!ready) driver.Frames(1);
     }
 };

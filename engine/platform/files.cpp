@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -64,15 +63,17 @@ std::string Files::PathOf(std::string_view name) const {
 bool Files::Exists(std::string_view name) const { return ::access(PathOf(name).c_str(), F_OK) == 0; }
 
 std::optional<std::string> Files::ReadText(std::string_view name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
+    // Straight into the string: a grown save runs to hundreds of kilobytes, read at every start.
+    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    if (in.bad()) {
+    const std::streamoff size = in.tellg();
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
         Log::Error("Files >> could not read " + PathOf(name));
         return std::nullopt;
     }
-    return s.str();
+    return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name) const {

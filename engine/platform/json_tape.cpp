@@ -1,7 +1,9 @@
 #include "engine/platform/json_tape.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace eng::json {
@@ -31,7 +33,9 @@ public:
         tape_.entries_.push_back({kind, false, 0, 0});
     }
     void Close() {
-        tape_.entries_[open_.back()].value = tape_.entries_.size();
+        const std::uint32_t open = open_.back();
+        tape_.entries_[open].value = tape_.entries_.size();
+        if (tape_.entries_[open].kind == Kind::Object) tape_.entries_[open].flag = tape_.RepeatsAKey(open);
         open_.pop_back();
     }
     // A string (or a key, which no container counts) whose bytes were appended since `start`.
@@ -157,6 +161,8 @@ private:
         const std::size_t start = out.size();
         const char* run = p_;
         while (p_ != e_) {
+            SkipPlain();
+            if (p_ == e_) break;
             const auto c = static_cast<unsigned char>(*p_);
             if (c == '"') {
                 out.append(run, p_);
@@ -177,6 +183,20 @@ private:
             }
         }
         return false;
+    }
+
+    // Over printable ASCII that needs no escape, eight bytes at a look.
+    void SkipPlain() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+        while (e_ - p_ >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p_, 8);
+            const std::uint64_t quote = w ^ (kOnes * '"'), slash = w ^ (kOnes * '\\');
+            const std::uint64_t zeroByte = ((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash);
+            const std::uint64_t control = (w - kOnes * 0x20) & ~w;  // a byte below 0x20
+            if ((zeroByte | control | w) & kHighs) return;
+            p_ += 8;
+        }
     }
 
     // One escape; a \u escape of a surrogate is left to the library.
@@ -248,8 +268,12 @@ private:
         const bool negative = *p_ == '-';
         if (negative) ++p_;
         if (p_ == e_ || !IsDigit(*p_)) return false;
+        // Up to 19 digits fit 64 bits whatever they are; longer ones go to from_chars.
+        std::uint64_t whole = static_cast<std::uint64_t>(*p_ - '0');
+        const char* digits = p_;
         if (*p_++ != '0')
-            while (p_ != e_ && IsDigit(*p_)) ++p_;
+            while (p_ != e_ && IsDigit(*p_)) whole = whole * 10 + static_cast<std::uint64_t>(*p_++ - '0');
+        const bool plain = p_ - digits <= 19;
         bool isFloat = false;
         if (p_ != e_ && *p_ == '.') {
             isFloat = true;
@@ -267,6 +291,10 @@ private:
             const auto r = std::from_chars(start, p_, d);
             if (r.ec != std::errc() || r.ptr != p_ || !std::isfinite(d)) return false;
             b_.Scalar(Kind::Float, std::bit_cast<std::uint64_t>(d));
+        } else if (plain && !negative) {
+            b_.Scalar(Kind::Unsigned, whole);
+        } else if (plain && whole <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            b_.Scalar(Kind::Integer, static_cast<std::uint64_t>(-static_cast<std::int64_t>(whole)));
         } else if (negative) {
             std::int64_t i = 0;
             const auto r = std::from_chars(start, p_, i);
@@ -348,6 +376,23 @@ ReadStatus Failed(std::string why) {
 constexpr std::size_t kMaxText = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
+
+bool Tape::RepeatsAKey(std::uint32_t index) const {
+    const std::uint32_t end = After(index);
+    // Few members are compared pair by pair; many are sorted, so no object costs its square.
+    constexpr std::uint32_t kFew = 16;
+    if (entries_[index].size <= kFew) {
+        for (std::uint32_t i = index + 1; i < end; i = After(i + 1))
+            for (std::uint32_t j = After(i + 1); j < end; j = After(j + 1))
+                if (IsKey(j, Text(entries_[i]))) return true;
+        return false;
+    }
+    std::vector<std::string_view> keys;
+    keys.reserve(entries_[index].size);
+    for (std::uint32_t i = index + 1; i < end; i = After(i + 1)) keys.push_back(Text(entries_[i]));
+    std::sort(keys.begin(), keys.end());
+    return std::adjacent_find(keys.begin(), keys.end()) != keys.end();
+}
 
 void Tape::Clear() {
     entries_.clear();

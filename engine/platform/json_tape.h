@@ -25,7 +25,7 @@ public:
 private:
     struct Entry {
         Kind kind = Kind::Null;
-        bool flag = false;        // a boolean's value
+        bool flag = false;        // a boolean's value; for an object, that some key is given twice
         std::uint32_t size = 0;   // elements or members of a container; bytes of a string
         std::uint64_t value = 0;  // a container's end index, a string's offset, a number's bits
         bool operator==(const Entry&) const = default;
@@ -77,6 +77,9 @@ public:
         Iterator end() const { return Iterator(tape_, End()); }
         // The member's value (the last one when the key is given twice), or end().
         Iterator find(std::string_view key) const;
+        // The same, looking first from `next` on and setting it past the member found: a record's
+        // fields, asked in the order they were written, are each found at the first look.
+        Iterator find(std::string_view key, std::uint32_t& next) const;
         bool contains(std::string_view key) const { return find(key) != end(); }
 
     private:
@@ -103,7 +106,13 @@ private:
         const Entry& e = entries_[index];
         return e.kind == Kind::Array || e.kind == Kind::Object ? static_cast<std::uint32_t>(e.value) : index + 1;
     }
-    std::string_view Text(const Entry& e) const { return std::string_view(strings_).substr(e.value, e.size); }
+    std::string_view Text(const Entry& e) const { return {strings_.data() + e.value, e.size}; }
+    bool IsKey(std::uint32_t index, std::string_view key) const {
+        const Entry& k = entries_[index];
+        return k.size == key.size() && Text(k) == key;
+    }
+    // Whether the object at index gives some key twice.
+    bool RepeatsAKey(std::uint32_t index) const;
     void Clear();
 
     static const Tape kNullTape;
@@ -141,12 +150,39 @@ inline Tape::Iterator Tape::Node::find(std::string_view key) const {
     const std::uint32_t end = End();
     std::uint32_t found = end;
     if (!is_object()) return Iterator(tape_, end);
-    for (std::uint32_t i = index_ + 1; i < end; i = tape_->After(i + 1)) {
-        const Entry& k = tape_->entries_[i];
-        if (k.size == key.size() && tape_->Text(k) == key) found = i + 1;
-    }
+    for (std::uint32_t i = index_ + 1; i < end; i = tape_->After(i + 1))
+        if (tape_->IsKey(i, key)) found = i + 1;
     return Iterator(tape_, found);
 }
+
+inline Tape::Iterator Tape::Node::find(std::string_view key, std::uint32_t& next) const {
+    if (!is_object() || entry().flag) return find(key);
+    const std::uint32_t first = index_ + 1, end = End();
+    const std::uint32_t from = next > first && next < end ? next : first;
+    for (std::uint32_t pass = 0; pass < 2; ++pass) {
+        const std::uint32_t stop = pass == 0 ? end : from;
+        for (std::uint32_t i = pass == 0 ? from : first; i < stop; i = tape_->After(i + 1))
+            if (tape_->IsKey(i, key)) {
+                next = tape_->After(i + 1);
+                return Iterator(tape_, i + 1);
+            }
+    }
+    return Iterator(tape_, end);
+}
+
+namespace detail {
+// A record read from a tape looks for each field where the last one ended.
+template <>
+struct Reader<Tape::Node> {
+    const Tape::Node& in;
+    ReadStatus& st;
+    std::uint32_t next = 0;
+    template <class T> void operator()(const char* key, T& v) {
+        auto it = in.find(key, next);
+        if (it != in.end()) FromJson(*it, v, st, key);
+    }
+};
+}  // namespace detail
 
 // The tape's value read into record, as Overwrite reads a tree.
 template <class T>
@@ -158,6 +194,12 @@ ReadStatus Overwrite(const Tape& tape, T& record) {
 template <class T>
 int KnownKeys(const Tape& tape) {
     return KnownKeys<T>(tape.root());
+}
+
+// The first field the record lists and the tape's object lacks (see MissingField in json.h).
+template <class T>
+std::string MissingField(const Tape& tape, std::initializer_list<std::string_view> skipped = {}) {
+    return MissingField<T>(tape.root(), skipped);
 }
 
 }  // namespace eng::json

@@ -3,8 +3,8 @@
 // on every run. Saved as {"_keys":[...],"_values":[...]} (see json.h).
 #include <cstddef>
 #include <deque>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,9 +34,12 @@ public:
         if (it != index_.end()) return values_[it->second];
         return Append(key, V{});
     }
-    V& Set(const std::string& key, V value) {
-        if (V* v = Find(key)) return *v = std::move(value);
-        return Append(key, std::move(value));
+    V& Set(std::string key, V value) {
+        auto [it, added] = index_.try_emplace(key, keys_.size());
+        if (!added) return values_[it->second] = std::move(value);
+        keys_.push_back(std::move(key));
+        values_.push_back(std::move(value));
+        return values_.back();
     }
     bool Erase(const std::string& key) {
         auto it = index_.find(key);
@@ -73,7 +76,7 @@ private:
 
     std::vector<std::string> keys_;
     std::deque<V> values_;
-    std::map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t> index_;  // never walked in its own order
 };
 
 }  // namespace eng

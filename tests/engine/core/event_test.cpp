@@ -87,6 +87,46 @@ TEST(EventTest, ListenerMayRemoveItselfAndClearTheEventWhileRunning) {
     EXPECT_FALSE(e.HasListeners());
 }
 
+// Removals in any order (from the front as a world is torn down, from the back, in the middle),
+// also during a raise and with an empty handler among them, leave the others running in
+// subscription order and counted right.
+TEST(EventTest, ManyRemovalsKeepTheRestInOrder) {
+    Event<> e;
+    std::vector<int> seen;
+    std::vector<EventToken> tokens;
+    for (int i = 0; i < 40; ++i) tokens.push_back(e.Add([&seen, i] { seen.push_back(i); }));
+    e.Add(nullptr);  // never called
+    std::vector<int> kept;
+    for (int i = 0; i < 40; ++i)
+        if (i % 4 == 3) kept.push_back(i);
+    for (int i = 0; i < 20; ++i)
+        if (i % 4 != 3) e.Remove(tokens[static_cast<std::size_t>(i)]);
+    for (int i = 39; i >= 20; --i)
+        if (i % 4 != 3) e.Remove(tokens[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(e.ListenerCount(), kept.size());
+    e();
+    EXPECT_EQ(seen, kept);
+
+    seen.clear();
+    const EventToken last = tokens.back();
+    e.Remove(tokens[3]);
+    const EventToken added = e.Add([&] {
+        seen.push_back(100);
+        e.Remove(last);  // mid-raise: from the next raise on
+    });
+    e();
+    kept.erase(kept.begin());
+    std::vector<int> expected = kept;
+    expected.push_back(100);
+    EXPECT_EQ(seen, expected);
+    e.Remove(added);
+    seen.clear();
+    e();
+    kept.pop_back();
+    EXPECT_EQ(seen, kept);
+    EXPECT_EQ(e.ListenerCount(), kept.size());
+}
+
 struct Publisher {
     static inline eng::StaticEvent<int> onChanged;
 };

@@ -241,6 +241,12 @@ TEST(Json, IntegersOutOfRangeClamp) {
 // a NUL after the value).
 TEST(JsonTape, ReadsAndRefusesExactlyWhatTheTreeDoes) {
     auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    // An object of `members` keys besides "count", with the first key again at its end if `repeat`.
+    auto many = [](int members, bool repeat) {
+        std::string text = "{\"count\":2";
+        for (int i = 0; i < members; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+        return text + (repeat ? ",\"count\":9}" : "}");
+    };
     const std::string texts[] = {
         R"({"flag":true,"count":-4,"ratio":1.5e-3,"name":"a\"b\\c\/\n\t\b\f\r\u00e9\u20ac\u0001","kind":7,)"
         R"("leaf":{"n":2,"s":"x"},"leaves":[{"n":1},{}],"numbers":[0,-0,18446744073709551615,-9223372036854775808],)"
@@ -252,6 +258,10 @@ TEST(JsonTape, ReadsAndRefusesExactlyWhatTheTreeDoes) {
         R"({"dict":{"_values":[{"n":3}],"_keys":["a","b"]}})", R"({"flag":1,"kind":2.9,"name":null,"count":true})",
         std::string("{\"count\":5}\0tail", 16), "{\"count\":1,\"x\":" + nested(json::kMaxDepth - 1) + "}",
         "{\"count\":1,\"x\":" + nested(json::kMaxDepth) + "}", "{\"x\":" + nested(200000) + "}",
+        R"({"pos":{"z":1,"x":2},"name":"z","count":4,"flag":true,"leaf":{"s":"q","n":5,"s":"r"},"count":6})",
+        R"({"numbers":[9999999999999999999,1234567890123456789,-9223372036854775807,-1234567890123456789,-0]})",
+        "{\"name\":\"abcdefghijklmnop\\\"qrstuvwxyz0123456789\xc3\xa9\\u00e9 and a tail of text\"}",
+        many(20, false), many(20, true), many(5, true), "\"abcdefghij\x01\"", "\"abcdefghij\xff\"",
         "", "{", "{\"count\":", "not json", "{\"count\":1}garbage", "\xff\xfe", "[1,]", "{,}", "{\"a\":1,}", "01",
         "1.", ".5", "-", "1e", "tru", "nul", "\"\x01\"", "\"\xc0\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
         "\"\xe2\x82\"", "\"abc", R"("\x")", R"("\u12")", "{\"a\" 1}", "[1 2]", "/*c*/1", "[1]]", "{}}",

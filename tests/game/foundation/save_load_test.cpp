@@ -2,13 +2,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
+#include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "game/foundation/save.h"
+#include "support/save_records.h"
 #include "support/temp_data_folder.h"
 
 using namespace game;
@@ -277,6 +280,26 @@ TEST_F(SaveLoad, SaveWritesTheStampTheFlagAndTheWorkerMirror) {
     Save back;
     ASSERT_TRUE(eng::json::ReadOverwrite(*folder.files().ReadText(Save::kSaveFile), back));
     EXPECT_EQ(back.save_Time_Inventory.dtOnSave, "01/01/2026 00:00:00");
+}
+
+// A save an earlier build wrote after two minutes of play reads through the start-up load to the
+// state the tree reads, and writes back every value it held (fields added since take defaults).
+TEST_F(SaveLoad, ASaveOfAnEarlierBuildReadsBackToTheSameState) {
+    const eng::Files fixtures(VILLAGE_FIXTURES_DIR "/saves");
+    const std::optional<std::string> text = fixtures.ReadText("/played_two_minutes.json");
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, *text));
+    Load();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].isSaveFileOk);
+    Save byTree;
+    ASSERT_TRUE(eng::json::ReadOverwrite(*text, byTree));
+    EXPECT_EQ(eng::json::Write(save), eng::json::Write(byTree));
+    const testing_support::SaveRecords held = testing_support::Flatten(*text);
+    ASSERT_GT(held.size(), 1000u);
+    EXPECT_EQ(testing_support::Differences(held, testing_support::Flatten(eng::json::Write(save)),
+                                           [&](const std::string& path) { return !held.count(path); }),
+              std::vector<std::string>{});
 }
 
 TEST_F(SaveLoad, SnapshotsSwitchAndComeBack) {
