@@ -105,14 +105,13 @@ private:
 std::int64_t Align4(std::int64_t n) { return (n + 3) & ~std::int64_t{3}; }
 
 // Connections of a layer's cells (low four bits, one per direction: -x, +z, +x, -z) that lead
-// off the layer: the tile cache would read the cell beyond it.
+// off the layer: the tile cache would read the cell beyond it. Only edge cells can.
 bool ConnectionsStayInside(std::span<const unsigned char> cons, int w, int h) {
+    auto at = [&](int x, int z) { return cons[static_cast<std::size_t>(z) * w + x]; };
     for (int z = 0; z < h; ++z)
-        for (int x = 0; x < w; ++x) {
-            const unsigned c = cons[static_cast<std::size_t>(z) * w + x];
-            if (((c & 1) && x == 0) || ((c & 2) && z == h - 1) || ((c & 4) && x == w - 1) || ((c & 8) && z == 0))
-                return false;
-        }
+        if ((at(0, z) & 1) || (at(w - 1, z) & 4)) return false;
+    for (int x = 0; x < w; ++x)
+        if ((at(x, h - 1) & 2) || (at(x, 0) & 8)) return false;
     return true;
 }
 

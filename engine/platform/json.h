@@ -282,7 +282,7 @@ void FromJson(const J& j, T& v, ReadStatus& st, std::string_view key) {
         if (auto k = j.find("_values"); k != j.end()) FromJson(*k, values, st, key);
         if (keys.size() != values.size()) Mismatch(st, key, j.type_name());  // the shorter list decides
         v.Clear();
-        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) v.Set(keys[i], std::move(values[i]));
+        for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) v.Set(std::move(keys[i]), std::move(values[i]));
     } else {
         static_assert(Record<T>, "a saved field must be a number, flag, text, enum, list, StringDict or record");
         if (!j.is_object()) return Mismatch(st, key, j.type_name());
@@ -291,11 +291,12 @@ void FromJson(const J& j, T& v, ReadStatus& st, std::string_view key) {
     }
 }
 
-template <class T>
-std::string MissingField(const Json& j, const std::string& path, std::initializer_list<std::string_view> skipped);
+template <class T, class J>
+std::string MissingField(const J& j, const std::string& path, std::initializer_list<std::string_view> skipped);
 
+template <class J>
 struct MissingFinder {
-    const Json& in;
+    const J& in;
     const std::string& path;
     std::string found;
     std::initializer_list<std::string_view> skipped = {};
@@ -310,13 +311,14 @@ struct MissingFinder {
 };
 
 // Values of the wrong kind are the reader's to report; only absent keys are looked for here.
-template <class T>
-std::string MissingField(const Json& j, const std::string& path, std::initializer_list<std::string_view> skipped) {
+template <class T, class J>
+std::string MissingField(const J& j, const std::string& path, std::initializer_list<std::string_view> skipped) {
     if constexpr (IsVector<T>::value) {
         if constexpr (Record<typename T::value_type>) {
             if (!j.is_array()) return "";
-            for (std::size_t i = 0; i < j.size(); ++i) {
-                std::string m = MissingField<typename T::value_type>(j[i], path + "[" + std::to_string(i) + "]", {});
+            std::size_t i = 0;
+            for (const auto& e : j) {
+                std::string m = MissingField<typename T::value_type>(e, path + "[" + std::to_string(i++) + "]", {});
                 if (!m.empty()) return m;
             }
         }
@@ -324,7 +326,7 @@ std::string MissingField(const Json& j, const std::string& path, std::initialize
     } else if constexpr (Record<T>) {
         if (!j.is_object()) return "";
         T probe{};
-        MissingFinder finder{j, path, {}, skipped};
+        MissingFinder<J> finder{j, path, {}, skipped};
         probe.visit(finder);
         return finder.found;
     } else {
@@ -336,9 +338,9 @@ std::string MissingField(const Json& j, const std::string& path, std::initialize
 
 // The path of the first field that the record (or a record inside it) lists and j lacks, such as
 // "datas[3].hitCount"; empty when every field is there. Design data must be whole. `skipped`
-// names top-level fields that other files fill.
-template <class T>
-std::string MissingField(const Json& j, std::initializer_list<std::string_view> skipped = {}) {
+// names top-level fields that other files fill. j is a tree or a tape's value.
+template <class T, class J>
+std::string MissingField(const J& j, std::initializer_list<std::string_view> skipped = {}) {
     return detail::MissingField<T>(j, "", skipped);
 }
 

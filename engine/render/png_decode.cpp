@@ -1,12 +1,11 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "engine/platform/files.h"
 #include "engine/render/png.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -145,9 +144,8 @@ bool ReadBands(std::span<const std::uint8_t> bytes, int bandRows, const Texture:
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In one read. Files joins a name to its folder as it stands: "" keeps a path from the root.
+    return Files(path.starts_with('/') ? "" : ".").ReadBytes(path);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/platform/content.h"
 #include "engine/platform/files.h"
-#include "engine/platform/json.h"
+#include "engine/platform/json_tape.h"
 
 namespace game {
 namespace {
@@ -15,8 +15,8 @@ bool LoadAsset(const eng::Files& folder, const char* name, T& out, std::string& 
         error = "design asset " + folder.PathOf(name) + " is missing";
         return false;
     }
-    eng::Json j;
-    eng::json::ReadStatus st = eng::json::Parse(*text, j);
+    eng::json::Tape j;
+    eng::json::ReadStatus st = j.Parse(*text);
     if (st) st = eng::json::Overwrite(j, out);
     if (!st) {
         error = "design asset " + folder.PathOf(name) + " is damaged: " + st.error;

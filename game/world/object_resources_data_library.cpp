@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/content.h"
 #include "engine/platform/files.h"
-#include "engine/platform/json.h"
+#include "engine/platform/json_tape.h"
 
 namespace game {
 namespace {
@@ -33,8 +33,8 @@ bool Object_Resources_Data_Library::Read(const std::string& path, std::vector<Ob
         return false;
     }
     Template_List list;
-    eng::Json j;
-    eng::json::ReadStatus st = eng::json::Parse(*text, j);
+    eng::json::Tape j;
+    eng::json::ReadStatus st = j.Parse(*text);
     if (st) st = eng::json::Overwrite(j, list);
     if (!st || st.mismatches > 0) {
         error = "node templates " + path + " are damaged: " + (st ? "values of the wrong kind" : st.error);

@@ -9,8 +9,8 @@
 namespace game {
 namespace {
 
-using nlohmann::json;
-using ordered = nlohmann::ordered_json;
+// Layouts run to hundreds of kilobytes: read from a tape, not a tree.
+using json = eng::json::Tape::Node;
 
 template <class E, size_t N>
 bool EnumFromName(Json_Fields& f, const json& obj, const std::string& path, const char* key,
@@ -35,14 +35,18 @@ std::string At(const std::string& path, const char* key, size_t i) { return path
 // Calls read(element, path) for every element of the list `key`.
 template <class Fn>
 void EachOf(Json_Fields& f, const json& obj, const std::string& path, const char* key, Fn read) {
-    const json* list = f.Array(obj, path, key);
+    const Json_Field<json> list = f.Array(obj, path, key);
     if (!list) return;
     std::string prefix = path.empty() ? "" : path + ".";
-    for (size_t i = 0; i < list->size() && f.ok(); ++i) read((*list)[i], At(prefix, key, i));
+    size_t i = 0;
+    for (const json& e : *list) {
+        if (!f.ok()) return;
+        read(e, At(prefix, key, i++));
+    }
 }
 
 void ReadDetector(Json_Fields& f, const json& obj, const std::string& path, Layout_Detector& d) {
-    const json* det = f.Object(obj, path, "detector");
+    const Json_Field<json> det = f.Object(obj, path, "detector");
     if (!det) return;
     f.Read(*det, path + ".detector", "center", d.center);
     f.Read(*det, path + ".detector", "range", d.range);
@@ -114,7 +118,7 @@ void ReadPlaces(Json_Fields& f, const json& root, World_Layout& w) {
         f.Read(j, p, "position", b.position);
         w.bosses.push_back(std::move(b));
     });
-    if (const json* gate = f.Object(root, "", "copperGate")) {
+    if (const Json_Field<json> gate = f.Object(root, "", "copperGate")) {
         f.Read(*gate, "copperGate", "center", w.copperGate.center);
         f.Read(*gate, "copperGate", "detectRange", w.copperGate.detectRange);
     }
@@ -239,8 +243,9 @@ const char* ObstacleShapeName(Obstacle_Shape s) { return s == Obstacle_Shape::Ci
 World_Layout_Result ParseWorldLayout(const std::string& text) {
     World_Layout_Result r;
     if (!eng::json::DepthWithin(text)) return {{}, "the file nests deeper than any layout"};
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) return {{}, "the file is not valid JSON"};
+    eng::json::Tape tape;
+    if (!tape.Parse(text)) return {{}, "the file is not valid JSON"};
+    const json root = tape.root();
     Json_Fields f;
     World_Layout& w = r.layout;
     f.Read(root, "", "format", w.format);
@@ -249,7 +254,7 @@ World_Layout_Result ParseWorldLayout(const std::string& text) {
     f.Read(root, "", "world", w.world);
     f.Read(root, "", "mapNumber", w.mapNumber);
     f.Read(root, "", "seed", w.seed);
-    if (const json* g = f.Object(root, "", "ground")) {
+    if (const Json_Field<json> g = f.Object(root, "", "ground")) {
         f.Read(*g, "ground", "radius", w.ground.radius);
         f.Read(*g, "ground", "tile", w.ground.tile);
         if (f.ok() && !(w.ground.radius > 0 && w.ground.radius <= World_Layout::kMaxGroundRadius))
