@@ -50,6 +50,8 @@ void Debugger::OnStart() {
 }
 
 void Debugger::OnUpdate() {
+    // A reset zeroes the playing time; the frames until the reload do not count again.
+    if (isReloadingScene) return;
     totalSeconds = totalSeconds.get() + GameDeltaTime();
 }
 
