@@ -25,6 +25,7 @@ std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app:
                                                    std::shared_ptr<game::Design_Data> design) {
     auto session = std::make_shared<game::Game_Session>();
     session->skipTermsGate = opt.headless;
+    session->isDebugFlag = opt.debug;
     session->design = std::move(design);
     game::RegisterScenes(world, session);
     demo::RegisterDemoScene(world);

@@ -49,6 +49,8 @@ std::string UsageText() {
            "                      (default content/sheets; each spreadsheet is a sub-folder)\n"
            "  --bake-nav-tiles    build the navigation tiles of every world layout and write\n"
            "                      them beside it (content/worlds/worldN.navtiles)\n"
+           "  --debug             show the debug panel (save reset, cheats); a debug build\n"
+           "                      always shows it\n"
            "  --help              show this text\n";
 }
 
@@ -117,6 +119,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.importDesign = true;
         } else if (a == "--export-design") {
             r.options.exportDesign = true;
+        } else if (a == "--debug") {
+            r.options.debug = true;
         } else if (a == "--auto-order") {
             r.options.autoOrder = true;
         } else if (a == "--bake-nav-tiles") {

@@ -24,6 +24,7 @@ struct Options {
     bool autoOrder = false;               // --auto-order: the game places every request by itself
     bool bakeNavTiles = false;            // --bake-nav-tiles: content/worlds/worldN.navtiles
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
+    bool debug = false;                   // --debug: the play scene has the debug panel
 };
 
 struct ParseResult {

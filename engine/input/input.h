@@ -33,7 +33,11 @@ public:
     // Backend side: queue events; they apply at the start of the next frame, in order.
     void Push(const PointerEvent& e) { queue_.push_back(e); }
 
+    // Backend side: whether the left Shift key is held (the developer tools read it).
+    void SetLeftShift(bool held) { leftShift_ = held; }
+
     // Game side.
+    bool leftShift() const { return leftShift_; }
     Vec2 pointerPosition() const { return pointer_; }
     bool pointerDown() const { return pointerDown_; }
     const std::vector<Touch>& touches() const { return touches_; }
@@ -51,6 +55,7 @@ private:
     Vec2 pointer_;
     bool pointerDown_ = false;
     float wheel_ = 0;
+    bool leftShift_ = false;
 };
 
 }  // namespace eng

@@ -16,6 +16,8 @@ eng::Static<bool> Debugger::isReloadingScene{false};
 eng::Static<bool> Debugger::isCheatFastKillingResource{false};
 Debugger::OnToggle Debugger::onFowChange;
 Debugger::OnToggle Debugger::onAutoOrder;
+Debugger::NoArg Debugger::onSnapshotButtonTap;
+Debugger::NoArg Debugger::onOpenPassiveIncomePanel;
 
 float Debugger::speedChange() {
     if (isSlowMotion) return kSlowMotionSpeed;
@@ -48,6 +50,8 @@ void Debugger::OnStart() {
 }
 
 void Debugger::OnUpdate() {
+    // A reset zeroes the playing time; the frames until the reload do not count again.
+    if (isReloadingScene) return;
     totalSeconds = totalSeconds.get() + GameDeltaTime();
 }
 

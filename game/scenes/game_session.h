@@ -13,6 +13,8 @@ struct Game_Session {
     std::shared_ptr<Design_Data> design;
     // Headless runs have nobody to accept the terms: the gate stays shut and unanswered.
     bool skipTermsGate = false;
+    // Started with --debug: the play scene has the debug panel (a debug build always has it).
+    bool isDebugFlag = false;
 };
 
 }  // namespace game

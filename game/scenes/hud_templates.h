@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct Game_Session;
+
 inline constexpr const char* kTargetIndicatorTemplate = "Target_Indicator";
 
 // Builds the HUD as the last children of canvas (an entity with an eng::Canvas) and returns its
@@ -53,6 +55,9 @@ void BuildPortalPanel(eng::Entity& panels);
 void BuildPortalEntrancePanel(eng::Entity& panels);
 // The world button's parts: its tap (Portal_UI), its badge and the rule that shows it.
 void DressWorldButton(eng::Entity& button);
+// The developer panel (Debugger_Panel) as the last child of canvas, folded; it imports into the
+// session's design data.
+eng::Entity& BuildDebugPanel(eng::Entity& canvas, Game_Session& session);
 }  // namespace hud
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_surface.h"
 #include "game/analytics/build_analytics.h"
 #include "game/exploration/build_exploration.h"
+#include "game/debug/debugger_panel.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/iap_store.h"
 #include "game/foundation/debugger.h"
@@ -142,6 +143,8 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildExploration(world);
     BuildOnboarding(world, canvas);
     world.CreateEntity("World_Switch_Landing").AddComponent<World_Switch_Landing>();
+    // Last on the canvas, so it lies over the HUD and the onboarding's overlays.
+    if (Debugger_Panel::IsWanted(session->isDebugFlag)) hud::BuildDebugPanel(canvas, *session);
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

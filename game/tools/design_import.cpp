@@ -94,8 +94,11 @@ void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* sa
     std::string error;
     const std::string folder = SheetsFolder(paths, save, error);
     auto feed = std::make_shared<eng::FolderSheetFeed>(folder);
-    if (folder.empty() || !feed->error().empty())
-        return eng::Log::Error(folder.empty() ? error : std::string(API::FailurePrefix) + feed->error());
+    if (folder.empty() || !feed->error().empty()) {
+        const std::string why = folder.empty() ? error : std::string(API::FailurePrefix) + feed->error();
+        eng::Log::Error(why);
+        return GoogleSync::onSyncFailed.Invoke(why);
+    }
     // A second import while one is reading replaces it; the speed to give back stays the one
     // from before the first.
     if (speedBeforeImport.get() < 0) speedBeforeImport = Debugger::realSpeedChange.get();
@@ -106,6 +109,7 @@ void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* sa
         speedBeforeImport = -1.f;
         Debugger::isReloadingScene = false;
         eng::Log::Error(why);
+        GoogleSync::onSyncFailed.Invoke(why);
     };
     auto* bar = host.GetComponent<GoogleSyncProgressBar>();
     if (!bar) bar = &host.AddComponent<GoogleSyncProgressBar>();

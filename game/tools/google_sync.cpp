@@ -7,6 +7,7 @@
 namespace game {
 
 GoogleSync::NoArg GoogleSync::onSynced;
+GoogleSync::OnSyncFailed GoogleSync::onSyncFailed;
 
 bool GoogleSync::IsUseOruBalancing() const { return save && save->isUseOruBalancing; }
 

@@ -18,6 +18,7 @@ struct Save;
 class GoogleSync : public Wrenlow::Gdd::Worksheet {
 public:
     using NoArg = eng::StaticEvent<>;
+    using OnSyncFailed = eng::StaticEvent<const std::string&>;
     using Sheet = Wrenlow::Gdd::Sheet;
     using Sheets = Wrenlow::Gdd::Sheets;
 
@@ -35,6 +36,8 @@ public:
 
     // Raised once an import has been read whole and swapped in.
     static NoArg onSynced;
+    // Raised, with the logged error, when an import inside the game gives up; nothing was changed.
+    static OnSyncFailed onSyncFailed;
 
     void Parse(const Sheets& sheets) override;
 

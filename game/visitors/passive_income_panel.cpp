@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "game/foundation/ads.h"
+#include "game/foundation/debugger.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/presentation/lower_panel.h"
@@ -31,6 +32,7 @@ void Passive_Income_Panel::SetUp() {
         offlineSecond = 0;
         if (h && h->m_Save()) Play_Scene_Controller_onTimePassed(h->m_Save()->passiveIncomeSecondStack);
     });
+    Listen(Debugger::onOpenPassiveIncomePanel, [this] { Debugger_onOpenPassiveIncomePanel(); });
     Bind(btnCollect, &Passive_Income_Panel::OnCollectButtonTap);
     Bind(btnCollectAds, &Passive_Income_Panel::OnCollectAdsButtonTap);
     pileShown = [] { return Get() && Get()->isShowPile(); };

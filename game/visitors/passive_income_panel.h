@@ -28,6 +28,7 @@ class Passive_Income_Panel : public Base_Panel,
                              public eng::Singleton<Passive_Income_Panel> {
 public:
     static constexpr int kMaxSeconds = 14400;  // four hours
+    static constexpr int kDebugAwaySeconds = 3600;
     static constexpr int kSecondsPerStep = 100;  // the income grows with the root of these steps
     static constexpr const char* kPlacement = "doubleIdleResource";
     static constexpr float kTapBlockSeconds = 1.5f;
@@ -57,6 +58,8 @@ public:
 
     // Time away reported by the clock: s more seconds, while no other panel is open.
     void Play_Scene_Controller_onTimePassed(int secondPassed);
+    // The debug panel's away-income cheat: an hour away.
+    void Debugger_onOpenPassiveIncomePanel() { Play_Scene_Controller_onTimePassed(kDebugAwaySeconds); }
     bool isShowPile() const { return foodReward > 0 || woodReward > 0 || stoneReward > 0; }
     void OpenPassiveIncomePanel() { ShowPanel(0); }
     void OnCollectButtonTap();

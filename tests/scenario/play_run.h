@@ -21,9 +21,11 @@ namespace testing_support {
 
 class Play_Run {
 public:
-    // The game's wall clock starts at `now` (the test clock's default start when not given).
-    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt) {
+    // The game's wall clock starts at `now` (the test clock's default start when not given);
+    // debugFlag starts it as --debug does.
+    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt, bool debugFlag = false) {
         if (now) driver.clock().Set(*now);
+        session->isDebugFlag = debugFlag;
         std::string error;
         session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
         game::RegisterScenes(driver.world(), session);

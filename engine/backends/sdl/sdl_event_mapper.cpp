@@ -69,6 +69,10 @@ void SdlEventMapper::Handle(const SDL_Event& e, World& world) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: HandleTouch(e.tfinger, world); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_LSHIFT) world.Service<Input>().SetLeftShift(e.type == SDL_KEYDOWN);
+            break;
         default: break;
     }
 }
