@@ -3,7 +3,7 @@
 # header, and nobody reaches a header by a "../" path.
 # Run as: cmake -DROOT=<source dir> [-DSTAMP=<file touched on success>] -P check_layers.cmake
 set(LAYERS foundation presentation unit_framework world units requests visitors exploration onboarding analytics
-           tools scenes)
+           tools debug scenes)
 
 # The layer of a path below game/ ("world/zone.h" -> its index), or -1 when it is in none.
 function(layer_of rel out)

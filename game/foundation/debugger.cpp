@@ -16,6 +16,8 @@ eng::Static<bool> Debugger::isReloadingScene{false};
 eng::Static<bool> Debugger::isCheatFastKillingResource{false};
 Debugger::OnToggle Debugger::onFowChange;
 Debugger::OnToggle Debugger::onAutoOrder;
+Debugger::NoArg Debugger::onSnapshotButtonTap;
+Debugger::NoArg Debugger::onOpenPassiveIncomePanel;
 
 float Debugger::speedChange() {
     if (isSlowMotion) return kSlowMotionSpeed;

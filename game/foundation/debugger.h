@@ -10,6 +10,7 @@ namespace game {
 
 class Debugger : public eng::Component {
 public:
+    using NoArg = eng::StaticEvent<>;
     using OnSpeedChange = eng::StaticEvent<float>;
     using OnToggle = eng::StaticEvent<bool>;
 
@@ -22,6 +23,9 @@ public:
     static eng::Static<bool> isCheatFastKillingResource;
     static OnToggle onFowChange;  // the debug fog switch, raised after it set isUseFogOfWar
     static OnToggle onAutoOrder;  // the automatic-order switch, raised after it set isAutomaticOrder
+    // The panel itself lives in the debug layer; its events sit here so lower layers hear them.
+    static NoArg onSnapshotButtonTap;
+    static NoArg onOpenPassiveIncomePanel;
 
     static constexpr float kSlowMotionSpeed = 0.1f;
     static constexpr const char* kPlayingTimeKey = "PlayingTime";
