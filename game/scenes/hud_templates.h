@@ -8,6 +8,7 @@
 namespace game {
 
 inline constexpr const char* kTargetIndicatorTemplate = "Target_Indicator";
+inline constexpr const char* kSnapshotItemTemplate = "Snapshot_Item";
 
 // Builds the HUD as the last children of canvas (an entity with an eng::Canvas) and returns its
 // root. Reads the currencies' design items through the holder when there is one, and loads the
@@ -53,6 +54,9 @@ void BuildPortalPanel(eng::Entity& panels);
 void BuildPortalEntrancePanel(eng::Entity& panels);
 // The world button's parts: its tap (Portal_UI), its badge and the rule that shows it.
 void DressWorldButton(eng::Entity& button);
+// The save-snapshot panel (Snapshot_Panel) with its row template, hidden until the debug
+// panel's snapshot button opens it; only where the debug panel is.
+void BuildSnapshotPanel(eng::Entity& panels);
 }  // namespace hud
 
 }  // namespace game
