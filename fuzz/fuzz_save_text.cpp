@@ -65,8 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!eng::json::ReadOverwrite(text, again)) fuzz::Broken("the loaded save writes a text that does not read");
     if (eng::json::Write(again) != text) fuzz::Broken("the loaded save does not read back to itself");
 
-    // A debug snapshot replaces the save at every load, so only the main save is followed.
-    if (save.isUsingSaveSlotDebug || !save.SaveNow()) return 0;
+    if (!save.SaveNow()) return 0;
     const std::optional<std::int64_t> backupStamp = BackupStamp(folder);
     if (backupStamp && *backupStamp >= game::NowUnixSeconds()) return 0;
     std::string loaded;

@@ -126,6 +126,13 @@ Entity* World::FindEntity(const std::string& name) const {
     return nullptr;
 }
 
+std::vector<Entity*> World::FindAllEntities(bool includeInactive) const {
+    std::vector<Entity*> out;
+    for (auto& e : entities_)
+        if (e && !e->destroyPending_ && (includeInactive || e->activeInHierarchy())) out.push_back(e.get());
+    return out;
+}
+
 void World::Destroy(Entity& e, double delay) {
     if (delay > 0) {
         timedDestroys_.push_back({Ref<Entity>(e), time_.time + delay});

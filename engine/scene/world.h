@@ -78,6 +78,8 @@ public:
         return out;
     }
     Entity* FindEntity(const std::string& name) const;
+    // Every entity not being destroyed, in creation order: for tools, not for frames.
+    std::vector<Entity*> FindAllEntities(bool includeInactive = false) const;
     std::size_t entityCount() const { return liveEntities_; }
 
     // --- services ---

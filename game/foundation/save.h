@@ -26,7 +26,10 @@ struct Save {
     using Data = Save_Data;
 
     bool isPortalWarp = false;
-    bool isUsingSaveSlotDebug = false;  // debug switch; the game never writes it
+    // While set, each save also keeps the snapshot played (or the normal copy) current and each
+    // load restores it. A switch of the run, not of the progress: not in the file, kept by a reset.
+    // The snapshot panel sets it, so it is on wherever snapshots can be taken or switched.
+    bool isUsingSaveSlotDebug = false;
     std::string currentSaveSlotName;
     Save_Slot save_Slot;
     bool isInitialize = false;

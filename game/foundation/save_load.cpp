@@ -253,9 +253,12 @@ void Save::RestoreAfterLoad(int shippedWorlds) {
         const Save_Slot::Data* slot = currentSaveSlotName.empty() ? nullptr : save_Slot.GetData(currentSaveSlotName);
         const std::string text = slot ? slot->jsonData : save_Slot.jsonDataMainSaveSlot;
         const std::string name = slot ? slot->saveName : "";
-        if (!eng::json::ReadOverwrite(text, *this)) eng::Log::Error("Load Game >> The debug snapshot does not parse");
-        eng::json::ReadOverwrite(kept, save_Slot);
-        if (slot) currentSaveSlotName = name;
+        // No copy yet (the switch is new to this save): what was loaded is the normal progress.
+        if (!text.empty()) {
+            if (!eng::json::ReadOverwrite(text, *this)) eng::Log::Error("Load Game >> The debug snapshot does not parse");
+            eng::json::ReadOverwrite(kept, save_Slot);
+            if (slot) currentSaveSlotName = name;
+        }
     }
     const int world = WorldToPlay(currentWorld, datas, shippedWorlds);
     if (world != currentWorld) {

@@ -7,7 +7,6 @@ namespace game {
 template <class V>
 void Save::visit(V& v) {
     v("isPortalWarp", isPortalWarp);
-    v("isUsingSaveSlotDebug", isUsingSaveSlotDebug);
     v("currentSaveSlotName", currentSaveSlotName);
     v("save_Slot", save_Slot);
     v("isInitialize", isInitialize);

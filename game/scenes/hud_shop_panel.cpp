@@ -7,10 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/world.h"
-#include "engine/ui/rect_mask.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/presentation/auto_scroll.h"
@@ -158,21 +155,10 @@ void BuildShopPanel(eng::Entity& panels) {
         AddText(Fill(header, "Title").entity(), "Shop", 64, eng::Alignment::MiddleCenter);
         panel.btnClose = &TextButton(frame.window, "Close", "button_close", "", {1, 1}, {10, 10}, {120, 120});
         panel.btnBackToTop = &TextButton(frame.window, "Back_To_Top", "button_blue", "Top", {0.5f, 0}, {0, 24}, {260, 100});
-        eng::UIRect& viewport = Element(frame.window, "Viewport", {0.5f, 1}, {0, -110}, {kListWidth + 20, kHeight - 260});
-        viewport.entity().AddComponent<eng::RectMask>();
-        eng::UIRect& content = Element(viewport.entity(), "Content", {0.5f, 1}, {0, 0}, {kListWidth, 100});
-        FillList(content.entity(), panel);
-        auto& stack = content.entity().AddComponent<eng::VerticalLayoutGroup>();
-        stack.padding = {0, 0, kGap, kGap};
-        stack.spacing = kGap;
-        stack.childAlignment = eng::Alignment::UpperCenter;
-        stack.childForceExpandWidth = stack.childForceExpandHeight = false;
-        stack.fitContentHeight = true;
-        auto& scroll = viewport.entity().AddComponent<eng::ScrollView>();
-        scroll.content = &content;
-        scroll.viewport = &viewport;
-        auto& autoScroll = viewport.entity().AddComponent<Auto_Scroll>();
-        autoScroll.scrollRect = &scroll;
+        const Scroll_List list = ScrollList(frame.window, {0, -110}, {kListWidth + 20, kHeight - 260}, kListWidth, kGap);
+        FillList(list.content.entity(), panel);
+        auto& autoScroll = list.viewport.entity().AddComponent<Auto_Scroll>();
+        autoScroll.scrollRect = &list.scroll;
         panel.auto_Scroll = &autoScroll;
     });
 }

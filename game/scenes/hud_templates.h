@@ -10,6 +10,7 @@ namespace game {
 struct Game_Session;
 
 inline constexpr const char* kTargetIndicatorTemplate = "Target_Indicator";
+inline constexpr const char* kSnapshotItemTemplate = "Snapshot_Item";
 
 // Builds the HUD as the last children of canvas (an entity with an eng::Canvas) and returns its
 // root. Reads the currencies' design items through the holder when there is one, and loads the
@@ -58,6 +59,9 @@ void DressWorldButton(eng::Entity& button);
 // The developer panel (Debugger_Panel) as the last child of canvas, folded; it imports into the
 // session's design data.
 eng::Entity& BuildDebugPanel(eng::Entity& canvas, Game_Session& session);
+// The save-snapshot panel (Snapshot_Panel) with its row template, hidden until the debug
+// panel's snapshot button opens it; only where the debug panel is.
+void BuildSnapshotPanel(eng::Entity& panels);
 }  // namespace hud
 
 }  // namespace game

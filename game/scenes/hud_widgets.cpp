@@ -2,6 +2,8 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/vertical_layout_group.h"
 
 namespace game::hud {
 
@@ -41,6 +43,22 @@ eng::Button& TextButton(eng::Entity& parent, const char* name, const char* sprit
     AddImage(b, sprite, eng::Color::White(), true);
     if (*label) AddText(Fill(b, "Label").entity(), label, 56, eng::Alignment::MiddleCenter);
     return b.AddComponent<eng::Button>();
+}
+
+Scroll_List ScrollList(eng::Entity& parent, eng::Vec2 position, eng::Vec2 viewportSize, float listWidth, float gap) {
+    eng::UIRect& viewport = Element(parent, "Viewport", {0.5f, 1}, position, viewportSize);
+    viewport.entity().AddComponent<eng::RectMask>();
+    eng::UIRect& content = Element(viewport.entity(), "Content", {0.5f, 1}, {0, 0}, {listWidth, 100});
+    auto& stack = content.entity().AddComponent<eng::VerticalLayoutGroup>();
+    stack.padding = {0, 0, gap, gap};
+    stack.spacing = gap;
+    stack.childAlignment = eng::Alignment::UpperCenter;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    stack.fitContentHeight = true;
+    auto& scroll = viewport.entity().AddComponent<eng::ScrollView>();
+    scroll.content = &content;
+    scroll.viewport = &viewport;
+    return {viewport, content, scroll};
 }
 
 Panel_Frame PanelFrame(eng::Entity& root, eng::Vec2 position, eng::Vec2 size) {

@@ -7,6 +7,7 @@
 #include "engine/ui/alignment.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/presentation/label_text.h"
@@ -30,6 +31,16 @@ eng::Text& Label(eng::Entity& parent, const std::string& name, eng::Vec2 anchor,
 // A button of that sprite with a centred label (none when empty).
 eng::Button& TextButton(eng::Entity& parent, const char* name, const char* sprite, const char* label,
                         eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+
+// A list that scrolls vertically: a masked viewport of that size at that place of its parent
+// (anchored at its top centre) and the content inside it, which stacks its children top to
+// bottom with that gap (also above the first and below the last) and grows with them.
+struct Scroll_List {
+    eng::UIRect& viewport;
+    eng::UIRect& content;
+    eng::ScrollView& scroll;
+};
+Scroll_List ScrollList(eng::Entity& parent, eng::Vec2 position, eng::Vec2 viewportSize, float listWidth, float gap);
 
 // A modal panel's frame under root: a shade over the screen that takes the taps meant for what
 // lies behind, and a wooden window of that size at its centre with a paper page inside.

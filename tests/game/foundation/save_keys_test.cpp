@@ -13,7 +13,7 @@ namespace {
 
 // The field tables of the save format, in declaration order (misspellings are the format's own).
 const std::vector<std::string> kSaveKeys = {
-    "isPortalWarp", "isUsingSaveSlotDebug", "currentSaveSlotName", "save_Slot", "isInitialize", "datas",
+    "isPortalWarp", "currentSaveSlotName", "save_Slot", "isInitialize", "datas",
     "iap_Inventory", "portal_Inventory", "save_Time_Inventory", "tutorial_Inventory", "merchant_Daily_Save",
     "dailyman_Text_Inventory", "museum_Inventory", "isMuseumMigrated", "dungeon_Inventory", "reviewManInventory",
     "isReview5Star", "gem", "isGemMigrated", "portalToken", "isPortalLowerPanelUnlock", "isSpeedBoostActive",

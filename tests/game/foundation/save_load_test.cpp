@@ -12,6 +12,7 @@
 #include "engine/platform/json.h"
 #include "game/foundation/save.h"
 #include "support/save_records.h"
+#include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
 using namespace game;
@@ -309,15 +310,34 @@ TEST_F(SaveLoad, SnapshotsSwitchAndComeBack) {
     save.gem = 2;
     save.LoadGameProgress(save.save_Slot.saveSlots[0]);
     Save reloaded = Save::Shipped();
+    reloaded.isUsingSaveSlotDebug = true;  // a switch of the run: the file does not carry it
     reloaded.LoadGameProgress(nullptr);
     EXPECT_EQ(reloaded.gem, 1);
     EXPECT_EQ(reloaded.currentSaveSlotName, "Slot 1");
     reloaded.LoadNormalSaveSlot();
     Save main = Save::Shipped();
+    main.isUsingSaveSlotDebug = true;
     main.LoadGameProgress(nullptr);
     EXPECT_EQ(main.gem, 2);
     EXPECT_EQ(main.currentSaveSlotName, "");
     EXPECT_EQ(main.save_Slot.saveSlots.size(), 1u);
+}
+
+// A save written before the switch was on has no normal copy yet: it is played as it was
+// loaded, without a complaint, and its first save makes the copy.
+TEST_F(SaveLoad, TheSnapshotSwitchNewToASaveKeepsItsProgress) {
+    save.gem = 4;
+    ASSERT_TRUE(save.SaveNow());
+    testing_support::LogCapture log;
+    Save next = Save::Shipped();
+    next.isUsingSaveSlotDebug = true;
+    next.LoadGameProgress(nullptr);
+    EXPECT_EQ(next.gem, 4);
+    EXPECT_FALSE(log.Contains("does not parse"));
+    ASSERT_TRUE(next.SaveNow());
+    Save copy;
+    ASSERT_TRUE(eng::json::ReadOverwrite(next.save_Slot.jsonDataMainSaveSlot, copy).ok);
+    EXPECT_EQ(copy.gem, 4);
 }
 
 }  // namespace

@@ -10,21 +10,13 @@
 #include "engine/platform/sheet_feed.h"
 #include "game/tools/gdd/api.h"
 #include "game/tools/gdd/block.h"
+#include "support/sheet_cells.h"
 
 namespace {
 
 using namespace Wrenlow::Gdd;
 
-std::vector<eng::SheetCell> CellsOf(const std::string& csv) {
-    std::vector<std::vector<std::string>> rows;
-    std::string error;
-    EXPECT_TRUE(eng::csv::Parse(csv, rows, error)) << error;
-    std::vector<eng::SheetCell> cells;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c)
-            if (!rows[r][c].empty()) cells.push_back({int(r + 1), int(c + 1), rows[r][c]});
-    return cells;
-}
+using testing_support::CellsOf;
 
 Sheet SheetOf(const std::string& csv) { return Sheet("Test", CellsOf(csv)); }
 
