@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/wall_clock.h"
+#include "engine/render/draw_list.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
@@ -21,9 +22,12 @@ namespace testing_support {
 
 class Play_Run {
 public:
+    enum class Drawing { Undrawn, EveryFrame };
     // The game's wall clock starts at `now` (the test clock's default start when not given).
-    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt) {
+    // Frames are drawn, from the first, only when asked: a test that reads the pictures.
+    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt, Drawing drawing = Drawing::Undrawn) {
         if (now) driver.clock().Set(*now);
+        if (drawing == Drawing::EveryFrame) driver.world().Service<eng::DrawList>();
         std::string error;
         session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
         game::RegisterScenes(driver.world(), session);
