@@ -23,7 +23,8 @@ void AnimatorService::OnAnimate(World& world) {
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Animator* a = animators_[i];
-        if (a && a->isActiveAndEnabled()) a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+        // As last refreshed, which a switch mid-pass has already refreshed: no walk to the entity.
+        if (a && a->activeAndEnabledState()) a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
     }
     stepping_ = false;
     if (holes_) std::erase(animators_, nullptr);

@@ -11,9 +11,10 @@ class Collider;
 
 class TriggerContacts {
 public:
+    // A touch found by this frame's pass: plain values, so the pass's lists hold no references.
     struct Pair {
-        Ref<Collider> first;   // the earlier created of the two
-        Ref<Collider> second;
+        Collider* first = nullptr;  // the earlier created of the two
+        Collider* second = nullptr;
         std::uint64_t firstSerial = 0, secondSerial = 0;
         std::uint32_t firstSlot = 0, secondSlot = 0;  // the physics slots, for the partial pass
     };
@@ -21,7 +22,7 @@ public:
 
     // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
     // creation order. An enter is skipped when a handler has ended that contact meanwhile.
-    // `now` is sorted and left holding some earlier list: callers reuse it as scratch.
+    // `now` is sorted here; callers reuse it as scratch.
     void Update(std::vector<Pair>& now);
     // The same when only the pairs of some colliders were found again: redone[slot] marks them,
     // fresh holds their pairs now (sorted here); every other contact stands as it was.
@@ -34,13 +35,21 @@ public:
     std::size_t size() const { return current_.size(); }
 
 private:
-    bool Contains(const Pair& p) const;
-    void Notify(const Pair& p, bool enter);
+    // A contact as kept: its colliders may go away before it ends.
+    struct Contact {
+        Ref<Collider> first, second;
+        std::uint64_t firstSerial = 0, secondSerial = 0;
+        std::uint32_t firstSlot = 0, secondSlot = 0;
+    };
+    static Contact Keep(const Pair& p);
+    bool Contains(const Contact& c) const;
+    void Notify(const Contact& c, bool enter);
     // Exits for gone, then enters for added (both sorted), current_ already holding the change.
-    void Announce(const std::vector<Pair>& gone, const std::vector<Pair>& added);
+    void Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added);
 
-    std::vector<Pair> current_;  // sorted by (firstSerial, secondSerial)
-    std::vector<Pair> pendingExits_;
+    std::vector<Contact> current_;  // sorted by (firstSerial, secondSerial)
+    std::vector<Contact> pendingExits_;
+    std::vector<std::size_t> redoneAt_;  // scratch of Redo: where the redone ones' contacts stand
     bool notifying_ = false;
 };
 

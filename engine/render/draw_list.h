@@ -1,14 +1,15 @@
 #pragma once
 // What to draw this frame, already sorted back to front, in screen pixels (origin bottom-left).
 // The sprite renderers fill the world list, the interface fills the overlay list; the desktop
-// backend draws both, headless nobody does (tests may read them). The lists hold one frame: they
-// empty themselves as the next frame starts, so headless runs never pile commands up.
+// backend draws both, headless nobody does (tests may read them). A world draws from the frame
+// its draw list is made: until someone asks for the pictures, no frame is drawn. The lists hold
+// one frame: they empty themselves as the next frame starts, so runs never pile commands up.
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/texture.h"
-#include "engine/scene/world_service.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -49,7 +50,7 @@ struct MaskCommand {
 
 class DrawList : public WorldService {
 public:
-    explicit DrawList(World&) {}
+    explicit DrawList(World& world) { world.SetDrawing(true); }
     std::vector<DrawCommand>& world() { return world_; }
     std::vector<DrawCommand>& overlay() { return overlay_; }
     std::vector<MaskCommand>& masks() { return masks_; }

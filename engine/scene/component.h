@@ -33,8 +33,12 @@ struct CallHandle {
 
 class Component : public Object {
 public:
+    // Bases that a per-frame walk looks for carry a family, told by number instead of a cast.
+    enum class Family : std::uint8_t { Plain, UIPart };
+
     Component() = default;
     ~Component() override;
+    Family family() const { return family_; }
 
     Entity& entity() const { return *entity_; }
     Transform& transform() const;
@@ -95,6 +99,9 @@ public:
     // A named message sent to every component of an entity.
     virtual void OnMessage(const std::string& message) {}
 
+protected:
+    explicit Component(Family family) : family_(family) {}
+
 private:
     friend class Entity;
     friend class World;
@@ -119,6 +126,7 @@ private:
     std::size_t index_ = 0;        // place in the world's list of all components
     std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
     std::uint8_t listed_ = 0;      // the world's hook lists it is on
+    Family family_ = Family::Plain;
     bool mayHaveRoutines_ = false;
     bool mayHaveCalls_ = false;
     bool enabled_ = true;

@@ -14,7 +14,7 @@ void Entity::SetName(std::string n) {
 }
 
 void Entity::Attach(std::unique_ptr<Component> c) {
-    Reshaped();
+    ComponentsChanged();
     Component& comp = *c;
     comp.entity_ = this;
     comp.createdFrame_ = world_->time().frameCount;

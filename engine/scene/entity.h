@@ -15,6 +15,12 @@ namespace eng {
 
 class World;
 
+namespace detail {
+// One address per type, for the entity's look-up memo.
+template <class T>
+inline constexpr char kComponentType = 0;
+}  // namespace detail
+
 class Entity : public Object {
 public:
     Entity(World& world, std::string name);
@@ -54,11 +60,20 @@ public:
         return ref;
     }
 
+    // Remembered per type until the components change, so a hot path pays the cast once.
     template <class T>
     T* GetComponent() const {
+        const void* type = &detail::kComponentType<T>;
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+                found = t;
+                break;
+            }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -99,6 +114,10 @@ private:
     void Attach(std::unique_ptr<Component> c);
     void OnHierarchyChanged();  // recompute activeInHierarchy below here
     void Reshaped() { ++shapeVersion_; }
+    void ComponentsChanged() {
+        Reshaped();
+        lookups_.clear();
+    }
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -119,6 +138,11 @@ private:
     bool keepOnLoad_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const void* type;
+        void* found;  // the T* found, or null
+    };
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace eng

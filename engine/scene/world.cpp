@@ -26,6 +26,7 @@ World::~World() {
     for (Component* c : components_)
         if (c && !c->destroyed_) {
             c->destroyPending_ = true;
+            c->entity().lookups_.clear();
             if (!c->destroyed_) {
                 c->destroyed_ = true;
                 c->OnDestroy();
@@ -150,7 +151,7 @@ void World::MarkDestroy(Entity& e) {
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
-    c.entity().Reshaped();
+    c.entity().ComponentsChanged();
     componentDestroyQueue_.push_back(&c);
 }
 
@@ -238,7 +239,7 @@ void World::FlushDestroys() {
             if (it == owner.components_.end()) continue;
             deadComponents_.push_back(std::move(*it));
             owner.components_.erase(it);
-            owner.Reshaped();
+            owner.ComponentsChanged();
         }
         auto ents = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -354,7 +355,8 @@ void World::Tick(float unscaledDt, double realDt) {
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this);
     RunHook(lateUpdates_, Component::kLateUpdateHook);
     for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnVisibility(*this);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnDraw(*this);
+    if (drawing_)
+        for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnDraw(*this);
 
     RunRoutines(true);
     FlushDestroys();

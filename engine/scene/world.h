@@ -8,7 +8,7 @@
 //   6. due delayed calls, then routines in start order
 //   7. services' OnAnimate (animators, particles, navigation obstacles)
 //   8. OnLateUpdate in component creation order
-//   9. services' OnVisibility, then OnDraw
+//   9. services' OnVisibility, then OnDraw (only in a world that draws: one with a draw list)
 //  10. end-of-frame waits, deferred destroys, scene changes, services' OnEndFrame
 #include <deque>
 #include <functional>
@@ -117,6 +117,11 @@ public:
 
     SceneManager& scenes() { return scenes_; }
 
+    // Whether frames are drawn. A world with no one to show its pictures to skips the draw
+    // phase; asking for its draw list (the window, a test) turns it on.
+    bool drawing() const { return drawing_; }
+    void SetDrawing(bool drawing) { drawing_ = drawing; }
+
     // --- routines and delayed calls (used through Component) ---
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const RoutineHandle& h);
@@ -213,6 +218,7 @@ private:
     std::uint64_t waitSerial_ = 0;
     Component* runningOwner_ = nullptr;
     bool quitRequested_ = false;
+    bool drawing_ = false;
     bool inTick_ = false;
     bool beforeTime_ = false;
     World* previousCurrent_ = nullptr;

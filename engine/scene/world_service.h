@@ -13,7 +13,7 @@ public:
     virtual void OnPhysics(World&) {}     // trigger contacts
     virtual void OnAnimate(World&) {}     // animators, particles, navigation obstacle changes
     virtual void OnVisibility(World&) {}  // became visible / invisible
-    virtual void OnDraw(World&) {}        // desktop only
+    virtual void OnDraw(World&) {}        // only while the world draws (World::drawing)
     virtual void OnEndFrame(World&) {}    // after deferred destroys
 };
 

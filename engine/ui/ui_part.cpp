@@ -11,8 +11,8 @@ namespace eng {
 UIParts PartsOf(const Entity& e) {
     UIParts out;
     for (const auto& c : e.components()) {
-        auto* part = dynamic_cast<UIPart*>(c.get());
-        if (!part) continue;
+        if (c->family() != Component::Family::UIPart) continue;
+        auto* part = static_cast<UIPart*>(c.get());
         switch (part->uiKind()) {
             case UIPart::Kind::Rect:
                 if (!out.rect) out.rect = static_cast<UIRect*>(part);

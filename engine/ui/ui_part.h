@@ -1,7 +1,7 @@
 #pragma once
 // Interface components that the per-frame walk over the interface reads (rects, canvases,
-// groups, masks, graphics) carry their kind, so the walk tells them apart with one cast per
-// component instead of one per type.
+// groups, masks, graphics) are of the UIPart family and carry their kind, so the walk tells them
+// apart with no cast at all.
 #include "engine/scene/component.h"
 
 namespace eng {
@@ -16,7 +16,7 @@ class UIRect;
 class UIPart : public Component {
 public:
     enum class Kind { Rect, Canvas, Group, Mask, Graphic };
-    explicit UIPart(Kind kind) : kind_(kind) {}
+    explicit UIPart(Kind kind) : Component(Family::UIPart), kind_(kind) {}
     Kind uiKind() const { return kind_; }
 
 private:

@@ -73,8 +73,10 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float dx = wx - c.x, dz = wz - c.z;
             if (dx * dx + dz * dz >= reach * reach) continue;  // past the rim: as it was
+            const float before = t.GetAlpha(x, y);
+            if (before < kAlphaStep) continue;  // as clear as a stamp can make it
             const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - radius) / kEdge, 0.0f, 1.0f);
-            const float before = t.GetAlpha(x, y), after = std::min(before, fogColor.a * keep);
+            const float after = std::min(before, fogColor.a * keep);
             if (before - after < kAlphaStep) continue;
             t.SetPixel(x, y, {1, 1, 1, after});
             changed = true;

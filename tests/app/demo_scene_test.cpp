@@ -23,6 +23,7 @@ namespace {
 struct DemoSceneTest : ::testing::Test {
     Driver driver;
     void SetUp() override {
+        driver.world().Service<DrawList>();  // the tests read the frames' pictures
         demo::RegisterDemoScene(driver.world());
         driver.world().scenes().Load(demo::kDemoSceneName);
         driver.Frames(1);

@@ -9,6 +9,7 @@
 #include "engine/backends/sdl/sdl_handles.h"
 #include "engine/backends/sdl/sdl_painter.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/render/sprite_renderer.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override {
         Unit_Fixture::SetUp();
         world().Service<eng::Screen>().SetSize(kW, kH);
+        world().Service<eng::DrawList>();  // painted as the desktop paints its frames
         eng::Entity& rig = world().CreateEntity("Main Camera");
         rig.SetTag(eng::Camera::kMainTag);
         rig.transform().SetPosition({0, 20, 0});

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/sdl_painter.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -88,6 +89,7 @@ TEST(SdlTextFit, ThePanelsLongestTextsDrawInsideTheirBoxes) {
                                   [&font](float size) { return font.LineHeight(size); });
         testing_support::Driver d;
         d.world().Service<eng::Screen>().SetSize(kWidth, kHeight);
+        d.world().Service<eng::DrawList>();  // painted as the desktop paints its frames
         eng::Entity& canvas = d.world().CreateEntity("canvas");
         canvas.AddComponent<eng::Canvas>();
         eng::Entity& e = d.world().CreateEntity("label", &canvas.transform());

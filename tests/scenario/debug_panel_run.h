@@ -11,7 +11,7 @@ namespace testing_support {
 
 class Debug_Panel_Run : public Play_Run {
 public:
-    Debug_Panel_Run() : Play_Run(std::nullopt, /*debugFlag=*/true) {
+    Debug_Panel_Run() : Play_Run(std::nullopt, Drawing::Undrawn, /*debugFlag=*/true) {
         EXPECT_TRUE(UntilReady());
         driver.Frames(3);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/wall_clock.h"
+#include "engine/render/draw_list.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
@@ -21,10 +22,14 @@ namespace testing_support {
 
 class Play_Run {
 public:
-    // The game's wall clock starts at `now` (the test clock's default start when not given);
+    enum class Drawing { Undrawn, EveryFrame };
+    // The game's wall clock starts at `now` (the test clock's default start when not given).
+    // Frames are drawn, from the first, only when asked: a test that reads the pictures.
     // debugFlag starts it as --debug does.
-    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt, bool debugFlag = false) {
+    explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt, Drawing drawing = Drawing::Undrawn,
+                      bool debugFlag = false) {
         if (now) driver.clock().Set(*now);
+        if (drawing == Drawing::EveryFrame) driver.world().Service<eng::DrawList>();
         session->isDebugFlag = debugFlag;
         std::string error;
         session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);

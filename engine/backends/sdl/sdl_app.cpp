@@ -146,6 +146,7 @@ int SdlApp::Impl::Loop(World& world, const SdlRunLimits& limits) {
     double frameTime = 0;
     bool pauseDelivered = false;
     SyncSizes(world);
+    world.Service<DrawList>();  // the window shows every frame, so every frame is drawn
     while (!world.quitRequested()) {
         PumpEvents(world);
         if (world.quitRequested()) break;

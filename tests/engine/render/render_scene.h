@@ -1,14 +1,17 @@
 #pragma once
 // Small scene pieces for the render tests: a main camera and plain square sprites.
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 
 namespace render_test {
 
-// 540 x 960 virtual screen, orthographic size 5: 96 pixels per unit, centred on x = z = 0.
+// 540 x 960 virtual screen, orthographic size 5: 96 pixels per unit, centred on x = z = 0. The
+// world draws its frames, as the tests read them.
 inline eng::Camera& MainCamera(eng::World& w, eng::Vec3 at = {0, 20, 0}) {
+    w.Service<eng::DrawList>();
     eng::Entity& e = w.CreateEntity("camera");
     e.SetTag(eng::Camera::kMainTag);
     e.transform().SetPosition(at);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,6 +18,7 @@ class UIFixture : public ::testing::Test {
 protected:
     UIFixture() {
         world().Service<eng::Screen>().SetSize(540, 960);
+        world().Service<eng::DrawList>();  // the tests read the frames' pictures
         canvasEntity = &world().CreateEntity("canvas");
         canvas = &canvasEntity->AddComponent<eng::Canvas>();
     }
