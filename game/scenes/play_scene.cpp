@@ -144,7 +144,10 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
     BuildOnboarding(world, canvas);
     world.CreateEntity("World_Switch_Landing").AddComponent<World_Switch_Landing>();
     // Last on the canvas, so it lies over the HUD and the onboarding's overlays.
-    if (Debugger_Panel::IsWanted(session->isDebugFlag)) hud::BuildDebugPanel(canvas, *session);
+    if (Debugger_Panel::IsWanted(session->isDebugFlag)) {
+        hud::BuildDebugPanel(canvas, *session);
+        hud::BuildSnapshotPanel(canvas);  // opened from the debug panel, so over it
+    }
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/button.h"
 #include "game/debug/debugger_panel.h"
+#include "game/debug/snapshot_panel.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/tools/design_import.h"
@@ -211,6 +212,18 @@ TEST_F(DebugPanelPlayTest, TheReadOutsShowTheDiscoveredShareAndTheEmergencyFund)
     EXPECT_EQ(p.txtDiscovery->text, "Discovery: 50.00%");
     game::Emergency_Fund::onEmergencyFundState.Invoke(game::Emergency_Fund::kStaminaLocked);
     EXPECT_EQ(p.txtEmergencyFund->text, game::Emergency_Fund::kStaminaLocked);
+}
+
+// The snapshot button opens the snapshot panel that the play scene builds with the debug panel.
+TEST_F(DebugPanelPlayTest, TheSnapshotButtonOpensTheSnapshotPanel) {
+    Debug_Panel_Run run;
+    Debugger_Panel& p = run.Unfolded();
+    game::Snapshot_Panel* snapshots = run.driver.world().FindFirst<game::Snapshot_Panel>(true);
+    ASSERT_NE(snapshots, nullptr) << "the play scene builds the snapshot panel beside the debug panel";
+    EXPECT_FALSE(snapshots->IsShow());
+    run.Tap(p.btnSnapshot);
+    run.driver.Frames(2);
+    EXPECT_TRUE(snapshots->IsShow());
 }
 
 }  // namespace
