@@ -284,7 +284,8 @@ TEST_F(SaveLoad, SaveWritesTheStampTheFlagAndTheWorkerMirror) {
 }
 
 // A save an earlier build wrote after two minutes of play reads through the start-up load to the
-// state the tree reads, and writes back every value it held (fields added since take defaults).
+// state the tree reads, and writes back every value it held (fields added since take defaults;
+// the snapshot switch is no longer kept in the file, so an old one is read past).
 TEST_F(SaveLoad, ASaveOfAnEarlierBuildReadsBackToTheSameState) {
     const eng::Files fixtures(VILLAGE_FIXTURES_DIR "/saves");
     const std::optional<std::string> text = fixtures.ReadText("/played_two_minutes.json");
@@ -296,7 +297,8 @@ TEST_F(SaveLoad, ASaveOfAnEarlierBuildReadsBackToTheSameState) {
     Save byTree;
     ASSERT_TRUE(eng::json::ReadOverwrite(*text, byTree));
     EXPECT_EQ(eng::json::Write(save), eng::json::Write(byTree));
-    const testing_support::SaveRecords held = testing_support::Flatten(*text);
+    testing_support::SaveRecords held = testing_support::Flatten(*text);
+    ASSERT_EQ(held.erase("/isUsingSaveSlotDebug"), 1u);
     ASSERT_GT(held.size(), 1000u);
     EXPECT_EQ(testing_support::Differences(held, testing_support::Flatten(eng::json::Write(save)),
                                            [&](const std::string& path) { return !held.count(path); }),
