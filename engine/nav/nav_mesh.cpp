@@ -70,9 +70,21 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
 
 void NavMesh::FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const {
     out.clear();
-    for (const auto& e : entries_)
-        if (e->registered && e->obstacle && e->obstacle->WorldShape().GroundDistance(point) <= distance)
-            out.push_back(e->obstacle.get());
+    // The box is grown a little past the distance, so rounding never drops one the exact test takes.
+    const float reach = distance + 1e-3f;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Footprint& f = footprints_[i];
+        if (!f.registered) continue;
+        const Entry& e = *entries_[i];
+        if (f.stale && e.obstacle) {
+            f.bounds = e.obstacle->WorldShape().GroundBounds();
+            f.stale = false;
+        }
+        if (!(point.x >= f.bounds.x - reach && point.x <= f.bounds.xMax() + reach && point.z >= f.bounds.y - reach &&
+              point.z <= f.bounds.yMax() + reach))
+            continue;
+        if (e.obstacle && e.obstacle->WorldShape().GroundDistance(point) <= distance) out.push_back(e.obstacle.get());
+    }
 }
 
 int NavMesh::carvedObstacleCount() const {
@@ -87,9 +99,11 @@ void NavMesh::Register(NavObstacle& obstacle) {
     auto e = std::make_unique<Entry>();
     e->obstacle = obstacle;
     e->order = ++nextOrder_;
+    e->index = entries_.size();
     obstacle.navEntry_ = e.get();
     Queue(*e);
     entries_.push_back(std::move(e));
+    footprints_.emplace_back();
     dirty_ = true;
 }
 
@@ -98,17 +112,23 @@ void NavMesh::Unregister(const NavObstacle& obstacle) {
     if (!e) return;
     obstacle.navEntry_ = nullptr;
     e->registered = false;
+    footprints_[e->index].registered = false;
     Queue(*e);
     dirty_ = true;
 }
 
 void NavMesh::MarkDirty(const NavObstacle& obstacle) {
-    if (obstacle.navEntry_) Queue(*obstacle.navEntry_);
+    if (obstacle.navEntry_) {
+        Reshaped(*obstacle.navEntry_);
+        Queue(*obstacle.navEntry_);
+    }
     dirty_ = true;
 }
 
 void NavMesh::Moved(const NavObstacle& obstacle) {
-    if (obstacle.navEntry_) Queue(*obstacle.navEntry_);
+    if (!obstacle.navEntry_) return;
+    Reshaped(*obstacle.navEntry_);
+    Queue(*obstacle.navEntry_);
 }
 
 void NavMesh::Queue(Entry& e) {
@@ -135,6 +155,19 @@ bool NavMesh::ApplyEntry(Entry& e) {
     return changed;
 }
 
+void NavMesh::RemoveGone() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (!(entries_[i]->registered && entries_[i]->obstacle) && !entries_[i]->applied) continue;
+        entries_[kept] = std::move(entries_[i]);
+        footprints_[kept] = footprints_[i];
+        entries_[kept]->index = kept;
+        ++kept;
+    }
+    entries_.resize(kept);
+    footprints_.resize(kept);
+}
+
 void NavMesh::Apply() {
     dirty_ = false;
     if (!backend_ || pending_.empty()) return;
@@ -148,7 +181,7 @@ void NavMesh::Apply() {
     }
     pending_.clear();
     if (anyGone_) {
-        std::erase_if(entries_, [](const auto& e) { return !(e->registered && e->obstacle) && !e->applied; });
+        RemoveGone();
         anyGone_ = false;
     }
     if (!changed) return;

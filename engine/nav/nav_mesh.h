@@ -40,6 +40,7 @@ struct NavObstacleEntry {
     std::optional<NavShape> applied;  // what the mesh holds for it
     NavObstacleId id = 0;
     std::uint64_t order = 0;  // registration order, the order obstacles apply in
+    std::size_t index = 0;    // its place in the mesh's list
 };
 
 struct NavHit {
@@ -103,8 +104,10 @@ public:
 private:
     using Entry = NavObstacleEntry;
     void Apply();
+    void RemoveGone();  // drops the entries of obstacles gone that the mesh no longer holds
     bool ApplyEntry(Entry& entry);  // true when the mesh changed
     void Queue(Entry& entry);
+    void Reshaped(const Entry& entry) { footprints_[entry.index].stale = true; }
     void Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings& settings);
 
     std::unique_ptr<NavBackend> backend_;
@@ -112,6 +115,14 @@ private:
     // Registration order. Entries stay put in memory (an obstacle holds its own) until their
     // obstacle has left and the mesh no longer holds it.
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Beside each entry, the ground box of its footprint as last worked out: a search for the
+    // obstacles near a point passes over far ones without reaching into them.
+    struct Footprint {
+        Rect bounds;
+        bool registered = true;
+        bool stale = true;  // moved or reshaped since
+    };
+    mutable std::vector<Footprint> footprints_;
     std::vector<Entry*> pending_;  // to compare with what the mesh holds at the next apply
     std::uint64_t nextOrder_ = 0;
     bool anyGone_ = false;

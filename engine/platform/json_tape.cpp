@@ -1,10 +1,14 @@
 #include "engine/platform/json_tape.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace eng::json {
 
@@ -185,8 +189,23 @@ private:
         return false;
     }
 
-    // Over printable ASCII that needs no escape, eight bytes at a look.
+    // Over printable ASCII that needs no escape, sixteen bytes at a look where the machine has
+    // the instructions for it (the saves' pictures are long strings), then eight.
     void SkipPlain() {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"'), slash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(0x20);
+        while (e_ - p_ >= 16) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p_));
+            // Signed: a byte of 0x80 and above reads below 0x20 too, and stops the run as it should.
+            const __m128i stop = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, slash)),
+                                              _mm_cmplt_epi8(w, space));
+            if (const int mask = _mm_movemask_epi8(stop)) {
+                p_ += std::countr_zero(static_cast<unsigned>(mask));
+                return;
+            }
+            p_ += 16;
+        }
+#endif
         constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
         while (e_ - p_ >= 8) {
             std::uint64_t w;

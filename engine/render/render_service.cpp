@@ -23,12 +23,18 @@ void Erase(std::vector<T*>& v, T& x) {
 }  // namespace
 
 std::uint64_t RenderService::Add(SpriteRenderer& r) {
+    r.slot_ = renderers_.size();
     renderers_.push_back(&r);
     Moved(r);
     return NextSerial();
 }
 
 void RenderService::Moved(SpriteRenderer& r) {
+    // A world that draws nothing places nothing; it places everything once it starts to draw.
+    if (!world_.drawing()) {
+        placeAll_ = true;
+        return;
+    }
     if (r.visQueued_) return;
     r.visQueued_ = true;
     moved_.push_back(&r);
@@ -52,12 +58,28 @@ void RenderService::Remove(Camera& c) {
     Erase(cameras_, c);
 }
 void RenderService::Remove(SpriteRenderer& r) {
-    Erase(renderers_, r);
+    // A hole, not an erase: a world going away removes thousands, and the order must stay.
+    if (r.slot_ < renderers_.size() && renderers_[r.slot_] == &r) {
+        renderers_[r.slot_] = nullptr;
+        if (++holes_ * 2 > renderers_.size()) Compact();
+    }
     grid_.Remove(r);
     if (r.visQueued_) Erase(moved_, r);
     if (r.visible_) Erase(shown_, r);
     r.visQueued_ = false;
 }
+void RenderService::Compact() {
+    if (holes_ == 0) return;
+    std::erase(renderers_, nullptr);
+    for (std::size_t i = 0; i < renderers_.size(); ++i) renderers_[i]->slot_ = i;
+    holes_ = 0;
+}
+
+const std::vector<SpriteRenderer*>& RenderService::renderers() {
+    Compact();
+    return renderers_;
+}
+
 void RenderService::Remove(SpriteMask& m) {
     Erase(masks_, m);
 }
@@ -103,7 +125,7 @@ const std::vector<RenderService::Item>& RenderService::SortedItems(bool visibleO
         items.push_back({first, static_cast<std::uint32_t>(keys.size()) - first, r, p});
     };
     for (SpriteRenderer* r : visibleOnly ? shown_ : renderers_) {
-        if ((visibleOnly && !r->visible_) || !r->activeAndEnabledState() || !r->sprite) continue;
+        if (!r || (visibleOnly && !r->visible_) || !r->activeAndEnabledState() || !r->sprite) continue;
         add(r->entity(), {LayerOf(*r), r->sortingOrder, r->transform().position().z, r->serial()}, r, nullptr);
     }
     for (ParticleEffect* p : particles_) {
@@ -146,6 +168,11 @@ void RenderService::OnAnimate(World& world) {
 }
 
 void RenderService::PlaceMoved() {
+    if (placeAll_) {
+        placeAll_ = false;
+        for (SpriteRenderer* r : renderers_)
+            if (r) Moved(*r);
+    }
     for (SpriteRenderer* r : moved_) {
         r->visQueued_ = false;
         // Off, it cannot be seen; switched on, it is queued again (OnEnable).
@@ -159,11 +186,13 @@ void RenderService::PlaceMoved() {
 }
 
 void RenderService::OnVisibility(World& world) {
+    if (!world.drawing()) return;
     const Camera* cam = Camera::Main();
     const Rect view = cam ? cam->GroundRect() : Rect();
     PlaceMoved();
     if (++pass_ == 0) {
-        for (SpriteRenderer* r : renderers_) r->visPass_ = 0;
+        for (SpriteRenderer* r : renderers_)
+            if (r) r->visPass_ = 0;
         pass_ = 1;
     }
     std::vector<SpriteRenderer*>& changed = changed_;

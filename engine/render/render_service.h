@@ -7,10 +7,12 @@
 // under an enabled SortingGroup sort as one block at the group's layer, order and z (the group
 // entity's z), and by their own keys inside the block.
 //
-// Phases: particle clocks in OnAnimate; OnVisibility marks each renderer seen or not by the main
-// camera (headless too, with the virtual screen size) and sends OnBecameVisible /
-// OnBecameInvisible to every component of its entity on a change, in creation order; OnDraw
-// fills DrawList::world() and DrawList::masks() with what the main camera sees.
+// Phases: particle clocks in OnAnimate; in a world that draws (one with a DrawList, headless
+// too, with the virtual screen size) OnVisibility marks each renderer seen or not by the main
+// camera and sends OnBecameVisible / OnBecameInvisible to every component of its entity on a
+// change, in creation order, and OnDraw fills DrawList::world() and DrawList::masks() with what
+// the main camera sees. A world nobody sees keeps no visibility: what is seen is only for the
+// eyes, so the game plays the same without it.
 //
 // Visibility looks only at the renderers seen last time and those standing near the view (a
 // grid of where they stand, kept as transforms change), so a still map costs what is in view.
@@ -51,7 +53,8 @@ public:
     // Some active mask acting on this sorting layer covers the point.
     bool MaskCovers(const std::string& sortingLayer, Vec2 viewPoint) const;
 
-    const std::vector<SpriteRenderer*>& renderers() const { return renderers_; }
+    // Every registered renderer, in creation order.
+    const std::vector<SpriteRenderer*>& renderers();
     const std::vector<SpriteMask*>& masks() const { return masks_; }
     const std::vector<Camera*>& cameras() const { return cameras_; }
 
@@ -92,7 +95,9 @@ private:
     std::uint32_t layersVersion_ = 1;
     mutable std::vector<Item> items_;
     mutable std::vector<SortKey> keys_;
-    std::vector<SpriteRenderer*> renderers_;  // creation order; not owned
+    void Compact();
+    std::vector<SpriteRenderer*> renderers_;  // creation order, with holes where some left; not owned
+    std::size_t holes_ = 0;
     std::vector<SpriteMask*> masks_;
     std::vector<ParticleEffect*> particles_;
     std::vector<SortingGroup*> groups_;
@@ -103,6 +108,7 @@ private:
     void PlaceMoved();
     VisibilityGrid grid_;
     std::vector<SpriteRenderer*> moved_;    // to place in the grid again
+    bool placeAll_ = false;                 // moved while nothing was drawn: place every one
     std::vector<SpriteRenderer*> shown_;    // visible at the last pass
     std::vector<SpriteRenderer*> changed_;  // scratch of the pass
     float reach_ = 0;                       // the farthest any placed sprite reaches from its view point

@@ -51,6 +51,7 @@ private:
     friend class RenderService;
     friend class VisibilityGrid;
     RenderService* service_ = nullptr;
+    std::size_t slot_ = 0;  // its place in the service's list
     std::uint64_t cell_ = 0;  // where the visibility grid lists it
     bool binned_ = false;
     bool visQueued_ = false;     // to place again before the next visibility pass

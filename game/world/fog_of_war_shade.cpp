@@ -23,6 +23,7 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     tilesPerSide_ = std::max(1, static_cast<int>(std::ceil(2 * halfWidth / kTileUnits)));
     halfWidth_ = tilesPerSide_ * kTileUnits / 2;
     tiles_.clear();
+    rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
@@ -67,7 +68,9 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
     const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
     bool changed = false;
-    for (int y = y0; y <= y1; ++y)
+    std::uint8_t* rowsLeft = &rowsLeft_[static_cast<std::size_t>(tile * kImagePixels)];
+    for (int y = y0; y <= y1; ++y) {
+        if (rowsLeft[y] == 0) continue;  // the row is clear already: no stamp changes it
         for (int x = x0; x <= x1; ++x) {
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
@@ -79,8 +82,10 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const float after = std::min(before, fogColor.a * keep);
             if (before - after < kAlphaStep) continue;
             t.SetPixel(x, y, {1, 1, 1, after});
+            if (t.GetAlpha(x, y) < kAlphaStep) --rowsLeft[y];
             changed = true;
         }
+    }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
     if (changed) t.MarkChanged();
 }

@@ -7,6 +7,7 @@
 // neighbours' edge pixels, and a stamp writes every tile whose image (apron included) it reaches,
 // so filtering at a tile border reads the neighbour and the fog edge runs on without a step.
 // The square around every disc cleared so far is the discovered map, which the camera keeps to.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ private:
     void Discover(eng::Vec3 c, float radius);
 
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
+    // Per tile, per image row: the pixels not yet as clear as a stamp makes them.
+    std::vector<std::uint8_t> rowsLeft_;
     int tilesPerSide_ = 0;
     float halfWidth_ = 0;
     std::optional<eng::Rect> revealed_;

@@ -241,6 +241,20 @@ TEST_F(NavObstacleTest, FindObstaclesListsEnabledOnesNearAPoint) {
     std::vector<NavObstacle*> found;
     mesh().FindObstacles({1.05f, 0, 0}, 0.1f, found);
     EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearA, &nearB}));
+
+    // Each footprint as it is now: moved, turned, grown, switched on again (listed as enabled last).
+    nearA.transform().SetPosition({-3, 0, 0});
+    nearB.transform().SetRotation(Quat::AngleAxis(90, Vec3::Up()));  // 8 long along x: -1.95 to 6.05
+    off.SetEnabled(true);                                             // its edge at -1.05
+    mesh().FindObstacles({-1, 0, 0}, 0.1f, found);
+    EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearB, &off}));
+    mesh().FindObstacles({5.9f, 0, 0}, 0.1f, found);
+    EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearB}));
+    nearB.SetSize({2, 2, 20});  // -7.95 to 12.05
+    mesh().FindObstacles({11, 0, 0}, 0.1f, found);
+    EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearB}));
+    mesh().FindObstacles({-3, 0, 0}, 0.1f, found);
+    EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearA, &nearB, &off}));
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST(JsonTape, ReadsAndRefusesExactlyWhatTheTreeDoes) {
         for (int i = 0; i < members; ++i) text += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
         return text + (repeat ? ",\"count\":9}" : "}");
     };
-    const std::string texts[] = {
+    std::vector<std::string> texts = {
         R"({"flag":true,"count":-4,"ratio":1.5e-3,"name":"a\"b\\c\/\n\t\b\f\r\u00e9\u20ac\u0001","kind":7,)"
         R"("leaf":{"n":2,"s":"x"},"leaves":[{"n":1},{}],"numbers":[0,-0,18446744073709551615,-9223372036854775808],)"
         R"("bytes":[1,255,256,-1,2.7],"dict":{"_keys":["k","é"],"_values":[{"n":9},{"s":"€"}]},"pos":{"x":1,"y":2.5,"z":-3E2}})",
@@ -266,6 +266,11 @@ TEST(JsonTape, ReadsAndRefusesExactlyWhatTheTreeDoes) {
         "1.", ".5", "-", "1e", "tru", "nul", "\"\x01\"", "\"\xc0\x80\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
         "\"\xe2\x82\"", "\"abc", R"("\x")", R"("\u12")", "{\"a\" 1}", "[1 2]", "/*c*/1", "[1]]", "{}}",
     };
+    // Long strings are looked at many bytes at a time: what ends a plain run, at every place in
+    // and around such a look.
+    for (const std::string stop : {"\\\"", "\\u00e9", "\xc3\xa9", "\x01", "\xff", "\x7f", "\""})
+        for (std::size_t at = 0; at <= 34; ++at)
+            texts.push_back("{\"name\":\"" + std::string(at, 'a') + stop + std::string(40 - at, 'b') + "\"}");
     testing_support::LogCapture log;
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));

@@ -124,6 +124,50 @@ TEST(SpriteRenderTest, VisibilityNoticesFollowTheCameraTheScreenAndTheRenderer) 
                                                   "invisible"}));
 }
 
+// Nobody sees a world without a draw list: it keeps no visibility, and the renderers placed,
+// moved and removed meanwhile are all seen rightly from its first drawn frame.
+TEST(SpriteRenderTest, AWorldThatDrawsNothingSeesNothingUntilItDraws) {
+    Driver d;
+    World& w = d.world();
+    Entity& camera = w.CreateEntity("camera");  // as MainCamera makes it, but with no draw list
+    camera.SetTag(Camera::kMainTag);
+    camera.transform().SetPosition({0, 20, 0});
+    camera.AddComponent<Camera>();
+    auto& stays = Place(w, "stays", {0, 0, 0}, Square(1));
+    auto& walks = Place(w, "walks", {100, 0, 0}, Square(1));
+    auto& goes = Place(w, "goes", {0, 0, 1}, Square(1));
+    auto& log = walks.entity().AddComponent<VisibilityLog>();
+    d.Frames(2);
+    walks.transform().SetPosition({1, 0, 0});  // walks into the view unseen
+    w.Destroy(goes.entity());
+    d.Frames(2);
+    EXPECT_TRUE(log.seen.empty());
+    EXPECT_FALSE(stays.isVisible());
+
+    w.Service<DrawList>();
+    d.Frames(1);
+    EXPECT_EQ(log.seen, std::vector<std::string>{"visible"});
+    EXPECT_TRUE(stays.isVisible());
+    EXPECT_EQ(Names(w.Service<RenderService>().DrawOrder()), (std::vector<std::string>{"stays", "walks"}));
+    EXPECT_EQ(w.Service<DrawList>().world().size(), 2u);
+}
+
+TEST(SpriteRenderTest, RenderersLeaveTheListInAnyOrderAndTheRestKeepTheirs) {
+    Driver d;
+    World& w = d.world();
+    std::vector<SpriteRenderer*> made;
+    for (int i = 0; i < 6; ++i) made.push_back(&Place(w, "r" + std::to_string(i), {0, 0, 0}, Square(1)));
+    for (int i : {3, 0, 5, 2}) w.Destroy(made[static_cast<std::size_t>(i)]->entity());  // past half: packed
+    d.Frames(1);
+    auto& service = w.Service<RenderService>();
+    EXPECT_EQ(Names(service.renderers()), (std::vector<std::string>{"r1", "r4"}));
+    Place(w, "r6", {0, 0, 0}, Square(1));
+    w.Destroy(made[1]->entity());  // found at its new place
+    d.Frames(1);
+    EXPECT_EQ(Names(service.DrawOrder()), (std::vector<std::string>{"r4", "r6"}));
+    EXPECT_EQ(Names(service.renderers()), (std::vector<std::string>{"r4", "r6"}));
+}
+
 TEST(SpriteRenderTest, MasksHideOrRevealOnlyTheirLayers) {
     Driver d;
     World& w = d.world();

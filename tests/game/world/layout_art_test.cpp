@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/world_events.h"
@@ -20,9 +21,11 @@ namespace {
 
 class LayoutArtTest : public map_test::Map_Fixture {
 protected:
-    // World number w (from 0) on a fresh scene, under a camera on the King as the play scene has it.
+    // World number w (from 0) on a fresh scene, under a camera on the King as the play scene has
+    // it, drawn (what is seen is worked out only for a world that draws).
     World_Layout Open(int w) {
         Reload();
+        world().Service<eng::DrawList>();
         const std::string folder = std::string(VILLAGE_CONTENT_DIR) + "/worlds";
         World_Layout_Result loaded = LoadWorldLayout(folder + "/world" + std::to_string(w + 1) + ".json");
         EXPECT_TRUE(loaded.ok()) << loaded.error;
