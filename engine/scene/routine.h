@@ -71,6 +71,12 @@ struct RoutineState {
     bool finished = false;
     bool running = false;
     std::uint64_t order = 0;      // start order
+    // The wait it last stopped at, as the world's pass reads it: a pass over waits not yet due
+    // reads no coroutine frame. A predicate stays in the frame.
+    WaitState::Kind waitKind = WaitState::Kind::None;
+    double waitUntil = 0;
+    std::int64_t waitFrame = 0;
+    std::uint64_t waitSerial = 0;
 };
 
 class RoutineHandle {

@@ -482,7 +482,13 @@ void World::ResumeRoutine(RoutineState& st) {
         st.finished = true;
         st.handle.destroy();
         st.handle = nullptr;
+        return;
     }
+    const WaitState& w = st.handle.promise().wait;
+    st.waitKind = w.kind;
+    st.waitUntil = w.until;
+    st.waitFrame = w.frame;
+    st.waitSerial = w.serial;
 }
 
 void World::StopRoutine(const RoutineHandle& h) {
@@ -508,19 +514,22 @@ void World::RunRoutines(bool endOfFrame) {
         // runs may grow it, but not move the state.
         RoutineState* st = routines_[i].get();
         if (st->finished || !st->handle) continue;
-        WaitState& w = st->handle.promise().wait;
-        bool isEnd = w.kind == WaitState::Kind::EndOfFrame;
+        bool isEnd = st->waitKind == WaitState::Kind::EndOfFrame;
         if (isEnd != endOfFrame) continue;
         bool due = false;
         if (endOfFrame) {
-            due = w.serial <= serialLimit;
-        } else if (w.frame < time_.frameCount) {
-            switch (w.kind) {
+            due = st->waitSerial <= serialLimit;
+        } else if (st->waitFrame < time_.frameCount) {
+            switch (st->waitKind) {
                 case WaitState::Kind::None:
                 case WaitState::Kind::NextFrame: due = true; break;
-                case WaitState::Kind::Seconds: due = time_.time >= w.until; break;
-                case WaitState::Kind::RealSeconds: due = time_.realtimeSinceStartup >= w.until; break;
-                case WaitState::Kind::Until: due = !w.predicate || w.predicate(); break;
+                case WaitState::Kind::Seconds: due = time_.time >= st->waitUntil; break;
+                case WaitState::Kind::RealSeconds: due = time_.realtimeSinceStartup >= st->waitUntil; break;
+                case WaitState::Kind::Until: {
+                    const WaitState& w = st->handle.promise().wait;
+                    due = !w.predicate || w.predicate();
+                    break;
+                }
                 case WaitState::Kind::EndOfFrame: break;
             }
         }
