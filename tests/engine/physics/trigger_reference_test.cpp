@@ -135,7 +135,8 @@ protected:
         AddShape(e);
         if (random.Range(0, 6) == 0) AddShape(e);  // two colliders on one entity never touch each other
         bodies.push_back(&e);
-        if (random.Range(0, 4) == 0) walkers.push_back(&e);
+        // Few enough that most frames find only the moved ones' pairs again.
+        if (random.Range(0, 16) == 0) walkers.push_back(&e);
         if (random.Range(0, 5) != 0) return;
         Entity& sensor = d.world().CreateEntity("s" + std::to_string(next++));
         sensor.transform().SetParent(&e.transform(), false);
