@@ -158,23 +158,31 @@ void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint
         added.push_back(Keep(p));
     }
     goneKeys.insert(goneKeys.end(), was.begin() + static_cast<std::ptrdiff_t>(j), was.end());
-    // In place, from the first one gone on: the list is long and nearly all of it stays.
-    if (!goneKeys.empty()) {
-        auto first = std::lower_bound(current_.begin(), current_.end(), goneKeys[0], Less<Contact, Key>);
-        std::size_t g = 0, kept = static_cast<std::size_t>(first - current_.begin());
-        for (std::size_t i = kept; i < current_.size(); ++i) {
-            if (g < goneKeys.size() && Same(current_[i], goneKeys[g])) {
-                ++g;
-                Unlist(current_[i]);
-                gone.push_back(std::move(current_[i]));
-                continue;
-            }
-            if (kept != i) current_[kept] = std::move(current_[i]);
-            ++kept;
+    TakeOut(goneKeys, gone);
+    MergeIn(added);
+    Announce(gone, added);
+}
+
+// In place, from the first one gone on: the list is long and nearly all of it stays.
+void TriggerContacts::TakeOut(const std::vector<Key>& keys, std::vector<Contact>& out) {
+    if (keys.empty()) return;
+    auto first = std::lower_bound(current_.begin(), current_.end(), keys[0], Less<Contact, Key>);
+    std::size_t g = 0, kept = static_cast<std::size_t>(first - current_.begin());
+    for (std::size_t i = kept; i < current_.size(); ++i) {
+        if (g < keys.size() && Same(current_[i], keys[g])) {
+            ++g;
+            Unlist(current_[i]);
+            out.push_back(std::move(current_[i]));
+            continue;
         }
-        current_.resize(kept);
+        if (kept != i) current_[kept] = std::move(current_[i]);
+        ++kept;
     }
-    // Merged in from the back, so only what follows the first new one moves.
+    current_.resize(kept);
+}
+
+// From the back, so only what follows the first new one moves.
+void TriggerContacts::MergeIn(const std::vector<Contact>& added) {
     std::size_t i = current_.size(), w = current_.size() + added.size(), k = added.size();
     current_.resize(w);
     while (k > 0) {
@@ -184,7 +192,6 @@ void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint
             current_[--w] = added[--k];
     }
     for (const Contact& c : added) List(c);
-    Announce(gone, added);
 }
 
 void TriggerContacts::Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added) {

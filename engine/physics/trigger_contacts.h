@@ -52,6 +52,10 @@ private:
     bool IsContact(const Pair& p) const;
     // Whether fresh holds just the contacts that the slots' colliders have.
     bool Unchanged(const std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots);
+    // Moves the contacts of keys (sorted, all current) from current_ to out, in order.
+    void TakeOut(const std::vector<Key>& keys, std::vector<Contact>& out);
+    // Puts added (sorted, none current) into current_.
+    void MergeIn(const std::vector<Contact>& added);
     void Notify(const Contact& c, bool enter);
     // Exits for gone, then enters for added (both sorted), current_ already holding the change.
     void Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added);
