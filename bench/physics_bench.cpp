@@ -21,11 +21,12 @@ struct Lcg {
 };
 
 // Trees, rocks and units: a third spheres, a third boxes, a third capsules; every 50th a trigger.
-void Populate(World& w, int count, Lcg& rnd) {
+// They stand within extent of the centre on both axes.
+void Populate(World& w, int count, Lcg& rnd, float extent = 100) {
     for (int i = 0; i < count; ++i) {
         Entity& e = w.CreateEntity("c");
         e.SetLayer(i % 8);
-        e.transform().SetPosition({rnd(-100, 100), 0, rnd(-100, 100)});
+        e.transform().SetPosition({rnd(-extent, extent), 0, rnd(-extent, extent)});
         e.transform().SetEulerAngles({0, rnd(0, 360), 0});
         Collider* c = nullptr;
         if (i % 3 == 0) {
@@ -41,6 +42,18 @@ void Populate(World& w, int count, Lcg& rnd) {
         }
         c->SetTrigger(i % 50 == 0);
     }
+}
+
+// Units that walk: capsules, solid.
+std::vector<Transform*> AddUnits(World& w, int count, Lcg& rnd, float extent) {
+    std::vector<Transform*> units;
+    for (int i = 0; i < count; ++i) {
+        Entity& e = w.CreateEntity("unit");
+        e.transform().SetPosition({rnd(-extent, extent), 0, rnd(-extent, extent)});
+        e.AddComponent<CapsuleCollider>();
+        units.push_back(&e.transform());
+    }
+    return units;
 }
 
 // The goal: 1,000 sphere overlaps against 10,000 colliders in under 1 ms all together.
@@ -95,13 +108,7 @@ void BM_PhysicsPhaseWithWalkingUnits(benchmark::State& state) {
     testing_support::Driver d;
     Lcg rnd;
     Populate(d.world(), 10000, rnd);
-    std::vector<Transform*> units;
-    for (int i = 0; i < 500; ++i) {
-        Entity& e = d.world().CreateEntity("unit");
-        e.transform().SetPosition({rnd(-100, 100), 0, rnd(-100, 100)});
-        e.AddComponent<CapsuleCollider>();
-        units.push_back(&e.transform());
-    }
+    std::vector<Transform*> units = AddUnits(d.world(), 500, rnd, 100);
     d.Frames(1);
     Physics& physics = d.world().Service<Physics>();
     float step = 0.05f;
@@ -112,5 +119,28 @@ void BM_PhysicsPhaseWithWalkingUnits(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsPhaseWithWalkingUnits)->Unit(benchmark::kMicrosecond);
+
+// A village's frame: nearly every collider a trigger (fog bodies, areas), a few walkers, and a
+// collider switched off or on every frame (revealers, doors).
+void BM_PhysicsPhaseWithWalkersAndSwitches(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    Populate(d.world(), 1000, rnd, 30);
+    std::vector<Collider*> still = d.world().FindAll<Collider>();
+    for (Collider* c : still) c->SetTrigger(true);
+    std::vector<Transform*> units = AddUnits(d.world(), 16, rnd, 30);
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    float step = 0.05f;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        step = -step;
+        for (Transform* t : units) t->Translate({step, 0, step});
+        Collider& c = *still[next++ % still.size()];
+        c.SetEnabled(!c.enabled());
+        physics.OnPhysics(d.world());
+    }
+}
+BENCHMARK(BM_PhysicsPhaseWithWalkersAndSwitches)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -50,7 +50,6 @@ void Physics::Register(Collider& c) {
 }
 
 void Physics::Unregister(Collider& c) {
-    pairsStale_ = true;
     contacts_.Forget(c);
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
@@ -64,7 +63,6 @@ void Physics::SetCounted(Collider& c, bool counted) {
     Entry& e = entries_[c.slot_];
     if (e.counted == counted) return;
     e.counted = counted;
-    pairsStale_ = true;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -76,7 +74,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
     entries_[c.slot_].trigger = trigger;
-    pairsStale_ = true;
+    MarkReread(c.slot_);
 }
 
 void Physics::Reshaped(Collider& c) {
@@ -275,29 +273,42 @@ void Physics::MarkReread(std::uint32_t slot) {
     rereadSlots_.push_back(slot);
 }
 
-TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) {
-    TriggerContacts::Pair p = TriggerContacts::MakePair(*entries_[a].collider, *entries_[b].collider);
-    const bool aFirst = entries_[a].serial < entries_[b].serial;
-    p.firstSlot = aFirst ? a : b;
-    p.secondSlot = aFirst ? b : a;
-    return p;
+TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
+    if (entries_[b].serial < entries_[a].serial) std::swap(a, b);
+    const Entry& first = entries_[a];
+    const Entry& second = entries_[b];
+    return {first.collider, second.collider, first.serial, second.serial, a, b};
+}
+
+// Whichever pass finds the pair tests it the same way: the trigger tests the other, and of two
+// triggers the earlier created tests the later.
+bool Physics::Touch(const Entry& a, const Entry& b) {
+    const bool aTests = a.trigger && (!b.trigger || a.serial < b.serial);
+    return aTests ? a.shape.Overlaps(b.shape) : b.shape.Overlaps(a.shape);
 }
 
 void Physics::OnPhysics(World&) {
     SyncTransforms();
-    // A pass over every trigger when colliders were switched or went away, or when so many were
-    // read that finding their pairs one by one costs more; else only the read ones' pairs.
-    if (pairsStale_ || static_cast<int>(rereadSlots_.size()) > countedCount_ / kRereadShareForFullPass)
+    // Nothing read: every pair, and so every contact, is as it was.
+    if (rereadSlots_.empty()) return;
+    // A pass over every trigger when so many colliders were read that finding their pairs one by
+    // one costs more; else only the read ones' pairs.
+    const bool all = static_cast<int>(rereadSlots_.size()) > countedCount_ / kRereadShareForFullPass;
+    if (all)
         FindAllPairs();
-    else if (!rereadSlots_.empty())
+    else
         FindPairsOfReread();
-    // Nothing read, switched or gone: every pair, and so every contact, is as it was.
-    for (std::uint32_t s : rereadSlots_) reread_[s] = 0;
+    // Contact handlers may switch, move or reshape colliders: those marks wait for the next pass.
+    std::swap(redone_, rereadSlots_);
     rereadSlots_.clear();
+    for (std::uint32_t s : redone_) reread_[s] = 0;
+    if (all)
+        contacts_.Update(pairs_);
+    else
+        contacts_.Redo(pairs_, redone_);
 }
 
 void Physics::FindAllPairs() {
-    pairsStale_ = false;
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
     for (std::uint32_t s = 0; s < entries_.size(); ++s) {
@@ -307,10 +318,9 @@ void Physics::FindAllPairs() {
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             // Two triggers are found from both sides; keep the pair once.
             if (other.trigger && other.serial < self.serial) return;
-            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, SlotOf(other)));
+            if (Touch(self, other)) pairs.push_back(PairOf(s, SlotOf(other)));
         });
     }
-    contacts_.Update(pairs);
 }
 
 void Physics::FindPairsOfReread() {
@@ -326,10 +336,9 @@ void Physics::FindPairsOfReread() {
             const std::uint32_t o = SlotOf(other);
             // Two read colliders find each other: keep the pair once.
             if (reread_[o] && other.serial < self.serial) return;
-            if (self.shape.Overlaps(other.shape)) pairs.push_back(PairOf(s, o));
+            if (Touch(self, other)) pairs.push_back(PairOf(s, o));
         });
     }
-    contacts_.Redo(pairs, reread_);
 }
 
 }  // namespace eng

@@ -102,7 +102,9 @@ private:
     bool Read(Entry& e);  // true when its bounds changed
     void MarkReread(std::uint32_t slot);
     std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
-    TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b);
+    TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
+    static bool Touch(const Entry& a, const Entry& b);
+    // Fill pairs_ with every pair, or with the pairs of the colliders marked reread.
     void FindAllPairs();
     void FindPairsOfReread();
     void Rebin(std::uint32_t slot);
@@ -120,10 +122,11 @@ private:
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
-    // Colliders read since the last trigger pass: only their pairs are found again, unless a
-    // collider was switched, made a trigger or went away (then every pair is).
+    // Colliders read or made triggers or solids since the last trigger pass: only their pairs
+    // can have changed (one switched off or gone has ended its contacts at once).
     std::vector<std::uint8_t> reread_;  // by slot
     std::vector<std::uint32_t> rereadSlots_;
+    std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
@@ -133,7 +136,6 @@ private:
     int countedCount_ = 0;
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
-    bool pairsStale_ = true;  // a collider was switched, made a trigger or left since the last trigger pass
 };
 
 }  // namespace eng

@@ -38,18 +38,28 @@ void Tell(Collider& self, Collider& other, bool enter) {
 
 }  // namespace
 
-TriggerContacts::Pair TriggerContacts::MakePair(Collider& a, Collider& b) {
-    Collider& lo = a.serial() < b.serial() ? a : b;
-    Collider& hi = a.serial() < b.serial() ? b : a;
-    return {&lo, &hi, lo.serial(), hi.serial()};
-}
-
 TriggerContacts::Contact TriggerContacts::Keep(const Pair& p) {
     return {Ref<Collider>(p.first), Ref<Collider>(p.second), p.firstSerial, p.secondSerial, p.firstSlot, p.secondSlot};
 }
 
 bool TriggerContacts::Contains(const Contact& c) const {
     return std::binary_search(current_.begin(), current_.end(), c, Less<Contact, Contact>);
+}
+
+void TriggerContacts::List(const Contact& c) {
+    const std::uint32_t top = std::max(c.firstSlot, c.secondSlot);
+    if (bySlot_.size() <= top) bySlot_.resize(top + 1);
+    bySlot_[c.firstSlot].push_back({c.firstSerial, c.secondSerial});
+    bySlot_[c.secondSlot].push_back({c.firstSerial, c.secondSerial});
+}
+
+void TriggerContacts::Unlist(const Contact& c) {
+    for (std::uint32_t slot : {c.firstSlot, c.secondSlot}) {
+        std::vector<Key>& keys = bySlot_[slot];
+        auto it = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k, c); });
+        *it = keys.back();
+        keys.pop_back();
+    }
 }
 
 void TriggerContacts::Notify(const Contact& p, bool enter) {
@@ -93,47 +103,95 @@ void TriggerContacts::Update(std::vector<Pair>& now) {
     }
     for (; i < current_.size(); ++i) gone.push_back(std::move(current_[i]));
     current_ = std::move(next);
+    for (const Contact& c : gone) Unlist(c);
+    for (const Contact& c : added) List(c);
     Announce(gone, added);
 }
 
-void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint8_t>& redone) {
+bool TriggerContacts::IsContact(const Pair& p) const {
+    if (std::max(p.firstSlot, p.secondSlot) >= bySlot_.size()) return false;
+    const std::vector<Key>& a = bySlot_[p.firstSlot];
+    const std::vector<Key>& b = bySlot_[p.secondSlot];
+    const std::vector<Key>& keys = a.size() <= b.size() ? a : b;
+    return std::any_of(keys.begin(), keys.end(), [&](const Key& k) { return Same(k, p); });
+}
+
+// Each fresh pair is a contact already, and counted once for each redone collider in it there
+// are as many as the redone colliders had: then they are the same contacts.
+bool TriggerContacts::Unchanged(const std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots) {
+    std::size_t had = 0, found = 0;
+    for (std::uint32_t s : slots) {
+        if (redone_.size() <= s) redone_.resize(s + 1, 0);
+        redone_[s] = 1;
+        if (s < bySlot_.size()) had += bySlot_[s].size();
+    }
+    auto redone = [&](std::uint32_t s) { return s < redone_.size() && redone_[s]; };
+    bool same = true;
+    for (const Pair& p : fresh) {
+        found += static_cast<std::size_t>(redone(p.firstSlot)) + static_cast<std::size_t>(redone(p.secondSlot));
+        if (!(same = IsContact(p))) break;
+    }
+    for (std::uint32_t s : slots) redone_[s] = 0;
+    return same && found == had;
+}
+
+void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots) {
+    // Most frames the walkers touch what they touched.
+    if (Unchanged(fresh, slots)) return;
     std::sort(fresh.begin(), fresh.end(), Less<Pair, Pair>);
-    // The redone colliders' contacts as they stood, by place (so in order).
-    std::vector<std::size_t>& at = redoneAt_;
-    at.clear();
-    for (std::size_t i = 0; i < current_.size(); ++i)
-        if (redone[current_[i].firstSlot] || redone[current_[i].secondSlot]) at.push_back(i);
-    std::vector<std::size_t> goneAt;
-    std::vector<const Pair*> addedPairs;
+    // The redone colliders' contacts as they stood; one between two of them is listed twice.
+    std::vector<Key>& was = was_;
+    was.clear();
+    for (std::uint32_t s : slots)
+        if (s < bySlot_.size()) was.insert(was.end(), bySlot_[s].begin(), bySlot_[s].end());
+    std::sort(was.begin(), was.end(), Less<Key, Key>);
+    was.erase(std::unique(was.begin(), was.end(), Same<Key, Key>), was.end());
+    std::vector<Key> goneKeys;
+    std::vector<Contact> gone, added;
     std::size_t j = 0;
     for (const Pair& p : fresh) {
-        for (; j < at.size() && Less(current_[at[j]], p); ++j) goneAt.push_back(at[j]);
-        if (j < at.size() && Same(current_[at[j]], p)) {
+        for (; j < was.size() && Less(was[j], p); ++j) goneKeys.push_back(was[j]);
+        if (j < was.size() && Same(was[j], p)) {
             ++j;
             continue;
         }
-        addedPairs.push_back(&p);
+        added.push_back(Keep(p));
     }
-    for (; j < at.size(); ++j) goneAt.push_back(at[j]);
-    if (goneAt.empty() && addedPairs.empty()) return;
-    std::vector<Contact> gone, added;
-    for (std::size_t g : goneAt) gone.push_back(std::move(current_[g]));
-    // In place: the list is long and nearly all of it stays.
-    std::size_t g = 0, kept = 0;
-    for (std::size_t i = 0; i < current_.size(); ++i) {
-        if (g < goneAt.size() && goneAt[g] == i) {
+    goneKeys.insert(goneKeys.end(), was.begin() + static_cast<std::ptrdiff_t>(j), was.end());
+    TakeOut(goneKeys, gone);
+    MergeIn(added);
+    Announce(gone, added);
+}
+
+// In place, from the first one gone on: the list is long and nearly all of it stays.
+void TriggerContacts::TakeOut(const std::vector<Key>& keys, std::vector<Contact>& out) {
+    if (keys.empty()) return;
+    auto first = std::lower_bound(current_.begin(), current_.end(), keys[0], Less<Contact, Key>);
+    std::size_t g = 0, kept = static_cast<std::size_t>(first - current_.begin());
+    for (std::size_t i = kept; i < current_.size(); ++i) {
+        if (g < keys.size() && Same(current_[i], keys[g])) {
             ++g;
+            Unlist(current_[i]);
+            out.push_back(std::move(current_[i]));
             continue;
         }
         if (kept != i) current_[kept] = std::move(current_[i]);
         ++kept;
     }
     current_.resize(kept);
-    for (const Pair* p : addedPairs) added.push_back(Keep(*p));
-    const auto middle = static_cast<std::ptrdiff_t>(current_.size());
-    current_.insert(current_.end(), added.begin(), added.end());
-    std::inplace_merge(current_.begin(), current_.begin() + middle, current_.end(), Less<Contact, Contact>);
-    Announce(gone, added);
+}
+
+// From the back, so only what follows the first new one moves.
+void TriggerContacts::MergeIn(const std::vector<Contact>& added) {
+    std::size_t i = current_.size(), w = current_.size() + added.size(), k = added.size();
+    current_.resize(w);
+    while (k > 0) {
+        if (i > 0 && Less(added[k - 1], current_[i - 1]))
+            current_[--w] = std::move(current_[--i]);
+        else
+            current_[--w] = added[--k];
+    }
+    for (const Contact& c : added) List(c);
 }
 
 void TriggerContacts::Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added) {
@@ -156,7 +214,11 @@ void TriggerContacts::EndAll(const Collider& c) {
 }
 
 void TriggerContacts::Forget(const Collider& c) {
-    std::erase_if(current_, [&](const Contact& p) { return Involves(p, c); });
+    std::erase_if(current_, [&](const Contact& p) {
+        if (!Involves(p, c)) return false;
+        Unlist(p);
+        return true;
+    });
 }
 
 }  // namespace eng

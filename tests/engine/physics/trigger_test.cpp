@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -112,6 +114,37 @@ TEST_F(TriggerTest, TwoSolidCollidersNeverTouchAndTriggerPairsAreReportedOnce) {
     EXPECT_EQ(Events(), (V{"area enter gate", "gate enter area", "area exit unit", "unit exit area",
                            "area exit gate", "gate exit area", "unit enter gate", "gate enter unit",
                            "unit exit gate", "gate exit unit"}));
+}
+
+// What a contact handler changes counts from the next pass on: a solid it makes a trigger
+// beside another solid, and a trigger it switches on and reads at once with a query.
+TEST_F(TriggerTest, ChangesMadeByAContactHandlerCountOnTheNextFrame) {
+    auto add = [&](const char* name, Vec3 at) -> SphereCollider& {
+        Entity& e = d.world().CreateEntity(name);
+        e.transform().SetPosition(at);
+        e.AddComponent<ContactLog>();
+        return e.AddComponent<SphereCollider>();
+    };
+    SphereCollider& post = add("post", {40, 0, 0});
+    add("rock", {40.5f, 0, 0});
+    SphereCollider& lamp = add("lamp", {-40, 0, 0});
+    lamp.SetTrigger(true);
+    lamp.SetEnabled(false);
+    add("stone", {-40.5f, 0, 0});
+    struct Lever : Component {
+        std::function<void()> pull;
+        void OnTriggerEnter(Collider&) override { std::exchange(pull, nullptr)(); }
+    };
+    area->entity().AddComponent<Lever>().pull = [&] {
+        post.SetTrigger(true);
+        lamp.SetEnabled(true);
+        d.world().Service<Physics>().OverlapSphere({-40, 0, 0}, 1);
+    };
+    d.Frames(1);
+    Walk(2.4f);
+    EXPECT_EQ(Events(), (V{"area enter unit", "unit enter area"}));
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"post enter rock", "rock enter post", "lamp enter stone", "stone enter lamp"}));
 }
 
 // Frames in which only colliders moved find the pairs of the moved ones alone: a contact
