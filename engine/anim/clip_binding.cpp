@@ -16,10 +16,13 @@ Entity* Child(const Entity& parent, std::string_view name) {
 }
 }  // namespace
 
-bool ClipBinding::Holds(const AnimationClip& clip, const Entity& root, std::size_t track) const {
+bool ClipBinding::Holds(const AnimationClip& clip, const Entity& root) {
     if (clip_ != &clip || root_ != &root) return false;
-    for (const auto& [e, shape] : tracks_[track].path)
-        if (e->shapeVersion() != shape) return false;
+    if (heldAt_ == Entity::shapeChanges()) return true;
+    for (const Track& t : tracks_)
+        for (const auto& [e, shape] : t.path)
+            if (e->shapeVersion() != shape) return false;
+    heldAt_ = Entity::shapeChanges();
     return true;
 }
 
@@ -44,14 +47,15 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
         for (Component* c : at->GetComponents<Component>())
             if (auto* receiver = dynamic_cast<AnimationTarget*>(c)) t.receivers.push_back(receiver);
     }
+    heldAt_ = Entity::shapeChanges();
 }
 
 void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
     if (clip_ != &clip || root_ != &root) Bind(clip, root);
-    // Each track checked before it applies: a track that switches an object may change the
-    // objects the next one drives.
+    // Checked before each track: one that switches an object may change the objects the next
+    // drives. A track that still holds binds as it was bound, so all may be bound again at once.
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        if (!Holds(clip, root, i)) Bind(clip, root);
+        if (!Holds(clip, root)) Bind(clip, root);
         if (tracks_[i].target) clip.tracks[i].Apply(*tracks_[i].target, tracks_[i].receivers, time);
     }
 }

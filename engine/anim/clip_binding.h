@@ -26,11 +26,13 @@ private:
         // unchanged one vouches for the next, so none is read after it is gone.
         std::vector<std::pair<Entity*, std::uint32_t>> path;
     };
-    bool Holds(const AnimationClip& clip, const Entity& root, std::size_t track) const;
+    bool Holds(const AnimationClip& clip, const Entity& root);
     void Bind(const AnimationClip& clip, Entity& root);
 
     const AnimationClip* clip_ = nullptr;
     const Entity* root_ = nullptr;
+    // Entity::shapeChanges() when every track last held: till it moves, no path is read.
+    std::uint64_t heldAt_ = 0;
     std::vector<Track> tracks_;
 };
 

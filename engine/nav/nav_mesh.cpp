@@ -144,6 +144,8 @@ void NavMesh::OnEndFrame(World&) {
 bool NavMesh::ApplyEntry(Entry& e) {
     const bool live = e.registered && e.obstacle;
     std::optional<NavShape> wanted;
+    // One that carves nothing leaves its moves unread: none needs applying till carving is
+    // switched on, which queues it, and its world shape stays stale till read.
     if (live && e.obstacle->carve()) wanted = e.obstacle->WorldShape();
     const bool changed = wanted != e.applied;
     if (changed) {

@@ -145,7 +145,11 @@ void Physics::SyncTransforms() {
     moved.clear();
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
-        if (!e.collider || !e.counted) return;
+        if (!e.collider) return;
+        if (!e.counted) {
+            e.collider->transform().MarkRead();  // its next move is listed as before
+            return;
+        }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
         if (Read(e)) moved.push_back(s);
     };

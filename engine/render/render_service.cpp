@@ -175,7 +175,8 @@ void RenderService::PlaceMoved() {
     }
     for (SpriteRenderer* r : moved_) {
         r->visQueued_ = false;
-        // Off, it cannot be seen; switched on, it is queued again (OnEnable).
+        // Off, it cannot be seen; switched on, it is queued again (OnEnable), so the moves it
+        // makes till then need not reach it (the grid's order is never reported).
         if (!r->activeAndEnabledState()) continue;
         const Vec2 at = ViewPoint(r->transform().position());
         grid_.Place(*r, at);

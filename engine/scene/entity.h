@@ -49,6 +49,8 @@ public:
     // Changes whenever its children (which, their order, their names) or its components change,
     // so that what was found below it by name or type can be kept until then.
     std::uint32_t shapeVersion() const { return shapeVersion_; }
+    // Moves with every entity's shapeVersion(), so while it stays none needs reading.
+    static std::uint64_t shapeChanges() { return shapeChanges_; }
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
@@ -113,7 +115,10 @@ private:
     friend class Component;
     void Attach(std::unique_ptr<Component> c);
     void OnHierarchyChanged();  // recompute activeInHierarchy below here
-    void Reshaped() { ++shapeVersion_; }
+    void Reshaped() {
+        ++shapeVersion_;
+        ++shapeChanges_;
+    }
     void ComponentsChanged() {
         Reshaped();
         lookups_.clear();
@@ -125,6 +130,7 @@ private:
         for (Transform* child : transform_.children()) child->entity().CollectInChildren(out, includeInactive);
     }
 
+    static inline std::uint64_t shapeChanges_ = 0;
     World* world_;
     std::size_t index_ = 0;  // place in the world's list of entities
     std::uint32_t shapeVersion_ = 0;

@@ -19,6 +19,9 @@ void Transform::Refresh() const {
 }
 
 void Transform::Changed() {
+    // Stale already: so is all below (a read refreshes the parents first), and every listener
+    // here and below was told since its last read and keeps the news.
+    if (stale_) return;
     stale_ = true;
     NotifyListeners();
     for (Transform* c : children_) c->Changed();
@@ -26,6 +29,11 @@ void Transform::Changed() {
 
 void Transform::NotifyListeners() const {
     for (TransformListener* l : listeners_) l->OnTransformChanged();
+}
+
+void Transform::AddListener(TransformListener& l) {
+    MarkRead();
+    listeners_.push_back(&l);
 }
 
 void Transform::RemoveListener(TransformListener& l) {

@@ -15,7 +15,9 @@ namespace eng {
 class Entity;
 
 // Told when the world placement of a transform changes: its own local values, a parent's, or
-// its place in the hierarchy. Services keep what changed and touch only that.
+// its place in the hierarchy. Services keep what changed and touch only that. Told once until
+// the transform's world values are read again: a listener keeps the news till it reads them, and
+// one that drops it unread but needs the next change calls Transform::MarkRead.
 class TransformListener {
 public:
     virtual void OnTransformChanged() = 0;
@@ -72,9 +74,11 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // A listener stays until removed; remove it before it dies.
-    void AddListener(TransformListener& l) { listeners_.push_back(&l); }
+    // A listener stays until removed; remove it before it dies. The next change reaches it.
+    void AddListener(TransformListener& l);
     void RemoveListener(TransformListener& l);
+    // Counts as a read of the world values: the next change is told again.
+    void MarkRead() const { Cached(); }
     // Tells this transform's own listeners (not its children's) that something they read changed.
     void NotifyListeners() const;
 
@@ -91,7 +95,7 @@ private:
         return world_;
     }
     void Refresh() const;
-    void Changed();  // this one and everything below it are stale
+    void Changed();  // this one and everything below it are stale (and told so)
     template <class T>
     void Assign(T& field, const T& value) {
         // Bitwise: a sign of zero still counts as a change.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animator.h"
@@ -78,6 +79,35 @@ void Record(Panel& p) {
         if (*last < 1 && t >= 1) p.log.push_back("done " + s);
         *last = t;
     });
+}
+
+// Switched on, hands the name "Target" from its sibling to the spare one.
+struct Swap : Component {
+    void OnEnable() override {
+        Transform& parent = *transform().parent();
+        parent.Find("Target")->entity().SetName("Gone");
+        parent.Find("Spare")->entity().SetName("Target");
+    }
+};
+
+// One looping state of a second that keys the tracks.
+ControllerPtr Looping(std::vector<ClipTrack> tracks) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1;
+    clip->tracks = std::move(tracks);
+    ControllerBuilder b("loop");
+    b.State("Loop", clip, 1, true);
+    ControllerResult r = b.Build();
+    EXPECT_TRUE(r.ok()) << r.error;
+    return r.controller;
+}
+
+// Puts the object on "Body/Target" at (1, 2, 0) every frame.
+ControllerPtr HoldController() {
+    ClipTrack t;
+    t.path = "Body/Target";
+    t.position = {{0, {1, 2, 0}}};
+    return Looping({t});
 }
 
 }  // namespace
@@ -307,4 +337,82 @@ TEST(AnimatorTest, ParameterIdsAndTrackTargetsFollowTheHierarchy) {
     d.Frames(1);
     EXPECT_LT(r.color.a, 0.9f);
     EXPECT_GT(r.color.a, 0.0f);
+}
+
+TEST(AnimatorTest, ATrackThatReshapesTheHierarchyRebindsTheTracksAfterIt) {
+    Driver d;
+    World& w = d.world();
+    Entity& root = w.CreateEntity("Panel");
+    Entity& sw = w.CreateEntity("Switch", &root.transform());
+    sw.SetActive(false);
+    sw.AddComponent<Swap>();
+    Entity& target = w.CreateEntity("Target", &root.transform());
+    Entity& spare = w.CreateEntity("Spare", &root.transform());
+    ClipTrack on;
+    on.path = "Switch";
+    on.active = {{0, true}};
+    ClipTrack move;
+    move.path = "Target";
+    move.position = {{0, {1, 2, 0}}};
+    root.AddComponent<Animator>(Looping({on, move}));
+    d.Frames(1);
+    // The second track, bound before the first switched "Switch" on, drives the new "Target".
+    EXPECT_EQ(spare.transform().localPosition().y, 2.0f);
+    EXPECT_EQ(target.transform().localPosition().y, 0.0f);
+}
+
+// Each change on a track's path between frames: whether the old object is still driven, and
+// whether one made to take its place is.
+TEST(AnimatorTest, AChangeOnATracksPathBetweenFramesIsFollowed) {
+    struct Case {
+        const char* change;
+        std::function<Entity*(World&, Entity& root, Entity& body, Entity& old)> make;
+        bool oldDriven, freshDriven;
+    };
+    const Case cases[] = {
+        {"nothing on the path, something elsewhere",
+         [](World& w, Entity&, Entity&, Entity&) {
+             w.CreateEntity("Target", &w.CreateEntity("Body").transform());
+             return nullptr;
+         },
+         true, false},
+        {"a new object of the name put first",
+         [](World& w, Entity&, Entity& body, Entity&) {
+             Entity& fresh = w.CreateEntity("Target", &body.transform());
+             fresh.transform().SetAsFirstSibling();
+             return &fresh;
+         },
+         false, true},
+        {"the object moved away",
+         [](World&, Entity& root, Entity&, Entity& old) {
+             old.transform().SetParent(&root.transform());
+             return nullptr;
+         },
+         false, false},
+        {"a new parent of the name put first",
+         [](World& w, Entity& root, Entity&, Entity&) {
+             Entity& body = w.CreateEntity("Body", &root.transform());
+             body.transform().SetAsFirstSibling();
+             return &w.CreateEntity("Target", &body.transform());
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Driver d;
+        World& w = d.world();
+        Entity& root = w.CreateEntity("Unit");
+        Entity& body = w.CreateEntity("Body", &root.transform());
+        Entity& old = w.CreateEntity("Target", &body.transform());
+        root.AddComponent<Animator>(HoldController());
+        d.Frames(1);
+        ASSERT_EQ(old.transform().localPosition().y, 2.0f);
+        old.transform().SetLocalPosition({});
+        Entity* fresh = c.make(w, root, body, old);
+        d.Frames(1);
+        EXPECT_EQ(old.transform().localPosition().y, c.oldDriven ? 2.0f : 0.0f);
+        if (fresh) {
+            EXPECT_EQ(fresh->transform().localPosition().y, c.freshDriven ? 2.0f : 0.0f);
+        }
+    }
 }
