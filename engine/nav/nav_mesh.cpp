@@ -75,15 +75,15 @@ void NavMesh::FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Footprint& f = footprints_[i];
         if (!f.registered) continue;
-        const Entry& e = *entries_[i];
-        if (f.stale && e.obstacle) {
-            f.bounds = e.obstacle->WorldShape().GroundBounds();
+        const NavObstacle* obstacle = entries_[i]->obstacle.get();
+        if (!obstacle) continue;
+        if (f.stale) {
+            f.bounds = obstacle->WorldShape().GroundBounds();
             f.stale = false;
         }
-        if (!(point.x >= f.bounds.x - reach && point.x <= f.bounds.xMax() + reach && point.z >= f.bounds.y - reach &&
-              point.z <= f.bounds.yMax() + reach))
-            continue;
-        if (e.obstacle && e.obstacle->WorldShape().GroundDistance(point) <= distance) out.push_back(e.obstacle.get());
+        const Rect near{f.bounds.x - reach, f.bounds.y - reach, f.bounds.width + 2 * reach, f.bounds.height + 2 * reach};
+        if (near.Contains({point.x, point.z}) && obstacle->WorldShape().GroundDistance(point) <= distance)
+            out.push_back(entries_[i]->obstacle.get());
     }
 }
 
