@@ -1,14 +1,14 @@
 #include "game/analytics/build_analytics.h"
 
 #include "engine/scene/entity.h"
-#include "game/analytics/deltadna_controller.h"
-#include "game/analytics/facebook_controller.h"
+#include "game/analytics/analytics_reporter.h"
+#include "game/analytics/social_reporter.h"
 
 namespace game {
 
 void BuildAnalytics(eng::World& world) {
-    world.CreateEntity("deltaDNA_Controller").AddComponent<deltaDNA_Controller>();
-    world.CreateEntity("FacebookController").AddComponent<FacebookController>();
+    world.CreateEntity("Analytics_Reporter").AddComponent<Analytics_Reporter>();
+    world.CreateEntity("Social_Reporter").AddComponent<Social_Reporter>();
 }
 
 }  // namespace game

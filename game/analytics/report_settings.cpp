@@ -12,7 +12,7 @@ Report_Settings Report_Settings::Read(const std::string& fileName) {
     if (!text) return settings;
     if (eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, settings); !st || st.mismatches > 0) {
         eng::Log::Warning("Report_Settings >> " + fileName + " is not readable" + (st ? "" : " (" + st.error + ")") +
-                          "; the default event file size is used");
+                          "; the defaults are used");
         return {};
     }
     if (settings.maxEventFileBytes < kMinEventFileBytes || settings.maxEventFileBytes > kMaxEventFileBytes) {

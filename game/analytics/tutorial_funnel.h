@@ -1,7 +1,7 @@
 #pragma once
 // The early milestones a new player meets, each with its step number and name: the first bubble
 // (Popup), tap (View) and acceptance (Accept) of each kind of hire and of work, the starter pack
-// and the merchant. The reporter records each name once per save (deltaDNA_Controller).
+// and the merchant. The reporter records each name once per save (Analytics_Reporter).
 #include <optional>
 #include <string>
 

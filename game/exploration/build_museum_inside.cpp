@@ -1,8 +1,14 @@
 // The museum's interior, built in code far from every map: a hall with a floor, a back wall,
 // three centre points with their pan and exit bubbles, the two doors, the guests, and one room
 // per world holding an altar for each of that world's artifacts.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/controller_builder.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
@@ -49,6 +55,31 @@ eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const std::stri
     return r;
 }
 
+// The artifact on its altar: it breathes gently while idle and swells in when presented. Scale
+// only, so an altar's style keeps placing it.
+eng::ControllerPtr ArtifactAnimations() {
+    const auto clip = [](const char* name, std::vector<eng::ClipKey<eng::Vec3>> keys) {
+        auto c = std::make_shared<eng::AnimationClip>();
+        c->name = name;
+        c->length = keys.back().time;
+        for (auto& k : keys) k.value = {k.value.x * kArtifactScale, k.value.y * kArtifactScale, 1};
+        eng::ClipTrack track;
+        track.scale = std::move(keys);
+        c->tracks.push_back(std::move(track));
+        return c;
+    };
+    eng::ControllerBuilder b("artifact");
+    b.Int(Museum_Altar::kKey)
+        .State(Museum_Altar::kIdleState, clip("artifact_idle", {{0, {1, 1, 1}}, {1, {1.04f, 0.97f, 1}}, {2, {1, 1, 1}}}),
+               1, true)
+        .State("Artifact Pop", clip("artifact_pop", {{0, {0.3f, 0.3f, 1}}, {0.25f, {1.2f, 1.2f, 1}}, {0.4f, {1, 1, 1}}}))
+        .DefaultState(Museum_Altar::kIdleState);
+    b.FromAnyState("Artifact Pop").When(Museum_Altar::kKey, eng::ConditionMode::Equals, 1);
+    eng::ControllerResult r = b.Build();
+    if (!r.ok()) eng::Log::Error("museum >> " + r.error);
+    return r.controller;
+}
+
 void Tappable(eng::Entity& e, const char* tag, float radius) {
     e.SetTag(tag);
     auto& reach = e.AddComponent<eng::SphereCollider>();
@@ -81,6 +112,7 @@ Museum_Altar& BuildAltar(eng::World& w, eng::Entity& room, const Artifact_Data& 
     altar.artifact_Data = &artifact;
     altar.objArtifact = &shown.entity();
     altar.artifactRenderer = &shown;
+    altar.animArtifact = &shown.entity().AddComponent<eng::Animator>(ArtifactAnimations());
     altar.RefreshIcon();
     shown.entity().SetActive(false);
     return altar;

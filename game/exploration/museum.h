@@ -82,6 +82,9 @@ public:
     void OnExitMuseum2();
     void OnExitMuseum3();
 
+    // The first treasure hole's feature hint, once the museum is open (a hole's reveal asks too).
+    void CheckMuseumDungeonTutorial();
+
 private:
     Museum_Inventory* Record();
     bool IsFeatureIn(bool ready, Unlock_List::Unlock_Type type);
@@ -89,10 +92,8 @@ private:
     void Dailyman_Controller_onUnlock(const std::string& feature);
     void OnExplorerReachActionPosition();
     void FinishTakedown();
-    // The feature hints of the explorer chain: the museum's own once an explorer is hired, the
-    // first treasure hole's once the museum is open.
+    // The museum's own feature hint, once an explorer is hired.
     void CheckMuseumBuildTutorial();
-    void CheckMuseumDungeonTutorial();
     void SpawnStatePuff();
     void SetCinematic(bool on);
     void Debug(const char* step) const;

@@ -1,5 +1,6 @@
 #include "game/exploration/treasure_hole.h"
 
+#include "game/exploration/museum.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
@@ -24,7 +25,7 @@ void Treasure_Hole::OnCreate() {
 
 void Treasure_Hole::OnStart() {
     if (Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.get())
-        Listen(fog->onShow, [this] { VisualizeTreasureHole(); });
+        Listen(fog->onShow, [this] { Fog_onShow(); });
     if (Object_Resources* node = object_Resources.get())
         Listen(node->onSpriteChange, [this](eng::SpritePtr, int) { OnNodeSpriteChange(); });
     HideSearchIconHover();
@@ -51,6 +52,12 @@ void Treasure_Hole::VisualizeTreasureHole() {
     if (objDiscoveryWorldUI) objDiscoveryWorldUI->SetActive(true);
     const Save_Data* data = WorldData();
     onRequestBubbleShow.Invoke(kExplorer, kExplore, save->requestOrder, data ? data->save_Workers.GetWorkerCount() : 0);
+}
+
+// Uncovered: the hole is on offer, and the museum's hint may now point at it.
+void Treasure_Hole::Fog_onShow() {
+    VisualizeTreasureHole();
+    if (Museum* museum = Museum::Get()) museum->CheckMuseumDungeonTutorial();
 }
 
 void Treasure_Hole::HideSearchIconHover() {

@@ -44,6 +44,7 @@ public:
 private:
     std::string ArtifactUID() const { return artifact_Data ? artifact_Data->uid : std::string(); }
     void OnNodeSpriteChange();
+    void Fog_onShow();
 };
 
 }  // namespace game

@@ -96,4 +96,17 @@ eng::ControllerPtr StaminaDot(const std::string& fillPath) {
     return Finish(b);
 }
 
+eng::ControllerPtr IconShake() {
+    auto idle = ScaleClip("icon_idle", {{0, S(1)}, {kHideLength, S(1)}});
+    auto shake = ScaleClip("icon_shake_alert", {{0, S(1)},
+                                                {0.1f, S(1.25f)},
+                                                {0.2f, S(0.9f)},
+                                                {0.3f, S(1.1f)},
+                                                {kIconShakeLength, S(1)}});
+    eng::ControllerBuilder b("icon_shake");
+    b.State("Idle", idle).State(kIconShakeAlert, shake).DefaultState("Idle");
+    b.AddTransition(kIconShakeAlert, "Idle").ExitTime(1);
+    return Finish(b);
+}
+
 }  // namespace game::panel_animations

@@ -2,7 +2,7 @@
 // The animator controllers of the interface, built in code. Every one is driven by the integer
 // "key": panels 0 show, 1 hide (2 too: the request panel's accept), -1 with "Show Reverse";
 // menu bars 1 shown, 0 hidden, -1 the state after the intro; banners 0 show, 1 close; stamina
-// boxes 0 full, 1 emptying.
+// boxes 0 full, 1 emptying. A HUD counter's shake is played by its state's name.
 #include <string>
 
 #include "engine/anim/animator_controller.h"
@@ -24,6 +24,10 @@ eng::ControllerPtr MenuBar(eng::Vec3 hiddenOffset);
 eng::ControllerPtr Banner(const std::string& windowPath = "Window");
 // A stamina box: 0 full, 1 its fill (a child path) swells and empties.
 eng::ControllerPtr StaminaDot(const std::string& fillPath = "Fill");
+// A HUD counter at rest ("Idle"); played, kIconShakeAlert wobbles it once and it rests again.
+inline constexpr const char* kIconShakeAlert = "Icon Shake Alert";
+inline constexpr float kIconShakeLength = 0.4f;
+eng::ControllerPtr IconShake();
 
 }  // namespace panel_animations
 

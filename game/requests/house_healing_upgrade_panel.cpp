@@ -11,10 +11,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
-#include "game/units/worker.h"
-#include "game/units/worker_command.h"
 #include "game/world/house_healing_upgrade.h"
-#include "game/units/groups/king_groups.h"
 
 namespace game {
 namespace {
@@ -159,24 +156,8 @@ void House_Healing_Upgrade_Panel::OnStartUpgrading() {
 
 void House_Healing_Upgrade_Panel::BuilderNotEnough() {
     if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kBuilderNotFree);
-    PointAtABuilder();
+    if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
     Close();
-}
-
-// The first worker of the King's first Builder group that has one: a wide ring while he builds
-// or stands free, a tight one while he is on his way somewhere.
-void House_Healing_Upgrade_Panel::PointAtABuilder() {
-    Request_Panel* panel = Request_Panel::Get();
-    if (!panel) return;
-    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world()).worker_Groups) {
-        Worker* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? g->m_FirstWorkers() : nullptr;
-        if (!first) continue;
-        float range = kHintRange;
-        if (const Worker_Command* c = first->m_ObjectCommand(); c && !c->m_isBuilding())
-            range = first->IsOrderFinished() ? kHintRange : 0;
-        panel->OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, kHintLift}, range);
-        return;
-    }
 }
 
 }  // namespace game

@@ -26,8 +26,6 @@ public:
     static constexpr float kHintSeconds = 2;
     static constexpr int kKeyClosed = 2;
     static constexpr const char* kBuilderNotFree = "Builder not free!";
-    static constexpr float kHintRange = 2;
-    static constexpr float kHintLift = 1;  // along z, over the builder
 
     eng::Ref<House_Healing_Upgrade> house_Healing_Upgrade;
     eng::Ref<eng::Text> txtUpgradeTo;
@@ -69,7 +67,6 @@ private:
     int GemBalance();
     void Close();
     // Points the camera and a ring at a builder, so the player sees who is busy.
-    void PointAtABuilder();
 };
 
 }  // namespace game

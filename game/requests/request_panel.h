@@ -304,10 +304,15 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     static constexpr float kSwitchToRestSeconds = 0.4f;  // engine time, after the hide began
     static constexpr float kHintLerpSeconds = 1;
     static constexpr float kFocusRange = 2;  // a focus without a clean detector
+    static constexpr float kBuilderHintRange = 2;
+    static constexpr float kBuilderHintLift = 1;  // along z, over the builder
     static constexpr int kFarmTierNoFarm = 99;
     // Points the player at a place: the camera stops following, and while the camera follows
     // workers on request or a tutorial runs, a ring of that range and the camera glide there.
     void OnHintBuilder(eng::Vec3 center, float range);
+    // Points at the first worker of the King's first Builder group that has one: a wide ring
+    // while he builds or stands free, a tight one while he is on his way somewhere.
+    void HintFirstBuilder();
     // Why a request cannot be done: in an open panel the hint line; otherwise a toast and a ring
     // at what needs attention, and the group is let go to ask again.
     void OnNotEnoughBtnTap();

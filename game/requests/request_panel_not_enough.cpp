@@ -22,6 +22,7 @@
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/units/worker.h"
+#include "game/units/worker_command.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,18 @@ void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
     const bool follows = camera && camera->cameraFollowerWorkerOnRequest();
     if (follows || Tutorial_Events::isTutorialWorkerOn.get() || !Tutorial_Events::isDone.get())
         onHintArea.Invoke(center, range, kHintLerpSeconds);
+}
+
+void Request_Panel::HintFirstBuilder() {
+    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world()).worker_Groups) {
+        Worker* first = g && g->worker_Group_Type == Worker_Group_Type::Builder ? g->m_FirstWorkers() : nullptr;
+        if (!first) continue;
+        float range = kBuilderHintRange;
+        if (const Worker_Command* c = first->m_ObjectCommand(); c && !c->m_isBuilding())
+            range = first->IsOrderFinished() ? kBuilderHintRange : 0;
+        OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, kBuilderHintLift}, range);
+        return;
+    }
 }
 
 void Request_Panel::OnNotEnoughBtnTap() {

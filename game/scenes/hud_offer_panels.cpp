@@ -1,6 +1,7 @@
 // The visitors' offer panels, built in code in canvas units of the 1080x1920 reference: the
 // starter pack (title, countdown, a row of reward slots, the price and two answers) and the
 // merchant (three offers side by side and No).
+#include <iterator>
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kRewardSlots = 5;
 constexpr int kMerchantSlots = 3;
+constexpr int kMerchantPieces = 6;
+constexpr const char* kMerchantPieceSprites[] = {"deco_lantern", "deco_flowerbed", "deco_bench", "deco_well"};
 const eng::Color kGold{1, 0.85f, 0.35f, 1};
 const eng::Color kTaken{0.1f, 0.35f, 0.1f, 0.7f};
 
@@ -71,6 +74,14 @@ void BuildMerchantView(eng::Entity& window, Merchant_Panel& p) {
         p.merchant_Items.emplace_back(&item);
     }
     p.btnNo = &TextButton(window, "No", "button_grey", "No", {0.5f, 0}, {0, 50}, {300, 120});
+    // The stall's planks stretch while he visits; the wares on its rim show the first four pieces.
+    p.rectTransformsWood = {window.GetComponent<eng::UIRect>()};
+    for (int i = 0; i < kMerchantPieces; ++i) {
+        const float x = -375.0f + 150.0f * static_cast<float>(i);
+        eng::Entity& piece = Element(window, "Piece_" + std::to_string(i), {0.5f, 0}, {x, 200}, {90, 90}).entity();
+        AddImage(piece, kMerchantPieceSprites[i % std::size(kMerchantPieceSprites)]);
+        p.objsPiece.emplace_back(&piece);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/presentation/panel_animations.h"
 #include "game/scenes/hud_templates.h"
 #include "game/scenes/hud_widgets.h"
+#include "game/unit_framework/unit_animations.h"
 #include "game/visitors/iap_panel.h"
 #include "game/visitors/iap_speed_toggle.h"
 #include "game/visitors/iap_ui.h"
@@ -77,7 +78,8 @@ IAP_Panel_Item& LargeItem(eng::Entity& content, const Base_Scriptable_Object& of
                                     {120, 120}).entity();
         auto& s = slot.AddComponent<IAP_Starter_Pack_Item>();
         s.obj = &slot;
-        s.img = &AddImage(slot, "");
+        s.img = &AddImage(Fill(slot, unit_animations::kBodyPath).entity(), "");
+        s.animator = &slot.AddComponent<eng::Animator>();  // the class's figure moves its body
         slot.SetActive(false);  // until the pack names a worker for it
         item.workers.emplace_back(&s);
     }
@@ -94,7 +96,9 @@ IAP_Panel_Item& SmallItem(eng::Entity& content, const Base_Scriptable_Object& of
     auto& item = ItemOn(box, buy);
     item.txt = &Label(box, "Title", {0.5f, 1}, {0, -16}, {390, 70}, 40);
     item.txt->text = offer.title;
-    item.imgReward = &AddImage(Element(box, "Reward", {0.5f, 1}, {0, -90}, {150, 150}).entity(), "");
+    eng::Entity& reward = Element(box, "Reward", {0.5f, 1}, {0, -90}, {150, 150}).entity();
+    item.imgReward = &AddImage(Fill(reward, unit_animations::kBodyPath).entity(), "");
+    item.animator = &reward.AddComponent<eng::Animator>();  // a hiring board's worker figure
     item.txtReward = &Label(box, "Amount", {0.5f, 0}, {0, 140}, {390, 60}, 46);
     item.imgCostType = &AddImage(Element(buy.entity(), "Gem", {0, 0.5f}, {30, 0}, {70, 70}).entity(), "");
     item.txtCost = &AddText(Element(buy.entity(), "Price", {0.5f, 0.5f}, {30, 0}, {220, 100}).entity(), "", 50,

@@ -127,7 +127,9 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     const Resource_Bar* currencies = hud::BuildCurrencyBar(upper).GetComponent<Resource_Bar>();
     // The hired workers, under the currencies at the right.
     eng::Entity& workers = Element(upper, "Worker_Count", {1, 0}, {-40, 10}, {300, 80}).entity();
-    workers.AddComponent<Worker_Count>().txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
+    auto& workerCount = workers.AddComponent<Worker_Count>();
+    workerCount.txtWorkerCount = &AddText(workers, "0", 56, eng::Alignment::MiddleRight);
+    workerCount.animator = &workers.AddComponent<eng::Animator>(panel_animations::IconShake());
     hud::BuildSpeedBadge(root, upper);
     hud::BuildSpeedToggle(upper);
     auto& panel = root.AddComponent<Lower_Panel>();

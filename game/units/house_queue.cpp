@@ -127,7 +127,7 @@ void House_Queue::WalkToSlot(Worker& w) {
 }
 
 void House_Queue::Add(const std::vector<Worker*>& workers) {
-    House_Queue_Registry::Of(world()).Register(*this);
+    House_Queue_Registry::Of(world()).RegisterOnAdd(*this);
     for (Worker* w : workers) {
         if (IsFull()) break;
         if (!w || House_Queue_Registry::Of(world()).IsAlreadyAssignToHouseQueue(w) || !IsHurtOrTired(*w)) continue;

@@ -18,6 +18,10 @@ void House_Queue_Registry::Register(House_Queue& queue) {
         houseQueues.emplace_back(&queue);
 }
 
+void House_Queue_Registry::RegisterOnAdd(House_Queue& queue) {
+    if (!isHealerLimitReached || !isHealerLimitReached()) Register(queue);
+}
+
 bool House_Queue_Registry::IsAlreadyAssignToHouseQueue(const Worker* w) const {
     return w && std::any_of(houseQueues.begin(), houseQueues.end(),
                             [w](const eng::Ref<House_Queue>& r) { return r && r->IsAssigned(w); });

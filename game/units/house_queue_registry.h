@@ -3,6 +3,7 @@
 // is assigned to any house, and which line gives workers to a house that emptied or was just
 // built. The healer wise man's controller (visitors) builds on this list. A service of the
 // world: a new world starts with none.
+#include <functional>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -28,6 +29,11 @@ public:
 
     // Adds the queue unless it is already there.
     void Register(House_Queue& queue);
+    // Workers joined the queue: registered as above, unless the healers' limit stops it.
+    void RegisterOnAdd(House_Queue& queue);
+    // Set by the healer wise men (visitors): true while as many queues have a healer as a game
+    // allows, when workers joining a queue no longer register it.
+    std::function<bool()> isHealerLimitReached;
     bool IsAlreadyAssignToHouseQueue(const Worker* w) const;
     // The registered queue with the most workers waiting outside (at least one); the first wins
     // ties.

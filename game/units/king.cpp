@@ -8,6 +8,7 @@
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
+#include "game/units/king_idle_positions.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker_count.h"
@@ -62,13 +63,19 @@ void King::World_Controller_onInit() {
 void King::AddBoughtWorkersToSpawn() {
     Save_Data* data = WorldData();
     if (!data) return;
-    // A bought pack's workers who had not walked in when the last session ended come at once; a
-    // class no group takes stays queued rather than lost.
-    std::vector<Worker_Group_Type> waiting;
-    for (Worker_Group_Type type : data->iapWorkersToSpawn)
-        if (!CanTakeBoughtWorker(type) || !AddWorker(type, GetRandomSpawnPointTransform(), nullptr, true, true, true))
-            waiting.push_back(type);
-    data->iapWorkersToSpawn = std::move(waiting);
+    // A bought pack's workers who had not walked in when the last session ended come at once,
+    // the last queued first, each at one of the King's visitor slots; a class no group takes
+    // stays queued rather than lost.
+    std::vector<Worker_Group_Type>& queue = data->iapWorkersToSpawn;
+    for (std::size_t i = queue.size(); i-- > 0;)
+        if (CanTakeBoughtWorker(queue[i]) && AddWorker(queue[i], BoughtWorkerSpawnPoint(), nullptr, true, true, true))
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+eng::Vec3 King::BoughtWorkerSpawnPoint() {
+    Action_Positions* slots = king_Wandering_Worker_Positions.get();
+    const eng::Entity* slot = slots ? slots->GetActionPositionIndex(-1) : nullptr;
+    return slot ? slot->transform().position() : GetRandomSpawnPointTransform();
 }
 
 bool King::IsAnyWorkerGroupUsingRequestPanel(eng::World& world) {

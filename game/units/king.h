@@ -149,6 +149,8 @@ public:
     bool CanTakeBoughtWorker(Worker_Group_Type type);
     // At world-ready: every queued worker of a bought pack joins.
     void AddBoughtWorkersToSpawn();
+    // Where a bought worker walks in from: one of the visitor slots, any, in use or not.
+    eng::Vec3 BoughtWorkerSpawnPoint();
     // The request panel is open, or some group (main or temporary) is deciding in it.
     static bool IsAnyWorkerGroupUsingRequestPanel(eng::World& world);
     void SetWorkerColorIndex(Worker& w, Worker_Group& wg);

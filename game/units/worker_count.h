@@ -1,5 +1,6 @@
 #pragma once
-// The HUD label of the number of hired workers, written by the King.
+// The HUD label of the number of hired workers, written by the King; it shakes when a
+// newcomer finds no room.
 #include <string>
 
 #include "engine/anim/animator.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/text.h"
+#include "game/presentation/panel_animations.h"
 
 namespace game {
 
@@ -14,11 +16,14 @@ class Worker_Count : public eng::Component, public eng::Singleton<Worker_Count> 
 public:
     // Instance (eng::Singleton): the first one created.
     eng::Ref<eng::Text> txtWorkerCount;
-    eng::Ref<eng::Animator> animator;  // not read at play time
+    eng::Ref<eng::Animator> animator;  // plays the counter's "Icon Shake Alert" when a hire finds no room
 
     void OnCreate() override { SetInstanceIfNone(); }
     void UpdateWorkerCount(const std::string& text) {
         if (txtWorkerCount) txtWorkerCount->text = text;
+    }
+    void PlayShakeAlert() {
+        if (animator && animator->hasController()) animator->Play(panel_animations::kIconShakeAlert);
     }
 };
 

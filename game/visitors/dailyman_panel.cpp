@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
@@ -66,6 +67,8 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     SetStage(kStageShow);
     SetActive(objGroupCharacter, false);
     SetActive(objGroupCharacter, true);
+    // The announcement takes over from any walking daily visitor's hint.
+    Dailyman_Controller_Events::isUsing = false;
     onDailymanPanelShow.Invoke(PendingFeature());
     isSlowMotion = true;
     Debugger::SetSlowMotion(true);

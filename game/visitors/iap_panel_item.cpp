@@ -11,6 +11,7 @@
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/tap_blocker.h"
+#include "game/unit_framework/unit_animations.h"
 #include "game/units/king.h"
 #include "game/units/king_explorer_worker_holder.h"
 
@@ -32,6 +33,13 @@ bool IsWorkerRow(const IAP_Pack_Data::Data& row) {
 }
 bool IsCurrencyRow(const IAP_Pack_Data::Data& row) {
     return row.currency != Currency_Type::None && row.costOrReward > 0;
+}
+
+// A worker figure moves as the class's villagers do, standing idle.
+void AnimateFigure(eng::Animator* animator, const Worker_Data& worker, bool isPlaying) {
+    if (!animator) return;
+    animator->SetController(unit_animations::Controller(worker.animatorController));
+    if (isPlaying) animator->Play("Idle");
 }
 
 }  // namespace
@@ -187,6 +195,8 @@ void IAP_Panel_Item::SetupRewardImage() {
     else if (m_IsGemData()) found = db->GetIAPGemData(m_UID());
     else found = db->GetIAPOtherData(m_UID());
     if (found) ShowSprite(imgReward.get(), found->icon);
+    if (const Worker_Data* w = m_IsHiringBoard() ? db->GetWorkerByType(hiringBoardData->_class) : nullptr)
+        AnimateFigure(animator.get(), *w, entity().activeInHierarchy());
 }
 
 void IAP_Panel_Item::SetupRewardText() {
@@ -232,7 +242,10 @@ void IAP_Panel_Item::SetupPackItem() {
             ++worker;
             if (!slot) continue;
             if (slot->obj) slot->obj->SetActive(true);
-            if (const Worker_Data* w = db->GetWorkerByType(row._class)) ShowSprite(slot->m_Img(), w->illustrationClass);
+            if (const Worker_Data* w = db->GetWorkerByType(row._class)) {
+                ShowSprite(slot->m_Img(), w->illustrationClass);
+                AnimateFigure(slot->animator.get(), *w, true);
+            }
         }
     }
 }

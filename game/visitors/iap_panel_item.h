@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/anim/animator.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,6 +48,7 @@ public:
     int gemPrice = 0;  // worked out on every set-up; above 0 the gem balance pays
     eng::Ref<eng::Image> imgCostType;
     eng::Ref<eng::Image> imgReward;
+    eng::Ref<eng::Animator> animator;  // the worker figure of a hiring board
     eng::Ref<eng::Text> txtReward, txtPackTitle;
     std::vector<eng::Ref<IAP_Starter_Pack_Item>> packItems;  // currency slots of a pack
     eng::Ref<eng::Text> txtPackCost, txtPackCostIncreased, txtDiscountPercentage, txtPackTimer;

@@ -3,6 +3,7 @@
 // or a worker in it. Its locked look marks a slot the pack does not fill.
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@ class IAP_Starter_Pack_Item : public Base_Item, public Locked_Look {
 public:
     eng::Ref<eng::Image> img2;
     eng::Ref<eng::Text> txt2;
+    eng::Ref<eng::Animator> animator;  // a worker slot's figure
     eng::Image* m_Img2() const { return img2.get(); }
     eng::Text* m_Txt2() const { return txt2.get(); }
 };

@@ -47,11 +47,17 @@ void Merchant_Panel::RebuildWorkerClasses() {
                                                           : db->GetWorkerByTypeString(row.workerType));
 }
 
-void Merchant_Panel::Wandering_Worker_onMerchantSpawn() { RebuildWorkerClasses(); }
+void Merchant_Panel::Wandering_Worker_onMerchantSpawn() {
+    for (const eng::Ref<eng::UIRect>& rect : rectTransformsWood)
+        if (rect) rect->SetSize({rect->sizeDelta.x, kWoodHeight});
+    RebuildWorkerClasses();
+}
 
 void Merchant_Panel::Wandering_Worker_Bubble_onMerchantTapEvent(const Step& s, const Walkers& w) {
     step = s;
     workers = w;
+    for (std::size_t i = 0; i < objsPiece.size(); ++i)
+        if (objsPiece[i]) objsPiece[i]->SetActive(i < kPiecesShown);
     OnShow();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/merchant_daily_save.h"
 #include "game/presentation/base_panel.h"
@@ -39,6 +40,10 @@ public:
     static constexpr const char* kPlacement = "merchant";
     static constexpr const char* kNoPlaceForWorker = "No place for a new worker";
 
+    static constexpr float kWoodHeight = 1550;  // the panel's rectangles while a merchant visits
+    static constexpr std::size_t kPiecesShown = 4;
+    std::vector<eng::Ref<eng::UIRect>> rectTransformsWood;
+    std::vector<eng::Ref<eng::Entity>> objsPiece;  // decorations: the first kPiecesShown show
     std::vector<eng::Ref<Merchant_Item>> merchant_Items;
     eng::Ref<eng::Button> btnNo;
     eng::Ref<eng::Text> txtTitle;

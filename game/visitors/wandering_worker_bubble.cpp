@@ -21,6 +21,7 @@
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_count.h"
 #include "game/units/worker_explorer.h"
 #include "game/units/worker_roles.h"
 #include "game/units/worker_wiseman.h"
@@ -399,6 +400,15 @@ void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
     if (objBubble) objBubble->SetActive(false);
     RefreshNewWorkerBubble(true);
+    PointAtNoRoom();
+}
+
+void Wandering_Worker_Bubble::PointAtNoRoom() {
+    // The worker counter shakes and the camera points at a builder: more houses mean more room.
+    King* king = King::Get();
+    Worker_Count* counter = king && king->worker_Count ? king->worker_Count.get() : Worker_Count::Get();
+    if (counter) counter->PlayShakeAlert();
+    if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
 }
 
 void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {

@@ -117,6 +117,8 @@ private:
     // The tap of a face that ends the visit: hint, the face's two events, the face off, back to the pool.
     void EndWithTap(eng::Entity* face, OnIAPBubblePopUp& tapped, const std::string& uid, OnTapEvent& offer);
     void HintAt(const eng::Entity* at);
+    // A newcomer refused for want of room: the worker counter shakes, a builder is pointed at.
+    void PointAtNoRoom();
     void RaiseShowOrTap(OnRequestBubblePopUp& event);
     bool IsShowing(const eng::Ref<eng::Entity>& face) const { return face && face->activeSelf(); }
     float TimeLeftOf(Base_Timer_Inventory& list, const std::string& uid) const;

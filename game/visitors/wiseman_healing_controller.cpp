@@ -1,5 +1,7 @@
 #include "game/visitors/wiseman_healing_controller.h"
 
+#include <algorithm>
+
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
@@ -26,6 +28,20 @@ void Wiseman_Healing_Controller::OnCreate() {
     Listen(House_Queue::onHouseEmpty, [this](House_Queue* house) { House_Queue_onHouseEmpty(house); });
     Listen(Wandering_Worker_Bubble::onWisemanHealTapEvent,
            [this](const Step&, const Walkers& workers) { Wandering_Worker_Bubble_onWisemanHealTapEvent(workers); });
+    House_Queue_Registry::Of(world()).isHealerLimitReached = [this] { return IsHealerLimitReached(); };
+}
+
+void Wiseman_Healing_Controller::OnDestroy() {
+    House_Queue_Registry::Of(world()).isHealerLimitReached = nullptr;
+}
+
+bool Wiseman_Healing_Controller::IsHealerLimitReached() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr;
+    if (!stamina) return false;
+    const auto present =
+        std::count_if(datas.begin(), datas.end(), [](const Data& d) { return d.wiseman.get() != nullptr; });
+    return present >= stamina->maxWisemanPerGame;
 }
 
 Wiseman_Healing_Controller::Scope Wiseman_Healing_Controller::ScopeOf(const Game_Settings* settings) {

@@ -51,7 +51,11 @@ public:
     std::vector<Data> datas;        // in the order healers were bound
 
     void OnCreate() override;
+    void OnDestroy() override;
 
+    // As many houses have a healer present as a game allows (maxWisemanPerGame): workers
+    // joining a queue no longer register it.
+    bool IsHealerLimitReached();
     // Sends a healer when somebody is assigned to a registered house.
     void ForceSpawnWisemanHealer();
     eng::Vec3 GetRandomSpawnPointTransform();

@@ -25,6 +25,7 @@
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
@@ -148,9 +149,12 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         for (double t = 0; t < 10 && !world.museum_Inventory.IsSeenArtifact(artifact); t += 0.1) run.driver.Seconds(0.1);
         ASSERT_TRUE(world.museum_Inventory.IsSeenArtifact(artifact));
         EXPECT_TRUE(altar->objArtifact->activeSelf()) << "popped onto its altar";
+        run.driver.Frames(2);
+        EXPECT_TRUE(altar->animArtifact->IsInState("Artifact Pop"));
         const eng::Vec3 camera = game::Camera_Lerp_To_Target::Get()->transform().position();
         EXPECT_LT(std::abs(camera.x - altar->transform().position().x), 0.5f) << "the camera went to the altar";
         run.driver.Seconds(2.5);
+        EXPECT_TRUE(altar->animArtifact->IsInState(game::Museum_Altar::kIdleState)) << "it floats idle after the pop";
         EXPECT_FALSE(game::Cutscene_Events::isUsing) << "the presentations are over";
         EXPECT_TRUE(Museum::isUsing) << "the player is still inside";
         EXPECT_TRUE(inside->m_ObjGroupGuest()->activeSelf()) << "guests stroll inside";
@@ -232,18 +236,22 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
             EXPECT_FALSE(h->m_IsRevealed()) << "the holes start under the fog";
         EXPECT_TRUE(fingers.empty()) << "no revealed hole: no finger";
         EXPECT_EQ(run.save().explorerTutorial, game::Tutorial_Events::kExplorerMuseumReady);
-        // The nearest hole comes out of the fog; the hint waits for the next hire.
+        // An explorer is hired again, and the nearest hole comes out of the fog: the hint points
+        // at it at once, not at the next start.
+        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
         game::Object_Resources* nearest = NearestHole(run);
         hole = nearest->m_UID();
         holeAt = nearest->transform().position();
-        run.save().GetWorldData()->fog_Of_War_Inventory.AddData(hole);
-        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
-    });
-    restart([&](Play_Run& run) {
+        game::Treasure_Hole* treasure = nearest->entity().GetComponent<game::Treasure_Hole>();
+        ASSERT_TRUE(treasure && treasure->fog_Of_War_Object_SetActive);
+        treasure->fog_Of_War_Object_SetActive->SetRendererActive(true, false);
+        EXPECT_TRUE(treasure->m_IsRevealed());
+        run.driver.Seconds(6);
         ASSERT_EQ(fingers.size(), 1u) << "the treasure-hole hint once the museum is open";
         EXPECT_LT(eng::Vec3::Distance(fingers[0], holeAt + eng::Vec3::Forward() * 4), 0.01f);
         EXPECT_EQ(run.save().explorerTutorial, 4);
     });
+    restart([&](Play_Run&) { EXPECT_TRUE(fingers.empty()) << "shown once per save"; });
 }
 
 }  // namespace

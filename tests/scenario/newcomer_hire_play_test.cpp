@@ -6,18 +6,22 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/message_bubble.h"
+#include "game/presentation/not_enough_cost.h"
+#include "game/presentation/panel_animations.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/units/worker_count.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 #include "scenario/play_run.h"
@@ -184,6 +188,59 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     EXPECT_EQ(run.save().requestOrder, order);
     EXPECT_EQ(king->newcomerWorkers.size(), 2u) << "both newcomers stay near the King";
     EXPECT_FALSE(panel->IsShow());
+}
+
+// The player taps the newcomers' bubble in a full village: the toast and the not-enough sound,
+// the worker counter shakes and the camera points at the first builder (a tight ring while he
+// walks, a wide one once he stands); the bubble stays over the newcomers.
+TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheBuilder) {
+    Play_Run run;
+    run.settings().cameraFollowOnRequest = true;  // the ring shows only while the camera points
+    Listen();
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(3);
+    game::King* king = game::King::Get();
+    game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, true,
+                                            false, true, nullptr, false);
+    ASSERT_NE(builder, nullptr);
+    auto& settings = run.settings();
+    settings.isUsingWorkerCapacity = true;
+    settings.maxWorkerInitial = 0;
+    king->ResetMaxWorkersCalculateStatus();
+    ASSERT_TRUE(king->IsWorkersFull());
+    std::vector<std::pair<eng::Vec3, float>> hints;
+    Request_Panel::onHintArea.Add([&](eng::Vec3 at, float range, float) { hints.emplace_back(at, range); });
+    game::Worker_Count* counter = game::Worker_Count::Get();
+    ASSERT_TRUE(counter && counter->animator);
+
+    struct Case {
+        const char* name;
+        bool waitsUntilHeStands;  // else tapped right after the hire, while he walks to his group
+        float range;
+    };
+    for (const Case& c : {Case{"walking to his group", false, 0}, Case{"standing free", true, 2}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 600 && c.waitsUntilHeStands && !builder->IsOrderFinished(); ++i) run.driver.Seconds(0.1);
+        Wandering_Worker_Bubble* bubble = ShownBubble();
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_EQ(builder->IsOrderFinished(), c.range > 0);
+        const eng::Vec3 builderAt = builder->transform().position();
+        events.clear();
+        hints.clear();
+        ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
+        run.driver.Frames(2);
+        EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Not enough buildings");
+        EXPECT_TRUE(counter->animator->IsInState(game::panel_animations::kIconShakeAlert));
+        ASSERT_EQ(hints.size(), 1u);
+        EXPECT_LT(eng::Vec3::Distance(hints[0].first, builderAt + eng::Vec3{0, 0, 1}), 0.01f);
+        EXPECT_EQ(hints[0].second, c.range);
+        EXPECT_EQ(ShownBubble(), bubble) << "the bubble stays over the newcomers";
+        EXPECT_TRUE(bubble->objNewWorkerNormalBubble->activeSelf());
+        EXPECT_EQ(std::count(events.begin(), events.end(), "open"), 0);
+        EXPECT_EQ(events.front(), "show Hunter hire") << "its face is chosen again";
+        run.driver.Seconds(1);
+        EXPECT_TRUE(counter->animator->IsInState("Idle")) << "the counter shakes once";
+    }
 }
 
 // Automatic ordering in a full village: the automatic tap on the newcomers' bubble is refused

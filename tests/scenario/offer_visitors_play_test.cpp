@@ -164,7 +164,13 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         World(run).merchant_Inventory.AddTimeOut("merchant", 2, true, false);
         Bubble* bubble = WaitForBubble(run, Worker_Group_Type::Merchant);
         ASSERT_NE(bubble, nullptr) << "the merchant came";
+        ASSERT_EQ(panel->rectTransformsWood.size(), 1u);
+        EXPECT_FLOAT_EQ(panel->rectTransformsWood[0]->sizeDelta.y, game::Merchant_Panel::kWoodHeight)
+            << "his stall stretches while he visits";
         ASSERT_TRUE(run.driver.TapObject(*bubble->objMerchantTapListener));
+        ASSERT_GT(panel->objsPiece.size(), game::Merchant_Panel::kPiecesShown);
+        for (std::size_t i = 0; i < panel->objsPiece.size(); ++i)
+            EXPECT_EQ(panel->objsPiece[i]->activeSelf(), i < game::Merchant_Panel::kPiecesShown) << "piece " << i;
         run.driver.Frames(2);
         ASSERT_TRUE(panel->IsShow());
         EXPECT_EQ(panel->merchant_Items[0]->txtCost->text, "FREE");

@@ -13,7 +13,7 @@
 
 #include "engine/platform/device_info.h"
 #include "engine/platform/json_lines_file.h"
-#include "game/analytics/facebook_controller.h"
+#include "game/analytics/social_reporter.h"
 #include "game/analytics/report_settings.h"
 #include "game/foundation/save.h"
 #include "scenario/play_run.h"
@@ -96,7 +96,7 @@ TEST_F(ReportingPlayTest, ANewGameReportsItsRequestsAndEachFunnelStepOnceAcrossA
     const auto entered = EventLines(Report_Settings::kSocialFile, "enter_game");
     ASSERT_EQ(entered.size(), 2u);
     for (const eng::Json& l : entered)
-        EXPECT_EQ(l["parameters"]["fb_content_id"], game::FacebookController::kOpenAppInApp);
+        EXPECT_EQ(l["parameters"]["fb_content_id"], game::Social_Reporter::kOpenAppInApp);
 }
 
 TEST_F(ReportingPlayTest, TheEventFileRollsOverAtTheSizeOfTheSettings) {

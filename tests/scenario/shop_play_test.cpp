@@ -91,6 +91,8 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     // A hiring board: 40 gems, 25 % dearer per take in this world.
     OpenShop();
     EXPECT_FLOAT_EQ(IAP_Panel::Get()->auto_Scroll->scrollRect->verticalNormalizedPosition(), 1) << "opens at the top";
+    ASSERT_TRUE(Item("IAP_005")->animator);
+    EXPECT_TRUE(Item("IAP_005")->animator->IsInState("Idle")) << "the board's worker stands idle";
     int workers = Workers();
     TapItem("IAP_005");
     EXPECT_EQ(Storage(Currency_Type::Gem), 960);
@@ -159,6 +161,8 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     OpenShop();
     EXPECT_TRUE(Item("IAP_004")->obj->activeSelf());
     EXPECT_FALSE(Item("IAP_003")->obj->activeSelf());
+    ASSERT_FALSE(Item("IAP_004")->workers.empty());
+    EXPECT_TRUE(Item("IAP_004")->workers[0]->animator->IsInState("Idle")) << "the pack's worker stands idle";
     const int wood = Storage(Currency_Type::Wood);
     workers = Workers();
     TapItem("IAP_004");

@@ -1,5 +1,5 @@
-// The museum's and the dungeons' saved records, and the interior's doors, which step between the
-// rooms of the worlds the player has by world number.
+// The museum's and the dungeons' saved records, the interior's doors, which step between the
+// rooms of the worlds the player has by world number, and the altars' styles.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -141,6 +141,39 @@ TEST_F(MuseumDoorsTest, ADoorSwitchesBehindAFadeAndStaysWithoutARoomThatWay) {
     world.Tick(1.1f);
     EXPECT_EQ(inside->currentRoom, 0);
     EXPECT_TRUE(Shown(0));
+}
+
+// An altar's styles: one group of decoration shows and the artifact takes its place; none for 0
+// or below (the artifact at the centre) and above 17 (the artifact left where it was).
+TEST(MuseumAltarTest, UseStyleShowsOneDecorationGroupAndPlacesTheArtifact) {
+    eng::World world;
+    eng::Entity& place = world.CreateEntity("altar");
+    auto& altar = place.AddComponent<game::Museum_Altar>();
+    altar.objArtifact = &world.CreateEntity("artifact", &place.transform());
+    for (int i = 0; i < game::Museum_Altar::kStyleCount; ++i) {
+        const auto n = static_cast<std::size_t>(i);
+        altar.objsStyle[n] = {eng::Ref<eng::Entity>(&world.CreateEntity("deco", &place.transform())), {}};
+        altar.posStyle[n] = {static_cast<float>(i + 1), 0, 0};
+    }
+    struct Case {
+        const char* name;
+        int style;
+        int shownGroup;  // 1-based, 0 for none
+        float artifactX;
+    };
+    const Case cases[] = {{"the first style", 1, 1, 1},       {"the last style", 17, 17, 17},
+                          {"no style", 0, 0, 0},              {"below the styles", -3, 0, 0},
+                          {"above the styles keeps the place", 18, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        altar.UseStyle(5);
+        altar.UseStyle(c.style);
+        for (int i = 0; i < game::Museum_Altar::kStyleCount; ++i)
+            EXPECT_EQ(altar.objsStyle[static_cast<std::size_t>(i)][0]->activeSelf(), i + 1 == c.shownGroup) << i + 1;
+        const float x = c.style > game::Museum_Altar::kStyleCount ? 5 : c.artifactX;
+        EXPECT_FLOAT_EQ(altar.objArtifact->transform().localPosition().x, x);
+    }
+    game::Museum_Altar::SetActiveStyle(nullptr, true);  // a missing group: nothing
 }
 
 }  // namespace

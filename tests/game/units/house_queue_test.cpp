@@ -2,6 +2,7 @@
 // lines moving between houses, instant heals, time away and the waiting list.
 #include "game/units/house_queue.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/units/house_queue_registry.h"
 #include "game/units/wiseman_healer_panel_events.h"
 #include "game/units/worker_hurt.h"
+#include "game/visitors/wiseman_healing_controller.h"
 #include "game/world/building_built.h"
 #include "game/world/site_objects.h"
 #include "game/world/zone.h"
@@ -163,6 +165,29 @@ TEST_F(HouseQueue, AddAssignsUpToTheLineLimitAndSkipsWhoCannotCome) {
         EXPECT_EQ(Count("change@A"), c.adds);
         EXPECT_EQ(Count("emergency@A"), 1);
     }
+}
+
+// While as many houses have a healer present as a game allows, workers joining a line no longer
+// put its house on the registry; once the healer is gone they do again.
+TEST_F(HouseQueue, AtTheHealersLimitAJoinedLineIsNotRegistered) {
+    auto& healers = world().CreateEntity("Healers").AddComponent<game::Wiseman_Healing_Controller>();
+    game::House_Queue_Registry& registry = game::House_Queue_Registry::Of(world());
+    const auto registered = [&](House_Queue& q) {
+        return std::any_of(registry.houseQueues.begin(), registry.houseQueues.end(),
+                           [&](const eng::Ref<House_Queue>& r) { return r.get() == &q; });
+    };
+    Stamina().maxWisemanPerGame = 1;
+    Worker* healer = Workers(1, false).front();
+    healers.datas.push_back({eng::Ref<House_Queue>(&Queue(0)), eng::Ref<Worker>(healer)});
+    registry.houseQueues.clear();
+    Queue(1).Add(Workers(1));
+    EXPECT_EQ(Queue(1).m_UsingWorkers().size(), 1u) << "the line takes him all the same";
+    EXPECT_FALSE(registered(Queue(1)));
+
+    world().Destroy(healer->entity());
+    driver->Frames(1);
+    Queue(1).Add(Workers(1));
+    EXPECT_TRUE(registered(Queue(1)));
 }
 
 // The third worker of a two-bed house with nobody inside waits three rounds.

@@ -3,11 +3,16 @@
 // into their groups with what they carried.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/groups/worker_group.h"
+#include "game/units/king_idle_positions.h"
 #include "game/units/king_spawn_from_save.h"
 #include "game/units/worker.h"
 #include "game/units/temporary_group.h"
@@ -187,6 +192,36 @@ TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
     ASSERT_TRUE(w->m_WorkerTemporaryGroup()->isUsing);
     game::Play_Scene_Controller::onSaving.Invoke(world());
     EXPECT_EQ(Records().datas[0].carriedAmount, 3);
+}
+
+TEST_F(KingHiring, QueuedBoughtWorkersJoinLastFirstAtTheVisitorSlotsAndAClassNoGroupTakesWaits) {
+    eng::Entity& places = world().CreateEntity("King_Wandering_Worker_Positions");
+    auto& visitorSlots = places.AddComponent<game::King_Wandering_Worker_Positions>();
+    for (int i = 0; i < 3; ++i) {
+        eng::Entity& slot = world().CreateEntity("Position #" + std::to_string(i), &places.transform());
+        slot.transform().SetPosition({-3.0f + 3.0f * static_cast<float>(i), 0, 4});
+        visitorSlots.actionPositions.emplace_back(&slot);
+    }
+    visitorSlots.Init();
+    theKing->king_Wandering_Worker_Positions = &visitorSlots;
+    data().iapWorkersToSpawn = {Worker_Group_Type::Explorer, Worker_Group_Type::Builder, Worker_Group_Type::Woodcutter,
+                                Worker_Group_Type::Miner};
+    game::World_Controller::onInit.Invoke();
+    ASSERT_EQ(Records().datas.size(), 3u);
+    EXPECT_EQ(Records().datas[0].worker_Group_Type, Worker_Group_Type::Miner);
+    EXPECT_EQ(Records().datas[1].worker_Group_Type, Worker_Group_Type::Woodcutter);
+    EXPECT_EQ(Records().datas[2].worker_Group_Type, Worker_Group_Type::Builder);
+    EXPECT_EQ(data().iapWorkersToSpawn, std::vector<Worker_Group_Type>{Worker_Group_Type::Explorer});
+    const game::Action_Positions& slots = visitorSlots;
+    for (const eng::Ref<Worker_Group>& g : Roster()) {
+        const Worker* w = g->m_FirstWorkers();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->saveData.isIAPBought && w->saveData.isExtra);
+        const bool onASlot = std::any_of(slots.actionPositions.begin(), slots.actionPositions.end(), [&](const auto& s) {
+            return eng::Vec3::Distance(s->transform().position(), w->transform().position()) < 0.01f;
+        });
+        EXPECT_TRUE(onASlot) << NameOf(w->worker_Group_Type) << " walks in from a visitor slot";
+    }
 }
 
 }  // namespace

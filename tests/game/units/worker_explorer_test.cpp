@@ -10,6 +10,7 @@
 
 #include "game/foundation/save.h"
 #include "game/units/dungeon_base.h"
+#include "game/units/exploration_places.h"
 #include "game/units/king_explorer_worker_holder.h"
 #include "game/units/request_panel_events.h"
 #include "tests/support/unit_fixture.h"
@@ -41,6 +42,18 @@ public:
 
 private:
     void Note(const char* what) const { calls->push_back(what); }
+};
+
+// The museum as the explorer sees it: where finds go, and its bubble refreshed on delivery.
+class Fake_Museum : public Museum_Base {
+public:
+    static constexpr eng::Vec3 kDelivery{-6, 0, 4};
+    int refreshes = 0;
+
+    void OnCreate() override { SetInstance(); }
+    eng::Vec3 m_DeliveryPosition() const override { return kDelivery; }
+    void RefreshBubble() override { ++refreshes; }
+    void ExplorerTakedownNow(Worker&) override {}
 };
 
 class WorkerExplorerTest : public Unit_Fixture {
@@ -81,13 +94,15 @@ TEST_F(WorkerExplorerTest, ADungeonIsEnteredWorkedInsideAndLeftWithItsFindThenTh
     struct Case {
         std::string artifact;
         Object_Resources* node;
+        bool withMuseum;  // a museum stands in the world: finds go there, not to the King
     };
-    for (const Case& c : {Case{"ART_1", nodes[3]}, Case{"", nodes[0]}}) {
+    for (const Case& c : {Case{"ART_1", nodes[3], false}, Case{"", nodes[0], false}, Case{"ART_2", nodes[1], true}}) {
         const std::string& artifact = c.artifact;
-        SCOPED_TRACE("artifact '" + artifact + "'");
+        SCOPED_TRACE("artifact '" + artifact + "'" + (c.withMuseum ? " with a museum" : ""));
         calls.clear();
         finished.clear();
         data().museum_Inventory.artifactUIDs.clear();
+        Fake_Museum* museum = c.withMuseum ? &world().CreateEntity("Museum").AddComponent<Fake_Museum>() : nullptr;
         Worker& w = MakeExplorer({0, 0, 0});
         Fake_Dungeon& d = c.node->entity().AddComponent<Fake_Dungeon>();
         d.node = c.node;
@@ -108,7 +123,11 @@ TEST_F(WorkerExplorerTest, ADungeonIsEnteredWorkedInsideAndLeftWithItsFindThenTh
         EXPECT_TRUE(plateWhileLeaving) << "the find shows on the way back";
         EXPECT_EQ(data().museum_Inventory.artifactUIDs,
                   artifact.empty() ? std::vector<std::string>{} : std::vector<std::string>{artifact});
-        EXPECT_LT(eng::Vec3::Distance(w.transform().position(), kUnload), 0.5f) << "delivered where finds go";
+        const eng::Vec3 delivery = museum ? Fake_Museum::kDelivery : kUnload;
+        EXPECT_LT(eng::Vec3::Distance(w.transform().position(), delivery), 0.5f) << "delivered where finds go";
+        if (museum) {
+            EXPECT_EQ(museum->refreshes, 1) << "the museum's bubble shows the find";
+        }
         EXPECT_FALSE(w.m_ObjectPlate()->objPlate->activeSelf());
         EXPECT_EQ(finished, std::vector<Worker*>{&w});
         EXPECT_FALSE(w.m_WorkerExplorer()->isWorking);

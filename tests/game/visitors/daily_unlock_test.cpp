@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/ui_system.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/scenes/daily_unlocks.h"
@@ -106,8 +107,11 @@ TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
             flown.push_back(amount);
         });
 
-    // Three ready in one frame: the first is staged, the game slowed to a tenth.
+    // Three ready in one frame: the first is staged, the game slowed to a tenth, and a walking
+    // daily visitor's hint gives way to it.
+    game::Dailyman_Controller_Events::isUsing = true;
     Ready("miner");
+    EXPECT_FALSE(game::Dailyman_Controller_Events::isUsing.get());
     Ready("boar");
     Ready("throne");
     EXPECT_EQ(staged, std::vector<std::string>{"miner"});

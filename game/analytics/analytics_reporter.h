@@ -19,7 +19,7 @@
 
 namespace game {
 
-class deltaDNA_Controller : public eng::Component, public Holder_Access {
+class Analytics_Reporter : public eng::Component, public Holder_Access {
 public:
     using Value = eng::AnalyticsEvent::Value;
     // A parameter's name and value; one with an empty name or no value is left out.

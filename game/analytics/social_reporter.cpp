@@ -1,4 +1,4 @@
-#include "game/analytics/facebook_controller.h"
+#include "game/analytics/social_reporter.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 
 namespace game {
 
-void FacebookController::OnCreate() {
+void Social_Reporter::OnCreate() {
     Listen(Ads::onVideoOutcome, [this](Ads::Video_Outcome outcome) { Ads_onVideoOutcome(outcome); });
     SetInstance();
     eng::SocialPlatform& client = Client();
@@ -18,43 +18,43 @@ void FacebookController::OnCreate() {
         EnterGame(kOpenApp);
         return;
     }
-    client.Init([this] { InitCallback(); }, [this](bool isGameShown) { OnHideUnity(isGameShown); });
+    client.Init([this] { InitCallback(); }, [this](bool isGameShown) { OnHideGame(isGameShown); });
 }
 
-eng::SocialPlatform& FacebookController::Client() {
+eng::SocialPlatform& Social_Reporter::Client() {
     if (!eng::SocialPlatform::Current())
         eng::SocialPlatform::Install(std::make_shared<eng::LocalSocialPlatform>(
             Report_Settings::kSocialFile, Report_Settings::Read().maxEventFileBytes, eng::BuildInfo::Version()));
     return *eng::SocialPlatform::Current();
 }
 
-void FacebookController::InitCallback() {
+void Social_Reporter::InitCallback() {
     if (!Client().IsInitialized()) {
-        eng::Log::Warning("Failed to Initialize the Facebook SDK");
+        eng::Log::Warning("Failed to initialise the social client");
         return;
     }
     EnterGame(kOpenAppInApp);
 }
 
-void FacebookController::EnterGame(const char* contentId) {
+void Social_Reporter::EnterGame(const char* contentId) {
     Client().ActivateApp();
     LogEvent(EventName::EnterGame, contentId, kEnterGameDescription, true);
-    eng::Log::Info("FacebookController >> Initialize success");
+    eng::Log::Info("Social_Reporter >> Initialize success");
 }
 
-void FacebookController::OnHideUnity(bool isGameShown) { world().time().timeScale = isGameShown ? 1.0f : 0.0f; }
+void Social_Reporter::OnHideGame(bool isGameShown) { world().time().timeScale = isGameShown ? 1.0f : 0.0f; }
 
-void FacebookController::LogEvent(EventName eventName, const std::string& contentId, const std::string& description,
+void Social_Reporter::LogEvent(EventName eventName, const std::string& contentId, const std::string& description,
                                   bool isSuccess) {
     const char* name = eventName == EventName::VideoWatched ? kLogEvents : kEnterGame;
-    eng::Log::Info(std::string("FacebookController >> LogEvent >> eventName: ") + name + ", ContentID: " + contentId +
+    eng::Log::Info(std::string("Social_Reporter >> LogEvent >> eventName: ") + name + ", ContentID: " + contentId +
                    ", Description: " + description + ", isSuccess: " + (isSuccess ? "True" : "False"));
     Client().LogAppEvent(name, {{"fb_content_id", contentId},
                                 {"fb_description", description},
                                 {"fb_success", isSuccess ? "1" : "0"}});
 }
 
-const char* FacebookController::DescriptionOf(Ads::Video_Outcome outcome) {
+const char* Social_Reporter::DescriptionOf(Ads::Video_Outcome outcome) {
     switch (outcome) {
         case Ads::Video_Outcome::Watched:
             return "Rewarded video watched";
@@ -66,7 +66,7 @@ const char* FacebookController::DescriptionOf(Ads::Video_Outcome outcome) {
     return "Rewarded video failed";
 }
 
-void FacebookController::Ads_onVideoOutcome(Ads::Video_Outcome outcome) {
+void Social_Reporter::Ads_onVideoOutcome(Ads::Video_Outcome outcome) {
     LogEvent(EventName::VideoWatched, kVideoWatched, DescriptionOf(outcome), outcome == Ads::Video_Outcome::Watched);
 }
 

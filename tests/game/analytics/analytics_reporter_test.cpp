@@ -1,7 +1,7 @@
 // The analytics reporter heard through the events the game raises: each event name with its
 // parameters in order and "version" last, what it drops before its start and what it holds, and
 // the tutorial funnel's milestones recorded once per save.
-#include "game/analytics/deltadna_controller.h"
+#include "game/analytics/analytics_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -35,16 +35,16 @@
 
 namespace {
 
-using game::deltaDNA_Controller;
+using game::Analytics_Reporter;
 using testing_support::EventLines;
 using testing_support::ParameterNames;
 using Names = std::vector<std::string>;
 
 const std::string kFile = game::Report_Settings::kAnalyticsFile;
 
-class DeltaDnaControllerTest : public ::testing::Test {
+class AnalyticsReporterTest : public ::testing::Test {
 protected:
-    DeltaDnaControllerTest() {
+    AnalyticsReporterTest() {
         save->datas.emplace_back();
         save->requestOrder = 7;
         save->datas[0].save_Workers.datas.resize(3);
@@ -56,7 +56,7 @@ protected:
         rows[2].isDecoration = true;
         save->datas[0].build_Order_Inventory.datas.resize(3);
         testing_support::AddHolder(d.world(), save, nullptr, db);
-        reporter = &d.world().CreateEntity("reporter").AddComponent<deltaDNA_Controller>();
+        reporter = &d.world().CreateEntity("reporter").AddComponent<Analytics_Reporter>();
     }
     void Start() { d.Frames(1); }
     std::vector<eng::Json> Lines() { return EventLines(kFile); }
@@ -76,10 +76,10 @@ protected:
     testing_support::Driver d;
     std::shared_ptr<game::Save> save = std::make_shared<game::Save>();
     std::shared_ptr<game::Game_Database> db = std::make_shared<game::Game_Database>();
-    deltaDNA_Controller* reporter = nullptr;
+    Analytics_Reporter* reporter = nullptr;
 };
 
-TEST_F(DeltaDnaControllerTest, EveryEventCarriesItsParametersInOrderAndTheVersionLast) {
+TEST_F(AnalyticsReporterTest, EveryEventCarriesItsParametersInOrderAndTheVersionLast) {
     Start();
     const Names request{"workerType", "requestContents", "requestOrder", "currentWorkerAmount", "version"};
     struct Case {
@@ -154,14 +154,14 @@ TEST_F(DeltaDnaControllerTest, EveryEventCarriesItsParametersInOrderAndTheVersio
     EXPECT_EQ(Lines("oldPlayerChecking")[0]["parameters"]["isHadSaveFile"], true);
 }
 
-TEST_F(DeltaDnaControllerTest, ParametersWithoutANameOrValueAreLeftOutAndTheSeventhIsDropped) {
+TEST_F(AnalyticsReporterTest, ParametersWithoutANameOrValueAreLeftOutAndTheSeventhIsDropped) {
     Start();
     reporter->OnFireEvent("custom", {{"a", 1}, {"", 2}, {"b", std::nullopt}, {"c", true}, {"d", "x"}, {"e", 5},
                                      {"f", 6}, {"g", 7}, {"h", 8}});
     EXPECT_EQ(ParameterNames(Lines("custom").at(0)), (Names{"a", "c", "d", "e", "f", "g", "version"}));
 }
 
-TEST_F(DeltaDnaControllerTest, BeforeItsStartEventsAreDroppedButTheLastSaveReportWaits) {
+TEST_F(AnalyticsReporterTest, BeforeItsStartEventsAreDroppedButTheLastSaveReportWaits) {
     game::Worker_Group_Hover::onRequestBubbleShow.Invoke("Hunter", "hunt", 0, 1);
     game::Save::onOldPlayerCheck.Invoke(false, false, "Not had both save");
     game::Save::onOldPlayerCheck.Invoke(true, false, "Unexpected error when parsing save.");
@@ -181,7 +181,7 @@ TEST_F(DeltaDnaControllerTest, BeforeItsStartEventsAreDroppedButTheLastSaveRepor
     EXPECT_FALSE(reporter->isFireOldPlayerCheck);
 }
 
-TEST_F(DeltaDnaControllerTest, EachMilestoneIsRecordedOnceBeforeItsRequestEvent) {
+TEST_F(AnalyticsReporterTest, EachMilestoneIsRecordedOnceBeforeItsRequestEvent) {
     Start();
     using game::Request_Panel;
     using game::Wandering_Worker_Bubble;
@@ -221,7 +221,7 @@ TEST_F(DeltaDnaControllerTest, EachMilestoneIsRecordedOnceBeforeItsRequestEvent)
     EXPECT_EQ(Lines("requestAccept").size(), 2u);
 }
 
-TEST_F(DeltaDnaControllerTest, ADaysFirstThreeMerchantPurchasesAreFunnelStepsEveryDay) {
+TEST_F(AnalyticsReporterTest, ADaysFirstThreeMerchantPurchasesAreFunnelStepsEveryDay) {
     Start();
     auto& day = save->merchant_Daily_Save;
     day.datas.resize(4);

@@ -1,4 +1,4 @@
-#include "game/analytics/deltadna_controller.h"
+#include "game/analytics/analytics_reporter.h"
 
 #include <algorithm>
 
@@ -28,7 +28,7 @@ using S = const std::string&;
 
 }  // namespace
 
-void deltaDNA_Controller::OnCreate() {
+void Analytics_Reporter::OnCreate() {
     service_ = std::make_unique<eng::LocalAnalyticsService>(
         Report_Settings::kAnalyticsFile, Report_Settings::Read().maxEventFileBytes, eng::DeviceInfo::InstallId());
 
@@ -43,23 +43,23 @@ void deltaDNA_Controller::OnCreate() {
             FireRequest(eventName, Request_Values{type, contents, order, amount});
         };
     };
-    Listen(Worker_Group_Hover::onRequestBubbleShow, request(&deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleShow));
+    Listen(Worker_Group_Hover::onRequestBubbleShow, request(&Analytics_Reporter::Worker_Group_Hover_onRequestBubbleShow));
     Listen(Wandering_Worker_Bubble::onRequestBubbleShow,
-           request(&deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleShow));
+           request(&Analytics_Reporter::Wandering_Worker_Bubble_onRequestBubbleShow));
     Listen(Treasure_Hole::onRequestBubbleShow, plain("requestPopup"));
     Listen(Worker_Group_Ads::onRewardedRequestPop, plain("requestPopup"));
 
-    Listen(Worker_Group_Hover::onRequestBubbleTap, request(&deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleTap));
+    Listen(Worker_Group_Hover::onRequestBubbleTap, request(&Analytics_Reporter::Worker_Group_Hover_onRequestBubbleTap));
     // The visitors' bubble raises the request panel's tap event, as the treasure holes and the
     // museum do: one event, heard once.
     Listen(Wandering_Worker_Bubble::onRequestBubbleTap,
-           request(&deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleTap));
+           request(&Analytics_Reporter::Wandering_Worker_Bubble_onRequestBubbleTap));
     Listen(Request_Panel::onRewardedRequestView, plain("requestView"));
     Listen(Dailyman_Panel::onDailymanPanelShow, [this](S feature) { Dailyman_Panel_onDailymanPanelShow(feature); });
 
     Listen(Request_Panel::onRequestPanelDecline, plain("requestDecline"));
     Listen(Request_Panel::onRewardedRequestNo, plain("requestDecline"));
-    Listen(Request_Panel::onRequestPanelAccept, request(&deltaDNA_Controller::Request_Panel_onRequestPanelAccept));
+    Listen(Request_Panel::onRequestPanelAccept, request(&Analytics_Reporter::Request_Panel_onRequestPanelAccept));
     Listen(Request_Panel::onRewardedRequestYes, plain("requestAccept"));
 
     Listen(Merchant_Panel::onSuccessBuy,
@@ -95,7 +95,7 @@ void deltaDNA_Controller::OnCreate() {
            [this](bool had, bool ok, S condition) { Save_onOldPlayerCheck(had, ok, condition); });
 }
 
-void deltaDNA_Controller::OnStart() {
+void Analytics_Reporter::OnStart() {
     service_->SetLoggingLevel(eng::AnalyticsService::LogLevel::Debug);
     service_->StartSDK();
     isInit = true;
@@ -105,7 +105,7 @@ void deltaDNA_Controller::OnStart() {
     }
 }
 
-void deltaDNA_Controller::OnFireEvent(const std::string& eventName, std::initializer_list<Param> params) {
+void Analytics_Reporter::OnFireEvent(const std::string& eventName, std::initializer_list<Param> params) {
     if (!isInit) return;
     eng::AnalyticsEvent event(eventName);
     std::size_t added = 0;
@@ -119,9 +119,9 @@ void deltaDNA_Controller::OnFireEvent(const std::string& eventName, std::initial
     FireEvent(event);
 }
 
-void deltaDNA_Controller::FireEvent(const eng::AnalyticsEvent& event) { service_->RecordEvent(event); }
+void Analytics_Reporter::FireEvent(const eng::AnalyticsEvent& event) { service_->RecordEvent(event); }
 
-void deltaDNA_Controller::FireRequest(const char* eventName, const Request_Values& r) {
+void Analytics_Reporter::FireRequest(const char* eventName, const Request_Values& r) {
     OnFireEvent(eventName, {{"workerType", r.workerType},
                             {"requestContents", r.requestContents},
                             {"requestOrder", r.requestOrder},
@@ -130,7 +130,7 @@ void deltaDNA_Controller::FireRequest(const char* eventName, const Request_Value
 
 // --- the tutorial funnel ---
 
-void deltaDNA_Controller::OnTutorialFunnel(int sessionTimeInSecond, int step, const std::string& eventName) {
+void Analytics_Reporter::OnTutorialFunnel(int sessionTimeInSecond, int step, const std::string& eventName) {
     Save* save = HeldSave();
     if (!save) return;
     std::vector<std::string>& recorded = save->tutorialFunnel;
@@ -143,11 +143,11 @@ void deltaDNA_Controller::OnTutorialFunnel(int sessionTimeInSecond, int step, co
                                    {"stepName", eventName}});
 }
 
-void deltaDNA_Controller::Funnel(const std::optional<Funnel_Step>& step) {
+void Analytics_Reporter::Funnel(const std::optional<Funnel_Step>& step) {
     if (step) OnTutorialFunnel(One_Second_Coroutine::sessionTime, step->step, step->name);
 }
 
-Next_Building deltaDNA_Controller::NextBuilding() {
+Next_Building Analytics_Reporter::NextBuilding() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const New_Building_Order* order = holder ? holder->m_NewBuildingOrder() : nullptr;
     Save_Data* world = WorldData();
@@ -159,12 +159,12 @@ Next_Building deltaDNA_Controller::NextBuilding() {
     return row.isDecoration ? Next_Building::Decoration : Next_Building::House;
 }
 
-void deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleShow(const Request_Values& r) {
+void Analytics_Reporter::Worker_Group_Hover_onRequestBubbleShow(const Request_Values& r) {
     Funnel(Tutorial_Funnel::Work(r.workerType, r.requestContents, Funnel_Stage::Popup, NextBuilding()));
     FireRequest("requestPopup", r);
 }
 
-void deltaDNA_Controller::Worker_Group_Hover_onRequestBubbleTap(const Request_Values& r) {
+void Analytics_Reporter::Worker_Group_Hover_onRequestBubbleTap(const Request_Values& r) {
     Funnel(Tutorial_Funnel::Work(r.workerType, r.requestContents, Funnel_Stage::View, NextBuilding()));
     FireRequest("requestView", r);
 }
@@ -179,17 +179,17 @@ std::optional<Funnel_Step> VisitorMilestone(const std::string& workerType, const
 
 }  // namespace
 
-void deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleShow(const Request_Values& r) {
+void Analytics_Reporter::Wandering_Worker_Bubble_onRequestBubbleShow(const Request_Values& r) {
     Funnel(VisitorMilestone(r.workerType, r.requestContents, Funnel_Stage::Popup));
     FireRequest("requestPopup", r);
 }
 
-void deltaDNA_Controller::Wandering_Worker_Bubble_onRequestBubbleTap(const Request_Values& r) {
+void Analytics_Reporter::Wandering_Worker_Bubble_onRequestBubbleTap(const Request_Values& r) {
     Funnel(VisitorMilestone(r.workerType, r.requestContents, Funnel_Stage::View));
     FireRequest("requestView", r);
 }
 
-void deltaDNA_Controller::Request_Panel_onRequestPanelAccept(const Request_Values& r) {
+void Analytics_Reporter::Request_Panel_onRequestPanelAccept(const Request_Values& r) {
     if (r.requestContents == Tutorial_Funnel::kHire)
         Funnel(Tutorial_Funnel::Hire(r.workerType, Funnel_Stage::Accept));
     else
@@ -197,7 +197,7 @@ void deltaDNA_Controller::Request_Panel_onRequestPanelAccept(const Request_Value
     FireRequest("requestAccept", r);
 }
 
-void deltaDNA_Controller::Dailyman_Panel_onDailymanPanelShow(const std::string& unlockFeature) {
+void Analytics_Reporter::Dailyman_Panel_onDailymanPanelShow(const std::string& unlockFeature) {
     Save* save = HeldSave();
     Save_Data* world = WorldData();
     FireRequest("requestView", Request_Values{kDailyman, unlockFeature, save ? save->requestOrder : 0,
@@ -205,7 +205,7 @@ void deltaDNA_Controller::Dailyman_Panel_onDailymanPanelShow(const std::string& 
 }
 
 // A day's first three purchases from the merchant, counted again each day.
-void deltaDNA_Controller::Merchant_Panel_onSuccessBuy(const std::string& contents, int amount, int gemPrice) {
+void Analytics_Reporter::Merchant_Panel_onSuccessBuy(const std::string& contents, int amount, int gemPrice) {
     const Save* save = HeldSave();
     if (const auto stepName = Tutorial_Funnel::MerchantPurchase(save ? save->merchant_Daily_Save.GetBoughtCount() : 0))
         OnFireEvent("tutorialFunnel", {{"sessionTimeInSecond", One_Second_Coroutine::sessionTime},
@@ -219,7 +219,7 @@ void deltaDNA_Controller::Merchant_Panel_onSuccessBuy(const std::string& content
 
 // --- the save-load report ---
 
-void deltaDNA_Controller::Save_onOldPlayerCheck(bool hadSaveFile, bool saveFileOk, const std::string& condition) {
+void Analytics_Reporter::Save_onOldPlayerCheck(bool hadSaveFile, bool saveFileOk, const std::string& condition) {
     isHadSaveFile = hadSaveFile;
     isSaveFileOk = saveFileOk;
     saveFileCondition = condition;
@@ -229,7 +229,7 @@ void deltaDNA_Controller::Save_onOldPlayerCheck(bool hadSaveFile, bool saveFileO
         isFireOldPlayerCheck = true;  // a later report before the start replaces this one
 }
 
-void deltaDNA_Controller::FireOldPlayerCheck() {
+void Analytics_Reporter::FireOldPlayerCheck() {
     OnFireEvent("oldPlayerChecking", {{"isHadSaveFile", isHadSaveFile},
                                       {"isSaveFileOk", isSaveFileOk},
                                       {"saveFileCondition", saveFileCondition}});
