@@ -1,9 +1,14 @@
 // The bubbles automatic ordering leaves to a person: every visitor's (the newcomer's and the
 // explorer's too, the wise men, the merchant, the daily and offer visitors), the reviewer's and
-// a house's bed upgrade. A newcomer is not tapped while the village has no room for him.
+// a house's bed upgrade, and a group's bubble while it offers its request for a video (its panel
+// then plays it). A newcomer is not tapped while the village has no room for him.
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/debug/autoplay_player.h"
+#include "game/requests/worker_group_ads.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/units/groups/king_groups.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
@@ -15,9 +20,7 @@
 namespace game {
 namespace {
 
-bool Shown(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeInHierarchy();
-}
+using Player = Autoplay_Player;
 
 // The tap listener of the face the bubble shows; null when it shows none a person would tap.
 eng::Entity* FaceToTap(Wandering_Worker_Bubble& b) {
@@ -36,7 +39,7 @@ eng::Entity* FaceToTap(Wandering_Worker_Bubble& b) {
         {&B::objDailymanBubble, &B::objDailymanTapListener},
     };
     for (const Face& f : kFaces)
-        if (Shown(b.*f.face)) return (b.*f.tap).get();
+        if (Player::Shown(b.*f.face)) return (b.*f.tap).get();
     return nullptr;
 }
 
@@ -44,7 +47,7 @@ bool IsRoomless(Wandering_Worker_Bubble& b) {
     King* king = King::Get();
     Worker* first = b.m_FirstWorker();
     const bool explorer = first && first->m_WorkerExplorer() && first->m_WorkerExplorer()->isUse;
-    return Shown(b.objNewWorkerNormalBubble) && !explorer && king && king->IsWorkersFull();
+    return Player::Shown(b.objNewWorkerNormalBubble) && !explorer && king && king->IsWorkersFull();
 }
 
 }  // namespace
@@ -56,6 +59,17 @@ bool Autoplay_Player::TapVisitorBubbles() {
         auto* bubble = e ? e->GetComponent<Wandering_Worker_Bubble>() : nullptr;
         if (!bubble || !bubble->IsBubbleEnable() || IsRoomless(*bubble)) continue;
         if (eng::Entity* tap = FaceToTap(*bubble); tap && TapOnce(*tap)) return true;
+    }
+    return false;
+}
+
+bool Autoplay_Player::TapRewardedRequests() {
+    for (const eng::Ref<Worker_Group>& group : King_Groups::Of(world()).worker_Groups) {
+        auto* ads = group ? group->entity().GetComponent<Worker_Group_Ads>() : nullptr;
+        auto* hover = group ? group->entity().GetComponent<Worker_Group_Hover>() : nullptr;
+        if (!ads || !ads->isAdsUsable || !hover || !hover->IsBubbleEnable() || !hover->objTapListener)
+            continue;
+        if (TapOnce(*hover->objTapListener)) return true;
     }
     return false;
 }

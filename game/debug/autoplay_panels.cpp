@@ -1,7 +1,7 @@
-// The player's answers to an open panel: the newcomer it needs, the explorer's trips when they
-// are paid for, every wise man's video, the daily visitor's okay, a merchant's worker it needs
-// and can pay, a shop offer only when it costs nothing it lacks; the reviewer is thanked and
-// closed, and a journey through the portal is taken when it can be paid.
+// The player's answers to an open panel: the newcomer it needs, a group's request for a video
+// when it is offered, else any request or explorer's trip when it is paid for, every wise man's video, the
+// daily visitor's okay, a merchant's worker it needs and can pay, a shop offer only when it costs nothing it
+// lacks; the reviewer is thanked and closed, and a journey through the portal is taken when it can be paid.
 #include <algorithm>
 
 #include "engine/scene/entity.h"
@@ -26,10 +26,6 @@
 namespace game {
 namespace {
 
-bool Shown(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeInHierarchy();
-}
-
 template <class P>
 P* Open() {
     P* panel = P::Get();
@@ -45,7 +41,7 @@ bool Decide(const Request_Panel::Sub_Panel& sub) {
 }  // namespace
 
 bool Autoplay_Player::AnswerPanels() {
-    return AnswerRequestPanel() || AnswerVisitorPanels() || AnswerMerchant();
+    return AnswerRequestPanel() || AnswerVisitorPanels() || AnswerMerchant() || AnswerPortalPanel();
 }
 
 bool Autoplay_Player::AnswerRequestPanel() {
@@ -60,6 +56,8 @@ bool Autoplay_Player::AnswerRequestPanel() {
             return Press(pick == 0 ? panel->btnLeftWorker : panel->btnRightWorker);
         return Decide(panel->newWorker);
     }
+    if (Shown(panel->action.root) && Press(panel->btnActionRewardedRequest))
+        return true;  // free, for a video
     for (Request_Panel::Sub_Panel* sub : panel->SubPanels())
         if (Shown(sub->root)) return Decide(*sub);
     return false;

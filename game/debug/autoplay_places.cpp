@@ -1,5 +1,7 @@
 // The explorer's places, for an idle explorer: the museum's ruins first, then the treasure holes,
-// the dungeons and the portal's switches, each through its own tap on the map.
+// the dungeons and the portal's switches, each through its own tap on the map. With a portal
+// token in hand, the world button opens the portal's panel, where the token opens the next world
+// and the warp takes the village there.
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
@@ -7,7 +9,11 @@
 #include "game/exploration/dungeon.h"
 #include "game/exploration/museum.h"
 #include "game/exploration/portal.h"
+#include "game/exploration/portal_item.h"
+#include "game/exploration/portal_panel.h"
+#include "game/exploration/portal_ui.h"
 #include "game/exploration/treasure_hole.h"
+#include "game/foundation/save.h"
 #include "game/units/king.h"
 #include "game/units/king_explorer_worker_holder.h"
 #include "game/world/object_resources.h"
@@ -15,17 +21,43 @@
 namespace game {
 namespace {
 
-bool Shown(const eng::Ref<eng::Entity>& e) {
-    return e && e->activeInHierarchy();
-}
-
 // The "Tap" child of a place: what a finger meets.
 eng::Entity* TapOf(const eng::Component* place) {
     eng::Transform* tap = place ? place->transform().Find("Tap") : nullptr;
     return tap ? &tap->entity() : nullptr;
 }
 
+// A world the token can open: shipped, and its row wears the lock (also while the panel is shut).
+Portal_Item* WorldToOpen(Portal_Panel& panel) {
+    for (const eng::Ref<Portal_Item>& row : panel.portal_Items)
+        if (row && row->portalData.worldIndex < Portal_Panel::kFirstClosedWorld && row->objLocked &&
+            row->objLocked->activeSelf())
+            return row.get();
+    return nullptr;
+}
+
+bool HasToken(Save* save) {
+    return save && save->portalToken >= Portal_Panel::kTokenPrice;
+}
+
 }  // namespace
+
+bool Autoplay_Player::AnswerPortalPanel() {
+    Portal_Panel* panel = Portal_Panel::Get();
+    if (!panel || !panel->IsShow()) return false;
+    if (Shown(panel->objUnlockPanel))
+        return HasToken(HeldSave()) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
+    Portal_Item* row = HasToken(HeldSave()) ? WorldToOpen(*panel) : nullptr;
+    return row ? Press(row->btn) : Press(panel->btnMinimapClose);
+}
+
+bool Autoplay_Player::Travel() {
+    Portal_Panel* panel = Portal_Panel::Get();
+    if (!panel || panel->IsShow() || !HasToken(HeldSave()) || !WorldToOpen(*panel)) return false;
+    for (Portal_UI* button : world().FindAll<Portal_UI>())
+        if (Press(button->btn)) return true;
+    return false;
+}
 
 bool Autoplay_Player::SendExplorer() {
     King* king = King::Get();

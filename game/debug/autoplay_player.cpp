@@ -33,16 +33,20 @@ bool Autoplay_Player::Look() {
     const double now = world().time().time;
     std::erase_if(tapped_, [now](const Tapped& t) { return !t.what || now - t.at > kRetapSeconds; });
     if (AnswerPanels()) return true;
-    if (TapVisitorBubbles() || TapReviewer()) return true;
+    if (TapVisitorBubbles() || TapRewardedRequests() || TapReviewer()) return true;
     if (now - placesAt_ < kPlacesEverySeconds) return false;
     placesAt_ = now;
-    return SendExplorer();  // and the bed upgrades, as rare
+    return Travel() || SendExplorer();  // and the bed upgrades, as rare
 }
 
 bool Autoplay_Player::Press(const eng::Ref<eng::Button>& button) {
     if (!button || !button->entity().activeInHierarchy() || !button->IsInteractable()) return false;
     button->onClick.Invoke();
     return true;
+}
+
+bool Autoplay_Player::Shown(const eng::Ref<eng::Entity>& e) {
+    return e && e->activeInHierarchy();
 }
 
 bool Autoplay_Player::TapOn(eng::Entity& object) {

@@ -43,6 +43,7 @@ public:
 
     // Presses a shown, interactable button; false (and no press) otherwise.
     static bool Press(const eng::Ref<eng::Button>& button);
+    static bool Shown(const eng::Ref<eng::Entity>& e);
     // Taps a tagged map object, or the first active tagged object beneath it.
     static bool TapOn(eng::Entity& object);
 
@@ -66,10 +67,13 @@ private:
     bool AnswerMerchant();
     // autoplay_bubbles.cpp: the bubbles automatic ordering leaves to a person.
     bool TapVisitorBubbles();
+    bool TapRewardedRequests();
     bool TapReviewer();
     bool TapBedUpgrades();
     // autoplay_places.cpp: the explorer's places and the portal.
     bool SendExplorer();
+    bool AnswerPortalPanel();
+    bool Travel();
 };
 
 }  // namespace game
