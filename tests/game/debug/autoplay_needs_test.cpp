@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "support/case_name.h"
@@ -30,6 +31,8 @@ struct Pick_Case {
     Village_Roster roster;
     int expected;
 };
+
+void PrintTo(const Pick_Case& c, std::ostream* os) { *os << c.name; }
 
 class PickNewcomerTest : public ::testing::TestWithParam<Pick_Case> {};
 
