@@ -26,6 +26,7 @@ std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app:
     auto session = std::make_shared<game::Game_Session>();
     session->skipTermsGate = opt.headless;
     session->isDebugFlag = opt.debug;
+    if (opt.autoplay) session->autoplaySeed = opt.seed.value_or(1);
     session->design = std::move(design);
     game::RegisterScenes(world, session);
     demo::RegisterDemoScene(world);
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // A switch the game keeps in memory; the design assets on disk are not touched.
-    if (opt.autoOrder) design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    // --autoplay plays over automatic ordering.
+    if (opt.autoOrder || opt.autoplay) design->game_Settings->gameSettingData.isAutomaticOrder = true;
     if (opt.clockOffset != 0) eng::WallClock::Install(std::make_shared<app::Offset_Clock>(opt.clockOffset));
     if (opt.headless) return RunHeadless(opt, std::move(design));
 #ifdef VILLAGE_WITH_SDL

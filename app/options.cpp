@@ -37,6 +37,8 @@ std::string UsageText() {
            "  --demo              show the engine demo scene instead of the game\n"
            "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
            "  --auto-order        the game places every request by itself (automatic ordering)\n"
+           "  --autoplay          a player taps what a person taps, over automatic ordering\n"
+           "                      (its seed is --seed N, else 1; the same seed replays the run)\n"
            "  --clock-offset SECONDS\n"
            "                      run the calendar clock this many seconds ahead (negative: behind;\n"
            "                      at most 1000000000 either way),\n"
@@ -123,6 +125,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.debug = true;
         } else if (a == "--auto-order") {
             r.options.autoOrder = true;
+        } else if (a == "--autoplay") {
+            r.options.autoplay = true;
         } else if (a == "--bake-nav-tiles") {
             r.options.bakeNavTiles = true;
         } else if (a == "--sheets") {

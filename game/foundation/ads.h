@@ -66,6 +66,8 @@ public:
     void Initialize();
     void InitializeCallback() { LoadRewardedAd(); }
     eng::RewardedVideo& service() { return *service_; }
+    // A shown video has not yet told how it ended.
+    bool IsPlaying() const { return isPlaying_; }
 
     void OnCreate() override;
     void OnStart() override { Initialize(); }

@@ -88,6 +88,14 @@ eng::Entity* Touch_Tap::Choose(const std::vector<eng::Entity*>& hits, int& bestP
     return chosen;
 }
 
+bool Touch_Tap::TapTagged(eng::Entity& object) {
+    int best = 0;
+    eng::Entity* chosen = Choose({&object}, best);
+    if (best == 0) return false;
+    kTagTable[best - 1].event->Invoke(chosen);
+    return true;
+}
+
 void Touch_Tap::OnPointerDown(const eng::PointerData& p) {
     isTouching = true;
     lastTapPos = {p.position.x, p.position.y, 0};

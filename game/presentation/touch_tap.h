@@ -53,6 +53,9 @@ public:
     void OnPointerUp(const eng::PointerData& p) override;
     // Dispatch at a screen point.
     void DoRay(eng::Vec2 screen);
+    // Raises the event of object's tag, as a ray that met only it would; false when its tag has
+    // no event or nobody hears it. The headless player's taps take this path.
+    static bool TapTagged(eng::Entity& object);
 
 private:
     eng::Routine PointerUpCoroutine();

@@ -1,7 +1,9 @@
 #pragma once
 // What lives for the whole run of the app: the one save object and the design data. Every
 // play scene hands them to its holder.
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
@@ -15,6 +17,8 @@ struct Game_Session {
     bool skipTermsGate = false;
     // Started with --debug: the play scene has the debug panel (a debug build always has it).
     bool isDebugFlag = false;
+    // Started with --autoplay: every play scene has the headless player, with this seed.
+    std::optional<std::uint64_t> autoplaySeed;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_surface.h"
 #include "game/analytics/build_analytics.h"
 #include "game/exploration/build_exploration.h"
+#include "game/debug/autoplay_player.h"
 #include "game/debug/debugger_panel.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/iap_store.h"
@@ -148,6 +149,8 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
         hud::BuildDebugPanel(canvas, *session);
         hud::BuildSnapshotPanel(canvas);  // opened from the debug panel, so over it
     }
+    if (session->autoplaySeed)
+        world.CreateEntity("Autoplay_Player").AddComponent<Autoplay_Player>(*session->autoplaySeed);
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

@@ -1,4 +1,5 @@
-// --auto-order switches automatic ordering on for the run and is listed in the usage.
+// --auto-order switches automatic ordering on for the run, --autoplay the headless player over it
+// (seeded by --seed); both are listed in the usage.
 #include <gtest/gtest.h>
 
 #include "app/options.h"
@@ -11,6 +12,16 @@ TEST(AutoOrderFlag, ParsesAndIsListed) {
     EXPECT_EQ(r.error, "");
     EXPECT_TRUE(r.options.autoOrder);
     EXPECT_NE(app::UsageText().find("--auto-order"), std::string::npos);
+}
+
+TEST(AutoplayFlag, ParsesWithItsSeedAndIsListed) {
+    EXPECT_FALSE(app::ParseOptions({"--headless"}).options.autoplay);
+    app::ParseResult r = app::ParseOptions({"--headless", "--autoplay", "--seed", "42", "--simulate", "600"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_FALSE(app::ParseOptions({"--autoplay"}).options.seed) << "no seed given: the game's default";
+    EXPECT_NE(app::UsageText().find("--autoplay"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "game/debug/autoplay_needs.h"
+
+#include "game/foundation/save_data.h"
+
+namespace game {
+
+Village_Roster Village_Roster::Of(const Save_Data& world) {
+    Village_Roster r;
+    for (std::size_t i = 0; i < r.counts.size(); ++i)
+        r.counts[i] = world.save_Workers.GetWorkerCountByType(static_cast<Worker_Group_Type>(i));
+    r.workers = world.save_Workers.GetWorkerCount();
+    r.food = world.inventory.GetStorageAmount(Currency_Type::Food);
+    return r;
+}
+
+int Village_Roster::Count(Worker_Group_Type type) const {
+    const auto i = static_cast<std::size_t>(type);
+    return i < counts.size() ? counts[i] : 0;
+}
+
+namespace {
+
+bool MakesFood(Worker_Group_Type t) {
+    return t == Worker_Group_Type::Farmer || t == Worker_Group_Type::Harvester;
+}
+
+// The offer of the fewest workers among those that pass; -1 when none passes.
+template <class Pass>
+int Fewest(const std::vector<Worker_Group_Type>& offered, const Village_Roster& r, Pass pass) {
+    int best = -1;
+    for (int i = 0; i < static_cast<int>(offered.size()); ++i) {
+        if (!pass(offered[static_cast<std::size_t>(i)])) continue;
+        if (best < 0 ||
+            r.Count(offered[static_cast<std::size_t>(i)]) < r.Count(offered[static_cast<std::size_t>(best)]))
+            best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster) {
+    if (roster.Count(Worker_Group_Type::Miner) == 0) {
+        const int miner =
+            Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Miner; });
+        if (miner >= 0) return miner;
+    }
+    if (roster.IsFoodLow()) {
+        const int food = Fewest(offered, roster, MakesFood);
+        if (food >= 0) return food;
+    }
+    return Fewest(offered, roster, [](Worker_Group_Type) { return true; });
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// What the headless player wants of a newcomer: a miner while the village has none (stone and
+// tiers wait on him), a food maker while food runs low, else the class it has fewest of.
+#include <array>
+#include <vector>
+
+#include "game/foundation/shared_types.h"
+
+namespace game {
+
+struct Save_Data;
+
+struct Village_Roster {
+    std::array<int, 6> counts{};  // by Worker_Group_Type, Miner to Hunter
+    int workers = 0;
+    int food = 0;
+
+    // Food is low below what one rest of every worker costs.
+    static constexpr int kFoodPerWorker = 5;
+
+    static Village_Roster Of(const Save_Data& world);
+    int Count(Worker_Group_Type type) const;
+    bool IsFoodLow() const { return food < kFoodPerWorker * workers; }
+};
+
+// The index in offered of the newcomer the village needs; -1 when none is offered. Ties go to the
+// earlier offer.
+int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster);
+
+}  // namespace game

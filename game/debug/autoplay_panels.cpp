@@ -1,0 +1,100 @@
+// The player's answers to an open panel: the newcomer it needs, a group's request for a video
+// when it is offered, else any request or explorer's trip when it is paid for, every wise man's video, the
+// daily visitor's okay, a merchant's worker it needs and can pay, a shop offer only when it costs nothing it
+// lacks; the reviewer is thanked and closed, and a journey through the portal is taken when it can be paid.
+#include <algorithm>
+
+#include "engine/scene/entity.h"
+#include "engine/ui/button.h"
+#include "game/debug/autoplay_needs.h"
+#include "game/debug/autoplay_player.h"
+#include "game/exploration/portal_entrance_panel.h"
+#include "game/foundation/save_data.h"
+#include "game/requests/house_healing_upgrade_panel.h"
+#include "game/requests/request_panel.h"
+#include "game/units/king.h"
+#include "game/units/worker.h"
+#include "game/visitors/dailyman_panel.h"
+#include "game/visitors/iap_starter_pack_panel.h"
+#include "game/visitors/merchant_item.h"
+#include "game/visitors/merchant_panel.h"
+#include "game/visitors/review_man_panel.h"
+#include "game/visitors/wiseman_healer_panel.h"
+#include "game/visitors/wiseman_panel.h"
+#include "game/visitors/wiseman_speed_panel.h"
+
+namespace game {
+namespace {
+
+template <class P>
+P* Open() {
+    P* panel = P::Get();
+    return panel && panel->IsShow() ? panel : nullptr;
+}
+
+// Yes when it is paid or free, else No.
+bool Decide(const Request_Panel::Sub_Panel& sub) {
+    return Autoplay_Player::Press(sub.btnYes) || Autoplay_Player::Press(sub.btnYesFree) ||
+           Autoplay_Player::Press(sub.btnNo);
+}
+
+}  // namespace
+
+bool Autoplay_Player::AnswerPanels() {
+    return AnswerRequestPanel() || AnswerVisitorPanels() || AnswerMerchant() || AnswerPortalPanel();
+}
+
+bool Autoplay_Player::AnswerRequestPanel() {
+    Request_Panel* panel = Open<Request_Panel>();
+    if (!panel) return false;
+    if (Shown(panel->newWorker.root)) {
+        std::vector<Worker_Group_Type> offered;
+        for (const eng::Ref<Worker>& w : panel->allWanderingWorker)
+            offered.push_back(w ? w->worker_Group_Type : Worker_Group_Type::Null);
+        const int pick = offered.size() >= 2 ? PickNewcomer(offered, Roster()) : 0;
+        if (pick != panel->selectNewWorkerIndex && pick >= 0)
+            return Press(pick == 0 ? panel->btnLeftWorker : panel->btnRightWorker);
+        return Decide(panel->newWorker);
+    }
+    if (Shown(panel->action.root) && Press(panel->btnActionRewardedRequest))
+        return true;  // free, for a video
+    for (Request_Panel::Sub_Panel* sub : panel->SubPanels())
+        if (Shown(sub->root)) return Decide(*sub);
+    return false;
+}
+
+bool Autoplay_Player::AnswerVisitorPanels() {
+    if (auto* p = Open<Wiseman_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Wiseman_Healer_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Wiseman_Speed_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Dailyman_Panel>()) return Press(p->btnOkay) || Press(p->btnTapToPopPanel);
+    if (auto* p = Open<IAP_Starter_Pack_Panel>())
+        return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
+    if (auto* p = Open<ReviewManPanel>()) return Press(p->btnClose) || Press(p->btnOkayFeedback);
+    if (auto* p = Open<House_Healing_Upgrade_Panel>())
+        return Press(p->btnFree) || Press(p->btnEnough) || Press(p->btnNo);
+    if (auto* p = Open<Portal_Entrance_Panel>())
+        return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
+    return false;
+}
+
+// The worker it needs among the offers storage can pay, while there is room; else No.
+bool Autoplay_Player::AnswerMerchant() {
+    Merchant_Panel* panel = Open<Merchant_Panel>();
+    if (!panel) return false;
+    const Save_Data* data = WorldData();
+    King* king = King::Get();
+    std::vector<Worker_Group_Type> offered;
+    std::vector<Merchant_Item*> items;
+    for (const eng::Ref<Merchant_Item>& item : panel->merchant_Items) {
+        if (!item || Shown(item->objBought) || !item->entity().activeInHierarchy()) continue;
+        if (!data || data->inventory.GetStorageAmount(item->currency_Type) < item->m_Cost) continue;
+        offered.push_back(item->worker_Group_Type);
+        items.push_back(item.get());
+    }
+    const int pick = king && !king->IsWorkersFull() ? PickNewcomer(offered, Roster()) : -1;
+    if (pick >= 0 && Press(items[static_cast<std::size_t>(pick)]->btn)) return true;
+    return Press(panel->btnNo);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+// The explorer's places, for an idle explorer: the museum's ruins first, then the treasure holes,
+// the dungeons and the portal's switches, each through its own tap on the map. With a portal
+// token in hand, the world button opens the portal's panel, where the token opens the next world
+// and the warp takes the village there.
+#include "engine/scene/entity.h"
+#include "engine/scene/transform.h"
+#include "engine/scene/world.h"
+#include "game/debug/autoplay_player.h"
+#include "game/exploration/dungeon.h"
+#include "game/exploration/museum.h"
+#include "game/exploration/portal.h"
+#include "game/exploration/portal_item.h"
+#include "game/exploration/portal_panel.h"
+#include "game/exploration/portal_ui.h"
+#include "game/exploration/treasure_hole.h"
+#include "game/foundation/save.h"
+#include "game/units/king.h"
+#include "game/units/king_explorer_worker_holder.h"
+#include "game/world/object_resources.h"
+
+namespace game {
+namespace {
+
+// The "Tap" child of a place: what a finger meets.
+eng::Entity* TapOf(const eng::Component* place) {
+    eng::Transform* tap = place ? place->transform().Find("Tap") : nullptr;
+    return tap ? &tap->entity() : nullptr;
+}
+
+// A world the token can open: shipped, and its row wears the lock (also while the panel is shut).
+Portal_Item* WorldToOpen(Portal_Panel& panel) {
+    for (const eng::Ref<Portal_Item>& row : panel.portal_Items)
+        if (row && row->portalData.worldIndex < Portal_Panel::kFirstClosedWorld && row->objLocked &&
+            row->objLocked->activeSelf())
+            return row.get();
+    return nullptr;
+}
+
+bool HasToken(Save* save) {
+    return save && save->portalToken >= Portal_Panel::kTokenPrice;
+}
+
+}  // namespace
+
+bool Autoplay_Player::AnswerPortalPanel() {
+    Portal_Panel* panel = Portal_Panel::Get();
+    if (!panel || !panel->IsShow()) return false;
+    if (Shown(panel->objUnlockPanel))
+        return HasToken(HeldSave()) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
+    Portal_Item* row = HasToken(HeldSave()) ? WorldToOpen(*panel) : nullptr;
+    return row ? Press(row->btn) : Press(panel->btnMinimapClose);
+}
+
+bool Autoplay_Player::Travel() {
+    Portal_Panel* panel = Portal_Panel::Get();
+    if (!panel || panel->IsShow() || !HasToken(HeldSave()) || !WorldToOpen(*panel)) return false;
+    for (Portal_UI* button : world().FindAll<Portal_UI>())
+        if (Press(button->btn)) return true;
+    return false;
+}
+
+bool Autoplay_Player::SendExplorer() {
+    King* king = King::Get();
+    King_Explorer_Worker_Holder* holder = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
+    if (!holder || !holder->GetIdleExplorer()) return TapBedUpgrades();
+    if (Museum* museum = Museum::Get(); museum && Shown(museum->objMuseumTakedownBubble))
+        if (TapOnce(*museum->objMuseumTakedownBubble)) return true;
+    for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
+        if (Shown(hole->objDiscoveryWorldUI))
+            if (eng::Entity* tap = TapOf(hole->object_Resources.get()); tap && TapOnce(*tap)) return true;
+    for (Dungeon* dungeon : world().FindAll<Dungeon>())
+        if (dungeon->IsTapable())
+            if (eng::Entity* tap = TapOf(dungeon); tap && TapOnce(*tap)) return true;
+    for (Portal* portal : world().FindAll<Portal>())
+        if (portal->IsTapable())
+            if (eng::Entity* tap = TapOf(portal); tap && TapOnce(*tap)) return true;
+    return TapBedUpgrades();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#pragma once
+// The headless player (--autoplay): a test tool over automatic ordering. Automatic ordering keeps
+// deciding the group requests and refusing what it refuses; the player takes, a few times a
+// second of game time, the one tap a person would take next: a panel's answer, a visitor's or
+// the reviewer's bubble, a bed upgrade, the explorer sent to a place, a journey through the
+// portal. It taps through the map's tap events and the panels' buttons, as a finger's tap
+// arrives; its pauses and ties come from its seed, so a run replays.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
+#include "game/foundation/scriptable_object_holder.h"
+
+namespace eng {
+class Button;
+class Entity;
+}  // namespace eng
+
+namespace game {
+
+struct Village_Roster;
+
+class Autoplay_Player : public eng::Component, public Holder_Access, public eng::Singleton<Autoplay_Player> {
+public:
+    // Game seconds between looks, drawn from the seed in this range.
+    static constexpr float kMinLookSeconds = 0.2f, kMaxLookSeconds = 0.6f;
+    // A bubble the player answered is left alone this long, as a person waits to see what it did.
+    static constexpr float kRetapSeconds = 20;
+    static constexpr float kPlacesEverySeconds = 5;
+
+    explicit Autoplay_Player(std::uint64_t seed = 1) : seed(seed) {}
+
+    std::uint64_t seed;
+    int taps = 0;  // every tap the player made
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    // One look: at most one tap; whether it tapped.
+    bool Look();
+
+    // Presses a shown, interactable button; false (and no press) otherwise.
+    static bool Press(const eng::Ref<eng::Button>& button);
+    static bool Shown(const eng::Ref<eng::Entity>& e);
+    // Taps a tagged map object, or the first active tagged object beneath it.
+    static bool TapOn(eng::Entity& object);
+
+private:
+    struct Tapped {
+        eng::Ref<eng::Entity> what;
+        double at = 0;
+    };
+    eng::Random random_;
+    float untilLook_ = 0;
+    double placesAt_ = 0;
+    std::vector<Tapped> tapped_;
+
+    bool Recently(const eng::Entity& what) const;
+    bool TapOnce(eng::Entity& what);
+    Village_Roster Roster();
+    // autoplay_panels.cpp: an open panel's answer.
+    bool AnswerPanels();
+    bool AnswerRequestPanel();
+    bool AnswerVisitorPanels();
+    bool AnswerMerchant();
+    // autoplay_bubbles.cpp: the bubbles automatic ordering leaves to a person.
+    bool TapVisitorBubbles();
+    bool TapRewardedRequests();
+    bool TapReviewer();
+    bool TapBedUpgrades();
+    // autoplay_places.cpp: the explorer's places and the portal.
+    bool SendExplorer();
+    bool AnswerPortalPanel();
+    bool Travel();
+};
+
+}  // namespace game

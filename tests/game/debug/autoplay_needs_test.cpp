@@ -1,0 +1,69 @@
+// The newcomer the headless player picks among the offered classes.
+#include "game/debug/autoplay_needs.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "support/case_name.h"
+
+namespace {
+
+using game::Village_Roster;
+using T = game::Worker_Group_Type;
+
+Village_Roster Roster(int miners, int woodcutters, int harvesters, int farmers, int hunters, int food) {
+    Village_Roster r;
+    r.counts[static_cast<int>(T::Miner)] = miners;
+    r.counts[static_cast<int>(T::Woodcutter)] = woodcutters;
+    r.counts[static_cast<int>(T::Harvester)] = harvesters;
+    r.counts[static_cast<int>(T::Farmer)] = farmers;
+    r.counts[static_cast<int>(T::Hunter)] = hunters;
+    r.workers = miners + woodcutters + harvesters + farmers + hunters;
+    r.food = food;
+    return r;
+}
+
+struct Pick_Case {
+    const char* name;
+    std::vector<T> offered;
+    Village_Roster roster;
+    int expected;
+};
+
+void PrintTo(const Pick_Case& c, std::ostream* os) { *os << c.name; }
+
+class PickNewcomerTest : public ::testing::TestWithParam<Pick_Case> {};
+
+TEST_P(PickNewcomerTest, PicksWhatTheVillageNeeds) {
+    EXPECT_EQ(game::PickNewcomer(GetParam().offered, GetParam().roster), GetParam().expected);
+}
+
+// Food is low below five a worker: four workers want 20.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickNewcomerTest,
+    ::testing::Values(
+        Pick_Case{"a miner while there is none, even with food low",
+                  {T::Farmer, T::Miner},
+                  Roster(0, 2, 1, 1, 0, 0),
+                  1},
+        Pick_Case{
+            "a food maker while food is low", {T::Woodcutter, T::Harvester}, Roster(1, 1, 1, 1, 0, 19), 1},
+        Pick_Case{"the food maker with fewer hands", {T::Farmer, T::Harvester}, Roster(1, 0, 2, 1, 0, 0), 0},
+        Pick_Case{"the shortest class once food is enough",
+                  {T::Harvester, T::Woodcutter},
+                  Roster(1, 2, 1, 0, 0, 20),
+                  0},
+        Pick_Case{"a second miner only when he is the shortest",
+                  {T::Miner, T::Hunter},
+                  Roster(1, 1, 1, 1, 2, 99),
+                  0},
+        Pick_Case{"ties go to the first offer", {T::Hunter, T::Builder}, Roster(1, 1, 1, 1, 0, 99), 0},
+        Pick_Case{
+            "no food maker offered: the shortest", {T::Woodcutter, T::Hunter}, Roster(1, 3, 1, 1, 1, 0), 1},
+        Pick_Case{"one offer is taken as it is", {T::Woodcutter}, Roster(0, 9, 9, 9, 9, 0), 0},
+        Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1}),
+    testing_support::CaseName<Pick_Case>);
+
+}  // namespace

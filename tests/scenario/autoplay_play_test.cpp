@@ -1,0 +1,126 @@
+// The headless player in the real play scene. A village whose every bubble asks for more than
+// the storage holds is not stuck for good: the emergency fund sends the advice wise man, the
+// player taps him and watches his video, and his gift pays a request again. And a run with the
+// same seed replays: the same taps, the same village.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/random.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/files.h"
+#include "game/debug/autoplay_player.h"
+#include "game/foundation/game_database.h"
+#include "game/foundation/save.h"
+#include "game/foundation/unlock_list.h"
+#include "game/units/king.h"
+#include "game/units/request_panel_events.h"
+#include "game/visitors/emergency_fund.h"
+#include "game/visitors/wiseman_panel.h"
+#include "scenario/play_run.h"
+#include "support/log_capture.h"
+#include "support/temp_data_folder.h"
+#include "support/visitor_bubble.h"
+
+namespace {
+
+using game::Currency_Type;
+using game::Emergency_Fund;
+using testing_support::Play_Run;
+using testing_support::SecondsUntil;
+
+constexpr Currency_Type kStored[] = {Currency_Type::Wood, Currency_Type::Stone, Currency_Type::Food,
+                                     Currency_Type::Marble};
+
+// A run with the player on over automatic ordering, as --autoplay plays; accepts and the fund's
+// states noted.
+struct Played {
+    Play_Run run;
+    std::vector<std::string> states;
+    int accepts = 0;
+
+    explicit Played(std::uint64_t seed) {
+        // The scene is built already: the player joins it as the scene would have placed him.
+        run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(seed);
+        run.settings().isAutomaticOrder = true;
+        game::Request_Panel_Events::onRequestPanelAccept.Add(
+            [this](const std::string&, const std::string&, int, int) { ++accepts; });
+        Emergency_Fund::onEmergencyFundState.Add([this](const std::string& s) { states.push_back(s); });
+    }
+    bool Saw(const char* state) const {
+        for (const std::string& s : states)
+            if (s.rfind(state, 0) == 0) return true;
+        return false;
+    }
+};
+
+TEST(AutoplayPlayTest, AVillageThatCannotPayABubbleIsGotOutByTheWiseMansGiftThePlayerTakes) {
+    testing_support::TempDataFolder folder;
+    Played p(7);
+    game::Stamina_List& stamina = p.run.session->design->game_Database->stamina_List;
+    stamina.emergencyFundPlayerStuckDuration = 10;
+    ASSERT_TRUE(p.run.UntilReady());
+    game::King& king = *game::King::Get();
+    // Woodcutters only: their work costs food, while a harvest is free.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
+                                   true, false, false));
+    const game::Unlock_List::Data* row =
+        p.run.session->design->game_Database->unlock_List.GetData(game::Unlock_List::Unlock_Type::stamina);
+    p.run.save().unlockedFeatures.push_back(row->unlockFeature);
+    game::Inventory& inventory = p.run.save().GetWorldData()->inventory;
+    for (Currency_Type c : kStored) inventory.UseResourcesFromStorage(1000000, c, false);
+    p.run.driver.Seconds(1);
+    const int acceptsStuck = p.accepts;
+    const int tapsStuck = game::Autoplay_Player::Get()->taps;
+    int gifts = 0;
+    game::Wiseman_Panel::onWatchAds.Add([&gifts](const std::string&) { ++gifts; });
+
+    ASSERT_TRUE(SecondsUntil(p.run.driver, 120, [&] { return p.Saw(Emergency_Fund::kSpawned); }))
+        << "the fund sends someone to a village that cannot pay";
+    EXPECT_EQ(p.accepts, acceptsStuck) << "nothing could be paid until he came";
+    ASSERT_TRUE(SecondsUntil(p.run.driver, 180, [&] { return gifts > 0; }))
+        << "the player tapped the wise man and watched his video for the gift";
+    EXPECT_GT(game::Autoplay_Player::Get()->taps, tapsStuck);
+    const int acceptsBeforeGift = p.accepts;
+    EXPECT_TRUE(SecondsUntil(p.run.driver, 120, [&] { return p.accepts > acceptsBeforeGift; }))
+        << "the gift pays a request again";
+}
+
+// The player's seed and the game's own draws make the whole run: a second run of the same seed
+// on a new game, for one install, leaves the same save byte for byte, tap for tap.
+TEST(AutoplayPlayTest, TheSameSeedReplaysTheSameRunByteForByte) {
+    struct End {
+        int taps = 0, accepts = 0;
+        std::string save;
+    };
+    auto play = [](std::uint64_t seed) {
+        testing_support::TempDataFolder folder;
+        testing_support::LogCapture log;
+        folder.files().WriteText(eng::DeviceInfo::kInstallIdFile,
+                                 std::string(eng::DeviceInfo::kInstallIdLength, 'a') + "\n");
+        End end;
+        {
+            Played p(seed);
+            eng::Random::Global().Seed(seed);
+            EXPECT_TRUE(p.run.UntilReady());
+            p.run.driver.Seconds(240);
+            end.taps = game::Autoplay_Player::Get()->taps;
+            end.accepts = p.accepts;
+            p.run.driver.Quit();
+            p.run.driver.Frames(1);
+        }
+        end.save = folder.files().ReadText(game::Save::kSaveFile).value_or("");
+        return end;
+    };
+    const End first = play(11), again = play(11);
+    EXPECT_GT(first.taps, 0) << "the player tapped something in four minutes";
+    EXPECT_GT(first.accepts, 0);
+    EXPECT_EQ(first.taps, again.taps);
+    EXPECT_EQ(first.accepts, again.accepts);
+    ASSERT_FALSE(first.save.empty());
+    EXPECT_EQ(first.save, again.save);
+}
+
+}  // namespace
