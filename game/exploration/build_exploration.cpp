@@ -15,6 +15,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/fade_animation.h"
 #include "game/presentation/tap_parent_object.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -207,6 +208,8 @@ void BuildTreasureHoleOf(eng::World& w, eng::Entity& root, eng::Entity& folder, 
     auto* node = e ? e->GetComponent<Object_Resources>() : nullptr;
     if (!node) return;
     PlaceNode(w, root, *node, place, {Art(w, "treasure_hole"), Art(w, "treasure_hole_dug")});
+    // The hole fades away once dug (a hole dug in an earlier session is simply not drawn).
+    e->AddComponent<Fade_Animation>().spriteRenderers.emplace_back(node->spriteRenderer);
     auto* hole = e->GetComponent<Treasure_Hole>();
     hole->fog_Of_War_Object_SetActive = node->fog_Of_War_Object_SetActive;
     hole->artifact_Data = artifact;

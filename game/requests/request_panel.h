@@ -223,6 +223,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void Deck_Step_Runner_onInitialize(Deck_Step_Runner* runner);
 
     // --- hiring newcomers (request_panel_newcomer.cpp) ---
+    // The class an offer of these visitors names first: the one its panel would offer first.
+    Worker_Group_Type OfferedClass(const Deck_Step& offered, const std::vector<eng::Ref<Worker>>& visitors);
     void Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder, const Deck_Step& step,
                                                      const std::vector<eng::Ref<Worker>>& workers);
     void ParseNewWorkerData();
@@ -359,7 +361,9 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void RaiseDecision(OnRequestPanelDecide& event);
     void RaiseRewarded(OnRewardedRequestAnalytic& event);
     // The candidates the King offers for this request (request_panel_newcomer.cpp).
-    std::vector<eng::Ref<Worker>> NewcomerCandidates();
+    std::vector<eng::Ref<Worker>> NewcomerCandidates(const Deck_Step& offered,
+                                                     const std::vector<eng::Ref<Worker>>& visitors);
+    void DeclineOfferOnce();
     void HireExplorer(Worker& explorer);
     void ReadyMuseumAfterHire();
     void OnSelectWorker(int index);

@@ -54,19 +54,33 @@ void Request_Panel::Wandering_Worker_Bubble_onNewWorkerTapEvent(bool isAutoOrder
         ShowNewWorkerPanel();
         return;
     }
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    if (!Auto_Order::Accepts(request, quote, holder ? holder->m_StaminaList() : nullptr)) {
-        OnNewWorkerNoBtnTap();
-        return;
-    }
+    // The choice comes first, so that the decision names the class it is about.
     const int last = static_cast<int>(allWanderingWorker.size()) - 1;
     selectNewWorkerIndex = last > 0 ? random->Range(0, last + 1) : 0;
+    lastRequest_workerType = NameOf(allWanderingWorker[static_cast<std::size_t>(selectNewWorkerIndex)]->worker_Group_Type);
+    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    if (!Auto_Order::Accepts(request, quote, holder ? holder->m_StaminaList() : nullptr)) {
+        DeclineOfferOnce();
+        return;
+    }
     OnNewWorkerYesBtnTap();
 }
 
+// An offer the village cannot pay stays near the King until it can; its decline is told once.
+void Request_Panel::DeclineOfferOnce() {
+    const bool told = std::all_of(workers.begin(), workers.end(),
+                                  [](const eng::Ref<Worker>& w) { return !w || w->isOfferDeclined; });
+    if (told) HideWithKey(kKeyDeclined);
+    else DeclineSteps(true);
+    for (const eng::Ref<Worker>& w : workers)
+        if (w) w->isOfferDeclined = true;
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
+}
+
 // The first world steers its first hires: a hunter first, then a harvester.
-std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates() {
-    if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) return workers;
+std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates(const Deck_Step& offered,
+                                                                const std::vector<eng::Ref<Worker>>& visitors) {
+    if (offered.deck_Action == Deck_Data::Deck_Action::Explore) return visitors;
     King* king = King::Get();
     if (!king) return {};
     std::vector<eng::Ref<Worker>> all;
@@ -86,8 +100,13 @@ std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates() {
     return {*first};
 }
 
+Worker_Group_Type Request_Panel::OfferedClass(const Deck_Step& offered, const std::vector<eng::Ref<Worker>>& visitors) {
+    const std::vector<eng::Ref<Worker>> candidates = NewcomerCandidates(offered, visitors);
+    return candidates.empty() || !candidates.front() ? Worker_Group_Type::Null : candidates.front()->worker_Group_Type;
+}
+
 void Request_Panel::ParseNewWorkerData() {
-    allWanderingWorker = NewcomerCandidates();
+    allWanderingWorker = NewcomerCandidates(request.step, workers);
     // The sub-panel offers two at most.
     if (allWanderingWorker.size() > 2) allWanderingWorker.resize(2);
     lastRequest_workerType =
@@ -130,6 +149,7 @@ void Request_Panel::OnSelectWorker(int index) {
                               world ? world->save_Workers.GetWorkerCount() : 0);
     }
     selectNewWorkerIndex = index;
+    if (chosen) lastRequest_workerType = NameOf(chosen->worker_Group_Type);
     SetActive(objPleaseSelect, false);
     if (txtNewWorkerDescription && index < static_cast<int>(txtNewWorkerClass.size()) && txtNewWorkerClass[index])
         txtNewWorkerDescription->text = txtNewWorkerClass[static_cast<std::size_t>(index)]->text;
@@ -155,6 +175,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     Worker* chosen = allWanderingWorker[static_cast<std::size_t>(selectNewWorkerIndex)].get();
     King* king = King::Get();
     if (!chosen || !king) return;
+    lastRequest_workerType = NameOf(chosen->worker_Group_Type);
     // A village at capacity refuses the hire before anything is paid: the newcomers stay and ask again.
     if (king->IsHireRefused(false, false, false)) {
         DeclineSteps(true);

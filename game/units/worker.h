@@ -81,6 +81,9 @@ public:
     bool is2nd = false;                                  // the second of a pair
     bool isIAPPaid = false;                              // sent away after its offer was bought
     bool isWanderingWorker = false;                      // a newcomer not hired yet
+    // Its offer was shown and declined by automatic ordering: the repeats, while it waits near
+    // the King for the village to afford it, are not new offers and raise no events.
+    bool isOfferDeclined = false;
     bool isSleep = true;
     // The permanent revealer it carries (the template's): the King switches it on for hired
     // workers and the explorer; newcomers and visitors walk with a temporary one instead.

@@ -107,7 +107,7 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
                               objDailymanBubble.get()})
         if (face) face->SetActive(false);
     Worker* first = m_FirstWorker();
-    if (!first) return;
+    if (!first) return GoWithoutVisitor();
     if (InUse(first->m_WorkerIAP())) return ShowIAP(*first);
     if (InUse(first->m_WorkerExplorer())) {
         Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
@@ -236,8 +236,19 @@ void Wandering_Worker_Bubble::ShowDailyman(Worker& first) {
 
 void Wandering_Worker_Bubble::ShowNewcomer() {
     if (objNewWorkerNormalBubble) objNewWorkerNormalBubble->SetActive(true);
-    RaiseShowOrTap(onRequestBubbleShow);
+    if (!IsOfferDeclined()) RaiseShowOrTap(onRequestBubbleShow);
     onAutoOrder.Invoke();
+}
+
+bool Wandering_Worker_Bubble::IsOfferDeclined() const {
+    const Worker* first = m_FirstWorker();
+    return first && first->isOfferDeclined;
+}
+
+// Its visitors are gone (hired elsewhere, walked off): nothing is left to offer or tap.
+void Wandering_Worker_Bubble::GoWithoutVisitor() {
+    if (objBubble) objBubble->SetActive(false);
+    ReturnToPool();
 }
 
 float Wandering_Worker_Bubble::TimeLeftOf(Base_Timer_Inventory& list, const std::string& uid) const {
@@ -246,6 +257,7 @@ float Wandering_Worker_Bubble::TimeLeftOf(Base_Timer_Inventory& list, const std:
 }
 
 void Wandering_Worker_Bubble::OnUpdate() {
+    if (IsShowing(objNewWorkerNormalBubble) && IsBubbleEnable() && !m_FirstWorker()) return GoWithoutVisitor();
     if (selfTimer <= 0) return;
     selfTimer -= Debugger::GameDeltaTime();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -382,12 +394,13 @@ void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
     King* king = King::Get();
     const bool isFull = king && king->IsWorkersFull();
     Worker* first = m_FirstWorker();
+    if (!first) return GoWithoutVisitor();
     if (isAutoOrder && (isFull || (first && InUse(first->m_WorkerExplorer())) || IsShowing(objNewWorkerIAPBubble) ||
                         IsShowing(objMerchantBubble) || !IsBubbleEnable()))
         return;
     if (!isFull || step.deck_Action == Deck_Data::Deck_Action::Explore) {
-        if (!isAutoOrder && first) HintAt(objBubble.get());
-        RaiseShowOrTap(onRequestBubbleTap);
+        if (!isAutoOrder) HintAt(objBubble.get());
+        if (!isAutoOrder || !IsOfferDeclined()) RaiseShowOrTap(onRequestBubbleTap);
         const Walkers visitors = workers;  // the pool may hand this bubble out again from the handlers
         const Step offered = step;
         if (objBubble) objBubble->SetActive(false);
@@ -415,8 +428,12 @@ void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Save* save = holder ? holder->m_Save() : nullptr;
     Save_Data* world = save ? save->GetWorldData() : nullptr;
+    // Named as the hire panel will offer it: the first world steers its first hires.
     const Worker* first = m_FirstWorker();
-    event.Invoke(std::string(NameOf(first ? first->worker_Group_Type : Worker_Group_Type::Null)), GetParam2(),
+    Request_Panel* panel = Request_Panel::Get();
+    Worker_Group_Type offered = panel ? panel->OfferedClass(step, workers) : Worker_Group_Type::Null;
+    if (offered == Worker_Group_Type::Null && first) offered = first->worker_Group_Type;
+    event.Invoke(std::string(NameOf(offered)), GetParam2(),
                  save ? save->requestOrder : 0, world ? world->save_Workers.GetWorkerCount() : 0);
 }
 

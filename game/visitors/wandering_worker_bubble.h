@@ -102,6 +102,8 @@ private:
     void ShowWiseman(Worker& first);
     void ShowDailyman(Worker& first);
     void ShowNewcomer();
+    bool IsOfferDeclined() const;
+    void GoWithoutVisitor();
     void SetCapacityTint(bool isFull);
     void King_onWorkerCapacityChange(bool isFull);
     void IAP_Inventory_onTimeChanged(const std::string& uid);

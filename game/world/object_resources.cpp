@@ -47,14 +47,27 @@ bool Object_Resources::IsCutter() const {
            worker_Group_Type == Worker_Group_Type::Harvester;
 }
 
-int Object_Resources::StateMultiplier() const {
+bool Object_Resources::IsFarmPlot() const {
+    return worker_Group_Type == Worker_Group_Type::Farmer && !entity().GetComponent<Object_Resources_Invisible_Built>();
+}
+
+// A farm plot's upgraded tiers take more work and pay more; every other node counts 1.
+int Object_Resources::FarmTierMultiplier(int GameSettingData::*lv2, int GameSettingData::*lv3) const {
     if (worker_Group_Type != Worker_Group_Type::Farmer) return 1;
     Scriptable_Object_Holder* holder = const_cast<Object_Resources*>(this)->m_ScriptableObjectHolder();
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     if (!settings) return 1;
-    if (upgradeTier == 1) return settings->gameSettingData.farmLv2MaxHPMultiplier;
-    if (upgradeTier == 2) return settings->gameSettingData.farmLv3MaxHPMultiplier;
+    if (upgradeTier == 1) return settings->gameSettingData.*lv2;
+    if (upgradeTier == 2) return settings->gameSettingData.*lv3;
     return 1;
+}
+
+int Object_Resources::StateMultiplier() const {
+    return FarmTierMultiplier(&GameSettingData::farmLv2MaxHPMultiplier, &GameSettingData::farmLv3MaxHPMultiplier);
+}
+
+int Object_Resources::DropMultiplier() const {
+    return FarmTierMultiplier(&GameSettingData::farmLv2DropMultiplier, &GameSettingData::farmLv3DropMultiplier);
 }
 
 std::vector<int> Object_Resources::HitCounts() const {
@@ -114,9 +127,7 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
     if (auto* bridge = objTurnOnWhenBuiltOnlyForBridge.get()) bridge->SetActive(false);
     if (damage_cleaning > 0 && !isForce) return;  // clearing has begun: the node is not set up again
     if (!isFromFarmUpgrade) FarmUpdateLevelSprite(false, -1);
-    const bool plot = worker_Group_Type == Worker_Group_Type::Farmer &&
-                      !entity().GetComponent<Object_Resources_Invisible_Built>();
-    if (plot && (dmg > 0 || saveData)) {
+    if (IsFarmPlot() && (dmg > 0 || saveData)) {
         StartOver(saveData);  // farm plots always come back empty
     } else {
         damage = dmg;

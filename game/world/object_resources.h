@@ -17,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "game/foundation/game_setting_data.h"
 #include "game/foundation/object_resources_data.h"
 #include "game/foundation/save_damaged_resources.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -186,13 +187,17 @@ public:
 
 private:
     bool IsCutter() const;  // Miner, Woodcutter or Harvester: leaves a stump
-    int StateMultiplier() const;
+    bool IsFarmPlot() const;  // a plot of a farm, not the farm's own site
+    int FarmTierMultiplier(int GameSettingData::*lv2, int GameSettingData::*lv3) const;
+    int StateMultiplier() const;  // hit points
+    int DropMultiplier() const;   // pickups of each state
     std::vector<int> HitCounts() const;
     const Resource_State_Data* State(int index) const;
     void ReadyStaminaOnceAHouseStands();
     void RebuildHitPoints();
     float DungeonExtraHp();
     void DeathHandling();
+    void ShowExplorationBar();
     void TurnOffObstaclesInRange();
     void SetObstacles(bool on);
     // The hit pulse ends for good once nothing is left to strike (Builder: its top tier).

@@ -35,6 +35,7 @@ void Object_Resources::Drop(Base_Object* worker) {
     dropPositions.clear();
     const bool builder = worker_Group_Type == Worker_Group_Type::Builder;
     const int n = static_cast<int>(sprites.size());
+    const bool plot = IsFarmPlot();
     while (currentDropped < maxDrop && currentDropped < currentSpriteSector) {
         // With one sprite per state the state paid is the counter itself.
         const int j = currentDropped + (n - 1 - maxDrop);
@@ -43,7 +44,7 @@ void Object_Resources::Drop(Base_Object* worker) {
         int q = 1;
         std::string prefab;
         if (!builder) {
-            q = state ? state->dropQuantity : 0;
+            q = state ? state->dropQuantity * DropMultiplier() : 0;
             prefab = state ? DropPrefab(m_ScriptableObjectHolder(), state->dropResourceUID) : "";
         }
         ++currentDropped;
@@ -55,6 +56,7 @@ void Object_Resources::Drop(Base_Object* worker) {
                     if (p) PlayPuff(p->transform().position());
             }
         }
+        if (plot) PlayPuff(transform().position());
         if (!prefab.empty()) TellDropped(worker);
     }
 }

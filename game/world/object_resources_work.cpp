@@ -6,6 +6,7 @@
 #include "engine/nav/nav_obstacle.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
+#include "game/presentation/fade_animation.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/object_resources.h"
 #include "game/world/state_change_particle_pooling.h"
@@ -21,6 +22,7 @@ void Object_Resources::Gathering(float dmg, Base_Object* worker) {
     if (isCannotBeAttack) return;
     PlayTakeDamage();
     damage += dmg;
+    if (dmg > 0) ShowExplorationBar();
     VisualizeSprite();
     if (worker && object_Resources_Data && object_Resources_Data->m_MaxDrop() > 0) Drop(worker);
     if (!WorldData()) return;
@@ -28,10 +30,17 @@ void Object_Resources::Gathering(float dmg, Base_Object* worker) {
     onHit.Invoke();
 }
 
+// An explorer's dig or exploration shows how far it has come at every hit.
+void Object_Resources::ShowExplorationBar() {
+    if (object_Resources_Group) return;
+    const char* text = HasPortal() ? "Exploring" : HasTreasureHole() ? "Retriving" : nullptr;
+    if (text) ShowActionTimer(text, maxHp > 0 ? damage / maxHp : 0);
+}
+
 void Object_Resources::DeathHandling() {
     if (Save_Data* data = WorldData()) data->save_Damaged_Resources.MarkAsDead(m_UID());
     if (!object_Resources_Group && (worker_Group_Type == Worker_Group_Type::Builder ||
-                                   worker_Group_Type == Worker_Group_Type::Farmer))
+                                   worker_Group_Type == Worker_Group_Type::Farmer || HasPortal() || HasTreasureHole()))
         HideActionTimer();
     if (worker_Group_Type == Worker_Group_Type::Farmer)
         if (Save_Data* data = WorldData()) {
@@ -40,6 +49,8 @@ void Object_Resources::DeathHandling() {
         }
     StopPulseAtDeath();
     SetSprite(sprites.empty() ? nullptr : sprites.back());
+    if (HasTreasureHole() && !isTreasureHoleDone)
+        if (auto* fade = entity().GetComponent<Fade_Animation>()) fade->PlayFadeOut(0);
     currentSpriteSector = static_cast<int>(sprites.size()) - 1;
     SetObstacles(true);
     if (isTurnOffNavMeshObstacleInRange) TurnOffObstaclesInRange();

@@ -1,9 +1,10 @@
 // The explorer in the real play scene: granted by a bought pack, or hired as the visitor the
 // unlocked feature brings; a tap on a treasure hole opens its request, accepting pays and sends
-// it, it walks there and digs the hole open; the explorer and the open hole come back at the next
-// start; a tap while no explorer is free tells the player so.
+// it, it walks there and digs the hole open under a bar of its progress; the explorer and the open
+// hole come back at the next start; a tap while no explorer is free tells the player so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
+#include "game/presentation/fade_animation.h"
 #include "game/requests/request_panel.h"
+#include "game/unit_framework/action_timer.h"
 #include "game/units/iap_panel_item_events.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -128,8 +131,25 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         EXPECT_NE(world.save_Work_Lists.Find(holeKey), nullptr) << "the job is kept while it runs";
 
         const eng::Vec3 start = explorer->transform().position();
-        for (double t = 0; t < kDigWithin && hole->m_IsAlive(); t += 0.5) run.driver.Seconds(0.5);
+        // Each hit of the dig shows how far it has come.
+        std::vector<float> fills;
+        for (double t = 0; t < kDigWithin && hole->m_IsAlive(); t += 0.5) {
+            run.driver.Seconds(0.5);
+            eng::Entity* bar = hole->m_ObjActionTimer();
+            if (!hole->m_IsAlive() || !bar || !bar->activeSelf()) continue;
+            auto* timer = bar->GetComponent<game::Action_Timer>();
+            ASSERT_NE(timer, nullptr);
+            EXPECT_EQ(timer->text, "Retriving");
+            fills.push_back(timer->imgFillAmount->fillAmount());
+            EXPECT_NEAR(fills.back(), hole->m_Damage() / hole->m_MaxHp(), 1e-4);
+        }
         ASSERT_FALSE(hole->m_IsAlive()) << "dug open within " << kDigWithin << " s";
+        ASSERT_FALSE(fills.empty()) << "the dig showed its bar";
+        EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));
+        EXPECT_FALSE(hole->IsActionTimerShown()) << "the bar goes with the finished dig";
+        auto* fade = hole->entity().GetComponent<game::Fade_Animation>();
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->isFadeOut) << "the dug hole fades away";
         EXPECT_GT(eng::Vec3::Distance(start, hole->transform().position()),
                   eng::Vec3::Distance(explorer->transform().position(), hole->transform().position()))
             << "it walked there";

@@ -54,6 +54,29 @@ protected:
             });
         Request_Panel::onRequestPanelAccept.Add(
             [this](const std::string& type, const std::string&, int, int) { events.push_back("accept " + type); });
+        Request_Panel::onRequestPanelAccept.Add([this](const std::string& type, const std::string& kind, int, int) {
+            if (kind == "hire") events.push_back("hired " + type);
+        });
+        Request_Panel::onRequestPanelDecline.Add([this](const std::string& type, const std::string& kind, int, int) {
+            if (kind == "hire") events.push_back("declined " + type);
+        });
+    }
+
+    long Count(const std::string& prefix) const {
+        return std::count_if(events.begin(), events.end(),
+                             [&prefix](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    }
+
+    // Automatic ordering hires the first pair of a new game; then a pair of two classes walks in.
+    static void HireFirstPairThenOfferTwo(Play_Run& run) {
+        game::Save_Data& world = *run.save().GetWorldData();
+        for (int i = 0; i < 300 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(1);
+        ASSERT_EQ(world.save_Workers.GetWorkerCount(), 2);
+        auto* deck = run.driver.world().FindFirst<game::Deck_Step_Runner>();
+        ASSERT_NE(deck, nullptr);
+        ASSERT_NE(deck->m_CurrentStepOfPlayingDeck(), nullptr);
+        game::Deck_Step_Runner::onNewWorker.Invoke(*deck->m_CurrentStepOfPlayingDeck(), true, Worker_Group_Type::Hunter,
+                                                   Worker_Group_Type::Builder);
     }
 
     static Wandering_Worker_Bubble* ShownBubble() {
@@ -322,4 +345,59 @@ TEST_F(NewcomerHirePlayTest, TheCandidateNotChosenWalksAwaySad) {
     EXPECT_TRUE(sad) << "the other walks away sad";
 }
 
+// An offer the village cannot pay waits at the King: automatic ordering looks at it again every
+// second, but it is one offer, shown and declined once; once food comes in it is hired, and the
+// hire is told under the class hired (of a pair, not always the first walker's).
+TEST_F(NewcomerHirePlayTest, AnOfferTooDearIsShownAndDeclinedOnceThenHiredUnderItsClass) {
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    Listen();
+    ASSERT_TRUE(run.UntilReady());
+    HireFirstPairThenOfferTwo(run);
+    game::Save_Data& world = *run.save().GetWorldData();
+    auto& food = world.inventory;
+    events.clear();
+    for (int i = 0; i < 300; ++i) {  // half a minute with empty storage
+        food.UseResourcesFromStorage(food.GetStorageAmount(game::Currency_Type::Food), game::Currency_Type::Food);
+        run.driver.Seconds(0.1);
+    }
+    EXPECT_EQ(Count("show "), 1) << "one offer, one show";
+    EXPECT_EQ(Count("declined "), 1) << "one offer, one decline";
+    EXPECT_EQ(Count("hired "), 0);
+    std::vector<int> before;
+    for (const auto& w : world.save_Workers.datas) before.push_back(static_cast<int>(w.worker_Group_Type));
+    food.StoreResourcesInStorage(1000, game::Currency_Type::Food);
+    for (int i = 0; i < 300 && Count("hired ") == 0; ++i) run.driver.Seconds(0.1);
+    ASSERT_EQ(Count("hired "), 1);
+    ASSERT_EQ(world.save_Workers.datas.size(), before.size() + 1);
+    const std::string hired(game::NameOf(world.save_Workers.datas.back().worker_Group_Type));
+    EXPECT_TRUE(std::find(events.begin(), events.end(), "hired " + hired) != events.end())
+        << "the accept names the class hired, " << hired;
+}
+
+// A newcomers' bubble whose first visitor is gone has nothing to offer: it goes, and no tap
+// opens an offer for nobody.
+TEST_F(NewcomerHirePlayTest, ABubbleWhoseFirstVisitorIsGoneGoesAwayUntapped) {
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    Listen();
+    ASSERT_TRUE(run.UntilReady());
+    HireFirstPairThenOfferTwo(run);
+    Wandering_Worker_Bubble* bubble = nullptr;
+    for (int i = 0; i < 600 && !bubble; ++i) {
+        run.driver.Seconds(0.1);
+        bubble = ShownBubble();
+    }
+    ASSERT_NE(bubble, nullptr);
+    game::Worker* first = bubble->m_FirstWorker();
+    ASSERT_NE(first, nullptr);
+    events.clear();
+    run.driver.world().Destroy(first->entity());
+    run.driver.Seconds(3);
+    EXPECT_FALSE(bubble->IsBubbleEnable());
+    EXPECT_EQ(Count("tap Null"), 0);
+    EXPECT_EQ(Count("open"), 0);
+}
+
 }  // namespace
+

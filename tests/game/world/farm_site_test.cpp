@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/unit_framework/base_object.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_action_position.h"
@@ -95,6 +96,34 @@ TEST_F(FarmSite, TheUpgradeChangesThePlotsLookAndHitPointsAndARestartKeepsIt) {
         EXPECT_EQ(p->upgradeTier, 2);
         EXPECT_EQ(Look(*p), "plot_empty_marble");
         EXPECT_FLOAT_EQ(p->m_MaxHp(), baseHp * static_cast<float>(Multiplier(2)));
+    }
+}
+
+// An upgraded plot takes more work and pays for it: its carrots grow with its hit points.
+TEST_F(FarmSite, APlotWorkedToItsHarvestPaysItsCarrotsTimesTheTiersMultiplier) {
+    BuildFarm();
+    site->Gathering(site->m_MaxHp(), nullptr);
+    auto* upgrade = site->entity().GetComponent<Building_Upgrade>();
+    ASSERT_NE(upgrade, nullptr);
+    Base_Object& farmer = world().CreateEntity("WORKER_F").AddComponent<Base_Object>();
+    Object_Resources& plot = *plots[0];
+    const int carrots = plot.m_ObjectResourcesData()->m_MaxDrop();
+    ASSERT_GT(carrots, 0);
+    const int perTier[] = {1, Tuning().farmLv2DropMultiplier, Tuning().farmLv3DropMultiplier};
+    ASSERT_GT(perTier[1], 1);
+    ASSERT_GT(perTier[2], perTier[1]);
+    for (int tier = 0; tier <= 2; ++tier) {
+        if (tier > 0) {
+            upgrade->MarkAsUpgradable();
+            upgrade->SetupTimer(10);
+            upgrade->Upgrading(10, nullptr);
+            ASSERT_EQ(plot.upgradeTier, tier);
+        }
+        data().resources_Drop_Inventory.datas.clear();
+        for (int hit = 0; plot.m_IsAlive() && hit < 1000; ++hit) plot.Gathering(1, &farmer);
+        ASSERT_FALSE(plot.m_IsAlive()) << "tier " << tier;
+        EXPECT_EQ(static_cast<int>(data().resources_Drop_Inventory.datas.size()), carrots * perTier[tier])
+            << "tier " << tier;
     }
 }
 
