@@ -93,10 +93,6 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     eng::Texture& capture = m_MyTex();
     capture.pixels().assign(capture.pixels().size(), 0);
     if (captureLayerMask) eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
-    if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) {
-        shade->ReadClearInto(ViewRect(), capture);
-        shadeRevision_ = shade->RevisionIn(ViewRect());
-    }
     if (lastTex2D && lastTex2D == shown_) {
         // Merged where it stands: a capture that adds nothing changes nothing, not even the version.
         eng::CompositeOverInto(capture, *lastTex2D);
@@ -110,6 +106,12 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     } else {
         lastTex2D = std::make_shared<eng::Texture>(capture);
     }
+    // What the shade cleared goes in as it is (the clearer of the two), not "over": read again
+    // and again, a soft rim must not harden.
+    if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) {
+        shade->ReadClearInto(ViewRect(), *lastTex2D);
+        shadeRevision_ = shade->RevisionIn(ViewRect());
+    }
     if (lastTex2D != shown_) {
         shown_ = lastTex2D;
         sprite_ = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, pixelsPerUnit, m_UID());
@@ -120,7 +122,11 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
 
 void RenderTextureToTexture2D::SaveTexture2D() {
     Fog_Of_War_Inventory* fog = Fog();
-    if (!fog || !lastTex2D) return;
+    if (!fog) return;
+    // Up to the moment of the save, not of the last refresh.
+    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
+    if (shade && isEnableNow && shade->RevisionIn(ViewRect()) != shadeRevision_) ConvertToTexture2D();
+    if (!lastTex2D) return;
     // A tile with nothing cleared saves nothing: with no saved mask it starts from its first capture.
     const std::vector<std::uint8_t>& bytes = lastTex2D->pixels();
     if (lastTex2D->format() == eng::PixelFormat::Alpha8 && std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
