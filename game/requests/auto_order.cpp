@@ -30,7 +30,12 @@ void Auto_Order::Serve(Worker_Group_Hover& bubble) {
 
 void Auto_Order::ServeNewWorker(eng::Event<>& shown, std::function<bool()> isShowing, std::function<void()> tap) {
     isShowing_ = std::move(isShowing);
-    tap_ = std::move(tap);
+    // Only while a newcomer waits at the King: a tap that finds no one would send the bubble back
+    // to its pool and leave the visitors without one.
+    tap_ = [tap = std::move(tap)] {
+        const King* king = King::Get();
+        if (tap && king && king->m_IsAlreadyHadNewcomerWorker()) tap();
+    };
     Listen(shown, [this] { StartAutoOrderForActionBubble(); });
 }
 

@@ -15,6 +15,7 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/units/groups/worker_group.h"
+#include "game/units/worker.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/stamina.h"
@@ -303,7 +304,10 @@ void Request_Panel::ToggleTutorialActionHint(bool isOn) {
     if (!isOn && Tutorial_Events::isTutorialWorkerOn.get()) {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         const Save* save = holder ? holder->m_Save() : nullptr;
-        if (save && save->explorerTutorial == 2) Tutorial_Events::isTutorialWorkerOn = false;
+        if (save && save->explorerTutorial == 2) {
+            Tutorial_Events::onTapHintHide.Invoke();
+            Tutorial_Events::isTutorialWorkerOn = false;
+        }
     }
     SetActive(objTutorialNewWorkerHint2, false);
 }
@@ -344,6 +348,20 @@ void Request_Panel::ShowExplorerPanel() {
 void Request_Panel::ShowPanel(int sfxType) {
     onPanelActive.Invoke(true);
     Base_Panel::ShowPanel(sfxType);
+    // The explorer's first request points at its hire, the first treasure hole's at its answer;
+    // the finger on the map goes, the panel's own hint takes its place.
+    Worker_Group* group = Group();
+    const Worker* first = !workers.empty() ? workers.front().get() : group ? group->m_FirstWorkers() : nullptr;
+    const bool explorer = first && first->m_WorkerGroupType() == Worker_Group_Type::Explorer;
+    if (Tutorial_Events::IsTutorialCanShow(explorer, Tutorial_Events::TutorialType::Explorer)) {
+        SetActive(objTutorialNewWorkerHint2, true);
+        Tutorial_Events::onTapHintHide.Invoke();
+    }
+    const bool notEnough = objExplorerYesNotEnoughFree && objExplorerYesNotEnoughFree->activeSelf();
+    if (Tutorial_Events::IsTutorialCanShow(request.isTreasureHole && !notEnough, Tutorial_Events::TutorialType::TreasureHole)) {
+        ToggleTutorialActionHint(true);
+        Tutorial_Events::onTapHintHide.Invoke();
+    }
 }
 
 void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {

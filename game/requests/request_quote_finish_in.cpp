@@ -12,12 +12,15 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/stamina_list.h"
 #include "game/requests/request_quote.h"
+#include "game/requests/worker_group_hover.h"
 #include "game/units/groups/work_eta.h"
 #include "game/units/groups/worker_group.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/building_upgrade.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_group.h"
 
@@ -75,6 +78,11 @@ struct Estimate {
     }
 };
 
+float NewBuildingSeconds(const Estimate& e, int step) {
+    const New_Building_Order* order = e.holder ? e.holder->m_NewBuildingOrder() : nullptr;
+    return order && e.world ? order->GetTimeCost(step, e.world->build_Order_Inventory) : 0;
+}
+
 // Heal or rest: the walks to the houses, then the stay; birth: there and back, then the birth.
 float HouseSeconds(const Estimate& e) {
     const Resource_List& houses = e.quote.holdingResources;
@@ -102,12 +110,14 @@ float HouseSeconds(const Estimate& e) {
 }
 
 // A build counts down its timer in game time while the builders stand at it: the walk there plus
-// the timer (an upgrade: half the building's time).
+// the timer (an upgrade: half the building's time). A build after a clearing is the site's: the
+// walk starts at the site, and its timer is counted once.
 float BuildSeconds(const Estimate& e, const Resource_List& targets, float speed) {
     Worker_Group* group = GroupOf(e.request);
     if (!group || group->isHealingStamina || e.request.isHealing || targets.empty() || !targets.front()) return 0;
     Save_Data* world = e.world;
-    auto* site = dynamic_cast<Object_Resources*>(group->buildTarget.get());
+    Object_Resources* priority = e.quote.priorityResource.get();
+    auto* site = priority ? priority : dynamic_cast<Object_Resources*>(group->buildTarget.get());
     const Building_Inventory::Data* record =
         world && site ? world->building_Inventory.GetData(site->m_UID()) : nullptr;
     float timer = 0;
@@ -115,11 +125,12 @@ float BuildSeconds(const Estimate& e, const Resource_List& targets, float speed)
         timer = record ? record->timeCost * kUpgradeShare : 0;
     } else if (record) {
         timer = record->builtTimer;
-    } else {
-        const New_Building_Order* order = e.holder ? e.holder->m_NewBuildingOrder() : nullptr;
-        if (order && world) timer = order->GetTimeCost(e.quote.currentBuildIndex, world->build_Order_Inventory);
+    } else if (world) {
+        const int step = priority ? world->build_Order_Inventory.GetCurrentBuildOrderIndex() : e.quote.currentBuildIndex;
+        timer = NewBuildingSeconds(e, step);
     }
-    return std::max(0.0f, timer) + WorkETA::Ratio(PathFrom(e.start, targets.front()->entity(), e.agent), speed);
+    const eng::Vec3 from = priority ? priority->transform().position() : e.start;
+    return std::max(0.0f, timer) + WorkETA::Ratio(PathFrom(from, targets.front()->entity(), e.agent), speed);
 }
 
 float TargetsSeconds(const Estimate& e, int& reward, int& targetAmount) {
@@ -146,11 +157,43 @@ float TargetsSeconds(const Estimate& e, int& reward, int& targetAmount) {
             hp += std::max(0.0f, r->m_MaxCleanHp() - r->damage_cleaning);
         }
         const float alone = WorkETA::Ratio(walk, pace.speed) + WorkETA::Ratio(hp, pace.rate);
-        return alone / static_cast<float>(std::max<std::size_t>(1, e.list.size()));
+        const float clearing = alone / static_cast<float>(std::max<std::size_t>(1, e.list.size()));
+        // A builder's clearing goes on into the build of its site.
+        return type == Worker_Group_Type::Builder ? clearing + BuildSeconds(e, targets, pace.speed) : clearing;
     }
     if (type != Worker_Group_Type::Builder)
         return WorkETA::GetWorkerETA(targets, e.list, e.agent, e.carry, e.dropOff);
     return BuildSeconds(e, targets, pace.speed);
+}
+
+// A builder blocked until it can pay: the clearing of its site's stumps by all its workers, then
+// the build (its timer counts in game time, as a build's does), none without a stump left.
+float BlockedBuildSeconds(const Estimate& e, int& targetAmount) {
+    Need_More_Land* land = Need_More_Land::Get();
+    Site_Node* site = land ? land->RequestNeedMoreLand(e.list.front(), false) : nullptr;
+    const auto* detector = site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
+    if (!detector) return 0;
+    std::vector<Object_Resources*> stumps;
+    for (Site_Node* n : detector->GetAllStumpRemaining())
+        if (auto* r = dynamic_cast<Object_Resources*>(n)) stumps.push_back(r);
+    targetAmount = static_cast<int>(stumps.size());
+    if (stumps.empty()) return 0;
+    const eng::Entity& first = stumps.front()->entity();
+    float walk = PathFrom(e.start, first, e.agent) + PathFrom(site->transform().position(), first, e.agent);
+    float hp = 0;
+    for (std::size_t i = 0; i < stumps.size(); ++i) {
+        if (i > 0) walk += PathFrom(stumps[i]->transform().position(), first, e.agent);
+        hp += std::max(0.0f, stumps[i]->m_MaxCleanHp() - stumps[i]->damage_cleaning);
+    }
+    float speeds = 0, rates = 0;
+    for (std::size_t i = 0; i < e.list.size(); ++i) {
+        const WorkETA::Worker_Pace pace = WorkETA::PaceOf(*e.list[i], e.carry, e.dropOff);
+        if (i < stumps.size()) speeds += pace.speed;
+        rates += pace.rate;
+    }
+    const Save_Data* world = e.world;
+    const float build = world ? NewBuildingSeconds(e, world->build_Order_Inventory.GetCurrentBuildOrderIndex()) : 0;
+    return WorkETA::Ratio(walk, speeds) + WorkETA::Ratio(hp, rates) + std::max(0.0f, build);
 }
 
 float HuntSeconds(const Estimate& e, int& reward, int& targetAmount) {
@@ -181,6 +224,9 @@ void QuoteFinishIn(const Request& request, Request_Quote& quote, Worker* alone, 
             seconds = TargetsSeconds(e, reward, targetAmount);
         else if (!quote.beasts.empty())
             seconds = HuntSeconds(e, reward, targetAmount);
+        else if (group && group->worker_Group_Type == Worker_Group_Type::Builder &&
+                 request.hint == Worker_Group_Hover::kForceNotEnough)
+            seconds = BlockedBuildSeconds(e, targetAmount);
     }
     // A paused game (factor 0) shows the time at normal speed.
     const float factor = Debugger::speedChange() > 0 ? Debugger::speedChange() : 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/haptics.h"
+
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
@@ -40,6 +42,7 @@ void Worker_Group_Hover_Tap_From_Worker::Touch_Tap_onWorkerTap(eng::Entity* tapp
     else onWorkerTap.Invoke(group);
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&w->entity(), false, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(entity().transform().position());
+    eng::Haptics::Play(eng::Haptics::Pulse::Light);
 }
 
 }  // namespace game

@@ -45,8 +45,10 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
                 AddComplicateWork(world->save_Work_Lists, *group, *order.resAfterClean.front());
             return;
         }
-        // Everything is clean already: straight to the work that was to follow.
-        group->AddQueueList(order.Plain(order.resAfterClean), false);
+        // Everything is clean already: straight to the work that was to follow, which is no heal.
+        Order after = order.Plain(order.resAfterClean);
+        after.request.isHealing = false;
+        group->AddQueueList(std::move(after), false);
         return;
     }
     Object_Resources* first = order.object_Resources.empty() ? nullptr : order.object_Resources.front().get();

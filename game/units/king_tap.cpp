@@ -25,9 +25,10 @@ eng::Camera* King_Tap::Camera() {
     return m_camera.get();
 }
 
-// While the away income waits in its pile, a tap opens its panel and leaves the floor alone.
+// While the away income waits in its pile, a tap opens its panel and leaves the floor alone; with
+// no panel to open the tap collects the floor as usual.
 void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
-    if (Passive_Income_Panel_Events::IsShowPile()) {
+    if (Passive_Income_Panel_Events::IsShowPile() && Passive_Income_Panel_Events::openPanel.get()) {
         Passive_Income_Panel_Events::OpenPanel();
         return;
     }

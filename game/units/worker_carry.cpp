@@ -74,8 +74,10 @@ eng::Routine Worker::PickUpRoutine() {
             continue;
         }
         if (drop->m_ResourcesDropState() == Resources_Drop::Resources_Drop_State::Idle) {
-            // A hunter still fighting keeps its queue; the group sends it once the work is over.
+            // A hunter still fighting keeps its queue; the group sends it once the work is over. A
+            // worker knocked out while the drop fell keeps it too: its walk is to a house now.
             Hunter* hunter = entity().GetComponent<Hunter>();
+            if (m_IsHurt()) co_return;
             if (Worker_Command* c = m_ObjectCommand(); c && (!hunter || hunter->m_IsFinishHunt()))
                 c->OrderToMove(&drop->entity(), nullptr, [this] { OnReachDroppedItems(); }, 0.1f);
             co_return;
@@ -204,6 +206,8 @@ bool Worker::HandOverPickUp(Worker& mate) {
 }
 
 void Worker::StopAllWork() {
+    // The pickup routine too: left running, it would send a stopped worker to the drop once it lands.
+    StopRoutine(pickUp_);
     StopRoutine(wander_);
     if (Worker_Command* c = m_ObjectCommand()) c->StopAllWork();
     if (Object_Movement* m = m_ObjectMovement()) m->ForceStopMoving();

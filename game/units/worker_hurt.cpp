@@ -238,10 +238,10 @@ void Worker_Hurt::Heal() {
     });
     RestGroups(group);
     isHurt = false;
-    isFake = false;
     RefreshBodyColor();
     if (!goesBack || !w) return;
-    onHealed.Invoke(w);
+    // A house queue's stay (begun with no callback) is the queue's to release: it frees its own places.
+    if (!isFake) onHealed.Invoke(w);
     if (Worker_Group* g = remembered.get()) WalkBack(*g);
 }
 

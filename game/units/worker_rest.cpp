@@ -9,8 +9,20 @@
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/units/worker_parts.h"
+#include "game/units/temporary_group.h"
 
 namespace game {
+
+namespace {
+
+// The group it rests with: its temporary group whenever it is parked in one, knocked out or
+// only tired, else the group it works for.
+Worker_Group* RestingGroup(Worker& w) {
+    if (w.IsTemporaryGroupUsing()) return w.m_WorkerTemporaryGroup()->temporary_Group->m_WorkerGroup();
+    return w.m_WorkerGroup();
+}
+
+}  // namespace
 
 bool Worker::m_IsSleepable() {
     if (Healing_No_House_Queue::IsWaiting(this)) return true;
@@ -23,7 +35,7 @@ bool Worker::m_IsSleepable() {
 }
 
 void Worker::OnMoved() {
-    Worker_Group* g = m_WorkerGroup();
+    Worker_Group* g = RestingGroup(*this);
     const Action_Positions* place = g ? g->m_KingIdlePositions() : nullptr;
     if (!place || !place->m_IsTemporary() || place->m_IsQueue() || !m_IsSleepable()) return;
     if (Object_Animation* a = m_ObjectAnimation()) a->PlaySleep();
@@ -31,7 +43,7 @@ void Worker::OnMoved() {
 }
 
 void Worker::GoToSleep() {
-    Worker_Group* g = m_WorkerGroup();
+    Worker_Group* g = RestingGroup(*this);
     Worker_Command* c = m_ObjectCommand();
     if (!g || !c) return;
     g->ReturnIdlePosition();

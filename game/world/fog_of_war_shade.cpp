@@ -76,18 +76,87 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float dx = wx - c.x, dz = wz - c.z;
             if (dx * dx + dz * dz >= reach * reach) continue;  // past the rim: as it was
-            const float before = t.GetAlpha(x, y);
-            if (before < kAlphaStep) continue;  // as clear as a stamp can make it
             const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - radius) / kEdge, 0.0f, 1.0f);
-            const float after = std::min(before, fogColor.a * keep);
-            if (before - after < kAlphaStep) continue;
-            t.SetPixel(x, y, {1, 1, 1, after});
-            if (t.GetAlpha(x, y) < kAlphaStep) --rowsLeft[y];
-            changed = true;
+            changed |= Lower(tile, x, y, fogColor.a * keep);
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
     if (changed) t.MarkChanged();
+}
+
+bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
+    eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
+    const float before = t.GetAlpha(x, y);
+    if (before < kAlphaStep) return false;  // as clear as it gets
+    const float after = std::min(before, alpha);
+    if (before - after < kAlphaStep) return false;
+    t.SetPixel(x, y, {1, 1, 1, after});
+    if (t.GetAlpha(x, y) < kAlphaStep) --rowsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    return true;
+}
+
+eng::Vec2 Fog_Of_War_Shade::PixelCentre(int tile, int x, int y) const {
+    const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
+    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits, top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
+    return {left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit, top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit};
+}
+
+void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int& tz0, int& tz1) const {
+    auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };
+    tx0 = tileOf(area.x - kApronUnits);
+    tx1 = tileOf(area.xMax() + kApronUnits);
+    tz0 = tileOf(area.y - kApronUnits);
+    tz1 = tileOf(area.yMax() + kApronUnits);
+}
+
+bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
+    if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
+    const float du = area.width / static_cast<float>(mask.width()), dv = area.height / static_cast<float>(mask.height());
+    bool changed = false;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x) {
+            const eng::Vec3 p{area.x + (static_cast<float>(x) + 0.5f) * du, 0, area.yMax() - (static_cast<float>(y) + 0.5f) * dv};
+            int tile = 0, px = 0, py = 0;
+            if (!Locate(p.x, p.z, tile, px, py)) continue;
+            const float clear = 1 - tiles_[static_cast<std::size_t>(tile)]->GetAlpha(px, py) / fogColor.a;
+            if (clear - mask.GetAlpha(x, y) < kAlphaStep) continue;
+            mask.SetPixel(x, y, {1, 1, 1, std::clamp(clear, 0.0f, 1.0f)});
+            changed = true;
+        }
+    if (changed) mask.MarkChanged();
+    return changed;
+}
+
+void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Texture& mask) {
+    if (tiles_.empty() || mask.width() <= 0 || mask.height() <= 0 || area.width <= 0 || area.height <= 0) return;
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver(area, tx0, tx1, tz0, tz1);
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx) {
+            const int tile = tz * tilesPerSide_ + tx;
+            bool changed = false;
+            // Every image pixel, apron included, takes the mask's texel under its centre.
+            for (int y = 0; y < kImagePixels; ++y)
+                for (int x = 0; x < kImagePixels; ++x) {
+                    const eng::Vec2 p = PixelCentre(tile, x, y);
+                    if (!area.Contains(p)) continue;
+                    const int mx = std::min(mask.width() - 1, static_cast<int>((p.x - area.x) / area.width * mask.width()));
+                    const int my = std::min(mask.height() - 1, static_cast<int>((area.yMax() - p.y) / area.height * mask.height()));
+                    const float m = mask.GetAlpha(mx, my);
+                    if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m));
+                }
+            if (changed) tiles_[static_cast<std::size_t>(tile)]->MarkChanged();
+        }
+}
+
+std::uint64_t Fog_Of_War_Shade::RevisionIn(const eng::Rect& area) const {
+    if (tiles_.empty()) return 0;
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver(area, tx0, tx1, tz0, tz1);
+    std::uint64_t sum = 0;
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx) sum += tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->version();
+    return sum;
 }
 
 void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
@@ -106,11 +175,20 @@ void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {
     if (tiles_.empty()) return;
     Discover(c, radius);
+    StampAll(c, radius);
+}
+
+void Fog_Of_War_Shade::ClearOnly(eng::Vec3 c, float radius) {
+    if (!tiles_.empty()) StampAll(c, radius);
+}
+
+void Fog_Of_War_Shade::StampAll(eng::Vec3 c, float radius) {
     // Every tile whose image the disc's rim reaches, aprons included.
-    const float outer = radius + kEdge + kApronUnits;
-    auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };
-    for (int tz = tileOf(c.z - outer); tz <= tileOf(c.z + outer); ++tz)
-        for (int tx = tileOf(c.x - outer); tx <= tileOf(c.x + outer); ++tx) Stamp(tz * tilesPerSide_ + tx, c, radius);
+    const float outer = radius + kEdge;
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver({c.x - outer, c.z - outer, 2 * outer, 2 * outer}, tx0, tx1, tz0, tz1);
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx) Stamp(tz * tilesPerSide_ + tx, c, radius);
 }
 
 float Fog_Of_War_Shade::AlphaAt(eng::Vec3 p) const {

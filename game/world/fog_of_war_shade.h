@@ -36,6 +36,16 @@ public:
     // sorting layer given.
     void Setup(float halfWidth, const std::string& sortingLayer);
     void Reveal(eng::Vec3 centre, float radius);
+    // A disc cleared along a passing actor's way: the picture clears, the discovered map stays.
+    void ClearOnly(eng::Vec3 centre, float radius);
+    // Mask images over an x-z area, row 0 at its largest z, 1 where the fog is cleared. Read: the
+    // mask takes in what the shade has cleared (true when it changed). Apply: the shade clears
+    // wherever the mask says, as a saved mask asks at a restart.
+    bool ReadClearInto(const eng::Rect& area, eng::Texture& mask) const;
+    void ClearWhereMasked(const eng::Rect& area, const eng::Texture& mask);
+    // Grows whenever a pixel of the tiles overlapping area clears: a reader that saw the same
+    // count has nothing new to read there.
+    std::uint64_t RevisionIn(const eng::Rect& area) const;
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
     // The x-z square around every disc cleared so far; none before the first reveal.
@@ -49,6 +59,13 @@ private:
     // The tile and the pixel in it of a map point; false off the shade.
     bool Locate(float x, float z, int& tile, int& px, int& py) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
+    // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
+    bool Lower(int tile, int x, int y, float alpha);
+    void StampAll(eng::Vec3 c, float radius);
+    // The map point at the centre of a tile's image pixel (apron included) and back.
+    eng::Vec2 PixelCentre(int tile, int x, int y) const;
+    // The tiles whose images (aprons included) an x-z area reaches, as index ranges.
+    void TilesOver(const eng::Rect& area, int& tx0, int& tx1, int& tz0, int& tz1) const;
     // Widens the discovered square to hold the disc and tells the camera when it grew.
     void Discover(eng::Vec3 c, float radius);
 

@@ -7,6 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_shade.h"
 #include "game/world/map_time.h"
 
 namespace game {
@@ -50,6 +51,9 @@ void Fog_Of_War_Temporary_Revealer::Pass() {
         mask.transform().SetLocalScale(1);
         mask.transform().SetPosition(pos);
         mask.SetActive(true);
+        // The mask clears the fog picture where it is placed, for good; what it shows is shown
+        // for two passes only.
+        if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) shade->ClearOnly(pos, scale);
     }
     if (isRevealTree) RevealAround(pos, placed == 0 ? tmpRevealObjs : tmpRevealObjs2);
     if (++revealStackCount > 1 || isStayStill) revealStackCount = 0;

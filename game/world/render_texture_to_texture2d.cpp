@@ -1,5 +1,7 @@
 #include "game/world/render_texture_to_texture2d.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mask_rasterizer.h"
@@ -9,15 +11,26 @@
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tags.h"
+#include "game/world/fog_of_war_shade.h"
 #include "game/world/map_time.h"
 #include "game/world/node_key.h"
 #include "game/world/world_controller.h"
 
 namespace game {
 
-namespace {
-constexpr float kPixelsPerUnit = 100;
-}  // namespace
+void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade) {
+    constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
+    const int n = shade.tilesPerSide();
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx < n; ++tx) {
+            eng::Entity& e = parent.world().CreateEntity("Fog_Mask_Tile", &parent.transform());
+            e.transform().SetPosition({-shade.halfWidth() + (tx + 0.5f) * kTileUnits, 0, -shade.halfWidth() + (tz + 0.5f) * kTileUnits});
+            auto& tile = e.AddComponent<RenderTextureToTexture2D>();
+            tile.renderTextureWidth = tile.renderTextureHeight = Fog_Of_War_Shade::kTilePixels;
+            tile.pixelsPerUnit = Fog_Of_War_Shade::kPixelsPerUnit;
+            tile.isEnableNow = tile.isUpdatable = true;
+        }
+}
 
 void RenderTextureToTexture2D::OnCreate() {
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
@@ -46,12 +59,13 @@ Fog_Of_War_Inventory* RenderTextureToTexture2D::Fog() {
 
 eng::Rect RenderTextureToTexture2D::ViewRect() const {
     const eng::Vec2 c = eng::ViewPoint(transform().position());
-    const float w = renderTextureWidth / kPixelsPerUnit, h = renderTextureHeight / kPixelsPerUnit;
+    const float w = renderTextureWidth / pixelsPerUnit, h = renderTextureHeight / pixelsPerUnit;
     return {c.x - w * 0.5f, c.y - h * 0.5f, w, h};
 }
 
 void RenderTextureToTexture2D::World_Controller_onInit() {
     LoadSavedMask();
+    if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get(); shade && lastTex2D) shade->ClearWhereMasked(ViewRect(), *lastTex2D);
     ConvertToTexture2D();
 }
 
@@ -78,7 +92,7 @@ void RenderTextureToTexture2D::LoadSavedMask() {
 void RenderTextureToTexture2D::ConvertToTexture2D() {
     eng::Texture& capture = m_MyTex();
     capture.pixels().assign(capture.pixels().size(), 0);
-    eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
+    if (captureLayerMask) eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
     if (lastTex2D && lastTex2D == shown_) {
         // Merged where it stands: a capture that adds nothing changes nothing, not even the version.
         eng::CompositeOverInto(capture, *lastTex2D);
@@ -92,9 +106,15 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     } else {
         lastTex2D = std::make_shared<eng::Texture>(capture);
     }
+    // What the shade cleared goes in as it is (the clearer of the two), not "over": read again
+    // and again, a soft rim must not harden.
+    if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) {
+        shade->ReadClearInto(ViewRect(), *lastTex2D);
+        shadeRevision_ = shade->RevisionIn(ViewRect());
+    }
     if (lastTex2D != shown_) {
         shown_ = lastTex2D;
-        sprite_ = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, kPixelsPerUnit, m_UID());
+        sprite_ = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, pixelsPerUnit, m_UID());
     }
     if (spriteRenderer) spriteRenderer->sprite = sprite_;
     if (spriteMask) spriteMask->sprite = sprite_;
@@ -102,7 +122,15 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
 
 void RenderTextureToTexture2D::SaveTexture2D() {
     Fog_Of_War_Inventory* fog = Fog();
-    if (!fog || !lastTex2D) return;
+    if (!fog) return;
+    // Up to the moment of the save, not of the last refresh.
+    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
+    if (shade && isEnableNow && shade->RevisionIn(ViewRect()) != shadeRevision_) ConvertToTexture2D();
+    if (!lastTex2D) return;
+    // A tile with nothing cleared saves nothing: with no saved mask it starts from its first capture.
+    const std::vector<std::uint8_t>& bytes = lastTex2D->pixels();
+    if (lastTex2D->format() == eng::PixelFormat::Alpha8 && std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
+        return;
     // A mask unchanged since the last save keeps its bytes.
     if (lastTex2D != encoded_ || lastTex2D->version() != encodedVersion_) {
         std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
@@ -119,7 +147,11 @@ void RenderTextureToTexture2D::OnUpdate() {
     timer -= MapDeltaTime();
     if (timer > 0) return;
     timer = 1;
-    if (isUpdatable && entity().activeInHierarchy() && isEnableNow) ConvertToTexture2D();
+    if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return;
+    // With no mask sprites to draw, a capture over a shade that cleared nothing here adds nothing.
+    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
+    if (!captureLayerMask && (!shade || shade->RevisionIn(ViewRect()) == shadeRevision_)) return;
+    ConvertToTexture2D();
 }
 
 void RenderTextureToTexture2D::SetUpdatable(bool on) {

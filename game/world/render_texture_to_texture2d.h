@@ -1,7 +1,9 @@
 #pragma once
-// One fog tile: its capture draws the revealers' mask sprites inside the tile (on the CPU) and
-// accumulates them "over" the mask so far, shown through a sprite and a sprite mask. The mask is
-// saved as PNG bytes under the tile's "FOW_" key and read back at world-ready.
+// One fog tile: its capture draws the revealers' mask sprites inside the tile (on the CPU), takes in
+// what the fog's shade has cleared there, and accumulates both "over" the mask so far, shown
+// through a sprite and a sprite mask. The mask is saved as PNG bytes under the tile's "FOW_" key
+// and read back at world-ready, when it clears the shade again: so what any revealer cleared, a
+// worker walking by included, stays cleared after a restart.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 namespace game {
 
 struct Fog_Of_War_Inventory;
+class Fog_Of_War_Shade;
 
 class RenderTextureToTexture2D : public eng::Component, public Holder_Access {
 public:
@@ -25,6 +28,7 @@ public:
     // The render texture's size in pixels, at 100 pixels per unit around the tile's position.
     int renderTextureWidth = 64;
     int renderTextureHeight = 64;
+    float pixelsPerUnit = 100;
     std::uint32_t captureLayerMask = 0;  // the layers of the revealers' mask sprites
     eng::TexturePtr lastTex2D;
     float timer = 1;
@@ -32,6 +36,11 @@ public:
     std::vector<eng::Ref<eng::Entity>> workersInside;
     eng::Ref<eng::Entity> objCamera;
     bool isUpdatable = false;
+
+    // The tiles of a map: one over each tile of its shade, of the shade's size and resolution.
+    // They have no capture camera; they start at once and capture when the shade under them
+    // changed, so a worker's contact or the screen is not needed to tell them.
+    static void PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade);
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -60,6 +69,7 @@ private:
     eng::TexturePtr encoded_;  // the mask png_ was made from, at encodedVersion_
     std::uint64_t encodedVersion_ = 0;
     std::vector<std::uint8_t> png_;
+    std::uint64_t shadeRevision_ = 0;  // of the shade under the tile at the last capture
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/world/fog_of_war_controller.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/fog_of_war_shade.h"
+#include "game/world/render_texture_to_texture2d.h"
 #include "game/world/fog_of_war_start_area.h"
 #include "game/world/layout_art.h"
 #include "game/world/layout_navigation.h"
@@ -59,8 +60,11 @@ void BuildWorldMapOfLayout(eng::World& world, eng::Entity& root, const World_Lay
     eng::Entity& fog = world.CreateEntity("Fog_Of_War_Controller", &root.transform());
     auto& controller = fog.AddComponent<Fog_Of_War_Controller>();
     eng::Entity& layer = world.CreateEntity("Fog_Of_War_Shade", &fog.transform());
-    layer.AddComponent<Fog_Of_War_Shade>().Setup(layout.ground.radius + kFogBeyondRim, kFogSortingLayer);
+    auto& shade = layer.AddComponent<Fog_Of_War_Shade>();
+    shade.Setup(layout.ground.radius + kFogBeyondRim, kFogSortingLayer);
     controller.objsFogOfWar = {&layer};
+    // The saved masks: what was cleared stays cleared at the next start.
+    RenderTextureToTexture2D::PlaceOver(world.CreateEntity("Fog_Mask_Tiles", &fog.transform()), shade);
 
     eng::Entity& start = world.CreateEntity("Fog_Of_War_Start_Area", &fog.transform());
     start.transform().SetPosition(layout.king);

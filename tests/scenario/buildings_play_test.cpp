@@ -48,7 +48,7 @@ TEST_F(BuildingsPlayTest, UnfinishedBuildingsCountDownTheTimeAwayAtAReturningSta
     EXPECT_FLOAT_EQ(rows.GetData("RES_Builder_9_0_5")->builtTimer, 0);  // completes on the first action
 }
 
-TEST_F(BuildingsPlayTest, LeavingTheGameWritesEveryFogTileIntoTheSave) {
+TEST_F(BuildingsPlayTest, LeavingTheGameWritesEveryFogTileWithSomethingClearedIntoTheSave) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     eng::World& world = run.driver.world();
@@ -65,12 +65,12 @@ TEST_F(BuildingsPlayTest, LeavingTheGameWritesEveryFogTileIntoTheSave) {
     ASSERT_EQ(saved.Find(tiles[1]->m_UID()), nullptr);
     run.driver.FocusLost();
     run.driver.Frames(1);
-    for (auto* tile : tiles) {
-        SCOPED_TRACE(tile->m_UID());
-        const auto* png = saved.Find(tile->m_UID());
-        ASSERT_NE(png, nullptr);
-        EXPECT_FALSE(png->texture2D.empty());
-    }
+    // The tile over the start's clearing is written; the one out in the dark has nothing cleared
+    // and stays out of the save (with no saved mask it starts from its first capture all the same).
+    const auto* png = saved.Find(tiles[0]->m_UID());
+    ASSERT_NE(png, nullptr);
+    EXPECT_FALSE(png->texture2D.empty());
+    EXPECT_EQ(saved.Find(tiles[1]->m_UID()), nullptr);
 }
 
 std::vector<game::Object_Resources*> NodesOf(eng::World& world, game::Worker_Group_Type type) {

@@ -78,11 +78,14 @@ Outcome Reloaded(Break how) {
 
 // Compared: every record of the save but its time stamps (the start of play moves to the
 // restart), the login count (the restart is one more login), the save count (the break is one
-// more save) and the pickups lying on the map (every start empties them), and every node's
-// damage, life, state shown and cleaning.
+// more save), the pickups lying on the map (every start empties them) and the pixels of the fog
+// tiles' masks (a walker clears the fog at points along its way, and a restart moves those points:
+// which tiles hold a mask is still compared), and every node's damage, life, state shown and
+// cleaning.
 bool NotCompared(const std::string& path) {
     return path.rfind("/save_Time_Inventory/dt", 0) == 0 || path == "/loginCount" || path == "/saveCount" ||
-           path.rfind("/datas/0/resources_Drop_Inventory/", 0) == 0;
+           path.rfind("/datas/0/resources_Drop_Inventory/", 0) == 0 ||
+           path.rfind("/datas/0/fog_Of_War_Inventory/fowSaveDatas/_values/", 0) == 0;
 }
 
 TEST(RoundTripTest, AReloadInTheMiddleOfWorkEndsWithTheSaveAndMapOfTheRunWithoutIt) {

@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/sdl_screenshot.h"
 #include "engine/core/log.h"
 #include "engine/backends/sdl/sdl_link_opener.h"
+#include "engine/platform/haptics.h"
 #include "engine/platform/links.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/draw_signature.h"
@@ -34,6 +35,7 @@ struct SdlApp::Impl {
 
     ~Impl() {
         Links::SetOpener({});
+        Haptics::SetPlayer({});
         TextMetrics::Install({}, {});
         painter.reset();
         renderer.reset();
@@ -85,6 +87,8 @@ std::string SdlApp::Open(const SdlAppConfig& config) {
         TextMetrics::Install([&texts](std::string_view s, float size, bool bold) { return texts.Width(s, size, bold); },
                              [&texts](float size) { return texts.LineHeight(size); });
     }
+    // A desktop has no motor under the finger: the pulse is taken and nothing is felt.
+    Haptics::SetPlayer([](Haptics::Pulse) {});
     Links::SetOpener([](const std::string& url) {
         std::string why;
         if (OpenLinkOnDesktop(url, why)) return true;

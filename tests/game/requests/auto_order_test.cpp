@@ -15,6 +15,7 @@
 #include "game/requests/request_quote.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/units/king.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
 #include "tests/support/unit_fixture.h"
@@ -131,6 +132,21 @@ TEST_F(AutoOrderTest, SwitchedOffTheQueueEmptiesAndWaitsQueueNothing) {
     driver->Seconds(4);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].group, &a);
+}
+
+// A newcomer bubble's automatic tap happens only while a newcomer waits at the King.
+TEST_F(AutoOrderTest, ANewcomerBubbleIsTappedOnlyWhileANewcomerWaitsAtTheKing) {
+    King& theKing = king->AddComponent<King>();
+    auto& served = world().CreateEntity("Newcomer Bubble").AddComponent<Auto_Order>();
+    eng::Event<> shown;
+    int tapped = 0;
+    served.ServeNewWorker(shown, [] { return true; }, [&] { ++tapped; });
+    served.Tap();
+    EXPECT_EQ(tapped, 0) << "no newcomer waits";
+    Worker& newcomer = MakeWorker({3, 0, 0}, T::Woodcutter, nullptr);
+    theKing.newcomerWorkers.emplace_back(&newcomer);
+    served.Tap();
+    EXPECT_EQ(tapped, 1);
 }
 
 }  // namespace

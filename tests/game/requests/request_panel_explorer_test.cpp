@@ -158,4 +158,29 @@ TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     EXPECT_EQ(rings[0].second, 2);
 }
 
+// Before the first explorer is hired, its request points at the hire in the panel instead of the
+// finger on the map; closing the panel, once the hire's hint is done, takes the finger away too.
+TEST_F(RequestPanelExplorerTest, TheFirstExplorerRequestShowsItsHireHintInThePanel) {
+    eng::Entity& hint = world().CreateEntity("Hire Hint");
+    hint.SetActive(false);
+    panel->objTutorialNewWorkerHint2 = &hint;
+    int fingerHidden = 0;
+    Tutorial_Events::onTapHintHide.Add([&] { ++fingerHidden; });
+    save->explorerTutorial = 0;
+    eng::Entity& landmark = world().CreateEntity("Landmark");
+    panel->Touch_Tap_onLandmarkTap(&TapOn(landmark));
+    ASSERT_TRUE(panel->IsShow());
+    EXPECT_TRUE(hint.activeSelf());
+    EXPECT_EQ(fingerHidden, 1);
+    save->explorerTutorial = Tutorial_Events::kExplorerHired;
+    Tutorial_Events::isTutorialWorkerOn = true;
+    panel->HidePanel(false, false, 0.5f, false);
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(fingerHidden, 2);
+    EXPECT_FALSE(Tutorial_Events::isTutorialWorkerOn.get());
+    // Once hired, the request opens without the hint.
+    panel->Touch_Tap_onLandmarkTap(&TapOn(landmark));
+    EXPECT_FALSE(hint.activeSelf());
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/haptics.h"
 #include "engine/ui/text.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
@@ -284,15 +285,26 @@ TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOf
     eng::Transform* tap = member.transform().Find("Tap");
     ASSERT_NE(tap, nullptr);
     EXPECT_EQ(tap->entity().tag(), "WorkerTap");
+    // Every tap on a figure gives a pulse under the finger; headless, it is kept to be seen.
+    const std::size_t pulses = eng::Haptics::Unplayed().size();
     Touch_Tap::onWorkerTap.Invoke(&tap->entity());
     EXPECT_EQ(taps.size(), 1u);
     EXPECT_TRUE(newcomers.empty());
+    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 1);
 
     eng::Entity* loner = world().Instantiate(kTemplate);
     Touch_Tap::onWorkerTap.Invoke(&loner->transform().Find("Tap")->entity());
     ASSERT_EQ(newcomers.size(), 1u);
     EXPECT_EQ(newcomers[0], loner->GetComponent<Worker>());
     EXPECT_EQ(taps.size(), 1u);
+    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 2);
+    // An installed player takes the pulse instead.
+    int played = 0;
+    eng::Haptics::SetPlayer([&](eng::Haptics::Pulse) { ++played; });
+    Touch_Tap::onWorkerTap.Invoke(&tap->entity());
+    eng::Haptics::SetPlayer({});
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 2);
 }
 
 TEST_F(WorkerGroupHoverTest, ARedBuilderRequestWithNoPendingSiteToastsAndKeepsItsBubble) {

@@ -55,8 +55,10 @@ protected:
         group = &world().CreateEntity("group").AddComponent<Noting_Group>();
         group->worker_Group_Type = Worker_Group_Type::Builder;
     }
-    void Order(const Resource_List& targets, bool afterClean, const Resource_List& after = {}, bool upgrading = true) {
+    void Order(const Resource_List& targets, bool afterClean, const Resource_List& after = {}, bool upgrading = true,
+               bool healing = false) {
         game::Order order = testing_support::OrderOn(group, targets);
+        order.request.isHealing = healing;
         order.isUpgrading = upgrading;
         order.isCleaning = true;
         order.request.tier = 2;
@@ -108,9 +110,10 @@ TEST_F(KingRouting, ClearingEdgeCases) {
     Order(List({nodes[0]}), true, {});
     EXPECT_EQ(group->calls.size(), 1u);
     EXPECT_TRUE(data().save_Work_Lists.datas.empty());
-    // Everything clean already: the work that was to follow, with no upgrade, clean or heal.
+    // Everything clean already: the work that was to follow, with no upgrade, clean or heal, even
+    // from an order that came with its heal flag set.
     nodes[1]->isClean = true;
-    Order(List({nodes[1]}), true, List({nodes[3]}));
+    Order(List({nodes[1]}), true, List({nodes[3]}), true, true);
     ASSERT_EQ(group->calls.size(), 2u);
     const Noting_Group::Call& c = group->calls[1];
     EXPECT_EQ(c.targets, List({nodes[3]}));

@@ -7,6 +7,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/presentation/lower_panel.h"
+#include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/units/king_sprite_changer.h"
 #include "game/units/king_tap.h"
@@ -101,6 +102,25 @@ TEST_F(KingTap, FoodAloneCollectsWithoutTheAdditionalBarAndAnEmptyFloorCollectsN
     EXPECT_EQ(collections, 1);
     EXPECT_EQ(purse().food_Inventory.m_StorageAmount(), 4);
     EXPECT_TRUE(flies.empty());
+}
+
+// A pile of away income on the King takes the tap to its panel; with no panel to open, the tap
+// collects the floor instead of doing nothing.
+TEST_F(KingTap, APileWithoutItsPanelLeavesTheTapToTheFloor) {
+    game::Passive_Income_Panel_Events::pileShown.get() = [] { return true; };
+    int opened = 0;
+    game::Passive_Income_Panel_Events::openPanel.get() = [&] { ++opened; };
+    Deliver(Currency_Type::Food, 4);
+    ASSERT_TRUE(Tap());
+    driver->Seconds(0.3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(collections, 0);
+    game::Passive_Income_Panel_Events::openPanel.get() = nullptr;
+    ASSERT_TRUE(Tap());
+    driver->Seconds(0.3);
+    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(purse().food_Inventory.m_StorageAmount(), 4);
+    game::Passive_Income_Panel_Events::pileShown.get() = nullptr;
 }
 
 TEST_F(KingTap, AutomaticCollectionCountsTicksAndGoesOnInSlowMotion) {

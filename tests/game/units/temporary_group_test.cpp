@@ -45,4 +45,25 @@ TEST_F(TemporaryGroupTest, TakesTheWorkersAPlaceOfItsOwnAndTheQuestionsOfAKnocke
     EXPECT_EQ(w.m_WorkerGroup(), &main);
 }
 
+// A worker split off on its feet (tired, say) rests with its temporary group: arrived at that
+// group's temporary place it lies down there, whatever its own group's place is.
+TEST_F(TemporaryGroupTest, AWorkerOnItsFeetParkedInATemporaryGroupLiesDownAtThatGroupsPlace) {
+    eng::Entity& e = world().CreateEntity("Idle_Position");
+    e.AddComponent<eng::NavAgent>();
+    e.AddComponent<Idle_Position>();
+    Worker_Group& main = Group();
+    Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Miner, &main);
+    main.AddWorkerToGroup(w);
+    auto& temp = world().CreateEntity("Temporary Group").AddComponent<Worker_Group>();
+    auto record = std::make_shared<Temporary_Group>();
+    record->Initialize({&w}, temp);
+    ASSERT_NE(temp.m_KingIdlePositions(), nullptr);
+    ASSERT_TRUE(temp.m_KingIdlePositions()->m_IsTemporary());
+    w.m_WorkerTemporaryGroup()->SetUsingState(true, record);
+    ASSERT_FALSE(w.m_IsHurt());
+    w.isSleep = false;
+    w.OnMoved();
+    EXPECT_TRUE(w.isSleep);
+}
+
 }  // namespace

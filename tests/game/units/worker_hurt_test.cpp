@@ -277,10 +277,12 @@ TEST_F(WorkerHurtTest, AHealBringsAWorkerOfAHealingGroupBackOnceAndAnotherStaysW
         bool groupHealing;
         bool waitsForAHouse;
         bool goesBack;
+        bool houseQueueStay = false;  // the queue's stays are its own: they raise no onHealed
     };
     const Case cases[] = {{"not healing", false, false, false},
                           {"healing", true, false, true},
-                          {"waiting for a house", false, true, true}};
+                          {"waiting for a house", false, true, true},
+                          {"healing after a house queue's stay", true, false, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         healed.clear();
@@ -291,6 +293,7 @@ TEST_F(WorkerHurtTest, AHealBringsAWorkerOfAHealingGroupBackOnceAndAnotherStaysW
         w.transform().SetPosition({2, 0, -2});
         Hurt(w).isHurt = true;
         Hurt(w).hp = 0;
+        Hurt(w).isFake = c.houseQueueStay;
         const eng::Vec3 at = w.transform().position();
         Hurt(w).Heal();
         EXPECT_FALSE(Hurt(w).IsHurted());
@@ -300,7 +303,7 @@ TEST_F(WorkerHurtTest, AHealBringsAWorkerOfAHealingGroupBackOnceAndAnotherStaysW
         EXPECT_FALSE(Record("WORKER_3").isTire);
         EXPECT_EQ(w.spriteRenderer->color, Tint(w).normalColor);
         EXPECT_TRUE(w.entity().GetComponent<Worker_Tick>()->IsShown());
-        EXPECT_EQ(healed.size(), c.goesBack ? 1u : 0u);
+        EXPECT_EQ(healed.size(), c.goesBack && !c.houseQueueStay ? 1u : 0u);
         driver->Seconds(8);
         if (c.goesBack) {
             EXPECT_EQ(back, 1);
@@ -332,17 +335,17 @@ TEST_F(WorkerHurtTest, AHouseQueuesStayIsEndedOnlyByTheQueueAndHealsOnce) {
     driver->Seconds(fade.fadeTimer + 0.1f);
     EXPECT_EQ(w.spriteRenderer->color.a, 0);
 
-    // The queue's round ends it: its heal ends the stay once and the worker goes back.
+    // The queue's round ends it: its heal ends the stay once and the worker goes back. The queue
+    // frees its own places, so its stay raises no onHealed.
     Hurt(w).m_HealTimer(0);
     Hurt(w).StopHealing();
     Hurt(w).Heal();
     EXPECT_LT(w.spriteRenderer->color.a, 0.1f);  // the fade in starts from nothing
     EXPECT_EQ(w.spriteRenderer->color.r, Tint(w).normalColor.r);
-    ASSERT_EQ(healed.size(), 1u);
-    EXPECT_EQ(healed[0], &w);
+    EXPECT_TRUE(healed.empty());
     EXPECT_FALSE(house->m_IsActiveAnimation());
     driver->Seconds(5);
-    EXPECT_EQ(healed.size(), 1u);
+    EXPECT_TRUE(healed.empty());
     EXPECT_LT(eng::Vec3::Distance(w.transform().position(), kSlotPlace), 0.5f);
     EXPECT_EQ(w.spriteRenderer->color, Tint(w).normalColor);
 }

@@ -136,6 +136,46 @@ TEST_F(WorkerTest, AHandedOverPickupMovesWithItsClaim) {
     EXPECT_TRUE(data().resources_Drop_Inventory.datas.empty());
 }
 
+// A claimed pickup lands about a second after the strike. A worker stopped, or knocked out, in
+// that second must not set off for it once it lands: the stopped one walks where it was sent, the
+// knocked-out one stays down, and the claim waits in its queue untouched.
+TEST_F(WorkerTest, AStoppedOrKnockedOutWorkerDoesNotGoForAPickupThatLandsLater) {
+    constexpr eng::Vec3 kElsewhere{-6, 0, 4};
+    struct Case {
+        const char* name;
+        bool knockOut;
+        eng::Vec3 tree;
+    } cases[] = {{"stopped then sent elsewhere", false, {6, 0, 6}}, {"knocked out", true, {-6, 0, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object_Resources* tree = SpawnTree(c.tree);
+        Worker& w = MakeWorker(c.tree - eng::Vec3{2, 0, 2}, Worker_Group_Type::Woodcutter, &Group());
+        tree->Gathering(2, &w);  // one state: one pickup, claimed by the striker, still falling
+        ASSERT_EQ(w.m_PickUpDatas().size(), 1u);
+        const auto record = w.m_PickUpDatas().front();
+        if (c.knockOut) {
+            w.m_WorkerHurt()->TakeDamage(nullptr, 9999);
+        } else {
+            w.StopAllWork();
+            w.m_ObjectCommand()->OrderToMove(kElsewhere, nullptr, 0.1f);
+        }
+        const eng::Vec3 from = w.transform().position();
+        driver->Seconds(6);
+        EXPECT_EQ(w.m_ObjectInventory().currentResources, 0);
+        EXPECT_FALSE(w.m_ObjectPlate()->m_IsPlateEnable());
+        ASSERT_EQ(w.m_PickUpDatas().size(), 1u);
+        EXPECT_NE(Resources_Drop::Of(record), nullptr);  // still lying where it fell
+        if (c.knockOut) EXPECT_LT(eng::Vec3::Distance(w.transform().position(), from), 0.01f);
+        else EXPECT_LT(eng::Vec3::Distance(w.transform().position(), kElsewhere), 0.2f);
+        // Sent for it again, it collects it: the claim was kept, not lost.
+        if (c.knockOut) continue;
+        w.WalkToDropItems();
+        ASSERT_TRUE(Until([&] { return w.m_PickUpDatas().empty(); }, 20));
+        EXPECT_EQ(Resources_Drop::Of(record), nullptr);
+        w.StopAllWork();
+    }
+}
+
 TEST_F(WorkerTest, WithoutAnActionClipStrikesStillTakeTime) {
     Object_Resources* tree = SpawnTree({6, 0, 6});
     Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &Group());

@@ -16,6 +16,10 @@
 #include "game/foundation/inventory.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
+#include "game/requests/worker_group_hover.h"
+#include "game/world/need_more_land.h"
+#include "game/world/object_resources_clean_detector.h"
+#include "game/world/resource_priority.h"
 #include "game/units/groups/worker_group.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/worker.h"
@@ -182,6 +186,55 @@ TEST_F(WorkEtaTest, ThePanelsEstimateFollowsTheGameSpeedAndShowsTheAmounts) {
     panel->request.worker_Group = &b;
     panel->OnSetFinishIn();
     EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>1");
+}
+
+// A builder's clearing goes on into the build of its site, whose timer is counted once; a builder
+// blocked until it can pay is timed over the stumps its site still holds, and with none left it
+// reads as one minute.
+TEST_F(WorkEtaTest, ABuildersClearingIncludesTheBuildAndABlockedOneIsTimedOverItsStumps) {
+    Worker_Group& b = MakeGroup(T::Builder, 1);
+    driver->Frames(1);
+    Object_Resources* stump = nodes[0];
+    Object_Resources* site = nodes[1];
+    stump->damage_cleaning = 0;
+    ASSERT_GT(stump->m_MaxCleanHp(), 0);
+    Building_Inventory::Data& record = data().building_Inventory.datas.emplace_back();
+    record.uid = site->m_UID();
+
+    panel->request = {};
+    panel->request.worker_Group = &b;
+    panel->request.isCleanUpStump = true;
+    panel->quote = {};
+    panel->quote.holdingResources = {stump};
+    panel->quote.priorityResource = site;
+    const auto secondsWithBuild = [&](float builtTimer) {
+        data().building_Inventory.datas.back().builtTimer = builtTimer;
+        panel->OnSetFinishIn();
+        return panel->quote.seconds;
+    };
+    const float noBuild = secondsWithBuild(0);
+    EXPECT_GT(noBuild, 0);
+    EXPECT_NEAR(secondsWithBuild(600) - noBuild, 600, 0.01f);
+    EXPECT_GE(panel->quote.minutes, 10);
+
+    // Blocked: no targets chosen, the hint says it cannot be paid; its site keeps one stump.
+    auto& land = world().CreateEntity("Need_More_Land").AddComponent<Need_More_Land>();
+    land.needMoreLandRequestLists.push_back({b.m_FirstWorkers(), site});
+    site->entity().AddComponent<Object_Resources_Clean_Detector>().stumps = {stump};
+    Resource_Priority::isSorted.get() = true;
+    panel->request = {};
+    panel->request.worker_Group = &b;
+    panel->request.hint = Worker_Group_Hover::kForceNotEnough;
+    panel->quote = {};
+    panel->OnSetFinishIn();
+    EXPECT_GT(panel->quote.seconds, 0);
+    EXPECT_EQ(panel->txtTargetAmount[0]->text, "<size=75%>x</size>1");
+    EXPECT_EQ(panel->txtRewardAmount[0]->text, "<size=75%>x</size>1");
+    stump->m_IsClean(true);
+    panel->OnSetFinishIn();
+    EXPECT_EQ(panel->quote.seconds, 0);
+    EXPECT_EQ(FinishIn(), "<color=#fb8a22>1</color> Minute");
+    Resource_Priority::isSorted.get() = false;
 }
 
 // A hunt counts each beast's loot and the hit points it has left: the reward is the beasts'
