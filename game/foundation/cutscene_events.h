@@ -24,6 +24,8 @@ struct Cutscene_Events {
     static OnCameraZoom onCameraZoom;
     static OnCameraLerp onCameraLerp;
     static OnCameraLerp onCameraTrack;
+    // Raised when a cinematic begins to play (what waits for its end holds back from here).
+    static NoArg onStartCutscene;
     // Raised at every start of the play scene: at once when the intro was watched, else when it
     // ends or is skipped.
     static NoArg onEndCutscene;

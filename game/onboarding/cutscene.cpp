@@ -80,6 +80,7 @@ void Cutscene::Play_Scene_Controller_onInit() {
 void Cutscene::StartCutscene() {
     if (isPrintDebug) eng::Log::Info("Cutscene >> StartCutscene");
     isUsing = true;
+    onStartCutscene.Invoke();
     SetActiveObjectsToTurnOff(false);
     cutsceneTime = 0;
     cut = -1;

@@ -33,7 +33,7 @@ public:
     static constexpr int kWaitAccept = 4;
     static constexpr int kFinished = -1;
     static constexpr int kIdleSecondsBeforeHint = 5;
-    static constexpr eng::Vec3 kHintShift{0, 0, 2};  // the finger stands this far up the screen
+    static constexpr eng::Vec3 kHintShift{0, 0, 2};  // a bubble's pivot to its middle: the fingertip
     // Feature hints: the waits (engine time) and how far up the screen the finger stands.
     static constexpr double kVisitorHintDelay = 3;
     static constexpr double kPlaceHintDelay = 5;

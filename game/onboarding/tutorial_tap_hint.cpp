@@ -1,5 +1,6 @@
 #include "game/onboarding/tutorial_tap_hint.h"
 
+#include "engine/render/camera.h"
 #include "game/onboarding/tutorial.h"
 #include "game/requests/request_panel.h"
 #include "game/units/beasts/aggressive_beast.h"
@@ -21,8 +22,21 @@ void Tutorial_Tap_Hint::OnCreate() {
 
 void Tutorial_Tap_Hint::ShowTapHint(eng::Vec3 pos) { ShowTapHint(pos, {}); }
 
+// While the first tutorial waits for a tap, a glide would carry the bubble away from under the
+// player's finger: the camera only goes to a hint that is out of view.
+bool Tutorial_Tap_Hint::IsGlideWanted(eng::Vec3 pos) {
+    const int step = Tutorial::tutorialProgress.get();
+    const bool waitsForTap = Tutorial::IsFirstTutorialRunning() &&
+                             (step == Tutorial::kWaitNewcomerTap || step == Tutorial::kWaitGroupTap);
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!waitsForTap || !camera) return true;
+    const eng::Vec2 at = camera->SpriteScreenPoint(pos);
+    return at.x < 0 || at.y < 0 || at.x > static_cast<float>(camera->pixelWidth()) ||
+           at.y > static_cast<float>(camera->pixelHeight());
+}
+
 void Tutorial_Tap_Hint::ShowTapHint(eng::Vec3 pos, eng::Vec3 fingerAdditional) {
-    if (!IsShown())
+    if (!IsShown() && IsGlideWanted(pos))
         if (Request_Panel* panel = Request_Panel::Get()) panel->OnHintBuilder(pos, 0);
     transform().SetPosition(pos + fingerAdditional);
     if (objMain) objMain->SetActive(true);

@@ -1,7 +1,8 @@
 #pragma once
 // The pointing finger over the spot the player should tap: for the first tutorial's idle hint,
 // the first raider, and the feature hints. Each time it is shown anew it asks the request panel
-// to glide the camera there (range 0: no ring to speak of); a finger already shown only moves.
+// to glide the camera there (range 0: no ring to speak of), unless the first tutorial waits for a
+// tap on a spot already in view; a finger already shown only moves.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
@@ -28,6 +29,9 @@ public:
     void ShowTapHint(eng::Entity& target, eng::Vec3 offset, bool isFollow);
     void HideTapHint();
     bool IsShown() const { return objMain && objMain->activeSelf(); }
+
+private:
+    static bool IsGlideWanted(eng::Vec3 pos);
 };
 
 }  // namespace game

@@ -6,11 +6,15 @@
 #include "game/foundation/save.h"
 #include "game/presentation/currency_lerp_helper.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/world_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 
 namespace game {
 
 void Currency_Lerp::OnCreate() {
+    // The effect binds before a new game's world record exists: without this the first grant
+    // counted up from 0 instead of from the amount shown.
+    Listen(World_Controller_Events::onInit, [this] { SettleOnTrueAmount(); });
     Listen(Inventory::onUseResource, [this] {
         if (uiCoinFlyEffect && !uiCoinFlyEffect->IsCurrencyNull()) SettleOnTrueAmount();
     });

@@ -41,6 +41,9 @@ void Resource_Bar::Refresh() {
     if (!data) return;
     const Inventory& inv = data->inventory;
     if (txtFood) txtFood->text = std::to_string(inv.GetStorageAmount(Currency_Type::Food));
+    // The additional part too: its counters only move when icons land, so a restart showed 0.
+    if (txtWood) txtWood->text = std::to_string(inv.GetStorageAmount(Currency_Type::Wood));
+    if (txtKey) txtKey->text = std::to_string(inv.GetStorageAmount(Currency_Type::Key));
     for (Row& r : HiddenRows(*save)) {
         const int amount = inv.GetStorageAmount(r.currency);
         const bool known = amount > 0 || *r.seen;

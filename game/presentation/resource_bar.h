@@ -1,6 +1,6 @@
 #pragma once
-// The currency bar: food, stone, marble and gems in storage, a mystery cover over a currency the
-// player never had, and a collapsible part for the additional currencies.
+// The currency bar: food, stone, marble, gems, wood and keys in storage, a mystery cover over a
+// currency the player never had, and a collapsible part for the additional currencies.
 #include <vector>
 
 #include "engine/core/static_registry.h"
@@ -30,6 +30,8 @@ public:
     eng::Ref<eng::Entity> gemMystery;
     eng::Ref<eng::Text> txtCopper;
     eng::Ref<eng::Entity> copperMystery;
+    eng::Ref<eng::Text> txtWood;  // the additional part: wood and keys, never covered
+    eng::Ref<eng::Text> txtKey;
     eng::Ref<eng::Button> btnOpenCloseAdditionalCurrencyBar;  // may be empty
     std::vector<eng::Ref<eng::Entity>> objAdditionalCurrencyBars;
     eng::Ref<eng::Entity> objDropdownClosed;

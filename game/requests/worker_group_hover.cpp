@@ -56,7 +56,9 @@ void Worker_Group_Hover::Deal(const Request& d) {
     ReadyToOrder();
     TurnOnHover();
     SetTint();
-    if (pivotHover) Tutorial_Events::lastHintPosition = pivotHover->transform().position() + eng::Vec3{0, 0, kHintAbove};
+    // The pivot, as a newcomer's bubble gives its own: the tutorial's shift brings the finger's tip
+    // onto the bubble, drawn at the same height over both.
+    if (pivotHover) Tutorial_Events::lastHintPosition = pivotHover->transform().position();
     RaiseBubbleEvent(onRequestBubbleShow);
     onActionAutoOrder.Invoke();
     if (GetCost() >= 1) onPricedRequestShow.Invoke(*group);

@@ -43,7 +43,6 @@ public:
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
     static constexpr const char* kNeedMoreLand = "Need more land!";
     static constexpr int kLastTutorialLockedStep = 2;  // the first tutorial's steps that lock the bubble
-    static constexpr float kHintAbove = 3;             // the tutorial hint sits this far up the screen
 
     // --- the dealt request, as the deck made it; the bubble sets its hint to kForceNotEnough ---
     Request request;

@@ -26,6 +26,8 @@ constexpr float kCellWidth = 240;
 constexpr float kCellPitch = 250;
 constexpr float kIconSize = 92;
 constexpr float kNumberSize = 50;
+constexpr float kTabWidth = 140;
+constexpr float kTabHeight = 60;
 const eng::Color kBarShade{0.08f, 0.10f, 0.14f, 0.78f};
 const eng::Color kPill{1, 1, 1, 0.9f};
 const eng::Color kCover{0.22f, 0.22f, 0.26f, 1};
@@ -107,12 +109,16 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
     const Cell marble = BuildCell(main, Currency_Type::Marble, 2, true);
     const Cell gem = BuildCell(main, Currency_Type::Gem, 3, true);
     eng::Entity& extra = Row(bar, "Additional", kExtraRowHeight);
-    BuildCell(extra, Currency_Type::Wood, 0, false);
-    BuildCell(extra, Currency_Type::Key, 1, false);
+    const Cell wood = BuildCell(extra, Currency_Type::Wood, 0, false);
+    const Cell key = BuildCell(extra, Currency_Type::Key, 1, false);
 
-    // The hint that more lies below; icons of a hidden row land on it.
-    eng::Entity& closed = Element(bar, "Dropdown_Closed", {0.5f, 0}, {0, -30}, {90, 50}).entity();
-    AddText(closed, "\u25BC", 40, eng::Alignment::MiddleCenter, {1, 1, 1, 0.8f});
+    // The hint that more lies below: the layout puts it under the main row, a tab hanging below
+    // the bar; icons of a hidden row land on it. Its shade takes taps to the bar's button (the
+    // bare arrow let them through to the map).
+    eng::Entity& closed =
+        Element(bar, "Dropdown_Closed", {0.5f, 0}, {0, 0}, {kTabWidth, kTabHeight}).entity();
+    AddImage(closed, "", kBarShade, true);
+    AddText(Fill(closed, "Arrow").entity(), "\u25BC", 40, eng::Alignment::MiddleCenter, {1, 1, 1, 0.8f});
     closed.AddComponent<UI_Coin_Fly_Collapse_Target>();
 
     auto& resourceBar = bar.AddComponent<Resource_Bar>();
@@ -123,6 +129,8 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
     resourceBar.copperMystery = marble.cover;
     resourceBar.txtGem = gem.number;
     resourceBar.gemMystery = gem.cover;
+    resourceBar.txtWood = wood.number;
+    resourceBar.txtKey = key.number;
     resourceBar.objAdditionalCurrencyBars = {&extra};
     resourceBar.objDropdownClosed = &closed;
     resourceBar.verticalLayoutGroup = &layout;

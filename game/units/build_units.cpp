@@ -41,7 +41,24 @@ struct Away_Pile {
 };
 constexpr Away_Pile kAwayPiles[] = {
     {"icon_food", {-0.45f, 0, 0.1f}}, {"icon_wood", {0.45f, 0, 0.1f}}, {"icon_stone", {0, 0, 0.55f}}};
-constexpr int kKingLookTiers = 4;  // floor tiers; one drawing serves them all for now
+constexpr int kKingLookTiers = 4;  // floor tiers; his drawing stays, the loot before him grows
+// The loot at his feet, pile by pile: pile 0 shows from the first tier on, pile 1 from the second...
+struct Loot_Picture {
+    std::size_t pile;
+    const char* sprite;
+    eng::Vec3 at;
+};
+constexpr Loot_Picture kLoot[] = {
+    {0, "icon_wood", {-0.75f, 0, -0.3f}},  {0, "icon_food", {-0.4f, 0, -0.55f}},
+    {1, "icon_stone", {0.5f, 0, -0.45f}},  {1, "icon_wood", {0.8f, 0, -0.2f}},
+    {2, "icon_marble", {0.1f, 0, -0.7f}}, {2, "icon_food", {-0.25f, 0, -0.8f}}};
+constexpr std::size_t kLootPiles = kKingLookTiers - 1;
+constexpr float kLootScale = 0.9f;
+// The collect bubble's middle over its foot, where its icon and its tap sit.
+constexpr float kCollectBubbleMiddle = 0.36f;
+constexpr float kCollectBubbleTapRadius = 0.45f;
+constexpr float kHintFingerScale = 0.3f;
+constexpr float kHintFingertip = 0.12f;  // the tap hand's tip, over the bubble's foot
 // The fixed waiting places, one per group the King keeps near him, each a short row of slots:
 // two columns either side of him, clear of his unload places to the south, and all within the
 // start view of a portrait screen (9 x 16 units) with their bubbles.
@@ -141,10 +158,20 @@ King& BuildKing(eng::World& world) {
     e.AddComponent<eng::BoxCollider>().SetSize(kKingTapBox);
     // The King's own bubbles, hidden together while he speaks his notices.
     eng::Entity& bubbles = world.CreateEntity(King::kOtherBubbles, &e.transform());
+    // Up the screen on the ground plane (z), so that its tap lies where it is drawn.
     eng::SpriteRenderer& bubble = KingPicture(world, bubbles, "Collect Bubble", "bubble_small", 4);
-    bubble.transform().SetLocalPosition({0, kCollectBubbleHeight, 0});
+    bubble.transform().SetLocalPosition({0, 0, kCollectBubbleHeight});
     bubble.entity().SetActive(false);
+    eng::Entity& bubbleTap = world.CreateEntity("Tap", &bubble.transform());
+    bubbleTap.transform().SetLocalPosition({0, 0, kCollectBubbleMiddle});
+    bubbleTap.SetTag(Tags::King);
+    bubbleTap.AddComponent<eng::SphereCollider>().SetRadius(kCollectBubbleTapRadius);
+    eng::SpriteRenderer& tapIcon = KingPicture(world, bubble.entity(), "Collect Hint Icon", "hint_finger", 5);
+    tapIcon.transform().SetLocalPosition({0, 0, kHintFingertip});
+    tapIcon.transform().SetLocalScale(kHintFingerScale);
+    tapIcon.entity().SetActive(false);
     eng::SpriteRenderer& awayIcon = KingPicture(world, bubble.entity(), "Away Income Icon", "icon_clock", 5);
+    awayIcon.transform().SetLocalPosition({0, 0, kCollectBubbleMiddle});
     awayIcon.transform().SetLocalScale(kBubbleIconScale);
     awayIcon.entity().SetActive(false);
     // The away income's piles, in the King's place while they wait.
@@ -157,7 +184,19 @@ King& BuildKing(eng::World& world) {
     auto& look = e.AddComponent<King_Sprite_Changer>();
     look.objCollectBubble = &bubble.entity();
     look.objPassiveIncomePiles = &piles;
+    look.objNormalHintIcon = &tapIcon.entity();
     look.objPassiveIncomeHintIcon = &awayIcon.entity();
+    eng::Entity& loot = world.CreateEntity("Floor Loot", &e.transform());
+    for (std::size_t i = 0; i < kLootPiles; ++i) {
+        eng::Entity& pile = world.CreateEntity("Pile #" + std::to_string(i), &loot.transform());
+        pile.SetActive(false);
+        look.objLootPiles.emplace_back(&pile);
+    }
+    for (const Loot_Picture& p : kLoot) {
+        eng::Transform& t = KingPicture(world, *look.objLootPiles[p.pile], p.sprite, p.sprite, 3).transform();
+        t.SetLocalPosition(p.at);
+        t.SetLocalScale(kLootScale);
+    }
     auto& tap = e.AddComponent<King_Tap>();
     tap.king_Sprite_Changer = &look;
     auto& restore = e.AddComponent<King_Spawn_From_Save>();

@@ -54,6 +54,7 @@ void King_Sprite_Changer::Refresh() {
     currentTier = std::clamp(currentTier, 0, std::max(0, static_cast<int>(sprites.size()) - 1));
     if (spriteRenderer && static_cast<std::size_t>(currentTier) < sprites.size() && sprites[currentTier])
         spriteRenderer->sprite = sprites[currentTier];
+    ShowLoot(currentTier);
     if (currentTier > 0) {
         SetKey(kKeyCollect);
         if (!hint_.IsRunning()) hint_ = StartRoutine(HintTimer());
@@ -64,10 +65,16 @@ void King_Sprite_Changer::Refresh() {
     SetKey(kKeyNormal);
 }
 
+void King_Sprite_Changer::ShowLoot(int tier) {
+    for (std::size_t i = 0; i < objLootPiles.size(); ++i)
+        if (objLootPiles[i]) objLootPiles[i]->SetActive(static_cast<int>(i) < tier);
+}
+
 // The away income's piles stand in for the King, and the collect bubble asks for them.
 void King_Sprite_Changer::Passive_Income_Panel_onPileChange(bool isShow) {
     cutsceneEnded = false;
     if (spriteRenderer) spriteRenderer->SetEnabled(!isShow);
+    if (isShow) ShowLoot(0);
     if (objPassiveIncomePiles) objPassiveIncomePiles->SetActive(isShow);
     if (isShow) {
         StopHint();

@@ -1,5 +1,6 @@
 #pragma once
-// How much lies at the King's feet: his sprite grows with the floor total by the design's tiers,
+// How much lies at the King's feet: his look (his sprite and the loot piles before him) grows with
+// the floor total by the design's tiers,
 // his animator shows "something to collect", and after a while a collect bubble asks for a tap.
 // A tap that collects stops the wait; the next delivery that lifts the tier starts a new one.
 // While an away income waits, its piles stand in for the King and the bubble asks for them.
@@ -28,6 +29,8 @@ public:
     int currentTier = 0;
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     std::vector<eng::SpritePtr> sprites;  // by tier; 0 = nothing on the floor
+    // The loot lying at his feet: pile i shows from tier i + 1 on, so it grows with the tier.
+    std::vector<eng::Ref<eng::Entity>> objLootPiles;
     eng::Ref<eng::Animator> kingAnim;
     eng::Ref<eng::Entity> objCollectBubble;
     eng::Ref<eng::Entity> objNormalHintIcon, objPassiveIncomeHintIcon;
@@ -41,6 +44,7 @@ public:
 private:
     eng::Routine HintTimer();
     void SetKey(int key);
+    void ShowLoot(int tier);
     void StopHint();
 
     eng::RoutineHandle hint_;

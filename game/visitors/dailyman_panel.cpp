@@ -4,6 +4,7 @@
 #include <cctype>
 #include <iterator>
 
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
@@ -43,6 +44,12 @@ void Dailyman_Panel::SetUp() {
     SetInstance();
     Listen(Dailyman_Controller::onReadyToUnlock, [this](const std::string&) { Dailyman_Controller_onReadyToUnlock(); });
     Listen(Dailyman_Text_Hint::onKingSpeechDone, [this] { Dailyman_Text_Hint_onKingSpeechDone(); });
+    Listen(Cutscene_Events::onStartCutscene, [this] { WaitForIntro(); });
+    Listen(Cutscene_Events::onEndCutscene, [this] {
+        if (!isWaitingForIntro) return;
+        isWaitingForIntro = false;
+        Dailyman_Controller_onReadyToUnlock();
+    });
     if (btnOkay) Listen(btnOkay->onClick, [this] { OnOkayBtnTap(); });
     if (btnTapToPopPanel) Listen(btnTapToPopPanel->onClick, [this] { OnPopPanel(); });
 }
@@ -58,6 +65,10 @@ void Dailyman_Panel::SetStage(int key) {
 
 void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     if (isSlowMotion) return;
+    if (Cutscene_Events::isUsing.get()) {
+        isWaitingForIntro = true;
+        return;
+    }
     UpdateTitle(-1);
     UpdateIllustration(-1);
     if (backgroundAnimator) {
@@ -73,6 +84,17 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     isSlowMotion = true;
     Debugger::SetSlowMotion(true);
     onStaged.Invoke();
+}
+
+// A day's feature readied as the play scene loads, just before the intro starts: its stage goes
+// until the intro is over.
+void Dailyman_Panel::WaitForIntro() {
+    if (!isSlowMotion || IsShow()) return;
+    isSlowMotion = false;
+    Debugger::SetSlowMotion(false);
+    if (backgroundAnimator) backgroundAnimator->entity().SetActive(false);
+    SetActive(objGroupCharacter, false);
+    isWaitingForIntro = true;
 }
 
 void Dailyman_Panel::Dailyman_Text_Hint_onKingSpeechDone() {

@@ -62,8 +62,12 @@ public:
                    bool isNotSendEvent = false) override;
     void OnShowPanel() override { onOpened.Invoke(); }
 
-    // Stages the pending feature's announcement; nothing while one is under way.
+    // Stages the pending feature's announcement; nothing while one is under way. During the intro
+    // it waits for the intro's end: its slow motion would hold the intro still under its banner.
     void Dailyman_Controller_onReadyToUnlock();
+    // Takes down an announcement staged but not opened when the intro starts; it comes back at the
+    // intro's end.
+    void WaitForIntro();
     // The next pending feature, once the King has spoken.
     void Dailyman_Text_Hint_onKingSpeechDone();
     void OnPopPanel() { ShowPanel(1); }
@@ -79,6 +83,8 @@ public:
     bool IsStaged() const { return isSlowMotion && !IsShow(); }
 
 private:
+    bool isWaitingForIntro = false;
+
     const Unlock_List* List();
     void SetStage(int key);
 };

@@ -1,6 +1,6 @@
-// The first tutorial in the real play scene: after the intro the finger points at the
-// newcomer's bubble once the player has waited five seconds (the camera glides there once, the
-// ring shows with it), the hire, the first request bubble, its tap and its acceptance move it on
+// The first tutorial in the real play scene: after the intro the finger's tip lands on the
+// newcomer's bubble once the player has waited five seconds (the camera stays put: the bubble is
+// in view and about to be tapped), the hire, the first request bubble, its tap and its acceptance move it on
 // step by step, each step saved; a restart with the panel open resumes at the bubble tap, and a
 // finished tutorial stays finished.
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "game/foundation/save.h"
-#include "game/onboarding/range_hint.h"
 #include "game/onboarding/tutorial.h"
 #include "game/onboarding/tutorial_tap_hint.h"
+#include "game/requests/build_requests.h"
 #include "game/requests/request_panel.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
@@ -69,6 +69,15 @@ protected:
         for (int i = 0; i < 300 && !ShownGroupBubble(); ++i) run.driver.Seconds(0.1);
         return ShownGroupBubble();
     }
+    // The finger's tip (its pivot) is drawn inside the tapped bubble's circle on screen.
+    static void ExpectFingertipOn(const eng::Entity& tap) {
+        const eng::Camera* camera = eng::Camera::Main();
+        const eng::Vec2 tip = camera->SpriteScreenPoint(Tutorial_Tap_Hint::Get()->transform().position());
+        const eng::Vec2 centre = camera->SpriteScreenPoint(tap.transform().position());
+        const float radius = game::kBubbleTapRadius * camera->pixelsPerUnit();
+        EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), radius)
+            << "tip " << tip.x << "," << tip.y << " bubble " << centre.x << "," << centre.y;
+    }
     // The Yes the panel shows (free, enough or not enough) for its open request.
     static game::Request_Panel& Panel() { return *Request_Panel::Get(); }
 };
@@ -87,11 +96,11 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         game::Wandering_Worker_Bubble* bubble = NewcomerBubble();
         ASSERT_NE(bubble, nullptr);
 
-        // Seven idle seconds: the hint is asked for in the fifth, sixth and seventh; only the
-        // first glides the camera (and shows the ring with it, of no size).
+        // Seven idle seconds: the hint is asked for in the fifth, sixth and seventh. The bubble is
+        // in view, so the camera does not glide away from under the player's tap.
         run.driver.Seconds(7.05);
         EXPECT_EQ(hintRequests, 3);
-        EXPECT_EQ(hintAreas, 1);
+        EXPECT_EQ(hintAreas, 0);
         Tutorial_Tap_Hint* finger = Tutorial_Tap_Hint::Get();
         ASSERT_NE(finger, nullptr);
         ASSERT_TRUE(finger->IsShown());
@@ -99,13 +108,7 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         EXPECT_LT(eng::Vec3::Distance(finger->transform().position(), expected), 0.01f);
         EXPECT_LT(eng::Vec3::Distance(bubble->transform().position() + Tutorial::kHintShift, expected), 0.01f)
             << "the finger points at the newcomer's bubble";
-        auto* ring = run.driver.world().FindEntity("Range_Hint");
-        ASSERT_NE(ring, nullptr);
-        auto* hint = ring->GetComponent<game::Range_Hint>();
-        EXPECT_TRUE(hint->objMain->activeSelf());
-        EXPECT_EQ(hint->obj->transform().localScale(), (eng::Vec3{0, 0, 0}));
-        const eng::Camera* camera = eng::Camera::Main();
-        EXPECT_LT(std::abs(camera->transform().position().x - expected.x), 0.5f) << "the camera glided to the hint";
+        ExpectFingertipOn(*bubble->objNormalTapListener);
 
         // The newcomer's bubble: the finger goes, and the panel's No does nothing.
         ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
@@ -125,6 +128,13 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         ASSERT_NE(request, nullptr);
         EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupTap);
         EXPECT_EQ(Row(run).progress, 3);
+        // Idle on it: the finger's tip lands on this bubble too, not on the grass above it, and
+        // the camera stays.
+        const int areasBefore = hintAreas;
+        run.driver.Seconds(5.5);
+        ASSERT_TRUE(finger->IsShown());
+        ExpectFingertipOn(*request->objTapListener);
+        EXPECT_EQ(hintAreas, areasBefore);
         run.driver.world().Service<eng::Physics>().SyncTransforms();
         ASSERT_TRUE(run.driver.TapObject(*request->objTapListener));
         run.driver.Frames(2);

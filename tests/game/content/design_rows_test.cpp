@@ -4,6 +4,8 @@
 #include <string>
 
 #include "game/foundation/currency_type_helper.h"
+#include "game/units/king_tap.h"
+#include "game/visitors/iap_panel_item.h"
 #include "tests/game/content/content_fixture.h"
 
 namespace content_check {
@@ -62,6 +64,22 @@ TEST_F(DesignRows, EveryWorldHasItsEntryInThePerWorldArrays) {
     std::set<int> portals;
     for (const auto& p : db().portal_Datas) portals.insert(p.worldIndex);
     EXPECT_EQ(portals, (std::set<int>{0, 1, 2}));
+}
+
+// The fly icons are read by slot (the King's piles, the wise man's gift, the offers): each slot
+// must stand for the currency its readers fly with it (stone and wood piles once flew gems and
+// marble).
+TEST_F(DesignRows, FlyIconsStandInTheSlotsTheirReadersTake) {
+    using Tap = game::King_Tap;
+    const std::pair<int, Currency_Type> slots[] = {
+        {Tap::kCarrot, Currency_Type::Food}, {Tap::kMeat, Currency_Type::Food},   {Tap::kTomato, Currency_Type::Food},
+        {Tap::kStone, Currency_Type::Stone}, {Tap::kWood, Currency_Type::Wood},   {5, Currency_Type::Marble},
+        {game::IAP_Panel_Item::kGemFlySprite, Currency_Type::Gem}};
+    for (const auto& [slot, currency] : slots) {
+        ASSERT_LT(static_cast<std::size_t>(slot), db().flyData.size());
+        EXPECT_EQ(db().flyData[static_cast<std::size_t>(slot)].currency_Type, currency)
+            << "fly icon " << slot;
+    }
 }
 
 TEST_F(DesignRows, DropsBeastsAndHuntsResolve) {

@@ -109,17 +109,36 @@ TEST_F(HudScenario, TheShopsUnlockInPlayShowsItsButtonAndTheLowerBar) {
     EXPECT_NEAR(BarY("Lower_Bar"), 0, 1);
 }
 
-TEST_F(HudScenario, ATapOnTheBarOpensTheAdditionalCurrencies) {
+// Both the bar and the arrow hanging under it toggle the additional part; the part's counters
+// show the saved amounts from the start (they once read 0 after every restart).
+TEST_F(HudScenario, ATapOnTheBarOrItsArrowOpensTheAdditionalCurrenciesWithTheirSavedAmounts) {
     save->isShowUpperPanelFirstTime = 1;
+    inventory().StoreResourcesInStorage(25, Currency_Type::Wood);
+    inventory().StoreResourcesInStorage(3, Currency_Type::Key);
     game::World_Controller::onInit.Invoke();
     game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
     d.Seconds(1);
     eng::Entity* extra = Find("Upper_Bar/Resource_Bar/Additional");
     EXPECT_FALSE(extra->activeSelf());
     eng::Entity* bar = Find("Upper_Bar/Resource_Bar");
-    d.Tap(bar->GetComponent<eng::UIRect>()->screenRect().center());
-    EXPECT_TRUE(extra->activeSelf());
+    eng::Entity* arrow = Find("Upper_Bar/Resource_Bar/Dropdown_Closed");
+    ASSERT_TRUE(arrow && arrow->activeInHierarchy());
+    const eng::Rect below = arrow->GetComponent<eng::UIRect>()->screenRect();
+    const eng::Rect barRect = bar->GetComponent<eng::UIRect>()->screenRect();
+    ASSERT_LT(below.y, barRect.y) << "the tab hangs under the bar";
+    d.Tap({below.center().x, (below.y + barRect.y) / 2});  // on the part under the bar
+    ASSERT_TRUE(extra->activeSelf());
     EXPECT_FLOAT_EQ(bar->GetComponent<eng::UIRect>()->size().y, 250);
+    auto number = [&](const char* cell) {
+        return Find(std::string("Upper_Bar/Resource_Bar/Additional/") + cell + "/Pill/Number")
+            ->GetComponent<eng::Text>()
+            ->text;
+    };
+    EXPECT_EQ(number("Wood"), "25");
+    EXPECT_EQ(number("Key"), "3");
+    d.Tap(bar->GetComponent<eng::UIRect>()->screenRect().center());
+    EXPECT_FALSE(extra->activeSelf());
+    EXPECT_TRUE(arrow->activeSelf());
 }
 
 }  // namespace

@@ -164,5 +164,43 @@ TEST_F(KingTap, LookGrowsWithTheFloorAndTheHintWaitsUntilACollectStopsIt) {
     EXPECT_EQ(look.currentTier, 0);
 }
 
+// The loot before the King grows pile by pile with the tier; once the hint time is out his bubble
+// shows the tap hand, and a tap on the bubble itself collects (it once showed an empty balloon
+// that took no tap).
+TEST_F(KingTap, LootGrowsAtHisFeetAndTheCollectBubbleShowsItsHandAndTakesATap) {
+    game::King_Sprite_Changer& look = *theKing->entity().GetComponent<game::King_Sprite_Changer>();
+    look.sprites.resize(4);
+    Tuning().totalResourcesAmountTiers = {1, 10, 20};
+    design->game_Settings->kingTapHintTimer = 1;
+    look.cutsceneEnded = true;  // the hint waits the plain hint time
+    ASSERT_EQ(look.objLootPiles.size(), 3u);
+    auto shown = [&] {
+        int n = 0;
+        for (const auto& pile : look.objLootPiles) n += pile->activeSelf() ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        int wood, piles;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{12, 2}, Case{25, 3}, Case{9, 1}}) {
+        purse().wood_Inventory.m_OnTheFloorAmount(c.wood);
+        look.Refresh();
+        EXPECT_EQ(shown(), c.piles) << c.wood << " wood on the floor";
+    }
+    driver->Seconds(1.2);
+    ASSERT_TRUE(look.objCollectBubble->activeSelf());
+    EXPECT_TRUE(look.objNormalHintIcon->activeSelf());
+    EXPECT_FALSE(look.objPassiveIncomeHintIcon->activeSelf());
+    eng::Transform* bubbleTap = look.objCollectBubble->transform().Find("Tap");
+    ASSERT_NE(bubbleTap, nullptr);
+    world().Service<eng::Physics>().SyncTransforms();
+    ASSERT_TRUE(driver->TapObject(bubbleTap->entity()));
+    driver->Seconds(0.3);
+    EXPECT_EQ(collections, 1);
+    EXPECT_EQ(purse().wood_Inventory.m_StorageAmount(), 9);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(look.objCollectBubble->activeSelf());
+}
+
 }  // namespace
 }  // namespace king_test

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/ui_system.h"
+#include "game/foundation/cutscene_events.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
@@ -176,6 +177,27 @@ TEST_F(DailyUnlock, ARestartSpeaksTheLinesLeftAndStagesThePendingFeatureAgain) {
     EXPECT_EQ(panel->txtTitle->text, "The stamina");
     ASSERT_TRUE(hint->IsBubbleShowing());
     EXPECT_EQ(hint->txtInBubble->text, "second line");
+}
+
+// The day's feature readied as the scene loads, and one readied while the intro plays, wait for
+// its end: the banner and its slow motion would cover the intro's captions and hold it still.
+TEST_F(DailyUnlock, AFeatureReadyBeforeOrDuringTheIntroIsStagedWhenTheIntroEnds) {
+    List().datas = {Row("miner", "day 1"), Row("stamina", "day 1")};
+    Ready("miner");
+    ASSERT_TRUE(panel->IsStaged());
+    game::Cutscene_Events::isUsing = true;
+    game::Cutscene_Events::onStartCutscene.Invoke();
+    EXPECT_FALSE(panel->IsStaged());
+    EXPECT_FALSE(game::Debugger::isSlowMotion.get());
+    EXPECT_FALSE(panel->objGroupCharacter->activeSelf());
+    Ready("stamina");
+    EXPECT_FALSE(panel->IsStaged());
+    game::Cutscene_Events::isUsing = false;
+    game::Cutscene_Events::onEndCutscene.Invoke();
+    EXPECT_TRUE(panel->IsStaged());
+    EXPECT_TRUE(game::Debugger::isSlowMotion.get());
+    EXPECT_EQ(panel->txtTitle->text, "The miner");
+    EXPECT_TRUE(panel->objGroupCharacter->activeSelf());
 }
 
 TEST_F(DailyUnlock, UnlockTakesTheFeaturesInTheOrderTheyBecameReady) {
