@@ -23,9 +23,14 @@ bool JsonLinesFile::Append(const Json& record) {
 }
 
 // A file of any size before the start (an older build, a copy) is cut to the limit as it is
-// moved, so the two files never hold more than twice the limit.
+// moved, so the two files stay within about twice the limit.
 bool JsonLinesFile::RollOver() {
-    if (Files::Current().MoveKeepingTail(name_, previousName(), maxBytes_)) return true;
+    // Rolls of this limit move at most the limit and a line; only a file past twice the limit is cut.
+    Files& files = Files::Current();
+    const std::optional<std::int64_t> size = files.RegularSize(name_);
+    const bool oversized = size && *size > 2 * maxBytes_;
+    if (oversized ? files.MoveKeepingTail(name_, previousName(), maxBytes_) : files.Rename(name_, previousName()))
+        return true;
     Log::Warning("JsonLinesFile >> could not move " + name_ + " aside; the line is dropped");
     return false;
 }

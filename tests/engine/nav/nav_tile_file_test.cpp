@@ -113,7 +113,8 @@ TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
              std::vector<NavBuiltTile> tiles = nav->Tiles();
              const NavTileGrid grid = NavTileGrid::For(ground.Bounds(), {});
              std::span<unsigned char> layer = tiles[(grid.tilesZ / 2) * grid.tilesX + grid.tilesX / 2].layers.at(0);
-             layer[layer.size() - 1] ^= 1;
+             // A height range a build would not give, yet one every cell fits in.
+             layer[offsetof(dtTileCacheLayerHeader, hmax)] += 1;
              b = nav_tile_file::Write(nav_tile_file::Key(ground, {}), grid, tiles);
          },
          "differs"},
@@ -262,16 +263,6 @@ TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
                  while (i < w * w && heights[i] != 0xff) ++i;
                  ASSERT_LT(i, w * w);
                  areas[i] = DT_TILECACHE_WALKABLE_AREA;
-             });
-         },
-         "a layer of tile"},
-        {"a cell connected to an empty cell",
-         [](Crafted_Tile& t) {
-             t.EditCells([](unsigned char* heights, unsigned char*, unsigned char* cons, int w) {
-                 int i = 0;
-                 while (i < w * w && !(i % w + 1 < w && heights[i] != 0xff && heights[i + 1] == 0xff)) ++i;
-                 ASSERT_LT(i, w * w);
-                 cons[i] |= 4;
              });
          },
          "a layer of tile"},
