@@ -115,16 +115,59 @@ bool ConnectionsStayInside(std::span<const unsigned char> cons, int w, int h) {
     return true;
 }
 
+// Every cell as a build leaves it: an empty one (height 0xff) has no area and no connection; a
+// used one stands within the layer's height range, is walkable or carved away, and connects only
+// to used cells. The region and contour passes of the tile cache trust all of this.
+bool CellsHold(std::span<const unsigned char> grids, const dtTileCacheLayerHeader& h) {
+    const int w = h.width, n = h.width * h.height;
+    const unsigned char *heights = grids.data(), *areas = heights + n, *cons = areas + n;
+    constexpr unsigned char kEmpty = 0xff;
+    const int top = h.hmax - h.hmin;
+    static constexpr int kStepX[4] = {-1, 0, 1, 0},
+                         kStepZ[4] = {0, 1, 0, -1};  // as the tile cache reads them
+    for (int i = 0; i < n; ++i) {
+        if (heights[i] == kEmpty) {
+            if (areas[i] != 0 || cons[i] != 0) return false;
+            continue;
+        }
+        if (heights[i] > top || (areas[i] != 0 && areas[i] != DT_TILECACHE_WALKABLE_AREA)) return false;
+        for (int dir = 0; dir < 4; ++dir) {
+            if (!(cons[i] & (1 << dir))) continue;
+            const int j = i + kStepX[dir] + kStepZ[dir] * w;
+            if (j < 0 || j >= n || heights[j] == kEmpty) return false;
+        }
+    }
+    return true;
+}
+
+// Bounds a build gives a tile: finite, on the tile's place in x and z (to half a cell), within the
+// heightfield's band in y. A NaN or far-off corner passes every index check but sends the path
+// search round for ever.
+bool BoundsAtTile(const float* bmin, const float* bmax, const Rect& tile, float cell) {
+    const float want[2][3] = {{tile.x, kNavMinY, tile.y}, {tile.xMax(), kNavMaxY, tile.yMax()}};
+    const float slack[3] = {cell / 2, 1, cell / 2};
+    for (int k = 0; k < 3; ++k) {
+        if (!std::isfinite(bmin[k]) || !std::isfinite(bmax[k]) || bmin[k] > bmax[k]) return false;
+        const bool y = k == 1;
+        if (y ? !(bmin[k] >= want[0][k] - slack[k] && bmax[k] <= want[1][k] + slack[k])
+              : !(std::fabs(bmin[k] - want[0][k]) <= slack[k] && std::fabs(bmax[k] - want[1][k]) <= slack[k]))
+            return false;
+    }
+    return true;
+}
+
 // A layer as the packer leaves it: the header, then heights, areas and connections packed. The
 // tile cache indexes by everything here when an obstacle rebuilds the tile, so all of it is bounded.
-bool LayerHolds(std::span<const unsigned char> b, int tx, int tz, int layer, int tileCells) {
+bool LayerHolds(std::span<const unsigned char> b, const Rect& tile, int tx, int tz, int layer,
+                int tileCells) {
     dtTileCacheLayerHeader h;
     const auto headerSize = static_cast<std::size_t>(Align4(sizeof h));
     if (b.size() < headerSize) return false;
     std::memcpy(&h, b.data(), sizeof h);
     if (h.magic != DT_TILECACHE_MAGIC || h.version != DT_TILECACHE_VERSION || h.tx != tx || h.ty != tz ||
-        h.tlayer != layer || h.width != tileCells || h.height != tileCells || h.minx > h.maxx || h.maxx >= h.width ||
-        h.miny > h.maxy || h.maxy >= h.height)
+        h.tlayer != layer || h.width != tileCells || h.height != tileCells || h.minx > h.maxx ||
+        h.maxx >= h.width || h.miny > h.maxy || h.maxy >= h.height || h.hmin > h.hmax ||
+        !BoundsAtTile(h.bmin, h.bmax, tile, tile.width / tileCells))
         return false;
     const std::size_t cells = std::size_t{h.width} * h.height;
     const std::span<const unsigned char> packed = b.subspan(headerSize);
@@ -135,7 +178,8 @@ bool LayerHolds(std::span<const unsigned char> b, int tx, int tz, int layer, int
     if (dtStatusFailed(unpacker.decompress(packed.data(), static_cast<int>(packed.size()), grids.data(),
                                            static_cast<int>(grids.size()), &size)))
         return false;
-    return ConnectionsStayInside(std::span(grids).subspan(2 * cells), h.width, h.height);
+    return ConnectionsStayInside(std::span(grids).subspan(2 * cells), h.width, h.height) &&
+           CellsHold(grids, h);
 }
 
 // The parts of a mesh tile after its header, as the header counts them.
@@ -176,12 +220,8 @@ bool MeshIndexesHold(const dtMeshHeader& h, const MeshParts& m) {
     return true;
 }
 
-// Whether every point lies inside the tile's bounds (with a unit of slack), and the bounds are
-// finite: a NaN or far-off corner passes every index check but sends the path search round for
-// ever.
+// Whether every point lies inside the tile's bounds (checked before), with a unit of slack.
 bool PointsInside(const dtMeshHeader& h, const float* points, int count) {
-    for (int k = 0; k < 3; ++k)
-        if (!std::isfinite(h.bmin[k]) || !std::isfinite(h.bmax[k]) || h.bmin[k] > h.bmax[k]) return false;
     constexpr float kSlack = 1;
     for (int i = 0; i < count; ++i)
         for (int k = 0; k < 3; ++k) {
@@ -193,11 +233,12 @@ bool PointsInside(const dtMeshHeader& h, const float* points, int count) {
 
 // A mesh tile whose parts, as its header counts them, fill it exactly, and whose indexes and
 // points hold.
-bool MeshHolds(std::span<const unsigned char> b, int tx, int tz, int layer) {
+bool MeshHolds(std::span<const unsigned char> b, const Rect& tile, float cell, int tx, int tz, int layer) {
     dtMeshHeader h;
     if (b.size() < sizeof h) return false;
     std::memcpy(&h, b.data(), sizeof h);
-    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.x != tx || h.y != tz || h.layer != layer)
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION || h.x != tx || h.y != tz ||
+        h.layer != layer || !BoundsAtTile(h.bmin, h.bmax, tile, cell))
         return false;
     const std::int64_t counts[] = {h.vertCount, h.polyCount, h.maxLinkCount, h.detailMeshCount, h.detailVertCount,
                                    h.detailTriCount, h.bvNodeCount, h.offMeshConCount};
@@ -297,9 +338,13 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
                 std::span<unsigned char> layer, mesh;
                 if (!in.Pair(layerSize, meshSize) || !in.Take(layerSize, layer) || !in.Take(meshSize, mesh))
                     return "it is cut short";
-                if (!LayerHolds(layer, tx, tz, static_cast<int>(i), tileCells)) return "a layer of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
-                if (!mesh.empty() && !MeshHolds(mesh, tx, tz, static_cast<int>(i)))
-                    return "a mesh tile of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
+                const Rect place = grid.TileBounds(tx, tz);
+                if (!LayerHolds(layer, place, tx, tz, static_cast<int>(i), tileCells))
+                    return "a layer of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
+                if (!mesh.empty() &&
+                    !MeshHolds(mesh, place, place.width / tileCells, tx, tz, static_cast<int>(i)))
+                    return "a mesh tile of tile " + std::to_string(tx) + "," + std::to_string(tz) +
+                           " is damaged";
                 t.layers.push_back(layer);
                 t.meshes.push_back(mesh);
             }

@@ -29,6 +29,11 @@ std::string DeviceInfo::InstallId() {
         while (!id.empty() && (id.back() == '\n' || id.back() == '\r')) id.pop_back();
         if (IsInstallId(id)) return id;
         Log::Warning("DeviceInfo >> the install id file is damaged; a new id is made");
+    } else if (files.Exists(kInstallIdFile)) {
+        // A folder or a FIFO in its place would refuse every new id: it goes aside.
+        Log::Warning(
+            "DeviceInfo >> the install id file cannot be read; it is kept aside and a new id is made");
+        files.KeepAside(kInstallIdFile);
     }
     // Our own randomness, not the game's seeded one: the id must differ between installs.
     std::random_device device;

@@ -1,14 +1,15 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -34,12 +35,93 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// Removes an entry whatever it is (a file, a link without following it, a FIFO, a folder).
+bool RemoveEntry(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    return !ec;
+}
+
+// The temporary file is made anew, never opened through what stands at its name: a link planted
+// there would send the save to its target. Whatever stands there is left over from another write
+// and goes first.
+int CreateTemporary(const std::string& tmp) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(tmp.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EEXIST && RemoveEntry(tmp)) fd = ::open(tmp.c_str(), kFlags, 0644);
+    return fd;
+}
+
+// The last whole lines of a file of `size` bytes that fit in `maxBytes`, copied a block at a
+// time: the file may run to gigabytes.
+bool CopyTailLines(int in, std::int64_t size, std::int64_t maxBytes, int out) {
+    std::int64_t at = std::max<std::int64_t>(size - maxBytes, 0);
+    char before = '\n';
+    bool lineStart = at == 0 || (::pread(in, &before, 1, at - 1) == 1 && before == '\n');
+    std::vector<char> block(std::size_t{1} << 20);
+    while (at < size) {
+        const ssize_t n = ::pread(in, block.data(), std::min<std::int64_t>(block.size(), size - at), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        const char* data = block.data();
+        std::size_t count = static_cast<std::size_t>(n);
+        if (!lineStart) {
+            const char* end = static_cast<const char*>(std::memchr(data, '\n', count));
+            const std::size_t skip = end ? static_cast<std::size_t>(end - data) + 1 : count;
+            lineStart = end != nullptr;
+            data += skip;
+            count -= skip;
+        }
+        if (!WriteAll(out, data, count)) return false;
+        at += n;
+    }
+    return true;
+}
+
 // The rename is only durable once the folder itself is on disk.
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Straight into the buffer, sized once by the file's own size: a grown save runs to hundreds of
+// kilobytes, kept navigation tiles to megabytes. The open never blocks (a FIFO in place of a file
+// waits for no writer), and what is not a regular file is refused before a byte is allocated.
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Error("Files >> could not open " + path + ": " + ErrorText());
+        return std::nullopt;
+    }
+    std::optional<Buffer> out;
+    std::string why;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = ErrorText();
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+    } else {
+        // A file that shrinks under the read ends where it ends; one that grows is read to its old size.
+        const auto size = static_cast<std::size_t>(st.st_size);
+        out.emplace(size, typename Buffer::value_type{});
+        char* data = reinterpret_cast<char*>(out->data());
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, data + got, size - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) why = ErrorText();
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        out->resize(got);
+    }
+    ::close(fd);
+    if (why.empty()) return out;
+    Log::Error("Files >> could not read " + path + ": " + why);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -63,51 +145,33 @@ std::string Files::PathOf(std::string_view name) const {
 bool Files::Exists(std::string_view name) const { return ::access(PathOf(name).c_str(), F_OK) == 0; }
 
 std::optional<std::string> Files::ReadText(std::string_view name) const {
-    // Straight into the string: a grown save runs to hundreds of kilobytes, read at every start.
-    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    in.seekg(0);
-    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-        Log::Error("Files >> could not read " + PathOf(name));
-        return std::nullopt;
-    }
-    return text;
+    return ReadWhole<std::string>(PathOf(name));
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name) const {
-    // Straight into the vector: kept navigation tiles run to megabytes.
-    std::ifstream in(PathOf(name), std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-    in.seekg(0);
-    if (size < 0 || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        Log::Error("Files >> could not read " + PathOf(name));
-        return std::nullopt;
-    }
-    return bytes;
+    return ReadWhole<std::vector<std::uint8_t>>(PathOf(name));
 }
 
 bool Files::WriteText(std::string_view name, std::string_view text) {
-    return WriteAtomic(name, text.data(), text.size());
+    return WriteAtomic(name, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
 }
 
 bool Files::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
-    return WriteAtomic(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return WriteAtomic(name, [&](int fd) {
+        return WriteAll(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    });
 }
 
-bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t size) {
+bool Files::WriteAtomic(std::string_view name, const std::function<bool(int fd)>& fill) {
     const std::string path = PathOf(name);
     const std::string tmp = path + kTemporarySuffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = CreateTemporary(tmp);
     if (fd < 0) {
         lastError_ = ErrorText();
         Log::Error("Files >> could not create " + tmp + ": " + lastError_);
         return false;
     }
-    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    bool ok = fill(fd) && ::fsync(fd) == 0;
     std::string why = ok ? "" : ErrorText();
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -131,13 +195,70 @@ bool Files::WriteAtomic(std::string_view name, const char* data, std::size_t siz
     return true;
 }
 
+std::optional<std::int64_t> Files::RegularSize(std::string_view name) const {
+    struct stat st {};
+    if (::lstat(PathOf(name).c_str(), &st) != 0)
+        return errno == ENOENT ? std::optional<std::int64_t>(0) : std::nullopt;
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool Files::AppendLine(std::string_view name, std::string_view line) {
+    const std::string path = PathOf(name);
+    // Never through a link, never waiting on a FIFO; what opens must be a plain file.
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        lastError_ = errno == ELOOP ? "it is a link" : ErrorText();
+        return false;
+    }
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0;
+    lastError_ = ok ? "" : ErrorText();
+    if (ok && !S_ISREG(st.st_mode)) {
+        ok = false;
+        lastError_ = "it is not a regular file";
+    }
+    // A line cut short by a kill ends first, so the next record is not glued onto it.
+    char last = '\n';
+    if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+    std::string text = last == '\n' ? std::string() : "\n";
+    text += line;
+    if (!text.ends_with('\n')) text += '\n';
+    if (ok && !WriteAll(fd, text.data(), text.size())) {
+        ok = false;
+        lastError_ = ErrorText();
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool Files::MoveKeepingTail(std::string_view from, std::string_view to, std::int64_t maxBytes) {
+    const std::optional<std::int64_t> size = RegularSize(from);
+    if (!size) return false;
+    if (*size <= maxBytes) return Rename(from, to);
+    const int in = ::open(PathOf(from).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) {
+        lastError_ = ErrorText();
+        return false;
+    }
+    const bool ok = WriteAtomic(to, [&](int out) { return CopyTailLines(in, *size, maxBytes, out); });
+    ::close(in);
+    return ok && Delete(from);
+}
+
 void Files::RemoveLeftoverTemporaries() {
     namespace fs = std::filesystem;
     std::error_code ec;
     for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
-        if (!file.ends_with(kTemporarySuffix) || !it->is_regular_file(ec)) continue;
-        if (Delete("/" + file)) Log::Warning("Files >> removed " + PathOf(file) + ", left by a write that was cut short");
+        // A folder is nothing a write left; a write clears even that from its own name.
+        if (!file.ends_with(kTemporarySuffix) || it->symlink_status(ec).type() == fs::file_type::directory)
+            continue;
+        if (::unlink(PathOf(file).c_str()) == 0)
+            Log::Warning("Files >> removed " + PathOf(file) + ", left by a write that was cut short");
+        else
+            Log::Error("Files >> could not remove " + PathOf(file));
     }
 }
 

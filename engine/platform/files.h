@@ -1,7 +1,8 @@
 #pragma once
 // Files in the data folder. Names are joined to the folder as they stand ("/vlm" -> DIR/vlm).
-// Every write is atomic: a temporary file in the same folder is written, flushed to disk and
-// renamed over the old one, so a crash at any moment leaves the old or the new file whole.
+// Every write is atomic: a temporary file in the same folder is made anew (never opened through a
+// link), written, flushed to disk and renamed over the old one, so a crash at any moment leaves
+// the old or the new file whole.
 // Failures are logged and reported by the return value; nothing throws.
 #include <cstdint>
 #include <functional>
@@ -28,10 +29,23 @@ public:
     static constexpr const char* kTemporarySuffix = ".tmp";
 
     bool Exists(std::string_view name) const;
+    // Empty when the file is missing or is not a regular file that reads (a folder, a FIFO, a
+    // device, a read error: said in the log). A present name that reads as nothing is a damaged
+    // file to the caller; a read never blocks and never allocates past the file's size.
     std::optional<std::string> ReadText(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
     bool WriteText(std::string_view name, std::string_view text);
     bool WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
+    // The size of a regular file (0 when missing); empty for anything else (a link, a folder, a
+    // FIFO), which the appends refuse.
+    std::optional<std::int64_t> RegularSize(std::string_view name) const;
+    // Appends one line (a line end is added when missing) to a regular file, made when missing,
+    // first ending a last line a kill cut short. Never through a link, never blocking on a FIFO.
+    // Not atomic and not logged: the caller decides what a failure means (lastError says why).
+    bool AppendLine(std::string_view name, std::string_view line);
+    // Renames `from` to `to`; a file over maxBytes goes with its newest whole lines within
+    // maxBytes only (written atomically, then the old one deleted).
+    bool MoveKeepingTail(std::string_view from, std::string_view to, std::int64_t maxBytes);
     // Deleting a missing file counts as done.
     bool Delete(std::string_view name);
     // Replaces `to` when it exists.
@@ -40,8 +54,9 @@ public:
     // (then "-2", "-3", ... when taken), so no kept copy ever replaces another. The name it got,
     // or empty when the rename failed.
     std::string KeepAside(std::string_view name);
-    // Removes the temporary files (NAME.tmp) a write cut short by a kill left in the folder, each
-    // named in the log; at start, before anything is written.
+    // Removes the temporary entries (NAME.tmp) a write cut short by a kill left in the folder,
+    // whatever they are but folders (a file, a link, dangling or not, a FIFO), each named in the
+    // log; at start, before anything is written.
     void RemoveLeftoverTemporaries();
     // Why the last failed write failed ("Permission denied", "No space left on device").
     const std::string& lastError() const { return lastError_; }
@@ -52,7 +67,8 @@ public:
     void SetBeforeRename(BeforeRename hook) { beforeRename_ = std::move(hook); }
 
 private:
-    bool WriteAtomic(std::string_view name, const char* data, std::size_t size);
+    // `fill` writes the content into the temporary file's descriptor.
+    bool WriteAtomic(std::string_view name, const std::function<bool(int fd)>& fill);
 
     std::string folder_;
     BeforeRename beforeRename_;

@@ -2,7 +2,8 @@
 // An append-only file of JSON lines in the data folder, one record a line, for the outside
 // services' local stand-ins. It never grows past its size limit: a line that would take it past
 // the limit first moves the file aside as NAME + ".1" (replacing the older one kept there), so the
-// newest lines are kept, at most twice the limit on disk. Failures are logged, never thrown.
+// newest lines are kept, at most twice the limit on disk. A line that a kill cut short is ended
+// before the next record. Failures are logged, never thrown.
 #include <cstdint>
 #include <string>
 
@@ -25,9 +26,11 @@ public:
 
 private:
     bool RollOver();
+    bool Refuse(const std::string& why);
 
     std::string name_;
     std::int64_t maxBytes_;
+    bool refusalSaid_ = false;
 };
 
 }  // namespace eng

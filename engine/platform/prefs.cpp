@@ -22,17 +22,24 @@ std::shared_ptr<Prefs> Prefs::OpenFile(std::shared_ptr<Files> files, std::string
     p->files_ = std::move(files);
     p->name_ = std::move(name);
     auto text = p->files_->ReadText(p->name_);
-    if (!text) return p;
+    if (!text) {
+        // Something there that reads as nothing (a folder, a FIFO) is as damaged as a bad text.
+        if (p->files_->Exists(p->name_)) p->SetAsideDamaged("not a file");
+        return p;
+    }
     Json j;
     json::ReadStatus st = json::Parse(*text, j);
-    if (st && j.is_object()) {
+    if (st && j.is_object())
         p->values_ = std::move(j);
-    } else {
-        Log::Error("Prefs >> " + p->files_->PathOf(p->name_) + " is damaged (" +
-                   (st ? std::string("not an object") : st.error) + "); starting with empty preferences");
-        p->files_->KeepAside(p->name_);
-    }
+    else
+        p->SetAsideDamaged(st ? std::string("not an object") : st.error);
     return p;
+}
+
+void Prefs::SetAsideDamaged(const std::string& why) {
+    Log::Error("Prefs >> " + files_->PathOf(name_) + " is damaged (" + why +
+               "); starting with empty preferences");
+    files_->KeepAside(name_);
 }
 
 int Prefs::GetInt(const std::string& key, int fallback) const {

@@ -37,6 +37,8 @@ public:
     bool Flush();
 
 private:
+    void SetAsideDamaged(const std::string& why);
+
     Json values_ = Json::object();
     std::shared_ptr<Files> files_;  // null: in memory
     std::string name_;

@@ -38,9 +38,13 @@ struct Save_Order {
 // the other file is never written. A larger lead, a negative count or one stuck at the maximum is
 // damage, and the stamps decide instead.
 constexpr std::int64_t kPlausibleSaveLead = 1000000;
-bool SaneCount(std::int64_t c) { return c >= 0 && c < INT64_MAX; }
-bool CountsOrder(std::int64_t a, std::int64_t b) {
-    return SaneCount(a) && SaneCount(b) && (a > b ? a - b : b - a) <= kPlausibleSaveLead;
+// Saves come a second apart at the quickest (pauses, focus losses, backups), so a lead is also
+// bounded by the time from the other file's stamp to the leader's; on top of that, a few saves a
+// clock set back stamped earlier than the file they outrank.
+constexpr std::int64_t kSecondsPerSave = 1;
+constexpr std::int64_t kSaveLeadSlack = 100;
+bool SaneCount(std::int64_t c) {
+    return c >= 0 && c < INT64_MAX;
 }
 
 // A text parsed once: the tape the live save is read from if it is chosen, and the save count
@@ -51,6 +55,23 @@ struct Candidate {
     Save_Order order;
     bool ok = false;
 };
+
+// The lead over `other` the stamps allow `leader`; only the plausible lead when a stamp is
+// missing (files of older versions).
+std::int64_t AllowedLead(const Candidate& leader, const Candidate& other) {
+    const std::optional<std::int64_t> a = leader.time.TryGetSaveDateTime(),
+                                      b = other.time.TryGetSaveDateTime();
+    if (!a || !b) return kPlausibleSaveLead;
+    const std::int64_t span = *a > *b ? *a - *b : 0;
+    return std::min(kPlausibleSaveLead, kSaveLeadSlack + span / kSecondsPerSave);
+}
+
+// Whether the save counts order the two files: both sane, and the lead one the time allows.
+bool CountsOrder(const Candidate& a, const Candidate& b) {
+    const std::int64_t ac = a.order.saveCount, bc = b.order.saveCount;
+    if (!SaneCount(ac) || !SaneCount(bc)) return false;
+    return ac >= bc ? ac - bc <= AllowedLead(a, b) : bc - ac <= AllowedLead(b, a);
+}
 
 struct Outcome {
     bool damaged = false;  // some text did not parse
@@ -100,13 +121,14 @@ int ChooseByStamp(const Candidate& normal, const Candidate& backup) {
 }
 
 // The choice between two good copies. The save count orders them whatever the clocks said when
-// they were written; only files of older versions, without it, fall back to the stamps.
+// they were written, unless its lead is more than the stamps allow; files of older versions,
+// without it, fall back to the stamps.
 int Choose(const Candidate* normal, const Candidate* backup) {
     if (!backup) return 0;
     if (!normal) return 1;
     eng::Log::Info("Load Game >> Had both save");
     const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
-    if (nc != bc && !CountsOrder(nc, bc)) {
+    if (nc != bc && !CountsOrder(*normal, *backup)) {
         eng::Log::Warning("Load Game >> Save counts " + std::to_string(nc) + " and " + std::to_string(bc) +
                           " are not plausible; the save stamps decide");
     } else if (nc != bc) {
@@ -126,9 +148,21 @@ std::int64_t NewestTrustedCount(const Candidate* normal, const Candidate* backup
         return only && SaneCount(only->order.saveCount) ? only->order.saveCount : 0;
     }
     const std::int64_t nc = normal->order.saveCount, bc = backup->order.saveCount;
-    if (CountsOrder(nc, bc)) return std::max(nc, bc);
+    if (CountsOrder(*normal, *backup)) return std::max(nc, bc);
     if (SaneCount(nc) && SaneCount(bc)) return std::min(nc, bc);
     return SaneCount(nc) ? nc : SaneCount(bc) ? bc : 0;
+}
+
+// A save file that is there but does not read as a file (a folder, a FIFO, a device) is damaged:
+// said, kept aside so the next save can take its name, and skipped.
+std::optional<std::string> ReadSaveFile(const char* name, bool& damaged) {
+    eng::Files& files = eng::Files::Current();
+    std::optional<std::string> text = files.ReadText(name);
+    if (text || !files.Exists(name)) return text;
+    eng::Log::Error(std::string(Save::kDamagedCondition) + " " + name + ": it cannot be read as a file");
+    SetAside(name);
+    damaged = true;
+    return text;
 }
 
 bool HasRecord(const Save_Order& o, int world) {
@@ -197,11 +231,12 @@ void Save::LoadGameProgress(const std::function<void()>& loadCallback, int shipp
             eng::Log::Info("Load Game >> Not had both save");
             condition = "Not had both save";
         } else {
-            const std::optional<std::string> texts[2] = {files.ReadText(kSaveFile), files.ReadText(kBackupFile)};
+            const std::optional<std::string> texts[2] = {ReadSaveFile(kSaveFile, damaged),
+                                                         ReadSaveFile(kBackupFile, damaged)};
             const char* const names[2] = {kSaveFile, kBackupFile};
             Candidate c[2];
             Outcome out = Pick(texts, names, c, shippedWorlds);
-            damaged = out.damaged;
+            damaged = damaged || out.damaged;
             newestCount = out.newestCount;
             for (int i = 0; i < 2; ++i)
                 if (texts[i] && !c[i].ok) SetAside(names[i]);

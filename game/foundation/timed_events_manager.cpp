@@ -46,18 +46,22 @@ void TimedEventsManager::OnAppQuit() {
 
 void TimedEventsManager::LoadTimedEvents() {
     const std::string path = FilePath();
-    std::optional<std::string> text = eng::Files::Current().ReadText(path);
-    if (!text) {
-        ResetTimedEvents();
-        SaveTimedEvents();
-        return;
-    }
+    eng::Files& files = eng::Files::Current();
+    std::optional<std::string> text = files.ReadText(path);
     TimedEventsSave loaded;
-    eng::json::ReadStatus st = eng::json::ReadOverwrite(*text, loaded);
+    // Something there that reads as nothing (a folder, a FIFO) is as damaged as a bad text.
+    eng::json::ReadStatus st;
+    if (text)
+        st = eng::json::ReadOverwrite(*text, loaded);
+    else if (files.Exists(path))
+        st = {false, "not a file"};
     if (!st) {
         // The scene's list stands in for a damaged file, which is kept aside for a look.
-        eng::Log::Error("TimedEventsManager >> " + path + " is damaged (" + st.error + "); starting the events anew");
-        eng::Files::Current().KeepAside(path);
+        eng::Log::Error("TimedEventsManager >> " + path + " is damaged (" + st.error +
+                        "); starting the events anew");
+        files.KeepAside(path);
+    }
+    if (!text || !st) {
         ResetTimedEvents();
         SaveTimedEvents();
         return;

@@ -11,6 +11,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
+#include "game/tools/design_links.h"
 #include "game/tools/design_sheet_export.h"
 #include "game/tools/gdd/api.h"
 #include "game/tools/google_sync.h"
@@ -31,6 +32,16 @@ design_sheets::Workbook ExportAll(const Design_Set& set) {
     design_sheets::ExportOfferSheet(set.game_Database, book);
     design_sheets::ExportSettingsSheet(set.game_Settings, book);
     return book;
+}
+
+// Staged as the import's assets are: every sheet is written beside its old one first, and only
+// then do they replace the old ones, so a full disk leaves the folder as it was.
+bool WriteSheets(const design_sheets::Workbook& book, const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::map<std::string, std::string> texts;
+    for (const auto& [title, table] : book) texts[title + ".csv"] = eng::csv::Write(table);
+    return Design_Set::Write(folder, texts, error);
 }
 
 // The game speed to give back when an import fails; below 0 while none runs.
@@ -56,6 +67,8 @@ Design_Import_Outcome Design_Import::Stage(const Design_Set& current, const Wren
     sync.save = save;
     try {
         sync.OnSynced(sheets);
+        if (const std::string why = DesignLinksError(out.staged.game_Settings.gameSettingData); !why.empty())
+            throw Sync_Error(why);
         out.texts = out.staged.AssetTexts();
         // The map generator refuses sectors it cannot lay out; so does the import.
         Map_Generator_Data_Result maps = ParseMapGeneratorData(out.texts.at(Design_Set::kMapsFile));
@@ -180,14 +193,10 @@ int RunExportDesign(const Design_Import_Paths& paths, std::ostream& out, std::os
         err << "export-design: " << e.what() << "\n";
         return 1;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    eng::Files files(folder);
-    for (const auto& [title, table] : book)
-        if (!files.WriteText(title + ".csv", eng::csv::Write(table))) {
-            err << "export-design: cannot write " << files.PathOf(title + ".csv") << "\n";
-            return 1;
-        }
+    if (!WriteSheets(book, folder, error)) {
+        err << "export-design: " << error << "\nNo sheet was changed.\n";
+        return 1;
+    }
     out << "Exported " << book.size() << " sheets to " << folder << "\n";
     return 0;
 }

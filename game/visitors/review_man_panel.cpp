@@ -117,7 +117,10 @@ bool ReviewManPanel::IsMailAddress(const std::string& address) {
         return false;
     for (unsigned char c : address)
         if (!(std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+')) return false;
-    return true;
+    // A domain of dotted names: "name@host" alone reaches no one.
+    const std::string domain = address.substr(at + 1);
+    return domain.find('.') != std::string::npos && domain.find("..") == std::string::npos &&
+           domain.front() != '.' && domain.back() != '.' && domain.front() != '-';
 }
 
 std::string ReviewManPanel::MailLink(const std::string& address, const std::string& utcTime,

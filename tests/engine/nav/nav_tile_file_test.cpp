@@ -1,11 +1,14 @@
 // Tiles kept in the data folder: read back they make the mesh a fresh build makes, and a file that
 // is damaged, of another ground or out of step with the build is logged and built over.
-#include <gtest/gtest.h>
+#include "engine/nav/nav_tile_file.h"
 
 #include <DetourNavMesh.h>
 #include <DetourTileCacheBuilder.h>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -13,7 +16,6 @@
 
 #include "engine/nav/detour_nav.h"
 #include "engine/nav/nav_layer_packer.h"
-#include "engine/nav/nav_tile_file.h"
 #include "nav_test_util.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
@@ -111,7 +113,8 @@ TEST(NavTileFileTest, ADamagedOrOutdatedFileIsLoggedAndBuiltOver) {
              std::vector<NavBuiltTile> tiles = nav->Tiles();
              const NavTileGrid grid = NavTileGrid::For(ground.Bounds(), {});
              std::span<unsigned char> layer = tiles[(grid.tilesZ / 2) * grid.tilesX + grid.tilesX / 2].layers.at(0);
-             layer[layer.size() - 1] ^= 1;
+             // A height range a build would not give, yet one every cell fits in.
+             layer[offsetof(dtTileCacheLayerHeader, hmax)] += 1;
              b = nav_tile_file::Write(nav_tile_file::Key(ground, {}), grid, tiles);
          },
          "differs"},
@@ -154,8 +157,21 @@ struct Crafted_Tile {
         return PolyAt(h.polyCount) + Align(sizeof(dtLink) * h.maxLinkCount) + Align(sizeof(dtPolyDetail) * h.detailMeshCount) +
                Align(12 * std::size_t(h.detailVertCount));
     }
-    // The layer's connections, unpacked, changed and packed again.
+    template <class T>
+    void SetInLayer(std::size_t at, T v) {
+        std::memcpy(layer.data() + at, &v, sizeof v);
+    }
+    dtTileCacheLayerHeader LayerHeader() const {
+        dtTileCacheLayerHeader h;
+        std::memcpy(&h, layer.data(), sizeof h);
+        return h;
+    }
     void EditConnections(const std::function<void(unsigned char* cons, int w)>& edit) {
+        EditCells([&](unsigned char*, unsigned char*, unsigned char* cons, int w) { edit(cons, w); });
+    }
+    // The layer's cells (heights, areas, connections), unpacked, changed and packed again.
+    void EditCells(const std::function<void(unsigned char* heights, unsigned char* areas, unsigned char* cons,
+                                            int w)>& edit) {
         const std::size_t head = Align(sizeof(dtTileCacheLayerHeader));
         dtTileCacheLayerHeader h;
         std::memcpy(&h, layer.data(), sizeof h);
@@ -163,10 +179,11 @@ struct Crafted_Tile {
         NavLayerPacker packer;
         std::vector<unsigned char> grids(3 * cells), packed(packer.maxCompressedSize(3 * cells));
         int size = 0;
-        ASSERT_TRUE(dtStatusSucceed(packer.decompress(layer.data() + head, int(layer.size() - head), grids.data(),
-                                                      int(grids.size()), &size)));
-        edit(grids.data() + 2 * cells, h.width);
-        ASSERT_TRUE(dtStatusSucceed(packer.compress(grids.data(), size, packed.data(), int(packed.size()), &size)));
+        ASSERT_TRUE(dtStatusSucceed(packer.decompress(layer.data() + head, int(layer.size() - head),
+                                                      grids.data(), int(grids.size()), &size)));
+        edit(grids.data(), grids.data() + cells, grids.data() + 2 * cells, h.width);
+        ASSERT_TRUE(
+            dtStatusSucceed(packer.compress(grids.data(), size, packed.data(), int(packed.size()), &size)));
         layer.resize(head);
         layer.insert(layer.end(), packed.begin(), packed.begin() + size);
     }
@@ -220,7 +237,56 @@ TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
          [](Crafted_Tile& t) { t.Set<float>(Crafted_Tile::Align(sizeof(dtMeshHeader)) + 4, std::nanf("")); },
          "a mesh tile of tile"},
         {"a vertex far outside the tile",
-         [](Crafted_Tile& t) { t.Set<float>(Crafted_Tile::Align(sizeof(dtMeshHeader)) + 4, -1e30f); }, "a mesh tile of tile"},
+         [](Crafted_Tile& t) { t.Set<float>(Crafted_Tile::Align(sizeof(dtMeshHeader)) + 4, -1e30f); },
+         "a mesh tile of tile"},
+        // The header's bounds: the tile cache places the tile and every obstacle by them.
+        {"a layer bound with a byte of its top changed",
+         [](Crafted_Tile& t) { t.layer[offsetof(dtTileCacheLayerHeader, bmin) + 3] ^= 0x01; },
+         "a layer of tile"},
+        {"a layer bound that is not a number (the path search would never end)",
+         [](Crafted_Tile& t) {
+             t.SetInLayer<float>(offsetof(dtTileCacheLayerHeader, bmax) + 4, std::nanf(""));
+         },
+         "a layer of tile"},
+        {"a layer that says it lies on the next tile",
+         [&](Crafted_Tile& t) {
+             const dtTileCacheLayerHeader h = t.LayerHeader();
+             t.SetInLayer<float>(offsetof(dtTileCacheLayerHeader, bmin), h.bmin[0] + grid.tileSize);
+             t.SetInLayer<float>(offsetof(dtTileCacheLayerHeader, bmax), h.bmax[0] + grid.tileSize);
+         },
+         "a layer of tile"},
+        // The cells: the region and contour passes of an obstacle's rebuild trust them.
+        {"an empty cell with an area",
+         [](Crafted_Tile& t) {
+             t.EditCells([](unsigned char* heights, unsigned char* areas, unsigned char*, int w) {
+                 int i = 0;
+                 while (i < w * w && heights[i] != 0xff) ++i;
+                 ASSERT_LT(i, w * w);
+                 areas[i] = DT_TILECACHE_WALKABLE_AREA;
+             });
+         },
+         "a layer of tile"},
+        {"a cell above the layer's height range",
+         [](Crafted_Tile& t) {
+             const dtTileCacheLayerHeader h = t.LayerHeader();
+             t.EditCells([&](unsigned char* heights, unsigned char*, unsigned char*, int w) {
+                 int i = 0;
+                 while (i < w * w && heights[i] == 0xff) ++i;
+                 ASSERT_LT(i, w * w);
+                 heights[i] = static_cast<unsigned char>(std::min(0xfe, h.hmax - h.hmin + 1));
+             });
+         },
+         "a layer of tile"},
+        {"an area the build never makes",
+         [](Crafted_Tile& t) {
+             t.EditCells([](unsigned char* heights, unsigned char* areas, unsigned char*, int w) {
+                 int i = 0;
+                 while (i < w * w && heights[i] == 0xff) ++i;
+                 ASSERT_LT(i, w * w);
+                 areas[i] = 7;
+             });
+         },
+         "a layer of tile"},
         {"no room for links",
          [](Crafted_Tile& t) {
              dtMeshHeader h = t.Header();

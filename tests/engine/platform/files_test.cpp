@@ -1,14 +1,17 @@
+#include "engine/platform/files.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/data_folder.h"
-#include "engine/platform/files.h"
 #include "engine/platform/prefs.h"
 #include "support/temp_data_folder.h"
 
@@ -33,6 +36,87 @@ TEST(Files, ReadWriteDeleteRenameInTheDataFolder) {
     EXPECT_TRUE(f.Delete("/vlm_old"));
     EXPECT_TRUE(f.Delete("/vlm_old"));  // already gone
     EXPECT_FALSE(f.Exists("/vlm_old"));
+}
+
+// Reads of what is not a regular file fail at once, as a damaged file's would, and allocate
+// nothing for it: a folder answers a huge size to a seek, a FIFO would block the open for ever,
+// a device never ends.
+TEST(Files, ReadsRefuseFoldersFifosAndDevicesWithoutBlocking) {
+    TempDataFolder tmp;
+    std::filesystem::create_directories(tmp.path() + "/folder/inside");
+    ASSERT_EQ(::mkfifo((tmp.path() + "/fifo").c_str(), 0644), 0);
+    std::vector<std::string> said;
+    Log::SetSink([&](LogLevel, const std::string& line) { said.push_back(line); });
+    const struct {
+        Files files;
+        const char* name;
+    } cases[] = {{Files(tmp.path()), "/folder"}, {Files(tmp.path()), "/fifo"}, {Files("/dev"), "/zero"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        said.clear();
+        EXPECT_FALSE(c.files.ReadText(c.name));
+        EXPECT_FALSE(c.files.ReadBytes(c.name));
+        EXPECT_TRUE(c.files.Exists(c.name));  // present: the caller takes it as damaged
+        ASSERT_EQ(said.size(), 2u);
+        EXPECT_NE(said[0].find("not a regular file"), std::string::npos) << said[0];
+    }
+    said.clear();
+    EXPECT_FALSE(tmp.files().ReadText("/missing"));  // missing is no error
+    EXPECT_TRUE(said.empty());
+    Log::SetSink(nullptr);
+}
+
+// Whatever was planted at a write's temporary name (a link to a file outside, a dangling link, a
+// folder, a FIFO) is cleared, never written through, and the file lands in the folder as a plain
+// file.
+TEST(Files, AWriteNeverFollowsWhatStandsAtItsTemporaryName) {
+    TempDataFolder tmp;
+    const std::string outside = tmp.path() + "_outside";
+    std::filesystem::create_directories(outside);
+    { std::ofstream(outside + "/kept") << "the player's own file"; }
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> plant;
+    } cases[] = {
+        {"link to a file", [&](const std::string& at) { fs::create_symlink(outside + "/kept", at); }},
+        {"dangling link", [&](const std::string& at) { fs::create_symlink(outside + "/made", at); }},
+        {"folder", [](const std::string& at) { fs::create_directories(at + "/inside"); }},
+        {"fifo", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+    };
+    Log::SetSink([](LogLevel, const std::string&) {});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.plant(tmp.path() + "/vlm.tmp");
+        ASSERT_TRUE(tmp.files().WriteText("/vlm", c.name));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tmp.path() + "/vlm")));
+        EXPECT_EQ(*tmp.files().ReadText("/vlm"), c.name);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp.path() + "/vlm.tmp")));
+    }
+    Log::SetSink(nullptr);
+    EXPECT_EQ(*Files(outside).ReadText("/kept"), "the player's own file");
+    EXPECT_FALSE(fs::exists(outside + "/made"));
+    fs::remove_all(outside);
+}
+
+// Appends go to a plain file only, and a last line a kill cut short is ended first.
+TEST(Files, AppendLineEndsACutLineAndRefusesLinksAndFifos) {
+    TempDataFolder tmp;
+    Files& f = tmp.files();
+    ASSERT_TRUE(f.WriteText("/events", "{\"n\":1}\n{\"n\":"));
+    ASSERT_TRUE(f.AppendLine("/events", "{\"n\":3}\n"));
+    ASSERT_TRUE(f.AppendLine("/events", "{\"n\":4}"));
+    EXPECT_EQ(*f.ReadText("/events"), "{\"n\":1}\n{\"n\":\n{\"n\":3}\n{\"n\":4}\n");
+    EXPECT_EQ(f.RegularSize("/events"), 30);
+    EXPECT_EQ(f.RegularSize("/new"), 0);
+
+    std::filesystem::create_symlink(tmp.path() + "/events", tmp.path() + "/link");
+    ASSERT_EQ(::mkfifo((tmp.path() + "/fifo").c_str(), 0644), 0);
+    for (const char* name : {"/link", "/fifo"}) {
+        EXPECT_FALSE(f.RegularSize(name)) << name;
+        EXPECT_FALSE(f.AppendLine(name, "x")) << name;
+    }
+    EXPECT_EQ(f.RegularSize("/events"), 30);  // nothing went through the link
 }
 
 TEST(Files, InterruptedWriteLeavesTheOldFileWholeAndIsReported) {
@@ -137,6 +221,10 @@ TEST(DataFolder, InitRemovesTheTemporaryFilesOfWritesCutShort) {
     for (const char* name : {"/vlm.tmp", "/vlm_bk.tmp", "/prefs.json.tmp", "/vlm", "/notes.tmp.txt"})
         ASSERT_TRUE(tmp.files().WriteText(name, "x"));
     std::filesystem::create_directory(tmp.path() + "/kept.tmp");  // not a file the game wrote
+    // Links, dangling or not, and FIFOs at a temporary name go too: a write must not meet them.
+    std::filesystem::create_symlink(tmp.path() + "/elsewhere", tmp.path() + "/TimeEvents.tmp");
+    std::filesystem::create_symlink(tmp.path() + "/vlm", tmp.path() + "/install_id.tmp");
+    ASSERT_EQ(::mkfifo((tmp.path() + "/report_settings.json.tmp").c_str(), 0644), 0);
     Log::SetSink([](LogLevel, const std::string&) {});
     EXPECT_EQ(DataFolder::Init(tmp.path()), "");
     Log::SetSink(nullptr);

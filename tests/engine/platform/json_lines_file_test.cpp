@@ -54,4 +54,28 @@ TEST(JsonLinesFileTest, ALineLongerThanTheLimitStandsAloneAndAppendsContinueAnEx
     EXPECT_EQ(EventLines(small.previousName()).size(), 2u);
 }
 
+// A file far past the limit before the start (an older build's, a copy) is cut to its newest
+// whole lines within the limit when it is rolled, so the two files stay within twice the limit;
+// a line a kill cut short is ended before the next record.
+TEST(JsonLinesFileTest, AnOversizedFileIsCutToTheLimitWhenRolledAndACutLineIsEnded) {
+    testing_support::TempDataFolder folder;
+    const std::string name = "/events.jsonl";
+    std::string big;
+    for (int i = 0; i < 5000; ++i) big += "{\"n\":" + std::to_string(i) + "}\n";
+    ASSERT_TRUE(folder.files().WriteText(name, big));
+    eng::JsonLinesFile file(name, 100);
+    ASSERT_TRUE(file.Append(eng::Json{{"n", 5000}}));
+    const auto previous = EventLines(file.previousName());
+    EXPECT_LE(SizeOf(folder, file.previousName()), 100);
+    ASSERT_FALSE(previous.empty());
+    EXPECT_EQ(previous.back()["n"], 4999);  // the newest lines, each whole
+    EXPECT_EQ(previous.front()["n"].get<int>() + static_cast<int>(previous.size()) - 1, 4999);
+    EXPECT_EQ(EventLines(name).size(), 1u);
+
+    ASSERT_TRUE(folder.files().WriteText(name, "{\"n\":1}\n{\"n\":2,\"cut"));
+    ASSERT_TRUE(eng::JsonLinesFile(name, 1000).Append(eng::Json{{"n", 3}}));
+    const std::string text = *folder.files().ReadText(name);
+    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), "{\"n\":3}\n");
+}
+
 }  // namespace

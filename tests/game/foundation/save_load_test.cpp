@@ -11,13 +11,22 @@
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "game/foundation/save.h"
-#include "support/save_records.h"
 #include "support/log_capture.h"
+#include "support/save_records.h"
 #include "support/temp_data_folder.h"
 
 using namespace game;
 
 namespace {
+
+// A save text with these gems (to tell the files apart), save count and save stamp.
+std::string CountedText(int gem, std::int64_t count, const char* stamp) {
+    Save s = Save::Shipped();
+    s.gem = gem;
+    s.saveCount = count;
+    s.save_Time_Inventory.dtOnSave = stamp;
+    return eng::json::Write(s);
+}
 
 struct Report {
     bool isHadSaveFile, isSaveFileOk;
@@ -224,13 +233,6 @@ TEST_F(SaveLoad, AFileWithoutItsWorldsRecordLosesToTheFileThatHasIt) {
 // does not order the files: the stamps do, and the count starts again from the sane one, so the
 // next save outranks the damaged file without tying it for ever.
 TEST_F(SaveLoad, ADamagedSaveCountFallsBackToTheStampsAndRestartsFromTheSaneCount) {
-    auto text = [](int gem, std::int64_t count, const char* stamp) {
-        Save s = Save::Shipped();
-        s.gem = gem;
-        s.saveCount = count;
-        s.save_Time_Inventory.dtOnSave = stamp;
-        return eng::json::Write(s);
-    };
     constexpr std::int64_t kMax = INT64_MAX;
     const char* earlier = "01/01/2026 00:00:00";
     const char* later = "01/01/2026 00:10:00";
@@ -245,13 +247,15 @@ TEST_F(SaveLoad, ADamagedSaveCountFallsBackToTheStampsAndRestartsFromTheSaneCoun
         {kMax, kMax, true, 1, 0},
         {5, 5 + 2'000'000, true, 1, 5},
         {-3, 7, true, 1, 7},
-        {10, 12, true, 2, 12},  // sane counts still outrank the stamps
-        {10, 10 + 1'000'000, true, 2, 10 + 1'000'000},
+        {10, 12, true, 2, 12},              // sane counts still outrank the stamps
+        {10, 10 + 1'000'000, true, 1, 10},  // a lead the ten minutes between the stamps cannot hold
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.normalCount << " vs " << c.backupCount);
-        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, text(1, c.normalCount, c.normalLater ? later : earlier)));
-        ASSERT_TRUE(folder.files().WriteText(Save::kBackupFile, text(2, c.backupCount, c.normalLater ? earlier : later)));
+        const char* normalStamp = c.normalLater ? later : earlier;
+        const char* backupStamp = c.normalLater ? earlier : later;
+        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, CountedText(1, c.normalCount, normalStamp)));
+        ASSERT_TRUE(folder.files().WriteText(Save::kBackupFile, CountedText(2, c.backupCount, backupStamp)));
         save = Save::Shipped();
         Load();
         EXPECT_EQ(save.gem, c.expectedGem);
@@ -264,6 +268,46 @@ TEST_F(SaveLoad, ADamagedSaveCountFallsBackToTheStampsAndRestartsFromTheSaneCoun
         next.LoadGameProgress(nullptr);
         EXPECT_EQ(next.gem, 50);
         EXPECT_EQ(next.saveCount, c.expectedCount + 1);
+    }
+}
+
+// A count raised by hand (a digit changed, half a million added) that its stamp contradicts: the
+// time between the stamps allows about a save a second and a few more, so a larger lead is not
+// believed and the stamps decide. A clock set back, with a few saves since, still loads the file
+// with the higher count.
+TEST_F(SaveLoad, ACountLeadTheTimeBetweenTheStampsCannotHoldLosesToTheStamps) {
+    const char* t0 = "01/01/2026 00:00:00";
+    const char* fiveMinutes = "01/01/2026 00:05:00";
+    const char* anHour = "01/01/2026 01:00:00";
+    struct Case {
+        const char* name;
+        std::int64_t normalCount;
+        const char* normalStamp;
+        std::int64_t backupCount;
+        const char* backupStamp;
+        int expectedGem;
+    } cases[] = {
+        {"raised by 900 with an older stamp", 957, t0, 57, fiveMinutes, 2},
+        {"raised by half a million with an older stamp", 500'057, t0, 57, fiveMinutes, 2},
+        {"the backup raised by 900 with an older stamp", 57, fiveMinutes, 957, t0, 1},
+        {"raised by 900 with a newer stamp", 957, fiveMinutes, 57, t0, 1},
+        {"a lead of 250 in five minutes", 307, fiveMinutes, 57, t0, 1},
+        {"clock set back an hour, three saves since", 60, t0, 57, anHour, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(folder.files().WriteText(Save::kSaveFile, CountedText(1, c.normalCount, c.normalStamp)));
+        ASSERT_TRUE(folder.files().WriteText(Save::kBackupFile, CountedText(2, c.backupCount, c.backupStamp)));
+        save = Save::Shipped();
+        Load();
+        EXPECT_EQ(save.gem, c.expectedGem);
+        // The next save is the one the next start loads, against the raised file left beside it.
+        clock->AdvanceSeconds(2 * 3600);
+        save.gem = 50;
+        ASSERT_TRUE(save.SaveNow());
+        Save next = Save::Shipped();
+        next.LoadGameProgress(nullptr);
+        EXPECT_EQ(next.gem, 50);
     }
 }
 

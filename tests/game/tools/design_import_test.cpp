@@ -171,6 +171,61 @@ TEST_F(DamagedSheets, AnEmptyWorksheetIsAnEmptySheetAndTheImportWritesIt) {
     for (const auto& e : fs::directory_iterator(design)) EXPECT_EQ(e.path().extension(), ".json") << e.path();
 }
 
+// The links a sheet sets leave the game when the player taps: only an https page or a plain mail
+// address passes the import, and a wrong one is named by its cell.
+TEST_F(DamagedSheets, AnOutsideLinkThatIsNoWebPageOrMailAddressFailsTheImportNamingItsCell) {
+    const struct {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* cell;
+    } cases[] = {
+        {"a file as the privacy page", "https://village.example.org/privacy", "file:///etc/passwd",
+         "the Value cell of \"Privacy Policy Address\" in Game_Settings"},
+        {"plain http as the rating page", "https://village.example.org/rate",
+         "http://village.example.org/rate", "the Value cell of \"Rating Page Address\""},
+        {"a program as the rating page", "https://village.example.org/rate", "calc.exe",
+         "the Value cell of \"Rating Page Address\""},
+        {"https without a host", "https://village.example.org/rate", "https:///rate",
+         "the Value cell of \"Rating Page Address\""},
+        {"a mail address without a domain", "support@village.example.org", "support@localhost",
+         "the Value cell of \"Support Mail Address\""},
+        {"a mail link with a body", "support@village.example.org", "a@b.org?body=x",
+         "\"Support Mail Address\""},
+    };
+    const auto before = DesignFiles();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(sheets);
+        fs::copy(kSheets, sheets, fs::copy_options::recursive);
+        Replace("Game_Settings", c.from, c.to);
+        std::string err;
+        EXPECT_EQ(Run(err), 1);
+        EXPECT_NE(err.find(c.cell), std::string::npos) << err;
+        EXPECT_NE(err.find(c.to), std::string::npos) << err;
+        EXPECT_TRUE(DesignFiles() == before);
+    }
+}
+
+// The export stages its sheets as the import does: a sheet that cannot be written (a full disk;
+// here something in the way of its temporary file) leaves every sheet as it was.
+TEST_F(DamagedSheets, AnExportThatCannotWriteEverySheetChangesNone) {
+    for (const auto& e : fs::directory_iterator(draum)) WriteFile(e.path(), "old\n");
+    fs::create_directories(draum / "Unlock_List.csv.import_tmp" / "in_the_way");
+    std::ostringstream o, e;
+    EXPECT_EQ(game::RunExportDesign({sheets.string(), design.string()}, o, e), 1);
+    EXPECT_NE(e.str().find("No sheet was changed."), std::string::npos) << e.str();
+    for (const auto& entry : fs::directory_iterator(draum)) {
+        if (entry.is_directory()) continue;
+        EXPECT_EQ(entry.path().extension(), ".csv") << entry.path();
+        EXPECT_EQ(ReadFile(entry.path()), "old\n") << entry.path();
+    }
+    fs::remove_all(draum / "Unlock_List.csv.import_tmp");
+    ASSERT_EQ(game::RunExportDesign({sheets.string(), design.string()}, o, e), 0) << e.str();
+    for (const auto& entry : fs::directory_iterator(kSheets + "/draum"))
+        EXPECT_TRUE(ReadFile(draum / entry.path().filename()) == ReadFile(entry.path())) << entry.path();
+}
+
 TEST_F(DamagedSheets, SpreadsheetIdMustBeAPlainFolderName) {
     game::GoogleSync sync;
     sync.draumSheet = "../design";
