@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/content_folder.h"
 #include "app/demo/demo_scene.h"
 #include "app/offset_clock.h"
 #include "app/options.h"
@@ -77,7 +78,6 @@ int main(int argc, char** argv) {
     // A file-size limit must fail the write (EFBIG), as a full disk does, so the save says so and
     // keeps the old file; by default the signal would end the game with nothing said.
     std::signal(SIGXFSZ, SIG_IGN);
-    eng::Content::SetFolder(VILLAGE_CONTENT_DIR);
     eng::DataFolder::SetAppName("village");
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseOptions(args);
@@ -90,6 +90,12 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    const app::Content_Folder_Result content = app::FindContentFolder(opt.contentDir, app::ExecutableFolder(argv[0]));
+    if (!content.error.empty()) {
+        std::cerr << "village: " << content.error << "\n";
+        return 2;
+    }
+    eng::Content::SetFolder(content.folder);
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, eng::Content::Folder()}, std::cerr);
     if (opt.bakeNavTiles) return game::RunBakeNavTiles(eng::Content::Path("worlds"), std::cerr);
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
     }
     // The game does not start on half its data.
     std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
-    if (design) error = game::CheckWorldContent(VILLAGE_CONTENT_DIR, *design->game_Database);
+    if (design) error = game::CheckWorldContent(eng::Content::Folder(), *design->game_Database);
     if (!design || !error.empty()) {
         std::cerr << "village: " << error << "\n";
         return 1;

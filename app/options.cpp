@@ -51,6 +51,8 @@ std::string UsageText() {
            "                      (default content/sheets; each spreadsheet is a sub-folder)\n"
            "  --bake-nav-tiles    build the navigation tiles of every world layout and write\n"
            "                      them beside it (content/worlds/worldN.navtiles)\n"
+           "  --content DIR       the game's content folder (default: content beside the\n"
+           "                      executable, else the installed share/village/content)\n"
            "  --debug             show the debug panel (save reset, cheats); a debug build\n"
            "                      always shows it\n"
            "  --help              show this text\n";
@@ -129,6 +131,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.autoplay = true;
         } else if (a == "--bake-nav-tiles") {
             r.options.bakeNavTiles = true;
+        } else if (a == "--content") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--content needs a folder"};
+            r.options.contentDir = v;
         } else if (a == "--sheets") {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--sheets needs a folder"};

@@ -26,6 +26,7 @@ struct Options {
     bool bakeNavTiles = false;            // --bake-nav-tiles: content/worlds/worldN.navtiles
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
     bool debug = false;                   // --debug: the play scene has the debug panel
+    std::string contentDir;               // --content DIR; empty: beside the executable or installed
 };
 
 struct ParseResult {

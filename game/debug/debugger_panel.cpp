@@ -9,8 +9,8 @@
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/tools/google_sync.h"
-#include "game/tools/google_sync_progress_bar.h"
+#include "game/tools/sheet_sync.h"
+#include "game/tools/sheet_sync_progress_bar.h"
 #include "game/units/king_discovery.h"
 #include "game/visitors/emergency_fund.h"
 
@@ -31,12 +31,12 @@ bool Debugger_Panel::IsWanted(bool isDebugFlag) {
 
 void Debugger_Panel::OnCreate() {
     Debugger::isReloadingScene = false;
-    Listen(GoogleSync::onSynced, [this] { GoogleSync_onSynced(); });
-    Listen(GoogleSync::onSyncFailed, [this](const std::string& why) { GoogleSync_onSyncFailed(why); });
+    Listen(Sheet_Sync::onSynced, [this] { Sheet_Sync_onSynced(); });
+    Listen(Sheet_Sync::onSyncFailed, [this](const std::string& why) { Sheet_Sync_onSyncFailed(why); });
     Listen(Save::onResetSave, [this](bool isFromDebug) { Save_onResetSave(isFromDebug); });
     Listen(Save::onLoadSaveSlot, [this] { Save_onLoadSaveSlot(); });
-    Listen(GoogleSyncProgressBar::onSync,
-           [this](float fill, const std::string& title) { GoogleSyncProgressBar_onSync(fill, title); });
+    Listen(Sheet_Sync_Progress_Bar::onSync,
+           [this](float fill, const std::string& title) { Sheet_Sync_Progress_Bar_onSync(fill, title); });
     Listen(King_Discovery::onDiscoveryPercentageChanged,
            [this](float p) { King_Discovery_onDiscoveryPercentageChanged(p); });
     Listen(Emergency_Fund::onEmergencyFundState,
@@ -146,11 +146,11 @@ void Debugger_Panel::RefreshProgressionText() {
 
 // The import itself stops the game speed and marks the reload; it gives the speed back when it
 // fails, so it must see the speed as it was.
-void Debugger_Panel::OnSyncGoogle() {
+void Debugger_Panel::OnSyncSheets() {
     ShowSyncing(true);
     if (sliderSyncing) sliderSyncing->SetValue(0);
     if (txtSyncing) txtSyncing->text.clear();
-    if (!design) return GoogleSync_onSyncFailed("Debugger >> OnSyncGoogle >> no design data to import into");
+    if (!design) return Sheet_Sync_onSyncFailed("Debugger >> OnSyncSheets >> no design data to import into");
     Design_Import::SyncAll(entity(), *design, HeldSave(), importPaths);
 }
 
@@ -159,20 +159,24 @@ void Debugger_Panel::ShowSyncing(bool on) {
     if (objSyncing) objSyncing->SetActive(on);
 }
 
-void Debugger_Panel::GoogleSyncProgressBar_onSync(float fillAmount, const std::string& title) {
+void Debugger_Panel::Sheet_Sync_Progress_Bar_onSync(float fillAmount, const std::string& title) {
     if (sliderSyncing) sliderSyncing->SetValue(fillAmount);
     if (txtSyncing) txtSyncing->text = title;
 }
 
-void Debugger_Panel::GoogleSync_onSynced() { LoadLoadingScene(); }
+void Debugger_Panel::Sheet_Sync_onSynced() { LoadLoadingScene(); }
 
-void Debugger_Panel::GoogleSync_onSyncFailed(const std::string& why) {
+void Debugger_Panel::Sheet_Sync_onSyncFailed(const std::string& why) {
     // A reset already emptied the save and its files: the scene must not play on over it.
     if (isResetImporting) {
         isResetImporting = false;
         return LoadLoadingScene();
     }
     Debugger::isReloadingScene = false;
+    ShowSyncError(why);
+}
+
+void Debugger_Panel::ShowSyncError(const std::string& why) {
     if (txtSyncing) txtSyncing->text = why;
     hideSyncError_ = CallLater(kSyncErrorSeconds, [this] {
         if (objSyncing) objSyncing->SetActive(false);
@@ -203,11 +207,17 @@ void Debugger_Panel::OnResetCancel() {
 void Debugger_Panel::OnResetSave() {
     eng::Log::Info("OnResetSave");
     Save::isBalancingChanged = false;
-    const Save* save = HeldSave();
-    ResetSave(save && save->isUseOruBalancing);
+    ResetSave(true);  // every debug reset leaves the second balancing chosen
 }
 
+// The save is emptied only once the sheets to import are known to be there.
 void Debugger_Panel::OnUseOruBalancing() {
+    const std::string missing = Design_Import::MissingSheets(importPaths, Sheet_Sync{}.oruSheet);
+    if (!missing.empty()) {
+        eng::Log::Error("OnUseOruBalancing >> missing " + missing);
+        ShowSyncing(true);
+        return ShowSyncError(kBalancingSheetsMissing + missing);
+    }
     Save::isBalancingChanged = true;
     ResetSave(true);
 }
@@ -223,7 +233,7 @@ void Debugger_Panel::Save_onResetSave(bool isFromDebug) {
     ForgetPlayingTime();
     if (Save::isBalancingChanged) {
         isResetImporting = true;
-        return OnSyncGoogle();
+        return OnSyncSheets();
     }
     LoadLoadingScene();
 }

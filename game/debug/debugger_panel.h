@@ -34,6 +34,8 @@ public:
     static constexpr float kSyncErrorSeconds = 3;  // a failed import's message stays this long
     static constexpr const char* kAskResetSave = "Reset the save?";
     static constexpr const char* kAskUseOruBalancing = "Reset the save and re-import the design data?";
+    // Nothing is reset when the second balancing's sheets are not all there.
+    static constexpr const char* kBalancingSheetsMissing = "The save was kept: the balancing sheets lack ";
 
     // A debug build always has the panel; any other build only when started with --debug.
     static bool IsWanted(bool isDebugFlag);
@@ -84,7 +86,7 @@ public:
     // switches to the oru balancing and re-imports the design data before the reload.
     void OnResetSave();
     void OnUseOruBalancing();
-    void OnSyncGoogle();
+    void OnSyncSheets();
     void OnSnapshotButtonTap();
     void RefreshTimeScaleText();
 
@@ -111,9 +113,10 @@ private:
     void BindCheatButtons();
     void LoadLoadingScene();
     void ShowSyncing(bool on);
-    void GoogleSync_onSynced();
-    void GoogleSync_onSyncFailed(const std::string& why);
-    void GoogleSyncProgressBar_onSync(float fillAmount, const std::string& title);
+    void ShowSyncError(const std::string& why);
+    void Sheet_Sync_onSynced();
+    void Sheet_Sync_onSyncFailed(const std::string& why);
+    void Sheet_Sync_Progress_Bar_onSync(float fillAmount, const std::string& title);
     void Save_onResetSave(bool isFromDebug);
     void Save_onLoadSaveSlot();
     void King_Discovery_onDiscoveryPercentageChanged(float percentage);

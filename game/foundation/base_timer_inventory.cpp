@@ -39,17 +39,24 @@ void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool 
 
 void Base_Timer_Inventory::OnTimePass(float timePass) {
     if (Cutscene_Events::isUsing) return;
-    // Index loop: a hook may add entries to this list.
+    // Index loop over copies: a listener may add rows (the shop panel arms its offers' timers
+    // from a time-out) or drop them, which moves the list under any reference into it.
     for (std::size_t i = 0; i < datas.size(); ++i) {
         Data& d = datas[i];
         if (d.isTimeOut || d.isBought || d.isRewarded || !d.isHadTimer) continue;
         if (d.isOfflineTimerNotCount && timePass > 1) continue;
         d.timeLeft -= timePass;
-        if (d.timeLeft <= 0) {
-            d.isTimeOut = true;
-            OnTimeOutEventFire(datas[i]);
+        if (d.timeLeft <= 0) d.isTimeOut = true;
+        const Data row = d;
+        if (row.isTimeOut) OnTimeOutEventFire(row);
+        Data* still = GetData(row.uid);
+        if (!still) {
+            --i;  // dropped by a listener: the next row has moved into this index (wraps at 0)
+            continue;
         }
-        if (i < datas.size()) OnTimeChangeEventFire(datas[i]);
+        i = static_cast<std::size_t>(still - datas.data());  // rows dropped before it moved it down
+        OnTimeChangeEventFire(row);
+        if (Data* after = GetData(row.uid)) i = static_cast<std::size_t>(after - datas.data());
     }
 }
 

@@ -55,8 +55,8 @@ public:
     void DeleteTimeOut(const std::string& uid);
 
 protected:
-    virtual void OnTimeChangeEventFire(Data& data) {}
-    virtual void OnTimeOutEventFire(Data& data) {}
+    virtual void OnTimeChangeEventFire(const Data& data) {}
+    virtual void OnTimeOutEventFire(const Data& data) {}
 };
 
 // Each subclass raises its own static events from the two hooks.
@@ -67,8 +67,8 @@ protected:
         static eng::StaticEvent<const Base_Timer_Inventory::Data&> onTimeOut;               \
                                                                                              \
     protected:                                                                               \
-        void OnTimeChangeEventFire(Data& data) override { ChangeEvent.Invoke(data.uid); }    \
-        void OnTimeOutEventFire(Data& data) override { onTimeOut.Invoke(data); }             \
+        void OnTimeChangeEventFire(const Data& data) override { ChangeEvent.Invoke(data.uid); }    \
+        void OnTimeOutEventFire(const Data& data) override { onTimeOut.Invoke(data); }             \
     };
 
 GAME_TIMER_INVENTORY(ReviewManInventory, onTimeChange)

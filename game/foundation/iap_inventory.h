@@ -23,8 +23,8 @@ public:
     bool IsHadIAPToBought();
 
 protected:
-    void OnTimeChangeEventFire(Data& data) override { onTimeChanged.Invoke(data.uid); }
-    void OnTimeOutEventFire(Data& data) override { onTimeOut.Invoke(data); }
+    void OnTimeChangeEventFire(const Data& data) override { onTimeChanged.Invoke(data.uid); }
+    void OnTimeOutEventFire(const Data& data) override { onTimeOut.Invoke(data); }
 };
 
 struct IAP_Buy_Count_Per_Map_Inventory {

@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/tools/design_sheet_export.h"
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 namespace game {
 using namespace design_sheets;
@@ -56,8 +56,8 @@ Resource_State_Data ReadState(const Row& r, const std::set<std::string>& drops) 
     return s;
 }
 
-GoogleSync::ResourceStateDataForSync RecordOf(const Block& block, const std::set<std::string>& drops) {
-    GoogleSync::ResourceStateDataForSync rec;
+Sheet_Sync::ResourceStateDataForSync RecordOf(const Block& block, const std::set<std::string>& drops) {
+    Sheet_Sync::ResourceStateDataForSync rec;
     for (const Row& r : block) {
         if (rec.uid.empty()) rec.uid = r.ParseString("UID");
         Resource_State_Data s = ReadState(r, drops);
@@ -68,7 +68,7 @@ GoogleSync::ResourceStateDataForSync RecordOf(const Block& block, const std::set
 
 }  // namespace
 
-void GoogleSync::ParseBeastData(const Sheet& sheet) {
+void Sheet_Sync::ParseBeastData(const Sheet& sheet) {
     eng::Log::Info("ParseBeastData");
     const auto drops = UidsOf(game_Database->resources_Drop_Datas);
     for (const Block& block : Wrenlow::Gdd::BlockExtensions::GetBlocks(sheet, "UID")) {
@@ -100,7 +100,7 @@ void GoogleSync::ParseBeastData(const Sheet& sheet) {
     }
 }
 
-void GoogleSync::ParseHunterRequestBeast(const Sheet& sheet) {
+void Sheet_Sync::ParseHunterRequestBeast(const Sheet& sheet) {
     eng::Log::Info("ParseHunterRequestBeast");
     const auto beasts = UidsOf(game_Database->beast_Data);
     auto& list = game_Database->beast_Spawn_List.datas;
@@ -119,7 +119,7 @@ void GoogleSync::ParseHunterRequestBeast(const Sheet& sheet) {
     }
 }
 
-void GoogleSync::ParseResourceList(const Sheet& sheet) {
+void Sheet_Sync::ParseResourceList(const Sheet& sheet) {
     eng::Log::Info("ParseResourceList");
     const auto drops = UidsOf(game_Database->resources_Drop_Datas);
     const auto kinds = UidsOf(game_Database->resources_State_Datas);
@@ -150,7 +150,7 @@ void GoogleSync::ParseResourceList(const Sheet& sheet) {
             }
 }
 
-void GoogleSync::ParseResourceDropList(const Sheet& sheet) {
+void Sheet_Sync::ParseResourceDropList(const Sheet& sheet) {
     eng::Log::Info("ParseResourceDropList");
     const auto drops = UidsOf(game_Database->resources_Drop_Datas);
     for (const Block& block : Wrenlow::Gdd::BlockExtensions::GetBlocks(sheet, "UID"))

@@ -14,8 +14,9 @@
 #include "game/tools/design_links.h"
 #include "game/tools/design_sheet_export.h"
 #include "game/tools/gdd/api.h"
-#include "game/tools/google_sync.h"
-#include "game/tools/google_sync_progress_bar.h"
+#include "game/tools/gdd/sync_warnings.h"
+#include "game/tools/sheet_sync.h"
+#include "game/tools/sheet_sync_progress_bar.h"
 
 namespace game {
 namespace {
@@ -60,11 +61,12 @@ Design_Import_Outcome Design_Import::Stage(const Design_Set& current, const Wren
                                            const Save* save) {
     Design_Import_Outcome out;
     out.staged = current;
-    GoogleSync sync;
+    Sheet_Sync sync;
     sync.game_Settings = &out.staged.game_Settings;
     sync.game_Database = &out.staged.game_Database;
     sync.map_Generator_Data = &out.staged.map_Generator_Data;
     sync.save = save;
+    Wrenlow::Gdd::Sync_Warnings::Take();  // only this import's
     try {
         sync.OnSynced(sheets);
         if (const std::string why = DesignLinksError(out.staged.game_Settings.gameSettingData); !why.empty())
@@ -75,14 +77,16 @@ Design_Import_Outcome Design_Import::Stage(const Design_Set& current, const Wren
         if (!maps.ok()) throw Sync_Error("the map sheets: " + maps.error);
     } catch (const Sync_Error& e) {
         out.error = std::string(API::FailurePrefix) + e.what();
+        out.warnings = Wrenlow::Gdd::Sync_Warnings::Take();
         return out;
     }
+    out.warnings = Wrenlow::Gdd::Sync_Warnings::Take();
     out.ok = true;
     return out;
 }
 
 std::string Design_Import::SheetsFolder(const Design_Import_Paths& paths, const Save* save, std::string& error) {
-    GoogleSync sync;
+    Sheet_Sync sync;
     sync.save = save;
     try {
         return API::SpreadsheetFolder(paths.sheetsRoot, sync.spreadsheetId());
@@ -90,6 +94,18 @@ std::string Design_Import::SheetsFolder(const Design_Import_Paths& paths, const 
         error = std::string(API::FailurePrefix) + e.what();
         return "";
     }
+}
+
+std::string Design_Import::MissingSheets(const Design_Import_Paths& paths, const std::string& id) {
+    const std::filesystem::path folder = std::filesystem::path(paths.sheetsRoot) / id;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return id + "/";
+    const eng::FolderSheetFeed main((std::filesystem::path(paths.sheetsRoot) / Sheet_Sync{}.draumSheet).string());
+    std::string missing;
+    for (const std::string& title : main.Titles())
+        if (!std::filesystem::exists(folder / (title + ".csv"), ec))
+            missing += (missing.empty() ? "" : ", ") + id + "/" + title + ".csv";
+    return missing;
 }
 
 bool Design_Import::Commit(const Design_Import_Outcome& outcome, const std::string& designFolder, std::string& summary,
@@ -110,7 +126,7 @@ void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* sa
     if (folder.empty() || !feed->error().empty()) {
         const std::string why = folder.empty() ? error : std::string(API::FailurePrefix) + feed->error();
         eng::Log::Error(why);
-        return GoogleSync::onSyncFailed.Invoke(why);
+        return Sheet_Sync::onSyncFailed.Invoke(why);
     }
     // A second import while one is reading replaces it; the speed to give back stays the one
     // from before the first.
@@ -122,21 +138,22 @@ void Design_Import::SyncAll(eng::Entity& host, Design_Data& live, const Save* sa
         speedBeforeImport = -1.f;
         Debugger::isReloadingScene = false;
         eng::Log::Error(why);
-        GoogleSync::onSyncFailed.Invoke(why);
+        Sheet_Sync::onSyncFailed.Invoke(why);
     };
-    auto* bar = host.GetComponent<GoogleSyncProgressBar>();
-    if (!bar) bar = &host.AddComponent<GoogleSyncProgressBar>();
+    auto* bar = host.GetComponent<Sheet_Sync_Progress_Bar>();
+    if (!bar) bar = &host.AddComponent<Sheet_Sync_Progress_Bar>();
     bar->Parse(feed,
                [&live, save, paths, restore](const Wrenlow::Gdd::Sheets& sheets) {
                    Design_Set current;
                    std::string why, summary;
                    if (!Design_Set::Load(paths.designFolder, current, why)) return restore(why);
                    Design_Import_Outcome outcome = Stage(current, sheets, save);
+                   for (const std::string& w : outcome.warnings) eng::Log::Warning(w);
                    if (!outcome.ok) return restore(outcome.error);
                    if (!Commit(outcome, paths.designFolder, summary, why)) return restore(why);
                    ReplaceLive(live, outcome.staged);
                    speedBeforeImport = -1.f;  // the game stands still until the scene reloads
-                   GoogleSync::onSynced.Invoke();
+                   Sheet_Sync::onSynced.Invoke();
                },
                restore);
 }
@@ -160,6 +177,7 @@ int RunImportDesign(const Design_Import_Paths& paths, std::ostream& out, std::os
     } catch (const Sync_Error& e) {
         outcome.error = std::string(API::FailurePrefix) + e.what();
     }
+    for (const std::string& w : outcome.warnings) err << "import-design: warning: " << w << "\n";
     if (!outcome.ok) {
         err << "import-design: " << outcome.error << (feed.error().empty() ? "" : " (" + feed.error() + ")")
             << "\nNothing was written.\n";

@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/tools/design_assets.h"
 #include "game/tools/gdd/worksheet.h"
@@ -28,10 +29,14 @@ struct Design_Import_Outcome {
     std::string error;  // "Failed to sync with google data: " and why
     Design_Set staged;
     std::map<std::string, std::string> texts;  // asset file -> new text
+    std::vector<std::string> warnings;         // cells read as 0, by sheet, row and column
 };
 
 class Design_Import {
 public:
+    // The sheets of the main spreadsheet that the spreadsheet `id` lacks, as "id/Title.csv"
+    // joined by ", " ("id/" alone when it has no folder); empty when it has them all.
+    static std::string MissingSheets(const Design_Import_Paths& paths, const std::string& id);
     // The sheets over a copy of `current`.
     static Design_Import_Outcome Stage(const Design_Set& current, const Wrenlow::Gdd::Sheets& sheets, const Save* save);
     // The folder of the chosen spreadsheet; empty with `error` for an id that is no plain name.
@@ -42,7 +47,7 @@ public:
 
     // Inside a running game: the game speed goes to 0 and saving pauses while the sheets are read
     // one per frame; on success the live data is replaced, the assets written and
-    // GoogleSync::onSynced raised (whoever hears it reloads the scene); on failure the speed and
+    // Sheet_Sync::onSynced raised (whoever hears it reloads the scene); on failure the speed and
     // the saving come back and the error is logged.
     static void SyncAll(eng::Entity& host, Design_Data& live, const Save* save, const Design_Import_Paths& paths);
 };

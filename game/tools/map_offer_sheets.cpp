@@ -1,7 +1,7 @@
 // The map sheets "Map1" to "Map3" (the map generator's sectors) and the offer sheet "IAP".
 #include "engine/core/log.h"
 #include "game/tools/design_sheet_export.h"
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 namespace game {
 using namespace design_sheets;
@@ -81,7 +81,7 @@ void Next(std::vector<T>& items, int& counter, const Offer_Row& o, void (*fill)(
 
 }  // namespace
 
-void GoogleSync::ParseMap(const Sheet& sheet) {
+void Sheet_Sync::ParseMap(const Sheet& sheet) {
     eng::Log::Info("ParseMap: " + sheet.Title());
     int number = 0;
     Wrenlow::Gdd::ReadWhole(sheet.Title().substr(3), number);
@@ -111,7 +111,7 @@ void GoogleSync::ParseMap(const Sheet& sheet) {
     if (it == maps.end()) maps.push_back(std::move(fresh));
 }
 
-void GoogleSync::ParseIAP(const Sheet& sheet) {
+void Sheet_Sync::ParseIAP(const Sheet& sheet) {
     eng::Log::Info("ParseNewIAP");
     Game_Database& db = *game_Database;
     int boards = 0, packs = 0, gems = 0, others = 0;

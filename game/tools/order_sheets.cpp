@@ -2,7 +2,7 @@
 // three worlds, the request costs and the decorations. Each replaces its list whole.
 #include "engine/core/log.h"
 #include "game/tools/design_sheet_export.h"
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 namespace game {
 using namespace design_sheets;
@@ -30,7 +30,7 @@ std::vector<New_Building_Order::CostData> CostList(const Sheet& sheet, const cha
 
 }  // namespace
 
-void GoogleSync::ParseNewWorkerOrder(const Sheet& sheet, int world) {
+void Sheet_Sync::ParseNewWorkerOrder(const Sheet& sheet, int world) {
     eng::Log::Info("ParseNewWorkerOrder");
     auto& list = WorldEntry(game_Database->new_Worker_Order, world, "newcomer order").datas;
     list.clear();
@@ -50,7 +50,7 @@ void GoogleSync::ParseNewWorkerOrder(const Sheet& sheet, int world) {
     }
 }
 
-void GoogleSync::ParseActionRequestCost(const Sheet& sheet) {
+void Sheet_Sync::ParseActionRequestCost(const Sheet& sheet) {
     eng::Log::Info("ParseActionRequestCost");
     auto& list = game_Database->worker_Request.datas;
     list.clear();
@@ -67,7 +67,7 @@ void GoogleSync::ParseActionRequestCost(const Sheet& sheet) {
     }
 }
 
-void GoogleSync::ParseNewBuildingOrder(const Sheet& sheet, int world) {
+void Sheet_Sync::ParseNewBuildingOrder(const Sheet& sheet, int world) {
     eng::Log::Info("ParseNewBuildingOrder");
     New_Building_Order& order = WorldEntry(game_Database->new_Building_Order, world, "building order");
     order = New_Building_Order{};
@@ -78,7 +78,7 @@ void GoogleSync::ParseNewBuildingOrder(const Sheet& sheet, int world) {
     order.houseData = CostList(sheet, "House_Cost", "House_Time");
 }
 
-void GoogleSync::ParseDecorationList(const Sheet& sheet) {
+void Sheet_Sync::ParseDecorationList(const Sheet& sheet) {
     eng::Log::Info("ParseDecorationList");
     auto& list = game_Database->decoration_List.datas;
     list.clear();

@@ -1,7 +1,7 @@
 // The sheet "Game_Settings": one row per tuning number of GameSettingData, by key.
 #include "engine/core/log.h"
 #include "game/tools/design_sheet_export.h"
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 namespace game {
 using namespace design_sheets;
@@ -129,7 +129,7 @@ constexpr const char* kPileTier = "Pile Resource Amount Tier ";
 
 }  // namespace
 
-void GoogleSync::ParseGameSettings(const Sheet& sheet) {
+void Sheet_Sync::ParseGameSettings(const Sheet& sheet) {
     eng::Log::Info("ParseGameSettings");
     if (Wrenlow::Gdd::BlockExtensions::GetBlocks(sheet, "Key").empty()) return;
     GameSettingData& g = game_Settings->gameSettingData;

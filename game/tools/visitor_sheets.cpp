@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/tools/design_sheet_export.h"
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 namespace game {
 using namespace design_sheets;
@@ -105,7 +105,7 @@ std::string TierPercentText(float fraction) {
 
 }  // namespace
 
-void GoogleSync::ParseWisemanRequestList(const Sheet& sheet) {
+void Sheet_Sync::ParseWisemanRequestList(const Sheet& sheet) {
     eng::Log::Info("ParseWisemanRequestList");
     auto& list = game_Database->wiseman_Request_List.datas;
     list.clear();
@@ -121,7 +121,7 @@ void GoogleSync::ParseWisemanRequestList(const Sheet& sheet) {
     }
 }
 
-void GoogleSync::ParseMerchantRequestList(const Sheet& sheet) {
+void Sheet_Sync::ParseMerchantRequestList(const Sheet& sheet) {
     eng::Log::Info("ParseMerchantRequestList");
     auto& list = game_Database->merchant_Request.datas;
     list.clear();
@@ -130,7 +130,7 @@ void GoogleSync::ParseMerchantRequestList(const Sheet& sheet) {
                         r.ParseFloat("initialCost", 0)});
 }
 
-void GoogleSync::ParseStaminaList(const Sheet& sheet) {
+void Sheet_Sync::ParseStaminaList(const Sheet& sheet) {
     eng::Log::Info("ParseStaminaList");
     Stamina_List& s = game_Database->stamina_List;
     if (!Wrenlow::Gdd::BlockExtensions::GetBlocks(sheet, "Key").empty()) ReadKeyed(sheet, StaminaSettings(), s);
@@ -146,7 +146,7 @@ void GoogleSync::ParseStaminaList(const Sheet& sheet) {
     for (const Box_Class& c : kBoxClasses) s.boxDatas.*c.field = ParseCount(KeyedRow(sheet, "Stamina Box", c.name), "Max");
 }
 
-void GoogleSync::ParseUnlockList(const Sheet& sheet) {
+void Sheet_Sync::ParseUnlockList(const Sheet& sheet) {
     eng::Log::Info("ParseUnlockList");
     auto& list = game_Database->unlock_List.datas;
     list.clear();

@@ -78,7 +78,7 @@ TEST_F(DebugPanelPlayTest, TheDebugButtonFoldsThePanelAndWritesTheProgression) {
     EXPECT_FALSE(p.objDebugPanel->activeSelf());
 }
 
-TEST_F(DebugPanelPlayTest, ThePlainResetAsksFirstThenKeepsTheBalancingChoiceAndReloads) {
+TEST_F(DebugPanelPlayTest, ThePlainResetAsksFirstThenLeavesTheSecondBalancingChosenAndReloads) {
     for (const bool wasOru : {false, true}) {
         SCOPED_TRACE(wasOru ? "oru before" : "draum before");
         Debug_Panel_Run run;
@@ -100,7 +100,7 @@ TEST_F(DebugPanelPlayTest, ThePlainResetAsksFirstThenKeepsTheBalancingChoiceAndR
         run.Tap(p.btnResetSave);
         run.Tap(p.btnResetConfirmYes);
         EXPECT_EQ(run.driver.world().scenes().activeName(), "00_Loading");
-        EXPECT_EQ(run.save().isUseOruBalancing, wasOru);
+        EXPECT_TRUE(run.save().isUseOruBalancing);
         EXPECT_FALSE(folder.files().Exists(game::Save::kSaveFile));
         EXPECT_FALSE(folder.prefs().HasKey(Debugger::kPlayingTimeKey));
         EXPECT_EQ(Debugger::totalSeconds.get(), 0.f);
@@ -131,11 +131,37 @@ TEST_F(DebugPanelPlayTest, ABalancingResetWhoseImportFailsStillReloadsOverTheEmp
     Debug_Panel_Run run;
     Debugger_Panel& p = run.Unfolded();
     p.importPaths = ImportCopies();
-    fs::remove_all(fs::path(p.importPaths.sheetsRoot) / "oru");
+    const fs::path oru = fs::path(p.importPaths.sheetsRoot) / "oru";
+    fs::copy(oru / "IAP.csv", oru / "IAP.CSV");  // two worksheets of one title: the import fails
     run.Tap(p.btnUseOruBalancing);
     run.Tap(p.btnResetConfirmYes);
     run.driver.Frames(1);
     EXPECT_EQ(run.driver.world().scenes().activeName(), "00_Loading");
+}
+
+// Missing balancing sheets are named and nothing is reset: the save and the scene stay.
+TEST_F(DebugPanelPlayTest, ABalancingResetWithoutItsSheetsNamesThemAndKeepsTheSave) {
+    struct Case {
+        const char* name;
+        const char* removed;  // under the sheets root
+        const char* named;
+    };
+    const Case cases[] = {{"no folder", "oru", "oru/"}, {"one sheet", "oru/Beast_List.csv", "oru/Beast_List.csv"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Debug_Panel_Run run;
+        Debugger_Panel& p = run.Unfolded();
+        p.importPaths = ImportCopies();
+        fs::remove_all(fs::path(p.importPaths.sheetsRoot) / c.removed);
+        run.save().SaveGameProgress();
+        run.Tap(p.btnUseOruBalancing);
+        run.Tap(p.btnResetConfirmYes);
+        run.driver.Frames(2);
+        EXPECT_EQ(p.txtSyncing->text, std::string(Debugger_Panel::kBalancingSheetsMissing) + c.named);
+        EXPECT_TRUE(folder.files().Exists(game::Save::kSaveFile));
+        EXPECT_FALSE(Debugger::isReloadingScene.get());
+        EXPECT_EQ(run.driver.world().scenes().activeName(), game::kPlaySceneName);
+    }
 }
 
 TEST_F(DebugPanelPlayTest, ASyncShowsItsProgressAndAFailedOneSaysWhyAndGivesTheSpeedBack) {
@@ -143,7 +169,7 @@ TEST_F(DebugPanelPlayTest, ASyncShowsItsProgressAndAFailedOneSaysWhyAndGivesTheS
     Debugger_Panel& p = run.Unfolded();
     p.importPaths = ImportCopies();
     p.importPaths.sheetsRoot += "-missing";
-    p.OnSyncGoogle();
+    p.OnSyncSheets();
     EXPECT_NE(p.txtSyncing->text.find("Failed to sync with google data"), std::string::npos) << p.txtSyncing->text;
     EXPECT_EQ(Debugger::realSpeedChange.get(), 1.f);
     EXPECT_FALSE(Debugger::isReloadingScene.get());
@@ -153,7 +179,7 @@ TEST_F(DebugPanelPlayTest, ASyncShowsItsProgressAndAFailedOneSaysWhyAndGivesTheS
     EXPECT_EQ(run.driver.world().scenes().activeName(), game::kPlaySceneName);
 
     p.importPaths = ImportCopies();
-    p.OnSyncGoogle();
+    p.OnSyncSheets();
     run.driver.Frames(5);
     EXPECT_GT(p.sliderSyncing->value(), 0.f);
     EXPECT_FALSE(p.txtSyncing->text.empty());

@@ -156,6 +156,21 @@ TEST_F(HeadlessCli, FlagsPastTheirBoundsAreRefused) {
     }
 }
 
+// The content folder named on the command line is the one played from; one without design data is
+// refused before anything is read or saved.
+TEST_F(HeadlessCli, TheContentFlagNamesTheFolderPlayedFrom) {
+    fs::create_directories(dir_ / "nothing");
+    const int status = Run("--frames 1 --content " + (dir_ / "nothing").string());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(dir_ / "out.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("is not a content folder"), std::string::npos) << text.str();
+    EXPECT_FALSE(fs::exists(dir_ / "vlm"));
+    EXPECT_EQ(Run("--frames 1 --content " + std::string(VILLAGE_CONTENT_DIR)), 0);
+}
+
 TEST_F(HeadlessCli, ABadClockOffsetIsRefused) {
     EXPECT_NE(Run("--clock-offset soon"), 0);
     std::ifstream in(dir_ / "out.txt");

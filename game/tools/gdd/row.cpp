@@ -4,6 +4,7 @@
 
 #include "game/tools/gdd/numbers.h"
 #include "game/tools/gdd/sheet.h"
+#include "game/tools/gdd/sync_warnings.h"
 
 namespace Wrenlow::Gdd {
 
@@ -16,16 +17,18 @@ int Row::ParseInt(std::string_view column, int defaultValue) const {
     const std::string* cell = sheet_->GetCell(row_, column);
     if (!cell || cell->empty()) return defaultValue;
     int v = 0;
-    if (!ReadWhole(*cell, v)) Fail(column, "'" + *cell + "' is not a whole number");
-    return v;
+    if (ReadWhole(*cell, v)) return v;
+    Warn(column, "'" + *cell + "' is not a whole number; read as 0");
+    return 0;
 }
 
 float Row::ParseFloat(std::string_view column, float defaultValue) const {
     const std::string* cell = sheet_->GetCell(row_, column);
     if (!cell || cell->empty()) return defaultValue;
     float v = 0;
-    if (!ReadDecimal(*cell, v)) Fail(column, "'" + *cell + "' is not a number (write it like 12 or 0.5)");
-    return v;
+    if (ReadDecimal(*cell, v)) return v;
+    Warn(column, "'" + *cell + "' is not a number (write it like 12 or 0.5); read as 0");
+    return 0;
 }
 
 bool Row::ParseBool(std::string_view column) const {
@@ -37,6 +40,10 @@ bool Row::ParseBool(std::string_view column) const {
 std::string Row::Where(std::string_view column) const {
     return "Sheet '" + sheet_->Title() + "', row " + std::to_string(sheet_->SpreadsheetRow(row_)) + ", column '" +
            std::string(column) + "'";
+}
+
+void Row::Warn(std::string_view column, const std::string& why) const {
+    Sync_Warnings::Add(Where(column) + ": " + why);
 }
 
 void Row::Fail(std::string_view column, const std::string& why) const { throw Sync_Error(Where(column) + ": " + why); }

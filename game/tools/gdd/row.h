@@ -1,7 +1,7 @@
 #pragma once
 // A position in a sheet with typed readers of its cells. An empty cell or a column the sheet
-// lacks gives the reader's default; a cell that holds the wrong kind of text is an import error
-// naming the sheet, row and column, never a silent 0.
+// lacks gives the reader's default; a number cell that holds the wrong kind of text reads as 0
+// with a warning naming the sheet, row and column (Sync_Warnings), never a silent 0.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +23,9 @@ public:
 
     // The cell, or empty text.
     std::string ParseString(std::string_view column) const;
-    // A whole number: digits with an optional '-'; 7.0, 12.5 and words are errors.
+    // A whole number: digits with an optional '-'; 7.0, 12.5 and words read as 0 with a warning.
     int ParseInt(std::string_view column, int defaultValue) const;
-    // A decimal in the C locale; 35% and words are errors.
+    // A decimal in the C locale; 35% and words read as 0 with a warning.
     float ParseFloat(std::string_view column, float defaultValue) const;
     // true for true, yes, y or 1 in any case and with blanks around; anything else false.
     bool ParseBool(std::string_view column) const;
@@ -49,6 +49,7 @@ public:
 
     // "Sheet 'Beast_List', row 4, column 'Hp'": where a message points.
     std::string Where(std::string_view column) const;
+    void Warn(std::string_view column, const std::string& why) const;
     [[noreturn]] void Fail(std::string_view column, const std::string& why) const;
 
 private:

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "support/driver.h"
+#include "support/case_name.h"
 
 using namespace eng;
 using testing_support::Driver;
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                   V{"d"}},
         QueryCase{"everything", [](Physics& p) { return p.OverlapSphere({0, 0, 0}, 100); }, V{"a", "b", "c", "d"}},
         QueryCase{"layers 3 and 9", [](Physics& p) { return p.OverlapSphere({0, 0, 0}, 100, (1u << 3) | (1u << 9)); },
-                  V{"b", "c"}}));
+                  V{"b", "c"}}),
+    testing_support::CaseName<QueryCase>);
 
 TEST_F(OverlapScene, SwitchingOffAndDeactivatingHideColliders) {
     Entity& a = *d.world().FindEntity("a");

@@ -136,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnedBoxRay,
                                            BoxRayCase{45, {1, 1, 1}, {11.3f, 8.7f}, true},
                                            BoxRayCase{45, {1, 1, 1}, {11.3f, 11.3f}, false},
                                            BoxRayCase{0, {2, 1, 1}, {13.9f, 10}, true},
-                                           BoxRayCase{0, {2, 1, 1}, {14.1f, 10}, false}));
+                                           BoxRayCase{0, {2, 1, 1}, {14.1f, 10}, false}),
+                         [](const ::testing::TestParamInfo<BoxRayCase>& info) {
+                             const BoxRayCase& c = info.param;
+                             return "yaw" + std::to_string(static_cast<int>(c.yaw)) + "_scaleX" +
+                                    std::to_string(static_cast<int>(c.scale.x)) + "_" + (c.hits ? "hits" : "misses") +
+                                    "_" + std::to_string(info.index);
+                         });
 
 }  // namespace
 

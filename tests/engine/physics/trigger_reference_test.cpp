@@ -56,8 +56,9 @@ public:
         }
     }
     void Drop(const Collider& c) { colliders_.erase(c.serial()); }
-    // The world marks an entity's children dying only as it destroys them.
-    void Silence(const Entity& e) { silent_.insert(&e); }
+    // The world marks an entity's children dying only as it destroys them. Kept by serial: a new
+    // entity may be given the memory of one destroyed before.
+    void Silence(const Collider& c) { silent_.insert(c.serial()); }
     // The frame's pass over every pair.
     void Pass(std::vector<Call>& out) {
         std::vector<std::pair<const Collider*, Shape>> counted;  // by serial
@@ -90,10 +91,10 @@ private:
         if (Hears(a)) out.push_back({a.entity().name(), b.serial(), enter});
         if (Hears(b)) out.push_back({b.entity().name(), a.serial(), enter});
     }
-    bool Hears(const Collider& c) const { return !c.entity().isDestroying() && !silent_.count(&c.entity()); }
+    bool Hears(const Collider& c) const { return !c.entity().isDestroying() && !silent_.count(c.serial()); }
     std::map<std::uint64_t, const Collider*> colliders_;
     std::set<Key> contacts_;
-    std::set<const Entity*> silent_;
+    std::set<std::uint64_t> silent_;
 };
 
 // Bodies of every shape on a small map: some walk, some carry a trigger sensor on a child, and
@@ -210,9 +211,9 @@ protected:
         if (doomed) d.world().Destroy(*doomed);
         reference.Pass(expected);
         if (doomed) {
-            reference.Silence(*doomed);
-            for (Transform* k : doomed->transform().children()) reference.Silence(k->entity());
-            for (Collider* c : CollidersBelow(*doomed, true)) {
+            const std::vector<Collider*> dying = CollidersBelow(*doomed, true);
+            for (Collider* c : dying) reference.Silence(*c);
+            for (Collider* c : dying) {
                 SwitchOff(*c, expected);
                 reference.Drop(*c);
             }

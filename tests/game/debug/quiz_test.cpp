@@ -85,7 +85,6 @@ TEST(QuizDataTest, ASheetItCannotReadIsRefusedWithWhere) {
     };
     const Case cases[] = {
         {"no streak row", "Name,Value\nAnswerTimeout,3\n", true, "'WinningStreak'"},
-        {"a word for a number", SettingsCsv("soon", "2"), true, "soon"},
         {"no questions sheet", SettingsCsv("3", "2"), false, "'Questions'"},
     };
     for (const Case& c : cases) {

@@ -175,6 +175,32 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 19);
 }
 
+// The shop panel arms its offers' timers from a time-out listener: rows added (the list moves) or
+// dropped by a listener leave the row told intact and every other row ticked once.
+TEST_F(Records, TimeOutListenersMayAddAndDropRows) {
+    IAP_Inventory iap;
+    iap.AddTimeOut("gone", 5, false, false);
+    iap.AddTimeOut("first", 1, false, false);
+    iap.AddTimeOut("later", 5, false, false);
+    std::vector<std::string> heard;
+    IAP_Inventory::onTimeOut.Add([&](const Base_Timer_Inventory::Data& d) {
+        for (int i = 0; i < 64; ++i) iap.AddTimeOut("armed" + std::to_string(i), 30, false, false);
+        iap.DeleteTimeOut("gone");
+        heard.push_back("out:" + d.uid);
+    });
+    IAP_Inventory::onTimeOut.Add([&](const Base_Timer_Inventory::Data& d) { heard.push_back("out2:" + d.uid); });
+    IAP_Inventory::onTimeChanged.Add([&](const std::string& uid) {
+        if (uid.rfind("armed", 0) != 0) heard.push_back("change:" + uid);
+    });
+    iap.OnTimePass(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"change:gone", "out:first", "out2:first", "change:first",
+                                               "change:later"}));
+    EXPECT_EQ(iap.GetData("gone"), nullptr);
+    EXPECT_FLOAT_EQ(iap.GetData("later")->timeLeft, 4);
+    EXPECT_FLOAT_EQ(iap.GetData("armed0")->timeLeft, 29);  // armed this second, ticked in the same pass
+    EXPECT_FLOAT_EQ(iap.GetData("armed63")->timeLeft, 29);
+}
+
 TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
     Save_Damaged_Resources& dmg = World().save_Damaged_Resources;
     Save_Work_Lists& works = World().save_Work_Lists;

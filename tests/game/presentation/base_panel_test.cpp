@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "game/presentation/animator_controller.h"
 #include "game/presentation/panel_animations.h"
@@ -155,7 +157,11 @@ TEST_P(AnimatorControllerRuns, KeySequence) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, AnimatorControllerRuns,
                          ::testing::Values(PopUpCase{false, false, {2, 2, 2}}, PopUpCase{false, true, {1, 0, 1}},
-                                           PopUpCase{true, false, {3, 3}}));
+                                           PopUpCase{true, false, {3, 3}}),
+                         [](const ::testing::TestParamInfo<PopUpCase>& info) {
+                             return std::string(info.param.idle ? "idle" : "popUp") +
+                                    (info.param.offWhenPlayed ? "_offWhenPlayed" : "_staysOn");
+                         });
 
 TEST(PanelSpawnerTest, NoTemplatesRaisesInitOneFrameAfterStart) {
     testing_support::Driver d;

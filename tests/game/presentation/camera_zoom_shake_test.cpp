@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -48,7 +50,10 @@ TEST_P(ZoomSpeed, EndsExactlyOnTheSizeAfterItsPlayTime) {
     EXPECT_FALSE(zoom->isZooming());
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSpeeds, ZoomSpeed, ::testing::Values(SpeedCase{1, 2.0}, SpeedCase{2, 1.0}));
+INSTANTIATE_TEST_SUITE_P(GameSpeeds, ZoomSpeed, ::testing::Values(SpeedCase{1, 2.0}, SpeedCase{2, 1.0}),
+                         [](const ::testing::TestParamInfo<SpeedCase>& info) {
+                             return "speed" + std::to_string(static_cast<int>(info.param.speed));
+                         });
 
 TEST_F(ZoomTest, NarrowScreenWidensTheSizeAndTheIntroSize) {
     Make(443, 960);  // about 9:19.5
@@ -106,7 +111,11 @@ TEST_P(ZoomOutLimit, FollowsTheDiscoveredShare) {
 INSTANTIATE_TEST_SUITE_P(Table, ZoomOutLimit,
                          ::testing::Values(LimitCase{true, 5, 30, 0, 40}, LimitCase{true, 10000, 30, 0, 10002},
                                            LimitCase{false, 10, 30, 1, 40}, LimitCase{false, 10, 30, 0, 12},
-                                           LimitCase{false, 10, 30, 0.5f, 27}, LimitCase{false, 10, 30, -1, 12}));
+                                           LimitCase{false, 10, 30, 0.5f, 27}, LimitCase{false, 10, 30, -1, 12}),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) {
+                             return std::string(info.param.cheat ? "cheat" : "played") + "_limit" +
+                                    std::to_string(static_cast<int>(info.param.limit)) + "_" + std::to_string(info.index);
+                         });
 
 TEST(ZoomRangeBinding, TouchCameraUsesTheRule) {
     testing_support::Driver d;

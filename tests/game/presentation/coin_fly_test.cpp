@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/presentation/currency_lerp.h"
@@ -87,7 +88,13 @@ TEST_P(IconCount, FliesAtMostTheLimit) {
 INSTANTIATE_TEST_SUITE_P(Table, IconCount,
                          ::testing::Values(CountCase{3, false, 0, 3}, CountCase{50, false, 0, 5}, CountCase{50, true, 0, 15},
                                            CountCase{7, false, 2, 2}, CountCase{0.4f, false, 0, 1},
-                                           CountCase{0, false, 0, 0}));
+                                           CountCase{0, false, 0, 0}),
+                         [](const ::testing::TestParamInfo<CountCase>& info) {
+                             const CountCase& c = info.param;
+                             return "amount" + std::to_string(static_cast<int>(c.amount * 10)) + "tenths" +
+                                    (c.isDouble ? "_doubled" : "") + (c.fixed ? "_fixed" + std::to_string(c.fixed) : "") +
+                                    "_gives" + std::to_string(c.icons);
+                         });
 
 TEST_F(CoinFlyTest, FirstArrivalCountsUpAndLastSettlesOnStorage) {
     Grant(3);

@@ -14,8 +14,8 @@
 #include "game/foundation/design_data.h"
 #include "game/tools/design_sheet_export.h"
 #include "game/tools/gdd/api.h"
-#include "game/tools/google_sync.h"
-#include "game/tools/google_sync_progress_bar.h"
+#include "game/tools/sheet_sync.h"
+#include "game/tools/sheet_sync_progress_bar.h"
 #include "support/driver.h"
 
 namespace {
@@ -50,6 +50,13 @@ TEST(DesignImport, ShippedSheetsRebuildTheShippedAssetsByteForByte) {
     ASSERT_TRUE(outcome.ok) << outcome.error;
     ASSERT_EQ(outcome.texts.size(), 5u);
     for (const auto& [name, text] : outcome.texts) EXPECT_TRUE(text == ReadFile(kDesign + "/" + name)) << name << " drifted";
+}
+
+// The debug panel's second balancing is shipped whole: every sheet of the main spreadsheet.
+TEST(DesignImport, TheSecondBalancingHasEverySheetOfTheMainOne) {
+    const game::Design_Import_Paths paths{kSheets, kDesign};
+    EXPECT_EQ(game::Design_Import::MissingSheets(paths, "oru"), "");
+    EXPECT_EQ(game::Design_Import::MissingSheets(paths, "none"), "none/");
 }
 
 TEST(DesignImport, ShippedAssetsExportToTheShippedSheetsByteForByte) {
@@ -114,14 +121,6 @@ TEST_F(DamagedSheets, EachDamageNamesItsPlaceAndWritesNothing) {
          "Sheet 'Hunter_Request_Beast' has no column 'Lv'"},
         {"bad percent", [](DamagedSheets& f) { f.Replace("Hunter_Request_Beast", "2,8,", "2,eight%,"); },
          "Sheet 'Hunter_Request_Beast', row 3, column 'Targeted_Explore_Percentage': 'eight%' is not a percent"},
-        {"word in a number column", [](DamagedSheets& f) { f.Replace("Beast_List", "Boar,,1,6,", "Boar,,1,six,"); },
-         "Sheet 'Beast_List', row 2, column 'Hp': 'six' is not a number"},
-        {"fraction in a whole-number column",
-         [](DamagedSheets& f) { f.Replace("Decoration_List", "Deco_Lantern,1,wood,2,", "Deco_Lantern,1,wood,2.5,"); },
-         "Sheet 'Decoration_List', row 3, column 'Min_Drop': '2.5' is not a whole number"},
-        {"percent in a plain-number column",
-         [](DamagedSheets& f) { f.Replace("Game_Settings", "House Upgrade Chance,0.25", "House Upgrade Chance,25%"); },
-         "column 'Value': '25%' is not a number"},
         {"negative count", [](DamagedSheets& f) { f.Replace("Stamina_List", "Hunter,4", "Hunter,-4"); },
          "column 'Max': -4 is negative"},
         {"unknown uid", [](DamagedSheets& f) { f.Replace("Beast_List", "BEAST_WOLF,", "BEAST_WOOLF,"); },
@@ -143,8 +142,6 @@ TEST_F(DamagedSheets, EachDamageNamesItsPlaceAndWritesNothing) {
          "'maps' is not a feature"},
         {"wise man reward not a currency", [](DamagedSheets& f) { f.Replace("Wiseman_Request_List", "\nFood,", "\nfood,"); },
          "'food' is not a currency name"},
-        {"word in an offer cost", [](DamagedSheets& f) { f.Replace("IAP", "Hire a miner,Miner,50,", "Hire a miner,Miner,fifty,"); },
-         "column 'Starting Cost': 'fifty' is not a whole number"},
     };
     const auto before = DesignFiles();
     for (const Case& c : cases) {
@@ -158,6 +155,39 @@ TEST_F(DamagedSheets, EachDamageNamesItsPlaceAndWritesNothing) {
         EXPECT_NE(err.find(c.error), std::string::npos) << err;
         EXPECT_NE(err.find("Nothing was written."), std::string::npos) << err;
         EXPECT_TRUE(DesignFiles() == before);
+    }
+}
+
+// A cell that is not a number reads as 0 and never fails the import: each is named in a warning
+// (sheet, row and column), and the rest of the sheets are written.
+TEST_F(DamagedSheets, CellsThatAreNotNumbersReadAsZeroWithAWarning) {
+    struct Case {
+        const char* name;
+        std::function<void(DamagedSheets&)> damage;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"word in a number column", [](DamagedSheets& f) { f.Replace("Beast_List", "Boar,,1,6,", "Boar,,1,six,"); },
+         "Sheet 'Beast_List', row 2, column 'Hp': 'six' is not a number"},
+        {"fraction in a whole-number column",
+         [](DamagedSheets& f) { f.Replace("Decoration_List", "Deco_Lantern,1,wood,2,", "Deco_Lantern,1,wood,2.5,"); },
+         "Sheet 'Decoration_List', row 3, column 'Min_Drop': '2.5' is not a whole number"},
+        {"percent in a plain-number column",
+         [](DamagedSheets& f) { f.Replace("Game_Settings", "House Upgrade Chance,0.25", "House Upgrade Chance,25%"); },
+         "column 'Value': '25%' is not a number"},
+        {"word in an offer cost", [](DamagedSheets& f) { f.Replace("IAP", "Hire a miner,Miner,50,", "Hire a miner,Miner,fifty,"); },
+         "column 'Starting Cost': 'fifty' is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(sheets);
+        fs::copy(kSheets, sheets, fs::copy_options::recursive);
+        c.damage(*this);
+        std::string err;
+        EXPECT_EQ(Run(err), 0) << err;
+        EXPECT_NE(err.find(std::string("import-design: warning: ")), std::string::npos) << err;
+        EXPECT_NE(err.find(c.warning), std::string::npos) << err;
+        EXPECT_NE(err.find("; read as 0"), std::string::npos) << err;
     }
 }
 
@@ -227,7 +257,7 @@ TEST_F(DamagedSheets, AnExportThatCannotWriteEverySheetChangesNone) {
 }
 
 TEST_F(DamagedSheets, SpreadsheetIdMustBeAPlainFolderName) {
-    game::GoogleSync sync;
+    game::Sheet_Sync sync;
     sync.draumSheet = "../design";
     EXPECT_THROW(Wrenlow::Gdd::API::SpreadsheetFolder(sheets.string(), sync.spreadsheetId()), Wrenlow::Gdd::Sync_Error);
 }
@@ -247,9 +277,9 @@ struct InGameImport : DamagedSheets {
 
 TEST_F(InGameImport, ProgressOneSheetPerFrameThenSwap) {
     std::vector<std::pair<float, std::string>> progress;
-    game::GoogleSyncProgressBar::onSync.Add([&](float f, const std::string& t) { progress.push_back({f, t}); });
+    game::Sheet_Sync_Progress_Bar::onSync.Add([&](float f, const std::string& t) { progress.push_back({f, t}); });
     int synced = 0;
-    game::GoogleSync::onSynced.Add([&] { ++synced; });
+    game::Sheet_Sync::onSynced.Add([&] { ++synced; });
     Replace("Game_Settings", "Initial Food,", "Initial Food,7");  // "Initial Food,<old>" becomes 7<old>
     eng::Entity& host = d.world().CreateEntity("Import");
     game::Debugger::realSpeedChange = 1.f;
@@ -274,7 +304,7 @@ TEST_F(InGameImport, FailureRestoresSpeedAndSavingAndKeepsTheData) {
     const std::string before = ReadFile(design / "game_database.json");
     const float hp = live->game_Database->beast_Data.at(0).hp;
     int synced = 0;
-    game::GoogleSync::onSynced.Add([&] { ++synced; });
+    game::Sheet_Sync::onSynced.Add([&] { ++synced; });
     eng::Entity& host = d.world().CreateEntity("Import");
     game::Debugger::realSpeedChange = 1.5f;
     game::Design_Import::SyncAll(host, *live, nullptr, {sheets.string(), design.string()});
@@ -294,7 +324,7 @@ TEST_F(InGameImport, AMissingSheetsFolderLeavesTheGameRunning) {
     game::Design_Import::SyncAll(host, *live, nullptr, {(root / "nowhere").string(), design.string()});
     EXPECT_EQ(game::Debugger::realSpeedChange.get(), 1.f);
     EXPECT_FALSE(game::Debugger::isReloadingScene.get());
-    EXPECT_EQ(host.GetComponent<game::GoogleSyncProgressBar>(), nullptr);
+    EXPECT_EQ(host.GetComponent<game::Sheet_Sync_Progress_Bar>(), nullptr);
 }
 
 }  // namespace

@@ -141,7 +141,12 @@ TEST_F(SheetDamage, EverySheetsDamagedFormsFailNamingSheetAndColumn) {
         if (*f.number) {
             auto damaged = tables;
             if (std::string* cell = CellOf(damaged[f.title], f.number, f.matchColumn, f.matchValue)) *cell = "many";
-            ExpectFailure(damaged, "Sheet " + title, std::string("column '") + f.number + "': 'many' is not");
+            // A word where a number belongs reads as 0: a warning names it, the import goes on.
+            auto outcome = game::Design_Import::Stage(shipped, SheetsOf(damaged), nullptr);
+            std::string warnings;
+            for (const std::string& w : outcome.warnings) warnings += w + "\n";
+            EXPECT_NE(warnings.find(std::string("column '") + f.number + "': 'many' is not"), std::string::npos)
+                << title << ": " << warnings << outcome.error;
         }
         if (*f.percent) {
             auto damaged = tables;

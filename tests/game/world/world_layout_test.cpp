@@ -49,7 +49,8 @@ TEST_P(CommittedWorld, LoadsAndPassesEveryCheck) {
         EXPECT_LE(eng::Vec2(s.position.x, s.position.z).Length() + s.detector.range, 3 * World_Layout::kZoneWidth) << s.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, CommittedWorld, testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Worlds, CommittedWorld, testing::Values(1, 2, 3),
+                         [](const testing::TestParamInfo<int>& info) { return "world" + std::to_string(info.param); });
 
 // A small layout in the file format, to be damaged by the cases below.
 std::string SmallLayout(const std::string& markers, const std::string& obstacles = "[]") {

@@ -10,6 +10,7 @@
 #include "engine/platform/sheet_feed.h"
 #include "game/tools/gdd/api.h"
 #include "game/tools/gdd/block.h"
+#include "game/tools/gdd/sync_warnings.h"
 #include "support/sheet_cells.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST(SheetReader, EmptyWorksheetIsAnEmptySheet) {
 TEST(SheetReader, CellReadersByTable) {
     struct Case {
         const char* cell;
-        int whole;        // -99: an error
-        float decimal;    // -99: an error
+        int whole;        // -99: not a number, read as 0 with a warning
+        float decimal;    // -99: not a number, read as 0 with a warning
         bool flag;
     };
     const Case cases[] = {
@@ -76,18 +77,21 @@ TEST(SheetReader, CellReadersByTable) {
         Sheet s = SheetOf(std::string("K,V\nk,\"") + c.cell + "\"\n");
         Row r = s.rows()[0];
         SCOPED_TRACE(c.cell);
-        std::string wholeError = ErrorOf([&] { EXPECT_EQ(r.ParseInt("V", 0), c.whole); });
-        EXPECT_EQ(!wholeError.empty(), c.whole == -99) << wholeError;
-        std::string decimalError = ErrorOf([&] { EXPECT_EQ(r.ParseFloat("V", 0), c.decimal); });
-        EXPECT_EQ(!decimalError.empty(), c.decimal == -99) << decimalError;
+        Sync_Warnings::Take();
+        EXPECT_EQ(r.ParseInt("V", 5), c.whole == -99 ? 0 : c.whole);
+        EXPECT_EQ(Sync_Warnings::Take().size(), c.whole == -99 ? 1u : 0u);
+        EXPECT_EQ(r.ParseFloat("V", 5), c.decimal == -99 ? 0 : c.decimal);
+        EXPECT_EQ(Sync_Warnings::Take().size(), c.decimal == -99 ? 1u : 0u);
         EXPECT_EQ(r.ParseBool("V"), c.flag);
     }
 }
 
-TEST(SheetReader, ErrorsNameSheetRowAndColumn) {
+TEST(SheetReader, WarningsNameSheetRowAndColumn) {
     Sheet s("Beast_List", CellsOf("UID,Hp\nA,1\nB,12.5x\n"));
-    EXPECT_EQ(ErrorOf([&] { s.rows()[1].ParseFloat("Hp", 0); }),
-              "Sheet 'Beast_List', row 3, column 'Hp': '12.5x' is not a number (write it like 12 or 0.5)");
+    Sync_Warnings::Take();
+    EXPECT_EQ(s.rows()[1].ParseFloat("Hp", 3), 0);
+    EXPECT_EQ(Sync_Warnings::Take(), std::vector<std::string>{"Sheet 'Beast_List', row 3, column 'Hp': '12.5x' is not a "
+                                                              "number (write it like 12 or 0.5); read as 0"});
 }
 
 TEST(SheetReader, EmptyCellsAndMissingColumnsGiveDefaults) {

@@ -1,17 +1,17 @@
-#include "game/tools/google_sync_progress_bar.h"
+#include "game/tools/sheet_sync_progress_bar.h"
 
 #include "game/tools/gdd/api.h"
 
 namespace game {
 
-GoogleSyncProgressBar::OnSync GoogleSyncProgressBar::onSync;
+Sheet_Sync_Progress_Bar::OnSync Sheet_Sync_Progress_Bar::onSync;
 
-void GoogleSyncProgressBar::Parse(std::shared_ptr<const eng::SheetFeed> feed, Callback callback, Failure failure) {
+void Sheet_Sync_Progress_Bar::Parse(std::shared_ptr<const eng::SheetFeed> feed, Callback callback, Failure failure) {
     StopRoutine(routine);
     routine = StartRoutine(Read(std::move(feed), std::move(callback), std::move(failure)));
 }
 
-eng::Routine GoogleSyncProgressBar::Read(std::shared_ptr<const eng::SheetFeed> feed, Callback callback, Failure failure) {
+eng::Routine Sheet_Sync_Progress_Bar::Read(std::shared_ptr<const eng::SheetFeed> feed, Callback callback, Failure failure) {
     using Wrenlow::Gdd::API;
     std::string error;
     Wrenlow::Gdd::Sheets sheets;

@@ -14,7 +14,7 @@
 
 namespace game {
 
-class GoogleSyncProgressBar : public eng::Component {
+class Sheet_Sync_Progress_Bar : public eng::Component {
 public:
     using OnSync = eng::StaticEvent<float, const std::string&>;
     static OnSync onSync;

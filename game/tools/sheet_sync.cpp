@@ -1,4 +1,4 @@
-#include "game/tools/google_sync.h"
+#include "game/tools/sheet_sync.h"
 
 #include "engine/core/log.h"
 #include "game/foundation/save.h"
@@ -6,12 +6,12 @@
 
 namespace game {
 
-GoogleSync::NoArg GoogleSync::onSynced;
-GoogleSync::OnSyncFailed GoogleSync::onSyncFailed;
+Sheet_Sync::NoArg Sheet_Sync::onSynced;
+Sheet_Sync::OnSyncFailed Sheet_Sync::onSyncFailed;
 
-bool GoogleSync::IsUseOruBalancing() const { return save && save->isUseOruBalancing; }
+bool Sheet_Sync::IsUseOruBalancing() const { return save && save->isUseOruBalancing; }
 
-void GoogleSync::Parse(const Sheets& sheets) {
+void Sheet_Sync::Parse(const Sheets& sheets) {
     using design_sheets::Need;
     ParseBeastData(Need(sheets, "Beast_List"));
     ParseHunterRequestBeast(Need(sheets, "Hunter_Request_Beast"));
@@ -34,7 +34,7 @@ void GoogleSync::Parse(const Sheets& sheets) {
 
 // No sheet holds the deck: it is the seven steps below, in the order the dealer indexes them
 // (its position is its step). A deck that already holds these steps keeps its tuned counts.
-void GoogleSync::ParseDeck() {
+void Sheet_Sync::ParseDeck() {
     eng::Log::Info("ParseDeck");
     using A = Deck_Data::Deck_Action;
     using W = Worker_Group_Type;

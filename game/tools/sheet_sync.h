@@ -15,7 +15,7 @@ namespace game {
 
 struct Save;
 
-class GoogleSync : public Wrenlow::Gdd::Worksheet {
+class Sheet_Sync : public Wrenlow::Gdd::Worksheet {
 public:
     using NoArg = eng::StaticEvent<>;
     using OnSyncFailed = eng::StaticEvent<const std::string&>;
