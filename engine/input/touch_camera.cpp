@@ -121,12 +121,22 @@ void TouchCamera::Glide(const Camera& cam, float dt) {
 }
 
 void TouchCamera::MoveBy(const Camera& cam, Vec2 delta, float margin) {
-    Vec3 p = transform().position();
+    const Vec3 from = transform().position();
+    Vec3 p = from;
     p.x += delta.x;
     p.z += delta.y;
     if (const std::optional<Rect> held = HeldArea(cam)) {
         p.x = Clamp(p.x, held->x - margin, held->xMax() + margin);
         p.z = Clamp(p.z, held->y - margin, held->yMax() + margin);
+    }
+    if (viewAllowed) {
+        const float hw = cam.orthographicSize * cam.aspect(), hh = cam.orthographicSize;
+        auto allowed = [&](Vec3 q) { return viewAllowed(Rect{q.x - hw, q.z - hh, 2 * hw, 2 * hh}); };
+        // A view already refused (the start, a zoom) is not held, or it could never leave.
+        if (!allowed(p) && allowed(from)) {
+            const Vec3 alongX{p.x, p.y, from.z}, alongZ{from.x, p.y, p.z};
+            p = allowed(alongX) ? alongX : allowed(alongZ) ? alongZ : from;
+        }
     }
     transform().SetPosition(p);
 }

@@ -8,7 +8,8 @@
 //
 // Game hooks: inputBlocked (while true nothing pans, zooms, glides or springs back),
 // countFingers (fingers count only while true; the wheel is no finger, only inputBlocked holds
-// it), zoomOutLimit (the game's rule for InitZoom). The game hears onDrag and onZoom.
+// it), zoomOutLimit (the game's rule for InitZoom), viewAllowed (the game's rule for a view worth
+// showing). The game hears onDrag and onZoom.
 #include <functional>
 #include <optional>
 
@@ -49,6 +50,9 @@ public:
     std::function<bool()> inputBlocked;
     std::function<bool()> countFingers;
     std::function<float()> zoomOutLimit;
+    // Given the x-z area a view would show, false when it shows nothing worth seeing: a pan,
+    // glide or spring from a view it allows keeps to the axis it still allows, or stays.
+    std::function<bool(const Rect&)> viewAllowed;
 
     // Recomputes the zoom-out limit (zoomMax) from zoomOutLimit, or zoomMin + zoomRange.
     void InitZoom();

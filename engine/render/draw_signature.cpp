@@ -51,12 +51,14 @@ private:
 
 }  // namespace
 
-std::uint64_t DrawSignature(DrawList& list) {
+std::uint64_t CommandSignature(const DrawCommand& c) {
     Fingerprint f;
-    for (const DrawCommand& c : list.world()) f.Add(c);
-    f.Add(0xfeedu);  // the same command in the other list is another picture
-    for (const DrawCommand& c : list.overlay()) f.Add(c);
-    f.Add(0xfeedu);
+    f.Add(c);
+    return f.value();
+}
+
+std::uint64_t MaskSignature(DrawList& list) {
+    Fingerprint f;
     for (const MaskCommand& m : list.masks()) {
         f.Add(m.quad);
         f.Add(m.alphaCutoff);

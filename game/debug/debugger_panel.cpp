@@ -52,6 +52,7 @@ void Debugger_Panel::OnStart() {
     if (toggleFoW) toggleFoW->SetIsOnWithoutNotify(true);
     BindButtons();
     BindCheatButtons();
+    BindVisitorButtons();
 }
 
 void Debugger_Panel::BindButtons() {

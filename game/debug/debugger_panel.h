@@ -8,6 +8,7 @@
 //   debugger_panel.cpp           wiring, speed, switches, read-outs, import and resets
 //   debugger_panel_cheats.cpp    workers, floor resources, stumps, unlocks, worlds, away income
 //   debugger_panel_routines.cpp  the timed cheats that fell, build and clear over a while
+//   debugger_panel_visitors.cpp  visitors brought now, the exploration unlocked, counted hires
 #include <string>
 
 #include "engine/scene/component.h"
@@ -29,8 +30,9 @@ struct Design_Data;
 class Object_Resources;
 
 class Debugger_Panel : public eng::Component, public Holder_Access {
-public:
-    static constexpr float kFullDamage = 9999;  // more than any node's hit points
+  public:
+    static constexpr float kFullDamage = 9999;     // more than any node's hit points
+    static constexpr int kCountedHires = 10;       // the explorer asks for ten workers who are not extras
     static constexpr float kSyncErrorSeconds = 3;  // a failed import's message stays this long
     static constexpr const char* kAskResetSave = "Reset the save?";
     static constexpr const char* kAskUseOruBalancing = "Reset the save and re-import the design data?";
@@ -52,10 +54,12 @@ public:
     eng::Ref<eng::Toggle> toggleFoW, toggleAutoOrder;
     eng::Ref<eng::Button> btnResetSave, btnUseOruBalancing, btnSnapshot;
     eng::Ref<eng::Button> btnOpenPassiveIncomePanel, btnNextDailymanUnlock, btnUnlockAllWorld;
-    eng::Ref<eng::Button> btnSpawnHarvester, btnSpawnMiner, btnSpawnWoodcutter, btnSpawnBuilder, btnSpawnFarmer,
-        btnSpawnHunter;
+    eng::Ref<eng::Button> btnSpawnHarvester, btnSpawnMiner, btnSpawnWoodcutter, btnSpawnBuilder,
+        btnSpawnFarmer, btnSpawnHunter;
     eng::Ref<eng::Button> btnAdd50FloorResources, btnAddFloorResources, btnDelFloorResources,
         btnCleanStumpAllResources, btnAllTreesRocksFruitsDead, btnBuildAll, btnDestoryResourcesOnBuilding;
+    eng::Ref<eng::Button> btnBringWisemanSpeed, btnBringMerchant, btnBringReviewer, btnBringRewardedRequest,
+        btnOpenShop, btnUnlockExploration, btnHireCountedWorkers;
     // The step before a reset acts: its question and the two answers.
     eng::Ref<eng::Entity> objResetConfirm;
     eng::Ref<eng::Text> txtResetConfirm;
@@ -103,14 +107,24 @@ public:
     void OnAllTreesRocksFruitsDead();
     void OnBuildAll();
     void OnDestoryResourcesOnBuilding();
+    // --- visitors (debugger_panel_visitors.cpp); each comes only while none of his kind is here ---
+    void CheatBringWisemanSpeed();
+    void CheatBringMerchant();
+    void CheatBringReviewer();
+    // The first request bubble showing (not red, not already rewarded) turns rewarded.
+    void CheatBringRewardedRequest();
+    void CheatOpenShop();
+    void CheatUnlockExploration();
+    void CheatHireCountedWorkers(int count);
     // Whether a reset waits on the confirmation step, and which one.
     bool IsResetAsked() const { return objResetConfirm && objResetConfirm->activeSelf(); }
 
-private:
+  private:
     void ResetSave(bool isUseOruBalancing);
     void AskReset(bool isUseOruBalancing);
     void BindButtons();
     void BindCheatButtons();
+    void BindVisitorButtons();
     void LoadLoadingScene();
     void ShowSyncing(bool on);
     void ShowSyncError(const std::string& why);

@@ -15,6 +15,7 @@
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/world/site_order.h"
 #include "game/world/state_change_particle_pooling.h"
 
 namespace game {
@@ -48,7 +49,8 @@ float Debugger_Panel::StepWait(std::size_t steps) {
 }
 
 void Debugger_Panel::Puff(Object_Resources& node) {
-    if (auto* pool = State_Change_Particle_Pooling::Get()) pool->SpawnAtPosition(node.transform().position(), 1);
+    if (auto* pool = State_Change_Particle_Pooling::Get())
+        pool->SpawnAtPosition(node.transform().position(), 1);
 }
 
 void Debugger_Panel::OnAllTreesRocksFruitsDead() {
@@ -75,13 +77,14 @@ eng::Routine Debugger_Panel::CheatAllResourcesDead(bool isFast) {
     eng::Log::Info("timerToKill: " + eng::FormatGeneral(wait));
     for (const eng::Ref<Object_Resources>& ref : nodes) {
         Object_Resources* node = ref.get();
-        if (!node || node->m_IsCannotBeAttack() || !IsCutter(node->m_WorkerGroupType()) || node->HasPortal() ||
-            node->HasTreasureHole())
+        if (!node || node->m_IsCannotBeAttack() || !IsCutter(node->m_WorkerGroupType()) ||
+            node->HasPortal() || node->HasTreasureHole())
             continue;
         node->Initialize(kFullDamage, nullptr, false, false, false);
         if (auto* fog = node->m_FogOfWarObjectSetActive()) fog->SetRendererActive(true, true);
         if (Save_Data* data = WorldData())
-            data->save_Damaged_Resources.StoreDamagedResources(node->m_UID(), node->m_Damage(), node->m_DamageCleaning());
+            data->save_Damaged_Resources.StoreDamagedResources(node->m_UID(), node->m_Damage(),
+                                                               node->m_DamageCleaning());
         Puff(*node);
         if (!isFast) co_await eng::WaitSeconds(wait);
     }
@@ -92,7 +95,8 @@ eng::Routine Debugger_Panel::CheatAllResourcesDead(bool isFast) {
 eng::Routine Debugger_Panel::CheatBuildAll() {
     const Nodes sites = Sites();
     const float wait = StepWait(sites.size());
-    const New_Building_Order* order = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_NewBuildingOrder() : nullptr;
+    const New_Building_Order* order =
+        m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_NewBuildingOrder() : nullptr;
     const int lastBuildOrderIndex = order ? static_cast<int>(order->datas.size()) - 1 : -1;
     for (const eng::Ref<Object_Resources>& ref : sites) {
         Object_Resources* site = ref.get();
@@ -118,13 +122,20 @@ void Debugger_Panel::BuildSite(Object_Resources& site, int lastBuildOrderIndex) 
     const float timeCost = order->GetTimeCost(index, steps);
     data->building_Inventory.StoreBuildingCost(site.m_UID(), "wood", static_cast<float>(cost), timeCost,
                                                order->datas[static_cast<std::size_t>(index)].id);
+    // Counted by kind as a builder's work counts it: the daily unlocks wait on the house count.
+    const Site_Order::Kind kind = Site_Order::KindOf(site);
+    int& count = kind == Site_Order::Kind::Farm         ? steps.farmBuiltCount
+                 : kind == Site_Order::Kind::Decoration ? steps.decorationBuiltCount
+                                                        : steps.houseBuiltCount;
+    ++count;
 }
 
 eng::Routine Debugger_Panel::CheatDestoryResourcesOnBuilding() {
     Nodes stumps;
     for (const eng::Ref<Object_Resources>& ref : Sites()) {
         const Object_Resources* site = ref.get();
-        const auto* detector = site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
+        const auto* detector =
+            site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
         if (!detector) continue;
         for (Site_Node* n : detector->GetAllStumpRemaining())
             if (auto* node = dynamic_cast<Object_Resources*>(n)) stumps.emplace_back(node);

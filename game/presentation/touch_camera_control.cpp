@@ -1,5 +1,7 @@
 #include "game/presentation/touch_camera_control.h"
 
+#include <utility>
+
 #include "engine/scene/entity.h"
 
 namespace game {
@@ -15,12 +17,14 @@ void Touch_Camera_Control::OnCreate() {
     Listen(touchCamera->onZoom, [] { onZoom.Invoke(); });
 }
 
-void Touch_Camera_Control::KeepOnDiscovered(const eng::Rect& discovered) {
+void Touch_Camera_Control::KeepOnDiscovered(const eng::Rect& discovered,
+                                            std::function<bool(const eng::Rect&)> showsLand) {
     Touch_Camera_Control* control = Get();
     eng::TouchCamera* touch = control ? control->touchCamera.get() : nullptr;
     if (!touch) return;
     touch->bounds = eng::Rect{discovered.x - kDiscoveredRim, discovered.y - kDiscoveredRim,
                               discovered.width + 2 * kDiscoveredRim, discovered.height + 2 * kDiscoveredRim};
+    touch->viewAllowed = std::move(showsLand);
 }
 
 void Touch_Camera_Control::InitZoom(bool cheat) {

@@ -2,7 +2,10 @@
 // The game's side of the map camera's touch control, beside eng::TouchCamera on the camera rig:
 // it tells the interface of pans (with the bars a pan brings up) and zooms through static
 // events, holds the cheat switch of the zoom-out limit, and keeps the camera's centre over the
-// discovered map, so a player who pans into the fog is brought back.
+// discovered map, so a player who pans into the fog is brought back, and some discovered ground
+// in view whatever the shape of what is discovered.
+#include <functional>
+
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/input/touch_camera.h"
@@ -35,7 +38,9 @@ public:
     // Recomputes the touch camera's zoom-out limit with the cheat switch set as given.
     void InitZoom(bool cheat);
     // The x-z area discovered so far (it only grows); the camera springs back to it and its rim.
-    static void KeepOnDiscovered(const eng::Rect& discovered);
+    // showsLand tells whether a view's x-z area holds discovered ground: no pan leaves it none.
+    static void KeepOnDiscovered(const eng::Rect& discovered,
+                                 std::function<bool(const eng::Rect&)> showsLand);
 };
 
 }  // namespace game

@@ -13,8 +13,12 @@
 namespace game {
 namespace {
 
-Worker_Group_Ads* AdsOf(Worker_Group& wg) { return wg.entity().GetComponent<Worker_Group_Ads>(); }
-Worker_Group_Hover* BubbleOf(Worker_Group& wg) { return wg.entity().GetComponent<Worker_Group_Hover>(); }
+Worker_Group_Ads* AdsOf(Worker_Group& wg) {
+    return wg.entity().GetComponent<Worker_Group_Ads>();
+}
+Worker_Group_Hover* BubbleOf(Worker_Group& wg) {
+    return wg.entity().GetComponent<Worker_Group_Hover>();
+}
 
 }  // namespace
 
@@ -24,7 +28,8 @@ void Rewarded_Request_Controller::OnCreate() {
         isWorldReady = true;
         Initialize();
     });
-    Listen(Worker_Group_Hover::onPricedRequestShow, [this](Worker_Group& wg) { TryToTurnToRewardedRequestBubble(&wg); });
+    Listen(Worker_Group_Hover::onPricedRequestShow,
+           [this](Worker_Group& wg) { TryToTurnToRewardedRequestBubble(&wg); });
 }
 
 Save_Data* Rewarded_Request_Controller::World() {
@@ -110,6 +115,17 @@ void Rewarded_Request_Controller::FindAvailableBubble() {
     if (availableGroup.empty()) return;
     FindAvailableBubble2(random->Range(0, static_cast<int>(availableGroup.size())));
     if (!isFound) FindAvailableBubble2(0);
+}
+
+void Rewarded_Request_Controller::TurnAnyShownBubble() {
+    for (const eng::Ref<Worker_Group>& r : King_Groups::Of(world()).worker_Groups) {
+        Worker_Group* wg = r.get();
+        const Worker_Group_Hover* bubble = wg ? BubbleOf(*wg) : nullptr;
+        const Worker_Group_Ads* ads = wg ? AdsOf(*wg) : nullptr;
+        if (!bubble || !bubble->IsBubbleEnable() || bubble->isRedIconUsing || (ads && ads->isAdsUsable))
+            continue;
+        return Turn(*wg);
+    }
 }
 
 void Rewarded_Request_Controller::FindAvailableBubble2(int index) {

@@ -22,7 +22,7 @@ struct Save_Data;
 class Rewarded_Request_Controller : public eng::Component,
                                     public Holder_Access,
                                     public eng::Singleton<Rewarded_Request_Controller> {
-public:
+  public:
     bool isFound = false;  // a bubble was turned in the current search
     std::vector<eng::Ref<Worker_Group>> availableGroup;
     eng::Random* random = &eng::Random::Global();
@@ -36,13 +36,16 @@ public:
     void Initialize();
     void FindAvailableBubble();
     void FindAvailableBubble2(int index);
+    // The debug panel's: the first bubble showing that is not red nor rewarded already turns,
+    // whatever the chance, the cap and the price say.
+    void TurnAnyShownBubble();
     // Rewarded requests showing now reach the most allowed.
     bool IsMax();
     // A fresh draw of 0 to 99 against the chance.
     bool IsChancePass();
     int GetCurrentRewardedRequestCount();
 
-private:
+  private:
     // Shown, not red, and dear or not affordable.
     static bool IsQualified(Worker_Group& wg, const GameSettingData& g);
     void Turn(Worker_Group& wg);

@@ -169,7 +169,23 @@ void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
         if (disc == r) return;
     }
     revealed_ = disc;
-    Touch_Camera_Control::KeepOnDiscovered(disc);
+    Touch_Camera_Control::KeepOnDiscovered(disc, [](const eng::Rect& view) {
+        const Fog_Of_War_Shade* shade = Get();
+        return !shade || shade->ShowsClearGround(view);
+    });
+}
+
+bool Fog_Of_War_Shade::ShowsClearGround(const eng::Rect& view) const {
+    // Points a unit or so apart: a cleared disc is wider than that.
+    const int across = std::max(2, static_cast<int>(std::ceil(view.width))),
+              down = std::max(2, static_cast<int>(std::ceil(view.height)));
+    for (int j = 0; j <= down; ++j)
+        for (int i = 0; i <= across; ++i) {
+            const eng::Vec3 p{view.x + view.width * static_cast<float>(i) / static_cast<float>(across), 0,
+                              view.y + view.height * static_cast<float>(j) / static_cast<float>(down)};
+            if (AlphaAt(p) < fogColor.a * 0.5f) return true;
+        }
+    return false;
 }
 
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {

@@ -48,6 +48,8 @@ public:
     std::uint64_t RevisionIn(const eng::Rect& area) const;
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
+    // Whether an x-z area holds ground at least half cleared (the camera shows no view without).
+    bool ShowsClearGround(const eng::Rect& view) const;
     // The x-z square around every disc cleared so far; none before the first reveal.
     const std::optional<eng::Rect>& revealedArea() const { return revealed_; }
     float halfWidth() const { return halfWidth_; }

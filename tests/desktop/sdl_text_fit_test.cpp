@@ -1,9 +1,9 @@
-// The request panel's texts drawn by the desktop painter with the real font: each text of the
-// panel, filled with the longest words of our content, is drawn alone in a box of its rect's size
-// on a software surface, and no pixel of its ink falls outside the box.
-#include <gtest/gtest.h>
-
+// The panels' texts drawn by the desktop painter with the real font: each text of the request
+// panel, filled with the longest words of our content, and each fixed text of the daily visitor's
+// stage is drawn alone in a box of its rect's size on a software surface, and no pixel of its ink
+// falls outside the box.
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/ui/ui_rect.h"
+#include "game/visitors/dailyman_panel.h"
 #include "scenario/play_run.h"
 #include "support/driver.h"
 #include "support/longest_panel_texts.h"
@@ -46,11 +47,20 @@ std::vector<Label> PanelLabels(std::string& error) {
     }
     game::Request_Panel* panel = game::Request_Panel::Get();
     if (!panel || !testing_support::FillWithLongestTexts(*panel, error)) return labels;
-    for (const eng::Text* t : panel->entity().GetComponentsInChildren<eng::Text>(true)) {
-        const eng::UIRect* rect = t->entity().GetComponent<eng::UIRect>();
-        if (!rect || t->text.empty()) continue;
-        labels.push_back({t->entity().name(), t->text, t->fontSize, t->wrap, t->bold, t->alignment, rect->size()});
+    std::vector<eng::Entity*> roots = {&panel->entity()};
+    game::Dailyman_Panel* news = game::Dailyman_Panel::Get();
+    if (!news || !news->objGroupCharacter) {
+        error = "no daily visitor's stage";
+        return labels;
     }
+    roots.push_back(news->objGroupCharacter.get());
+    for (eng::Entity* root : roots)
+        for (const eng::Text* t : root->GetComponentsInChildren<eng::Text>(true)) {
+            const eng::UIRect* rect = t->entity().GetComponent<eng::UIRect>();
+            if (!rect || t->text.empty()) continue;
+            labels.push_back(
+                {t->entity().name(), t->text, t->fontSize, t->wrap, t->bold, t->alignment, rect->size()});
+        }
     return labels;
 }
 
@@ -76,6 +86,8 @@ TEST(SdlTextFit, ThePanelsLongestTextsDrawInsideTheirBoxes) {
     const std::vector<Label> labels = PanelLabels(error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_FALSE(labels.empty());
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                            [](const Label& l) { return l.text == "Tap to hear the news"; }));
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
@@ -85,8 +97,9 @@ TEST(SdlTextFit, ThePanelsLongestTextsDrawInsideTheirBoxes) {
         eng::SdlPainter painter(renderer);
         eng::SdlTextCache& font = painter.texts();
         if (font.LineHeight(36) <= 0) GTEST_SKIP() << "the desktop font is not installed";
-        eng::TextMetrics::Install([&font](std::string_view s, float size, bool bold) { return font.Width(s, size, bold); },
-                                  [&font](float size) { return font.LineHeight(size); });
+        eng::TextMetrics::Install(
+            [&font](std::string_view s, float size, bool bold) { return font.Width(s, size, bold); },
+            [&font](float size) { return font.LineHeight(size); });
         testing_support::Driver d;
         d.world().Service<eng::Screen>().SetSize(kWidth, kHeight);
         d.world().Service<eng::DrawList>();  // painted as the desktop paints its frames

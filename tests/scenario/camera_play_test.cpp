@@ -97,6 +97,32 @@ TEST_F(CameraPlayTest, DragsIntoTheFogAreHeldAtTheRimAndSpringBack) {
     }
 }
 
+// The discovered map as the King's clearing plus one far clearing across a corner of fog: the
+// square around them holds that fog, where the centre-in-the-square rule let the view rest. Drags
+// north and towards the corner (and the glides and springs after them) keep some discovered
+// ground in view on every side.
+TEST_F(CameraPlayTest, DragsIntoAFogCornerOfTheDiscoveredSquareKeepDiscoveredGroundInView) {
+    Start();
+    game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
+    ASSERT_NE(shade, nullptr);
+    const eng::Vec3 home = At();
+    shade->Reveal(home + eng::Vec3{40, 0, -40}, 4);
+    auto inView = [&] {
+        const float hw = camera->orthographicSize * camera->aspect(), hh = camera->orthographicSize;
+        return shade->ShowsClearGround({At().x - hw, At().z - hh, 2 * hw, 2 * hh});
+    };
+    ASSERT_TRUE(inView());
+    for (eng::Vec2 way : {eng::Vec2{0, 400}, eng::Vec2{-400, 0}, eng::Vec2{0, -400}, eng::Vec2{-300, -300}}) {
+        for (int i = 0; i < 12; ++i) {
+            Drag(way);
+            EXPECT_TRUE(inView()) << "drag " << i << " by " << way.x << "," << way.y
+                                  << " left a screen of fog";
+        }
+        run.driver.Seconds(2);
+        EXPECT_TRUE(inView()) << "after the drags by " << way.x << "," << way.y;
+    }
+}
+
 // The start view is not the farthest the wheel reaches: a player can zoom out at once, and back.
 TEST_F(CameraPlayTest, TheWheelZoomsOutFromTheStartView) {
     Start();

@@ -2,9 +2,11 @@
 // groups' capacity, the King's floor filled and emptied with the piles that show it, stumps
 // cleaned, every tree, rock and bush felled (spread over the design's time, or at once with the
 // left Shift key held and quiet), every clear site built with its record, the sites' land
-// cleared, the next daily unlock, every world opened, and an hour of away income.
+// cleared, the next daily unlock, every world opened, an hour of away income, each visitor brought
+// at once (one of a kind however often tapped) and hires that count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -15,8 +17,12 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
+#include "game/foundation/unlock_list.h"
 #include "game/units/king.h"
+#include "game/units/king_worker_holders.h"
+#include "game/visitors/iap_panel.h"
 #include "game/visitors/passive_income_panel.h"
+#include "game/visitors/review_man_controller.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "scenario/debug_panel_run.h"
@@ -34,14 +40,16 @@ using testing_support::Debug_Panel_Run;
 
 bool IsCutter(const Object_Resources& n) {
     const Worker_Group_Type t = n.m_WorkerGroupType();
-    return t == Worker_Group_Type::Harvester || t == Worker_Group_Type::Miner || t == Worker_Group_Type::Woodcutter;
+    return t == Worker_Group_Type::Harvester || t == Worker_Group_Type::Miner ||
+           t == Worker_Group_Type::Woodcutter;
 }
 
 // The nodes the felling cheat works on.
 std::vector<Object_Resources*> Fellable(eng::World& world) {
     std::vector<Object_Resources*> out;
     for (Object_Resources* n : world.FindAll<Object_Resources>())
-        if (IsCutter(*n) && !n->m_IsCannotBeAttack() && !n->HasPortal() && !n->HasTreasureHole()) out.push_back(n);
+        if (IsCutter(*n) && !n->m_IsCannotBeAttack() && !n->HasPortal() && !n->HasTreasureHole())
+            out.push_back(n);
     return out;
 }
 
@@ -60,7 +68,7 @@ bool IsLandClear(const Object_Resources& site) {
 }
 
 class DebugCheatsPlayTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
     Debug_Panel_Run run;
@@ -76,9 +84,12 @@ protected:
 
 TEST_F(DebugCheatsPlayTest, EachWorkerButtonHiresOneOfItsClassPastTheCapacity) {
     const std::vector<std::pair<eng::Ref<eng::Button>, Worker_Group_Type>> buttons = {
-        {p.btnSpawnHarvester, Worker_Group_Type::Harvester}, {p.btnSpawnMiner, Worker_Group_Type::Miner},
-        {p.btnSpawnWoodcutter, Worker_Group_Type::Woodcutter}, {p.btnSpawnBuilder, Worker_Group_Type::Builder},
-        {p.btnSpawnFarmer, Worker_Group_Type::Farmer},       {p.btnSpawnHunter, Worker_Group_Type::Hunter}};
+        {p.btnSpawnHarvester, Worker_Group_Type::Harvester},
+        {p.btnSpawnMiner, Worker_Group_Type::Miner},
+        {p.btnSpawnWoodcutter, Worker_Group_Type::Woodcutter},
+        {p.btnSpawnBuilder, Worker_Group_Type::Builder},
+        {p.btnSpawnFarmer, Worker_Group_Type::Farmer},
+        {p.btnSpawnHunter, Worker_Group_Type::Hunter}};
     for (int round = 0; round < 2; ++round)
         for (const auto& [button, type] : buttons) {
             SCOPED_TRACE(std::string(game::NameOf(type)));
@@ -93,18 +104,20 @@ TEST_F(DebugCheatsPlayTest, TheFloorButtonsFillAndEmptyTheFloorAndItsPiles) {
     struct Case {
         const char* name;
         eng::Ref<eng::Button> button;
-        int floorStep;  // on each of marble, food, gem, stone and wood
+        int floorStep;            // on each of marble, food, gem, stone and wood
         int foodPile, otherPile;  // growth of carrot, meat, tomato and of stone, wood, copper
     };
     const Currency_Type floors[] = {Currency_Type::Marble, Currency_Type::Food, Currency_Type::Gem,
                                     Currency_Type::Stone, Currency_Type::Wood};
-    for (const Case& c : {Case{"+50", p.btnAdd50FloorResources, 50, 16, 50}, Case{"+10", p.btnAddFloorResources, 10, 3, 10}}) {
+    for (const Case& c : {Case{"+50", p.btnAdd50FloorResources, 50, 16, 50},
+                          Case{"+10", p.btnAddFloorResources, 10, 3, 10}}) {
         SCOPED_TRACE(c.name);
         std::vector<int> before;
         for (Currency_Type f : floors) before.push_back(Floor(f));
         const game::Save_Piles piles = World().save_Piles;
         run.Tap(c.button);
-        for (std::size_t i = 0; i < std::size(floors); ++i) EXPECT_EQ(Floor(floors[i]), before[i] + c.floorStep);
+        for (std::size_t i = 0; i < std::size(floors); ++i)
+            EXPECT_EQ(Floor(floors[i]), before[i] + c.floorStep);
         const game::Save_Piles& now = World().save_Piles;
         EXPECT_EQ(now.carrot, piles.carrot + c.foodPile);
         EXPECT_EQ(now.meat, piles.meat + c.foodPile);
@@ -160,7 +173,8 @@ TEST_F(DebugCheatsPlayTest, HoldingLeftShiftFellsEverythingInOneFrameWithTheSoun
     std::vector<Object_Resources*> nodes = Fellable(run.driver.world());
     ASSERT_FALSE(nodes.empty());
     std::vector<bool> quiet;
-    Object_Resources::onDead.Add([&](Object_Resources*) { quiet.push_back(Debugger::isCheatFastKillingResource.get()); });
+    Object_Resources::onDead.Add(
+        [&](Object_Resources*) { quiet.push_back(Debugger::isCheatFastKillingResource.get()); });
     run.driver.world().Service<eng::Input>().SetLeftShift(true);
     run.Tap(p.btnAllTreesRocksFruitsDead);
     run.driver.world().Service<eng::Input>().SetLeftShift(false);
@@ -196,6 +210,11 @@ TEST_F(DebugCheatsPlayTest, TheSiteCheatsClearTheLandAndBuildEveryClearSiteWithI
     run.Tap(p.btnBuildAll);  // a second tap starts the run over; built sites are passed over
     UntilDone(sites.size());
     EXPECT_TRUE(log.Contains("Debug_Controller >> CheatBuildAll"));
+    // Each site built counts once by its kind, the second tap's restart included.
+    const game::Build_Order_Inventory& order = World().build_Order_Inventory;
+    EXPECT_EQ(order.houseBuiltCount + order.farmBuiltCount + order.decorationBuiltCount,
+              static_cast<int>(clear.size()));
+    EXPECT_GT(order.houseBuiltCount, 0);
     for (Object_Resources* s : clear) {
         EXPECT_FALSE(s->m_IsAlive()) << s->m_UID();
         const auto* record = World().building_Inventory.GetData(s->m_UID());
@@ -234,6 +253,67 @@ TEST_F(DebugCheatsPlayTest, TheAwayIncomeButtonPaysAnHourAway) {
     const auto unfocused = game::ParseStamp(run.save().save_Time_Inventory.dtOnUnfocusGame);
     ASSERT_TRUE(unfocused);
     EXPECT_NEAR(static_cast<double>(before - *unfocused), 3600, 2);
+}
+
+TEST_F(DebugCheatsPlayTest, EachVisitorButtonBringsOneVisitorOfItsKind) {
+    game::King* king = game::King::Get();
+    ASSERT_NE(king, nullptr);
+    struct Case {
+        const char* name;
+        eng::Ref<eng::Button> button;
+        std::function<std::size_t()> here;  // how many of his kind are in the village
+    };
+    const Case cases[] = {
+        {"speed wise man", p.btnBringWisemanSpeed,
+         [&] { return king->king_Wiseman_Worker_Holder->wisemans.size(); }},
+        {"merchant", p.btnBringMerchant,
+         [&] { return static_cast<std::size_t>(king->GetCurrentMerchantWorkersCount()); }},
+        {"reviewer", p.btnBringReviewer, [] { return game::ReviewManController::Get()->reviewMans.size(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.here(), 0u);
+        run.Tap(c.button);
+        run.driver.Frames(3);
+        EXPECT_EQ(c.here(), 1u);
+        run.Tap(c.button);  // a second one waits until the first has gone
+        run.driver.Frames(3);
+        EXPECT_EQ(c.here(), 1u);
+    }
+}
+
+TEST_F(DebugCheatsPlayTest, TheShopButtonOpensTheShop) {
+    run.Tap(p.btnOpenShop);
+    run.driver.Frames(3);
+    const game::IAP_Panel* shop = game::IAP_Panel::Get();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->entity().activeInHierarchy());
+}
+
+TEST_F(DebugCheatsPlayTest, TheExplorationButtonUnlocksTheExplorerMuseumAndDungeonsDaysApart) {
+    using U = game::Unlock_List::Unlock_Type;
+    const std::vector<std::string> wanted = {"explorer", "museum", "dungeon"};
+    // The run switched the daily unlocks off; these rows are used as shipped.
+    for (game::Unlock_List::Data& row : run.session->design->game_Database->unlock_List.datas)
+        row.isUse = std::find(wanted.begin(), wanted.end(), row.unlockFeature) != wanted.end();
+    run.Tap(p.btnUnlockExploration);
+    const game::Unlock_List* list = game::Scriptable_Object_Holder::Get()->m_UnlockList();
+    for (U type : {U::explorer, U::museum, U::dungeon})
+        EXPECT_TRUE(game::Unlock_List::IsUnlocked(run.save().unlockedFeatures, list, type))
+            << game::Unlock_List::NameOf(type);
+    EXPECT_TRUE(log.Contains("Debugger >> CheatUnlockExploration"));
+}
+
+TEST_F(DebugCheatsPlayTest, TheCountedHiresJoinPastTheCapacityAndCountUnlikeTheExtras) {
+    game::Save_Workers& workers = World().save_Workers;
+    const int counted = workers.GetWorkerCount();
+    run.Tap(p.btnSpawnWoodcutter);  // an extra: not counted
+    EXPECT_EQ(workers.GetWorkerCount(), counted);
+    run.Tap(p.btnHireCountedWorkers);
+    run.Tap(p.btnHireCountedWorkers);  // the second ten are past any early capacity
+    EXPECT_EQ(workers.GetWorkerCount(), counted + 2 * Debugger_Panel::kCountedHires);
+    for (Worker_Group_Type t : {Worker_Group_Type::Woodcutter, Worker_Group_Type::Hunter})
+        EXPECT_GT(workers.GetWorkerCountByType(t, true), 0) << game::NameOf(t);
 }
 
 }  // namespace

@@ -1,21 +1,20 @@
 #include "engine/backends/sdl/sdl_app.h"
 
-#include "engine/audio/audio.h"
-#include "engine/backends/sdl/sdl_audio_device.h"
-
 #include <algorithm>
 #include <optional>
 
+#include "engine/audio/audio.h"
+#include "engine/backends/sdl/sdl_audio_device.h"
 #include "engine/backends/sdl/sdl_event_mapper.h"
 #include "engine/backends/sdl/sdl_handles.h"
+#include "engine/backends/sdl/sdl_link_opener.h"
 #include "engine/backends/sdl/sdl_painter.h"
 #include "engine/backends/sdl/sdl_screenshot.h"
 #include "engine/core/log.h"
-#include "engine/backends/sdl/sdl_link_opener.h"
 #include "engine/platform/haptics.h"
 #include "engine/platform/links.h"
+#include "engine/render/draw_damage.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/draw_signature.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/ui/text_metrics.h"
@@ -29,15 +28,20 @@ struct SdlApp::Impl {
     SdlRendererPtr renderer;
     std::optional<SdlPainter> painter;
     SdlEventMapper events;
-    bool vsync = false;        // the renderer waits for the display on present
-    bool mustRedraw = true;    // the window lost its picture (shown, exposed, resized)
-    std::uint64_t shownSignature = 0;
+    bool vsync = false;      // the renderer waits for the display on present
+    bool mustRedraw = true;  // the window lost its picture (shown, exposed, resized)
+    // The picture kept between frames, where only what changed is drawn again: a back buffer
+    // keeps nothing after a present. Null where the renderer has no targets (drawn whole).
+    SdlTexturePtr canvas;
+    int canvasWidth = 0, canvasHeight = 0;
+    DrawDamage damage;
 
     ~Impl() {
         Links::SetOpener({});
         Haptics::SetPlayer({});
         TextMetrics::Install({}, {});
         painter.reset();
+        canvas.reset();
         renderer.reset();
         window.reset();
         if (ttfStarted) TTF_Quit();
@@ -49,7 +53,10 @@ struct SdlApp::Impl {
     void PumpEvents(World& world);
     int Loop(World& world, const SdlRunLimits& limits);
     // Draws and presents the frame unless it is the picture already on screen; true if drawn.
+    // Only the parts that changed are drawn again, on the canvas.
     bool Present(World& world, bool force, const std::string& screenshot, std::string& error);
+    // The canvas at the output's size (made again, and so all new, when the size changes).
+    SDL_Texture* Canvas(int width, int height);
 };
 
 SdlApp::SdlApp() : impl_(std::make_unique<Impl>()) {}
@@ -129,6 +136,8 @@ void SdlApp::Impl::PumpEvents(World& world) {
             (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
              e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESTORED))
             mustRedraw = true;
+        // A driver may lose what its targets held.
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) mustRedraw = true;
         events.Handle(e, world);
     }
 }
@@ -189,14 +198,39 @@ int SdlApp::Impl::Loop(World& world, const SdlRunLimits& limits) {
 }
 
 bool SdlApp::Impl::Present(World& world, bool force, const std::string& screenshot, std::string& error) {
-    const std::uint64_t signature = DrawSignature(world.Service<DrawList>());
-    if (!force && !mustRedraw && signature == shownSignature) return false;
-    painter->Draw(world);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    SDL_Texture* target = Canvas(width, height);
+    if (force || mustRedraw || !target) damage.Forget();
+    std::vector<Rect> changed = damage.Update(world.Service<DrawList>(), width, height);
+    if (changed.empty()) return false;
+    if (target && SDL_SetRenderTarget(renderer.get(), target) == 0) {
+        painter->Draw(world, changed);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), target, nullptr, nullptr);
+    } else {
+        damage.Forget();
+        painter->Draw(world);
+    }
     if (!screenshot.empty()) error = WriteScreenshot(renderer.get(), screenshot);
     SDL_RenderPresent(renderer.get());
-    shownSignature = signature;
     mustRedraw = false;
     return true;
+}
+
+SDL_Texture* SdlApp::Impl::Canvas(int width, int height) {
+    if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer.get())) return nullptr;
+    if (canvas && canvasWidth == width && canvasHeight == height) return canvas.get();
+    canvas.reset(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!canvas) return nullptr;
+    // Copied pixel for pixel onto the window, drawn over nothing.
+    SDL_SetTextureScaleMode(canvas.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+    canvasWidth = width;
+    canvasHeight = height;
+    damage.Forget();
+    return canvas.get();
 }
 
 }  // namespace eng

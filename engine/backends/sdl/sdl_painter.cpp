@@ -7,6 +7,7 @@
 #include "engine/backends/sdl/sdl_mip_levels.h"
 #include "engine/backends/sdl/sdl_radial_fill.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_damage.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -29,21 +30,36 @@ SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
     return {x0, top, x1 - x0, bottom - top};
 }
 
-void SdlPainter::Draw(World& world) {
+void SdlPainter::Draw(World& world, const std::vector<Rect>& regions) {
     int width = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height_);
+    DrawList& list = world.Service<DrawList>();
+    if (regions.empty()) DrawRegion(list, {});
+    for (const Rect& region : regions) DrawRegion(list, region);
+    region_ = {};
+    SetClip({});
+    masked_.EndFrame();
+    textures_.Sweep();
+    texts_.EndFrame();
+}
+
+void SdlPainter::DrawRegion(DrawList& list, const Rect& region) {
     const Camera* camera = Camera::Main();
     const Color bg = camera ? camera->backgroundColor : Color{0.08f, 0.09f, 0.10f, 1};
+    region_ = region;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_ = {};
     SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    DrawList& list = world.Service<DrawList>();
+    if (region.width > 0) {
+        // The clear ignores the clip: only the region's pixels are wiped.
+        const SDL_FRect f = ToSdl(region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRectF(renderer_, &f);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else
+        SDL_RenderClear(renderer_);
     DrawWorld(list);
     DrawCommands(list.overlay());
-    SetClip({});
-    textures_.Sweep();
-    texts_.EndFrame();
 }
 
 void SdlPainter::DrawCommands(const std::vector<DrawCommand>& commands) {
@@ -53,10 +69,16 @@ void SdlPainter::DrawCommands(const std::vector<DrawCommand>& commands) {
 void SdlPainter::DrawWorld(DrawList& list) {
     for (const DrawCommand& c : list.world())
         if (const DrawCommand* shown = masked_.Apply(c, list.masks())) DrawOne(*shown);
-    masked_.EndFrame();
 }
 
-void SdlPainter::SetClip(const Rect& clip) {
+void SdlPainter::SetClip(const Rect& asked) {
+    Rect clip = asked;
+    if (region_.width > 0) {
+        const float x = std::max(clip.x, region_.x), y = std::max(clip.y, region_.y);
+        clip = asked.width > 0 ? Rect{x, y, std::min(clip.xMax(), region_.xMax()) - x,
+                                      std::min(clip.yMax(), region_.yMax()) - y}
+                               : region_;
+    }
     if (clip == clip_) return;
     clip_ = clip;
     if (clip.width <= 0) {
@@ -71,6 +93,7 @@ void SdlPainter::SetClip(const Rect& clip) {
 
 void SdlPainter::DrawOne(const DrawCommand& c) {
     if (c.color.a <= 0) return;
+    if (region_.width > 0 && !CommandBounds(c).Overlaps(region_)) return;
     SetClip(c.clip);
     const SDL_FRect dest = ToSdl(c.dest);
     const int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -95,14 +118,23 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     }
     Tint(t, c.color);
     if (plain) {
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
+        if (angle == 0)
+            SDL_RenderCopyF(renderer_, t, nullptr, &dest);
+        else
+            SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
         return;
     }
     const float k = 1.0f / static_cast<float>(1 << level);
-    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * k)), static_cast<int>(std::lround(c.source.y * k)),
-                       static_cast<int>(std::lround(c.source.width * k)), static_cast<int>(std::lround(c.source.height * k))};
-    SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    const SDL_Rect src{static_cast<int>(std::lround(c.source.x * k)),
+                       static_cast<int>(std::lround(c.source.y * k)),
+                       static_cast<int>(std::lround(c.source.width * k)),
+                       static_cast<int>(std::lround(c.source.height * k))};
+    // Unturned and unflipped takes the plain copy, which software drawing blits without a copy.
+    if (angle == 0 && flip == 0)
+        SDL_RenderCopyF(renderer_, t, whole ? nullptr : &src, &dest);
+    else
+        SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlPainter::DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle) {
@@ -131,7 +163,10 @@ void SdlPainter::DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_Rende
     // The run keeps its own size, left-aligned on dest's bottom edge as the interface laid it out.
     const SDL_FRect at{dest.x, dest.y + dest.h - run->height, static_cast<float>(run->width),
                        static_cast<float>(run->height)};
-    SDL_RenderCopyExF(renderer_, run->texture.get(), nullptr, &at, -c.rotationDegrees, nullptr, flip);
+    if (c.rotationDegrees == 0 && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, run->texture.get(), nullptr, &at);
+    else
+        SDL_RenderCopyExF(renderer_, run->texture.get(), nullptr, &at, -c.rotationDegrees, nullptr, flip);
 }
 
 }  // namespace eng

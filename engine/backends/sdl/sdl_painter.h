@@ -17,20 +17,23 @@ class SdlPainter {
 public:
     explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
 
-    void Draw(World& world);
+    // The whole frame, or only what falls in the given regions (screen pixels, none overlapping)
+    // when there are any: the rest of the picture is left as the last frame drew it.
+    void Draw(World& world, const std::vector<Rect>& regions = {});
     // Screen rect (bottom-left origin, pixels) to SDL's top-left one.
     SDL_FRect ToSdl(const Rect& r) const;
 
     const SdlTextureCache& textures() const { return textures_; }
     SdlTextCache& texts() { return texts_; }
 
-private:
+  private:
+    void DrawRegion(DrawList& list, const Rect& region);
     void DrawCommands(const std::vector<DrawCommand>& commands);
     void DrawWorld(DrawList& list);
     void DrawOne(const DrawCommand& c);
     void DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle);
     void DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip);
-    void SetClip(const Rect& clip);
+    void SetClip(const Rect& asked);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
@@ -38,6 +41,7 @@ private:
     MaskedSpriteCache masked_;
     int height_ = 0;
     Rect clip_;
+    Rect region_;
 };
 
 }  // namespace eng
