@@ -1,5 +1,7 @@
 #include "engine/platform/links.h"
 
+#include <cctype>
+
 #include "engine/core/log.h"
 #include "engine/core/static_registry.h"
 
@@ -25,6 +27,18 @@ bool Links::IsAllowed(const std::string& url) {
         if (c < 0x20 || c == 0x7f) return false;
     return (StartsWith(url, "https://") && url.size() > 8) || (StartsWith(url, "http://") && url.size() > 7) ||
            (StartsWith(url, "mailto:") && url.size() > 7);
+}
+
+bool Links::IsMailAddress(const std::string& address) {
+    const std::size_t at = address.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string::npos)
+        return false;
+    for (unsigned char c : address)
+        if (!(std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+')) return false;
+    // A domain of dotted names: "name@host" alone reaches no one.
+    const std::string domain = address.substr(at + 1);
+    return domain.find('.') != std::string::npos && domain.find("..") == std::string::npos &&
+           domain.front() != '.' && domain.back() != '.' && domain.front() != '-';
 }
 
 bool Links::Open(const std::string& url) {

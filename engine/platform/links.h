@@ -19,6 +19,8 @@ public:
     static void SetOpener(Opener opener);
     // Only mailto:, http: and https: links leave the game (never file: or a program).
     static bool IsAllowed(const std::string& url);
+    // A plain address a mailto: link can reach: one '@' between a name and a dotted domain.
+    static bool IsMailAddress(const std::string& address);
     // The allowed links asked for while no opener was installed, oldest first.
     static const std::vector<std::string>& Unopened();
 };

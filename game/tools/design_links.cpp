@@ -4,7 +4,6 @@
 
 #include "engine/platform/links.h"
 #include "game/foundation/game_setting_data.h"
-#include "game/visitors/review_man_panel.h"
 
 namespace game {
 namespace {
@@ -32,7 +31,7 @@ std::string DesignLinksError(const GameSettingData& g) {
     } pages[] = {{"Privacy Policy Address", g.privacyPolicyUrl}, {"Rating Page Address", g.ratingPageUrl}};
     for (const auto& page : pages)
         if (!IsWebPage(page.value)) return CellError(page.key, page.value, "an https address");
-    if (!ReviewManPanel::IsMailAddress(g.supportMailAddress))
+    if (!eng::Links::IsMailAddress(g.supportMailAddress))
         return CellError("Support Mail Address", g.supportMailAddress, "a mail address");
     return {};
 }

@@ -111,21 +111,9 @@ std::string ReviewManPanel::MyEscapeURL(const std::string& text) {
     return out;
 }
 
-bool ReviewManPanel::IsMailAddress(const std::string& address) {
-    const std::size_t at = address.find('@');
-    if (at == std::string::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string::npos)
-        return false;
-    for (unsigned char c : address)
-        if (!(std::isalnum(c) || c == '@' || c == '.' || c == '-' || c == '_' || c == '+')) return false;
-    // A domain of dotted names: "name@host" alone reaches no one.
-    const std::string domain = address.substr(at + 1);
-    return domain.find('.') != std::string::npos && domain.find("..") == std::string::npos &&
-           domain.front() != '.' && domain.back() != '.' && domain.front() != '-';
-}
-
 std::string ReviewManPanel::MailLink(const std::string& address, const std::string& utcTime,
                                      const std::string& installId, const std::string& deviceModel) {
-    if (!IsMailAddress(address)) return "";
+    if (!eng::Links::IsMailAddress(address)) return "";
     const std::string product = eng::BuildInfo::ProductName();
     const std::string body = "--------DO NOT DELETE!--------\n \nUTC Time:" + utcTime + "\nGame:" + product +
                              "\nVersion:" + eng::BuildInfo::Version() + "\nReference ID:" + installId + "\n" +

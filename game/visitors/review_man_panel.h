@@ -57,7 +57,6 @@ public:
     // The support mail's link; empty when the address is no plain mail address.
     static std::string MailLink(const std::string& address, const std::string& utcTime, const std::string& installId,
                                 const std::string& deviceModel);
-    static bool IsMailAddress(const std::string& address);
 
 private:
     void OpenRatingPage();

@@ -21,6 +21,7 @@ namespace game {
 void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade) {
     constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
     const int n = shade.tilesPerSide();
+    std::vector<eng::Ref<RenderTextureToTexture2D>> tiles;
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {
             eng::Entity& e = parent.world().CreateEntity("Fog_Mask_Tile", &parent.transform());
@@ -29,7 +30,16 @@ void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, const Fog_Of_War_S
             tile.renderTextureWidth = tile.renderTextureHeight = Fog_Of_War_Shade::kTilePixels;
             tile.pixelsPerUnit = Fog_Of_War_Shade::kPixelsPerUnit;
             tile.isEnableNow = tile.isUpdatable = true;
+            // Hundreds of tiles each counting down every frame cost more than their captures: they
+            // keep no frame hook, and one clock, kept by the first tile, asks them all each second.
+            tile.SetEnabled(false);
+            tiles.emplace_back(&tile);
         }
+    if (tiles.empty()) return;
+    tiles.front()->CallRepeating(1, 1, [tiles] {
+        for (const eng::Ref<RenderTextureToTexture2D>& tile : tiles)
+            if (tile) tile->CaptureWhenChanged();
+    });
 }
 
 void RenderTextureToTexture2D::OnCreate() {
@@ -147,6 +157,10 @@ void RenderTextureToTexture2D::OnUpdate() {
     timer -= MapDeltaTime();
     if (timer > 0) return;
     timer = 1;
+    CaptureWhenChanged();
+}
+
+void RenderTextureToTexture2D::CaptureWhenChanged() {
     if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return;
     // With no mask sprites to draw, a capture over a shade that cleared nothing here adds nothing.
     const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();

@@ -38,8 +38,8 @@ public:
     bool isUpdatable = false;
 
     // The tiles of a map: one over each tile of its shade, of the shade's size and resolution.
-    // They have no capture camera; they start at once and capture when the shade under them
-    // changed, so a worker's contact or the screen is not needed to tell them.
+    // They have no capture camera; they start at once and capture, once a second, when the shade
+    // under them changed, so a worker's contact or the screen is not needed to tell them.
     static void PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade);
 
     void OnCreate() override;
@@ -53,6 +53,8 @@ public:
     bool m_IsEnableNow() const { return isEnableNow; }
     eng::Texture& m_MyTex();
 
+    // Captures now if the tile shows mask sprites or the shade under it changed since the last.
+    void CaptureWhenChanged();
     void World_Controller_onInit();
     void SaveTexture2D();
     void ConvertToTexture2D();
