@@ -5,10 +5,12 @@
 #include "app/demo/demo_scene.h"
 #include "app/offset_clock.h"
 #include "app/options.h"
+#include "app/window_size.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/platform/content.h"
 #include "engine/platform/data_folder.h"
+#include "engine/platform/prefs.h"
 #include "game/foundation/design_data.h"
 #include "game/scenes/scenes.h"
 #include "game/tools/bake_nav_tiles_command.h"
@@ -28,6 +30,7 @@ std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app:
     session->skipTermsGate = opt.headless;
     session->isDebugFlag = opt.debug;
     if (opt.autoplay) session->autoplaySeed = opt.seed.value_or(1);
+    session->isAutoOrderFlag = opt.autoOrder || opt.autoplay;
     session->design = std::move(design);
     game::RegisterScenes(world, session);
     demo::RegisterDemoScene(world);
@@ -55,7 +58,20 @@ int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> desi
 #ifdef VILLAGE_WITH_SDL
 int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     eng::SdlApp sdl;
-    std::string error = sdl.Open({});
+    eng::SdlAppConfig config;
+    // A picture to compare is taken at the reference size; --window pins any other.
+    std::optional<app::Window_Size> pinned;
+    if (opt.windowWidth && opt.windowHeight)
+        pinned = app::Window_Size{*opt.windowWidth, *opt.windowHeight};
+    else if (!opt.screenshot.empty())
+        pinned = app::kScreenshotWindow;
+    config.sizeForDisplay = [&pinned](int displayWidth, int displayHeight, int& width, int& height) {
+        const app::Window_Size size =
+            app::ChooseWindowSize(pinned, eng::Prefs::Current(), displayWidth, displayHeight);
+        width = size.width;
+        height = size.height;
+    };
+    std::string error = sdl.Open(config);
     if (!error.empty()) {
         std::cerr << "village: " << error << "\n(run with --headless where there is no display)\n";
         return 1;

@@ -25,6 +25,7 @@ bool ParseSeconds(const std::string& s, double& out) {
 constexpr double kMaxSimulateSeconds = 31'536'000;        // a year
 constexpr double kMaxClockOffsetSeconds = 1'000'000'000;  // about 31 years either way
 constexpr std::int64_t kMaxFrames = 31'536'000LL * 60;      // a year of frames at 60 a second
+constexpr std::int64_t kMaxWindowSide = 16384;
 
 }  // namespace
 
@@ -35,7 +36,11 @@ std::string UsageText() {
            "  --simulate SECONDS  run this many seconds of game frames (at most a year), then quit\n"
            "  --data-dir DIR      keep saves and settings in DIR\n"
            "  --demo              show the engine demo scene instead of the game\n"
-           "  --screenshot FILE   after the run, write the window's picture to FILE (PNG)\n"
+           "  --screenshot FILE   after the run, write the window's picture to FILE (PNG); the\n"
+           "                      window is then 540x960 unless --window says otherwise\n"
+           "  --window WxH        open the window at this size (e.g. 540x960) for this run only;\n"
+           "                      otherwise it is sized from the display at the first start\n"
+           "                      and keeps that size\n"
            "  --auto-order        the game places every request by itself (automatic ordering)\n"
            "  --autoplay          a player taps what a person taps, over automatic ordering\n"
            "                      (its seed is --seed N, else 1; the same seed replays the run)\n"
@@ -105,6 +110,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--screenshot needs a file name"};
             r.options.screenshot = v;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            const std::size_t x = v.find('x');
+            std::int64_t w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
+                w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide)
+                return {
+                    r.options,
+                    "--window needs WIDTHxHEIGHT in pixels from 1 to 16384, e.g. 540x960, got '" + v + "'"};
+            r.options.windowWidth = static_cast<int>(w);
+            r.options.windowHeight = static_cast<int>(h);
         } else if (a == "--generate-map") {
             std::int64_t n = 0;
             if (!value(v)) return r;
@@ -148,6 +164,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {r.options, "--screenshot needs the window; it cannot be used with --headless"};
     if (!r.options.screenshot.empty() && !r.options.frames && !r.options.simulate)
         return {r.options, "--screenshot needs --frames N or --simulate SECONDS to know when to take it"};
+    if (r.options.windowWidth && r.options.headless)
+        return {r.options, "--window needs the window; it cannot be used with --headless"};
     if (r.options.importDesign && r.options.exportDesign)
         return {r.options, "--import-design and --export-design go one way each; give one of them"};
     if (!r.options.sheetsDir.empty() && !r.options.importDesign && !r.options.exportDesign)

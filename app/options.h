@@ -27,6 +27,7 @@ struct Options {
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
     bool debug = false;                   // --debug: the play scene has the debug panel
     std::string contentDir;               // --content DIR; empty: beside the executable or installed
+    std::optional<int> windowWidth, windowHeight;  // --window WxH: the desktop window's size, not stored
 };
 
 struct ParseResult {

@@ -61,10 +61,12 @@ void Debugger_Panel::BindButtons() {
     };
     bind(btnDebugButtons, &Debugger_Panel::OnDebugButtonsTap);
     if (toggleAutoOrder) {
-        Listen(toggleAutoOrder->onValueChanged, [this](bool on) { OnToggleAutoOrder(on); });
-        // The switch shows the setting as it is (a run started with --auto-order has it on).
+        // The switch starts at the setting, then the panel switches automatic ordering off (heard,
+        // when it was on), unless the command line asked for it: the flag wins.
         const Game_Settings* s = HeldSettings();
         toggleAutoOrder->SetIsOnWithoutNotify(s && s->gameSettingData.isAutomaticOrder);
+        Listen(toggleAutoOrder->onValueChanged, [this](bool on) { OnToggleAutoOrder(on); });
+        toggleAutoOrder->SetIsOn(isAutoOrderFlag);
     }
     if (toggleShowDebugButtons) {
         Listen(toggleShowDebugButtons->onValueChanged, [this](bool on) { OnShowDebugButtons(on); });

@@ -43,6 +43,8 @@ class Debugger_Panel : public eng::Component, public Holder_Access {
     static bool IsWanted(bool isDebugFlag);
 
     // --- set by the scene ---
+    // Automatic ordering was asked for on the command line: the start leaves it on.
+    bool isAutoOrderFlag = false;
     eng::Ref<eng::Entity> objDebugPanel;
     eng::Ref<eng::Button> btnDebugButtons;
     eng::Ref<eng::CanvasGroup> canvasGroupDebugButtons;

@@ -109,4 +109,22 @@ eng::ControllerPtr IconShake() {
     return Finish(b);
 }
 
+eng::ClipPtr SelectBubblePop() {
+    return ScaleClip("select_bubble_pop", {{0, S(0)}, {0.2f, S(1.2f)}, {kSelectPopLength, S(1)}});
+}
+
+eng::ControllerPtr SelectBubble() {
+    eng::ClipPtr pop = SelectBubblePop();
+    eng::ControllerBuilder b("select_bubble");
+    b.Int("key", 2)
+        .State("Pop A", pop)
+        .State("Pop B", pop)
+        .State("Rest", ScaleClip("select_bubble_rest", {{0, S(1)}, {kHideLength, S(1)}}))
+        .DefaultState("Rest");
+    b.FromAnyState("Pop A").When("key", ConditionMode::Equals, 0);
+    b.FromAnyState("Pop B").When("key", ConditionMode::Equals, 1);
+    b.FromAnyState("Rest").When("key", ConditionMode::Equals, 2);
+    return Finish(b);
+}
+
 }  // namespace game::panel_animations

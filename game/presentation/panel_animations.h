@@ -2,7 +2,8 @@
 // The animator controllers of the interface, built in code. Every one is driven by the integer
 // "key": panels 0 show, 1 hide (2 too: the request panel's accept), -1 with "Show Reverse";
 // menu bars 1 shown, 0 hidden, -1 the state after the intro; banners 0 show, 1 close; stamina
-// boxes 0 full, 1 emptying. A HUD counter's shake is played by its state's name.
+// boxes 0 full, 1 emptying; select bubbles 0 and 1 pop, 2 rest. A HUD counter's shake is played by its
+// state's name.
 #include <string>
 
 #include "engine/anim/animator_controller.h"
@@ -28,6 +29,11 @@ eng::ControllerPtr StaminaDot(const std::string& fillPath = "Fill");
 inline constexpr const char* kIconShakeAlert = "Icon Shake Alert";
 inline constexpr float kIconShakeLength = 0.4f;
 eng::ControllerPtr IconShake();
+// A select bubble: "key" 0 or 1 pops it in from nothing (Animator_Controller::Run toggles them),
+// 2 rests at full size.
+inline constexpr float kSelectPopLength = 0.3f;
+eng::ClipPtr SelectBubblePop();
+eng::ControllerPtr SelectBubble();
 
 }  // namespace panel_animations
 

@@ -120,6 +120,11 @@ void UI_Coin_Fly_Effect::PlayCoinFlyEffect(eng::Vec2 start, eng::Vec2 destinatio
     // Unique tags: overlapping flies each report their own first arrival.
     const int tag = nextFireTag++;
     if (count > 0) fireCounts.push_back(tag);
+    if (eng::ParticleEffect* burst = decorParticle.get()) {
+        if (auto* rect = burst->entity().GetComponent<eng::UIRect>()) rect->anchoredPosition = start;
+        burst->transform().SetAsLastSibling();  // over the icons still flying; the new ones go above
+        burst->Play();
+    }
     const eng::SpritePtr sprite = IconSprite(r.icon);
     for (int i = 0; i < count; ++i) {
         eng::Entity& icon = TakeIcon(start);

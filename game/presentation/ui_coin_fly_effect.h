@@ -10,6 +10,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/event.h"
+#include "engine/render/particle_effect.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
@@ -61,6 +62,8 @@ public:
     eng::Ref<eng::UIRect> endPosNewTarget;
     std::optional<Resources_Data> currency;
     bool isCollectable = false;
+    // A burst at each fly's start (an interface particle on its own element), or none.
+    eng::Ref<eng::ParticleEffect> decorParticle;
 
     eng::Vec2 imageSize{100, 100};
     int particleCount = 5;

@@ -12,6 +12,7 @@
 //   request_panel_finish_in.cpp the finish time
 //   request_panel_explorer.cpp  the explorer's requests at special places
 //   request_panel_newcomer.cpp  hiring newcomers
+//   request_panel_newcomer_view.cpp the newcomer sub-panel's cards and the choice's look
 //   request_panel_stamina.cpp   the stamina row
 //   request_panel_not_enough.cpp blocking hints, not-enough taps, the switch to rest
 #include <array>
@@ -29,6 +30,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/shared_types.h"
@@ -36,11 +38,13 @@
 #include "game/presentation/base_panel.h"
 #include "game/requests/request_price.h"
 #include "game/requests/request_quote.h"
-#include "game/units/request_panel_events.h"
 #include "game/units/groups/worker_group.h"
+#include "game/units/request_panel_events.h"
 
 namespace game {
 
+class Animator_Controller;
+struct Worker_Data;
 class Worker;
 class Worker_Group;
 class Worker_Group_Hover;
@@ -134,11 +138,34 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     // All five, in the order the panel closes them.
     std::array<Sub_Panel*, 5> SubPanels() { return {&healing, &explorer, &birth, &action, &newWorker}; }
 
-    // --- the newcomer sub-panel's choice: a button per candidate, the class text, the prompt ---
+    // --- the newcomer sub-panel (request_panel_newcomer_view.cpp) ---
+    // A class card per candidate: the left one (centred when it is the only one) and, in the
+    // two-candidate layout, the right one. A card is a button with the class's picture on its
+    // shadow, its icon, its name and a select bubble; the chosen card is full size with its glow,
+    // the other smaller and greyed. The medallion over the cards shows the chosen class's icon, or
+    // a question mark while none is chosen.
+    eng::Ref<eng::Entity> objNewWorker1Worker, objNewWorker2Worker;  // the one- and two-candidate layouts
     eng::Ref<eng::Button> btnLeftWorker, btnRightWorker;
-    Texts txtNewWorkerClass;  // on the left and right buttons
-    eng::Ref<eng::Text> txtNewWorkerDescription;
-    eng::Ref<eng::Entity> objPleaseSelect;
+    // 0 and 1: the cards' pictures; 2 and 3: their small copies beside the two-candidate layout's
+    // line; 4: the copy beside the one-candidate layout's line.
+    Images imgNewWorkerClass;
+    Images imgNewWorkerClassIcon;  // on the left and right cards
+    Texts txtNewWorkerClass;       // the left and right cards' class names
+    eng::Ref<eng::Image> middleClassIcon;
+    eng::Ref<eng::Entity> middleNonSelect;
+    Images leftSideImages, rightSideImages;     // shown on the chosen side only
+    eng::Ref<eng::Entity> leftSide, rightSide;  // the cards' roots, scaled by the choice
+    float normalSize = 1, smallerSize = 0.86f;
+    eng::Ref<eng::Entity> leftSideShadow, rightSideShadow;
+    eng::Ref<Animator_Controller> leftSideSelectBubbleAnim, rightSideSelectBubbleAnim;
+    std::vector<eng::Ref<eng::UIRect>> allLeftSideRTs;
+    float twoNewWorkerLeftClassXPos = -215;
+    eng::Ref<eng::UIRect> newWorkerNoButton;
+    float newWorkerNoButtonXPos = -210;
+    eng::Ref<eng::Entity> newWorkerYesButton;  // the accept button in all its forms
+    eng::Color colorNewWorkerNotSelected{0.62f, 0.62f, 0.66f, 1};
+    eng::Ref<eng::Text> txtNewWorkerDescription, txt1NewWorkerDescription;
+    eng::Ref<eng::Entity> objPleaseSelect, objPleaseSelectTutorial;
 
     // --- the action sub-panel's other controls ---
     eng::Ref<eng::Button> btnActionRewardedRequest;
@@ -367,6 +394,14 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void HireExplorer(Worker& explorer);
     void ReadyMuseumAfterHire();
     void OnSelectWorker(int index);
+    // The newcomer sub-panel's look (request_panel_newcomer_view.cpp).
+    void OnCopyWorkersFromStep();
+    void OnCopyWorkerCountFromStep();
+    void ShowChosenSide(int index);
+    void ShowNothingChosen();
+    void SetSelectBubble(const eng::Ref<Animator_Controller>& bubble, bool run);
+    const Worker_Data* ClassData(Worker_Group_Type type);
+    std::string ClassTitle(Worker_Group_Type type);
     void SetUpExplorer();
     void RaiseExplorerBubbleTap();
     // A tap on a special place: forgets the last dungeon and keeps the tapped collider's owner.

@@ -112,20 +112,21 @@ void Request_Panel::ParseNewWorkerData() {
     lastRequest_workerType =
         NameOf(allWanderingWorker.empty() ? Worker_Group_Type::Null : allWanderingWorker.front()->worker_Group_Type);
     lastRequest_requestContents = "hire";
-    const Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
-    const Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
-    for (std::size_t k = 0; k < txtNewWorkerClass.size(); ++k) {
-        const Worker* w = k < allWanderingWorker.size() ? allWanderingWorker[k].get() : nullptr;
-        const Worker_Data* data = w && db ? db->GetWorkerByType(w->worker_Group_Type) : nullptr;
-        if (txtNewWorkerClass[k]) txtNewWorkerClass[k]->text = data ? data->title : std::string();
-    }
+    OnCopyWorkersFromStep();
+    OnCopyWorkerCountFromStep();
     OnSetCost(false);
     CheckCost();
-    ShowButton(btnRightWorker, allWanderingWorker.size() >= 2);
-    if (allWanderingWorker.size() >= 2)
+    const bool two = allWanderingWorker.size() >= 2;
+    SetActive(objNewWorker1Worker, !two);
+    SetActive(objNewWorker2Worker, two);
+    SetActive(rightSide, two);
+    ShowButton(btnRightWorker, two);
+    if (two)
         OnDeselectWorkerBtnTap();
     else
         OnSelectWorker1BtnTap();
+    if (imgNewWorkerClass.size() > 4 && imgNewWorkerClass[4])
+        imgNewWorkerClass[4]->color = eng::Color::White();
 }
 
 void Request_Panel::OnSelectWorker1BtnTap() {
@@ -138,21 +139,32 @@ void Request_Panel::OnSelectWorker2BtnTap() {
 
 void Request_Panel::OnSelectWorker(int index) {
     if (index >= static_cast<int>(allWanderingWorker.size())) return;
+    SetActive(objPleaseSelectTutorial, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayButtonTap();
-    ShowButton(newWorker.btnYes, true);
+    if (newWorkerNoButton) newWorkerNoButton->anchoredPosition.x = newWorkerNoButtonXPos;
+    SetActive(newWorkerYesButton, true);
     const Worker* chosen = allWanderingWorker[static_cast<std::size_t>(index)].get();
-    if (allWanderingWorker.size() >= 2 && chosen) {
+    const bool two = allWanderingWorker.size() >= 2;
+    SetActive(leftSideShadow, two || index == 0);
+    SetActive(rightSideShadow, two || index == 1);
+    if (two && chosen) {
+        const bool left = index == 0;
+        // A second tap on the chosen card does not pop its bubble again.
+        if (selectNewWorkerIndex != index)
+            SetSelectBubble(left ? leftSideSelectBubbleAnim : rightSideSelectBubbleAnim, true);
+        SetSelectBubble(left ? rightSideSelectBubbleAnim : leftSideSelectBubbleAnim, false);
         const Save_Data* world = WorldData();
         onChooseWorker.Invoke(std::string(NameOf(allWanderingWorker[0]->worker_Group_Type)),
                               std::string(NameOf(allWanderingWorker[1]->worker_Group_Type)),
                               std::string(NameOf(chosen->worker_Group_Type)),
                               world ? world->save_Workers.GetWorkerCount() : 0);
     }
+    ShowChosenSide(index);
     selectNewWorkerIndex = index;
     if (chosen) lastRequest_workerType = NameOf(chosen->worker_Group_Type);
     SetActive(objPleaseSelect, false);
-    if (txtNewWorkerDescription && index < static_cast<int>(txtNewWorkerClass.size()) && txtNewWorkerClass[index])
-        txtNewWorkerDescription->text = txtNewWorkerClass[static_cast<std::size_t>(index)]->text;
+    if (txtNewWorkerDescription && chosen)
+        txtNewWorkerDescription->text = ClassTitle(chosen->worker_Group_Type);
     if (Tutorial_Events::tutorialProgress.get() == 2) {
         SetActive(objTutorialNewWorkerHint, false);
         SetActive(objTutorialNewWorkerHint2, true);
@@ -161,13 +173,22 @@ void Request_Panel::OnSelectWorker(int index) {
 
 void Request_Panel::OnDeselectWorkerBtnTap() {
     const bool two = allWanderingWorker.size() >= 2;
-    ShowButton(newWorker.btnYes, !two);
+    SetSelectBubble(leftSideSelectBubbleAnim, false);
+    SetSelectBubble(rightSideSelectBubbleAnim, false);
+    SetActive(leftSideShadow, true);
+    SetActive(rightSideShadow, two);
+    // With two to choose from, Decline stands alone in the middle until one is chosen.
+    if (newWorkerNoButton) newWorkerNoButton->anchoredPosition.x = two ? 0 : newWorkerNoButtonXPos;
+    SetActive(newWorkerYesButton, !two);
     if (two) {
-        if (Save* save = m_Save(); save && !save->isTwoNewWorkerTutorialSeen) save->isTwoNewWorkerTutorialSeen = true;
+        if (Save* save = m_Save(); save && !save->isTwoNewWorkerTutorialSeen) {
+            save->isTwoNewWorkerTutorialSeen = true;
+            SetActive(objPleaseSelectTutorial, true);
+        }
     }
+    ShowNothingChosen();
     selectNewWorkerIndex = -1;
     SetActive(objPleaseSelect, true);
-    if (txtNewWorkerDescription) txtNewWorkerDescription->text = "CHOOSE";
 }
 
 void Request_Panel::OnNewWorkerYesBtnTap() {

@@ -1,7 +1,11 @@
 #include <cctype>
 #include <string>
 
+#include "engine/render/particle_effect.h"
+#include "engine/render/sprite_library.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_particles.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -72,6 +76,22 @@ Cell BuildCell(eng::Entity& row, Currency_Type c, int slot, bool mystery) {
 
 eng::Entity& Row(eng::Entity& bar, const std::string& name, float height) {
     return Element(bar, name, {0.5f, 1}, {0, 0}, {kRowWidth, height}).entity();
+}
+
+// The sparkles at a fly's start: an interface burst on an element the effect moves there.
+constexpr float kBurstSeconds = 0.5f;
+eng::ParticleEffect& CoinBurst(eng::Entity& effect) {
+    eng::Entity& e = Element(effect, "Decor Particle", {0, 0}, {0, 0}, {10, 10}).entity();
+    auto& burst = e.AddComponent<eng::ParticleEffect>();
+    burst.space = eng::ParticleSpace::Interface;
+    burst.duration = kBurstSeconds;
+    burst.quadCount = 8;
+    burst.startSize = 44;  // interface units
+    burst.spread = 110;
+    burst.sprite = e.world().Service<eng::SpriteLibrary>().Find("sparkle");
+    burst.color = {1, 0.93f, 0.6f, 1};
+    e.AddComponent<eng::UIParticles>();
+    return burst;
 }
 
 }  // namespace
@@ -145,7 +165,9 @@ void BuildCoinFlyEffects(eng::Entity& flyLayer) {
     for (Currency_Type c : {Currency_Type::Food, Currency_Type::Stone, Currency_Type::Marble, Currency_Type::Gem,
                             Currency_Type::Wood, Currency_Type::Key}) {
         eng::Entity& fx = Fill(flyLayer, "Coin_Fly_" + std::string(game::NameOf(c))).entity();
-        fx.AddComponent<UI_Coin_Fly_Effect>().currency = CurrencyData(c);
+        auto& effect = fx.AddComponent<UI_Coin_Fly_Effect>();
+        effect.currency = CurrencyData(c);
+        effect.decorParticle = &CoinBurst(fx);
     }
     eng::Entity& collectables = Fill(flyLayer, "Coin_Fly_Collectable").entity();
     collectables.AddComponent<UI_Coin_Fly_Effect>().isCollectable = true;

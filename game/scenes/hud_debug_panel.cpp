@@ -148,6 +148,7 @@ eng::Entity& BuildDebugPanel(eng::Entity& canvas, Game_Session& session) {
     eng::Entity& root = Fill(canvas, "Debugger").entity();
     auto& p = root.AddComponent<Debugger_Panel>();
     p.design = session.design.get();
+    p.isAutoOrderFlag = session.isAutoOrderFlag;
     p.importPaths = {eng::Content::Path("sheets"), eng::Content::Path("design")};
     p.btnDebugButtons =
         &TextButton(root, "Debug Buttons", "button_blue", "", {0, 0.5f}, {20, 600}, {170, 80});

@@ -51,15 +51,16 @@ void BuildMerchantView(eng::Entity& window, Merchant_Panel& p) {
     eng::Entity& header = Element(window, "Header", {0.5f, 1}, {0, 40}, {620, 130}).entity();
     AddImage(header, "panel_header");
     p.txtTitle = &AddText(Fill(header, "Title").entity(), "Merchant", 62, eng::Alignment::MiddleCenter);
-    AddImage(Element(window, "Merchant", {0.5f, 1}, {0, -130}, {220, 220}).entity(), "visitor_merchant");
+    AddImage(Element(window, "Merchant", {0.5f, 1}, {0, -150}, {260, 260}).entity(), "visitor_merchant");
     for (int i = 0; i < kMerchantSlots; ++i) {
         const float x = -290.0f + 290.0f * static_cast<float>(i);
         eng::Entity& slot = Element(window, "Offer_" + std::to_string(i), {0.5f, 0.5f}, {x, -40}, {270, 560}).entity();
         AddImage(slot, "panel_frame", eng::Color::White(), true);
         auto& item = slot.AddComponent<Merchant_Item>();
         item.obj = &slot;
-        item.txt = &Label(slot, "Title", {0.5f, 1}, {0, -16}, {250, 70}, 40);
-        item.img = &AddImage(Element(slot, "Picture", {0.5f, 1}, {0, -100}, {180, 180}).entity(), "");
+        // Inside the frame's wooden rim, which its stretch makes about 60 units deep.
+        item.txt = &Label(slot, "Title", {0.5f, 1}, {0, -62}, {220, 60}, 36);
+        item.img = &AddImage(Element(slot, "Picture", {0.5f, 1}, {0, -128}, {170, 170}).entity(), "");
         item.txtAmount = &Label(slot, "Amount", {0.5f, 0.5f}, {0, -40}, {250, 60}, 46);
         eng::Button& buy = TextButton(slot, "Buy", "button_wide", "", {0.5f, 0}, {0, 20}, {240, 110});
         item.btn = &buy;

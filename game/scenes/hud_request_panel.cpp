@@ -15,6 +15,7 @@
 #include "game/presentation/panel_animations.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
+#include "game/scenes/hud_newcomer_cards.h"
 #include "game/scenes/hud_templates.h"
 #include "game/scenes/hud_widgets.h"
 
@@ -69,12 +70,14 @@ eng::Button& TopButton(eng::Entity& parent, const std::string& name, const char*
     return button;
 }
 
-// Decline at the left; at the right the accept button in the form the cost check switches on.
-void DecisionRow(eng::Entity& panel, const std::string& accept, Request_Panel::Sub_Panel& d) {
+// Decline at the left; at the right the accept button in the form the cost check switches on,
+// the forms under their own holder when one is given.
+void DecisionRow(eng::Entity& panel, const std::string& accept, Request_Panel::Sub_Panel& d,
+                 eng::Entity* forms = nullptr) {
     d.btnNo = &TextButton(panel, "No", "button_red", "Decline", {-210, kButtonsY - kButtonHeight / 2});
     auto form = [&](const char* name, const char* sprite, const std::string& label,
                     eng::Ref<eng::Button>& button) {
-        eng::Entity& state = Fill(panel, name).entity();
+        eng::Entity& state = Fill(forms ? *forms : panel, name).entity();
         button = &TextButton(state, std::string("Button ") + name, sprite, label,
                              {210, kButtonsY - kButtonHeight / 2});
         state.SetActive(false);
@@ -268,25 +271,32 @@ void BuildBirth(Request_Panel& p, eng::Entity& window) {
 }
 
 // The newcomer's and the explorer's sub-panels: their buttons are answered by their own steps.
+// The newcomer's: the cards (hud_newcomer_cards.cpp) under the title, the line that names the
+// choice, the prompt, the cost, and Decline with the accept button that shows once one is chosen.
 void BuildNewWorker(Request_Panel& p, eng::Entity& window) {
     eng::Entity& panel = SubPanel(window, "New Worker");
     p.newWorker.root = &panel;
-    Line(panel, "Title", {0, -200}, {800, 90}, 56).text = "A newcomer wants to join the village";
-    // One button per candidate, labelled with its class; the right one only with two candidates.
-    for (auto [button, at] : {std::pair{&p.btnLeftWorker, -210.0f}, std::pair{&p.btnRightWorker, 210.0f}}) {
-        *button = &TextButton(panel, at < 0 ? "Left Worker" : "Right Worker", "button_wide", "", {at, 560});
-        eng::Transform* label = (*button)->transform().Find("Label");
-        p.txtNewWorkerClass.emplace_back(label ? label->entity().GetComponent<eng::Text>() : nullptr);
-    }
-    p.txtNewWorkerDescription = &Line(panel, "Description", {0, -330}, {800, 90}, 60);
-    eng::Text& select = Line(panel, "Please Select", {0, -600}, {800, 80}, 44);
+    Line(panel, "Title", {0, -65}, {840, 66}, 48).text = "Newcomers want to join the village";
+    BuildNewcomerCards(p, panel);
+    eng::Text& select = Line(panel, "Please Select", {0, -632}, {800, 50}, 38);
     select.text = "Tap a newcomer to choose";
+    select.color = {0.55f, 0.42f, 0.30f, 1};
     p.objPleaseSelect = &select.entity();
     CostRow(p, panel, -700);
-    DecisionRow(panel, "Hire", p.newWorker);
+    eng::Entity& yes = Fill(panel, "Yes Button").entity();
+    p.newWorkerYesButton = &yes;
+    DecisionRow(panel, "Hire", p.newWorker, &yes);
+    p.newWorkerNoButton = p.newWorker.btnNo->entity().GetComponent<eng::UIRect>();
+    // Where the hint line shows a missing cost: the accept button, and so that hint, waits for a choice.
+    eng::Entity& firstTime =
+        Element(panel, "Please Select Tutorial", {0.5f, 0}, {0, 215}, {820, 64}).entity();
+    AddText(firstTime, "Two newcomers: only one can stay!", 40, eng::Alignment::MiddleCenter,
+            {0.85f, 0.2f, 0.1f, 1});
+    firstTime.SetActive(false);
+    p.objPleaseSelectTutorial = &firstTime;
     for (auto* hint : {&p.objTutorialNewWorkerHint, &p.objTutorialNewWorkerHint2}) {
         eng::Entity& e =
-            Element(panel, "Tutorial New Worker Hint", {0.5f, 0}, {210, kButtonsY + 80}, {300, 70}).entity();
+            Element(yes, "Tutorial New Worker Hint", {0.5f, 0}, {210, kButtonsY + 80}, {300, 70}).entity();
         AddText(e, "Tap here!", 48, eng::Alignment::MiddleCenter, {0.85f, 0.2f, 0.1f, 1});
         e.SetActive(false);
         *hint = &e;

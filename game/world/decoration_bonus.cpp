@@ -13,6 +13,7 @@
 #include "game/presentation/touch_tap.h"
 #include "game/world/map_feedback.h"
 #include "game/world/map_time.h"
+#include "game/world/resource_scale_animation.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -89,6 +90,7 @@ eng::Routine Decoration_Bonus::Produce() {
             if (!i || i->activeSelf()) continue;
             if (!shown) {
                 i->SetActive(true);
+                if (auto* grow = i->GetComponent<Resource_Scale_Animation>()) grow->PlaySpawn();
                 shown = true;
             } else {
                 someHidden = true;

@@ -1,5 +1,5 @@
 #pragma once
-// A grow-in from nothing to full size over game time.
+// A grow-in from nothing to full size over game time, played on its first frame and on demand.
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -16,7 +16,9 @@ public:
     void PlaySpawn();
     void ResetVariable();
 
-private:
+    void OnStart() override { PlaySpawn(); }
+
+  private:
     eng::Routine Grow();
 };
 

@@ -17,8 +17,8 @@
 #include "game/world/decoration_bonus.h"
 #include "game/world/farm_level.h"
 #include "game/world/farm_visual_helper.h"
-#include "game/world/king_anchor.h"
 #include "game/world/house_healing_upgrade.h"
+#include "game/world/king_anchor.h"
 #include "game/world/node_templates.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_clean_detector.h"
@@ -28,6 +28,7 @@
 #include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/object_resources_sprite_changer.h"
+#include "game/world/resource_scale_animation.h"
 #include "game/world/sprite_renderer_active_by_object_resource.h"
 #include "game/world/zone.h"
 
@@ -132,6 +133,7 @@ void AddDecorationBonus(eng::World& w, eng::Entity& e, Object_Resources& node, c
         eng::SpriteRenderer& icon = Picture(w, bubble, "Icon", 3);
         icon.sprite = Art(w, "icon_food");
         icon.transform().SetLocalPosition({(static_cast<float>(i) - 1) * kIconSpacing, 0, 0});
+        icon.entity().AddComponent<Resource_Scale_Animation>();  // each icon grows in as it shows
         bonus.resource_Scale_Animations.emplace_back(&icon.entity());
     }
     // The looks live as long as the decoration.

@@ -231,6 +231,33 @@ TEST_F(DebugPanelPlayTest, TheFogAndAutomaticOrderSwitchesStoreTheirSettingBefor
     EXPECT_EQ(autoSeen, (std::vector<bool>{true, true}));
 }
 
+// The panel's start switches automatic ordering off, as a tester expects of a fresh panel; a run
+// started with --auto-order (or --autoplay) keeps it on, so a debug build does not silently cancel
+// the flag.
+TEST_F(DebugPanelPlayTest, ThePanelStartsWithAutomaticOrderingOffUnlessTheCommandLineAskedForIt) {
+    struct Case {
+        const char* name;
+        bool flag;
+    };
+    for (const Case& c : {Case{"setting on, no flag", false}, Case{"--auto-order", true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::Play_Run run(std::nullopt, testing_support::Play_Run::Drawing::Undrawn, true,
+                                      c.flag);
+        run.settings().isAutomaticOrder = true;  // as a scene or a save could leave it
+        std::vector<bool> heard;
+        auto listener = Debugger::onAutoOrder.Add([&](bool on) { heard.push_back(on); });
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(3);
+        Debugger::onAutoOrder.Remove(listener);
+        Debugger_Panel* p = run.driver.world().FindFirst<Debugger_Panel>(true);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(run.settings().isAutomaticOrder, c.flag);
+        EXPECT_EQ(p->toggleAutoOrder->isOn(), c.flag) << "the switch shows the setting";
+        EXPECT_EQ(heard, c.flag ? std::vector<bool>{} : std::vector<bool>{false})
+            << "switched off, and heard";
+    }
+}
+
 TEST_F(DebugPanelPlayTest, TheReadOutsShowTheDiscoveredShareAndTheEmergencyFund) {
     Debug_Panel_Run run;
     Debugger_Panel& p = run.Unfolded();

@@ -25,14 +25,17 @@ public:
     enum class Drawing { Undrawn, EveryFrame };
     // The game's wall clock starts at `now` (the test clock's default start when not given).
     // Frames are drawn, from the first, only when asked: a test that reads the pictures.
-    // debugFlag starts it as --debug does.
+    // debugFlag starts it as --debug does; autoOrderFlag as --auto-order does.
     explicit Play_Run(std::optional<eng::SysTime> now = std::nullopt, Drawing drawing = Drawing::Undrawn,
-                      bool debugFlag = false) {
+                      bool debugFlag = false, bool autoOrderFlag = false) {
         if (now) driver.clock().Set(*now);
         if (drawing == Drawing::EveryFrame) driver.world().Service<eng::DrawList>();
         session->isDebugFlag = debugFlag;
+        session->isAutoOrderFlag = autoOrderFlag;
         std::string error;
         session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+        if (autoOrderFlag && session->design)
+            session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
         game::RegisterScenes(driver.world(), session);
         Listen();
         driver.world().scenes().Load(game::kPlaySceneName);

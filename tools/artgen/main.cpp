@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
     artgen::DrawUnits(set);
     artgen::DrawInterface(set);
     artgen::DrawHints(set);
+    artgen::DrawNewcomerPanel(set);
     return artgen::WriteAtlas(set, argv[1], 100) ? 0 : 1;
 }

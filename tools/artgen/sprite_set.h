@@ -44,5 +44,6 @@ void DrawMuseum(Sprite_Set& set);
 void DrawUnits(Sprite_Set& set);
 void DrawInterface(Sprite_Set& set);
 void DrawHints(Sprite_Set& set);
+void DrawNewcomerPanel(Sprite_Set& set);
 
 }  // namespace artgen

@@ -81,9 +81,17 @@ std::string SdlApp::Open(const SdlAppConfig& config) {
     if (TTF_Init() != 0) Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
     else impl_->ttfStarted = true;
 
+    int width = config.width, height = config.height;
+    SDL_Rect usable{};
+    if (config.sizeForDisplay) {
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            config.sizeForDisplay(usable.w, usable.h, width, height);
+        else
+            Log::Warning(std::string("Cannot read the display's size (") + SDL_GetError() +
+                         "), the window keeps its own");
+    }
     impl_->window.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         config.width, config.height,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!impl_->window) return std::string("cannot open the window: ") + SDL_GetError();
     std::string error = impl_->CreateRenderer();
     if (!error.empty()) return error;

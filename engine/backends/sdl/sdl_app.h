@@ -5,6 +5,7 @@
 // Links open through SDL_OpenURL while the app is open; Run installs SDL2_mixer sound in the
 // world, so the world must go before the SdlApp does. This header stays free of SDL.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct SdlAppConfig {
     std::string title = "Village";
     int width = 540;
     int height = 960;
+    // When set, asked once the display is known, with its usable size in pixels: it writes the
+    // window's width and height (which start as above). Unasked when the display cannot be read.
+    std::function<void(int displayWidth, int displayHeight, int& width, int& height)> sizeForDisplay;
 };
 
 struct SdlRunLimits {

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/particle_effect.h"
+#include "engine/ui/ui_particles.h"
+#include "engine/ui/ui_system.h"
 #include "game/presentation/currency_lerp.h"
 #include "game/presentation/currency_lerp_helper.h"
 #include "game/presentation/cut_in_resources_fly.h"
@@ -123,6 +126,34 @@ TEST_F(CoinFlyTest, IconsLandOnTheCurrencysPlace) {
     const eng::Rect placeRect = place->GetComponent<eng::UIRect>()->rect();
     EXPECT_NEAR(icon->GetComponent<eng::UIRect>()->anchoredPosition.x, placeRect.center().x, 1);
     EXPECT_NEAR(icon->GetComponent<eng::UIRect>()->anchoredPosition.y, placeRect.center().y, 1);
+}
+
+// Each fly bursts sparkles where it starts: the burst moves there, plays, and the interface
+// draws its quads around that point until it ends.
+TEST_F(CoinFlyTest, AFlyBurstsItsDecorParticleAtItsStart) {
+    eng::Entity& e = world().CreateEntity("Burst", &effect->transform());
+    auto& rect = e.AddComponent<eng::UIRect>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    auto& burst = e.AddComponent<eng::ParticleEffect>();
+    burst.space = eng::ParticleSpace::Interface;
+    burst.duration = 0.5f;
+    e.AddComponent<eng::UIParticles>();
+    effect->decorParticle = &burst;
+    for (eng::Vec2 start : {eng::Vec2{270, 480}, eng::Vec2{100, 700}}) {
+        inventory().StoreResourcesInStorage(3, Currency_Type::Stone);
+        effect->OnFlyRequest({start.x, start.y, 0}, 3, Currency_Type::Stone, false);
+        d.Frames(1);
+        ASSERT_TRUE(burst.isPlaying());
+        EXPECT_NEAR(rect.screenRect().center().x, start.x, 1);
+        EXPECT_NEAR(rect.screenRect().center().y, start.y, 1);
+        std::vector<eng::DrawCommand> quads;
+        for (const eng::UIElement& el : world().Service<eng::UISystem>().Collect())
+            if (&el.graphic->entity() == &e) el.graphic->Draw(el, quads);
+        ASSERT_EQ(static_cast<int>(quads.size()), burst.quadCount);
+        EXPECT_NEAR(quads.front().dest.center().x, start.x, 40) << "around the start";
+        UntilLanded();
+        EXPECT_FALSE(burst.isPlaying()) << "a short burst, over before the icons land";
+    }
 }
 
 TEST_F(CoinFlyTest, DecorationAndBuildingFliesArriveWithTheirIcon) {

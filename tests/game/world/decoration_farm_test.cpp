@@ -3,6 +3,7 @@
 #include "game/world/decoration_bonus.h"
 #include "game/world/map_feedback.h"
 #include "game/world/object_resources_group.h"
+#include "game/world/resource_scale_animation.h"
 #include "tests/game/world/fake_site_node.h"
 #include "tests/game/world/world_fixture.h"
 
@@ -34,7 +35,11 @@ protected:
         bonus->decorRenderer = &e.AddComponent<eng::SpriteRenderer>();
         bonus->objBubble = &d.world().CreateEntity("bubble");
         bonus->objBubble->AddComponent<Decoration_Bonus_Tap_Listener>().decoration_Bonus = bonus;
-        for (int i = 0; i < 3; ++i) bonus->resource_Scale_Animations.emplace_back(&d.world().CreateEntity("icon"));
+        for (int i = 0; i < 3; ++i) {
+            eng::Entity& icon = d.world().CreateEntity("icon");
+            icon.AddComponent<Resource_Scale_Animation>().animationLength = 1;
+            bonus->resource_Scale_Animations.emplace_back(&icon);
+        }
         Map_Feedback::playKingTap = [this] { ++kingTaps; };
     }
     int Food() { return World().inventory.GetStorageAmount(Currency_Type::Food); }
@@ -65,6 +70,23 @@ TEST_F(Decorations, LooksDivideThePeriodAndIconsPileUpUntilCollected) {
     EXPECT_EQ(bonus->ShownIcons(), 0);
     EXPECT_EQ(bonus->currentState, 0);
     EXPECT_FALSE(bonus->objBubble->activeSelf());
+}
+
+// A pick-up icon grows in each time it shows, the first period's and those after a collection.
+TEST_F(Decorations, EachPickUpIconGrowsInAsItShows) {
+    bonus->SetUp();
+    eng::Entity& first = *bonus->resource_Scale_Animations[0];
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "first period" : "after a collection");
+        d.Seconds(30.05);
+        ASSERT_TRUE(first.activeSelf());
+        EXPECT_LT(first.transform().localScale().x, 0.5f) << "small as it appears";
+        d.Seconds(1.1);
+        EXPECT_FLOAT_EQ(first.transform().localScale().x, 1) << "full size once grown";
+        Touch_Tap::onDecorationBonusBubbleTap(bonus->objBubble.get());
+        ASSERT_FALSE(first.activeSelf());
+        d.Seconds(0.05);
+    }
 }
 
 TEST_F(Decorations, TapWithoutIconsPaysNothingAndRestartsThePeriod) {

@@ -91,6 +91,20 @@ TEST(ResourceScaleAnimation, GrowsOverGameTimeOnceAtATime) {
     EXPECT_FLOAT_EQ(e.transform().localScale().x, 1);
 }
 
+// A new grow-in object starts from nothing on its first frame, unasked.
+TEST(ResourceScaleAnimation, GrowsInOnItsFirstFrame) {
+    testing_support::Driver d;
+    Debugger::speedChange(1);
+    eng::Entity& e = d.world().CreateEntity("visitor");
+    auto& grow = e.AddComponent<Resource_Scale_Animation>();
+    grow.animationLength = 1;
+    d.Frames(2);
+    EXPECT_TRUE(grow.isPlaying);
+    EXPECT_LT(e.transform().localScale().x, 0.2f);
+    d.Seconds(1.1);
+    EXPECT_FLOAT_EQ(e.transform().localScale().x, 1);
+}
+
 class StagesTest : public map_test::Map_Fixture {};
 
 TEST_F(StagesTest, BuildingStagesAppearWithTheSectors) {
