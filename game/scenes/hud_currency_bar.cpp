@@ -86,10 +86,10 @@ eng::ParticleEffect& CoinBurst(eng::Entity& effect) {
     burst.space = eng::ParticleSpace::Interface;
     burst.duration = kBurstSeconds;
     burst.quadCount = 8;
-    burst.startSize = 44;  // interface units
-    burst.spread = 110;
+    burst.startSize = 80;  // interface units
+    burst.spread = 190;
     burst.sprite = e.world().Service<eng::SpriteLibrary>().Find("sparkle");
-    burst.color = {1, 0.93f, 0.6f, 1};
+    burst.color = eng::Color::White();  // the sparkle keeps its own pale gold
     e.AddComponent<eng::UIParticles>();
     return burst;
 }

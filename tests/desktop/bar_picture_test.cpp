@@ -103,7 +103,7 @@ TEST_F(BarPictureTest, HitPointBarsAreFramedStripsOverTheHeads) {
     game::Worker& worker = MakeWorker({-2, 0, 0});
     game::DressWorker(worker, game::Worker_Group_Type::Woodcutter, "");
     game::Beast& boar = MakeBeast({2, 0, 0});
-    driver->Frames(1);
+    driver->Seconds(0.5);  // a new worker grows in first
     auto* workerBar = worker.entity().GetComponent<game::Worker_HP_HUD>();
     ASSERT_NE(workerBar, nullptr);
     workerBar->ShowHpHUD(true);

@@ -2,8 +2,9 @@
 // real font: the newcomer's choice between two cards (before and after a pick) and the merchant's
 // stall. No two texts of the newcomer panel overlap and none lies on a card it does not belong
 // to; the choice shows on the cards; the merchant's stretched stall keeps its header, offers and
-// wares inside the window and the window on the screen. With VILLAGE_PICTURES_DIR set, each
-// picture is written there as a PNG (newcomer_choose.png, newcomer_chosen.png, merchant_panel.png).
+// wares inside the window and the window on the screen; a coin fly bursts sparkles where it
+// starts. With VILLAGE_PICTURES_DIR set, each picture is written there as a PNG
+// (newcomer_choose.png, newcomer_chosen.png, merchant_panel.png, coin_burst.png).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/animator_controller.h"
+#include "game/presentation/king_tap_events.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
@@ -207,6 +209,31 @@ TEST_F(PanelPictureTest, TheMerchantsStretchedStallStaysOnTheScreen) {
     for (const eng::Ref<eng::Entity>& piece : p.objsPiece)
         if (piece->activeSelf()) inside(*piece, "a piece");
     inside(p.btnNo->entity(), "No");
+}
+
+// Light sparkle pixels (the burst's pale gold) around a screen point, rows counted from the top.
+int SparklesAround(const SDL_Surface& surface, eng::Vec2 at, int radius) {
+    int n = 0;
+    for (int row = kH - static_cast<int>(at.y) - radius; row < kH - static_cast<int>(at.y) + radius; ++row)
+        for (int x = static_cast<int>(at.x) - radius; x < static_cast<int>(at.x) + radius; ++x) {
+            if (row < 0 || row >= kH || x < 0 || x >= kW) continue;
+            const auto* p = static_cast<const Uint8*>(surface.pixels) + row * surface.pitch + x * 4;
+            n += p[0] > 180 && p[1] > 160 && p[2] < 170 && p[0] - p[2] > 50 && p[0] + 30 >= p[1];
+        }
+    return n;
+}
+
+TEST_F(PanelPictureTest, ACoinFlyBurstsSparklesWhereItStarts) {
+    ASSERT_TRUE(run->UntilReady());
+    run->driver.Seconds(1);
+    const eng::Vec2 start{270, 300};
+    Paint("before_burst.png");
+    const int before = SparklesAround(*surface, start, 60);
+    game::King_Tap_Events::onFly({start.x, start.y, 0}, 5, game::Currency_Type::Gem, false, 0, nullptr, false,
+                                 false);
+    run->driver.Seconds(0.15);
+    Paint("coin_burst.png");
+    EXPECT_GT(SparklesAround(*surface, start, 60), before + 50) << "sparkles around the start";
 }
 
 }  // namespace

@@ -147,7 +147,8 @@ TEST_F(NodeTest, EveryStrikePulsesTheNodesPictureUntilItsStumpIsCleared) {
         ASSERT_NE(pulse, nullptr);
         eng::Transform& picture = node->spriteRenderer->transform();
         EXPECT_EQ(&pulse->transform(), &picture);  // the picture squashes, not the obstacle
-        picture.SetLocalScale(1);
+        driver->Seconds(0.5);                      // a new node's picture grows in first
+        EXPECT_FLOAT_EQ(picture.localScale().x, 1);
         node->Gathering(0.01f, &MakeWorker());
         driver->Seconds(pulse->animationLength * 0.5);
         EXPECT_LT(picture.localScale().x, 0.95f);
