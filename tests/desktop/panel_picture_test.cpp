@@ -4,7 +4,7 @@
 // to; the choice shows on the cards; the merchant's stretched stall keeps its header, offers and
 // wares inside the window and the window on the screen; a coin fly bursts sparkles where it
 // starts. With VILLAGE_PICTURES_DIR set, each picture is written there as a PNG
-// (newcomer_choose.png, newcomer_chosen.png, merchant_panel.png, coin_burst.png).
+// (newcomer_one.png, newcomer_choose.png, newcomer_chosen.png, merchant_panel.png, coin_burst.png).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -109,8 +109,11 @@ void ExpectTextsApart(const Request_Panel& p) {
         eng::Rect rect;
     };
     std::vector<Shown> shown;
+    // The free form of Hire lies over the plain one, which is not seen then.
+    const bool free = p.newWorker.objYesFree->activeInHierarchy();
     for (const eng::Text* t : p.newWorker.root->GetComponentsInChildren<eng::Text>(false))
-        if (!t->text.empty() && t->entity().activeInHierarchy())
+        if (!t->text.empty() && t->entity().activeInHierarchy() &&
+            !(free && Under(t->entity(), p.newWorker.objYesEnough.get())))
             shown.push_back({t, t->entity().GetComponent<eng::UIRect>()->screenRect()});
     ASSERT_GE(shown.size(), 4u);
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -179,6 +182,26 @@ TEST_F(PanelPictureTest, TheNewcomersChoiceShowsTwoCardsAndThePick) {
     EXPECT_LT(ScreenRect(p.newWorkerNoButton->entity()).center().x, kW / 2.0f - 50)
         << "Decline moves aside for Hire";
     EXPECT_FALSE(p.objPleaseSelect->activeSelf());
+    ExpectTextsApart(p);
+}
+
+// A new game's first newcomer comes alone: one card in the middle, already chosen, and Hire.
+TEST_F(PanelPictureTest, ALoneNewcomerStandsChosenInTheMiddle) {
+    ASSERT_TRUE(run->UntilReady());
+    game::Wandering_Worker_Bubble* bubble = WaitForBubble(Worker_Group_Type::Hunter);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(run->driver.TapObject(*bubble->objNormalTapListener));
+    run->driver.Seconds(0.6);
+    Request_Panel& p = *Request_Panel::Get();
+    ASSERT_EQ(p.allWanderingWorker.size(), 1u);
+    Paint("newcomer_one.png");
+    EXPECT_EQ(p.selectNewWorkerIndex, 0);
+    EXPECT_NEAR(ScreenRect(*p.leftSide).center().x, kW / 2.0f, 2) << "the lone card stands in the middle";
+    EXPECT_FALSE(p.rightSide->activeInHierarchy());
+    EXPECT_FALSE(p.objNewWorker2Worker->activeInHierarchy());
+    EXPECT_EQ(p.txt1NewWorkerDescription->text, "Hunter");
+    EXPECT_TRUE(p.newWorkerYesButton->activeSelf());
+    EXPECT_TRUE(p.leftSideShadow->activeSelf() && !p.rightSideShadow->activeSelf());
     ExpectTextsApart(p);
 }
 
