@@ -27,6 +27,9 @@ struct Options {
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
     bool debug = false;                   // --debug: the play scene has the debug panel
     std::string contentDir;               // --content DIR; empty: beside the executable or installed
+    std::string mapTool;                  // --map-tool OPERATION (with --layout, --zone, --out)
+    std::string layout;                   // --layout FILE: the world layout a map tool reads
+    std::optional<int> zone;              // --zone N
 };
 
 struct ParseResult {
