@@ -12,12 +12,16 @@
 #include "game/tools/map_generator.h"
 #include "game/tools/map_generator_data.h"
 #include "game/tools/tool_output.h"
+#include "game/tools/world_plan.h"
 #include "game/world/layout_navigation.h"
 #include "game/world/object_resources_data_library.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 namespace {
+
+constexpr float kSecPerRadius = 7;     // the walk test's seconds
+constexpr float kWalkTestReach = 50;   // its target, east of the King
 
 struct Operation {
     const char* name;
@@ -49,10 +53,32 @@ std::string FolderIsNull(int zone) {
     return "Zone " + std::to_string(zone) + " folder is null";
 }
 
-int WalkTest(const World_Layout& layout, std::ostream& out, std::ostream& err) {
+// The walk unit as the editor's walk test measures it: how far east of the King a worker at the
+// design's base speed stands after the test's seconds, rounded up.
+void WalkUnit(const Layout_Navigation& nav, const World_Layout& layout, const std::string& contentDir,
+              std::ostream& out) {
+    std::ifstream in(contentDir + "/design/game_settings.json");
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    const nlohmann::json* data = settings.is_object() && settings.contains("gameSettingData")
+                                     ? &settings["gameSettingData"]
+                                     : nullptr;
+    if (!data || !data->contains("workerBaseSpeed") || !(*data)["workerBaseSpeed"].is_number()) {
+        out << "walk unit: not measured, the design settings give no workerBaseSpeed\n";
+        return;
+    }
+    const float speed = (*data)["workerBaseSpeed"].get<float>();
+    const eng::Vec3 stood = nav.WalkFromKing(layout.king + eng::Vec3{kWalkTestReach, 0, 0}, speed * kSecPerRadius);
+    Generator_Config_Result config = LoadGeneratorConfig(contentDir + "/worlds/generator.json");
+    out << "walk unit: " << std::ceil(stood.x) << " (" << kSecPerRadius << " s at " << speed << " a second east of the King";
+    if (config.ok()) out << "; the generator's radius is " << config.config.settings.radius;
+    out << ")\n";
+}
+
+int WalkTest(const World_Layout& layout, const std::string& contentDir, std::ostream& out, std::ostream& err) {
     const Layout_Navigation nav(layout);
     if (!nav.isBuilt()) return err << "village: the ground makes no navigation mesh\n", 1;
     if (!nav.IsKingOnMesh()) return err << "village: the King stands where no worker can walk\n", 1;
+    WalkUnit(nav, layout, contentDir, out);
     int unreachable = 0;
     for (const Layout_Zone& z : layout.zones) {
         int reached = 0;
@@ -185,7 +211,7 @@ int RunMapTool(const Map_Tool_Request& req, std::ostream& out, std::ostream& err
     World_Layout_Result loaded = LoadWorldLayout(req.layout);
     if (!loaded.ok()) return err << "village: " << req.layout << ": " << loaded.error << "\n", 1;
     World_Layout& layout = loaded.layout;
-    if (req.operation == "walk-test") return WalkTest(layout, out, err);
+    if (req.operation == "walk-test") return WalkTest(layout, req.contentDir, out, err);
     if (req.operation == "null-check") return NullCheck(layout, req.contentDir, out, err);
     if (req.operation == "zone-folder") return ZoneFolder(layout, *req.zone, out, err);
     if (req.operation == "delete-zone") return DeleteZone(layout, req, out, err);

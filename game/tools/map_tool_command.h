@@ -1,7 +1,8 @@
 #pragma once
 // `village --map-tool OPERATION --layout FILE [--zone N] [--out FILE]`: the map generator's
 // operations that make sense without an editor, on a world's layout file (content/worlds/).
-//   walk-test         every zone's markers reachable from the King on the navigation mesh
+//   walk-test         every zone's markers reachable from the King on the navigation mesh, and
+//                     the walk unit: how far a worker at the base speed walks in 7 s
 //   null-check        markers, sites and special places whose node template the design data
 //                     does not know (they would spawn without their data and look)
 //   zone-folder       zone N's folder: its name, ring and marker count

@@ -29,8 +29,9 @@ class MapToolCommand : public testing::Test {
         fs::create_directories(dir_ / "design");
         fs::create_directories(dir_ / "worlds");
         const fs::path content = VILLAGE_CONTENT_DIR;
-        for (const char* f : {"design/maps.json", "design/object_resources_datas.json",
-                              "worlds/generator.json", "worlds/world1.json"})
+        for (const char* f :
+             {"design/maps.json", "design/game_settings.json", "design/object_resources_datas.json",
+              "worlds/generator.json", "worlds/world1.json"})
             fs::copy_file(content / f, dir_ / f);
         World_Layout_Result r = LoadWorldLayout((dir_ / "worlds/world1.json").string());
         ASSERT_TRUE(r.ok()) << r.error;
@@ -65,6 +66,8 @@ class MapToolCommand : public testing::Test {
 
 TEST_F(MapToolCommand, TheWalkTestFindsAMarkerNoWorkerCanReach) {
     ASSERT_EQ(Run("walk-test"), 0) << said;
+    // The shipped base speed of 2.5 for 7 s: 17.5, the generator's radius of 18 rounded up.
+    EXPECT_TRUE(Said("walk unit: 18 (")) << said;
     EXPECT_TRUE(Said("zone_1: ")) << said;
     EXPECT_TRUE(Said("every zone is reachable from the King")) << said;
     // A rock fall over a marker of the second zone.
