@@ -16,6 +16,7 @@
 #include "game/tools/bake_nav_tiles_command.h"
 #include "game/tools/design_import.h"
 #include "game/tools/generate_map_command.h"
+#include "game/tools/map_tool_command.h"
 #include "game/world/world_content_check.h"
 #ifdef VILLAGE_WITH_SDL
 #include "engine/backends/sdl/sdl_app.h"
@@ -114,6 +115,9 @@ int main(int argc, char** argv) {
     eng::Content::SetFolder(content.folder);
     if (opt.generateMapWorld)
         return game::RunGenerateMap({*opt.generateMapWorld, *opt.seed, opt.out, eng::Content::Folder()}, std::cerr);
+    if (!opt.mapTool.empty())
+        return game::RunMapTool({opt.mapTool, opt.layout, opt.zone, opt.out, eng::Content::Folder()}, std::cout,
+                                std::cerr);
     if (opt.bakeNavTiles) return game::RunBakeNavTiles(eng::Content::Path("worlds"), std::cerr);
     if (opt.importDesign || opt.exportDesign) {
         const game::Design_Import_Paths paths{opt.sheetsDir.empty() ? eng::Content::Path("sheets") : opt.sheetsDir,

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/tools/map_tool_command.h"
+
 namespace app {
 namespace {
 
@@ -26,6 +28,7 @@ constexpr double kMaxSimulateSeconds = 31'536'000;        // a year
 constexpr double kMaxClockOffsetSeconds = 1'000'000'000;  // about 31 years either way
 constexpr std::int64_t kMaxFrames = 31'536'000LL * 60;      // a year of frames at 60 a second
 constexpr std::int64_t kMaxWindowSide = 16384;
+constexpr std::int64_t kMaxZone = 99;
 
 }  // namespace
 
@@ -50,6 +53,14 @@ std::string UsageText() {
            "                      e.g. 86400 to come back a day later\n"
            "  --generate-map WORLD --seed N --out FILE\n"
            "                      lay out world WORLD (1 to 3) with seed N into FILE\n"
+           "  --map-tool OPERATION --layout FILE [--zone N] [--out FILE]\n"
+           "                      a map generator operation on a world layout:\n"
+           "                      walk-test (the walk unit, and every zone's markers reachable\n"
+           "                      from the King),\n"
+           "                      null-check (node templates the design data lacks),\n"
+           "                      zone-folder (zone N's ring and markers), delete-zone (zone N's\n"
+           "                      markers, into --out), delete-all-zones (into --out), reset (the\n"
+           "                      generator's settings to their defaults, into --out; no --layout)\n"
            "  --import-design     read the design sheets into the design assets (content/design)\n"
            "  --export-design     write the design assets out as the design sheets\n"
            "  --sheets DIR        the sheets folder of --import-design and --export-design\n"
@@ -151,6 +162,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--content needs a folder"};
             r.options.contentDir = v;
+        } else if (a == "--map-tool") {
+            if (!value(v)) return r;
+            if (!game::IsMapToolOperation(v)) return {r.options, "--map-tool has no operation '" + v + "'"};
+            r.options.mapTool = v;
+        } else if (a == "--layout") {
+            if (!value(v)) return r;
+            if (v.empty()) return {r.options, "--layout needs a file"};
+            r.options.layout = v;
+        } else if (a == "--zone") {
+            std::int64_t n = 0;
+            if (!value(v)) return r;
+            if (!ParseInt(v, n) || n < 0 || n > kMaxZone)
+                return {r.options, "--zone needs a zone number from 0 to " + std::to_string(kMaxZone) + ", got '" + v + "'"};
+            r.options.zone = static_cast<int>(n);
         } else if (a == "--sheets") {
             if (!value(v)) return r;
             if (v.empty()) return {r.options, "--sheets needs a folder"};
@@ -170,6 +195,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {r.options, "--import-design and --export-design go one way each; give one of them"};
     if (!r.options.sheetsDir.empty() && !r.options.importDesign && !r.options.exportDesign)
         return {r.options, "--sheets needs --import-design or --export-design"};
+    if (!r.options.mapTool.empty()) {
+        const std::string& op = r.options.mapTool;
+        if (game::MapToolNeedsLayout(op) != !r.options.layout.empty())
+            return {r.options, game::MapToolNeedsLayout(op) ? "--map-tool " + op + " needs --layout FILE"
+                                                            : "--map-tool " + op + " reads no --layout"};
+        if (game::MapToolNeedsZone(op) && !r.options.zone) return {r.options, "--map-tool " + op + " needs --zone N"};
+        if (game::MapToolWrites(op) && r.options.out.empty()) return {r.options, "--map-tool " + op + " needs --out FILE"};
+    } else if (!r.options.layout.empty() || r.options.zone) {
+        return {r.options, "--layout and --zone go with --map-tool"};
+    }
     if (r.options.generateMapWorld && (!r.options.seed || r.options.out.empty()))
         r.error = "--generate-map needs --seed N and --out FILE";
     return r;

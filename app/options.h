@@ -28,6 +28,9 @@ struct Options {
     bool debug = false;                   // --debug: the play scene has the debug panel
     std::string contentDir;               // --content DIR; empty: beside the executable or installed
     std::optional<int> windowWidth, windowHeight;  // --window WxH: the desktop window's size, not stored
+    std::string mapTool;                  // --map-tool OPERATION (with --layout, --zone, --out)
+    std::string layout;                   // --layout FILE: the world layout a map tool reads
+    std::optional<int> zone;              // --zone N
 };
 
 struct ParseResult {

@@ -2,8 +2,7 @@
 
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
-#include "game/units/worker.h"
-#include "game/units/worker_hurt.h"
+#include "game/units/groups/worker_group.h"
 #include "game/world/map_copper_gatherable.h"
 #include "game/world/need_more_land.h"
 #include "game/world/resource_priority.h"
@@ -45,13 +44,7 @@ bool Deck_Queries::IsHadAvailablePregnant(Worker_Group& wg) {
     return king && king->IsHadAvailablePregnant(wg);
 }
 
-void Deck_Queries::RefreshWorkerStatus(Worker_Group& wg) {
-    for (const eng::Ref<Worker>& m : wg.workers) {
-        Worker* w = m.get();
-        Worker_Hurt* hurt = w ? w->m_WorkerHurt() : nullptr;
-        if (hurt && w->m_SaveData().isHurt) hurt->RefreshHurtState();
-    }
-}
+void Deck_Queries::RefreshWorkerStatus(Worker_Group& wg) { wg.RefreshWorkerStatus(); }
 
 bool Deck_Queries::IsHadAvailableCutterResource(Worker_Group_Type type) {
     King* king = King::Get();

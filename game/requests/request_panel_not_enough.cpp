@@ -21,6 +21,7 @@
 #include "game/requests/worker_group_hover.h"
 #include "game/world/need_more_land.h"
 #include "game/world/object_resources_clean_detector.h"
+#include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 
@@ -29,11 +30,8 @@ namespace {
 
 // The first worker of the first Builder group that is neither raided nor on the panel.
 Base_Object* FirstBuilderWorker(eng::World& world) {
-    for (const eng::Ref<Worker_Group>& g : King_Groups::Of(world).worker_Groups)
-        if (g && g->worker_Group_Type == Worker_Group_Type::Builder && !g->isCurrentlyRaidByAggressiveBeast &&
-            !g->isUsingRequestPanel)
-            return g->m_FirstWorkers();
-    return nullptr;
+    Worker_Group* g = King::GetWorkerGroup(world, Worker_Group_Type::Builder, false, false);
+    return g ? g->m_FirstWorkers() : nullptr;
 }
 
 }  // namespace

@@ -34,4 +34,23 @@ void Action_Timer_Pooling::GiveBack(Action_Timer& timer) {
     else timer.entity().SetActive(false);
 }
 
+eng::Entity* Action_Timer_Pooling::ShowHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj,
+                                           std::optional<eng::Vec3> at) {
+    if (!timer) {
+        timer = Take();
+        obj = timer ? &timer->entity() : nullptr;
+    }
+    eng::Entity* label = obj.get();
+    if (!label) return nullptr;
+    label->SetActive(true);
+    if (at) label->transform().SetPosition(*at);
+    return label;
+}
+
+void Action_Timer_Pooling::ReleaseHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj) {
+    if (Action_Timer* t = timer.get()) GiveBack(*t);
+    timer.reset();
+    obj.reset();
+}
+
 }  // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 // The label with a fill bar over work in progress (a node, a house, a resting worker), and the
 // pool that hands them out. A stored text is shown with one, two, three dots, one a second.
+#include <optional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -44,6 +46,12 @@ public:
     static Action_Timer* Take();
     // A timer back to the pool (hidden where there is none).
     static void GiveBack(Action_Timer& timer);
+    // A unit's own label, held in timer and obj: taken out of the pool at first use, then shown
+    // and placed at `at` (when given) at every call; null without a pool.
+    static eng::Entity* ShowHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj,
+                                 std::optional<eng::Vec3> at);
+    // A held label back to the pool, and forgotten.
+    static void ReleaseHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj);
 };
 
 }  // namespace game

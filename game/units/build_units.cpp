@@ -25,6 +25,7 @@
 #include "game/units/king_unload_positions.h"
 #include "game/units/house_queue_upgrade.h"
 #include "game/units/unit_templates.h"
+#include "game/units/worker_birth.h"
 #include "game/units/worker_tick.h"
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources.h"
@@ -236,6 +237,7 @@ void BuildUnits(eng::World& world) {
     King& king = BuildKing(world);
     king.idle_Position = &idle.AddComponent<Idle_Position>();
     world.CreateEntity("Healing_No_House_Queue").AddComponent<Healing_No_House_Queue>();
+    world.CreateEntity("Birth").AddComponent<Birth>();
     BuildBeastSpawning(world);
 }
 

@@ -116,6 +116,11 @@ int King::GetCurrentMaxWorkersCount() {
     return maxWorker;
 }
 
+bool King::IsWorkersNearlyFull() {
+    const int capacity = GetCurrentMaxWorkersCount();
+    return capacity <= kNearlyFullCapacity || capacity - GetCurrentWorkersCount() < kNearlyFullRoom;
+}
+
 void King::UpdateWorkerCount() {
     const int count = GetCurrentWorkersCountNotCountExtra();
     const int capacity = GetCurrentMaxWorkersCount();

@@ -68,10 +68,14 @@ public:
 
     static constexpr const char* kWorkerGroupTemplate = "Worker Group";  // registered by the requests
     static constexpr int kUnlimitedWorkers = 999999;
+    // A village this small, or with fewer places than this left, counts as nearly full.
+    static constexpr int kNearlyFullCapacity = 10;
+    static constexpr int kNearlyFullRoom = 2;
     static constexpr std::size_t kFixedIdleGroups = 6;  // groups beyond wait at temporary places
     static constexpr int kSpawnPointTries = 300;
     static constexpr int kSpawnPointTakenBelow = 11;  // tries left from which any pick is taken
     static constexpr float kFastFinderRadius = 1.5f;  // x the farthest revealed distance
+    static constexpr float kFarFinderRadius = 1.1f;   // the far finder's reach, likewise
     static constexpr std::uint32_t kFogLayerMask = Layers::FogObjectMask;
     static constexpr float kVisitorFogScale = 100;
     static constexpr float kOfferBubbleShift = 2;  // along z
@@ -119,6 +123,10 @@ public:
     int GetCurrentMaxWorkersCount();
     bool IsWorkersFull() { return GetCurrentWorkersCountNotCountExtra() >= GetCurrentMaxWorkersCount(); }
     bool IsWorkersFullCapacity() { return GetCurrentWorkersCountNotCountExtra() > GetCurrentMaxWorkersCount(); }
+    // The same tests counting every group member, bought extras too.
+    bool IsWorkersFullForSpawnCheck() { return GetCurrentWorkersCount() >= GetCurrentMaxWorkersCount(); }
+    // A small village (capacity 10 or less), or fewer than two places left counting extras.
+    bool IsWorkersNearlyFull();
     void ResetMaxWorkersCalculateStatus() { isMaxWorkersCalculated = false; }
     // The HUD count (without extras, then "/capacity" when capacity is in use) and the
     // capacity event.
@@ -135,6 +143,12 @@ public:
     // workers all idle, no job, a fixed waiting place, not on the panel; the checks asked for.
     Worker_Group* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
                                           bool isStaminaCheck);
+    // The first group of the type neither raided nor on the panel; with the checks, also with its
+    // request bubble hidden and nobody hurt. The roster is the world's, so no King need exist.
+    static Worker_Group* GetWorkerGroup(eng::World& world, Worker_Group_Type type, bool isHurtCheck,
+                                        bool isBubleEnableCheck);
+    // How many groups of the roster have a hurt worker.
+    int GetHurtWorkerGroupCount();
     // The group whose first worker has this saved uid.
     Worker_Group* GetIdleWorkerGroupByWorkerUID(const std::string& uid);
     // Hires one worker into a group of its class; null when refused for capacity, in which case
@@ -154,7 +168,8 @@ public:
     // The request panel is open, or some group (main or temporary) is deciding in it.
     static bool IsAnyWorkerGroupUsingRequestPanel(eng::World& world);
     void SetWorkerColorIndex(Worker& w, Worker_Group& wg);
-    // A node far enough from the King (any node after 289 near ones); the King's place with none.
+    // A cutter node far enough from the King (any after 289 near ones), a beast's place on a map
+    // without cutter nodes, the King's own place with neither.
     eng::Vec3 GetRandomSpawnPointTransform();
     // Every unlock: the free miner, once the miner feature is unlocked.
     void Dailyman_Controller_onUnlock(const std::string& feature);
@@ -236,6 +251,11 @@ public:
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);
     Object_Resources* GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3 position = {},
                                       int takedownTier = 0);
+    // A standing node of the class, unmarked and within 1.1 x the farthest revealed distance,
+    // picked far rather than near (each farther find may end the scan); null for the classes
+    // from Builder to IAP. The group's nearby list is asked first, then every cutter node.
+    Object_Resources* GetFarResource(Worker_Group* wg, Worker_Group_Type type, const Resources& held,
+                                     eng::Vec3 position = {}, int takedownTier = 0);
     Object_Resources* GetNearestFarm(const Resources& held, eng::Vec3 position = {}, int farmLevel = 0);
     Object_Resources* GetSpecificFarm(const std::string& uid);
     Object_Resources* GetNextUpgrade(const Resources& held, eng::Vec3 position, int tier);
@@ -274,7 +294,10 @@ private:
     // the first).
     template <class List, class Pass> Object_Resources* Nearest(const List& list, Pass pass);
     Resources NextSiteRemaining();
-    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group* wg);
+    // The cutter nodes within radiusFactor x the farthest revealed distance of the King that are
+    // not both standing and clean; the group's last list is kept while keeps holds for an entry.
+    const std::vector<eng::Ref<Object_Resources>>& FastFinderList(Worker_Group* wg, float radiusFactor,
+                                                                  bool (*keeps)(const Object_Resources&));
     Dungeon_Base* StumpDungeon(const Resources& held);
 
     struct Pending_Bubble {

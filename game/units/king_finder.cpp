@@ -4,6 +4,7 @@
 // measured from the King.
 #include <algorithm>
 
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -284,14 +285,15 @@ Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const 
     return Nearest(FilteredResources(allCutterResource, false), pass);
 }
 
-const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg) {
+const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg, float radiusFactor,
+                                                                     bool (*keeps)(const Object_Resources&)) {
     const bool reuse = wg && lastFastFinderWorkerGroup.get() == wg &&
                        std::any_of(fastFinderContainer.begin(), fastFinderContainer.end(),
-                                   [](const auto& r) { return r && !r->m_IsClean(); });
+                                   [keeps](const auto& r) { return r && keeps(*r); });
     if (reuse) return fastFinderContainer;
     fastFinderContainer.clear();
     Save_Data* world = WorldData();
-    const float radius = (world ? world->farestDistance : 0) * kFastFinderRadius;
+    const float radius = (world ? world->farestDistance : 0) * radiusFactor;
     for (eng::Collider* c : this->world().Service<eng::Physics>().OverlapSphere(transform().position(), radius,
                                                                                  kFogLayerMask)) {
         const auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>();
@@ -319,10 +321,43 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
 Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
     auto pass = [&](const Object_Resources& r) { return IsStumpPassCondition(r) && !Held(held, &r); };
     if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
-    if (Object_Resources* r = Nearest(FastFinderList(wg), pass)) return r;
+    const auto notClean = [](const Object_Resources& r) { return !r.m_IsClean(); };
+    if (Object_Resources* r = Nearest(FastFinderList(wg, kFastFinderRadius, notClean), pass)) return r;
     if (Object_Resources* r = Nearest(allCutterResource, pass)) return r;
     Dungeon_Base* d = StumpDungeon(held);
     return d ? d->m_ObjectResources() : nullptr;
+}
+
+Object_Resources* King::GetFarResource(Worker_Group* wg, Worker_Group_Type type, const Resources& held, eng::Vec3,
+                                       int) {
+    if (type >= Worker_Group_Type::Builder && type <= Worker_Group_Type::IAP) return nullptr;
+    Save_Data* world = WorldData();
+    const float reach = (world ? world->farestDistance : 0) * kFarFinderRadius;
+    const eng::Vec3 from = transform().position();
+    auto pass = [&](const Object_Resources& r) {
+        return MarbleGate(r) && r.m_WorkerGroupType() == type && IsResourcesPassCondition(r) && !Held(held, &r) &&
+               eng::Vec3::Distance(from, r.transform().position()) < reach;
+    };
+    // Farther candidates replace the pick, each time with an even chance of ending the scan there.
+    auto farther = [&](const std::vector<eng::Ref<Object_Resources>>& list) {
+        Object_Resources* pick = nullptr;
+        for (const eng::Ref<Object_Resources>& ref : list) {
+            Object_Resources* r = ref.get();
+            if (!r || !pass(*r)) continue;
+            if (!pick) {
+                pick = r;
+                continue;
+            }
+            if (eng::Vec3::Distance(from, r->transform().position()) <= eng::Vec3::Distance(from, pick->transform().position()))
+                continue;
+            pick = r;
+            if (eng::Random::Global().Range(0, 2) == 0) break;
+        }
+        return pick;
+    };
+    const auto aliveOrNotClean = [](const Object_Resources& r) { return r.m_IsAlive() || !r.m_IsClean(); };
+    if (Object_Resources* r = farther(FastFinderList(wg, kFarFinderRadius, aliveOrNotClean))) return r;
+    return farther(allCutterResource);
 }
 
 Object_Resources* King::GetNearestFarm(const Resources& held, eng::Vec3, int) {

@@ -13,6 +13,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/idle_position.h"
 #include "game/units/king.h"
@@ -240,24 +241,28 @@ void King::Dailyman_Controller_onUnlock(const std::string&) {
 }
 
 eng::Vec3 King::GetRandomSpawnPointTransform() {
-    auto pick = [this]() -> Object_Resources* {
+    // A node the cutters work, or a beast's place when the map has no such node.
+    auto pick = [this]() -> const eng::Component* {
         eng::Random& random = eng::Random::Global();
-        if (!allCutterResource.empty())
-            return allCutterResource[static_cast<std::size_t>(random.Range(0, static_cast<int>(allCutterResource.size())))].get();
+        const auto any = [&random](const auto& list) -> const eng::Component* {
+            return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))].get();
+        };
+        if (!allCutterResource.empty()) return any(allCutterResource);
+        if (!allBeast.empty()) return any(allBeast);
         return nullptr;
     };
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const float minDistance = h && h->m_GameSettings() ? h->m_GameSettings()->gameSettingData.minSpawnDistance : 0;
-    Object_Resources* node = nullptr;
+    const eng::Component* point = nullptr;
     for (int tries = kSpawnPointTries; tries > 0; --tries) {
-        node = pick();
-        if (!node) break;
+        point = pick();
+        if (!point) break;
         const bool taken = tries - 1 < kSpawnPointTakenBelow ||
-                           eng::Vec3::Distance(node->transform().position(), transform().position()) >= minDistance;
+                           eng::Vec3::Distance(point->transform().position(), transform().position()) >= minDistance;
         if (taken) break;
     }
-    // With no node at all the newcomer comes to the King.
-    return node ? node->transform().position() : transform().position();
+    // With neither (or a destroyed pick) the newcomer comes to the King.
+    return point ? point->transform().position() : transform().position();
 }
 
 }  // namespace game

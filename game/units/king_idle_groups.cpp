@@ -1,5 +1,5 @@
-// The King's lookups of a group free to take a job of its own, and of a group by its first
-// worker's saved uid (a bed upgrade's builder across a restart). A destroyed group met in the
+// The King's lookups of a group free to take a job of its own, of the first group of a class
+// free of raids and the panel, and of a group by its first worker's saved uid (a bed upgrade's builder across a restart). A destroyed group met in the
 // roster is dropped and the scan starts again.
 #include <algorithm>
 
@@ -56,6 +56,20 @@ Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck,
         if (g.isUsingRequestPanel) return false;
         return IsAllIdle(g);
     });
+}
+
+Worker_Group* King::GetWorkerGroup(eng::World& world, Worker_Group_Type type, bool isHurtCheck,
+                                   bool isBubleEnableCheck) {
+    return FirstGroup(world, [&](Worker_Group& g) {
+        return g.worker_Group_Type == type && !g.isCurrentlyRaidByAggressiveBeast && !g.isUsingRequestPanel &&
+               !(isBubleEnableCheck && g.IsRequestBubbleShown()) && !(isHurtCheck && g.IsAnyWorkerHurt());
+    });
+}
+
+int King::GetHurtWorkerGroupCount() {
+    const auto& roster = King_Groups::Of(world()).worker_Groups;
+    return static_cast<int>(
+        std::count_if(roster.begin(), roster.end(), [](const eng::Ref<Worker_Group>& g) { return g && g->IsAnyWorkerHurt(); }));
 }
 
 Worker_Group* King::GetIdleWorkerGroupByWorkerUID(const std::string& uid) {

@@ -260,7 +260,9 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     platePart.objPlate = &plate.entity();
     AddInjuryParts(w, e, body);
     AddEmojiBubble(w, e, worker);
-    e.AddComponent<Worker_Birth>().worker = &worker;
+    auto& birth = e.AddComponent<Worker_Birth>();
+    birth.worker = &worker;
+    if (const Worker_Hurt* hurt = e.GetComponent<Worker_Hurt>()) birth.objsToTurnOff = hurt->objsToTurnOff;
     e.AddComponent<Worker_Pregnant>();
     // The find an explorer brings out of a dungeon.
     auto& library = w.Service<eng::SpriteLibrary>();

@@ -155,6 +155,24 @@ Worker_Command* Worker::m_ObjectCommand() { return Sibling(worker_Command); }
 Worker_Hurt* Worker::m_WorkerHurt() { return Sibling(worker_Hurt); }
 Worker_Explorer* Worker::m_WorkerExplorer() { return Sibling(worker_Explorer); }
 
+void Worker::InstantSpawn(eng::Vec3 pos) {
+    Object_Movement* m = m_ObjectMovement();
+    if (eng::NavAgent* agent = m ? m->m_Agent() : nullptr) agent->Warp(pos);
+}
+
+void Worker::RefreshHurtState() {
+    if (Worker_Hurt* hurt = saveData.isHurt ? m_WorkerHurt() : nullptr) hurt->RefreshHurtState();
+}
+
+void Worker::RefreshBodyColor() {
+    if (Worker_Hurt* hurt = m_WorkerHurt()) hurt->RefreshBodyColor();
+}
+
+void Worker::KickFromGroup() {
+    worker_Group.reset();
+    if (IsOrderFinished()) world().Destroy(entity());
+}
+
 void Worker::StopIdleWandering() {
     if (Emoji_Bubble* bubble = m_EmojiBubble()) bubble->SetEmojiBubble(false, nullptr);
 }

@@ -21,6 +21,7 @@
 #include "game/foundation/world_map_records.h"
 #include "game/unit_framework/base_object.h"
 #include "game/units/groups/worker_group.h"
+#include "game/world/build_step_holder.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ class Fog_Of_War_Temporary_Revealer_Container;
 struct Save_Data;
 struct Game_Settings;
 
-class Worker : public Base_Object {
+class Worker : public Base_Object, public Build_Step_Holder {
 public:
     using PickUp = Resources_Drop_Inventory::Data;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -136,6 +137,21 @@ public:
     Worker_Dailyman* m_WorkerDailyman();
     Worker_Wiseman* m_WorkerWiseman();
     Fog_Of_War_Temporary_Revealer_Container* m_FogOfWarTemporaryRevealerContainer();
+
+    // --- the body and its group ---
+    // The navigation agent stands at pos at once (a visitor placed at an instant spawn slot).
+    void InstantSpawn(eng::Vec3 pos);
+    // The injury's red again, for a worker whose record says it is hurt.
+    void RefreshHurtState();
+    // The body's tint: hurt, tired by its group's tier, or its own colour.
+    void RefreshBodyColor();
+    // Nobody is ever pregnant in this game, so the pregnancy marker has nothing to show.
+    void RefreshPregnantBubble() {}
+    void TogglePregnantBubble(bool) {}
+    // The build-order step its own group's build request marked.
+    int m_BuildIndex() const override { return worker_Group ? worker_Group->buildIndex : -1; }
+    // Leaves its group; a worker with nothing under way goes from the map at once.
+    void KickFromGroup();
 
     // --- carrying and delivery ---
     // A node this worker struck, or a beast its hit killed, dropped pickups: it stops and claims

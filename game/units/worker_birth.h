@@ -1,16 +1,18 @@
 #pragma once
 // The birth parts a worker carries, and the scene's birth companions. In this game nobody is ever
 // pregnant and nothing starts a birth (a birth request reaches the group without them), so they
-// offer only their interface: the end-of-birth event and its answer, the hidden figure parts and
-// the pregnancy marker, which stays hidden.
+// are an interface only: the walk into a house, the countdown there once the whole group is in,
+// the end-of-birth event and its answer, and the pregnancy marker, which stays hidden.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 #include "engine/ui/text.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
@@ -37,11 +39,38 @@ public:
     eng::Ref<eng::Entity> objActionTimer;
     eng::Ref<Action_Timer> actionTimer;
 
+    static constexpr float kHouseStoppingDistance = 1;
+    static constexpr float kLabelRise = 2;  // over the house's own progress height
+    static constexpr const char* kBirthingText = "Birthing";
+
     void OnCreate() override;
+    // Straight to the house (the slot is not handed back); callback runs once back at the group.
+    void GaveABirth(Object_Resources* house, std::function<void()> callback);
+    // Inside: the figure hides, and the last of the group in starts the birth's countdown.
+    void OnReachLargeBuildings();
     void SetActiveObjects(bool isOn);
+    // The progress label, taken from the pool at first use and placed over the birth's house.
+    eng::Entity* m_ObjActionTimer();
+    Action_Timer* m_ActionTimer() const { return actionTimer.get(); }
+    // A point near center within the drop ranges, on the navigation mesh.
+    eng::Vec3 RandomBirthPosition(eng::Vec3 center);
     // The group's birth is over: the figure shows again and walks back to a slot of its place.
     void Worker_Birth_onFinish(Worker_Group* group);
     void OnReachIdlePosition();
+
+private:
+    // Counts the settings' birth time down in game time, the label filling, then ends the birth.
+    eng::Routine BirthRoutine();
+    void HideLabel();
+
+    eng::RoutineHandle birth_;
+};
+
+// The scene's birth companion: it hears the time away and has nothing to catch up.
+class Birth : public eng::Component, public Holder_Access {
+public:
+    void OnCreate() override;
+    void Play_Scene_Controller_onTimePassed() {}
 };
 
 class Worker_Pregnant : public eng::Component {

@@ -1,6 +1,7 @@
 #include "game/units/worker_hurt.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/foundation/color_by_code.h"
 #include "game/foundation/debugger.h"
@@ -152,17 +153,10 @@ void Worker_Hurt::OnReachLargeBuildings() {
 }
 
 eng::Entity* Worker_Hurt::m_ObjActionTimer() {
-    if (!actionTimer) {
-        actionTimer = Action_Timer_Pooling::Take();
-        objActionTimer = actionTimer ? &actionTimer->entity() : nullptr;
-    }
-    eng::Entity* label = objActionTimer.get();
-    if (!label) return nullptr;
-    label->SetActive(true);
+    std::optional<eng::Vec3> at;
     if (const Object_Resources* house = object_Resources.get())
-        label->transform().SetPosition(house->transform().position() +
-                                       eng::Vec3{0, house->actionProcessHeight + kLabelRise, 0});
-    return label;
+        at = house->transform().position() + eng::Vec3{0, house->actionProcessHeight + kLabelRise, 0};
+    return Action_Timer_Pooling::ShowHeld(actionTimer, objActionTimer, at);
 }
 
 eng::Routine Worker_Hurt::StayRoutine() {
@@ -177,14 +171,7 @@ eng::Routine Worker_Hurt::StayRoutine() {
     Heal();
 }
 
-void Worker_Hurt::HideLabel() {
-    if (Action_Timer* t = actionTimer.get()) {
-        if (auto* pool = Action_Timer_Pooling::Get()) pool->ReturnObject(&t->entity());
-        else t->entity().SetActive(false);
-    }
-    actionTimer.reset();
-    objActionTimer.reset();
-}
+void Worker_Hurt::HideLabel() { Action_Timer_Pooling::ReleaseHeld(actionTimer, objActionTimer); }
 
 void Worker_Hurt::EndStayAtHouse() {
     HideLabel();

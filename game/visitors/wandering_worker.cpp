@@ -162,7 +162,12 @@ void Wandering_Worker::OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnP
     // The merchant and the offer visitor stand at their stall; the others take a visitor slot.
     const bool atStall = step.deck_Action == A::Merchant || step.deck_Action == A::NewWorkerIAP;
     eng::Entity* stall = atStall ? king->merchantIdlePosition.get() : nullptr;
-    for (Worker* w : made) SendIn(*king, *w, step, at, stall, visitors, UsualArrival(), is2nd);
+    for (Worker* w : made) {
+        const bool placed = !w->isIdleAtNearKing;
+        SendIn(*king, *w, step, at, stall, visitors, UsualArrival(), is2nd);
+        // An instant slot is by the King already: the body's agent stands there from now on.
+        if (placed && isUseInstantSpawnPoint) w->InstantSpawn(at);
+    }
 }
 
 Worker* Wandering_Worker::SpawnVisitorAt(const Step& step, eng::Vec3 at, eng::Entity* target, Arrival arrived) {

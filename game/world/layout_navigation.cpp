@@ -87,4 +87,17 @@ bool Layout_Navigation::IsReachable(eng::Vec3 p, float workRange) const {
     return eng::Vec2(end.x - p.x, end.z - p.z).Length() <= workRange;
 }
 
+eng::Vec3 Layout_Navigation::WalkFromKing(eng::Vec3 target, float distance) const {
+    eng::NavPath path;
+    if (mesh_->CalculatePath(layout_.king, target, path) == eng::NavPathStatus::Invalid) return layout_.king;
+    eng::Vec3 at = layout_.king;
+    for (const eng::Vec3& corner : path.corners()) {
+        const float leg = eng::Vec3::Distance(at, corner);
+        if (leg >= distance) return leg > 0 ? eng::Vec3::Lerp(at, corner, distance / leg) : at;
+        distance -= leg;
+        at = corner;
+    }
+    return at;
+}
+
 }  // namespace game

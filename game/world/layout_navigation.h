@@ -39,6 +39,9 @@ public:
     bool IsInObstacle(eng::Vec3 p) const;  // inside a static obstacle
     // A path from the King is found that is complete or ends within workRange of p.
     bool IsReachable(eng::Vec3 p, float workRange = kWorkRange) const;
+    // Where a worker that walks `distance` along its path from the King toward target stands (the
+    // path's end when that comes first); the King's place when no path is found.
+    eng::Vec3 WalkFromKing(eng::Vec3 target, float distance) const;
 
     // Inside the obstacle's footprint grown by widen, on the ground plane (x, z).
     static bool InsideObstacle(const Layout_Obstacle& o, eng::Vec2 p, float widen);

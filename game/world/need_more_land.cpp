@@ -5,6 +5,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/new_building_order.h"
 #include "game/foundation/save.h"
+#include "game/world/build_step_holder.h"
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
 #include "game/world/object_resources_priority_container.h"
@@ -36,11 +37,14 @@ void Need_More_Land::PruneTakenSites() {
 }
 
 void Need_More_Land::DropEntry(std::size_t i) {
-    Site_Node* site = needMoreLandRequestLists[i].object_Resources.get();
+    Base_Object* builder = needMoreLandRequestLists[i].worker.get();
     needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
+    // The step the builder's group marked, not the site's: a site not yet taken by a request has
+    // none, while the group's step would stay marked.
+    const auto* team = dynamic_cast<const Build_Step_Holder*>(builder);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
-    if (world && site) world->build_Order_Inventory.UnmarkAsMark(site->buildIndex);
+    if (world && team) world->build_Order_Inventory.UnmarkAsMark(team->m_BuildIndex());
 }
 
 Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotWoodRequest) {

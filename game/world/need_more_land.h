@@ -38,7 +38,7 @@ public:
 private:
     Resource_Priority* Priority() const;
     void PruneTakenSites();
-    // The builder gives up a pending stone or copper decoration and its marked step.
+    // The builder gives up a pending stone or copper decoration and its group's marked step.
     void DropEntry(std::size_t i);
 };
 

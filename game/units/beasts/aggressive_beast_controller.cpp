@@ -142,10 +142,7 @@ bool Aggressive_Beast_Controller::IsRaidConditionMet() {
     const float discovery = king->king_Discovery.GetDiscoveryPercentage();
     const float draw = eng::Random::Global().Range(0.0f, 1 + discovery * kDiscoveryDrawScale);
     if (!g.aggBeastDiscoveryCondition) return true;
-    const auto& groups = King_Groups::Of(world()).worker_Groups;
-    const auto hurtGroups = std::count_if(groups.begin(), groups.end(),
-                                          [](const eng::Ref<Worker_Group>& r) { return r && r->IsAnyWorkerHurt(); });
-    return draw > 1 && draw > static_cast<float>(hurtGroups);
+    return draw > 1 && draw > static_cast<float>(king->GetHurtWorkerGroupCount());
 }
 
 void Aggressive_Beast_Controller::TryRaid(bool isForce) {

@@ -128,6 +128,7 @@ void Hunter::Worker_Hurt_onCallForHelp(Worker_Hurt* hurt) {
     eng::Log::Info(entity().name() + " I'm ready to help!");
     AttackAggBeast(hurt->m_Attacker());
     g->TurnOffHover();
+    g->RefreshWorkerStatus();
 }
 
 void Hunter::AttackAggBeast(Beast* target) {

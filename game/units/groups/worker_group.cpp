@@ -117,6 +117,14 @@ int Worker_Group::GetHurtCount() const {
     return static_cast<int>(std::count_if(list.begin(), list.end(), [](Worker* w) { return w->m_IsHurt(); }));
 }
 
+bool Worker_Group::IsAllWorkersReachLargeHouse() const {
+    const std::vector<Worker*> list = Members();
+    return std::all_of(list.begin(), list.end(), [](Worker* w) {
+        const Worker_Hurt* hurt = w->m_WorkerHurt();
+        return hurt && hurt->isReachLargeHouse();
+    });
+}
+
 bool Worker_Group::IsAllWorkersIdle() const {
     const std::vector<Worker*> list = Members();
     return std::all_of(list.begin(), list.end(), [](Worker* w) { return w->IsOrderFinished(); });

@@ -144,6 +144,8 @@ public:
     const Object_Resources* m_BirthingHouse() const;
     bool IsAnyWorkerHurt() const;
     bool IsAllWorkersIdle() const;
+    // Every member's figure is hidden inside a house.
+    bool IsAllWorkersReachLargeHouse() const;
     virtual bool IsAllWorkerWanderAroundMap() const;
     int GetHurtCount() const;
     int m_ResourcesToFinished();
@@ -205,6 +207,8 @@ public:
     void ShowWorkersStamina();
     // Every member's body tint: hurt, tired (the group's tier asks for it) or its own colour.
     void RefreshWorkerColor();
+    // Every member's looks: the pregnancy marker (never shown) and a hurt record's red.
+    void RefreshWorkerStatus();
 
     // --- heal, rest and birth jobs and the temporary groups (worker_group_heal.cpp) ---
     static constexpr const char* kTemporaryGroupPrefix = "Temporary Group for ";

@@ -4,7 +4,6 @@
 #include "game/units/groups/worker_group.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
-#include "game/units/worker_hurt.h"
 
 namespace game {
 
@@ -25,8 +24,14 @@ void Worker_Group::RefreshStaminaData() {
 }
 
 void Worker_Group::RefreshWorkerColor() {
-    for (Worker* w : Members())
-        if (Worker_Hurt* hurt = w->m_WorkerHurt()) hurt->RefreshBodyColor();
+    for (Worker* w : Members()) w->RefreshBodyColor();
+}
+
+void Worker_Group::RefreshWorkerStatus() {
+    for (Worker* w : Members()) {
+        w->RefreshPregnantBubble();
+        w->RefreshHurtState();
+    }
 }
 
 void Worker_Group::ShowWorkersStamina() {

@@ -3,6 +3,7 @@
 // cost table.
 #include <gtest/gtest.h>
 
+#include "engine/core/random.h"
 #include "game/foundation/worker_request.h"
 #include "game/units/dungeon_base.h"
 #include "game/world/king_map.h"
@@ -118,6 +119,34 @@ TEST_F(KingFinder, StumpFallsBackToAFreeDungeonOnly) {
     EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock(), dungeonNode}), nullptr);
     dungeon.stump = false;
     EXPECT_EQ(theKing->GetNearestStump(nullptr, {rock()}), nullptr);
+}
+
+// Far rather than near: each farther find replaces the pick and ends the scan on a draw of 0;
+// nothing beyond 1.1 x the farthest revealed distance, held, or of another class is taken.
+TEST_F(KingFinder, FarResourceTakesFartherFindsUntilADrawEndsTheScan) {
+    data().farestDistance = 10;
+    Object_Resources* nine = SpawnTree({0, 0, -9});
+    SpawnTree({0, 0, -30});  // beyond the reach of 11
+    struct Case {
+        const char* name;
+        std::vector<int> draws;  // queued for the scan's coin
+        Held held;
+        Object_Resources* expected;
+    };
+    const Case cases[] = {
+        {"the second find ends the scan", {0}, {}, farTree()},
+        {"the scan goes on to the farthest in reach", {1, 1}, {}, nine},
+        {"a held node is passed over", {1}, {nine}, farTree()},
+        {"nothing of the class is left", {}, {tree(), farTree(), nine}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Random::Global().QueueInts(c.draws);
+        EXPECT_EQ(theKing->GetFarResource(nullptr, Worker_Group_Type::Woodcutter, c.held), c.expected);
+        eng::Random::Global().ClearQueues();
+    }
+    EXPECT_EQ(theKing->GetFarResource(nullptr, Worker_Group_Type::Builder, {}), nullptr);
+    EXPECT_EQ(theKing->GetFarResource(nullptr, Worker_Group_Type::Miner, {}), rock());
 }
 
 TEST(WorkerRequest, FirstRowOfAPricedClassOnly) {

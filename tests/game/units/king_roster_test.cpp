@@ -1,10 +1,13 @@
-// The King's worker capacity from the houses built, and the count on the HUD.
+// The King's worker capacity from the houses built, the count on the HUD, the roster's lookups
+// and where newcomers walk in from.
 #include <gtest/gtest.h>
 
 #include <deque>
 
 #include "engine/ui/text.h"
+#include "game/units/groups/king_groups.h"
 #include "game/units/worker_count.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/building_upgrade.h"
 #include "tests/support/king_fixture.h"
 
@@ -55,6 +58,13 @@ protected:
                                           i >= regular);
     }
 
+    // A group of the class in the King's roster.
+    game::Worker_Group& Rostered(game::Worker_Group_Type type, int members = 1) {
+        game::Worker_Group& g = MakeGroup(type, members);
+        game::King_Groups::Of(world()).worker_Groups.emplace_back(&g);
+        return g;
+    }
+
     std::deque<Object_Resources_Data> datas;  // stable addresses for the nodes
     eng::Text* label = nullptr;
 };
@@ -93,6 +103,64 @@ TEST_F(KingCapacity, CountWithoutExtrasAndFullnessOnTheHud) {
     theKing->UpdateWorkerCount();
     EXPECT_EQ(label->text, "11");
     EXPECT_EQ(theKing->GetCurrentMaxWorkersCount(), game::King::kUnlimitedWorkers);
+}
+
+// Ten regular workers and two bought extras in groups, capacity 12: the plain tests count the
+// record without extras, the spawn tests every member.
+TEST_F(KingCapacity, TheSpawnChecksCountEveryGroupMemberBoughtExtrasToo) {
+    Building(Size::Large, Kind::Building, 0, true);  // 5 + 6 = 11
+    Tuning().maxWorkerInitial = 6;                   // 12, once the cache is dropped
+    theKing->ResetMaxWorkersCalculateStatus();
+    Hired(10, 2);
+    Rostered(game::Worker_Group_Type::Miner, 6);
+    Rostered(game::Worker_Group_Type::Miner, 6);
+    EXPECT_FALSE(theKing->IsWorkersFull());
+    EXPECT_TRUE(theKing->IsWorkersFullForSpawnCheck());
+    EXPECT_TRUE(theKing->IsWorkersNearlyFull());  // a capacity of 12 with no room left
+    Tuning().maxWorkerInitial = 20;               // 26: room for 14 more
+    theKing->ResetMaxWorkersCalculateStatus();
+    EXPECT_FALSE(theKing->IsWorkersFullForSpawnCheck());
+    EXPECT_FALSE(theKing->IsWorkersNearlyFull());
+    Tuning().maxWorkerInitial = 1;  // 7: a small village is nearly full whatever its count
+    theKing->ResetMaxWorkersCalculateStatus();
+    EXPECT_TRUE(theKing->IsWorkersNearlyFull());
+}
+
+class KingRoster : public KingCapacity {};
+
+TEST_F(KingRoster, GetWorkerGroupSkipsRaidedPanelHiddenAndHurtGroupsAsAsked) {
+    using T = game::Worker_Group_Type;
+    game::Worker_Group& raided = Rostered(T::Builder);
+    raided.isCurrentlyRaidByAggressiveBeast = true;
+    game::Worker_Group& onPanel = Rostered(T::Builder);
+    onPanel.isUsingRequestPanel = true;
+    game::Worker_Group& bubble = Rostered(T::Builder);
+    bubble.isBubbleShown = [] { return true; };
+    game::Worker_Group& hurt = Rostered(T::Builder);
+    hurt.workers.front()->m_WorkerHurt()->isHurt = true;
+    game::Worker_Group& free = Rostered(T::Builder);
+    Rostered(T::Miner);
+    EXPECT_EQ(game::King::GetWorkerGroup(world(), T::Builder, false, false), &bubble);
+    EXPECT_EQ(game::King::GetWorkerGroup(world(), T::Builder, false, true), &hurt);
+    EXPECT_EQ(game::King::GetWorkerGroup(world(), T::Builder, true, true), &free);
+    EXPECT_EQ(game::King::GetWorkerGroup(world(), T::Farmer, false, false), nullptr);
+    EXPECT_EQ(theKing->GetHurtWorkerGroupCount(), 1);
+    // A destroyed group met in the roster is dropped from it.
+    world().Destroy(bubble.entity());
+    driver->Frames(1);
+    EXPECT_EQ(game::King::GetWorkerGroup(world(), T::Builder, false, false), &hurt);
+    EXPECT_EQ(game::King_Groups::Of(world()).worker_Groups.size(), 5u);
+}
+
+// Without a cutter node the newcomer walks in from a beast's place, not from under the King.
+TEST_F(KingRoster, NewcomersWalkInFromABeastWhenNoCutterNodeIsLeft) {
+    theKing->allCutterResource.clear();
+    EXPECT_EQ(theKing->GetRandomSpawnPointTransform(), theKing->transform().position());
+    game::Beast& boar = MakeBeast({20, 0, 0});
+    theKing->allBeast.emplace_back(&boar);
+    EXPECT_EQ(theKing->GetRandomSpawnPointTransform(), eng::Vec3(20, 0, 0));
+    theKing->allCutterResource.emplace_back(nodes[0]);
+    EXPECT_EQ(theKing->GetRandomSpawnPointTransform(), nodes[0]->transform().position());
 }
 
 }  // namespace

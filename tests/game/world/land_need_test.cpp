@@ -5,6 +5,7 @@
 
 #include "engine/core/random.h"
 #include "game/foundation/unlock_list.h"
+#include "game/world/build_step_holder.h"
 #include "game/world/king_anchor.h"
 #include "game/world/house_healing_upgrade.h"
 #include "game/world/object_resources_clean_detector.h"
@@ -18,6 +19,12 @@ namespace game::testing_world {
 namespace {
 
 enum class Kind { House, Farm, Decoration };
+
+// A builder as the land need sees one: a body that tells the step its group's request marked.
+struct Fake_Builder : Base_Object, Build_Step_Holder {
+    int groupStep = -1;
+    int m_BuildIndex() const override { return groupStep; }
+};
 using Row = New_Building_Order::Data;
 
 // Sites on the x axis from the King at the origin; a site's land is clean, or still carries a
@@ -56,7 +63,7 @@ protected:
         det.World_onInitPhase2();
         return node;
     }
-    Base_Object& Builder() { return d.world().CreateEntity("builder").AddComponent<Base_Object>(); }
+    Fake_Builder& Builder() { return d.world().CreateEntity("builder").AddComponent<Fake_Builder>(); }
     void Sorted() { d.Seconds(Resource_Priority::kSortWait + 0.1); }
     void UnlockMiners() { save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner)); }
 };
@@ -130,17 +137,22 @@ TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
     Fake_Site_Node& stone = Site(3, Kind::Decoration);
     stone.data.decorationType = Site_Node::DecorationType::Stone;
     Sorted();
-    Base_Object& w = Builder();
+    Fake_Builder& w = Builder();
     ASSERT_EQ(land->RequestNeedMoreLand(&w), &stone);
-    stone.buildIndex = 0;  // the step the builder's accepted request marked
+    // The step the builder's group remembers; the site's own (none until a request takes it)
+    // is another here, to tell the two apart.
+    w.groupStep = 1;
+    stone.buildIndex = 0;
     World().build_Order_Inventory.Mark(0);
+    World().build_Order_Inventory.Mark(1);
 
     EXPECT_EQ(land->RequestNeedMoreLand(&w, false), &stone);  // panels keep it
-    EXPECT_TRUE(World().build_Order_Inventory.IsMark(0));
+    EXPECT_TRUE(World().build_Order_Inventory.IsMark(1));
     eng::Random::Global().QueueInts({50});  // the fresh draw keeps it out at a chance of 40
     g.chanceToBuildStoneOrMarbleDecoration = 40;
     EXPECT_EQ(land->RequestNeedMoreLand(&w, true), nullptr);
-    EXPECT_FALSE(World().build_Order_Inventory.IsMark(0));
+    EXPECT_FALSE(World().build_Order_Inventory.IsMark(1));
+    EXPECT_TRUE(World().build_Order_Inventory.IsMark(0));
     EXPECT_TRUE(land->IsBuilderNotHadInList(&w));
 }
 
