@@ -20,6 +20,11 @@ namespace {
 constexpr float kWidth = 900;
 constexpr float kHeight = 1360;
 constexpr float kRowHeight = 220;
+// A row's name starts right of its map and ends short of the key of a closed world.
+constexpr float kTitleLeft = 310;
+constexpr float kKeySize = 100;
+constexpr float kKeyInset = 24;
+constexpr float kTitleWidth = kWidth - 120 - kKeyInset - kKeySize - 16 - kTitleLeft;
 constexpr float kRowGap = 20;
 constexpr const char* kWorldGrounds[] = {"ground_w1", "ground_w2", "ground_w3"};
 const eng::Color kLockShade{0.1f, 0.1f, 0.12f, 0.6f};
@@ -39,12 +44,14 @@ std::vector<Portal_Data> RowsOfDesign() {
 
 Portal_Item& Row(eng::Entity& page, const Portal_Data& data, float y) {
     eng::Entity& row = Element(page, "World_" + std::to_string(data.worldIndex), {0.5f, 1}, {0, y},
-                               {kWidth - 120, kRowHeight}).entity();
+                               {kWidth - 120, kRowHeight})
+                           .entity();
     AddImage(row, "panel_frame", eng::Color::White(), true);
     const std::size_t i = static_cast<std::size_t>(data.worldIndex);
-    AddImage(Element(row, "Map", {0, 0.5f}, {24, 0}, {260, 180}).entity(), i < std::size(kWorldGrounds) ? kWorldGrounds[i] : "");
-    eng::Text& title = AddText(Element(row, "Title", {0, 0.5f}, {310, 30}, {440, 90}).entity(), data.title, 58,
-                               eng::Alignment::MiddleLeft, kPanelInk);
+    AddImage(Element(row, "Map", {0, 0.5f}, {24, 0}, {260, 180}).entity(),
+             i < std::size(kWorldGrounds) ? kWorldGrounds[i] : "");
+    eng::Text& title = AddText(Element(row, "Title", {0, 0.5f}, {kTitleLeft, 30}, {kTitleWidth, 90}).entity(),
+                               data.title, 58, eng::Alignment::MiddleLeft, kPanelInk);
     auto& item = row.AddComponent<Portal_Item>();
     item.portalData = data;
     item.obj = &row;
@@ -57,7 +64,7 @@ Portal_Item& Row(eng::Entity& page, const Portal_Data& data, float y) {
     item.objCurrentWorld = &here;
     eng::Entity& locked = Fill(row, "Locked").entity();
     AddImage(locked, "", kLockShade);
-    AddImage(Element(locked, "Lock", {1, 0.5f}, {-40, 0}, {120, 120}).entity(), "icon_key");
+    AddImage(Element(locked, "Lock", {1, 0.5f}, {-kKeyInset, 0}, {kKeySize, kKeySize}).entity(), "icon_key");
     item.objLocked = &locked;
     return item;
 }
@@ -86,8 +93,9 @@ void BuildUnlockPage(eng::Entity& window, Portal_Panel& p) {
                               eng::Alignment::MiddleCenter, kPanelInk);
     text.wrap = true;
     p.txtTargetUnlockWorldName = &text;
-    eng::Entity& notEnough = Element(page, "Not_Enough", {0.5f, 1}, {0, -900}, {760, 90}).entity();
-    AddText(notEnough, "No token left: restore a portal first", 46, eng::Alignment::MiddleCenter, {0.75f, 0.2f, 0.15f, 1});
+    eng::Entity& notEnough = Element(page, "Not_Enough", {0.5f, 1}, {0, -900}, {820, 120}).entity();
+    AddText(notEnough, "No token left: restore a portal first", 46, eng::Alignment::MiddleCenter,
+            {0.75f, 0.2f, 0.15f, 1});
     p.objUnlockNotEnough = &notEnough;
     p.btnUnlock = &TextButton(page, "Unlock", "button_wide", "Unlock", {0.5f, 0}, {-200, 70}, {360, 130});
     p.btnUnlockClose = &TextButton(page, "Back", "button_grey", "Back", {0.5f, 0}, {200, 70}, {360, 130});
@@ -124,12 +132,16 @@ void BuildPortalEntrancePanel(eng::Entity& panels) {
                                      eng::Alignment::MiddleCenter, kPanelInk);
             ask.wrap = true;
             eng::Entity& cost = Element(w, "Cost", {0.5f, 0}, {-200, 230}, {300, 90}).entity();
-            p.imgsCurrencyCost.emplace_back(&AddImage(Element(cost, "Icon", {0, 0.5f}, {0, 0}, {80, 80}).entity(), ""));
-            p.txtsCurrencyCost.emplace_back(&AddText(Element(cost, "Amount", {0, 0.5f}, {100, 0}, {200, 80}).entity(), "",
-                                                     56, eng::Alignment::MiddleLeft, kPanelInk));
+            p.imgsCurrencyCost.emplace_back(
+                &AddImage(Element(cost, "Icon", {0, 0.5f}, {0, 0}, {80, 80}).entity(), ""));
+            p.txtsCurrencyCost.emplace_back(
+                &AddText(Element(cost, "Amount", {0, 0.5f}, {100, 0}, {200, 80}).entity(), "", 56,
+                         eng::Alignment::MiddleLeft, kPanelInk));
             p.btnYes = &TextButton(w, "Yes", "button_wide", "Send", {0.5f, 0}, {200, 70}, {340, 130});
-            p.btnYesFree = &TextButton(w, "Yes_Free", "button_wide", "Send free", {0.5f, 0}, {200, 70}, {340, 130});
-            p.btnYesNotEnough = &TextButton(w, "Yes_Not_Enough", "button_grey", "Send", {0.5f, 0}, {200, 70}, {340, 130});
+            p.btnYesFree =
+                &TextButton(w, "Yes_Free", "button_wide", "Send free", {0.5f, 0}, {200, 70}, {340, 130});
+            p.btnYesNotEnough =
+                &TextButton(w, "Yes_Not_Enough", "button_grey", "Send", {0.5f, 0}, {200, 70}, {340, 130});
             p.btnNo = &TextButton(w, "No", "button_red", "No", {0.5f, 0}, {-200, 70}, {340, 130});
         });
 }

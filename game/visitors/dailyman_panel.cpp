@@ -8,6 +8,7 @@
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/visitors/dailyman_controller.h"
@@ -42,12 +43,23 @@ std::string PendingFeature() {
 void Dailyman_Panel::SetUp() {
     Base_Panel::SetUp();
     SetInstance();
-    Listen(Dailyman_Controller::onReadyToUnlock, [this](const std::string&) { Dailyman_Controller_onReadyToUnlock(); });
+    Listen(Dailyman_Controller::onReadyToUnlock,
+           [this](const std::string&) { Dailyman_Controller_onReadyToUnlock(); });
     Listen(Dailyman_Text_Hint::onKingSpeechDone, [this] { Dailyman_Text_Hint_onKingSpeechDone(); });
     Listen(Cutscene_Events::onStartCutscene, [this] { WaitForIntro(); });
     Listen(Cutscene_Events::onEndCutscene, [this] {
         if (!isWaitingForIntro) return;
         isWaitingForIntro = false;
+        // The first tutorial starts as the intro ends (it may hear of the end after us).
+        if (!FirstTutorialSavedDone()) {
+            isWaitingForTutorial = true;
+            return;
+        }
+        Dailyman_Controller_onReadyToUnlock();
+    });
+    Listen(Tutorial_Events::onTutorialDone, [this] {
+        if (!isWaitingForTutorial) return;
+        isWaitingForTutorial = false;
         Dailyman_Controller_onReadyToUnlock();
     });
     if (btnOkay) Listen(btnOkay->onClick, [this] { OnOkayBtnTap(); });
@@ -69,6 +81,12 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
         isWaitingForIntro = true;
         return;
     }
+    // The first tutorial's steps come first: the banner and its slow motion would cover the
+    // newcomer's bubble and the finger.
+    if (Tutorial_Events::IsFirstTutorialRunning()) {
+        isWaitingForTutorial = true;
+        return;
+    }
     UpdateTitle(-1);
     UpdateIllustration(-1);
     if (backgroundAnimator) {
@@ -84,6 +102,14 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     isSlowMotion = true;
     Debugger::SetSlowMotion(true);
     onStaged.Invoke();
+}
+
+bool Dailyman_Panel::FirstTutorialSavedDone() {
+    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+    Save* save = h ? h->m_Save() : nullptr;
+    const Tutorial_Inventory::Data* row =
+        save ? save->tutorial_Inventory.GetData(Tutorial_Events::kFirstTutorial) : nullptr;
+    return row && row->isDone;
 }
 
 // A day's feature readied as the play scene loads, just before the intro starts: its stage goes
@@ -123,13 +149,17 @@ void Dailyman_Panel::HidePanel(bool isForceHide, bool, float, bool) {
     Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
 }
 
-std::string Dailyman_Panel::DayText(int day) { return day < 1 ? "0" : std::to_string(day); }
+std::string Dailyman_Panel::DayText(int day) {
+    return day < 1 ? "0" : std::to_string(day);
+}
 
 void Dailyman_Panel::UpdateTitle(int index) {
     const Unlock_List* list = List();
     const Unlock_List::Data* row = nullptr;
-    if (list && index < 0) row = list->GetData(PendingFeature());
-    else if (list && index < kIllustrations) row = list->GetData(kIllustrationKinds[index]);
+    if (list && index < 0)
+        row = list->GetData(PendingFeature());
+    else if (list && index < kIllustrations)
+        row = list->GetData(kIllustrationKinds[index]);
     const std::string day = DayText(row ? row->m_UnlockDay() : 0);
     SetText(txtDay, "Day " + day);
     SetText(txtDayCopy, day);
@@ -141,15 +171,18 @@ void Dailyman_Panel::UpdateTitle(int index) {
 void Dailyman_Panel::UpdateIllustration(int index) {
     for (const eng::Ref<eng::Entity>& e : objIllustrations) SetActive(e, false);
     const auto show = [this](int i) {
-        if (i >= 0 && static_cast<std::size_t>(i) < objIllustrations.size()) SetActive(objIllustrations[i], true);
+        if (i >= 0 && static_cast<std::size_t>(i) < objIllustrations.size())
+            SetActive(objIllustrations[i], true);
     };
     if (index < 0) {
         const Unlock_List* list = List();
         const Unlock_List::Data* row = list ? list->GetData(PendingFeature()) : nullptr;
         const std::string name = row ? Lower(row->unlockFeature) : "";
-        const auto* kind = std::find_if(std::begin(kIllustrationKinds), std::end(kIllustrationKinds),
-                                        [&](Unlock_List::Unlock_Type t) { return name == Unlock_List::NameOf(t); });
-        if (kind != std::end(kIllustrationKinds)) show(static_cast<int>(kind - std::begin(kIllustrationKinds)));
+        const auto* kind =
+            std::find_if(std::begin(kIllustrationKinds), std::end(kIllustrationKinds),
+                         [&](Unlock_List::Unlock_Type t) { return name == Unlock_List::NameOf(t); });
+        if (kind != std::end(kIllustrationKinds))
+            show(static_cast<int>(kind - std::begin(kIllustrationKinds)));
         return;
     }
     if (index >= kIllustrationsWithText) return;

@@ -22,16 +22,17 @@
 namespace game {
 
 class Dailyman_Panel : public Base_Panel, public eng::Singleton<Dailyman_Panel> {
-public:
+  public:
     using OnDailymanPanelShow = eng::StaticEvent<const std::string&>;
 
     static constexpr int kIllustrations = 10;
     // The illustrations' order, one per feature kind.
     static constexpr Unlock_List::Unlock_Type kIllustrationKinds[kIllustrations] = {
-        Unlock_List::Unlock_Type::boar,   Unlock_List::Unlock_Type::explorer, Unlock_List::Unlock_Type::iap,
-        Unlock_List::Unlock_Type::miner,  Unlock_List::Unlock_Type::museum,   Unlock_List::Unlock_Type::stamina,
-        Unlock_List::Unlock_Type::throne, Unlock_List::Unlock_Type::map,      Unlock_List::Unlock_Type::dungeon,
-        Unlock_List::Unlock_Type::portal};
+        Unlock_List::Unlock_Type::boar,    Unlock_List::Unlock_Type::explorer,
+        Unlock_List::Unlock_Type::iap,     Unlock_List::Unlock_Type::miner,
+        Unlock_List::Unlock_Type::museum,  Unlock_List::Unlock_Type::stamina,
+        Unlock_List::Unlock_Type::throne,  Unlock_List::Unlock_Type::map,
+        Unlock_List::Unlock_Type::dungeon, Unlock_List::Unlock_Type::portal};
     static constexpr int kIllustrationsWithText = 8;  // UpdateIllustration fills the texts below this
     static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kHideSeconds = 0.5f;
@@ -82,8 +83,11 @@ public:
     static std::string DayText(int day);
     bool IsStaged() const { return isSlowMotion && !IsShow(); }
 
-private:
+  private:
     bool isWaitingForIntro = false;
+    bool isWaitingForTutorial = false;
+    // The save holds the first tutorial as finished.
+    bool FirstTutorialSavedDone();
 
     const Unlock_List* List();
     void SetStage(int key);

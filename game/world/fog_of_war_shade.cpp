@@ -28,15 +28,17 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
             // Only the opacity varies: the tile holds it alone and its renderer tints it.
-            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::Alpha8, "fog_shade");
+            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels,
+                                                          eng::PixelFormat::Alpha8, "fog_shade");
             texture->Fill(fogColor);
             eng::Entity& tile = world().CreateEntity("Fog_Tile", &transform());
-            tile.transform().SetPosition({-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
+            tile.transform().SetPosition(
+                {-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
             auto sprite = std::make_shared<eng::Sprite>();
             sprite->name = "fog_shade";
             sprite->texture = texture;
-            sprite->rect = {static_cast<float>(kApron), static_cast<float>(kApron), static_cast<float>(kTilePixels),
-                            static_cast<float>(kTilePixels)};
+            sprite->rect = {static_cast<float>(kApron), static_cast<float>(kApron),
+                            static_cast<float>(kTilePixels), static_cast<float>(kTilePixels)};
             sprite->pixelsPerUnit = kPixelsPerUnit;
             auto& r = tile.AddComponent<eng::SpriteRenderer>();
             r.sprite = std::move(sprite);
@@ -61,10 +63,13 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
-    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits, top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
+    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits,
+                top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
     // Only the pixels the disc and its rim reach; past them nothing changes.
     const float reach = radius + kEdge;
-    const auto pixel = [](float units) { return std::clamp(static_cast<int>(std::floor(units * kPixelsPerUnit)), 0, kImagePixels - 1); };
+    const auto pixel = [](float units) {
+        return std::clamp(static_cast<int>(std::floor(units * kPixelsPerUnit)), 0, kImagePixels - 1);
+    };
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
     const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
     bool changed = false;
@@ -97,12 +102,16 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
 
 eng::Vec2 Fog_Of_War_Shade::PixelCentre(int tile, int x, int y) const {
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
-    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits, top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
-    return {left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit, top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit};
+    const float left = -halfWidth_ + tx * kTileUnits - kApronUnits,
+                top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
+    return {left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit,
+            top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit};
 }
 
 void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int& tz0, int& tz1) const {
-    auto tileOf = [&](float v) { return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1); };
+    auto tileOf = [&](float v) {
+        return std::clamp(static_cast<int>(std::floor((v + halfWidth_) / kTileUnits)), 0, tilesPerSide_ - 1);
+    };
     tx0 = tileOf(area.x - kApronUnits);
     tx1 = tileOf(area.xMax() + kApronUnits);
     tz0 = tileOf(area.y - kApronUnits);
@@ -111,11 +120,13 @@ void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int&
 
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
     if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
-    const float du = area.width / static_cast<float>(mask.width()), dv = area.height / static_cast<float>(mask.height());
+    const float du = area.width / static_cast<float>(mask.width()),
+                dv = area.height / static_cast<float>(mask.height());
     bool changed = false;
     for (int y = 0; y < mask.height(); ++y)
         for (int x = 0; x < mask.width(); ++x) {
-            const eng::Vec3 p{area.x + (static_cast<float>(x) + 0.5f) * du, 0, area.yMax() - (static_cast<float>(y) + 0.5f) * dv};
+            const eng::Vec3 p{area.x + (static_cast<float>(x) + 0.5f) * du, 0,
+                              area.yMax() - (static_cast<float>(y) + 0.5f) * dv};
             int tile = 0, px = 0, py = 0;
             if (!Locate(p.x, p.z, tile, px, py)) continue;
             const float clear = 1 - tiles_[static_cast<std::size_t>(tile)]->GetAlpha(px, py) / fogColor.a;
@@ -128,7 +139,8 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
 }
 
 void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Texture& mask) {
-    if (tiles_.empty() || mask.width() <= 0 || mask.height() <= 0 || area.width <= 0 || area.height <= 0) return;
+    if (tiles_.empty() || mask.width() <= 0 || mask.height() <= 0 || area.width <= 0 || area.height <= 0)
+        return;
     int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
     TilesOver(area, tx0, tx1, tz0, tz1);
     for (int tz = tz0; tz <= tz1; ++tz)
@@ -140,8 +152,10 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                 for (int x = 0; x < kImagePixels; ++x) {
                     const eng::Vec2 p = PixelCentre(tile, x, y);
                     if (!area.Contains(p)) continue;
-                    const int mx = std::min(mask.width() - 1, static_cast<int>((p.x - area.x) / area.width * mask.width()));
-                    const int my = std::min(mask.height() - 1, static_cast<int>((area.yMax() - p.y) / area.height * mask.height()));
+                    const int mx = std::min(mask.width() - 1,
+                                            static_cast<int>((p.x - area.x) / area.width * mask.width()));
+                    const int my = std::min(mask.height() - 1, static_cast<int>((area.yMax() - p.y) /
+                                                                                area.height * mask.height()));
                     const float m = mask.GetAlpha(mx, my);
                     if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m));
                 }
@@ -155,7 +169,8 @@ std::uint64_t Fog_Of_War_Shade::RevisionIn(const eng::Rect& area) const {
     TilesOver(area, tx0, tx1, tz0, tz1);
     std::uint64_t sum = 0;
     for (int tz = tz0; tz <= tz1; ++tz)
-        for (int tx = tx0; tx <= tx1; ++tx) sum += tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->version();
+        for (int tx = tx0; tx <= tx1; ++tx)
+            sum += tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->version();
     return sum;
 }
 
@@ -171,7 +186,7 @@ void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
     revealed_ = disc;
     Touch_Camera_Control::KeepOnDiscovered(disc, [](const eng::Rect& view) {
         const Fog_Of_War_Shade* shade = Get();
-        return !shade || shade->ShowsClearGround(view);
+        return !shade || shade->KeepsLandInMiddle(view);
     });
 }
 
@@ -186,6 +201,11 @@ bool Fog_Of_War_Shade::ShowsClearGround(const eng::Rect& view) const {
             if (AlphaAt(p) < fogColor.a * 0.5f) return true;
         }
     return false;
+}
+
+bool Fog_Of_War_Shade::KeepsLandInMiddle(const eng::Rect& view) const {
+    return ShowsClearGround(
+        {view.x + view.width * 2 / 5, view.y + view.height * 2 / 5, view.width / 5, view.height / 5});
 }
 
 void Fog_Of_War_Shade::Reveal(eng::Vec3 c, float radius) {

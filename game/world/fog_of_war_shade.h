@@ -22,7 +22,7 @@
 namespace game {
 
 class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War_Shade> {
-public:
+  public:
     // Instance (eng::Singleton): the last one created.
 
     static constexpr float kPixelsPerUnit = 4;
@@ -48,16 +48,21 @@ public:
     std::uint64_t RevisionIn(const eng::Rect& area) const;
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
-    // Whether an x-z area holds ground at least half cleared (the camera shows no view without).
+    // Whether an x-z area holds ground at least half cleared.
     bool ShowsClearGround(const eng::Rect& view) const;
+    // The camera shows no view whose middle (its central fifth) holds no cleared ground: land
+    // then stays in view on every side, not in a corner the drags left behind.
+    bool KeepsLandInMiddle(const eng::Rect& view) const;
     // The x-z square around every disc cleared so far; none before the first reveal.
     const std::optional<eng::Rect>& revealedArea() const { return revealed_; }
     float halfWidth() const { return halfWidth_; }
     int tilesPerSide() const { return tilesPerSide_; }
     // The image of tile (tx, tz), counted from the smallest x and z; apron included.
-    const eng::Texture& TileImage(int tx, int tz) const { return *tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]; }
+    const eng::Texture& TileImage(int tx, int tz) const {
+        return *tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
+    }
 
-private:
+  private:
     // The tile and the pixel in it of a map point; false off the shade.
     bool Locate(float x, float z, int& tile, int& px, int& py) const;
     void Stamp(int tile, eng::Vec3 c, float radius);

@@ -1,7 +1,7 @@
 // The panels' texts drawn by the desktop painter with the real font: each text of the request
 // panel, filled with the longest words of our content, and each fixed text of the daily visitor's
-// stage is drawn alone in a box of its rect's size on a software surface, and no pixel of its ink
-// falls outside the box.
+// stage and of the worlds panel is drawn alone in a box of its rect's size on a software surface, and no
+// pixel of its ink falls outside the box.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/ui/ui_rect.h"
+#include "game/exploration/portal_item.h"
+#include "game/exploration/portal_panel.h"
 #include "game/visitors/dailyman_panel.h"
 #include "scenario/play_run.h"
 #include "support/driver.h"
@@ -54,6 +56,12 @@ std::vector<Label> PanelLabels(std::string& error) {
         return labels;
     }
     roots.push_back(news->objGroupCharacter.get());
+    game::Portal_Panel* worlds = game::Portal_Panel::Get();
+    if (!worlds) {
+        error = "no worlds panel";
+        return labels;
+    }
+    roots.push_back(&worlds->entity());
     for (eng::Entity* root : roots)
         for (const eng::Text* t : root->GetComponentsInChildren<eng::Text>(true)) {
             const eng::UIRect* rect = t->entity().GetComponent<eng::UIRect>();
@@ -86,8 +94,10 @@ TEST(SdlTextFit, ThePanelsLongestTextsDrawInsideTheirBoxes) {
     const std::vector<Label> labels = PanelLabels(error);
     ASSERT_TRUE(error.empty()) << error;
     ASSERT_FALSE(labels.empty());
-    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
-                            [](const Label& l) { return l.text == "Tap to hear the news"; }));
+    for (const char* expected : {"Tap to hear the news", "Amber Hills"})
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
+            return l.text == expected;
+        })) << expected;
 
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
@@ -137,6 +147,25 @@ TEST(SdlTextFit, ThePanelsLongestTextsDrawInsideTheirBoxes) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
     TTF_Quit();
+}
+
+// A closed world's key sits beside its name, never over it.
+TEST(SdlTextFit, TheWorldNamesEndBeforeTheirKeys) {
+    testing_support::TempDataFolder folder;
+    testing_support::Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    game::Portal_Panel* worlds = game::Portal_Panel::Get();
+    ASSERT_NE(worlds, nullptr);
+    ASSERT_FALSE(worlds->portal_Items.empty());
+    for (const auto& item : worlds->portal_Items) {
+        eng::Entity* row = item->obj.get();
+        ASSERT_TRUE(row && item->objLocked && item->txt);
+        const eng::Transform* lock = item->objLocked->transform().children().front();
+        const eng::Rect in = row->GetComponent<eng::UIRect>()->rect();
+        const eng::Rect title = item->txt->entity().GetComponent<eng::UIRect>()->RectIn(in);
+        const eng::Rect key = lock->entity().GetComponent<eng::UIRect>()->RectIn(in);
+        EXPECT_LE(title.xMax(), key.x) << row->name();
+    }
 }
 
 }  // namespace

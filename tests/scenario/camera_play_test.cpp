@@ -15,8 +15,8 @@
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/resource_bar.h"
 #include "game/presentation/touch_camera_control.h"
-#include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_shade.h"
@@ -30,7 +30,7 @@ namespace {
 using testing_support::Play_Run;
 
 class CameraPlayTest : public ::testing::Test {
-protected:
+  protected:
     void Start() {
         run.driver.world().Service<eng::Screen>().SetSize(540, 960);
         ASSERT_TRUE(run.UntilReady());
@@ -99,8 +99,8 @@ TEST_F(CameraPlayTest, DragsIntoTheFogAreHeldAtTheRimAndSpringBack) {
 
 // The discovered map as the King's clearing plus one far clearing across a corner of fog: the
 // square around them holds that fog, where the centre-in-the-square rule let the view rest. Drags
-// north and towards the corner (and the glides and springs after them) keep some discovered
-// ground in view on every side.
+// north and towards the corner (and the glides and springs after them) keep discovered ground
+// in the middle of the view, so it lies on every side of the screen, not in a corner.
 TEST_F(CameraPlayTest, DragsIntoAFogCornerOfTheDiscoveredSquareKeepDiscoveredGroundInView) {
     Start();
     game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
@@ -109,14 +109,14 @@ TEST_F(CameraPlayTest, DragsIntoAFogCornerOfTheDiscoveredSquareKeepDiscoveredGro
     shade->Reveal(home + eng::Vec3{40, 0, -40}, 4);
     auto inView = [&] {
         const float hw = camera->orthographicSize * camera->aspect(), hh = camera->orthographicSize;
-        return shade->ShowsClearGround({At().x - hw, At().z - hh, 2 * hw, 2 * hh});
+        return shade->ShowsClearGround({At().x - hw / 5, At().z - hh / 5, 2 * hw / 5, 2 * hh / 5});
     };
     ASSERT_TRUE(inView());
     for (eng::Vec2 way : {eng::Vec2{0, 400}, eng::Vec2{-400, 0}, eng::Vec2{0, -400}, eng::Vec2{-300, -300}}) {
         for (int i = 0; i < 12; ++i) {
             Drag(way);
             EXPECT_TRUE(inView()) << "drag " << i << " by " << way.x << "," << way.y
-                                  << " left a screen of fog";
+                                  << " left fog in the middle of the view";
         }
         run.driver.Seconds(2);
         EXPECT_TRUE(inView()) << "after the drags by " << way.x << "," << way.y;
@@ -146,12 +146,13 @@ TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfThe
     ASSERT_TRUE(king && follow);
     EXPECT_EQ(follow->home.get(), &king->entity());
     const eng::Vec3 home = follow->HomeView();
-    EXPECT_LT(eng::Vec2::Distance({At().x, At().z}, {home.x, home.z}), 0.05f) << "the start view is the King's";
+    EXPECT_LT(eng::Vec2::Distance({At().x, At().z}, {home.x, home.z}), 0.05f)
+        << "the start view is the King's";
 
     // A worker bought and brought in far from the King, so the follow has a way to go.
     const eng::Vec3 far = king->transform().position() + eng::Vec3{14, 0, -10};
-    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, far, nullptr, /*isIAPBought=*/true,
-                                           false, false, nullptr, /*isFocus=*/true);
+    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, far, nullptr,
+                                           /*isIAPBought=*/true, false, false, nullptr, /*isFocus=*/true);
     ASSERT_NE(worker, nullptr);
     run.driver.Frames(2);
     ASSERT_EQ(follow->target.get(), &worker->entity()) << "the first hires are followed";

@@ -6,6 +6,7 @@
 
 #include "engine/backends/sdl/sdl_mip_levels.h"
 #include "engine/backends/sdl/sdl_radial_fill.h"
+#include "engine/backends/sdl/sdl_screen_crop.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_damage.h"
 #include "engine/scene/world.h"
@@ -13,7 +14,9 @@
 namespace eng {
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
 
 void Tint(SDL_Texture* t, const Color& c) {
     SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
@@ -21,6 +24,11 @@ void Tint(SDL_Texture* t, const Color& c) {
 }
 
 }  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
     // Edges snap to whole pixels so that neighbouring tiles meet without a seam.
@@ -31,8 +39,7 @@ SDL_FRect SdlPainter::ToSdl(const Rect& r) const {
 }
 
 void SdlPainter::Draw(World& world, const std::vector<Rect>& regions) {
-    int width = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height_);
+    SDL_GetRendererOutputSize(renderer_, &width_, &height_);
     DrawList& list = world.Service<DrawList>();
     if (regions.empty()) DrawRegion(list, {});
     for (const Rect& region : regions) DrawRegion(list, region);
@@ -109,7 +116,8 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     // A sprite drawn much smaller than its pixels comes from a smaller copy of its texture.
     int level = 0;
     if (!plain && !whole)
-        level = PickLevel(std::min(c.dest.width / c.source.width, c.dest.height / c.source.height), SdlTextureCache::kLevels);
+        level = PickLevel(std::min(c.dest.width / c.source.width, c.dest.height / c.source.height),
+                          SdlTextureCache::kLevels);
     SDL_Texture* t = plain ? textures_.White() : textures_.Get(c.texture, level);
     if (!t) return;
     if (c.radialFill < 1) {
@@ -119,7 +127,7 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
     Tint(t, c.color);
     if (plain) {
         if (angle == 0)
-            SDL_RenderCopyF(renderer_, t, nullptr, &dest);
+            Copy(t, nullptr, dest);
         else
             SDL_RenderCopyExF(renderer_, t, nullptr, &dest, angle, nullptr, SDL_FLIP_NONE);
         return;
@@ -131,10 +139,23 @@ void SdlPainter::DrawOne(const DrawCommand& c) {
                        static_cast<int>(std::lround(c.source.height * k))};
     // Unturned and unflipped takes the plain copy, which software drawing blits without a copy.
     if (angle == 0 && flip == 0)
-        SDL_RenderCopyF(renderer_, t, whole ? nullptr : &src, &dest);
+        Copy(t, whole ? nullptr : &src, dest);
     else
         SDL_RenderCopyExF(renderer_, t, whole ? nullptr : &src, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlPainter::Copy(SDL_Texture* t, const SDL_Rect* src, SDL_FRect dest) {
+    if (!software_) {
+        SDL_RenderCopyF(renderer_, t, src, &dest);
+        return;
+    }
+    SDL_Rect part{0, 0, 0, 0};
+    if (src)
+        part = *src;
+    else if (SDL_QueryTexture(t, nullptr, nullptr, &part.w, &part.h) != 0)
+        return;
+    if (CropToScreen(part, dest, width_, height_)) SDL_RenderCopyF(renderer_, t, &part, &dest);
 }
 
 void SdlPainter::DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle) {
@@ -152,8 +173,8 @@ void SdlPainter::DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRec
     // The vertices carry the tint.
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
-    SDL_RenderGeometry(renderer_, t, fan.vertices.data(), static_cast<int>(fan.vertices.size()), fan.indices.data(),
-                       static_cast<int>(fan.indices.size()));
+    SDL_RenderGeometry(renderer_, t, fan.vertices.data(), static_cast<int>(fan.vertices.size()),
+                       fan.indices.data(), static_cast<int>(fan.indices.size()));
 }
 
 void SdlPainter::DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip) {

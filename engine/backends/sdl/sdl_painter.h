@@ -14,8 +14,8 @@ namespace eng {
 class World;
 
 class SdlPainter {
-public:
-    explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+  public:
+    explicit SdlPainter(SDL_Renderer* renderer);
 
     // The whole frame, or only what falls in the given regions (screen pixels, none overlapping)
     // when there are any: the rest of the picture is left as the last frame drew it.
@@ -34,12 +34,15 @@ public:
     void DrawRadial(const DrawCommand& c, SDL_Texture* t, const SDL_FRect& dest, double angle);
     void DrawText(const DrawCommand& c, const SDL_FRect& dest, SDL_RendererFlip flip);
     void SetClip(const Rect& asked);
+    // An unturned copy (src null: the whole texture).
+    void Copy(SDL_Texture* t, const SDL_Rect* src, SDL_FRect dest);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     SdlTextCache texts_;
     MaskedSpriteCache masked_;
-    int height_ = 0;
+    bool software_ = false;  // the renderer draws on the processor
+    int width_ = 0, height_ = 0;
     Rect clip_;
     Rect region_;
 };

@@ -13,6 +13,7 @@
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/scenes/daily_unlocks.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/visitors/dailyman_panel.h"
@@ -43,7 +44,7 @@ Unlock_List::Data Row(const char* feature, const char* trigger, std::vector<Line
 }
 
 class DailyUnlock : public king_test::King_Fixture {
-protected:
+  protected:
     void OnSceneBuilt() override {
         King_Fixture::OnSceneBuilt();
         BuildHud();
@@ -78,10 +79,13 @@ protected:
             if (e.graphic == hint->txtInBubble.get()) words = &e.screenRect;
         }
         if (!ribbon || !words) return false;
-        return ribbon->x <= words->x && ribbon->y <= words->y && ribbon->x + ribbon->width >= words->x + words->width &&
+        return ribbon->x <= words->x && ribbon->y <= words->y &&
+               ribbon->x + ribbon->width >= words->x + words->width &&
                ribbon->y + ribbon->height >= words->y + words->height;
     }
-    bool Shows(int illustration) { return panel->objIllustrations[static_cast<std::size_t>(illustration)]->activeSelf(); }
+    bool Shows(int illustration) {
+        return panel->objIllustrations[static_cast<std::size_t>(illustration)]->activeSelf();
+    }
     int Shown() {
         int n = 0;
         for (const auto& e : panel->objIllustrations) n += e->activeSelf();
@@ -95,18 +99,20 @@ protected:
 };
 
 TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
-    List().datas = {Row("miner", "day 1", {{"A miner!", "worker_miner", "DROP_WOOD", 5}, {"Stone!", "no_such_icon", "", 0}}),
+    List().datas = {Row("miner", "day 1",
+                        {{"A miner!", "worker_miner", "DROP_WOOD", 5}, {"Stone!", "no_such_icon", "", 0}}),
                     Row("boar", ""), Row("throne", "", {{"Long live the King", "king", "DROP_GEM", 0}})};
     save->dayStackForDaily = 1;
     std::vector<std::string> staged, unlocked;
     Dailyman_Panel::onDailymanPanelShow.Add([&](const std::string& f) { staged.push_back(f); });
     Dailyman_Controller::onUnlock.Add([&](const std::string& f) { unlocked.push_back(f); });
     std::vector<float> flown;
-    Dailyman_Text_Hint::onFlySpecificIcon.Add(
-        [&](const game::Sprite&, eng::Vec3, float amount, game::Currency_Type c, bool, int, eng::Entity*, bool, bool) {
-            EXPECT_EQ(c, game::Currency_Type::Wood);
-            flown.push_back(amount);
-        });
+    Dailyman_Text_Hint::onFlySpecificIcon.Add([&](const game::Sprite&, eng::Vec3, float amount,
+                                                  game::Currency_Type c, bool, int, eng::Entity*, bool,
+                                                  bool) {
+        EXPECT_EQ(c, game::Currency_Type::Wood);
+        flown.push_back(amount);
+    });
 
     // Three ready in one frame: the first is staged, the game slowed to a tenth, and a walking
     // daily visitor's hint gives way to it.
@@ -182,6 +188,9 @@ TEST_F(DailyUnlock, ARestartSpeaksTheLinesLeftAndStagesThePendingFeatureAgain) {
 // The day's feature readied as the scene loads, and one readied while the intro plays, wait for
 // its end: the banner and its slow motion would cover the intro's captions and hold it still.
 TEST_F(DailyUnlock, AFeatureReadyBeforeOrDuringTheIntroIsStagedWhenTheIntroEnds) {
+    // The first tutorial finished before (a new row starts unfinished; the second write ends it).
+    for (int i = 0; i < 2; ++i)
+        save->tutorial_Inventory.UpdateData(game::Tutorial_Events::kFirstTutorial, 0, true);
     List().datas = {Row("miner", "day 1"), Row("stamina", "day 1")};
     Ready("miner");
     ASSERT_TRUE(panel->IsStaged());
@@ -198,6 +207,28 @@ TEST_F(DailyUnlock, AFeatureReadyBeforeOrDuringTheIntroIsStagedWhenTheIntroEnds)
     EXPECT_TRUE(game::Debugger::isSlowMotion.get());
     EXPECT_EQ(panel->txtTitle->text, "The miner");
     EXPECT_TRUE(panel->objGroupCharacter->activeSelf());
+}
+
+// A new game: the intro ends and the first tutorial starts. The day's feature waits for the
+// tutorial's last step (the banner would cover the newcomer's bubble), and so does one readied
+// while the tutorial runs.
+TEST_F(DailyUnlock, AFeatureReadyBeforeTheFirstTutorialIsStagedWhenItIsDone) {
+    List().datas = {Row("miner", "day 1")};
+    game::Cutscene_Events::isUsing = true;
+    game::Cutscene_Events::onStartCutscene.Invoke();
+    Ready("miner");
+    game::Cutscene_Events::isUsing = false;
+    game::Cutscene_Events::onEndCutscene.Invoke();
+    EXPECT_FALSE(panel->IsStaged()) << "staged over the tutorial's first step";
+    EXPECT_FALSE(game::Debugger::isSlowMotion.get());
+    game::Tutorial_Events::id = game::Tutorial_Events::kFirstTutorial;
+    game::Tutorial_Events::isDone = false;
+    Dailyman_Controller::onReadyToUnlock.Invoke("miner");  // a second call while the tutorial runs
+    EXPECT_FALSE(panel->IsStaged());
+    game::Tutorial_Events::isDone = true;
+    game::Tutorial_Events::onTutorialDone.Invoke();
+    EXPECT_TRUE(panel->IsStaged());
+    EXPECT_EQ(panel->txtTitle->text, "The miner");
 }
 
 TEST_F(DailyUnlock, UnlockTakesTheFeaturesInTheOrderTheyBecameReady) {
