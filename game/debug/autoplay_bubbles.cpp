@@ -1,10 +1,13 @@
 // The bubbles automatic ordering leaves to a person: every visitor's (the newcomer's and the
 // explorer's too, the wise men, the merchant, the daily and offer visitors), the reviewer's and
-// a house's bed upgrade, and a group's bubble while it offers its request for a video (its panel
-// then plays it). A newcomer is not tapped while the village has no room for him.
+// a house's bed upgrade, a group's bubble while it offers its request for a video (its panel
+// then plays it), and a tired group's, to rest it. A newcomer is not tapped while the village
+// has no room for him.
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/debug/autoplay_needs.h"
 #include "game/debug/autoplay_player.h"
+#include "game/foundation/stamina_list.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/groups/king_groups.h"
@@ -72,6 +75,24 @@ bool Autoplay_Player::TapRewardedRequests() {
         if (TapOnce(*hover->objTapListener)) return true;
     }
     return false;
+}
+
+// A tired group (its bubble offers a rest) is tapped before automatic ordering sends it back to
+// work, while food pays for the rest; its panel then switches to the rest request.
+bool Autoplay_Player::TapTiredGroups() {
+    if (Roster().IsFoodLow()) return false;
+    for (const eng::Ref<Worker_Group>& group : King_Groups::Of(world()).worker_Groups) {
+        if (!group || !IsTired(*group)) continue;
+        auto* hover = group->entity().GetComponent<Worker_Group_Hover>();
+        if (!hover || !hover->IsBubbleEnable() || !hover->objTapListener) continue;
+        if (TapOnce(*hover->objTapListener)) return true;
+    }
+    return false;
+}
+
+bool Autoplay_Player::IsTired(const Worker_Group& group) {
+    const Stamina_List::Data* tier = group.staminaData;
+    return tier && tier->isHealPopUpBubble && !tier->isRequestForceRest;
 }
 
 bool Autoplay_Player::TapReviewer() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "game/debug/autoplay_needs.h"
 #include "game/debug/autoplay_player.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/save_data.h"
 #include "game/requests/house_healing_upgrade_panel.h"
 #include "game/requests/request_panel.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/visitors/dailyman_panel.h"
@@ -41,7 +43,8 @@ bool Decide(const Request_Panel::Sub_Panel& sub) {
 }  // namespace
 
 bool Autoplay_Player::AnswerPanels() {
-    return AnswerRequestPanel() || AnswerVisitorPanels() || AnswerMerchant() || AnswerPortalPanel();
+    return AnswerRequestPanel() || AnswerVisitorPanels() || AnswerMerchant() || AnswerShop() ||
+           AnswerPortalPanel();
 }
 
 bool Autoplay_Player::AnswerRequestPanel() {
@@ -58,9 +61,23 @@ bool Autoplay_Player::AnswerRequestPanel() {
     }
     if (Shown(panel->action.root) && Press(panel->btnActionRewardedRequest))
         return true;  // free, for a video
+    if (Shown(panel->action.root) && SwitchToRest(*panel)) return true;
     for (Request_Panel::Sub_Panel* sub : panel->SubPanels())
         if (Shown(sub->root)) return Decide(*sub);
     return false;
+}
+
+// A tired group's work request is turned into its rest while food pays; the panel takes a moment
+// to switch, and the player waits for it rather than answering the work request.
+bool Autoplay_Player::SwitchToRest(Request_Panel& panel) {
+    const Worker_Group* group = panel.Group();
+    if (!group || !IsTired(*group) || !Shown(panel.objSwitchToHealButton) || !panel.btnSwitchToHealButton)
+        return false;
+    eng::Entity& button = panel.btnSwitchToHealButton->entity();
+    if (Recently(button)) return true;
+    if (Roster().IsFoodLow() || !Press(panel.btnSwitchToHealButton)) return false;
+    tapped_.push_back({&button, world().time().time});
+    return true;
 }
 
 bool Autoplay_Player::AnswerVisitorPanels() {

@@ -33,10 +33,10 @@ bool Autoplay_Player::Look() {
     const double now = world().time().time;
     std::erase_if(tapped_, [now](const Tapped& t) { return !t.what || now - t.at > kRetapSeconds; });
     if (AnswerPanels()) return true;
-    if (TapVisitorBubbles() || TapRewardedRequests() || TapReviewer()) return true;
+    if (TapVisitorBubbles() || TapRewardedRequests() || TapTiredGroups() || TapReviewer()) return true;
     if (now - placesAt_ < kPlacesEverySeconds) return false;
     placesAt_ = now;
-    return Travel() || SendExplorer();  // and the bed upgrades, as rare
+    return Travel() || SendExplorer() || OpenShop();  // and the bed upgrades, as rare
 }
 
 bool Autoplay_Player::Press(const eng::Ref<eng::Button>& button) {

@@ -21,15 +21,19 @@ class Entity;
 
 namespace game {
 
+class Request_Panel;
+class Worker_Group;
 struct Village_Roster;
 
 class Autoplay_Player : public eng::Component, public Holder_Access, public eng::Singleton<Autoplay_Player> {
-public:
+  public:
     // Game seconds between looks, drawn from the seed in this range.
     static constexpr float kMinLookSeconds = 0.2f, kMaxLookSeconds = 0.6f;
     // A bubble the player answered is left alone this long, as a person waits to see what it did.
     static constexpr float kRetapSeconds = 20;
     static constexpr float kPlacesEverySeconds = 5;
+    // The shop is looked into at most this often: a person checks it now and then, not every look.
+    static constexpr float kShopEverySeconds = 600;
 
     explicit Autoplay_Player(std::uint64_t seed = 1) : seed(seed) {}
 
@@ -46,8 +50,10 @@ public:
     static bool Shown(const eng::Ref<eng::Entity>& e);
     // Taps a tagged map object, or the first active tagged object beneath it.
     static bool TapOn(eng::Entity& object);
+    // Tired enough that its panel offers a rest, not so tired that the rest is forced anyway.
+    static bool IsTired(const Worker_Group& group);
 
-private:
+  private:
     struct Tapped {
         eng::Ref<eng::Entity> what;
         double at = 0;
@@ -55,6 +61,7 @@ private:
     eng::Random random_;
     float untilLook_ = 0;
     double placesAt_ = 0;
+    double shopAt_ = -kShopEverySeconds;
     std::vector<Tapped> tapped_;
 
     bool Recently(const eng::Entity& what) const;
@@ -63,13 +70,17 @@ private:
     // autoplay_panels.cpp: an open panel's answer.
     bool AnswerPanels();
     bool AnswerRequestPanel();
+    bool SwitchToRest(Request_Panel& panel);
     bool AnswerVisitorPanels();
     bool AnswerMerchant();
+    bool AnswerShop();
     // autoplay_bubbles.cpp: the bubbles automatic ordering leaves to a person.
     bool TapVisitorBubbles();
     bool TapRewardedRequests();
+    bool TapTiredGroups();
     bool TapReviewer();
     bool TapBedUpgrades();
+    bool OpenShop();
     // autoplay_places.cpp: the explorer's places and the portal.
     bool SendExplorer();
     bool AnswerPortalPanel();

@@ -114,4 +114,10 @@ void Deck_Queries::TurnOffHover(Worker_Group& wg) {
 
 bool Deck_Queries::IsSitesSorted() { return Resource_Priority::isSorted.get(); }
 
+bool Deck_Queries::IsSiteWaitingForMaterial() {
+    Resource_Priority* priority = Resource_Priority::Get();
+    Need_More_Land* land = Need_More_Land::Get();
+    return priority && priority->IsDecorationWaitingForMaterial(land ? land->m_AlreadyTargetList() : std::vector<Site_Node*>{});
+}
+
 }  // namespace game

@@ -49,6 +49,8 @@ public:
     virtual Site_Node* RequestNeedMoreLand(Base_Object* builder);
     virtual Site_Node* GetNextUpgrade();
     virtual bool IsSitesSorted();
+    // A stone or marble decoration on ready land waits for its stock: land is not what is missing.
+    virtual bool IsSiteWaitingForMaterial();
 
     // --- the group's request bubble ---
     virtual bool IsBubbleEnable(Worker_Group& wg);

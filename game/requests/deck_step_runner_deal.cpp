@@ -174,6 +174,9 @@ bool Deck_Step_Runner::DealBuilder(Worker_Group& wg, Request& deal) {
     if (cleaned) return true;
     if (toClean) return stump();
     if (!queries->IsSitesSorted()) return false;
+    // The land is there; the stone or marble is not. No bubble that nobody can answer: the builder
+    // is asked again each round and builds once the stock and the draw allow it.
+    if (!site && queries->IsSiteWaitingForMaterial()) return false;
     deal.hint = kNeedMoreLand;
     return true;
 }

@@ -197,14 +197,16 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     King* king = King::Get();
     if (!chosen || !king) return;
     lastRequest_workerType = NameOf(chosen->worker_Group_Type);
+    // The explorer takes no place in the village (his bubble is never roomless), so a full
+    // village still hires him.
+    if (chosen->IsExplorerInUse()) {
+        HireExplorer(*chosen);
+        return;
+    }
     // A village at capacity refuses the hire before anything is paid: the newcomers stay and ask again.
     if (king->IsHireRefused(false, false, false)) {
         DeclineSteps(true);
         king->RejectWanderingWorker(nullptr, workers, true, false, false);
-        return;
-    }
-    if (chosen->IsExplorerInUse()) {
-        HireExplorer(*chosen);
         return;
     }
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();

@@ -32,8 +32,8 @@ void Sheet_Sync::Parse(const Sheets& sheets) {
     ParseDeck();
 }
 
-// No sheet holds the deck: it is the seven steps below, in the order the dealer indexes them
-// (its position is its step). A deck that already holds these steps keeps its tuned counts.
+// No sheet holds the deck: it is always these seven steps, numbered 1 to 7, one of each and
+// 1 to 5 targets for 1 to 5 workers. The dealer indexes them by position (0 is the newcomer step).
 void Sheet_Sync::ParseDeck() {
     eng::Log::Info("ParseDeck");
     using A = Deck_Data::Deck_Action;
@@ -42,19 +42,10 @@ void Sheet_Sync::ParseDeck() {
                                      {A::Action, W::Farmer},        {A::Action, W::Harvester},  {A::Action, W::Hunter},
                                      {A::Action, W::Miner}};
     auto& steps = game_Database->deck_Data.datas.steps;
-    bool same = steps.size() == std::size(order);
-    for (std::size_t i = 0; same && i < steps.size(); ++i)
-        same = steps[i].step == static_cast<int>(i) && steps[i].deck_Action == order[i].first &&
-               steps[i].worker_Group_Type == order[i].second;
-    // An import shows the panel for every step again.
-    if (same) {
-        for (Deck_Data::Data::Step& s : steps) s.isPanelSkip = false;
-        return;
-    }
     steps.clear();
     for (const auto& [action, type] : order) {
         Deck_Data::Data::Step s;
-        s.step = static_cast<int>(steps.size());
+        s.step = static_cast<int>(steps.size()) + 1;
         s.deck_Action = action;
         s.worker_Group_Type = type;
         s.quantity = 1;

@@ -136,6 +136,18 @@ Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandAn
     return nullptr;
 }
 
+bool Resource_Priority::IsDecorationWaitingForMaterial(const std::vector<Site_Node*>& alreadyTargetList) {
+    for (const auto& ref : datas) {
+        Object_Resources_Priority_Container* c = ref.get();
+        Site_Node* node = OpenSiteOfKind(c, false, true, alreadyTargetList);
+        if (!node || node->m_DecorationType() == Site_Node::DecorationType::Wood) continue;
+        Object_Resources_Clean_Detector* det = DetectorOf(*c);
+        if (!det || !(det->m_IsCleaned() || det->m_IsReadyToClean())) continue;
+        if (!IsTargetLocatedOutsideRevealRange(node->transform().position())) return true;
+    }
+    return false;
+}
+
 bool Resource_Priority::IsTargetLocatedOutsideRevealRange(eng::Vec3 target) {
     Save_Data* world = World();
     const float reach = (world ? world->farestDistance : 0) + kRangeMargin;

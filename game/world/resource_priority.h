@@ -41,6 +41,9 @@ public:
         bool isFarm, bool isDecoration, const std::vector<Site_Node*>& alreadyTargetList);
     bool IsTargetLocatedOutsideRevealRange(eng::Vec3 target);
     Site_Node* GetDataForCutter();
+    // A stone or marble decoration in range whose land is ready: what it waits for is its stone or
+    // marble (or the draw), not land, so a builder should not be told to find more land.
+    bool IsDecorationWaitingForMaterial(const std::vector<Site_Node*>& alreadyTargetList);
 
 private:
     void OnPriorityInit(Object_Resources_Priority_Container* container);

@@ -1,9 +1,12 @@
 // The headless player in the real play scene. A village whose every bubble asks for more than
 // the storage holds is not stuck for good: the emergency fund sends the advice wise man, the
-// player taps him and watches his video, and his gift pays a request again. And a run with the
-// same seed replays: the same taps, the same village.
+// player taps him and watches his video, and his gift pays a request again. The same when every
+// group is tired and there is no food for a rest: the gift pays the rest. Before stamina unlocks
+// the fund sends nobody, and the way out is the harvest, which is free. And a run with the same
+// seed replays: the same taps, the same village.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "game/units/request_panel_events.h"
 #include "game/visitors/emergency_fund.h"
 #include "game/visitors/wiseman_panel.h"
+#include "game/units/request_panel_events.h"
+#include "scenario/map_work.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
 #include "support/temp_data_folder.h"
@@ -86,6 +91,71 @@ TEST(AutoplayPlayTest, AVillageThatCannotPayABubbleIsGotOutByTheWiseMansGiftTheP
     const int acceptsBeforeGift = p.accepts;
     EXPECT_TRUE(SecondsUntil(p.run.driver, 120, [&] { return p.accepts > acceptsBeforeGift; }))
         << "the gift pays a request again";
+}
+
+void Unlock(Played& p, game::Unlock_List::Unlock_Type type) {
+    const game::Unlock_List::Data* row = p.run.session->design->game_Database->unlock_List.GetData(type);
+    ASSERT_NE(row, nullptr);
+    p.run.save().unlockedFeatures.push_back(row->unlockFeature);
+}
+
+void Hire(game::Worker_Group_Type type, int count) {
+    game::King& king = *game::King::Get();
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(king.AddWorker(type, king.transform().position(), nullptr, true, false, false));
+}
+
+void EmptyStorage(Played& p) {
+    game::Inventory& inventory = p.run.save().GetWorldData()->inventory;
+    for (Currency_Type c : kStored) inventory.UseResourcesFromStorage(1000000, c, false);
+}
+
+TEST(AutoplayPlayTest, EveryGroupTiredWithNoFoodForARestIsGotOutByTheWiseMansGiftAndRests) {
+    testing_support::TempDataFolder folder;
+    Played p(11);
+    p.run.session->design->game_Database->stamina_List.emergencyFundPlayerStuckDuration = 10;
+    ASSERT_TRUE(p.run.UntilReady());
+    ASSERT_NE(testing_support::BuildAHouse(p.run), nullptr) << "a bed for the rest";
+    Unlock(p, game::Unlock_List::Unlock_Type::stamina);
+    game::Save_Data& world = *p.run.save().GetWorldData();
+    world.freeStaminaRequest = 0;
+    Hire(game::Worker_Group_Type::Woodcutter, 3);
+    Hire(game::Worker_Group_Type::Miner, 2);
+    // Every group worked itself out; no food for a rest.
+    for (auto& group : world.stamina_Inventory.datas) group.stamina = 0;
+    EmptyStorage(p);
+    int rests = 0;
+    game::Request_Panel_Events::onHealing.Add([&rests](const game::Order&) { ++rests; });
+    p.run.driver.Seconds(1);
+    ASSERT_EQ(rests, 0);
+
+    ASSERT_TRUE(SecondsUntil(p.run.driver, 180, [&] { return p.Saw(Emergency_Fund::kSpawned); }))
+        << "the fund sends someone to a tired village with no food";
+    EXPECT_TRUE(SecondsUntil(p.run.driver, 300, [&] { return rests > 0; }))
+        << "the wise man's gift pays a tired group's rest";
+}
+
+TEST(AutoplayPlayTest, BeforeStaminaTheFundSendsNobodyAndTheFreeHarvestGetsTheVillageOut) {
+    testing_support::TempDataFolder folder;
+    Played p(13);
+    p.run.session->design->game_Database->stamina_List.emergencyFundPlayerStuckDuration = 10;
+    ASSERT_TRUE(p.run.UntilReady());
+    Hire(game::Worker_Group_Type::Woodcutter, 3);
+    Hire(game::Worker_Group_Type::Harvester, 1);
+    EmptyStorage(p);
+    std::vector<std::string> accepted;
+    game::Request_Panel_Events::onRequestPanelAccept.Add(
+        [&accepted](const std::string& type, const std::string&, int, int) { accepted.push_back(type); });
+    auto acceptedA = [&accepted](const char* type) {
+        return std::find(accepted.begin(), accepted.end(), type) != accepted.end();
+    };
+
+    ASSERT_TRUE(SecondsUntil(p.run.driver, 180, [&] { return acceptedA("Harvester"); }))
+        << "a harvest costs nothing, whatever the storage holds";
+    EXPECT_TRUE(SecondsUntil(p.run.driver, 300, [&] { return acceptedA("Woodcutter"); }))
+        << "the harvest's food pays the woodcutters again";
+    EXPECT_TRUE(p.Saw(Emergency_Fund::kStaminaLocked));
+    EXPECT_FALSE(p.Saw(Emergency_Fund::kSpawned)) << "before stamina the fund sends nobody";
 }
 
 // The player's seed and the game's own draws make the whole run: a second run of the same seed

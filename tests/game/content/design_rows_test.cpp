@@ -134,7 +134,7 @@ TEST_F(DesignRows, TheDeckHoldsTheSevenTemplatesTheDealerIndexes) {
     EXPECT_GE(steps[0].quantity, 1) << "a newcomer offer walks in quantity newcomers of each class";
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const auto& s = steps[i];
-        EXPECT_EQ(s.step, static_cast<int>(i));
+        EXPECT_EQ(s.step, static_cast<int>(i) + 1) << "numbered from 1; the dealer indexes by position";
         if (i > 0) {
             EXPECT_EQ(s.deck_Action, game::Deck_Data::Deck_Action::Action) << i;
         }

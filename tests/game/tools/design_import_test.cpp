@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/sheet_feed.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/design_data.h"
@@ -50,6 +52,30 @@ TEST(DesignImport, ShippedSheetsRebuildTheShippedAssetsByteForByte) {
     ASSERT_TRUE(outcome.ok) << outcome.error;
     ASSERT_EQ(outcome.texts.size(), 5u);
     for (const auto& [name, text] : outcome.texts) EXPECT_TRUE(text == ReadFile(kDesign + "/" + name)) << name << " drifted";
+}
+
+// No sheet holds the deck: an import always lays down the seven steps, numbered 1 to 7, one of
+// each with 1 to 5 targets, whatever the assets held before (tuned counts, a skipped panel).
+TEST(DesignImport, TheDeckIsTheSevenFixedStepsWhateverTheAssetsHeld) {
+    Design_Set edited = Shipped();
+    for (auto& s : edited.game_Database.deck_Data.datas.steps) {
+        s.step -= 1;
+        s.quantity = 9;
+        s.resourcesMaxFor3Workers = 7;
+        s.isPanelSkip = true;
+    }
+    const eng::FolderSheetFeed feed(kSheets + "/draum");
+    auto outcome = Design_Import::Stage(edited, Wrenlow::Gdd::API::ReadAll(feed), nullptr);
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    const auto steps = nlohmann::json::parse(outcome.texts.at("game_database.json"))["deck_Data"]["datas"]["steps"];
+    ASSERT_EQ(steps.size(), 7u);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(steps[i]["step"], i + 1);
+        EXPECT_EQ(steps[i]["quantity"], 1);
+        EXPECT_FALSE(steps[i]["isPanelSkip"].get<bool>());
+        for (int n = 1; n <= 5; ++n) EXPECT_EQ(steps[i]["resourcesMaxFor" + std::to_string(n) + "Workers"], n);
+    }
 }
 
 // The debug panel's second balancing is shipped whole: every sheet of the main spreadsheet.
