@@ -1,6 +1,7 @@
 #pragma once
-// What the headless player wants of a newcomer: a miner while the village has none (stone and
-// tiers wait on him), a food maker while food runs low, else the class it has fewest of.
+// What the headless player wants of a newcomer: a builder while the village has none (its houses
+// are the room for everyone else), then a miner while it has none (stone and tiers wait on him),
+// a food maker while food runs low, else the class it has fewest of.
 #include <array>
 #include <vector>
 
