@@ -123,7 +123,7 @@ bool Autoplay_Player::AnswerMerchant() {
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }
-    const int pick = king && !king->IsWorkersFull() ? PickNewcomer(offered, Roster()) : -1;
+    const int pick = king && !king->IsWorkersFull() ? PickPurchase(offered, Roster()) : -1;
     if (pick >= 0 && Press(items[static_cast<std::size_t>(pick)]->btn)) return true;
     return Press(panel->btnNo);
 }

@@ -75,4 +75,24 @@ INSTANTIATE_TEST_SUITE_P(
         Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1}),
     testing_support::CaseName<Pick_Case>);
 
+class PickPurchaseTest : public ::testing::TestWithParam<Pick_Case> {};
+
+TEST_P(PickPurchaseTest, BuysOnlyABuilderWhileThereIsNone) {
+    EXPECT_EQ(game::PickPurchase(GetParam().offered, GetParam().roster), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickPurchaseTest,
+    ::testing::Values(
+        Pick_Case{"no builder: the builder on offer", {T::Miner, T::Builder}, Roster(0, 2, 1, 0, 0, 0, 0), 1},
+        Pick_Case{"no builder and none on offer: nothing, not even the missing miner",
+                  {T::Miner, T::Farmer},
+                  Roster(0, 2, 1, 0, 0, 0, 0),
+                  -1},
+        Pick_Case{"with a builder: as a newcomer is picked",
+                  {T::Woodcutter, T::Miner},
+                  Roster(0, 2, 1, 1, 0, 99),
+                  1}),
+    testing_support::CaseName<Pick_Case>);
+
 }  // namespace
