@@ -2,7 +2,7 @@
 // explorer's too, the wise men, the merchant, the daily and offer visitors), the reviewer's and
 // a house's bed upgrade, a group's bubble while it offers its request for a video (its panel
 // then plays it), and a tired group's, to rest it. A newcomer is not tapped while the village
-// has no room for him.
+// has no room for him, nor while food is short of the price one was refused at.
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/debug/autoplay_needs.h"
@@ -46,11 +46,16 @@ eng::Entity* FaceToTap(Wandering_Worker_Bubble& b) {
     return nullptr;
 }
 
-bool IsRoomless(Wandering_Worker_Bubble& b) {
-    King* king = King::Get();
+// A newcomer's face, not the explorer's.
+bool IsNewcomer(Wandering_Worker_Bubble& b) {
     Worker* first = b.m_FirstWorker();
     const bool explorer = first && first->m_WorkerExplorer() && first->m_WorkerExplorer()->isUse;
-    return Player::Shown(b.objNewWorkerNormalBubble) && !explorer && king && king->IsWorkersFull();
+    return Player::Shown(b.objNewWorkerNormalBubble) && !explorer;
+}
+
+bool IsRoomless(Wandering_Worker_Bubble& b) {
+    King* king = King::Get();
+    return IsNewcomer(b) && king && king->IsWorkersFull();
 }
 
 }  // namespace
@@ -58,9 +63,11 @@ bool IsRoomless(Wandering_Worker_Bubble& b) {
 bool Autoplay_Player::TapVisitorBubbles() {
     Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get();
     if (!pool) return false;
+    const int food = Roster().food;
     for (const eng::Ref<eng::Entity>& e : pool->inUsed) {
         auto* bubble = e ? e->GetComponent<Wandering_Worker_Bubble>() : nullptr;
         if (!bubble || !bubble->IsBubbleEnable() || IsRoomless(*bubble)) continue;
+        if (IsNewcomer(*bubble) && food < newcomerFoodPrice_) continue;  // not paid yet
         if (eng::Entity* tap = FaceToTap(*bubble); tap && TapOnce(*tap)) return true;
     }
     return false;

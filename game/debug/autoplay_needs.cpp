@@ -40,16 +40,22 @@ int Fewest(const std::vector<Worker_Group_Type>& offered, const Village_Roster& 
 }  // namespace
 
 int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster) {
-    if (roster.Count(Worker_Group_Type::Miner) == 0) {
-        const int miner =
-            Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Miner; });
-        if (miner >= 0) return miner;
+    // Houses are the village's room: without a builder it fills up and can never hire him.
+    for (Worker_Group_Type first : {Worker_Group_Type::Builder, Worker_Group_Type::Miner}) {
+        if (roster.Count(first) > 0) continue;
+        const int pick = Fewest(offered, roster, [first](Worker_Group_Type t) { return t == first; });
+        if (pick >= 0) return pick;
     }
     if (roster.IsFoodLow()) {
         const int food = Fewest(offered, roster, MakesFood);
         if (food >= 0) return food;
     }
     return Fewest(offered, roster, [](Worker_Group_Type) { return true; });
+}
+
+int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster) {
+    if (roster.Count(Worker_Group_Type::Builder) > 0) return PickNewcomer(offered, roster);
+    return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Builder; });
 }
 
 }  // namespace game

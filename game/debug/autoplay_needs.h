@@ -1,6 +1,7 @@
 #pragma once
-// What the headless player wants of a newcomer: a miner while the village has none (stone and
-// tiers wait on him), a food maker while food runs low, else the class it has fewest of.
+// What the headless player wants of a newcomer: a builder while the village has none (its houses
+// are the room for everyone else), then a miner while it has none (stone and tiers wait on him),
+// a food maker while food runs low, else the class it has fewest of.
 #include <array>
 #include <vector>
 
@@ -26,5 +27,9 @@ struct Village_Roster {
 // The index in offered of the newcomer the village needs; -1 when none is offered. Ties go to the
 // earlier offer.
 int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster);
+// The same for a worker bought (the merchant's, the shop's), but only a builder while there is
+// none: a bought worker takes a place, and the newcomers' order brings the builder on a given
+// hire, which a purchase before it would skip and leave a village without houses.
+int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster);
 
 }  // namespace game

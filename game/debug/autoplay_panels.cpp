@@ -3,6 +3,7 @@
 // daily visitor's okay, a merchant's worker it needs and can pay, a shop offer only when it costs nothing it
 // lacks; the reviewer is thanked and closed, and a journey through the portal is taken when it can be paid.
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
@@ -57,7 +58,7 @@ bool Autoplay_Player::AnswerRequestPanel() {
         const int pick = offered.size() >= 2 ? PickNewcomer(offered, Roster()) : 0;
         if (pick != panel->selectNewWorkerIndex && pick >= 0)
             return Press(pick == 0 ? panel->btnLeftWorker : panel->btnRightWorker);
-        return Decide(panel->newWorker);
+        return DecideNewcomer(*panel);
     }
     if (Shown(panel->action.root) && Press(panel->btnActionRewardedRequest))
         return true;  // free, for a video
@@ -78,6 +79,19 @@ bool Autoplay_Player::SwitchToRest(Request_Panel& panel) {
     if (Roster().IsFoodLow() || !Press(panel.btnSwitchToHealButton)) return false;
     tapped_.push_back({&button, world().time().time});
     return true;
+}
+
+// A newcomer the food cannot pay is remembered by his price: his bubble is left alone until the
+// food holds it (the explorer, paid in gems, is not).
+bool Autoplay_Player::DecideNewcomer(Request_Panel& panel) {
+    const Request_Panel::Sub_Panel& sub = panel.newWorker;
+    if (Press(sub.btnYes) || Press(sub.btnYesFree)) {
+        newcomerFoodPrice_ = 0;
+        return true;
+    }
+    const std::optional<Price_Line>& price = panel.quote.costRow;
+    if (price && price->currency == Currency_Type::Food) newcomerFoodPrice_ = price->quantity;
+    return Press(sub.btnNo);
 }
 
 bool Autoplay_Player::AnswerVisitorPanels() {
@@ -109,7 +123,7 @@ bool Autoplay_Player::AnswerMerchant() {
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }
-    const int pick = king && !king->IsWorkersFull() ? PickNewcomer(offered, Roster()) : -1;
+    const int pick = king && !king->IsWorkersFull() ? PickPurchase(offered, Roster()) : -1;
     if (pick >= 0 && Press(items[static_cast<std::size_t>(pick)]->btn)) return true;
     return Press(panel->btnNo);
 }

@@ -1,11 +1,12 @@
 // The explorer's places, for an idle explorer: the museum's ruins first, then the treasure holes,
 // the dungeons and the portal's switches, each through its own tap on the map. With a portal
 // token in hand, the world button opens the portal's panel, where the token opens the next world
-// and the warp takes the village there.
+// and the warp takes the village there; a trip to a world already open goes through its row.
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/debug/autoplay_player.h"
+#include "game/debug/autoplay_worlds.h"
 #include "game/exploration/dungeon.h"
 #include "game/exploration/museum.h"
 #include "game/exploration/portal.h"
@@ -27,17 +28,31 @@ eng::Entity* TapOf(const eng::Component* place) {
     return tap ? &tap->entity() : nullptr;
 }
 
+bool IsLocked(const Portal_Item& row) {
+    return row.objLocked && row.objLocked->activeSelf();
+}
+
 // A world the token can open: shipped, and its row wears the lock (also while the panel is shut).
 Portal_Item* WorldToOpen(Portal_Panel& panel) {
     for (const eng::Ref<Portal_Item>& row : panel.portal_Items)
-        if (row && row->portalData.worldIndex < Portal_Panel::kFirstClosedWorld && row->objLocked &&
-            row->objLocked->activeSelf())
+        if (row && row->portalData.worldIndex < Portal_Panel::kFirstClosedWorld && IsLocked(*row))
             return row.get();
+    return nullptr;
+}
+
+Portal_Item* RowOf(Portal_Panel& panel, int world) {
+    for (const eng::Ref<Portal_Item>& row : panel.portal_Items)
+        if (row && row->portalData.worldIndex == world) return row.get();
     return nullptr;
 }
 
 bool HasToken(Save* save) {
     return save && save->portalToken >= Portal_Panel::kTokenPrice;
+}
+
+King_Explorer_Worker_Holder* Explorers() {
+    King* king = King::Get();
+    return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
 }
 
 }  // namespace
@@ -48,32 +63,56 @@ bool Autoplay_Player::AnswerPortalPanel() {
     if (Shown(panel->objUnlockPanel))
         return HasToken(HeldSave()) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
     Portal_Item* row = HasToken(HeldSave()) ? WorldToOpen(*panel) : nullptr;
-    return row ? Press(row->btn) : Press(panel->btnMinimapClose);
+    if (!row && travelTo_ >= 0) row = RowOf(*panel, travelTo_);
+    travelTo_ = -1;
+    return row && !(IsLocked(*row) && !HasToken(HeldSave())) ? Press(row->btn)
+                                                             : Press(panel->btnMinimapClose);
 }
 
-bool Autoplay_Player::Travel() {
-    Portal_Panel* panel = Portal_Panel::Get();
-    if (!panel || panel->IsShow() || !HasToken(HeldSave()) || !WorldToOpen(*panel)) return false;
+bool Autoplay_Player::OpenTravelPanel() {
     for (Portal_UI* button : world().FindAll<Portal_UI>())
         if (Press(button->btn)) return true;
     return false;
 }
 
-bool Autoplay_Player::SendExplorer() {
-    King* king = King::Get();
-    King_Explorer_Worker_Holder* holder = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
-    if (!holder || !holder->GetIdleExplorer()) return TapBedUpgrades();
+bool Autoplay_Player::Travel() {
+    Portal_Panel* panel = Portal_Panel::Get();
+    if (!panel || panel->IsShow() || !HasToken(HeldSave()) || !WorldToOpen(*panel)) return false;
+    return OpenTravelPanel();
+}
+
+// An idle explorer with no place left here: the trip to where his work is.
+bool Autoplay_Player::Revisit() {
+    King_Explorer_Worker_Holder* holder = Explorers();
+    Portal_Panel* panel = Portal_Panel::Get();
+    Save* save = HeldSave();
+    if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
+        return false;
+    const int world = WorldToRevisit(*save);
+    if (world < 0) return false;
+    travelTo_ = world;
+    return OpenTravelPanel();
+}
+
+eng::Entity* Autoplay_Player::ExplorerPlace() {
     if (Museum* museum = Museum::Get(); museum && Shown(museum->objMuseumTakedownBubble))
-        if (TapOnce(*museum->objMuseumTakedownBubble)) return true;
+        if (!Recently(*museum->objMuseumTakedownBubble)) return museum->objMuseumTakedownBubble.get();
     for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
         if (Shown(hole->objDiscoveryWorldUI))
-            if (eng::Entity* tap = TapOf(hole->object_Resources.get()); tap && TapOnce(*tap)) return true;
+            if (eng::Entity* tap = TapOf(hole->object_Resources.get()); tap && !Recently(*tap)) return tap;
     for (Dungeon* dungeon : world().FindAll<Dungeon>())
         if (dungeon->IsTapable())
-            if (eng::Entity* tap = TapOf(dungeon); tap && TapOnce(*tap)) return true;
+            if (eng::Entity* tap = TapOf(dungeon); tap && !Recently(*tap)) return tap;
     for (Portal* portal : world().FindAll<Portal>())
-        if (portal->IsTapable())
-            if (eng::Entity* tap = TapOf(portal); tap && TapOnce(*tap)) return true;
+        if (!portal->IsUnlocked() && portal->IsTapable())  // a restored one only opens the travel panel
+            if (eng::Entity* tap = TapOf(portal); tap && !Recently(*tap)) return tap;
+    return nullptr;
+}
+
+bool Autoplay_Player::SendExplorer() {
+    King_Explorer_Worker_Holder* holder = Explorers();
+    if (!holder || !holder->GetIdleExplorer()) return TapBedUpgrades();
+    if (eng::Entity* place = ExplorerPlace(); place && TapOnce(*place)) return true;
     return TapBedUpgrades();
 }
 

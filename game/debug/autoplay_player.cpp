@@ -36,7 +36,7 @@ bool Autoplay_Player::Look() {
     if (TapVisitorBubbles() || TapRewardedRequests() || TapTiredGroups() || TapReviewer()) return true;
     if (now - placesAt_ < kPlacesEverySeconds) return false;
     placesAt_ = now;
-    return Travel() || SendExplorer() || OpenShop();  // and the bed upgrades, as rare
+    return Travel() || SendExplorer() || Revisit() || OpenShop();  // and the bed upgrades, as rare
 }
 
 bool Autoplay_Player::Press(const eng::Ref<eng::Button>& button) {

@@ -62,6 +62,8 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     float untilLook_ = 0;
     double placesAt_ = 0;
     double shopAt_ = -kShopEverySeconds;
+    int travelTo_ = -1;          // the open world the travel panel is opened for, or -1
+    int newcomerFoodPrice_ = 0;  // the food price a newcomer was last refused at
     std::vector<Tapped> tapped_;
 
     bool Recently(const eng::Entity& what) const;
@@ -71,6 +73,7 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     bool AnswerPanels();
     bool AnswerRequestPanel();
     bool SwitchToRest(Request_Panel& panel);
+    bool DecideNewcomer(Request_Panel& panel);
     bool AnswerVisitorPanels();
     bool AnswerMerchant();
     bool AnswerShop();
@@ -83,8 +86,12 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     bool OpenShop();
     // autoplay_places.cpp: the explorer's places and the portal.
     bool SendExplorer();
+    // The first place the idle explorer would be sent to now; null when there is none.
+    eng::Entity* ExplorerPlace();
     bool AnswerPortalPanel();
+    bool OpenTravelPanel();
     bool Travel();
+    bool Revisit();
 };
 
 }  // namespace game

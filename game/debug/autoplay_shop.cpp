@@ -61,7 +61,7 @@ bool Autoplay_Player::AnswerShop() {
     const Save_Data* data = WorldData();
     if (!panel || !panel->IsShow() || !data) return false;
     const Board board = Affordable(*panel, SpareGems(*data, HeldSettings()));
-    const int pick = PickNewcomer(board.offered, Roster());
+    const int pick = PickPurchase(board.offered, Roster());
     if (pick >= 0 && Press(board.items[static_cast<std::size_t>(pick)]->btn)) return true;
     return Press(panel->btnClose);
 }

@@ -241,6 +241,13 @@ void Dungeon::CheckStumpBeing() {
 
 void Dungeon::TurnToStump() {
     Object_Resources* node = object_Resources.get();
+    // A cleared one stays gone: a stump record now could never be cleared, and every harvester's
+    // stump request would wait on it for good. One an older save left behind goes.
+    if (const Dungeon_Inventory::Data* d = m_SaveData(); d && d->isVanish) {
+        if (Save_Data* data = WorldData(); data && node) data->stump_Inventory.Clean(uid());
+        RefreshSprite();
+        return;
+    }
     if (Save* save = HeldSave(); save && node) save->dungeon_Inventory.SetToStump(uid());
     if (Save_Data* data = WorldData(); data && node) data->stump_Inventory.AddData(uid(), Worker_Group_Type::Explorer);
     if (node) Object_Resources::onAddStump.Invoke(node);

@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/exploration/dungeon.h"
+#include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -153,6 +154,15 @@ TEST_F(DungeonPlayTest, ADungeonWithEveryArtifactFoundIsAStumpAndOnceClearedStay
         EXPECT_EQ(d.spriteRenderer->sprite, nullptr);
         EXPECT_FALSE(d.IsTapable());
         EXPECT_EQ(run.save().dungeon_Inventory.datas.size(), 1u) << "no second record under another key";
+        game::Stump_Inventory& stumps = run.save().GetWorldData()->stump_Inventory;
+        EXPECT_FALSE(stumps.IsHadUncleanStump()) << "nothing left for a harvester to clear";
+        // A feature unlock sets the dungeon up again; a save from before the mend still files the
+        // cleared stump, which would hold every harvester's stump request for good.
+        stumps.AddData(d.m_ObjectResources()->m_UID(), game::Worker_Group_Type::Explorer);
+        run.save().unlockedFeatures.push_back("dungeon");
+        game::Dailyman_Controller_Events::onUnlock.Invoke("dungeon");
+        EXPECT_FALSE(stumps.IsHadUncleanStump()) << "the cleared dungeon files no stump again";
+        EXPECT_FALSE(d.IsStumpRightNow());
     });
 }
 

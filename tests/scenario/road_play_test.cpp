@@ -2,7 +2,8 @@
 // just before each step, a start (and the next day's, where the step ends on a new day) with the
 // player on takes the step. The explorer is hired in a full village, the museum ruin is ordered
 // and stands restored the next day, a dungeon is taken down, the portal is worked and pays its
-// token the next day, and the token opens the second world and takes the village there.
+// token the next day, and the token opens the second world and takes the village there. And an
+// explorer with nothing left in the newest world goes back for a dungeon's finds in the first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -134,6 +135,27 @@ const Road_Step kSteps[] = {
          run.save().portalToken = 1;
      },
      [](Save& s) { return s.currentWorld == 1; }, nullptr},
+    {"the_explorer_goes_back_to_the_first_world_for_the_finds_its_dungeon_holds",
+     [](Play_Run& run) {
+         MuseumOpen(run);
+         Unlocked(run, {"dungeon", "portal"}, 10);
+         Uncover<game::Dungeon>(run);
+         // The second world open and entered, its explorer hired, its museum open, and the road
+         // out of it waiting: its portal restored, no token left.
+         Save& save = run.save();
+         save.portal_Inventory.AddData(1);
+         save.portal_Inventory.Unlock(1);
+         save.portal_Inventory.AddData(2);
+         save.portal_Inventory.GetData(2)->isUnlockedFake = true;
+         save.InitializeWorldData(1, 0);
+         game::Save_Data& second = *save.GetWorldData(1);
+         second.inventory.StoreResourcesInStorage(1000, game::Currency_Type::Food);
+         second.explorerWorkers.AddWorker(game::Worker_Group_Type::Explorer, false, "0", "", false, false,
+                                          "");
+         second.museum_Inventory.isOrderToBuild = true;
+         save.currentWorld = 1;
+     },
+     [](Save& s) { return s.currentWorld == 0; }, nullptr},
 };
 
 class RoadPlayTest : public ::testing::TestWithParam<Road_Step> {

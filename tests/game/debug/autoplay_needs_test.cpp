@@ -13,14 +13,17 @@ namespace {
 using game::Village_Roster;
 using T = game::Worker_Group_Type;
 
-Village_Roster Roster(int miners, int woodcutters, int harvesters, int farmers, int hunters, int food) {
+// A builder unless told otherwise: the village has its houses' builder.
+Village_Roster Roster(int miners, int woodcutters, int harvesters, int farmers, int hunters, int food,
+                      int builders = 1) {
     Village_Roster r;
+    r.counts[static_cast<int>(T::Builder)] = builders;
     r.counts[static_cast<int>(T::Miner)] = miners;
     r.counts[static_cast<int>(T::Woodcutter)] = woodcutters;
     r.counts[static_cast<int>(T::Harvester)] = harvesters;
     r.counts[static_cast<int>(T::Farmer)] = farmers;
     r.counts[static_cast<int>(T::Hunter)] = hunters;
-    r.workers = miners + woodcutters + harvesters + farmers + hunters;
+    r.workers = miners + woodcutters + harvesters + farmers + hunters + builders;
     r.food = food;
     return r;
 }
@@ -32,7 +35,9 @@ struct Pick_Case {
     int expected;
 };
 
-void PrintTo(const Pick_Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Pick_Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PickNewcomerTest : public ::testing::TestWithParam<Pick_Case> {};
 
@@ -40,30 +45,54 @@ TEST_P(PickNewcomerTest, PicksWhatTheVillageNeeds) {
     EXPECT_EQ(game::PickNewcomer(GetParam().offered, GetParam().roster), GetParam().expected);
 }
 
-// Food is low below five a worker: four workers want 20.
+// Food is low below five a worker: four workers and the builder want 25.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PickNewcomerTest,
     ::testing::Values(
+        Pick_Case{"a builder while there is none, before a miner and with food low",
+                  {T::Miner, T::Farmer, T::Builder},
+                  Roster(0, 2, 1, 1, 0, 0, 0),
+                  2},
         Pick_Case{"a miner while there is none, even with food low",
                   {T::Farmer, T::Miner},
                   Roster(0, 2, 1, 1, 0, 0),
                   1},
         Pick_Case{
-            "a food maker while food is low", {T::Woodcutter, T::Harvester}, Roster(1, 1, 1, 1, 0, 19), 1},
+            "a food maker while food is low", {T::Woodcutter, T::Harvester}, Roster(1, 1, 1, 1, 0, 24), 1},
         Pick_Case{"the food maker with fewer hands", {T::Farmer, T::Harvester}, Roster(1, 0, 2, 1, 0, 0), 0},
         Pick_Case{"the shortest class once food is enough",
                   {T::Harvester, T::Woodcutter},
-                  Roster(1, 2, 1, 0, 0, 20),
+                  Roster(1, 2, 1, 0, 0, 25),
                   0},
         Pick_Case{"a second miner only when he is the shortest",
                   {T::Miner, T::Hunter},
                   Roster(1, 1, 1, 1, 2, 99),
                   0},
-        Pick_Case{"ties go to the first offer", {T::Hunter, T::Builder}, Roster(1, 1, 1, 1, 0, 99), 0},
+        Pick_Case{"ties go to the first offer", {T::Hunter, T::Builder}, Roster(1, 1, 1, 1, 1, 99), 0},
         Pick_Case{
             "no food maker offered: the shortest", {T::Woodcutter, T::Hunter}, Roster(1, 3, 1, 1, 1, 0), 1},
         Pick_Case{"one offer is taken as it is", {T::Woodcutter}, Roster(0, 9, 9, 9, 9, 0), 0},
         Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1}),
+    testing_support::CaseName<Pick_Case>);
+
+class PickPurchaseTest : public ::testing::TestWithParam<Pick_Case> {};
+
+TEST_P(PickPurchaseTest, BuysOnlyABuilderWhileThereIsNone) {
+    EXPECT_EQ(game::PickPurchase(GetParam().offered, GetParam().roster), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PickPurchaseTest,
+    ::testing::Values(
+        Pick_Case{"no builder: the builder on offer", {T::Miner, T::Builder}, Roster(0, 2, 1, 0, 0, 0, 0), 1},
+        Pick_Case{"no builder and none on offer: nothing, not even the missing miner",
+                  {T::Miner, T::Farmer},
+                  Roster(0, 2, 1, 0, 0, 0, 0),
+                  -1},
+        Pick_Case{"with a builder: as a newcomer is picked",
+                  {T::Woodcutter, T::Miner},
+                  Roster(0, 2, 1, 1, 0, 99),
+                  1}),
     testing_support::CaseName<Pick_Case>);
 
 }  // namespace
