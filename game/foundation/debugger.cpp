@@ -10,6 +10,7 @@ namespace game {
 eng::Static<float> Debugger::realSpeedChange{1.0f};
 eng::Static<float> Debugger::speedMultiplier{0.0f};
 eng::Static<bool> Debugger::isSlowMotion{false};
+eng::Static<bool> Debugger::isSpeedHeld{false};
 Debugger::OnSpeedChange Debugger::onSpeedChange;
 eng::Static<float> Debugger::totalSeconds{0.0f};
 eng::Static<bool> Debugger::isReloadingScene{false};
@@ -20,6 +21,7 @@ Debugger::NoArg Debugger::onSnapshotButtonTap;
 Debugger::NoArg Debugger::onOpenPassiveIncomePanel;
 
 float Debugger::speedChange() {
+    if (isSpeedHeld) return 1;
     if (isSlowMotion) return kSlowMotionSpeed;
     return realSpeedChange.get() + speedMultiplier.get();
 }
@@ -32,6 +34,12 @@ void Debugger::SetSpeedMultiplier(float value) {
 
 void Debugger::SetSlowMotion(bool on) {
     isSlowMotion = on;
+    onSpeedChange.Invoke(speedChange());
+}
+
+void Debugger::HoldSpeed(bool on) {
+    if (isSpeedHeld.get() == on) return;
+    isSpeedHeld = on;
     onSpeedChange.Invoke(speedChange());
 }
 

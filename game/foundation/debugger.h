@@ -17,6 +17,7 @@ public:
     static eng::Static<float> realSpeedChange;  // base of the factor
     static eng::Static<float> speedMultiplier;  // visitors' and the shop's extra speed
     static eng::Static<bool> isSlowMotion;
+    static eng::Static<bool> isSpeedHeld;  // the intro plays at 1 whatever the factor would be
     static OnSpeedChange onSpeedChange;
     static eng::Static<float> totalSeconds;  // playing time in game seconds
     static eng::Static<bool> isReloadingScene;
@@ -35,6 +36,9 @@ public:
     static void speedChange(float value) { realSpeedChange = value; }
     static void SetSpeedMultiplier(float value);
     static void SetSlowMotion(bool on);
+    // The intro's cuts are timed on frame time while its actors walk on game time: any other
+    // factor would end a cut before its actors arrive, or keep them waiting after.
+    static void HoldSpeed(bool on);
     // Frame time x the factor: one frame of game time.
     static float GameDeltaTime();
 

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 #include "engine/scene/world.h"
+#include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/get_timer_by_second.h"
 #include "game/foundation/one_second_coroutine.h"
@@ -56,6 +57,7 @@ void Cutscene::OnStart() {
 void Cutscene::OnDestroy() {
     // A scene left in the middle of the intro leaves no cinematic running behind it.
     if (cut >= 0 && isUsing) isUsing = false;
+    Debugger::HoldSpeed(false);
 }
 
 bool Cutscene::IsFirstSession() {
@@ -80,6 +82,7 @@ void Cutscene::Play_Scene_Controller_onInit() {
 void Cutscene::StartCutscene() {
     if (isPrintDebug) eng::Log::Info("Cutscene >> StartCutscene");
     isUsing = true;
+    Debugger::HoldSpeed(true);
     onStartCutscene.Invoke();
     SetActiveObjectsToTurnOff(false);
     cutsceneTime = 0;
@@ -191,6 +194,7 @@ void Cutscene::StopCutscene() {
             fog->TurnOff();
     }
     isUsing = false;
+    Debugger::HoldSpeed(false);
     SetActiveObjectsToTurnOff(true);
     SetActiveAll(objsCutsceneRelated, false);
     SetActiveAll(objsCutsceneRelatedTurnOffWhenDone, false);

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
+#include "game/foundation/tutorial_events.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
@@ -18,6 +19,19 @@ void Dailyman_Text_Hint::OnCreate() {
     Listen(Dailyman_Controller::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Touch_Tap::onDailyTextBubbleTap, [this](eng::Entity*) { OnTap(); });
     Listen(World_Controller::onInit, [this] { ShowFirstLine(); });
+    Listen(Tutorial_Events::onTapHintRequest, [this](eng::Vec3) { StandAside(true); });
+    Listen(Tutorial_Events::onTapHintHide, [this] { StandAside(false); });
+    Listen(Tutorial_Events::onTutorialDone, [this] { StandAside(false); });
+}
+
+void Dailyman_Text_Hint::StandAside(bool on) {
+    if (isAside_ == on) return;
+    isAside_ = on;
+    if (on) {
+        if (objTextBubbleOnKing) objTextBubbleOnKing->SetActive(false);
+    } else {
+        ShowFirstLine();
+    }
 }
 
 Dailyman_Text_Inventory* Dailyman_Text_Hint::Queue() {
@@ -44,7 +58,7 @@ void Dailyman_Text_Hint::Dailyman_Controller_onUnlock(const std::string& unlockF
 void Dailyman_Text_Hint::ShowFirstLine() {
     const Dailyman_Text_Inventory* queue = Queue();
     const Dailyman_Text_Inventory::Line* line = queue ? queue->GetFirstData() : nullptr;
-    if (!line) return;
+    if (!line || isAside_) return;
     if (txtInBubble) txtInBubble->text = line->notification;
     if (imgIconInBubble) {
         imgIconInBubble->sprite = world().Service<eng::SpriteLibrary>().Find(line->icon);

@@ -4,7 +4,9 @@
 // reward into storage, flies its icon to the counter and shows the next line; his other bubbles
 // stay hidden while he speaks. The lines still to come are kept in the save, so a restart speaks
 // them again. A feature with no lines to speak ends its speech at once, so the next pending
-// feature's announcement is never held up by it.
+// feature's announcement is never held up by it. While a tutorial's finger points, the bubble
+// stands aside (over the King's head it would hide what the finger points at, and its tap box
+// would take the tap) and comes back once the finger goes.
 #include "engine/core/event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
@@ -41,7 +43,7 @@ public:
     void Dailyman_Controller_onUnlock(const std::string& unlockFeature);
     // A tap on the bubble: the line's reward, then the next line or the end of the speech.
     void OnTap();
-    // Speaks the first queued line; nothing when none is queued.
+    // Speaks the first queued line; nothing when none is queued or while a finger points.
     void ShowFirstLine();
 
     void OnCreate() override;
@@ -53,8 +55,10 @@ private:
     void GrantReward(const Dailyman_Text_Inventory::Line& line);
     void EndSpeech();
     eng::Routine EndSpeechNextFrame();
+    void StandAside(bool on);
 
     eng::RoutineHandle endSpeech_;
+    bool isAside_ = false;  // a tutorial's finger points; the line waits in the queue
 };
 
 }  // namespace game

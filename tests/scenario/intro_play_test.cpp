@@ -1,7 +1,8 @@
 // The intro of a new game in the real play scene, on the shipped script: watched through or
 // skipped with a tap, it ends once, marks itself watched in the save (written on quit), leaves
 // the first food on the floor and hands over to the first newcomers; its lines fit their
-// bubbles, which stay in view; a later start ends it at once without gifts. A script whose two actors walk onto one drop delivers it once.
+// bubbles, which stay in view; a later start ends it at once without gifts. A script whose two actors walk onto one drop delivers it once. It plays at
+// one speed whatever the game's factor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
 #include "game/presentation/message_bubble.h"
@@ -105,6 +107,26 @@ TEST_F(IntroPlayTest, WatchedThroughItPlaysEveryCutAndHandsOverToTheNewcomers) {
     run.driver.Frames(3);
     EXPECT_EQ(game::King::Get()->newcomerWorkers.size(), 2u);
     EXPECT_FALSE(log.Contains("Intro script")) << "the shipped script reads whole";
+}
+
+// Slow motion or a speed-up asked for while the intro plays waits for its end: the cuts run on
+// frame time and their figures walk on game time, so another factor would keep the cuts waiting
+// for walks (slow) or cut them short.
+TEST_F(IntroPlayTest, ItPlaysAtOneSpeedUnderSlowMotionAndSpeedUps) {
+    Play_Run run;
+    run.watchIntro = true;
+    ASSERT_TRUE(run.UntilReady());
+    ASSERT_TRUE(Cutscene::isUsing);
+    game::Debugger::SetSlowMotion(true);
+    EXPECT_EQ(game::Debugger::speedChange(), 1);
+    for (double t = 0; t < kIntroAtMost && Cutscene::isUsing; t += 0.5) run.driver.Seconds(0.5);
+    ASSERT_FALSE(Cutscene::isUsing) << "the intro ends by itself";
+    EXPECT_EQ(run.save().GetWorldData()->save_Piles.tomato, 1) << "the scout walked the basket home";
+    EXPECT_EQ(game::Debugger::speedChange(), game::Debugger::kSlowMotionSpeed) << "held, not dropped";
+    game::Debugger::SetSlowMotion(false);
+    game::Debugger::SetSpeedMultiplier(2);
+    EXPECT_EQ(game::Debugger::speedChange(), 3);
+    game::Debugger::SetSpeedMultiplier(0);
 }
 
 TEST_F(IntroPlayTest, ASkipEndsItOnceWithTheGiftsAndALaterStartEndsItAtOnce) {

@@ -2,6 +2,7 @@
 // is staged in slow motion, a tap opens the panel, OK unlocks it and the King speaks its lines,
 // each tap granting its reward; the next pending feature follows the speech, at once when a
 // feature has nothing to say. A restart speaks what is left and stages what is pending again.
+// The King's ribbon stands aside while a tutorial's finger points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
 #include "game/scenes/daily_unlocks.h"
+#include "game/units/king.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/dailyman_text_hint.h"
@@ -183,6 +185,25 @@ TEST_F(DailyUnlock, ARestartSpeaksTheLinesLeftAndStagesThePendingFeatureAgain) {
     EXPECT_EQ(panel->txtTitle->text, "The stamina");
     ASSERT_TRUE(hint->IsBubbleShowing());
     EXPECT_EQ(hint->txtInBubble->text, "second line");
+}
+
+// A tutorial's finger pointing while the King speaks moves his ribbon aside, so it neither hides
+// the target nor takes its tap; the line waits and comes back with the finger's end.
+TEST_F(DailyUnlock, TheKingsRibbonStandsAsideWhileATutorialFingerPoints) {
+    save->dailyman_Text_Inventory.datas = {{"a line", "", "", 0}};
+    hint->ShowFirstLine();
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    game::Tutorial_Events::onTapHintRequest.Invoke(game::King::Get()->transform().position());
+    EXPECT_FALSE(hint->IsBubbleShowing());
+    hint->ShowFirstLine();  // a restart's speech waits as well
+    EXPECT_FALSE(hint->IsBubbleShowing());
+    EXPECT_FALSE(hint->canvasAnotherBubble->activeSelf()) << "the speech is not over";
+    EXPECT_EQ(save->dailyman_Text_Inventory.datas.size(), 1u);
+    game::Tutorial_Events::onTapHintHide.Invoke();
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    EXPECT_EQ(hint->txtInBubble->text, "a line");
+    game::Tutorial_Events::onTapHintHide.Invoke();  // a hide with no finger changes nothing
+    EXPECT_TRUE(hint->IsBubbleShowing());
 }
 
 // The day's feature readied as the scene loads, and one readied while the intro plays, wait for
