@@ -2,9 +2,9 @@
 
 #include "engine/core/format.h"
 #include "game/foundation/save.h"
+#include "game/foundation/world_events.h"
 #include "game/presentation/king_tap_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
-#include "game/foundation/world_events.h"
 
 namespace game {
 
@@ -22,7 +22,8 @@ void Resource_Bar::OnCreate() {
 
 void Resource_Bar::OnStart() {
     if (btnOpenCloseAdditionalCurrencyBar)
-        Listen(btnOpenCloseAdditionalCurrencyBar->onClick, [this] { OnOpenCloseAdditionalCurrencyBarButtonTap(); });
+        Listen(btnOpenCloseAdditionalCurrencyBar->onClick,
+               [this] { OnOpenCloseAdditionalCurrencyBarButtonTap(); });
 }
 
 std::vector<Resource_Bar::Row> Resource_Bar::HiddenRows(Save& save) {
@@ -70,6 +71,7 @@ void Resource_Bar::SetActiveAdditionalBar(bool isActive) {
     for (auto& o : objAdditionalCurrencyBars)
         if (o) o->SetActive(isActive);
     if (objDropdownClosed) objDropdownClosed->SetActive(!isActive);
+    if (imgShade) imgShade->raycastTarget = isActive;
     if (rt) rt->SetSize({rt->size().x, isActive ? expandHeight : collapseHeight});
     if (verticalLayoutGroup) {
         verticalLayoutGroup->SetEnabled(false);

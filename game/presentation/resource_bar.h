@@ -1,6 +1,8 @@
 #pragma once
 // The currency bar: food, stone, marble, gems, wood and keys in storage, a mystery cover over a
 // currency the player never had, and a collapsible part for the additional currencies.
+// Closed, the bar is a see-through backdrop: taps pass it to the map (the bubbles under it), and
+// only its hanging tab opens it. Open, the whole bar takes taps, and any closes it.
 #include <vector>
 
 #include "engine/core/static_registry.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/vertical_layout_group.h"
@@ -18,7 +21,7 @@
 namespace game {
 
 class Resource_Bar : public eng::Component, public Holder_Access, public eng::Singleton<Resource_Bar> {
-public:
+  public:
     static constexpr const char* kUnknown = "??";
 
     // Instance (eng::Singleton): the last one created.
@@ -35,6 +38,7 @@ public:
     eng::Ref<eng::Button> btnOpenCloseAdditionalCurrencyBar;  // may be empty
     std::vector<eng::Ref<eng::Entity>> objAdditionalCurrencyBars;
     eng::Ref<eng::Entity> objDropdownClosed;
+    eng::Ref<eng::Image> imgShade;  // the bar's backdrop; catches taps only while open (may be empty)
     eng::Ref<eng::VerticalLayoutGroup> verticalLayoutGroup;
     float collapseHeight = 153;
     float expandHeight = 250;
@@ -50,7 +54,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-private:
+  private:
     struct Row {
         Currency_Type currency;
         eng::Ref<eng::Text>* text;

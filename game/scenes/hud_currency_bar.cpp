@@ -48,9 +48,11 @@ Cell BuildCell(eng::Entity& row, Currency_Type c, int slot, bool mystery) {
     const std::string name(game::NameOf(c));
     eng::UIRect& rect = Element(row, name, {0, 0.5f}, {slot * kCellPitch + 10, 0}, {kCellWidth, kIconSize});
     cell.root = &rect.entity();
-    eng::Entity& pill = Element(*cell.root, "Pill", {1, 0.5f}, {0, 0}, {kCellWidth - kIconSize / 2, 70}).entity();
+    eng::Entity& pill =
+        Element(*cell.root, "Pill", {1, 0.5f}, {0, 0}, {kCellWidth - kIconSize / 2, 70}).entity();
     AddImage(pill, "bar_frame", kPill);
-    eng::Entity& number = Element(pill, "Number", {0, 0.5f}, {kIconSize / 2 + 2, 0}, {kCellWidth - kIconSize, 70}).entity();
+    eng::Entity& number =
+        Element(pill, "Number", {0, 0.5f}, {kIconSize / 2 + 2, 0}, {kCellWidth - kIconSize, 70}).entity();
     cell.number = &AddText(number, "0", kNumberSize, eng::Alignment::MiddleLeft);
     eng::Entity& icon = Element(*cell.root, "Icon", {0, 0.5f}, {0, 0}, {kIconSize, kIconSize}).entity();
     const Resources_Data data = CurrencyData(c);
@@ -59,7 +61,8 @@ Cell BuildCell(eng::Entity& row, Currency_Type c, int slot, bool mystery) {
     changer.resources_Data = data;
     icon.AddComponent<Cut_In_Resources_Fly>().currency_Type = c;
     if (mystery) {
-        eng::Entity& cover = Element(*cell.root, "Mystery", {0, 0.5f}, {0, 0}, {kIconSize, kIconSize}).entity();
+        eng::Entity& cover =
+            Element(*cell.root, "Mystery", {0, 0.5f}, {0, 0}, {kIconSize, kIconSize}).entity();
         AddImage(cover, "button_round", kCover);
         eng::Entity& mark = Fill(cover, "Mark").entity();
         AddText(mark, "?", 64, eng::Alignment::MiddleCenter, {1, 0.85f, 0.35f, 1});
@@ -115,7 +118,7 @@ Resources_Data CurrencyData(Currency_Type c) {
 eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
     eng::UIRect& barRect = Element(upperBar, "Resource_Bar", {0.5f, 1}, {0, 0}, {kBarWidth, 153});
     eng::Entity& bar = barRect.entity();
-    AddImage(bar, "", kBarShade, true);
+    eng::Image& shade = AddImage(bar, "", kBarShade);
     auto& layout = bar.AddComponent<eng::VerticalLayoutGroup>();
     layout.padding = {20, 20, 18, 10};
     layout.spacing = 6;
@@ -133,8 +136,8 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
     const Cell key = BuildCell(extra, Currency_Type::Key, 1, false);
 
     // The hint that more lies below: the layout puts it under the main row, a tab hanging below
-    // the bar; icons of a hidden row land on it. Its shade takes taps to the bar's button (the
-    // bare arrow let them through to the map).
+    // the bar; icons of a hidden row land on it. Its shade takes taps to the bar's button; the
+    // closed bar's own shade lets them through to the bubbles under it.
     eng::Entity& closed =
         Element(bar, "Dropdown_Closed", {0.5f, 0}, {0, 0}, {kTabWidth, kTabHeight}).entity();
     AddImage(closed, "", kBarShade, true);
@@ -153,6 +156,7 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
     resourceBar.txtKey = key.number;
     resourceBar.objAdditionalCurrencyBars = {&extra};
     resourceBar.objDropdownClosed = &closed;
+    resourceBar.imgShade = &shade;
     resourceBar.verticalLayoutGroup = &layout;
     resourceBar.rt = &barRect;
     resourceBar.btnOpenCloseAdditionalCurrencyBar = &bar.AddComponent<eng::Button>();
@@ -162,8 +166,8 @@ eng::Entity& BuildCurrencyBar(eng::Entity& upperBar) {
 }
 
 void BuildCoinFlyEffects(eng::Entity& flyLayer) {
-    for (Currency_Type c : {Currency_Type::Food, Currency_Type::Stone, Currency_Type::Marble, Currency_Type::Gem,
-                            Currency_Type::Wood, Currency_Type::Key}) {
+    for (Currency_Type c : {Currency_Type::Food, Currency_Type::Stone, Currency_Type::Marble,
+                            Currency_Type::Gem, Currency_Type::Wood, Currency_Type::Key}) {
         eng::Entity& fx = Fill(flyLayer, "Coin_Fly_" + std::string(game::NameOf(c))).entity();
         auto& effect = fx.AddComponent<UI_Coin_Fly_Effect>();
         effect.currency = CurrencyData(c);
