@@ -1,5 +1,6 @@
 #include "game/presentation/camera_follow_target.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -70,11 +71,17 @@ void Camera_Follow_Target::LerpToAndFollowTarget(eng::Entity* t, bool isFromRequ
     if (!isForce &&
         !(isFromRequestAccepted ? cameraFollowerWorkerOnRequestAccepted() : cameraFollowerWorker()))
         return;
-    UnfollowTarget();
+    target.reset();  // a follow taken over keeps the view it began from
     Follow(t);
 }
 
+void Camera_Follow_Target::FollowAcceptedRequest(eng::Entity* unit) {
+    if (unit) LerpToAndFollowTarget(unit, true, false);
+    OnRequestToFollowReduce();
+}
+
 void Camera_Follow_Target::Follow(eng::Entity* t) {
+    if (!following_) from_ = ViewBeforeFollow();
     target = t;
     following_ = t != nullptr;
     stillFor_ = 0;
@@ -94,10 +101,10 @@ bool Camera_Follow_Target::Settled(eng::Vec3 unit, float dt) {
 
 void Camera_Follow_Target::OnLateUpdate() {
     if (!target) {
-        // The unit is gone: the view goes back to the King.
+        // The unit is gone: the view goes back.
         if (following_) {
             following_ = false;
-            GlideHome();
+            GlideBack();
         }
         return;
     }
@@ -110,12 +117,38 @@ void Camera_Follow_Target::OnLateUpdate() {
     eng::Vec3 unit = target->transform().position();
     if (Settled(unit, dt)) {
         UnfollowTarget();
-        GlideHome();
+        GlideBack();
         return;
     }
-    eng::Vec3 goal = home && target == home ? HomeView() : eng::Vec3{unit.x, cam.y, unit.z + kTargetOffsetZ};
+    const eng::Vec3 goal =
+        home && target == home ? HomeView() : Leashed({unit.x, cam.y, unit.z + kTargetOffsetZ});
     transform().SetPosition(
         eng::SmoothDamp(cam, goal, velocity, SmoothTime, std::numeric_limits<float>::infinity(), dt));
+}
+
+eng::Vec3 Camera_Follow_Target::ViewBeforeFollow() const {
+    const Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get();
+    if (lerp && lerp->IsGliding()) return {lerp->target.x, transform().position().y, lerp->target.z};
+    return transform().position();
+}
+
+eng::Vec3 Camera_Follow_Target::Leashed(eng::Vec3 goal) const {
+    const eng::Camera* camera = entity().GetComponent<eng::Camera>();
+    if (!camera || camera->orthographicSize <= 0) return goal;
+    const float reachZ = camera->orthographicSize * kLeash;
+    const float reachX = reachZ * camera->aspect();
+    goal.x = std::clamp(goal.x, from_.x - reachX, from_.x + reachX);
+    goal.z = std::clamp(goal.z, from_.z - reachZ, from_.z + reachZ);
+    return goal;
+}
+
+void Camera_Follow_Target::GlideBack() {
+    constexpr float kThere = 0.05f;
+    const eng::Vec3 cam = transform().position();
+    const eng::Vec3 goal{from_.x, cam.y, from_.z};
+    if (eng::Vec3::Distance(goal, cam) < kThere) return;
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->LerpTo(goal, kHomeGlideSeconds);
+    else transform().SetPosition(goal);
 }
 
 eng::Vec3 Camera_Follow_Target::HomeView(float atSize) const {

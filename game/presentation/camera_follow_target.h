@@ -2,17 +2,20 @@
 // Glides the camera rig after a moving unit in x and z with a critically damped spring over
 // plain frame time, until something drops the target. Requests from accepted requests may follow
 // a few times whatever the follow settings say.
-// Home is the King: a follow that ends by itself (the unit has stood still a while, or is gone)
-// gives the view back to him, framed so that he and the bubbles of his waiting groups lie between
-// the HUD's bars, where they can be tapped. A follow dropped by the player or a panel does not.
+// A follow shows the way without losing the view the player had: the camera strays at most
+// kLeash of a half view from where the follow began, so the village stays clear of the screen's
+// edges, and a follow that ends by itself (the unit has stood still a while, or is gone) glides
+// back there. A follow dropped by the player or a panel stays where it is.
+// Home is the King, framed so that he and the bubbles of his waiting groups lie between the HUD's
+// bars, where they can be tapped: the start view, and where the intro's end brings the view.
 #include "engine/core/math.h"
-#include "engine/ui/canvas.h"
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/singleton.h"
+#include "engine/ui/canvas.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -31,6 +34,7 @@ public:
     static constexpr float kTargetOffsetZ = 1;  // the unit shows a little below the centre
     static constexpr float kSettleSeconds = 1.5f;  // standing still this long ends a follow
     static constexpr float kHomeGlideSeconds = 1;
+    static constexpr float kLeash = 0.5f;  // of the half view, each way
 
     // The King, and the map z his area reaches below and above him (his southern groups, the
     // bubbles over his northern ones).
@@ -58,6 +62,9 @@ public:
     void ShowHome();
     void GlideHome(float atSize = 0);
     void LerpToAndFollowTarget(eng::Entity* t, bool isFromRequestAccepted = false, bool isForce = false);
+    // The camera's part of an accept: follows the unit sent (none: nothing to follow) as the
+    // accepted-request settings say, and uses up one of the first accepts that always follow.
+    void FollowAcceptedRequest(eng::Entity* unit);
     void OnRequestToFollowReduce() {
         if (onRequestFollowTimes > 0) --onRequestFollowTimes;
     }
@@ -72,11 +79,17 @@ private:
     void Follow(eng::Entity* t);
     // A follow ends by itself once its unit has stood still for kSettleSeconds.
     bool Settled(eng::Vec3 unit, float dt);
+    // Where the view was headed when the follow began: a running glide's end, else where it is.
+    eng::Vec3 ViewBeforeFollow() const;
+    // The follow's goal held within the leash around that view.
+    eng::Vec3 Leashed(eng::Vec3 goal) const;
+    void GlideBack();
     eng::Routine BackHomeAfterIntro();
 
     eng::RoutineHandle afterIntro_;
     bool following_ = false;  // a follow is on; its target may have gone since
     eng::Vec3 lastTargetAt_;
+    eng::Vec3 from_;  // the view the follow began from
     float stillFor_ = 0;
 };
 

@@ -33,6 +33,8 @@ public:
 
     void LerpTo(eng::Vec3 center, float time = 1.0f, std::function<void()> callback = {});
     void ForceSetPositionTo(eng::Vec3 center);
+    // A plain move is under way (toward `target`).
+    bool IsGliding() const { return timerCoroutine.IsRunning(); }
     // Hint areas: the follow target is dropped first; range is not used.
     void Request_Panel_onHintArea(eng::Vec3 center, float range, float time);
     // The intro's camera: a move after a real-time delay, tracking of a moving target, the end.

@@ -216,12 +216,8 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     for (const eng::Ref<Worker>& w : allWanderingWorker)
         if (w && w.get() != chosen) others.push_back(w);
     Worker* hired = king->AddWorker(type, chosen->transform().position(), nullptr, false, true, false, chosen);
-    if (hired) {
-        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
-            camera->LerpToAndFollowTarget(&hired->entity(), true, false);
-            camera->OnRequestToFollowReduce();
-        }
-    }
+    if (hired)
+        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->FollowAcceptedRequest(&hired->entity());
     CountAccept();
     // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
     // the hire itself does, or a first world would wait for ever after its first hire.
@@ -248,10 +244,7 @@ void Request_Panel::HireExplorer(Worker& explorer) {
     if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
         king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
     PayCost();
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
-        camera->LerpToAndFollowTarget(&explorer.entity(), true, false);
-        camera->OnRequestToFollowReduce();
-    }
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->FollowAcceptedRequest(&explorer.entity());
     Save* save = m_Save();
     Save_Data* world = WorldData();
     if (save) {

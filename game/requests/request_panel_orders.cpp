@@ -120,11 +120,9 @@ void Request_Panel::OnActionYesBtnTap2() {
     Worker_Group* group = Group();
     if (!group) return;
     group->ReturnIdlePosition();
-    Camera_Follow_Target* camera = Camera_Follow_Target::Get();
-    if (!camera) return;
-    if (Base_Object* first = group->m_FirstWorkers())
-        camera->LerpToAndFollowTarget(&first->entity(), true, false);
-    camera->OnRequestToFollowReduce();
+    Base_Object* first = group->m_FirstWorkers();
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+        camera->FollowAcceptedRequest(first ? &first->entity() : nullptr);
 }
 
 void Request_Panel::CountAccept() {

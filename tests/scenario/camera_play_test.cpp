@@ -1,20 +1,25 @@
 // The map camera in the real play scene, played with the mouse as a player would: pans into the
-// fog are brought back to what is discovered, the wheel zooms out from the start view, and a
-// follow of a worker gives the view back to the King once the worker stands, framed so that his
-// groups' bubbles lie between the HUD's bars.
+// fog are brought back to what is discovered, the wheel zooms out from the start view, a follow
+// of a worker goes its way on a leash and gives the view back to the King once the worker stands,
+// framed so that his groups' bubbles lie between the HUD's bars, and after the first accepts the
+// view stays where the player put it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/input/touch_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_rect.h"
 #include "game/presentation/camera_follow_target.h"
+#include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/lower_panel.h"
 #include "game/presentation/resource_bar.h"
 #include "game/presentation/touch_camera_control.h"
+#include "game/requests/request_panel.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
@@ -136,10 +141,10 @@ TEST_F(CameraPlayTest, TheWheelZoomsOutFromTheStartView) {
     EXPECT_LT(camera->orthographicSize, start);
 }
 
-// A hired worker walks to its group's place with the camera after it; once it stands the view
-// glides back to the King, where every bubble of a waiting group lies clear of the upper bar,
+// A hired worker walks to its group's place with the camera after it on a leash; once it stands
+// the view glides back to the King, where every bubble of a waiting group lies clear of the upper bar,
 // the currency bar's extra row open.
-TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfTheHud) {
+TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToTheKingClearOfTheHud) {
     Start();
     game::King* king = game::King::Get();
     game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
@@ -156,12 +161,20 @@ TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfThe
     ASSERT_NE(worker, nullptr);
     run.driver.Frames(2);
     ASSERT_EQ(follow->target.get(), &worker->entity()) << "the first hires are followed";
-    bool wentAfter = false;
+    // It goes the worker's way, but no farther than keeps the King's view in the middle of the
+    // screen (the view once went all the way and left the village at the screen's edge).
+    const float reachZ = camera->orthographicSize * game::Camera_Follow_Target::kLeash;
+    const float reachX = reachZ * camera->aspect();
+    float farthest = 0;
     for (int i = 0; i < 60 * 30 && follow->target; ++i) {
         run.driver.Frames(1);
-        wentAfter = wentAfter || At().x > home.x + 3;
+        farthest = std::max(farthest, At().x - home.x);
+        ASSERT_LE(std::abs(At().z - home.z), reachZ + 0.01f);
     }
-    EXPECT_TRUE(wentAfter);
+    EXPECT_GT(farthest, reachX * 0.9f);
+    EXPECT_LE(farthest, reachX + 0.01f);
+    EXPECT_GT(camera->WorldToScreenPoint(king->transform().position()).x, 540 * 0.2f)
+        << "the King went to the screen's edge";
     ASSERT_FALSE(follow->target) << "the follow never ended";
     run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 0.5);
     const eng::Vec3 back = follow->HomeView();
@@ -188,6 +201,65 @@ TEST_F(CameraPlayTest, AFollowEndsByItselfAndGivesTheViewBackToTheKingClearOfThe
     const eng::Vec3 tap = camera->WorldToScreenPoint(bubble->objTapListener->transform().position());
     EXPECT_LT(tap.y + 40, barBottom) << "the bubble's middle lies under the currency bar";
     EXPECT_GT(tap.y, 0);
+}
+
+// Four groups ask at once and the player takes their requests one by one from a view of their
+// own. The first accepts glide the camera to the group and after the worker sent; later ones
+// leave the view where the player put it (each tap once re-centred the camera on its group).
+TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPutIt) {
+    Start();
+    game::King* king = game::King::Get();
+    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
+    ASSERT_TRUE(king && follow);
+    game::Save_Data& world = *run.save().GetWorldData();
+    for (game::Currency_Type c :
+         {game::Currency_Type::Food, game::Currency_Type::Wood, game::Currency_Type::Stone})
+        world.inventory.StoreResourcesInStorage(500, c);
+    std::vector<game::Worker_Group_Hover*> bubbles;
+    for (game::Worker_Group_Type type :
+         {game::Worker_Group_Type::Woodcutter, game::Worker_Group_Type::Miner,
+          game::Worker_Group_Type::Harvester, game::Worker_Group_Type::Hunter}) {
+        game::Worker* w =
+            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        ASSERT_NE(w, nullptr);
+        auto* group = dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup());
+        ASSERT_NE(group, nullptr);
+        bubbles.push_back(testing_support::BubbleOf(*group));
+    }
+    const int firstAccepts = run.settings().cameraFollowOnRequestTimes;
+    ASSERT_LT(firstAccepts, static_cast<int>(bubbles.size()));
+    for (int i = 0; i < static_cast<int>(bubbles.size()); ++i) {
+        game::Worker_Group_Hover* bubble = bubbles[i];
+        for (int s = 0; s < 240 && !bubble->IsBubbleEnable(); ++s) run.driver.Seconds(0.5);
+        ASSERT_TRUE(bubble->IsBubbleEnable()) << i;
+        // The player's own view: the bubble a little off the middle.
+        const eng::Vec3 b = bubble->objTapListener->transform().position();
+        const eng::Vec3 put{b.x - 1.5f, At().y, b.z - 2};
+        game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(put);
+        run.driver.Frames(1);
+        float moved = 0;
+        auto watch = [&](double seconds) {
+            for (int f = 0; f < seconds * 60; ++f) {
+                run.driver.Frames(1);
+                moved = std::max(moved, eng::Vec2::Distance({At().x, At().z}, {put.x, put.z}));
+            }
+        };
+        run.driver.world().Service<eng::Physics>().SyncTransforms();
+        ASSERT_TRUE(run.driver.TapObject(*bubble->objTapListener));
+        watch(1.5);
+        game::Request_Panel* panel = game::Request_Panel::Get();
+        ASSERT_TRUE(panel && panel->IsShow()) << i;
+        eng::Entity* accept = panel->action.objYesFree && panel->action.objYesFree->activeInHierarchy()
+                                  ? &panel->action.btnYesFree->entity()
+                                  : &panel->action.btnYes->entity();
+        ASSERT_TRUE(run.driver.TapUI(*accept));
+        watch(4);
+        if (i < firstAccepts)
+            EXPECT_GT(moved, 0.5f) << "accept " << i << " did not show the way";
+        else
+            EXPECT_LT(moved, 0.01f) << "accept " << i << " moved the player's view";
+        follow->UnfollowTarget();
+    }
 }
 
 }  // namespace

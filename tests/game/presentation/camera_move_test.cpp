@@ -17,7 +17,7 @@ using testing_support::Driver;
 namespace {
 
 class CameraMoveTest : public ::testing::Test {
-protected:
+  protected:
     CameraMoveTest() {
         settings->gameSettingData.cameraFollowWorker = false;
         settings->gameSettingData.cameraFollowOnRequest = false;
@@ -51,10 +51,16 @@ TEST_F(CameraMoveTest, AcceptedRequestsFollowAsManyTimesAsSetThenOnlyWhenForced)
     }
     follow->LerpToAndFollowTarget(unit, false, true);
     EXPECT_EQ(follow->target, unit);
-    d.Seconds(3);
-    EXPECT_NEAR(Cam().x, 10, 0.05);
-    EXPECT_NEAR(Cam().z, 11, 0.05);  // the unit shows a little below the centre
+    d.Seconds(1.2);  // a rig without a camera has no leash
+    EXPECT_NEAR(Cam().x, 10, 0.2);
+    EXPECT_NEAR(Cam().z, 11, 0.2);  // the unit shows a little below the centre
     EXPECT_FLOAT_EQ(Cam().y, 20);
+    // The unit stands: the follow ends and the view glides back to where it began.
+    d.Seconds(Camera_Follow_Target::kSettleSeconds + Camera_Follow_Target::kHomeGlideSeconds);
+    EXPECT_FALSE(follow->target);
+    EXPECT_NEAR(Cam().x, 0, 1e-3);
+    EXPECT_NEAR(Cam().z, 0, 1e-3);
+    follow->LerpToAndFollowTarget(unit, false, true);
     // Automatic ordering drops the target on the next frame and refuses even forced requests.
     settings->gameSettingData.isAutomaticOrder = true;
     d.Frames(1);
