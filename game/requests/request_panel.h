@@ -160,6 +160,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     eng::Ref<Animator_Controller> leftSideSelectBubbleAnim, rightSideSelectBubbleAnim;
     std::vector<eng::Ref<eng::UIRect>> allLeftSideRTs;
     float twoNewWorkerLeftClassXPos = -215;
+    float twoNewWorkerClassYPos = 0;   // the cards' y
+    float oneNewWorkerClassYDrop = 0;  // how much lower a lone card stands
     eng::Ref<eng::UIRect> newWorkerNoButton;
     float newWorkerNoButtonXPos = -210;
     eng::Ref<eng::Entity> newWorkerYesButton;  // the accept button in all its forms

@@ -53,10 +53,13 @@ void Request_Panel::OnCopyWorkersFromStep() {
         if (k < txtNewWorkerClass.size() && txtNewWorkerClass[k]) txtNewWorkerClass[k]->text = data->title;
         SetActive(middleNonSelect, true);
     }
-    // A lone candidate's card stands in the middle; two stand either side of it.
-    const float x = allWanderingWorker.size() >= 2 ? twoNewWorkerLeftClassXPos : 0;
+    // A lone candidate's card stands in the middle, a little lower (its layout has no line under
+    // the cards); two stand either side of it.
+    const bool two = allWanderingWorker.size() >= 2;
     for (const eng::Ref<eng::UIRect>& rect : allLeftSideRTs)
-        if (rect) rect->anchoredPosition.x = x;
+        if (rect)
+            rect->anchoredPosition = {two ? twoNewWorkerLeftClassXPos : 0,
+                                      twoNewWorkerClassYPos - (two ? 0 : oneNewWorkerClassYDrop)};
     // The small copies by the lines: 2 and 4 of the left card, 3 of the right.
     const std::size_t copies[][2] = {{2, 0}, {3, 1}, {4, 0}};
     for (const auto& [copy, of] : copies)

@@ -18,8 +18,8 @@ const eng::Color kBand{0.18f, 0.12f, 0.28f, 0.85f};
 
 // One picture per feature kind, in the panel's order.
 constexpr const char* kIllustrationSprites[Dailyman_Panel::kIllustrations] = {
-    "beast_boar", "worker_explorer", "icon_gem", "worker_miner", "museum", "icon_stamina",
-    "king",       "portal_ruin",     "dungeon",  "portal_open"};
+    "beast_boar",   "worker_explorer", "icon_gem",    "worker_miner", "museum",
+    "icon_stamina", "throne",          "portal_ruin", "dungeon",      "portal_open"};
 constexpr const char* kVillagers[] = {"worker_builder", "worker_miner", "worker_farmer"};
 
 eng::Text& WrappedText(eng::Entity& window, const char* name, float y, float height, float size) {

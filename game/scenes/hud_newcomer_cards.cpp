@@ -16,6 +16,7 @@ const eng::Vec2 kPicture{165, 220};  // the class picture keeps its 3:4
 constexpr float kCorner = 120;       // the icon's and the select bubble's offset from the centre
 constexpr float kLineY = -572;       // the line that names the choice
 constexpr float kHeadX = 340;        // the small copies beside that line
+constexpr float kLoneDrop = 200;     // a lone card stands midway between the medallion and the buttons
 const eng::Color kRibbonInk{1, 0.97f, 0.9f, 1};
 
 // An element placed by its centre, from its parent's centre.
@@ -24,7 +25,7 @@ eng::UIRect& Centred(eng::Entity& parent, const std::string& name, eng::Vec2 at,
 }
 
 struct Card {
-    eng::Entity* side;
+    eng::Entity *side, *card;
     eng::Button* button;
     eng::Image *glow, *picture, *icon;
     eng::Entity* shadow;
@@ -41,6 +42,7 @@ Card BuildCard(eng::Entity& panel, const char* name, float x) {
     c.side = &root.entity();
     c.glow = &AddImage(Centred(*c.side, "Glow", {0, 0}, kGlow).entity(), "newcomer_glow");
     eng::Entity& card = Centred(*c.side, "Card", {0, 0}, kCard).entity();
+    c.card = &card;
     AddImage(card, "newcomer_card", eng::Color::White(), true);
     c.button = &card.AddComponent<eng::Button>();
     c.shadow = &Centred(card, "Shadow", {0, -92}, {170, 40}).entity();
@@ -85,10 +87,23 @@ eng::Image& Head(eng::Entity& layout, float x) {
     return AddImage(Element(layout, "Head", {0.5f, 1}, {x, kLineY + 6}, {54, 72}).entity(), "");
 }
 
+// A lone candidate's layout lies on its card, which names the class on its ribbon already: the
+// name is that ribbon's, and the copy of the picture lies on the card's own.
+eng::Entity& LoneLayout(Request_Panel& p, const Card& card) {
+    eng::Entity& one = Fill(*card.card, "One Worker").entity();
+    p.txt1NewWorkerDescription = card.name;
+    const eng::UIRect& picture = *card.picture->entity().GetComponent<eng::UIRect>();
+    p.imgNewWorkerClass.emplace_back(
+        &AddImage(Centred(one, "Picture", picture.anchoredPosition, picture.sizeDelta).entity(), ""));
+    return one;
+}
+
 }  // namespace
 
 void BuildNewcomerCards(Request_Panel& p, eng::Entity& panel) {
     p.twoNewWorkerLeftClassXPos = -215;
+    p.twoNewWorkerClassYPos = kCardsY;
+    p.oneNewWorkerClassYDrop = kLoneDrop;
     const Card left = BuildCard(panel, "Left Side", p.twoNewWorkerLeftClassXPos);
     const Card right = BuildCard(panel, "Right Side", -p.twoNewWorkerLeftClassXPos);
     Keep(p, left, true);
@@ -105,11 +120,8 @@ void BuildNewcomerCards(Request_Panel& p, eng::Entity& panel) {
     eng::Entity& two = Fill(panel, "Two Workers").entity();
     p.objNewWorker2Worker = &two;
     p.txtNewWorkerDescription = &ChoiceLine(two, "Description");
-    eng::Entity& one = Fill(panel, "One Worker").entity();
-    p.objNewWorker1Worker = &one;
-    p.txt1NewWorkerDescription = &ChoiceLine(one, "Description");
-    p.imgNewWorkerClass = {left.picture, right.picture, &Head(two, -kHeadX), &Head(two, kHeadX),
-                           &Head(one, -kHeadX)};
+    p.imgNewWorkerClass = {left.picture, right.picture, &Head(two, -kHeadX), &Head(two, kHeadX)};
+    p.objNewWorker1Worker = &LoneLayout(p, left);
 }
 
 }  // namespace game::hud

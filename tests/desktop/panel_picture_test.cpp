@@ -203,6 +203,17 @@ TEST_F(PanelPictureTest, ALoneNewcomerStandsChosenInTheMiddle) {
     EXPECT_TRUE(p.newWorkerYesButton->activeSelf());
     EXPECT_TRUE(p.leftSideShadow->activeSelf() && !p.rightSideShadow->activeSelf());
     ExpectTextsApart(p);
+    // The class is named once, on the card's ribbon, and the card stands midway between the
+    // medallion and the buttons (it once left 150 px empty under a second copy of the name).
+    int named = 0;
+    for (const eng::Text* t : p.newWorker.root->GetComponentsInChildren<eng::Text>(false))
+        named += t->entity().activeInHierarchy() && t->text == "Hunter";
+    EXPECT_EQ(named, 1);
+    const eng::Rect card = ScreenRect(p.btnLeftWorker->entity());
+    const eng::Rect medallion = ScreenRect(p.middleClassIcon->entity().transform().parent()->entity());
+    const float above = medallion.y - card.yMax();
+    const float below = card.y - p.newWorkerNoButton->screenRect().yMax();
+    EXPECT_NEAR(above, below, 40) << "above the card " << above << " px, below it " << below << " px";
 }
 
 TEST_F(PanelPictureTest, TheMerchantsStretchedStallStaysOnTheScreen) {

@@ -106,6 +106,29 @@ void DrawPlaces(Sprite_Set& set) {
         c.Fill(Union(Box(x, b - 22, 30, 22), Circle(x, b - 44, 30)), Hex(0x15101a), kOutline);
         c.Fill(Union(Capsule(x - 30, b - 4, x - 30, b - 46, 5), Capsule(x + 30, b - 4, x + 30, b - 46, 5)), pal::kBark, 2);
     }
+    {
+        // The King's seat on its dais: a tall gold back with a crown, red cushions, gold arms.
+        Canvas& c = set.Add("throne", 160, 208);
+        float b = Base(c), x = Mid(c);
+        c.Shadow(x, b, 70, 10);
+        c.Fill(Box(x, b - 8, 68, 8, 3), pal::kStone, kOutline);
+        c.Fill(Box(x, b - 22, 58, 7, 3), pal::kStoneLight, kOutline);
+        const Sdf back = Union(Box(x, b - 96, 40, 62, 10), Circle(x, b - 156, 26));
+        c.Fill(back, VGrad(pal::kGold, pal::kGoldDark, b - 182, b - 34), kOutline);
+        c.Fill(Box(x, b - 100, 28, 48, 8), VGrad(pal::kBerry, pal::kBerry.Darker(0.3f), b - 148, b - 52),
+               2.5f);
+        c.Fill(Polygon({x - 18, b - 162, x - 12, b - 176, x - 4, b - 166, x, b - 180, x + 4, b - 166, x + 12,
+                        b - 176, x + 18, b - 162}),
+               pal::kGold.Lighter(0.2f), 2.5f);
+        c.Fill(Circle(x, b - 156, 7), pal::kGem, 2);
+        c.Fill(Box(x, b - 44, 50, 12, 5),
+               VGrad(pal::kBerry.Lighter(0.15f), pal::kBerry.Darker(0.25f), b - 56, b - 32), kOutline);
+        for (float side : {-1.0f, 1.0f}) {
+            c.Fill(Box(x + side * 52, b - 58, 9, 26, 4), VGrad(pal::kGold, pal::kGoldDark, b - 84, b - 32),
+                   kOutline);
+            c.Fill(Circle(x + side * 52, b - 86, 9), pal::kGold.Lighter(0.15f), 2.5f);
+        }
+    }
     Arch(set.Add("portal_ruin", 176, 208), pal::kStone, true);
     {
         Canvas& c = set.Add("portal_open", 176, 208);

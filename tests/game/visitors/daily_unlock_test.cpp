@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
+#include "game/foundation/unlock_list.h"
 #include "game/scenes/daily_unlocks.h"
 #include "game/units/king.h"
 #include "game/visitors/dailyman_controller.h"
@@ -310,6 +313,24 @@ TEST_F(DailyUnlock, TextsAndPicturesByIndex) {
     panel->UpdateTitle(42);
     EXPECT_EQ(panel->txtTitle->text, "");
     EXPECT_EQ(panel->txtDay->text, "Day 0");
+}
+
+// Each feature's picture is a drawing of its own: the throne's once showed the King himself.
+TEST_F(DailyUnlock, EveryFeaturePictureHasItsOwnDrawing) {
+    std::vector<const eng::Sprite*> seen;
+    for (std::size_t i = 0; i < Dailyman_Panel::kIllustrations; ++i) {
+        const eng::Image* picture = panel->objIllustrations[i]->GetComponent<eng::Image>();
+        ASSERT_TRUE(picture && picture->sprite) << "picture " << i << " has no drawing";
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), picture->sprite.get()), 0) << "picture " << i;
+        seen.push_back(picture->sprite.get());
+    }
+    const auto* throne =
+        std::find(std::begin(Dailyman_Panel::kIllustrationKinds),
+                  std::end(Dailyman_Panel::kIllustrationKinds), Unlock_List::Unlock_Type::throne);
+    const std::size_t at = static_cast<std::size_t>(throne - std::begin(Dailyman_Panel::kIllustrationKinds));
+    ASSERT_LT(at, Dailyman_Panel::kIllustrations);
+    EXPECT_EQ(panel->objIllustrations[at]->GetComponent<eng::Image>()->sprite,
+              world().Service<eng::SpriteLibrary>().Find("throne"));
 }
 
 }  // namespace
