@@ -3,12 +3,14 @@
 // stall. No two texts of the newcomer panel overlap and none lies on a card it does not belong
 // to; the choice shows on the cards; the merchant's stretched stall keeps its header, offers and
 // wares inside the window and the window on the screen; a coin fly bursts sparkles where it
-// starts. With VILLAGE_PICTURES_DIR set, each picture is written there as a PNG
-// (newcomer_one.png, newcomer_choose.png, newcomer_chosen.png, merchant_panel.png, coin_burst.png).
+// starts; the throne's unlock shows a throne. With VILLAGE_PICTURES_DIR set, each picture is
+// written there as a PNG (newcomer_one.png, newcomer_choose.png, newcomer_chosen.png,
+// merchant_panel.png, coin_burst.png, dailyman_throne.png).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,15 +19,19 @@
 #include "engine/backends/sdl/sdl_painter.h"
 #include "engine/backends/sdl/sdl_screenshot.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_library.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_metrics.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/save_data.h"
+#include "game/foundation/unlock_list.h"
 #include "game/presentation/animator_controller.h"
 #include "game/presentation/king_tap_events.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/visitors/dailyman_panel.h"
 #include "game/visitors/merchant_panel.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
@@ -214,6 +220,26 @@ TEST_F(PanelPictureTest, ALoneNewcomerStandsChosenInTheMiddle) {
     const float above = medallion.y - card.yMax();
     const float below = card.y - p.newWorkerNoButton->screenRect().yMax();
     EXPECT_NEAR(above, below, 40) << "above the card " << above << " px, below it " << below << " px";
+}
+
+// The throne's unlock shows a drawn throne (it once showed the King).
+TEST_F(PanelPictureTest, TheThronesUnlockShowsAThrone) {
+    ASSERT_TRUE(run->UntilReady());
+    game::Dailyman_Panel* panel = run->driver.world().FindFirst<game::Dailyman_Panel>();
+    ASSERT_NE(panel, nullptr);
+    const auto& kinds = game::Dailyman_Panel::kIllustrationKinds;
+    const int throne = static_cast<int>(
+        std::find(std::begin(kinds), std::end(kinds), game::Unlock_List::Unlock_Type::throne) -
+        std::begin(kinds));
+    panel->UpdateIllustration(throne);
+    panel->OnPopPanel();
+    run->driver.Seconds(1);
+    Paint("dailyman_throne.png");
+    EXPECT_EQ(panel->txtTitle->text, "The throne");
+    const eng::Entity& picture = *panel->objIllustrations[static_cast<std::size_t>(throne)];
+    ASSERT_TRUE(picture.activeInHierarchy());
+    EXPECT_EQ(picture.GetComponent<eng::Image>()->sprite,
+              run->driver.world().Service<eng::SpriteLibrary>().Find("throne"));
 }
 
 TEST_F(PanelPictureTest, TheMerchantsStretchedStallStaysOnTheScreen) {
