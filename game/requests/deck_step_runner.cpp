@@ -116,6 +116,10 @@ void Deck_Step_Runner::Unqueue(const Worker_Group* wg) {
 void Deck_Step_Runner::NoRequest(Worker_Group& wg) {
     queries->TurnOffHover(wg);
     queries->RefreshWorkerStatus(wg);
+    // The places at the King are few: a group kept there with nothing to do would hold one from
+    // groups that have work (farms, hunts, heals, upgrades) while they wait on the map for a place
+    // that never frees. As after a declined request, it makes room when a group waits for one.
+    queries->MakeRoom(wg);
     Queue(wg);
 }
 
