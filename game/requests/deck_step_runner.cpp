@@ -10,6 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/iap_worker_spawner_events.h"
 #include "game/unit_framework/action_positions.h"
+#include "game/units/request_panel_events.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -28,6 +29,9 @@ void Deck_Step_Runner::OnCreate() {
     Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });
     Listen(Worker_Group::onReadyToOrder,
            [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
+    for (auto* accepted : {&Request_Panel_Events::onOrderOnResources, &Request_Panel_Events::onOrderOnBeasts,
+                           &Request_Panel_Events::onHealing, &Request_Panel_Events::onGaveABirth})
+        Listen(*accepted, [this](const Order& o) { ForgetShownBlock(o.Group()); });
 }
 
 void Deck_Step_Runner::Initialize() {
@@ -98,6 +102,10 @@ void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group* wg, bool isForc
     // Everybody went to heal: nobody is left to deal to.
     if (wg->WorkerCount() == 0) return;
     OnRequestActionOrder(wg->m_WorkerGroupType(), wg);
+}
+
+void Deck_Step_Runner::ForgetShownBlock(const Worker_Group* wg) {
+    std::erase_if(shownBlocks_, [wg](const auto& e) { return !e.first || e.first.get() == wg; });
 }
 
 bool Deck_Step_Runner::IsQueued(const Worker_Group* wg) const {

@@ -100,6 +100,7 @@ private:
     // Under automatic ordering, a blocked request dealt again unchanged to the group that was last
     // shown it; the record follows every deal.
     bool IsShownBlockAgain(Worker_Group& wg, const Request& deal);
+    void ForgetShownBlock(const Worker_Group* wg);  // the group took a request
     bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
     // Each deal by class; false when there is nothing to deal.
     bool DealHarvester(Worker_Group& wg, Request& deal);

@@ -105,16 +105,18 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
     if (auto* bubble = wg->entity().GetComponent<Worker_Group_Hover>()) bubble->Deal(deal);
 }
 
-// Nothing answers a blocked request under automatic ordering: it is shown once, and while the
-// deal stays the same the group is only retried each cycle, not shown it again every few seconds.
+// Nothing answers a blocked request under automatic ordering: it is shown once, and until the group
+// takes a request (the land or the plot it lacked may have come with it) the group is only
+// retried each cycle, not shown it again every few seconds between its other deals.
 bool Deck_Step_Runner::IsShownBlockAgain(Worker_Group& wg, const Request& deal) {
     std::erase_if(shownBlocks_, [](const auto& e) { return !e.first; });
     auto it = std::find_if(shownBlocks_.begin(), shownBlocks_.end(),
                            [&wg](const auto& e) { return e.first.get() == &wg; });
-    if (deal.hint.empty() || !IsAutomaticOrder()) {
+    if (!IsAutomaticOrder()) {
         if (it != shownBlocks_.end()) shownBlocks_.erase(it);
         return false;
     }
+    if (deal.hint.empty()) return false;
     if (it != shownBlocks_.end() && it->second == deal.hint) return true;
     if (it != shownBlocks_.end()) it->second = deal.hint;
     else shownBlocks_.emplace_back(&wg, deal.hint);

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "game/units/king_idle_positions.h"
+#include "game/units/request_panel_events.h"
 #include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
 #include "tests/support/orders.h"
@@ -264,10 +265,9 @@ TEST_F(DeckTest, TheRetryQueueHoldsAGroupOnceAndDealsItOnALaterCycle) {
     EXPECT_TRUE(deck->workerGroupsRequestForOrder.empty());
 }
 
-// Nothing answers "Need more farm!" under automatic ordering: shown once, then while the deal stays
-// the same the farmer is only retried, with no bubble, until a plot frees; a player is shown it
-// every time.
-TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceWhileTheDealStaysTheSame) {
+// Nothing answers "Need more farm!" under automatic ordering: shown once, then the farmer is only
+// retried, with no bubble, until he takes a request; a player is shown it every time.
+TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceUntilTheGroupTakesARequest) {
     Tuning().isAutomaticOrder = true;
     village.farm = false;
     DeckReady();
@@ -287,7 +287,10 @@ TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceWhileTheDealSta
     EXPECT_EQ(deals[1].farmTier, 1);
     village.farm = false;
     Ready(g);
-    EXPECT_EQ(deals.size(), 3u) << "blocked anew after a farm was dealt: shown again";
+    EXPECT_EQ(deals.size(), 2u) << "a farm dealt but not taken: the block is still the one shown";
+    Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&g, Resource_List{}));
+    Ready(g);
+    EXPECT_EQ(deals.size(), 3u) << "blocked anew after the farmer took a request: shown again";
 
     Tuning().isAutomaticOrder = false;
     Ready(g);
