@@ -121,7 +121,8 @@ bool Autoplay_Player::AnswerVisitorPanels() {
     return false;
 }
 
-// The worker it needs among the offers storage can pay, while there is room; else No.
+// The worker it needs among the offers storage can pay, while there is room (or, in a full
+// village, the builder it lacks); else No.
 bool Autoplay_Player::AnswerMerchant() {
     Merchant_Panel* panel = Open<Merchant_Panel>();
     if (!panel) return false;
@@ -135,7 +136,7 @@ bool Autoplay_Player::AnswerMerchant() {
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }
-    const int pick = king && !king->IsWorkersFull() ? PickPurchase(offered, Roster()) : -1;
+    const int pick = king ? PickPurchase(offered, Roster(), king->IsWorkersFull()) : -1;
     if (pick >= 0 && Press(items[static_cast<std::size_t>(pick)]->btn)) return true;
     return Press(panel->btnNo);
 }
