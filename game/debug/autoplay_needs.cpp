@@ -53,8 +53,8 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
     return Fewest(offered, roster, [](Worker_Group_Type) { return true; });
 }
 
-int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster) {
-    if (roster.Count(Worker_Group_Type::Builder) > 0) return PickNewcomer(offered, roster);
+int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster, bool isFull) {
+    if (roster.Count(Worker_Group_Type::Builder) > 0) return isFull ? -1 : PickNewcomer(offered, roster);
     return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Builder; });
 }
 

@@ -29,7 +29,10 @@ struct Village_Roster {
 int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster);
 // The same for a worker bought (the merchant's, the shop's), but only a builder while there is
 // none: a bought worker takes a place, and the newcomers' order brings the builder on a given
-// hire, which a purchase before it would skip and leave a village without houses.
-int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster);
+// hire, which a purchase before it would skip and leave a village without houses. A bought worker
+// is hired past the room the houses give: a full village (isFull) buys only that missing builder,
+// its one way to more houses, as the newcomers' builder is refused for want of room.
+int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster,
+                 bool isFull = false);
 
 }  // namespace game

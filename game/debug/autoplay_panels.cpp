@@ -63,9 +63,21 @@ bool Autoplay_Player::AnswerRequestPanel() {
     if (Shown(panel->action.root) && Press(panel->btnActionRewardedRequest))
         return true;  // free, for a video
     if (Shown(panel->action.root) && SwitchToRest(*panel)) return true;
+    if (Shown(panel->explorer.root)) return DecideExplorer(*panel);
     for (Request_Panel::Sub_Panel* sub : panel->SubPanels())
         if (Shown(sub->root)) return Decide(*sub);
     return false;
+}
+
+// An explorer's trip storage cannot pay is remembered by its price, as a person who saw it would:
+// his places are left alone until the stock holds it, not opened and declined every few seconds.
+bool Autoplay_Player::DecideExplorer(Request_Panel& panel) {
+    if (Press(panel.explorer.btnYes) || Press(panel.explorer.btnYesFree)) {
+        explorerPrice_.reset();
+        return true;
+    }
+    explorerPrice_ = panel.ExplorerCost();
+    return Press(panel.explorer.btnNo);
 }
 
 // A tired group's work request is turned into its rest while food pays; the panel takes a moment
@@ -109,7 +121,8 @@ bool Autoplay_Player::AnswerVisitorPanels() {
     return false;
 }
 
-// The worker it needs among the offers storage can pay, while there is room; else No.
+// The worker it needs among the offers storage can pay, while there is room (or, in a full
+// village, the builder it lacks); else No.
 bool Autoplay_Player::AnswerMerchant() {
     Merchant_Panel* panel = Open<Merchant_Panel>();
     if (!panel) return false;
@@ -123,7 +136,7 @@ bool Autoplay_Player::AnswerMerchant() {
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }
-    const int pick = king && !king->IsWorkersFull() ? PickPurchase(offered, Roster()) : -1;
+    const int pick = king ? PickPurchase(offered, Roster(), king->IsWorkersFull()) : -1;
     if (pick >= 0 && Press(items[static_cast<std::size_t>(pick)]->btn)) return true;
     return Press(panel->btnNo);
 }

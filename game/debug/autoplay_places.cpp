@@ -15,6 +15,7 @@
 #include "game/exploration/portal_ui.h"
 #include "game/exploration/treasure_hole.h"
 #include "game/foundation/save.h"
+#include "game/foundation/save_data.h"
 #include "game/units/king.h"
 #include "game/units/king_explorer_worker_holder.h"
 #include "game/world/object_resources.h"
@@ -109,9 +110,17 @@ eng::Entity* Autoplay_Player::ExplorerPlace() {
     return nullptr;
 }
 
+bool Autoplay_Player::IsExplorerPriceShort() {
+    const Save_Data* data = WorldData();
+    if (!explorerPrice_ || !data) return false;
+    if (data->inventory.GetStorageAmount(explorerPrice_->currency) < explorerPrice_->quantity) return true;
+    explorerPrice_.reset();
+    return false;
+}
+
 bool Autoplay_Player::SendExplorer() {
     King_Explorer_Worker_Holder* holder = Explorers();
-    if (!holder || !holder->GetIdleExplorer()) return TapBedUpgrades();
+    if (!holder || !holder->GetIdleExplorer() || IsExplorerPriceShort()) return TapBedUpgrades();
     if (eng::Entity* place = ExplorerPlace(); place && TapOnce(*place)) return true;
     return TapBedUpgrades();
 }

@@ -6,6 +6,7 @@
 // portal. It taps through the map's tap events and the panels' buttons, as a finger's tap
 // arrives; its pauses and ties come from its seed, so a run replays.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/requests/request_price.h"
 
 namespace eng {
 class Button;
@@ -64,6 +66,7 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     double shopAt_ = -kShopEverySeconds;
     int travelTo_ = -1;          // the open world the travel panel is opened for, or -1
     int newcomerFoodPrice_ = 0;  // the food price a newcomer was last refused at
+    std::optional<Price_Line> explorerPrice_;  // the price an explorer's trip was last refused at
     std::vector<Tapped> tapped_;
 
     bool Recently(const eng::Entity& what) const;
@@ -74,6 +77,9 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     bool AnswerRequestPanel();
     bool SwitchToRest(Request_Panel& panel);
     bool DecideNewcomer(Request_Panel& panel);
+    bool DecideExplorer(Request_Panel& panel);
+    // The explorer's trip was refused at this price: stock short of it leaves his places alone.
+    bool IsExplorerPriceShort();
     bool AnswerVisitorPanels();
     bool AnswerMerchant();
     bool AnswerShop();

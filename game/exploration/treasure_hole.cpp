@@ -49,7 +49,9 @@ void Treasure_Hole::VisualizeTreasureHole() {
     if (!save || !holder ||
         !Unlock_List::IsUnlocked(save->unlockedFeatures, holder->m_UnlockList(), Unlock_List::Unlock_Type::museum))
         return;
-    if (objDiscoveryWorldUI) objDiscoveryWorldUI->SetActive(true);
+    // Shown once: a hole already on offer is not announced again at every unlock or fog refresh.
+    if (!objDiscoveryWorldUI || objDiscoveryWorldUI->activeSelf()) return;
+    objDiscoveryWorldUI->SetActive(true);
     const Save_Data* data = WorldData();
     onRequestBubbleShow.Invoke(kExplorer, kExplore, save->requestOrder, data ? data->save_Workers.GetWorkerCount() : 0);
 }

@@ -32,8 +32,9 @@ public:
     // Its parts are set once it is made: it hears them from its first frame on.
     void OnStart() override;
 
-    // The bubble shows (and the offer is announced) for a revealed hole whose artifact the
-    // world lacks while the museum is open; a hole done or under fog hides it.
+    // The bubble shows (and the offer is announced, once while it stays shown) for a revealed
+    // hole whose artifact the world lacks while the museum is open; a hole done or under fog
+    // hides it.
     void VisualizeTreasureHole();
     void HideSearchIconHover() override;
 

@@ -46,6 +46,8 @@ bool Deck_Queries::IsHadAvailablePregnant(Worker_Group& wg) {
 
 void Deck_Queries::RefreshWorkerStatus(Worker_Group& wg) { wg.RefreshWorkerStatus(); }
 
+void Deck_Queries::MakeRoom(Worker_Group& wg) { wg.GoOutToTemporaryIdlePosition(); }
+
 bool Deck_Queries::IsHadAvailableCutterResource(Worker_Group_Type type) {
     King* king = King::Get();
     return king && king->IsHadAvailableCutterResource(type);

@@ -57,6 +57,8 @@ public:
     virtual void TurnOffHover(Worker_Group& wg);
     // The workers' looks: a hurt worker's red (the pregnancy marker stays hidden).
     virtual void RefreshWorkerStatus(Worker_Group& wg);
+    // A group with nothing to do gives its place at the King to a group waiting for one.
+    virtual void MakeRoom(Worker_Group& wg);
 };
 
 }  // namespace game

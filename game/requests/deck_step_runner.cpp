@@ -10,6 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/requests/iap_worker_spawner_events.h"
 #include "game/unit_framework/action_positions.h"
+#include "game/units/request_panel_events.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -28,6 +29,9 @@ void Deck_Step_Runner::OnCreate() {
     Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });
     Listen(Worker_Group::onReadyToOrder,
            [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
+    for (auto* accepted : {&Request_Panel_Events::onOrderOnResources, &Request_Panel_Events::onOrderOnBeasts,
+                           &Request_Panel_Events::onHealing, &Request_Panel_Events::onGaveABirth})
+        Listen(*accepted, [this](const Order& o) { ForgetShownBlock(o.Group()); });
 }
 
 void Deck_Step_Runner::Initialize() {
@@ -100,6 +104,10 @@ void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group* wg, bool isForc
     OnRequestActionOrder(wg->m_WorkerGroupType(), wg);
 }
 
+void Deck_Step_Runner::ForgetShownBlock(const Worker_Group* wg) {
+    std::erase_if(shownBlocks_, [wg](const auto& e) { return !e.first || e.first.get() == wg; });
+}
+
 bool Deck_Step_Runner::IsQueued(const Worker_Group* wg) const {
     return std::any_of(workerGroupsRequestForOrder.begin(), workerGroupsRequestForOrder.end(),
                        [wg](const eng::Ref<Worker_Group>& g) { return g.get() == wg; });
@@ -116,6 +124,10 @@ void Deck_Step_Runner::Unqueue(const Worker_Group* wg) {
 void Deck_Step_Runner::NoRequest(Worker_Group& wg) {
     queries->TurnOffHover(wg);
     queries->RefreshWorkerStatus(wg);
+    // The places at the King are few: a group kept there with nothing to do would hold one from
+    // groups that have work (farms, hunts, heals, upgrades) while they wait on the map for a place
+    // that never frees. As after a declined request, it makes room when a group waits for one.
+    queries->MakeRoom(wg);
     Queue(wg);
 }
 

@@ -9,6 +9,7 @@
 //   deck_step_runner_visits.cpp    the offer visitor's and the merchant's visits
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -96,6 +97,10 @@ private:
     void Queue(Worker_Group& wg);
     void Unqueue(const Worker_Group* wg);
     void NoRequest(Worker_Group& wg);
+    // Under automatic ordering, a blocked request dealt again unchanged to the group that was last
+    // shown it; the record follows every deal.
+    bool IsShownBlockAgain(Worker_Group& wg, const Request& deal);
+    void ForgetShownBlock(const Worker_Group* wg);  // the group took a request
     bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
     // Each deal by class; false when there is nothing to deal.
     bool DealHarvester(Worker_Group& wg, Request& deal);
@@ -106,6 +111,8 @@ private:
     const GameSettingData& Settings();
 
     Deck_Queries plainQueries_;
+    // The blocked requests ("Need more land!", "Need more farm!") groups were last shown.
+    std::vector<std::pair<eng::Ref<Worker_Group>, std::string>> shownBlocks_;
     eng::RoutineHandle initialRoutine_;
     eng::RoutineHandle stepAddingRoutine_;
 };

@@ -1,4 +1,5 @@
 // The deal by class: heal and birth first, then the class's own kind of work.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -87,6 +88,7 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
                 break;
         }
     }
+    if (IsShownBlockAgain(*wg, deal)) return NoRequest(*wg);
     currentStep = templateIndex;
     const Deck_Data::Data::Step* step = m_CurrentStepOfPlayingDeck();
     if (!step) {
@@ -101,6 +103,24 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
     onAction.Invoke(deal);
     // A group split off without the requests' template has no bubble to show it.
     if (auto* bubble = wg->entity().GetComponent<Worker_Group_Hover>()) bubble->Deal(deal);
+}
+
+// Nothing answers a blocked request under automatic ordering: it is shown once, and until the group
+// takes a request (the land or the plot it lacked may have come with it) the group is only
+// retried each cycle, not shown it again every few seconds between its other deals.
+bool Deck_Step_Runner::IsShownBlockAgain(Worker_Group& wg, const Request& deal) {
+    std::erase_if(shownBlocks_, [](const auto& e) { return !e.first; });
+    auto it = std::find_if(shownBlocks_.begin(), shownBlocks_.end(),
+                           [&wg](const auto& e) { return e.first.get() == &wg; });
+    if (!IsAutomaticOrder()) {
+        if (it != shownBlocks_.end()) shownBlocks_.erase(it);
+        return false;
+    }
+    if (deal.hint.empty()) return false;
+    if (it != shownBlocks_.end() && it->second == deal.hint) return true;
+    if (it != shownBlocks_.end()) it->second = deal.hint;
+    else shownBlocks_.emplace_back(&wg, deal.hint);
+    return false;
 }
 
 bool Deck_Step_Runner::DealHarvester(Worker_Group& wg, Request& deal) {

@@ -150,7 +150,11 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
         if (opening != openings_) return;
     }
     if (!quote.HasTarget() && request.hint.empty()) {
-        // Nothing to work on: the group asks again.
+        // Nothing to work on: the group asks again. A harvesters' stump run whose stumps are all
+        // held by other requests has run out for them: their next deal is drawn anew, or they
+        // would be dealt the same clearing, and find nothing, every few seconds.
+        if (group && request.isCleanUpStump)
+            group->harvesterRequestState = Worker_Group::HarvesterRequestState::None;
         if (group) {
             group->isUsingRequestPanel = false;
             group->CheckIsReadyToOrder(false, false);

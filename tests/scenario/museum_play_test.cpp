@@ -254,4 +254,27 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
     restart([&](Play_Run&) { EXPECT_TRUE(fingers.empty()) << "shown once per save"; });
 }
 
+// A treasure hole on offer is announced once: every later unlock or fog refresh finds it shown
+// already, and a count of its shows would otherwise grow with no tap behind it.
+TEST_F(MuseumPlayTest, ATreasureHoleOnOfferIsAnnouncedOnce) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.save().unlockedFeatures.push_back("museum");
+    int shows = 0;
+    game::Treasure_Hole::onRequestBubbleShow.Add(
+        [&](const std::string&, const std::string&, int, int) { ++shows; });
+    game::Treasure_Hole* treasure = NearestHole(run)->entity().GetComponent<game::Treasure_Hole>();
+    ASSERT_TRUE(treasure && treasure->fog_Of_War_Object_SetActive);
+    treasure->fog_Of_War_Object_SetActive->SetRendererActive(true, false);
+    run.driver.Frames(2);
+    ASSERT_TRUE(treasure->objDiscoveryWorldUI->activeSelf());
+    EXPECT_EQ(shows, 1);
+    for (const char* feature : {"dungeon", "portal"})
+        game::Dailyman_Controller_Events::onUnlock.Invoke(feature);
+    treasure->fog_Of_War_Object_SetActive->onShow.Invoke();  // the fog redrawn over it
+    run.driver.Frames(2);
+    EXPECT_TRUE(treasure->objDiscoveryWorldUI->activeSelf());
+    EXPECT_EQ(shows, 1) << "announced again with no tap behind it";
+}
+
 }  // namespace

@@ -95,4 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     testing_support::CaseName<Pick_Case>);
 
+// The merchant's worker is hired past the houses' room: a full village buys the builder it lacks
+// (his houses are its only way to more room) and nothing else.
+TEST(PickPurchaseFullTest, AFullVillageBuysOnlyTheBuilderItLacks) {
+    EXPECT_EQ(game::PickPurchase({T::Miner, T::Builder}, Roster(1, 2, 1, 1, 1, 99, 0), true), 1);
+    EXPECT_EQ(game::PickPurchase({T::Miner, T::Farmer}, Roster(0, 2, 1, 1, 1, 99, 0), true), -1);
+    EXPECT_EQ(game::PickPurchase({T::Miner, T::Builder}, Roster(0, 2, 1, 1, 1, 99), true), -1);
+}
+
 }  // namespace

@@ -36,6 +36,7 @@ struct Fake_Queries : Deck_Queries {
     bool sorted = true;
     bool bubble = false;
     int hovers = 0;
+    int roomsMade = 0;  // groups that gave their place at the King up
     int iapVisitors = 0, merchants = 0;  // visitors of the role at the King
 
     bool IsNewcomerWaiting() override { return newcomerWaiting; }
@@ -61,6 +62,7 @@ struct Fake_Queries : Deck_Queries {
     bool IsSitesSorted() override { return sorted; }
     bool IsBubbleEnable(Worker_Group&) override { return bubble; }
     void TurnOffHover(Worker_Group&) override { ++hovers; }
+    void MakeRoom(Worker_Group&) override { ++roomsMade; }
 };
 
 class DeckTest : public testing_support::Unit_Fixture {

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "game/units/king_idle_positions.h"
+#include "game/units/request_panel_events.h"
 #include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
 #include "tests/support/orders.h"
@@ -51,6 +52,7 @@ TEST_P(DeckDealTest, DealsByTheRules) {
         EXPECT_TRUE(deals.empty());
         EXPECT_TRUE(deck->IsQueued(&g));
         EXPECT_EQ(village.hovers, 1);
+        EXPECT_EQ(village.roomsMade, 1) << "a group dealt nothing gives its place to one waiting";
         return;
     }
     ASSERT_EQ(deals.size(), 1u);
@@ -261,6 +263,39 @@ TEST_F(DeckTest, TheRetryQueueHoldsAGroupOnceAndDealsItOnALaterCycle) {
     EXPECT_NEAR(Now() - first, 2, 0.1);
     EXPECT_EQ(deals[1].worker_Group.get(), &b);
     EXPECT_TRUE(deck->workerGroupsRequestForOrder.empty());
+}
+
+// Nothing answers "Need more farm!" under automatic ordering: shown once, then the farmer is only
+// retried, with no bubble, until he takes a request; a player is shown it every time.
+TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceUntilTheGroupTakesARequest) {
+    Tuning().isAutomaticOrder = true;
+    village.farm = false;
+    DeckReady();
+    Worker_Group& g = MakeGroup(T::Farmer);
+    Ready(g);
+    ASSERT_EQ(deals.size(), 1u);
+    EXPECT_EQ(deals[0].hint, Deck_Step_Runner::kNeedMoreFarm);
+    Ready(g);
+    Ready(g);
+    EXPECT_EQ(deals.size(), 1u) << "the same blocked request is not shown again";
+    EXPECT_TRUE(deck->IsQueued(&g));
+    EXPECT_EQ(village.roomsMade, 2);
+
+    village.farm = true;
+    Ready(g);
+    ASSERT_EQ(deals.size(), 2u);
+    EXPECT_EQ(deals[1].farmTier, 1);
+    village.farm = false;
+    Ready(g);
+    EXPECT_EQ(deals.size(), 2u) << "a farm dealt but not taken: the block is still the one shown";
+    Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&g, Resource_List{}));
+    Ready(g);
+    EXPECT_EQ(deals.size(), 3u) << "blocked anew after the farmer took a request: shown again";
+
+    Tuning().isAutomaticOrder = false;
+    Ready(g);
+    Ready(g);
+    EXPECT_EQ(deals.size(), 5u) << "a player is shown it each time";
 }
 
 // A group ready before the deck is copied from the design is not lost: it is dealt once the

@@ -268,6 +268,21 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
 
 // --- costs ---
 
+// The deal counts any stump left; the panel only those no other request holds. A harvesters' stump
+// run that finds none has run out for them: their next deal is drawn anew.
+TEST_F(PanelTargetsTest, AHarvestersStumpRunThatFindsNoStumpEnds) {
+    Worker_Group& g = MakeGroup(T::Harvester, 2);
+    g.harvesterRequestState = Worker_Group::HarvesterRequestState::CleanStump;
+    Request dealt;
+    dealt.worker_Group = &g;
+    dealt.step.worker_Group_Type = T::Harvester;
+    dealt.isCleanUpStump = true;
+    panel->Worker_Group_Hover_onTapToOrder(true, &g, nullptr, dealt);
+    EXPECT_TRUE(panel->quote.holdingResources.empty()) << "no stump on the map";
+    EXPECT_EQ(g.harvesterRequestState, Worker_Group::HarvesterRequestState::None);
+    EXPECT_FALSE(g.isUsingRequestPanel);
+}
+
 TEST_F(PanelTargetsTest, WorkAlreadyPaidAndAHarvestersClearingAreFree) {
     struct Case {
         const char* name;
