@@ -45,10 +45,20 @@ std::string Map_Generator_Settings::Check() const {
 }
 
 Map_Generator::Map_Generator(const Map_Generator_Data::Map& map, const Map_Generator_Settings& settings, std::uint64_t seed)
-    : map_(map), s_(settings), random_(seed), zoneDatas_(map.datas.size()) {}
+    : map_(map), s_(settings), base_(settings), dense_(settings), random_(seed), zoneDatas_(map.datas.size()) {}
+
+void Map_Generator::SetDenseGaps(int fromZone, const Map_Generator_Settings& dense) {
+    denseFromZone_ = fromZone;
+    dense_ = dense;
+    // Only the gaps differ: rings and special places stay those of the main settings.
+    dense_.radius = base_.radius;
+    dense_.previousZoneAdditionalRadius = base_.previousZoneAdditionalRadius;
+    dense_.specialLocationMinGap = base_.specialLocationMinGap;
+}
 
 std::string Map_Generator::Check() const {
     if (std::string e = s_.Check(); !e.empty()) return e;
+    if (std::string e = dense_.Check(); !e.empty()) return "dense settings: " + e;
     if (map_.datas.empty()) return "Map" + std::to_string(map_.mapNumber) + " has no sector";
     for (size_t z = 0; z < map_.datas.size(); ++z) {
         float r = s_.radius * map_.datas[z].radius;

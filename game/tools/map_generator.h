@@ -48,6 +48,8 @@ public:
 
     // Markers keep `specialLocationMinGap` away from these points (grid x, grid y).
     void SetSpecialLocations(std::vector<eng::Vec2> points) { specialLocationPositions_ = std::move(points); }
+    // From `fromZone` on, the zones are scattered with the grid and minimum gaps of `dense`.
+    void SetDenseGaps(int fromZone, const Map_Generator_Settings& dense);
     // Grid points for which this answers true are never used (outside the ground, in water...).
     void SetBlocked(std::function<bool(eng::Vec2)> blocked) { blocked_ = std::move(blocked); }
 
@@ -87,7 +89,9 @@ private:
     bool TakeFreeKey(const Layout_Marker& marker, std::vector<eng::Vec2>& pool, size_t& index, int& tries);
 
     Map_Generator_Data::Map map_;
-    Map_Generator_Settings s_;
+    Map_Generator_Settings s_;  // those of the zone being scattered
+    Map_Generator_Settings base_, dense_;
+    int denseFromZone_ = -1;
     eng::Random random_;
     std::vector<ZoneData> zoneDatas_;
     std::vector<Layout_Zone> zones_;

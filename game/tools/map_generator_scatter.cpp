@@ -43,6 +43,7 @@ void Map_Generator::RandomizeSpecificZone(int zone) {
         eng::Log::Error("Zone " + std::to_string(zone) + " folder is null");
         return;
     }
+    s_ = denseFromZone_ >= 0 && zone >= denseFromZone_ ? dense_ : base_;
     CalculateGrid(zone);
     eng::Log::Info("RandomizeSpecificZone >> zone: " + std::to_string(zone));
     const ZoneData& zd = zoneDatas_[static_cast<size_t>(zone)];
@@ -95,6 +96,7 @@ void Map_Generator::RandomizeSpecificZone(int zone) {
         eng::Log::Error("Zone: " + std::to_string(zone) + " >> " + std::to_string(unplaced.size()) +
                         " markers found no grid point and are left out");
     for (size_t i = unplaced.size(); i-- > 0;) folder.markers.erase(folder.markers.begin() + static_cast<long>(unplaced[i]));
+    s_ = base_;
 }
 
 void Map_Generator::RunPass(int zone, const Pass& pass, std::vector<eng::Vec2>& pool, std::vector<eng::Vec2>& placed,

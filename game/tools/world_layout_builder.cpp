@@ -190,6 +190,7 @@ World_Layout_Build_Result BuildWorldLayout(const Map_Generator_Data& data, const
                         " but the map data has " + std::to_string(data.maps.size()) + " maps"};
     const auto& map = data.maps[static_cast<size_t>(plan->mapNumber)];
     Map_Generator gen(map, config.settings, seed);
+    gen.SetDenseGaps(config.denseFromZone, config.denseSettings);
     if (std::string e = gen.Check(); !e.empty()) return {{}, e};
 
     World_Layout& w = r.layout;
@@ -198,7 +199,12 @@ World_Layout_Build_Result BuildWorldLayout(const Map_Generator_Data& data, const
     w.seed = seed;
     const float outer = config.settings.radius * map.datas.back().radius;
     w.ground = {outer + plan->groundMargin, plan->groundTile};
-    Builder builder(*plan, outer, seed);
+    const int within = plan->placesWithinZone;
+    if (within >= static_cast<int>(map.datas.size()))
+        return {{}, "world " + std::to_string(world) + ": placesWithinZone " + std::to_string(within) + " is beyond its " +
+                        std::to_string(map.datas.size()) + " zones"};
+    const float placesOuter = within < 0 ? outer : config.settings.radius * map.datas[static_cast<size_t>(within)].radius;
+    Builder builder(*plan, placesOuter, seed);
     if (std::string e = builder.PlaceAll(w); !e.empty()) return {{}, e};
 
     gen.SetSpecialLocations(SpecialLocations(w));

@@ -8,22 +8,34 @@ namespace {
 
 using nlohmann::json;
 
-void ReadSettings(Json_Fields& f, const json& root, Map_Generator_Settings& s) {
+void ReadGaps(Json_Fields& f, const json& j, const std::string& p, Map_Generator_Settings& s) {
+    f.ReadOptional(j, p, "gridGapLv1", s.gridGapLv1);
+    f.ReadOptional(j, p, "gridGapLv2", s.gridGapLv2);
+    f.ReadOptional(j, p, "gridGapLv3", s.gridGapLv3);
+    f.ReadOptional(j, p, "bushVsOtherMinGap", s.bushVsOtherMinGap);
+    f.ReadOptional(j, p, "bushLargeVsOtherMinGap", s.bushLargeVsOtherMinGap);
+    f.ReadOptional(j, p, "stoneAndCopperVsOtherMinGap", s.stoneAndCopperVsOtherMinGap);
+    f.ReadOptional(j, p, "treeLv1AndLv2VsOtherMinGap", s.treeLv1AndLv2VsOtherMinGap);
+    if (f.ok())
+        if (std::string e = s.Check(); !e.empty()) f.Fail(p, e);
+}
+
+void ReadSettings(Json_Fields& f, const json& root, Generator_Config& c) {
+    Map_Generator_Settings& s = c.settings;
     const json* j = f.Object(root, "", "settings");
     if (!j) return;
     const std::string p = "settings";
     f.ReadOptional(*j, p, "radius", s.radius);
-    f.ReadOptional(*j, p, "gridGapLv1", s.gridGapLv1);
-    f.ReadOptional(*j, p, "gridGapLv2", s.gridGapLv2);
-    f.ReadOptional(*j, p, "gridGapLv3", s.gridGapLv3);
     f.ReadOptional(*j, p, "previousZoneAdditionalRadius", s.previousZoneAdditionalRadius);
-    f.ReadOptional(*j, p, "bushVsOtherMinGap", s.bushVsOtherMinGap);
-    f.ReadOptional(*j, p, "bushLargeVsOtherMinGap", s.bushLargeVsOtherMinGap);
-    f.ReadOptional(*j, p, "stoneAndCopperVsOtherMinGap", s.stoneAndCopperVsOtherMinGap);
-    f.ReadOptional(*j, p, "treeLv1AndLv2VsOtherMinGap", s.treeLv1AndLv2VsOtherMinGap);
     f.ReadOptional(*j, p, "specialLocationMinGap", s.specialLocationMinGap);
-    if (f.ok())
-        if (std::string e = s.Check(); !e.empty()) f.Fail(p, e);
+    ReadGaps(f, *j, p, s);
+    c.denseSettings = s;
+    if (!f.ok() || !root.contains("denseSettings")) return;
+    const json* d = f.Object(root, "", "denseSettings");
+    if (!d) return;
+    f.Read(*d, "denseSettings", "fromZone", c.denseFromZone);
+    if (f.ok() && c.denseFromZone < 1) f.Fail("denseSettings.fromZone", "must be 1 or more");
+    ReadGaps(f, *d, "denseSettings", c.denseSettings);
 }
 
 void ReadNames(Json_Fields& f, const json& j, const std::string& p, const char* key, std::vector<std::string>& out) {
@@ -49,12 +61,14 @@ World_Plan ReadPlan(Json_Fields& f, const json& j, const std::string& p) {
     f.Read(j, p, "lakes", w.lakes);
     f.Read(j, p, "cliffs", w.cliffs);
     f.ReadOptional(j, p, "copperGateRange", w.copperGateRange);
+    f.ReadOptional(j, p, "placesWithinZone", w.placesWithinZone);
     ReadNames(f, j, p, "bosses", w.bosses);
     ReadNames(f, j, p, "landmarks", w.landmarks);
     const int counts[] = {w.houses, w.buildings, w.decorations, w.farms, w.treasureHoles, w.lakes, w.cliffs, w.mapNumber};
     for (int c : counts)
         if (f.ok() && (c < 0 || c > 64)) f.Fail(p, "counts must be 0 to 64, got " + std::to_string(c));
     if (f.ok() && (w.plotsPerFarm < 1 || w.plotsPerFarm > 9)) f.Fail(p + ".plotsPerFarm", "must be 1 to 9");
+    if (f.ok() && w.placesWithinZone < -1) f.Fail(p + ".placesWithinZone", "must be a zone (0 or more) or -1");
     return w;
 }
 
@@ -71,7 +85,7 @@ Generator_Config_Result ParseGeneratorConfig(const std::string& text) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) return {{}, "the generator settings are not valid JSON"};
     Json_Fields f;
-    ReadSettings(f, root, r.config.settings);
+    ReadSettings(f, root, r.config);
     const json* worlds = f.Array(root, "", "worlds");
     for (size_t i = 0; worlds && i < worlds->size() && f.ok(); ++i)
         r.config.worlds.push_back(ReadPlan(f, (*worlds)[i], "worlds[" + std::to_string(i) + "]"));

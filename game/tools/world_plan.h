@@ -19,10 +19,17 @@ struct World_Plan {
     std::vector<std::string> bosses;     // beast templates, in chain order
     std::vector<std::string> landmarks;  // sprite names
     float copperGateRange = 24;
+    // The zone whose outer edge bounds the places above; -1 is the outermost. A world that grows
+    // rings keeps its places (and their save keys) where they were.
+    int placesWithinZone = -1;
 };
 
 struct Generator_Config {
     Map_Generator_Settings settings;
+    // From zone denseFromZone on (-1: none), markers are scattered with these grid and minimum
+    // gaps; the zones inside keep those of `settings`, so a denser outer map leaves the opening as it was.
+    Map_Generator_Settings denseSettings;
+    int denseFromZone = -1;
     std::vector<World_Plan> worlds;
     const World_Plan* Find(int world) const;
 };

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "game/tools/generate_map_command.h"
 #include "game/world/world_layout.h"
@@ -40,6 +42,7 @@ protected:
         messages = err.str();
         return code;
     }
+    static nlohmann::json Read(const fs::path& path) { return nlohmann::json::parse(std::ifstream(path)); }
     fs::path dir_;
 };
 
@@ -105,6 +108,63 @@ TEST_F(GenerateMapCommand, AnOutputThatIsNoFileOrAWriteThatFailsLeavesNothingBeh
     EXPECT_NE(messages.find("File too large"), std::string::npos) << messages;
     EXPECT_FALSE(fs::exists(dir_ / "out.json"));
     EXPECT_FALSE(fs::exists(dir_ / "out.json.tmp"));
+}
+
+// World 1 grew rings: its places stay inside its old outermost zone, so they (and their save keys)
+// are those the world had without the new rings; only the ground and the markers grow.
+TEST_F(GenerateMapCommand, AWorldThatGrowsARingKeepsItsPlaces) {
+    using nlohmann::json;
+    std::string messages;
+    ASSERT_EQ(Run(1, messages, dir_ / "grown.json"), 0) << messages;
+
+    json maps = Read(dir_ / "design/maps.json");
+    json& map1 = maps["maps"][0]["datas"];
+    const int within = Read(dir_ / "worlds/generator.json")["worlds"][0]["placesWithinZone"];
+    const size_t rings = map1.size();
+    ASSERT_LT(within + 1, static_cast<int>(rings)) << "world 1 places inside a zone short of its border";
+    while (static_cast<int>(map1.size()) > within + 1) map1.erase(map1.size() - 1);
+    std::ofstream(dir_ / "design/maps.json") << maps.dump();
+    json config = Read(dir_ / "worlds/generator.json");
+    config["worlds"][0].erase("placesWithinZone");
+    std::ofstream(dir_ / "worlds/generator.json") << config.dump();
+    ASSERT_EQ(Run(1, messages, dir_ / "smaller.json"), 0) << messages;
+
+    const json grown = Read(dir_ / "grown.json"), smaller = Read(dir_ / "smaller.json");
+    for (const char* key : {"king", "unloadPlaces", "sites", "farms", "bosses", "copperGate", "specialPlaces", "landmarks", "obstacles"})
+        EXPECT_EQ(grown[key], smaller[key]) << key;
+    EXPECT_GT(grown["ground"]["radius"].get<float>(), smaller["ground"]["radius"].get<float>());
+    EXPECT_EQ(grown["zones"].size(), rings);
+    EXPECT_EQ(smaller["zones"].size(), static_cast<size_t>(within + 1));
+
+    // A bound beyond the world's rings is refused by name.
+    config["worlds"][0]["placesWithinZone"] = within + 1;
+    std::ofstream(dir_ / "worlds/generator.json") << config.dump();
+    EXPECT_EQ(Run(1, messages), 1);
+    const std::string beyond = std::to_string(within + 1);
+    EXPECT_NE(messages.find("placesWithinZone " + beyond + " is beyond its " + beyond + " zones"), std::string::npos) << messages;
+}
+
+// The outer zones are scattered with smaller gaps (`denseSettings`); the opening zones inside
+// them keep the markers the main settings give, so a denser map leaves the first hour as it was.
+TEST_F(GenerateMapCommand, DenseOuterZonesLeaveTheOpeningAsItWas) {
+    using nlohmann::json;
+    std::string messages;
+    ASSERT_EQ(Run(1, messages, dir_ / "dense.json"), 0) << messages;
+    json config = Read(dir_ / "worlds/generator.json");
+    const int from = config["denseSettings"]["fromZone"];
+    json plain = config;
+    plain.erase("denseSettings");
+    std::ofstream(dir_ / "worlds/generator.json") << plain.dump();
+    ASSERT_EQ(Run(1, messages, dir_ / "plain.json"), 0) << messages;
+
+    const json dense = Read(dir_ / "dense.json")["zones"], sparse = Read(dir_ / "plain.json")["zones"];
+    for (int z = 0; z < from; ++z) EXPECT_EQ(dense[z]["markers"], sparse[z]["markers"]) << "zone " << z;
+    EXPECT_NE(dense[from]["markers"], sparse[from]["markers"]);
+
+    config["denseSettings"]["fromZone"] = 0;
+    std::ofstream(dir_ / "worlds/generator.json") << config.dump();
+    EXPECT_EQ(Run(1, messages), 1);
+    EXPECT_NE(messages.find("denseSettings.fromZone"), std::string::npos) << messages;
 }
 
 }  // namespace
