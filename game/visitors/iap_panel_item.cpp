@@ -357,7 +357,10 @@ void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
     Save_Data* data = WorldData();
     for (const IAP_Pack_Data::Data& row : pack.datas) {
         if (row.currency == Currency_Type::None) {
-            if (row._class == Worker_Group_Type::Explorer) onIAPExplorerWorkerBought.Invoke();
+            if (row._class == Worker_Group_Type::Explorer) {
+                if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
+                    explorers->GrantBoughtExplorer();
+            }
             else if (row._class != Worker_Group_Type::Null) AddBoughtWorker(row._class, false);
             continue;
         }
