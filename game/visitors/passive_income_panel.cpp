@@ -75,7 +75,8 @@ void Passive_Income_Panel::Refresh() {
     const auto count = [world](Worker_Group_Type t) {
         return world ? world->save_Workers.GetWorkerCountByType(t, false) : 0;
     };
-    foodReward = Reward(offlineSecond, count(Worker_Group_Type::Hunter) + count(Worker_Group_Type::Harvester));
+    foodReward =
+        Reward(offlineSecond, count(Worker_Group_Type::Hunter) + count(Worker_Group_Type::Harvester));
     woodReward = Reward(offlineSecond, count(Worker_Group_Type::Woodcutter));
     stoneReward = Reward(offlineSecond, count(Worker_Group_Type::Miner));
     const int amounts[] = {foodReward, woodReward, stoneReward};
@@ -144,7 +145,7 @@ void Passive_Income_Panel::Fly(int icon, float amount, Currency_Type currency, e
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke(sprite, pos, amount, currency, false, 0, nullptr, false, false);
+    onFlySpecificIcon.Invoke({.pos = pos, .amount = amount, .currencyType = currency, .icon = sprite});
 }
 
 void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {

@@ -78,7 +78,8 @@ eng::Routine Building_Built::Countdown() {
         co_await eng::NextFrame{};
     }
     builtTimer = 0;
-    if (Building_Inventory* rows = Rows(); rows && object_Resources) rows->StoreBuiltTimer(object_Resources->m_UID(), 0);
+    if (Building_Inventory* rows = Rows(); rows && object_Resources)
+        rows->StoreBuiltTimer(object_Resources->m_UID(), 0);
     Complete();
 }
 
@@ -126,8 +127,11 @@ void Building_Built::DecorationStep() {
     if (onFlyWithIcon.HasListeners()) {
         const eng::Camera* cam = eng::Camera::Main();
         const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-        onFlyWithIcon(screen, static_cast<float>(amount), static_cast<int>(Currency_Type::Gem), false, amount, nullptr,
-                      false, false, Sprite{"Gem"}, 1.0f);
+        onFlyWithIcon({.pos = screen,
+                       .amount = static_cast<float>(amount),
+                       .currencyType = Currency_Type::Gem,
+                       .fixedParticleCount = amount,
+                       .icon = Sprite{"Gem"}});
     }
     Map_Feedback::KingTap();
 }
