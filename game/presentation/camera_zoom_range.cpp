@@ -4,8 +4,7 @@
 
 namespace game {
 
-float Camera_ZoomRange::ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange,
-                                     float discoveredFraction) const {
+float Camera_ZoomRange::ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange, float discoveredFraction) const {
     if (isCheat) return zoomMin > kUnboundedMinimum ? zoomMin + kSpringMargin : kCheatLimit;
     const float wanted = zoomMin + camZoomCurve.Evaluate(discoveredFraction) * zoomRange;
     float capped = std::min(wanted, kLargestWanted);

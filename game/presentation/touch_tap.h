@@ -21,7 +21,7 @@ class Entity;
 namespace game {
 
 class Touch_Tap : public eng::Component, public eng::PointerHandler {
-  public:
+public:
     using OnTap = eng::StaticEvent<eng::Entity*>;  // the object of the chosen collider
     using OnAnyTap = eng::StaticEvent<eng::Vec3>;  // the world point under the finger
 

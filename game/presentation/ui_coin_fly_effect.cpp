@@ -6,8 +6,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
 #include "game/foundation/save.h"
-#include "game/presentation/currency_lerp.h"
 #include "game/presentation/cut_in_resources_fly.h"
+#include "game/presentation/currency_lerp.h"
 #include "game/presentation/dailyman_text_hint_events.h"
 #include "game/presentation/fly_with_icon_events.h"
 #include "game/presentation/king_tap_events.h"
@@ -44,19 +44,17 @@ void UI_Coin_Fly_Effect::OnCreate() {
     Listen(Decoration_Bonus_Events::onFlyWithIcon, withIcon);
     Listen(Building_Built_Events::onFlyWithIcon, withIcon);
     Listen(IAP_Starter_Pack_Panel_Fly_Events::onFlyWithIcon, withIcon);
-    Listen(
-        UI_Coin_Fly_Target::onUICoinFlyTargetActive,
-        [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
+    Listen(UI_Coin_Fly_Target::onUICoinFlyTargetActive,
+           [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
 }
 
-void UI_Coin_Fly_Effect::OnFlyRequest(eng::Vec3 pos, float a, Currency_Type c, bool d, int fixed,
-                                      eng::Entity* end, bool isDecrease, bool isScaleDown) {
+void UI_Coin_Fly_Effect::OnFlyRequest(eng::Vec3 pos, float a, Currency_Type c, bool d, int fixed, eng::Entity* end,
+                                      bool isDecrease, bool isScaleDown) {
     OnFlySpecificIcon({}, pos, a, c, d, fixed, end, isDecrease, isScaleDown);
 }
 
-void UI_Coin_Fly_Effect::OnFlySpecificIcon(const Sprite& icon, eng::Vec3 pos, float a, Currency_Type c,
-                                           bool d, int fixed, eng::Entity* end, bool isDecrease,
-                                           bool isScaleDown) {
+void UI_Coin_Fly_Effect::OnFlySpecificIcon(const Sprite& icon, eng::Vec3 pos, float a, Currency_Type c, bool d,
+                                           int fixed, eng::Entity* end, bool isDecrease, bool isScaleDown) {
     if (isCollectable) return;
     OnFireParticle({pos, a, c, d, fixed, end, isDecrease, isScaleDown, icon, 1});
 }
@@ -110,15 +108,13 @@ eng::UIRect* UI_Coin_Fly_Effect::m_CollapseTarget() {
     return collapseTarget.get();
 }
 
-void UI_Coin_Fly_Effect::OnEndPosNewTargetActive(Currency_Type c, eng::UIRect* rect,
-                                                 UI_Coin_Fly_Target* target) {
+void UI_Coin_Fly_Effect::OnEndPosNewTargetActive(Currency_Type c, eng::UIRect* rect, UI_Coin_Fly_Target* target) {
     if (!currency || c != currency->currency_Type) return;
     lastUICoinFlyTarget = target;
     endPosNewTarget = rect;
 }
 
-void UI_Coin_Fly_Effect::PlayCoinFlyEffect(eng::Vec2 start, eng::Vec2 destination, int count,
-                                           const Request& r) {
+void UI_Coin_Fly_Effect::PlayCoinFlyEffect(eng::Vec2 start, eng::Vec2 destination, int count, const Request& r) {
     // Unique tags: overlapping flies each report their own first arrival.
     const int tag = nextFireTag++;
     if (count > 0) fireCounts.push_back(tag);
@@ -148,8 +144,8 @@ void UI_Coin_Fly_Effect::PlayCoinFlyEffect(eng::Vec2 start, eng::Vec2 destinatio
         f.isDouble = isDouble;
         f.isDecrease = r.isDecrease;
         f.isScaleDown = r.isScaleDown;
-        icon.GetComponent<UI_Coin_Fly_Move>()->PlayCoinFlyEffect(
-            std::move(f), [this](UI_Coin_Fly_Move& m) { OnCoinArrived(m); });
+        icon.GetComponent<UI_Coin_Fly_Move>()->PlayCoinFlyEffect(std::move(f),
+                                                                 [this](UI_Coin_Fly_Move& m) { OnCoinArrived(m); });
     }
     onPlay.Invoke();
 }
@@ -174,11 +170,9 @@ eng::Entity& UI_Coin_Fly_Effect::TakeIcon(eng::Vec2 start) {
 }
 
 void UI_Coin_Fly_Effect::OnCoinArrived(UI_Coin_Fly_Move& mover) {
-    if (auto it = std::find(fireCounts.begin(), fireCounts.end(), mover.fireCount());
-        it != fireCounts.end()) {
+    if (auto it = std::find(fireCounts.begin(), fireCounts.end(), mover.fireCount()); it != fireCounts.end()) {
         fireCounts.erase(it);
-        if (!mover.isDecrease())
-            onFirstUICoinFlyEffectArrived.Invoke(mover.amount(), mover.isDouble(), nullptr, false);
+        if (!mover.isDecrease()) onFirstUICoinFlyEffectArrived.Invoke(mover.amount(), mover.isDouble(), nullptr, false);
     }
     auto it = std::find(objectList.begin(), objectList.end(), eng::Ref<eng::Entity>(&mover.entity()));
     if (it == objectList.end()) return;

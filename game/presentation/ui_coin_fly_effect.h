@@ -26,7 +26,7 @@ namespace game {
 class UI_Coin_Fly_Target;
 
 class UI_Coin_Fly_Effect : public eng::Component, public Holder_Access {
-  public:
+public:
     using OnFly = Coin_Flight::Event;  // the fly every publisher raises
     using OnInit = eng::StaticEvent<UI_Coin_Fly_Effect*>;
     // amount, isDouble, newEndPos, isDecrease
@@ -79,8 +79,8 @@ class UI_Coin_Fly_Effect : public eng::Component, public Holder_Access {
     void OnFlyRequest(eng::Vec3 pos, float amount, Currency_Type c, bool isDouble, int fixedParticleCount = 0,
                       eng::Entity* newEndPos = nullptr, bool isDecrease = false, bool isScaleDown = false);
     void OnFlySpecificIcon(const Sprite& icon, eng::Vec3 pos, float amount, Currency_Type c, bool isDouble,
-                           int fixedParticleCount = 0, eng::Entity* newEndPos = nullptr,
-                           bool isDecrease = false, bool isScaleDown = false);
+                           int fixedParticleCount = 0, eng::Entity* newEndPos = nullptr, bool isDecrease = false,
+                           bool isScaleDown = false);
     void OnFireParticle(const Request& r);
     // Icons a request flies.
     int IconCount(float amount, bool isDouble, int fixedParticleCount) const;
@@ -88,7 +88,7 @@ class UI_Coin_Fly_Effect : public eng::Component, public Holder_Access {
     void OnCreate() override;
     void OnStart() override { onInit.Invoke(this); }
 
-  private:
+private:
     void OnEndPosNewTargetActive(Currency_Type c, eng::UIRect* rect, UI_Coin_Fly_Target* target);
     void PlayCoinFlyEffect(eng::Vec2 start, eng::Vec2 destination, int count, const Request& r);
     eng::Entity& TakeIcon(eng::Vec2 start);

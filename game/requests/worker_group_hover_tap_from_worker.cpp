@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/platform/haptics.h"
+
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/requests/worker_group_hover.h"
-#include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_wiseman.h"
+#include "game/units/groups/worker_group.h"
 
 namespace game {
 

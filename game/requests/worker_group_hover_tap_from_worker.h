@@ -15,7 +15,7 @@ class Worker;
 class Worker_Group;
 
 class Worker_Group_Hover_Tap_From_Worker : public eng::Component {
-  public:
+public:
     using OnNewWorkerTap = eng::StaticEvent<Worker*>;
 
     // A tapped worker with no group, or a waiting newcomer: the visitor bubbles above hear it.

@@ -36,19 +36,15 @@ void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
     Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
     if (!world) return;
     const Inventory& purse = world->inventory;
-    const int marble = purse.copper_Inventory.m_OnTheFloorAmount(),
-              food = purse.food_Inventory.m_OnTheFloorAmount(),
+    const int marble = purse.copper_Inventory.m_OnTheFloorAmount(), food = purse.food_Inventory.m_OnTheFloorAmount(),
               gem = purse.gem_Inventory.m_OnTheFloorAmount(), key = purse.key_Inventory.m_OnTheFloorAmount(),
-              stone = purse.stone_Inventory.m_OnTheFloorAmount(),
-              wood = purse.wood_Inventory.m_OnTheFloorAmount();
-    if ((wood > 0 || marble > 0 || gem > 0 || key > 0 || stone > 0) &&
-        onAdditionalCurrencyTapEvent.HasListeners())
+              stone = purse.stone_Inventory.m_OnTheFloorAmount(), wood = purse.wood_Inventory.m_OnTheFloorAmount();
+    if ((wood > 0 || marble > 0 || gem > 0 || key > 0 || stone > 0) && onAdditionalCurrencyTapEvent.HasListeners())
         onAdditionalCurrencyTapEvent.Invoke();
     const bool anything = marble > 0 || food > 0 || gem > 0 || key > 0 || stone > 0 || wood > 0;
     const Game_Settings* settings = h->m_GameSettings();
     if (!anything && !(settings && settings->isKingTapLerpWhenNoResource)) return;
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get())
-        follow->LerpToAndFollowTarget(&entity(), false, false);
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->LerpToAndFollowTarget(&entity(), false, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(transform().position());
     if (anything) StartRoutine(Collect());
 }
@@ -81,8 +77,7 @@ void King_Tap::FlyPile(int pileCount, Fly_Icon icon, Currency_Type currency, eng
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke(
-        {.pos = from, .amount = static_cast<float>(pileCount), .currencyType = currency, .icon = sprite});
+    onFlySpecificIcon.Invoke({.pos = from, .amount = static_cast<float>(pileCount), .currencyType = currency, .icon = sprite});
 }
 
 void King_Tap::OnTap() {

@@ -90,10 +90,8 @@ void Dailyman_Text_Hint::OnTap() {
         queue->Remove(line);
     }
     if (objTextBubbleOnKing) objTextBubbleOnKing->SetActive(false);
-    if (queue && queue->GetFirstData())
-        ShowFirstLine();
-    else
-        EndSpeech();
+    if (queue && queue->GetFirstData()) ShowFirstLine();
+    else EndSpeech();
 }
 
 // A reward that names no drop, or no amount, grants nothing; the line still goes.

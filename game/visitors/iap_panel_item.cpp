@@ -29,8 +29,7 @@ std::string PriceLike(const std::string& storeText, double v) {
 }
 
 bool IsWorkerRow(const IAP_Pack_Data::Data& row) {
-    return row.currency == Currency_Type::None && row._class != Worker_Group_Type::Null &&
-           row.costOrReward >= 1;
+    return row.currency == Currency_Type::None && row._class != Worker_Group_Type::Null && row.costOrReward >= 1;
 }
 bool IsCurrencyRow(const IAP_Pack_Data::Data& row) {
     return row.currency != Currency_Type::None && row.costOrReward > 0;
@@ -57,12 +56,8 @@ const Base_Scriptable_Object* IAP_Panel_Item::Offer() const {
     return otherData;
 }
 
-const std::string& IAP_Panel_Item::m_Title() const {
-    return Offer() ? Offer()->title : kNone;
-}
-const std::string& IAP_Panel_Item::m_UID() const {
-    return Offer() ? Offer()->uid : kNone;
-}
+const std::string& IAP_Panel_Item::m_Title() const { return Offer() ? Offer()->title : kNone; }
+const std::string& IAP_Panel_Item::m_UID() const { return Offer() ? Offer()->uid : kNone; }
 
 bool IAP_Panel_Item::m_IsActive() const {
     if (hiringBoardData) return hiringBoardData->isActive;
@@ -134,9 +129,8 @@ void IAP_Panel_Item::Initialize() {
     if (!m_IsHiringBoard()) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Save* save = h ? h->m_Save() : nullptr;
-    const bool minerLocked =
-        hiringBoardData->_class == Worker_Group_Type::Miner && save &&
-        !Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::miner);
+    const bool minerLocked = hiringBoardData->_class == Worker_Group_Type::Miner && save &&
+                             !Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::miner);
     SetLocked(minerLocked);
 }
 
@@ -150,8 +144,7 @@ void IAP_Panel_Item::ApplyPackRules() {
     const Base_Timer_Inventory::Data* starter = offers.GetData(kStarterPackOffer);
     if (uid == "IAP_002") {
         const King* king = King::Get();
-        const King_Explorer_Worker_Holder* explorers =
-            king ? king->king_Explorer_Worker_Holder.get() : nullptr;
+        const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
         self.SetActive(explorers && !explorers->workers.empty() && !bought);
     } else if (uid == "IAP_003") {
         self.SetActive(starter && starter->isBought && !bought);
@@ -197,14 +190,10 @@ void IAP_Panel_Item::SetupRewardImage() {
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (!db) return;
     const Base_Scriptable_Object* found = nullptr;
-    if (m_IsHiringBoard())
-        found = db->GetIAPHiringBoardData(m_UID());
-    else if (m_IsPackData())
-        found = db->GetIAPPackData(m_UID());
-    else if (m_IsGemData())
-        found = db->GetIAPGemData(m_UID());
-    else
-        found = db->GetIAPOtherData(m_UID());
+    if (m_IsHiringBoard()) found = db->GetIAPHiringBoardData(m_UID());
+    else if (m_IsPackData()) found = db->GetIAPPackData(m_UID());
+    else if (m_IsGemData()) found = db->GetIAPGemData(m_UID());
+    else found = db->GetIAPOtherData(m_UID());
     if (found) ShowSprite(imgReward.get(), found->icon);
     if (const Worker_Data* w = m_IsHiringBoard() ? db->GetWorkerByType(hiringBoardData->_class) : nullptr)
         AnimateFigure(animator.get(), *w, entity().activeInHierarchy());
@@ -218,8 +207,7 @@ void IAP_Panel_Item::SetupRewardText() {
     if (m_IsGemData()) {
         text = std::to_string(gemData->costOrReward);
         if (gemData->costIncreaseOrBonus > 0)
-            text += "+<color=#EC972D>" +
-                    std::to_string(static_cast<int>(std::lround(gemData->costIncreaseOrBonus))) + "</color>";
+            text += "+<color=#EC972D>" + std::to_string(static_cast<int>(std::lround(gemData->costIncreaseOrBonus))) + "</color>";
     }
     txtReward->text = text;
 }
@@ -247,8 +235,7 @@ void IAP_Panel_Item::SetupPackItem() {
             ++currency;
             if (!slot) continue;
             slot->SetActiveInActiveObjects(false);
-            if (const Resources_Data* r = db->GetResourcesDataByCurrencyType(row.currency))
-                ShowSprite(slot->m_Img(), r->icon);
+            if (const Resources_Data* r = db->GetResourcesDataByCurrencyType(row.currency)) ShowSprite(slot->m_Img(), r->icon);
             if (slot->txt) slot->txt->text = "<size=65%>x</size>" + std::to_string(row.costOrReward);
         } else if (IsWorkerRow(row)) {
             IAP_Starter_Pack_Item* slot = worker < workers.size() ? workers[worker].get() : nullptr;
@@ -270,18 +257,15 @@ void IAP_Panel_Item::SetupPackCost() {
     const double p = store ? store->Price(m_ProductId()) : 0;
     const std::string price = store ? store->PriceText(m_ProductId()) : IAP_Store::kBuyText;
     if (txtPackCost) txtPackCost->text = price;
-    if (txtPackCostIncreased)
-        txtPackCostIncreased->text = PriceLike(price, p + m_DiscountPercentage() / 100.0 * p);
+    if (txtPackCostIncreased) txtPackCostIncreased->text = PriceLike(price, p + m_DiscountPercentage() / 100.0 * p);
     if (txtDiscountPercentage)
-        txtDiscountPercentage->text =
-            std::to_string(static_cast<int>(std::lround(m_DiscountPercentage()))) + kDiscountText;
+        txtDiscountPercentage->text = std::to_string(static_cast<int>(std::lround(m_DiscountPercentage()))) + kDiscountText;
 }
 
 void IAP_Panel_Item::SetupPackTimer() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
-    if (save &&
-        Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::iap)) {
+    if (save && Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::iap)) {
         if (m_ShowTimer() > 0) save->iap_Inventory.AddTimeOut(m_UID(), m_ShowTimer(), false, false);
         save->iap_Inventory.ResumeTimeOut(m_UID());
     }
@@ -333,10 +317,8 @@ void IAP_Panel_Item::Buy() {
     store->Buy(m_ProductId(), [self](IAP_Store::Outcome outcome) {
         IAP_Panel_Item* item = self.get();
         if (!item) return;
-        if (outcome == IAP_Store::Outcome::Bought)
-            item->OnSuccessBought();
-        else if (outcome == IAP_Store::Outcome::Failed)
-            item->Toast(kPurchaseFailed);
+        if (outcome == IAP_Store::Outcome::Bought) item->OnSuccessBought();
+        else if (outcome == IAP_Store::Outcome::Failed) item->Toast(kPurchaseFailed);
     });
 }
 
@@ -378,8 +360,8 @@ void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
             if (row._class == Worker_Group_Type::Explorer) {
                 if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
                     explorers->GrantBoughtExplorer();
-            } else if (row._class != Worker_Group_Type::Null)
-                AddBoughtWorker(row._class, false);
+            }
+            else if (row._class != Worker_Group_Type::Null) AddBoughtWorker(row._class, false);
             continue;
         }
         if (data) data->inventory.StoreResourcesInStorage(row.costOrReward, row.currency);

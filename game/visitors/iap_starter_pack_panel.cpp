@@ -59,8 +59,7 @@ void IAP_Starter_Pack_Panel::SetUp() {
            [this](const Step& s, const Walkers& w) { Open(s, w, true); });
     Listen(Wandering_Worker_Bubble::onMerchantTapIAPEvent,
            [this](const Step& s, const Walkers& w) { Open(s, w, false); });
-    Listen(IAP_Inventory::onTimeChanged,
-           [this](const std::string& uid) { IAP_Inventory_onTimeChanged(uid); });
+    Listen(IAP_Inventory::onTimeChanged, [this](const std::string& uid) { IAP_Inventory_onTimeChanged(uid); });
 }
 
 void IAP_Starter_Pack_Panel::Open(const Step& s, const Walkers& w, bool isOfferVisitor) {
@@ -87,10 +86,8 @@ void IAP_Starter_Pack_Panel::OnShow() {
 void IAP_Starter_Pack_Panel::ParseTimer() {
     if (objTimer) objTimer->SetActive(isShowTimer);
     Save* save = HeldSave();
-    const Base_Timer_Inventory::Data* row =
-        save && !iapUID.empty() ? save->iap_Inventory.GetData(iapUID) : nullptr;
-    if (isShowTimer && row && txtTimer)
-        txtTimer->text = Get_Timer_By_Second::GetTimerBySecond(row->timeLeft, true);
+    const Base_Timer_Inventory::Data* row = save && !iapUID.empty() ? save->iap_Inventory.GetData(iapUID) : nullptr;
+    if (isShowTimer && row && txtTimer) txtTimer->text = Get_Timer_By_Second::GetTimerBySecond(row->timeLeft, true);
 }
 
 void IAP_Starter_Pack_Panel::ParseTitle() {
@@ -105,10 +102,8 @@ std::vector<IAP_Pack_Data::Data> IAP_Starter_Pack_Panel::MergedRows(const IAP_Pa
         auto same = std::find_if(merged.begin(), merged.end(), [&](const IAP_Pack_Data::Data& m) {
             return m._class == row._class && m.currency == row.currency;
         });
-        if (same != merged.end())
-            same->costOrReward += row.costOrReward;
-        else
-            merged.push_back(row);
+        if (same != merged.end()) same->costOrReward += row.costOrReward;
+        else merged.push_back(row);
     }
     return merged;
 }
@@ -163,8 +158,7 @@ void IAP_Starter_Pack_Panel::IAP_Inventory_onTimeChanged(const std::string& uid)
 
 void IAP_Starter_Pack_Panel::BlockTaps() {
     eng::Animator* a = m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
-        blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
 }
 
 void IAP_Starter_Pack_Panel::OnYesButtonTap() {
@@ -184,10 +178,8 @@ void IAP_Starter_Pack_Panel::OnYesBtnTap() {
     store->Buy(iapData->sku, [self, failed](IAP_Store::Outcome outcome) {
         IAP_Starter_Pack_Panel* panel = self.get();
         if (!panel) return;
-        if (outcome == IAP_Store::Outcome::Bought)
-            panel->SuccessBought();
-        else if (outcome == IAP_Store::Outcome::Failed)
-            failed();
+        if (outcome == IAP_Store::Outcome::Bought) panel->SuccessBought();
+        else if (outcome == IAP_Store::Outcome::Failed) failed();
     });
 }
 
@@ -198,13 +190,11 @@ void IAP_Starter_Pack_Panel::SuccessBought() {
     save->iap_Inventory.MarkAsBought(step.actionCode);
     save->iap_Inventory.MarkAsRewarded(step.actionCode);
     data->merchant_Inventory.DeleteTimeOut(kMerchantStayWithPack);
-    data->merchant_Inventory.AddTimeOut(kMerchantCountdown, Wandering_Worker_Bubble::kMerchantAfterOffer,
-                                        true, false);
+    data->merchant_Inventory.AddTimeOut(kMerchantCountdown, Wandering_Worker_Bubble::kMerchantAfterOffer, true, false);
     OnGiveCurrencyRewardFromIAP(iapUID);
     Worker* first = FirstWorker();
     const eng::Vec3 at = first ? first->transform().position() : eng::Vec3{};
-    if (King* king = King::Get())
-        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
     StoreWorkerToSpawn();
     StartGiveWorker(at);
     HidePanel(false, false, kHideSeconds, false);
@@ -227,9 +217,7 @@ void IAP_Starter_Pack_Panel::OnGiveCurrencyRewardFromIAP(const std::string& uid)
             if (fly.currency != row.currency) continue;
             const int count = static_cast<int>(fly.sprites.size());
             for (int entry : fly.sprites) {
-                const Sprite icon = entry < static_cast<int>(sprites.size())
-                                        ? sprites[static_cast<std::size_t>(entry)]
-                                        : Sprite{};
+                const Sprite icon = entry < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(entry)] : Sprite{};
                 onFlyWithIcon.Invoke({.pos = from,
                                       .amount = static_cast<float>(row.costOrReward / count),
                                       .currencyType = row.currency,
@@ -297,13 +285,10 @@ void IAP_Starter_Pack_Panel::OnNoBtnTap() {
         if (king && first) king->RejectWanderingWorker(first->m_WorkerGroup(), workers, false, false, false);
     } else {
         // The visitor stays; his bubble comes back while his offer still runs.
-        const Base_Timer_Inventory::Data* stay =
-            data ? data->merchant_Inventory.GetData(kMerchantStayWithPack) : nullptr;
-        const Base_Timer_Inventory::Data* offer =
-            iapUID.empty() ? nullptr : save->iap_Inventory.GetData(iapUID);
+        const Base_Timer_Inventory::Data* stay = data ? data->merchant_Inventory.GetData(kMerchantStayWithPack) : nullptr;
+        const Base_Timer_Inventory::Data* offer = iapUID.empty() ? nullptr : save->iap_Inventory.GetData(iapUID);
         const Worker_IAP* role = first ? first->m_WorkerIAP() : nullptr;
-        const bool running =
-            (stay && !stay->isTimeOut) || (role && role->m_IsUse() && offer && !offer->isTimeOut);
+        const bool running = (stay && !stay->isTimeOut) || (role && role->m_IsUse() && offer && !offer->isTimeOut);
         Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get();
         if (running && pool && first) {
             eng::Vec3 at = Center_Point_Group::GetCenterPoint(&workers);

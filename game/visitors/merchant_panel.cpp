@@ -20,8 +20,9 @@ void Merchant_Panel::SetUp() {
     Bind(btnNo, &Merchant_Panel::OnNoButtonTap);
     Listen(Wandering_Worker_Bubble::onMerchantTapEvent,
            [this](const Step& s, const Walkers& w) { Wandering_Worker_Bubble_onMerchantTapEvent(s, w); });
-    Listen(Merchant_Item::onEnough, [this](int c, Worker_Group_Type t, Currency_Type cur, int slot,
-                                           eng::Vec3 at) { Merchant_Item_onEnough(c, t, cur, slot, at); });
+    Listen(Merchant_Item::onEnough, [this](int c, Worker_Group_Type t, Currency_Type cur, int slot, eng::Vec3 at) {
+        Merchant_Item_onEnough(c, t, cur, slot, at);
+    });
     Listen(Merchant_Item::onNotEnough, [](const std::string& text) {
         if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
     });
@@ -82,10 +83,8 @@ void Merchant_Panel::ParseItemReward() {
         item->data = static_cast<int>(i);
         if (item->obj) item->obj->SetActive(true);
         const Merchant_Daily_Save::Data& offer = save->merchant_Daily_Save.datas[i];
-        if (save->merchant_Daily_Save.items[i].IsVideoOffer())
-            ShowVideoOffer(*item);
-        else
-            ShowWorkerOffer(*item, currentWorkerClasses[i]);
+        if (save->merchant_Daily_Save.items[i].IsVideoOffer()) ShowVideoOffer(*item);
+        else ShowWorkerOffer(*item, currentWorkerClasses[i]);
         if (item->objBought) item->objBought->SetActive(offer.isBought);
     }
 }
@@ -125,8 +124,8 @@ Worker* Merchant_Panel::FirstWorker() const {
     return !workers.empty() && workers.front() ? workers.front().get() : nullptr;
 }
 
-void Merchant_Panel::Merchant_Item_onEnough(int cost, Worker_Group_Type type, Currency_Type currency,
-                                            int slot, eng::Vec3 at) {
+void Merchant_Panel::Merchant_Item_onEnough(int cost, Worker_Group_Type type, Currency_Type currency, int slot,
+                                            eng::Vec3 at) {
     data = slot;
     pos = at;
     Merchant_Daily_Save::Data* offer = Offer(slot);
@@ -170,12 +169,10 @@ void Merchant_Panel::StartGiveWorker(eng::Vec3 at) {
 void Merchant_Panel::EndVisit() {
     if (Save_Data* world = WorldData()) {
         world->merchant_Inventory.DeleteTimeOut(Wandering_Worker_Bubble::kMerchantStay);
-        world->merchant_Inventory.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kNextVisitSeconds,
-                                             true, false);
+        world->merchant_Inventory.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kNextVisitSeconds, true, false);
     }
     Worker* first = FirstWorker();
-    if (King* king = King::Get())
-        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
 }
 
 void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
@@ -186,10 +183,8 @@ void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (!offer || !world) return;
     const int amount = static_cast<int>(offer->amount);
-    onFlySpecificIcon.Invoke({.pos = pos,
-                              .amount = offer->amount,
-                              .currencyType = Currency_Type::Gem,
-                              .icon = db ? db->gemData.icon : Sprite{}});
+    onFlySpecificIcon.Invoke(
+        {.pos = pos, .amount = offer->amount, .currencyType = Currency_Type::Gem, .icon = db ? db->gemData.icon : Sprite{}});
     world->inventory.StoreResourcesInStorage(amount, Currency_Type::Gem);
     onSuccessBuy.Invoke(offer->name, amount, 0);
     EndVisit();
@@ -200,17 +195,14 @@ void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
 
 void Merchant_Panel::OnNoButtonTap() {
     eng::Animator* a = m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
-        blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
     OnNoBtnTap(false);
 }
 
 void Merchant_Panel::OnNoBtnTap(bool isTimeOut) {
     Worker* first = FirstWorker();
     if (!isTimeOut)
-        if (King* king = King::Get())
-            king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false,
-                                        false);
+        if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyHide);
 }

@@ -75,8 +75,7 @@ void Passive_Income_Panel::Refresh() {
     const auto count = [world](Worker_Group_Type t) {
         return world ? world->save_Workers.GetWorkerCountByType(t, false) : 0;
     };
-    foodReward =
-        Reward(offlineSecond, count(Worker_Group_Type::Hunter) + count(Worker_Group_Type::Harvester));
+    foodReward = Reward(offlineSecond, count(Worker_Group_Type::Hunter) + count(Worker_Group_Type::Harvester));
     woodReward = Reward(offlineSecond, count(Worker_Group_Type::Woodcutter));
     stoneReward = Reward(offlineSecond, count(Worker_Group_Type::Miner));
     const int amounts[] = {foodReward, woodReward, stoneReward};

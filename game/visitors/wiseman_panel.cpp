@@ -1,8 +1,8 @@
 #include "game/visitors/wiseman_panel.h"
 
-#include "engine/core/random.h"
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
+#include "engine/core/random.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/game_database.h"
@@ -56,8 +56,7 @@ std::string Wiseman_Panel::OfferText(const std::string& amount, const std::strin
 void Wiseman_Panel::UpdateTimerBar() {
     Save_Data* world = WorldData();
     Game_Settings* settings = HeldSettings();
-    const Base_Timer_Inventory::Data* stay =
-        world ? world->wiseman_Inventory.GetData(Wiseman_Controller::kStay) : nullptr;
+    const Base_Timer_Inventory::Data* stay = world ? world->wiseman_Inventory.GetData(Wiseman_Controller::kStay) : nullptr;
     const float whole = settings ? settings->gameSettingData.wisemanTimeOut : 0;
     if (stay && imgTimerFillAmount) imgTimerFillAmount->SetFillAmount(whole > 0 ? stay->timeLeft / whole : 0);
 }
@@ -120,10 +119,10 @@ void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
     save->isFirstWisemanPass = true;
     if (settings) {
         const GameSettingData& g = settings->gameSettingData;
-        data->wiseman_Inventory.AddTimeOut(
-            Wiseman_Controller::kCountdown,
-            eng::Random::Global().Range(g.wisemanAdditionalCooldownMin, g.wisemanAdditionalCooldownMax), true,
-            false, false);
+        data->wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown,
+                                           eng::Random::Global().Range(g.wisemanAdditionalCooldownMin,
+                                                                       g.wisemanAdditionalCooldownMax),
+                                           true, false, false);
     }
     data->wiseman_Inventory.DeleteTimeOut(Wiseman_Controller::kStay);
     Wiseman_Controller::SendAway(*wiseman);
@@ -138,27 +137,20 @@ void Wiseman_Panel::FlyGift(Currency_Type currency, int amount) {
     const eng::Vec2 from = p ? p->screenRect().center() : eng::Vec2{};
     const auto fly = [&](std::size_t sprite, float value) {
         if (sprite < sprites.size())
-            onFlySpecificIcon.Invoke({.pos = {from.x, from.y, 0},
-                                      .amount = value,
-                                      .currencyType = currency,
-                                      .icon = sprites[sprite]});
+            onFlySpecificIcon.Invoke(
+                {.pos = {from.x, from.y, 0}, .amount = value, .currencyType = currency, .icon = sprites[sprite]});
     };
     switch (currency) {
-        case Currency_Type::Wood:
-            return fly(4, static_cast<float>(amount));
-        case Currency_Type::Stone:
-            return fly(3, static_cast<float>(amount));
-        case Currency_Type::Gem:
-            return fly(6, static_cast<float>(amount));
-        case Currency_Type::Marble:
-            return fly(5, static_cast<float>(amount));
+        case Currency_Type::Wood: return fly(4, static_cast<float>(amount));
+        case Currency_Type::Stone: return fly(3, static_cast<float>(amount));
+        case Currency_Type::Gem: return fly(6, static_cast<float>(amount));
+        case Currency_Type::Marble: return fly(5, static_cast<float>(amount));
         case Currency_Type::Food: {
             const float each = amount <= 2 ? 1.0f : static_cast<float>(amount / 3);
             for (std::size_t kind : {0u, 1u, 2u}) fly(kind, each);
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 
@@ -168,9 +160,8 @@ void Wiseman_Panel::OnCloseBtnTap() {
     // His bubble comes back; his stay runs on.
     if (Worker* wiseman = Wiseman_Controller::VisitingWiseman())
         if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get())
-            pool->SpawnAtPosition(
-                wiseman->transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift},
-                wiseman->step, {eng::Ref<Worker>(wiseman)});
+            pool->SpawnAtPosition(wiseman->transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift},
+                                  wiseman->step, {eng::Ref<Worker>(wiseman)});
     HidePanel();
 }
 

@@ -78,8 +78,7 @@ eng::Routine Building_Built::Countdown() {
         co_await eng::NextFrame{};
     }
     builtTimer = 0;
-    if (Building_Inventory* rows = Rows(); rows && object_Resources)
-        rows->StoreBuiltTimer(object_Resources->m_UID(), 0);
+    if (Building_Inventory* rows = Rows(); rows && object_Resources) rows->StoreBuiltTimer(object_Resources->m_UID(), 0);
     Complete();
 }
 

@@ -18,12 +18,12 @@
 
 namespace game {
 
+
 void Decoration_Bonus::SetUp() {
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
     if (object_Resources) object_Resources->ListenSpriteChange(*this, [this] { RestartIfBuilt(); });
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
-    Listen(Touch_Tap::onDecorationBonusTap,
-           [this](eng::Entity* tapped) { Touch_Tap_onDecorationBonusTap(tapped); });
+    Listen(Touch_Tap::onDecorationBonusTap, [this](eng::Entity* tapped) { Touch_Tap_onDecorationBonusTap(tapped); });
     if (Scriptable_Object_Holder* h = m_ScriptableObjectHolder()) SetUpSettingsData(*h);
     for (const eng::Ref<eng::Entity>& i : resource_Scale_Animations)
         if (i) i->SetActive(false);
@@ -34,14 +34,12 @@ void Decoration_Bonus::SetUp() {
 }
 
 void Decoration_Bonus::SetUpSettingsData(Scriptable_Object_Holder& holder) {
-    const Object_Resources_Data* data =
-        object_Resources ? object_Resources->m_ObjectResourcesData() : nullptr;
+    const Object_Resources_Data* data = object_Resources ? object_Resources->m_ObjectResourcesData() : nullptr;
     const std::string uid = data ? data->uid : std::string{};
     const Decoration_List* list = holder.m_DecorationList();
     const Decoration_List::Data* row = list ? list->GetData(uid) : nullptr;
     if (!row) {
-        eng::Log::Warning(entity().name() + " DecorName : " + uid +
-                          "<color=red> cannot find Decoratio Data.</color>");
+        eng::Log::Warning(entity().name() + " DecorName : " + uid + "<color=red> cannot find Decoratio Data.</color>");
         return;
     }
     timerToPop = row->produceTime;
@@ -60,8 +58,7 @@ void Decoration_Bonus::ChangeStage(int stage) {
         if (stage == 1) fireObject->SetActive(true);
     }
     Map_Feedback::Puff(transform().position() + addedPoofPositon, 1);
-    decorRenderer->sprite = world().Service<eng::SpriteLibrary>().Find(
-        decoration_Data->datas[static_cast<std::size_t>(stage)].sprite);
+    decorRenderer->sprite = world().Service<eng::SpriteLibrary>().Find(decoration_Data->datas[static_cast<std::size_t>(stage)].sprite);
     currentState = prevState = stage;
 }
 
@@ -75,12 +72,10 @@ eng::Routine Decoration_Bonus::Produce() {
         currentTimerToPop = timerToPop;
         const int n = stateCount;
         std::vector<float> thresholds;
-        for (int k = 0; k + 1 < n; ++k)
-            thresholds.push_back(timerToPop - timerToPop / static_cast<float>(n - 1) * (k + 1));
+        for (int k = 0; k + 1 < n; ++k) thresholds.push_back(timerToPop - timerToPop / static_cast<float>(n - 1) * (k + 1));
         while (currentTimerToPop > 0) {
             currentTimerToPop -= MapDeltaTime();
-            if (currentState < n - 1 &&
-                currentTimerToPop <= thresholds[static_cast<std::size_t>(currentState)])
+            if (currentState < n - 1 && currentTimerToPop <= thresholds[static_cast<std::size_t>(currentState)])
                 ChangeStage(currentState + 1);
             if (currentTimerToPop < 0) currentTimerToPop = 0;
             co_await eng::NextFrame{};
@@ -128,10 +123,7 @@ void Decoration_Bonus::Collect() {
         if (onFlyWithIcon.HasListeners()) {
             const eng::Camera* cam = eng::Camera::Main();
             const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-            onFlyWithIcon({.pos = screen,
-                           .amount = static_cast<float>(total),
-                           .currencyType = currency_Type,
-                           .icon = icon});
+            onFlyWithIcon({.pos = screen, .amount = static_cast<float>(total), .currencyType = currency_Type, .icon = icon});
         }
         Map_Feedback::KingTap();
     }
@@ -139,8 +131,7 @@ void Decoration_Bonus::Collect() {
 }
 
 void Decoration_Bonus::Touch_Tap_onDecorationBonusTap(eng::Entity* tapped) {
-    if (Tap_Parent_Object::BelongsTo(tapped, entity()) && object_Resources && !object_Resources->m_IsAlive())
-        Collect();
+    if (Tap_Parent_Object::BelongsTo(tapped, entity()) && object_Resources && !object_Resources->m_IsAlive()) Collect();
 }
 
 void Decoration_Bonus_Tap_Listener::OnCreate() {

@@ -11,7 +11,6 @@
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/deck_step_runner.h"
 #include "game/units/king.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"

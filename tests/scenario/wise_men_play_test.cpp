@@ -50,13 +50,9 @@ using testing_support::SecondsUntil;
 
 constexpr double kWalkIn = 120;  // game seconds a visitor may take to reach the King
 
-eng::LocalRewardedVideo& Video() {
-    return dynamic_cast<eng::LocalRewardedVideo&>(game::Ads::Get()->service());
-}
+eng::LocalRewardedVideo& Video() { return dynamic_cast<eng::LocalRewardedVideo&>(game::Ads::Get()->service()); }
 
-game::Save_Data& World(Play_Run& run) {
-    return *run.save().GetWorldData();
-}
+game::Save_Data& World(Play_Run& run) { return *run.save().GetWorldData(); }
 
 float Left(game::Base_Timer_Inventory& list, const char* uid) {
     const game::Base_Timer_Inventory::Data* d = list.GetData(uid);
@@ -70,9 +66,7 @@ Wandering_Worker_Bubble* ArrivedBubble(Play_Run& run, Worker* w) {
 }
 
 // Plays the whole video; the ad answers at its end.
-void WatchVideo(Play_Run& run) {
-    run.driver.Seconds(eng::LocalRewardedVideo::kVideoSeconds + 0.5);
-}
+void WatchVideo(Play_Run& run) { run.driver.Seconds(eng::LocalRewardedVideo::kVideoSeconds + 0.5); }
 
 void UnlockStamina(Play_Run& run) {
     const game::Unlock_List::Data* row =
@@ -82,7 +76,7 @@ void UnlockStamina(Play_Run& run) {
 }
 
 class WiseMenPlayTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         for (const std::string& line : log.lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;
     }
@@ -220,6 +214,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseManLeavesAtTheEndOfHisStayAndHisPanelCloses
     EXPECT_FALSE(alive);
 }
 
+
 TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     Play_Run run;
     game::Stamina_List& stamina = run.session->design->game_Database->stamina_List;
@@ -233,12 +228,11 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     King& king = *King::Get();
     std::vector<Worker*> hurt;
     for (int i = 0; i < 4; ++i) {
-        Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
-                                   true, false, false);
+        Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true,
+                                   false, false);
         ASSERT_NE(w, nullptr);
         w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
-        if (!game::House_Queue_Registry::Of(run.driver.world()).IsAlreadyAssignToHouseQueue(w))
-            queue.Add({w});
+        if (!game::House_Queue_Registry::Of(run.driver.world()).IsAlreadyAssignToHouseQueue(w)) queue.Add({w});
         hurt.push_back(w);
     }
     ASSERT_EQ(game::House_Queue_Registry::Of(run.driver.world()).m_WorkerCount(), 4);
@@ -250,12 +244,10 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     EXPECT_TRUE(interval->isOfflineTimerNotCount);
 
     Worker* healer = nullptr;
-    SecondsUntil(run.driver, 8,
-                 [&] { return (healer = game::Wiseman_Healing_Controller::VisitingHealer()); });
+    SecondsUntil(run.driver, 8, [&] { return (healer = game::Wiseman_Healing_Controller::VisitingHealer()); });
     ASSERT_NE(healer, nullptr) << "his interval's end brings him";
     eng::Ref<Worker> alive(healer);
-    EXPECT_GT(Left(World(run).wiseman_Inventory, game::Wiseman_Healing_Controller::kInterval), 0)
-        << "re-armed";
+    EXPECT_GT(Left(World(run).wiseman_Inventory, game::Wiseman_Healing_Controller::kInterval), 0) << "re-armed";
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, healer);
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(bubble->objWisemanHealBubble->activeSelf());

@@ -28,7 +28,7 @@ struct Arrival {
 };
 
 class CoinFlyTest : public hud_testing::HudFixture {
-  protected:
+protected:
     CoinFlyTest() {
         // The stone place in the bar, with its marker, counter and effect.
         place = &Element("StonePlace", nullptr, {300, 1850}, {200, 60}).entity();
@@ -46,19 +46,16 @@ class CoinFlyTest : public hud_testing::HudFixture {
         counter->currencyType = Currency_Type::Stone;
         counter->m_Text = text;
         counter->currency_Lerp_Helper = helper;
-        effect->onFirstUICoinFlyEffectArrived.Add([this](float a, bool d, eng::Entity* t, bool dec) {
-            firsts.push_back({a, d, t, dec});
-        });
-        effect->onLastUICoinFlyEffectArrived.Add([this](float a, bool d, eng::Entity* t, bool dec) {
-            lasts.push_back({a, d, t, dec});
-        });
+        effect->onFirstUICoinFlyEffectArrived.Add(
+            [this](float a, bool d, eng::Entity* t, bool dec) { firsts.push_back({a, d, t, dec}); });
+        effect->onLastUICoinFlyEffectArrived.Add(
+            [this](float a, bool d, eng::Entity* t, bool dec) { lasts.push_back({a, d, t, dec}); });
         d.Frames(1);  // the effect starts and the counter binds to it
     }
 
     // A grant: storage first, then the fly from the screen centre.
     void Grant(float amount, bool isDouble = false) {
-        inventory().StoreResourcesInStorage(static_cast<int>(amount * (isDouble ? 2 : 1)),
-                                            Currency_Type::Stone);
+        inventory().StoreResourcesInStorage(static_cast<int>(amount * (isDouble ? 2 : 1)), Currency_Type::Stone);
         effect->OnFlyRequest({270, 480, 0}, amount, Currency_Type::Stone, isDouble);
     }
     void UntilLanded(double limit = 10) {
@@ -92,15 +89,14 @@ TEST_P(IconCount, FliesAtMostTheLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IconCount,
-                         ::testing::Values(CountCase{3, false, 0, 3}, CountCase{50, false, 0, 5},
-                                           CountCase{50, true, 0, 15}, CountCase{7, false, 2, 2},
-                                           CountCase{0.4f, false, 0, 1}, CountCase{0, false, 0, 0}),
+                         ::testing::Values(CountCase{3, false, 0, 3}, CountCase{50, false, 0, 5}, CountCase{50, true, 0, 15},
+                                           CountCase{7, false, 2, 2}, CountCase{0.4f, false, 0, 1},
+                                           CountCase{0, false, 0, 0}),
                          [](const ::testing::TestParamInfo<CountCase>& info) {
                              const CountCase& c = info.param;
                              return "amount" + std::to_string(static_cast<int>(c.amount * 10)) + "tenths" +
-                                    (c.isDouble ? "_doubled" : "") +
-                                    (c.fixed ? "_fixed" + std::to_string(c.fixed) : "") + "_gives" +
-                                    std::to_string(c.icons);
+                                    (c.isDouble ? "_doubled" : "") + (c.fixed ? "_fixed" + std::to_string(c.fixed) : "") +
+                                    "_gives" + std::to_string(c.icons);
                          });
 
 TEST_F(CoinFlyTest, FirstArrivalCountsUpAndLastSettlesOnStorage) {
@@ -227,8 +223,7 @@ TEST_F(CoinFlyTest, OtherCurrenciesAndIconlessCollectablesAreIgnored) {
     iconless.currencyType = Currency_Type::Collectable;
     effect->OnFireParticle(iconless);
     EXPECT_TRUE(effect->objectList.empty());
-    effect->OnFireParticle(
-        {{270, 480, 0}, 5, Currency_Type::Collectable, false, 0, nullptr, false, false, "icon_key"});
+    effect->OnFireParticle({{270, 480, 0}, 5, Currency_Type::Collectable, false, 0, nullptr, false, false, "icon_key"});
     EXPECT_EQ(effect->objectList.size(), 5u);
 }
 

@@ -18,7 +18,7 @@ using testing_support::Driver;
 namespace {
 
 class TouchTapTest : public ::testing::Test {
-  protected:
+protected:
     TouchTapTest() {
         eng::Entity& cam = d.world().CreateEntity("camera");
         cam.SetTag(eng::Camera::kMainTag);

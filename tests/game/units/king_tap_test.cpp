@@ -1,8 +1,6 @@
 // A tap on the King moves the floor into storage: the upper bar opens for the first time, the
 // collected piles fly to their counters, the pile counters start again; and the automatic
 // collection on the one-second tick, slow motion included.
-#include "game/units/king_tap.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
@@ -12,6 +10,7 @@
 #include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/units/king_sprite_changer.h"
+#include "game/units/king_tap.h"
 #include "tests/support/king_fixture.h"
 
 namespace king_test {
@@ -27,7 +26,7 @@ struct Fly {
 };
 
 class KingTap : public King_Fixture {
-  protected:
+protected:
     void SetUp() override {
         King_Fixture::SetUp();
         game::King_Tap::onFly.Add([this](const game::Coin_Flight& f) {
@@ -82,9 +81,7 @@ TEST_F(KingTap, TapMovesTheFloorIntoStorageFliesThePilesAndOpensTheBarForTheFirs
                                        {1, Currency_Type::Stone, Icon(3)},
                                        {3, Currency_Type::Wood, Icon(4)}};
     EXPECT_EQ(flies, expected);
-    EXPECT_EQ(
-        data().save_Piles.wood + data().save_Piles.carrot + data().save_Piles.meat + data().save_Piles.stone,
-        0);
+    EXPECT_EQ(data().save_Piles.wood + data().save_Piles.carrot + data().save_Piles.meat + data().save_Piles.stone, 0);
     // The HUD's coin flies took the requests: wood icons are on their way to the counter.
     bool woodFlying = false;
     for (game::UI_Coin_Fly_Effect* fx : world().FindAll<game::UI_Coin_Fly_Effect>())
