@@ -24,8 +24,8 @@ void Passive_Income_Panel::SetUp() {
     offlineSecond = 0;
     // A cold start reports the time away and has already added it to the saved seconds: the
     // pending income is built from those once the start-up is done, so the time counts once.
-    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int, int, int, bool isFromFocus) {
-        if (isFromFocus) Play_Scene_Controller_onTimePassed(s);
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        if (t.isFromFocus) Play_Scene_Controller_onTimePassed(t.secondPassed);
     });
     Listen(Play_Scene_Controller::onInit, [this] {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();

@@ -30,8 +30,8 @@ float LowerWithFocusFloor(float timer, int secondPassed) {
 
 void Building_Built::OnCreate() {
     maxTime = 0;
-    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
-        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
     });
     if (Site_Node* node = entity().GetComponent<Site_Node>()) Bind(*node);
 }
@@ -140,7 +140,7 @@ void Building_Built::ObjRes_onHit() {
     object_Resources->ShowActionTimer("Building", (realMaxTimeCost - builtTimer) / realMaxTimeCost);
 }
 
-void Building_Built::Play_Scene_Controller_onTimePassed(int secondPassed, int, int, int, bool isFromFocus) {
+void Building_Built::Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus) {
     if (!isFromFocus) return;
     if (builtTimer > 0) {
         builtTimer = LowerWithFocusFloor(builtTimer, secondPassed);
