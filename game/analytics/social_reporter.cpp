@@ -12,7 +12,6 @@ namespace game {
 
 void Social_Reporter::OnCreate() {
     Listen(Ads::onVideoOutcome, [this](Ads::Video_Outcome outcome) { Ads_onVideoOutcome(outcome); });
-    SetInstance();
     eng::SocialPlatform& client = Client();
     if (client.IsInitialized()) {
         EnterGame(kOpenApp);

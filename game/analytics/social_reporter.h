@@ -15,19 +15,16 @@
 #include "engine/core/random.h"
 #include "engine/platform/social_platform.h"
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
 #include "game/foundation/ads.h"
 
 namespace game {
 
-class Social_Reporter : public eng::Component, public eng::Singleton<Social_Reporter> {
+class Social_Reporter : public eng::Component {
 public:
     struct Social_Event_Name {
         enum class EventName { VideoWatched = 0, EnterGame = 1 };
     };
     using EventName = Social_Event_Name::EventName;
-    using eng::Singleton<Social_Reporter>::Get;
-    using eng::Singleton<Social_Reporter>::Instance;
 
     static constexpr const char* kEnterGame = "enter_game";
     static constexpr const char* kLogEvents = "log_events";

@@ -115,8 +115,7 @@ void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isChea
     Save_Time_Inventory& t = save.save_Time_Inventory;
     StartTimeAwayAtLastSave(t);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
-                        false);
+    onTimePassed.Invoke({t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, false});
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save.passiveIncomeSecondStack = AddAwaySeconds(save.passiveIncomeSecondStack, s);
@@ -214,8 +213,7 @@ void Play_Scene_Controller::OnFocus() {
     Save_Time_Inventory& t = save->save_Time_Inventory;
     SkipLiveSeconds(t, liveAwaySeconds_);
     t.CalculateTimePassed(isCheat);
-    onTimePassed.Invoke(t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack,
-                        true);
+    onTimePassed.Invoke({t.totalSecondPassed, t.totalHourPassed, t.totalDayPassed, t.totalSecondPassedStack, true});
     if (t.totalSecondPassedStack > kStackResetAbove) t.totalSecondPassedStack = 0;
     const int s = t.totalSecondPassed;
     save->passiveIncomeSecondStack = AddAwaySeconds(save->passiveIncomeSecondStack, s);

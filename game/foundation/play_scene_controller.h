@@ -14,8 +14,15 @@ struct Save_Data;
 
 class Play_Scene_Controller : public eng::Component, public Holder_Access {
 public:
-    // secondPassed, hourPassed, dayPassed, totalSecondPassedStack, isFromFocus
-    using OnTimePassed = eng::StaticEvent<int, int, int, int, bool>;
+    // The time away from the game, told at start-up and when focus returns.
+    struct Time_Passed {
+        int secondPassed = 0;
+        int hourPassed = 0;
+        int dayPassed = 0;
+        int totalSecondPassedStack = 0;  // seconds away since the stack last reset
+        bool isFromFocus = false;        // focus returned (false: the start-up)
+    };
+    using OnTimePassed = eng::StaticEvent<const Time_Passed&>;
     using NoArg = eng::StaticEvent<>;
     // The landing after a warp, by step: Arrive at once (the screen fade set, the lower bar away,
     // the camera close), ZoomOut a second later (the screen clears, the camera draws back, the

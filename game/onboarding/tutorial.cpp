@@ -30,7 +30,6 @@ void Tutorial::OnCreate() {
     Listen(onMuseumHintDue, [this](const HintPlace& place) { StartRoutine(MuseumHint(place)); });
     Listen(onTreasureHoleHintDue, [this](const HintPlace& place) { StartRoutine(TreasureHoleHint(place)); });
     SetActiveObjectAfterTutorialIsDone(false);
-    SetInstanceIfNone();
 }
 
 void Tutorial::SetActiveObjectAfterTutorialIsDone(bool isActive) {

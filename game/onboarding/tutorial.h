@@ -14,17 +14,14 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/tutorial_events.h"
 
 namespace game {
 
-class Tutorial : public eng::Component, public Tutorial_Events, public Holder_Access, public eng::Singleton<Tutorial> {
+class Tutorial : public eng::Component, public Tutorial_Events, public Holder_Access {
 public:
-    using eng::Singleton<Tutorial>::Get;  // Instance: the first one created
-    using eng::Singleton<Tutorial>::Instance;
 
     // Progress of the first tutorial.
     static constexpr int kWaitNewcomerTap = 1;

@@ -4,10 +4,6 @@
 
 namespace game {
 
-void Camera_ZoomRange::OnCreate() {
-    SetInstanceIfNone();
-}
-
 float Camera_ZoomRange::ZoomOutLimit(bool isCheat, float zoomMin, float zoomRange, float discoveredFraction) const {
     if (isCheat) return zoomMin > kUnboundedMinimum ? zoomMin + kSpringMargin : kCheatLimit;
     const float wanted = zoomMin + camZoomCurve.Evaluate(discoveredFraction) * zoomRange;

@@ -6,19 +6,16 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
 #include "game/presentation/touch_camera_control.h"
 
 namespace game {
 
-class Camera_ZoomRange : public eng::Component, public eng::Singleton<Camera_ZoomRange> {
-public:
+class Camera_ZoomRange : public eng::Component {
+  public:
     static constexpr float kCheatLimit = 40;
     static constexpr float kUnboundedMinimum = 9999;  // a zoom minimum above it means "no limit"
     static constexpr float kLargestWanted = 38;
     static constexpr float kSpringMargin = 2;
-
-    // Instance (eng::Singleton): the first one created.
 
     // Discovered share of the map (0..1) to the share of the zoom range the limit may use.
     eng::Curve camZoomCurve = eng::Curve::Linear(0, 0, 1, 1);
@@ -33,8 +30,6 @@ public:
     // Makes the touch camera's InitZoom use this rule, and the start zoom as its floor, with the
     // control's cheat switch and the discovered share read at the call.
     void BindTo(Touch_Camera_Control& control, std::function<float()> discoveredFraction);
-
-    void OnCreate() override;
 };
 
 }  // namespace game

@@ -26,7 +26,12 @@ void Cut_In_Resources_Fly::ThrowResourcesTo(eng::Entity& target) {
     eng::Entity& from = startPos ? *startPos : entity();
     std::optional<eng::UIPlacement> p = eng::PlacementOf(from);
     const eng::Vec2 screen = p ? p->screenRect().center() : eng::Vec2{};
-    onFly.Invoke({screen.x, screen.y, 0}, 1, currency_Type, false, 0, &target, true, true);
+    onFly.Invoke({.pos = {screen.x, screen.y, 0},
+                  .amount = 1,
+                  .currencyType = currency_Type,
+                  .newEndPos = &target,
+                  .isDecrease = true,
+                  .isScaleDown = true});
 }
 
 }  // namespace game

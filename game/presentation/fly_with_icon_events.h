@@ -5,12 +5,12 @@
 #include "engine/core/math.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/base_scriptable_object.h"
+#include "game/presentation/coin_flight.h"
 
 namespace game {
 
 struct Fly_With_Icon {
-    // screen point, amount, currency, doubled, fixed icon count, end, decrease, scale down, icon, size
-    using OnFlyWithIcon = eng::StaticEvent<eng::Vec3, float, int, bool, int, eng::Transform*, bool, bool, Sprite, float>;
+    using OnFlyWithIcon = Coin_Flight::Event;  // with its own icon and size
 };
 
 struct Decoration_Bonus_Events : Fly_With_Icon {

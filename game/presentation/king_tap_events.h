@@ -6,16 +6,14 @@
 #include "engine/scene/entity.h"
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/shared_types.h"
+#include "game/presentation/coin_flight.h"
 
 namespace game {
 
 struct King_Tap_Events {
     using OnTapEvent = eng::StaticEvent<>;
-    // screen point (pixels), amount, currency, isDouble, fixedParticleCount, newEndPos,
-    // isDecrease, isScaleDown
-    using OnFly = eng::StaticEvent<eng::Vec3, float, Currency_Type, bool, int, eng::Entity*, bool, bool>;
-    // the icon, then as OnFly
-    using OnCollectableFly = eng::StaticEvent<Sprite, eng::Vec3, float, Currency_Type, bool, int, eng::Entity*, bool, bool>;
+    using OnFly = Coin_Flight::Event;
+    using OnCollectableFly = Coin_Flight::Event;  // with the pile's icon
 
     static OnTapEvent onTapEvent;                    // a collection has run
     static OnTapEvent onAdditionalCurrencyTapEvent;  // tapped with more than food on the floor

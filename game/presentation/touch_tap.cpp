@@ -7,27 +7,24 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/tap_target.h"
 
 namespace game {
 
 eng::Static<bool> Touch_Tap::isTouching{false};
 Touch_Tap::OnAnyTap Touch_Tap::onAnyTap;
 Touch_Tap::OnTap Touch_Tap::onReviewmanTap, Touch_Tap::onMuseumRoomSwitchTap, Touch_Tap::onPortalEntranceTap,
-    Touch_Tap::onWisemanSpeedBubbleTap, Touch_Tap::onMuseumTakedownBubbleTap,
-    Touch_Tap::onMuseumExitBubbleTap, Touch_Tap::onMuseumPanBubbleTap, Touch_Tap::onDailyTextBubbleTap,
-    Touch_Tap::onScareBeastBubbleTap, Touch_Tap::onMuseumBubbleTap, Touch_Tap::onRepairBubbleTap,
-    Touch_Tap::onDailymanBubbleTap, Touch_Tap::onWisemanHealBubbleTap, Touch_Tap::onWisemanWorkerBubbleTap,
-    Touch_Tap::onHouseHealingUpgradeBubbleTap, Touch_Tap::onMerchantWorkerBubbleTap,
-    Touch_Tap::onExplorerWorkerBubbleTap, Touch_Tap::onIAPWorkerBubbleTap,
-    Touch_Tap::onWanderingWorkerBubbleTap, Touch_Tap::onWorkerGroupBubbleTap, Touch_Tap::onKingTap,
-    Touch_Tap::onPortalTap, Touch_Tap::onLandmarkTap, Touch_Tap::onWorkerTap, Touch_Tap::onTreasureHoleTap,
-    Touch_Tap::onDungeonTap, Touch_Tap::onDecorationBonusTap, Touch_Tap::onDecorationBonusBubbleTap;
+    Touch_Tap::onMuseumTakedownBubbleTap, Touch_Tap::onMuseumExitBubbleTap, Touch_Tap::onMuseumPanBubbleTap,
+    Touch_Tap::onDailyTextBubbleTap, Touch_Tap::onScareBeastBubbleTap, Touch_Tap::onMuseumBubbleTap,
+    Touch_Tap::onRepairBubbleTap, Touch_Tap::onHouseHealingUpgradeBubbleTap, Touch_Tap::onKingTap,
+    Touch_Tap::onPortalTap, Touch_Tap::onLandmarkTap, Touch_Tap::onTreasureHoleTap, Touch_Tap::onDungeonTap,
+    Touch_Tap::onDecorationBonusTap, Touch_Tap::onDecorationBonusBubbleTap;
 
 namespace {
 
 struct Tag_Row {
     const char* tag;
-    Touch_Tap::OnTap* event;
+    Touch_Tap::OnTap* event;  // null: the tag's objects carry a Tap_Target
 };
 
 // Lowest first: a row's priority is its place in this list, from 1.
@@ -36,19 +33,19 @@ const Tag_Row kTagTable[] = {
     {Tags::DecorationBonus, &Touch_Tap::onDecorationBonusTap},
     {Tags::Dungeon, &Touch_Tap::onDungeonTap},
     {Tags::TreasureHole, &Touch_Tap::onTreasureHoleTap},
-    {Tags::WorkerTap, &Touch_Tap::onWorkerTap},
+    {Tags::WorkerTap, nullptr},
     {Tags::Landmark, &Touch_Tap::onLandmarkTap},
     {Tags::Portal, &Touch_Tap::onPortalTap},
     {Tags::King, &Touch_Tap::onKingTap},
-    {Tags::WorkerGroupBubble, &Touch_Tap::onWorkerGroupBubbleTap},
-    {Tags::WanderingWorkerBubble, &Touch_Tap::onWanderingWorkerBubbleTap},
-    {Tags::IAPWorkerBubble, &Touch_Tap::onIAPWorkerBubbleTap},
-    {Tags::ExplorerWorkerBubble, &Touch_Tap::onExplorerWorkerBubbleTap},
-    {Tags::MerchantWorkerBubble, &Touch_Tap::onMerchantWorkerBubbleTap},
+    {Tags::WorkerGroupBubble, nullptr},
+    {Tags::WanderingWorkerBubble, nullptr},
+    {Tags::IAPWorkerBubble, nullptr},
+    {Tags::ExplorerWorkerBubble, nullptr},
+    {Tags::MerchantWorkerBubble, nullptr},
     {Tags::HouseHealingUpgradeBubble, &Touch_Tap::onHouseHealingUpgradeBubbleTap},
-    {Tags::WisemanWorkerBubble, &Touch_Tap::onWisemanWorkerBubbleTap},
-    {Tags::WisemanHealBubble, &Touch_Tap::onWisemanHealBubbleTap},
-    {Tags::DailymanBubble, &Touch_Tap::onDailymanBubbleTap},
+    {Tags::WisemanWorkerBubble, nullptr},
+    {Tags::WisemanHealBubble, nullptr},
+    {Tags::DailymanBubble, nullptr},
     {Tags::Repair, &Touch_Tap::onRepairBubbleTap},
     {Tags::Museum, &Touch_Tap::onMuseumBubbleTap},
     {Tags::ScareBeast, &Touch_Tap::onScareBeastBubbleTap},
@@ -56,11 +53,19 @@ const Tag_Row kTagTable[] = {
     {Tags::MuseumPan, &Touch_Tap::onMuseumPanBubbleTap},
     {Tags::MuseumExit, &Touch_Tap::onMuseumExitBubbleTap},
     {Tags::MuseumTakedown, &Touch_Tap::onMuseumTakedownBubbleTap},
-    {Tags::WisemanSpeedBubble, &Touch_Tap::onWisemanSpeedBubbleTap},
+    {Tags::WisemanSpeedBubble, nullptr},
     {Tags::PortalEntrance, &Touch_Tap::onPortalEntranceTap},
     {Tags::MuseumRoomSwitch, &Touch_Tap::onMuseumRoomSwitchTap},
     {Tags::ReviewmanBubble, &Touch_Tap::onReviewmanTap},
 };
+
+bool IsHeard(const eng::Entity& hit, const Tag_Row& row) {
+    if (!row.event) {
+        const Tap_Target* target = hit.GetComponent<Tap_Target>();
+        return target && target->IsHeard();
+    }
+    return row.event->HasListeners();
+}
 
 }  // namespace
 
@@ -78,8 +83,8 @@ eng::Entity* Touch_Tap::Choose(const std::vector<eng::Entity*>& hits, int& bestP
     eng::Entity* chosen = nullptr;
     for (eng::Entity* hit : hits) {
         int priority = TagPriority(hit->tag());
-        // A tag nobody hears must not take the tap from what lies beneath it.
-        if (priority > 0 && !kTagTable[priority - 1].event->HasListeners()) continue;
+        // An object nobody hears must not take the tap from what lies beneath it.
+        if (priority > 0 && !IsHeard(*hit, kTagTable[priority - 1])) continue;
         if (priority > bestPriority) {
             bestPriority = priority;
             chosen = hit;
@@ -92,8 +97,13 @@ bool Touch_Tap::TapTagged(eng::Entity& object) {
     int best = 0;
     eng::Entity* chosen = Choose({&object}, best);
     if (best == 0) return false;
-    kTagTable[best - 1].event->Invoke(chosen);
+    Dispatch(*chosen, best);
     return true;
+}
+
+void Touch_Tap::Dispatch(eng::Entity& chosen, int priority) {
+    if (Touch_Tap::OnTap* event = kTagTable[priority - 1].event) return event->Invoke(&chosen);
+    chosen.GetComponent<Tap_Target>()->Tap();
 }
 
 void Touch_Tap::OnPointerDown(const eng::PointerData& p) {
@@ -121,7 +131,7 @@ void Touch_Tap::DoRay(eng::Vec2 screen) {
     int best = 0;
     eng::Entity* chosen = Choose(hits, best);
     if (best == 0) return;
-    kTagTable[best - 1].event->Invoke(chosen);
+    Dispatch(*chosen, best);
 }
 
 eng::Routine Touch_Tap::PointerUpCoroutine() {

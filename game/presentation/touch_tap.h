@@ -28,13 +28,12 @@ public:
     static eng::Static<bool> isTouching;  // a press on the surface not yet settled
 
     static OnAnyTap onAnyTap;
-    static OnTap onReviewmanTap, onMuseumRoomSwitchTap, onPortalEntranceTap, onWisemanSpeedBubbleTap,
-        onMuseumTakedownBubbleTap, onMuseumExitBubbleTap, onMuseumPanBubbleTap, onDailyTextBubbleTap,
-        onScareBeastBubbleTap, onMuseumBubbleTap, onRepairBubbleTap, onDailymanBubbleTap,
-        onWisemanHealBubbleTap, onWisemanWorkerBubbleTap, onHouseHealingUpgradeBubbleTap,
-        onMerchantWorkerBubbleTap, onExplorerWorkerBubbleTap, onIAPWorkerBubbleTap,
-        onWanderingWorkerBubbleTap, onWorkerGroupBubbleTap, onKingTap, onPortalTap, onLandmarkTap,
-        onWorkerTap, onTreasureHoleTap, onDungeonTap, onDecorationBonusTap, onDecorationBonusBubbleTap;
+    // The tags whose objects have one receiver each (the workers, the request and visitor bubbles)
+    // raise no event: their colliders carry a Tap_Target.
+    static OnTap onReviewmanTap, onMuseumRoomSwitchTap, onPortalEntranceTap, onMuseumTakedownBubbleTap,
+        onMuseumExitBubbleTap, onMuseumPanBubbleTap, onDailyTextBubbleTap, onScareBeastBubbleTap,
+        onMuseumBubbleTap, onRepairBubbleTap, onHouseHealingUpgradeBubbleTap, onKingTap, onPortalTap,
+        onLandmarkTap, onTreasureHoleTap, onDungeonTap, onDecorationBonusTap, onDecorationBonusBubbleTap;
 
     static constexpr float kTapSlop = 50;     // pixels between press and release, inclusive
     static constexpr float kRayLength = 500;  // world units
@@ -45,19 +44,21 @@ public:
 
     // The priority of a collider tag (1..28, higher wins), 0 for any other tag.
     static int TagPriority(const std::string& tag);
-    // The tapped object among hits in query order: the highest priority among the tags someone
-    // hears, the earlier of equals.
+    // The tapped object among hits in query order: the highest priority among the objects someone
+    // hears (their Tap_Target's receiver, or a listener of their tag's event), the earlier of equals.
     static eng::Entity* Choose(const std::vector<eng::Entity*>& hits, int& bestPriority);
 
     void OnPointerDown(const eng::PointerData& p) override;
     void OnPointerUp(const eng::PointerData& p) override;
     // Dispatch at a screen point.
     void DoRay(eng::Vec2 screen);
-    // Raises the event of object's tag, as a ray that met only it would; false when its tag has
-    // no event or nobody hears it. The headless player's taps take this path.
+    // Taps object as a ray that met only it would; false when nobody hears it. The headless
+    // player's taps take this path.
     static bool TapTagged(eng::Entity& object);
 
-private:
+  private:
+    // Hands the chosen object's tap to its Tap_Target, or raises its tag's event.
+    static void Dispatch(eng::Entity& chosen, int priority);
     eng::Routine PointerUpCoroutine();
 };
 

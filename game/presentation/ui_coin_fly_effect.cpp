@@ -23,14 +23,15 @@ UI_Coin_Fly_Effect::OnCurrencyReachPosition UI_Coin_Fly_Effect::onCurrencyReachP
 UI_Coin_Fly_Target::OnUICoinFlyTargetActive UI_Coin_Fly_Target::onUICoinFlyTargetActive;
 
 void UI_Coin_Fly_Effect::OnCreate() {
-    Listen(Cut_In_Resources_Fly::onFly, [this](eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e,
-                                                bool dec, bool s) { OnFlyRequest(p, a, c, d, f, e, dec, s); });
+    // The plain flies and those with a pile's or a grant's icon, at the icon's own size.
+    const auto specificIcon = [this](const Coin_Flight& f) {
+        OnFlySpecificIcon(f.icon, f.pos, f.amount, f.currencyType, f.isDouble, f.fixedParticleCount,
+                          f.newEndPos, f.isDecrease, f.isScaleDown);
+    };
+    Listen(Cut_In_Resources_Fly::onFly, specificIcon);
     // What a tap on the King collected: coins, and the icons of the piles.
-    Listen(King_Tap_Events::onFly, [this](eng::Vec3 p, float a, Currency_Type c, bool d, int f, eng::Entity* e,
-                                          bool dec, bool s) { OnFlyRequest(p, a, c, d, f, e, dec, s); });
+    Listen(King_Tap_Events::onFly, specificIcon);
     // ... the rewards of the King's notices and the away income.
-    const auto specificIcon = [this](const Sprite& icon, eng::Vec3 p, float a, Currency_Type c, bool d, int f,
-                                     eng::Entity* e, bool dec, bool s) { OnFlySpecificIcon(icon, p, a, c, d, f, e, dec, s); };
     Listen(King_Tap_Events::onFlySpecificIcon, specificIcon);
     Listen(Dailyman_Text_Hint_Events::onFlySpecificIcon, specificIcon);
     Listen(Passive_Income_Panel_Events::onFlySpecificIcon, specificIcon);
@@ -39,10 +40,7 @@ void UI_Coin_Fly_Effect::OnCreate() {
     Listen(Merchant_Panel_Fly_Events::onFlySpecificIcon, specificIcon);
     Listen(Wiseman_Panel_Events::onFlySpecificIcon, specificIcon);  // the advice wise man's gift
     // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
-    auto withIcon = [this](eng::Vec3 p, float a, int c, bool d, int f, eng::Transform* end, bool dec, bool sd,
-                           Sprite icon, float size) {
-        OnFireParticle({p, a, static_cast<Currency_Type>(c), d, f, end ? &end->entity() : nullptr, dec, sd, icon, size});
-    };
+    const auto withIcon = [this](const Coin_Flight& f) { OnFireParticle(f); };
     Listen(Decoration_Bonus_Events::onFlyWithIcon, withIcon);
     Listen(Building_Built_Events::onFlyWithIcon, withIcon);
     Listen(IAP_Starter_Pack_Panel_Fly_Events::onFlyWithIcon, withIcon);

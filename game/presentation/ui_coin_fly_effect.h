@@ -18,6 +18,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/presentation/coin_flight.h"
 #include "game/presentation/ui_coin_fly_move.h"
 
 namespace game {
@@ -26,26 +27,13 @@ class UI_Coin_Fly_Target;
 
 class UI_Coin_Fly_Effect : public eng::Component, public Holder_Access {
 public:
-    // The plain fly request every publisher raises: screen position (pixels), amount, currency,
-    // isDouble, fixedParticleCount, newEndPos, isDecrease, isScaleDown.
-    using OnFly = eng::StaticEvent<eng::Vec3, float, Currency_Type, bool, int, eng::Entity*, bool, bool>;
+    using OnFly = Coin_Flight::Event;  // the fly every publisher raises
     using OnInit = eng::StaticEvent<UI_Coin_Fly_Effect*>;
     // amount, isDouble, newEndPos, isDecrease
     using OnUICoinFlyEffectArrived = eng::Event<float, bool, eng::Entity*, bool>;
     using OnCurrencyReachPosition = eng::StaticEvent<Currency_Type>;
 
-    struct Request {
-        eng::Vec3 pos;  // screen pixels
-        float amount = 0;
-        Currency_Type currencyType = Currency_Type::None;
-        bool isDouble = false;
-        int fixedParticleCount = 0;
-        eng::Entity* newEndPos = nullptr;
-        bool isDecrease = false;
-        bool isScaleDown = false;
-        Sprite icon;  // empty: the currency's own icon
-        float sizeMultiplier = 1;
-    };
+    using Request = Coin_Flight;
 
     static OnInit onInit;
     static OnCurrencyReachPosition onCurrencyReachPosition;

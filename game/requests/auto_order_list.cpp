@@ -12,7 +12,6 @@
 namespace game {
 
 void Auto_Order_List::OnCreate() {
-    SetInstanceIfNone();
     Listen(Auto_Order::onNeedAutoOrder, [this](Auto_Order* o) { Queue(o); });
     Listen(Request_Panel::onPanelActive, [this](bool isActive) { Request_Panel_onPanelActive(isActive); });
 }

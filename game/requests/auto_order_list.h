@@ -6,14 +6,13 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
 class Auto_Order;
 
-class Auto_Order_List : public eng::Component, public Holder_Access, public eng::Singleton<Auto_Order_List> {
+class Auto_Order_List : public eng::Component, public Holder_Access {
 public:
     static constexpr float kTickSeconds = 1;  // game time
     static constexpr int kTicksAfterPanel = 2;

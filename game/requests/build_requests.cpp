@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/foundation/relogin_reorder.h"
 #include "game/foundation/tags.h"
+#include "game/presentation/tap_target.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/auto_order_list.h"
 #include "game/requests/deck_step_runner.h"
@@ -37,6 +38,7 @@ void BuildBubble(eng::World& world, eng::Entity& group, Worker_Group_Hover& hove
     tap.transform().SetLocalPosition(kBubbleCentre);
     tap.SetTag(Tags::WorkerGroupBubble);
     tap.AddComponent<eng::SphereCollider>().SetRadius(kBubbleTapRadius);
+    tap.AddComponent<Tap_Target>().Route(hover, [&hover] { hover.OnBubbleTap(); });
     hover.objTapListener = &tap;
     eng::Entity& icons = world.CreateEntity("Request Action", &body.transform());
     icons.transform().SetLocalPosition(kBubbleCentre);
@@ -62,7 +64,9 @@ void AddWorkerTap(Worker& worker) {
     tap.transform().SetLocalPosition(kWorkerTapCentre);
     tap.SetTag(Tags::WorkerTap);
     tap.AddComponent<eng::SphereCollider>().SetRadius(kWorkerTapRadius);
-    tap.AddComponent<Worker_Group_Hover_Tap_From_Worker>().worker = &worker;
+    auto& receiver = tap.AddComponent<Worker_Group_Hover_Tap_From_Worker>();
+    receiver.worker = &worker;
+    tap.AddComponent<Tap_Target>().Route(receiver, [&receiver] { receiver.OnWorkerTap(); });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/requests/iap_worker_spawner_events.h"
 #include "game/unit_framework/action_positions.h"
 #include "game/units/request_panel_events.h"
 #include "game/world/world_controller.h"
@@ -24,7 +23,6 @@ Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
 void Deck_Step_Runner::OnCreate() {
     Instance = this;
     Listen(World_Controller::onInit, [this] { Initialize(); });
-    Listen(IAP_Worker_Spawner_Events::onIAPWorkerSpawn, [this] { IAP_Worker_Spawner_onIAPWorkerSpawn(); });
     // What sends the merchant: his countdown running out.
     Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });
     Listen(Worker_Group::onReadyToOrder,

@@ -80,7 +80,7 @@ public:
     void CheckBeast(int beastLevel, int workerCount);
     // The shop's spawner asks for the offer visitor: dealt unless a cinematic plays, the pack is
     // taken or run out, or one is here already.
-    void IAP_Worker_Spawner_onIAPWorkerSpawn();
+    void DealOfferVisitor();
     // The merchant's countdown ran out: with merchants on and an offer record kept, and while the
     // pack is not on sale by its own visitor, the countdown starts again and, with no merchant
     // here, he is dealt. Nothing subscribes it yet: the merchant's controller will.

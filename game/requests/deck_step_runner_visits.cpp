@@ -4,11 +4,9 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/iap_worker_spawner_events.h"
 
 namespace game {
 
-IAP_Worker_Spawner_Events::NoArg IAP_Worker_Spawner_Events::onIAPWorkerSpawn;
 
 namespace {
 
@@ -17,7 +15,7 @@ using T = Worker_Group_Type;
 
 }  // namespace
 
-void Deck_Step_Runner::IAP_Worker_Spawner_onIAPWorkerSpawn() {
+void Deck_Step_Runner::DealOfferVisitor() {
     if (Cutscene_Events::isUsing) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;

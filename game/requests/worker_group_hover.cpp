@@ -6,9 +6,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/presentation/touch_tap.h"
 #include "game/units/groups/worker_group.h"
-#include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/stamina.h"
@@ -26,8 +24,6 @@ Worker_Group_Hover::OnTapToOrder Worker_Group_Hover::onTapToOrder;
 Worker_Group_Hover::OnPricedRequestShow Worker_Group_Hover::onPricedRequestShow;
 
 void Worker_Group_Hover::OnCreate() {
-    Listen(Touch_Tap::onWorkerGroupBubbleTap, [this](eng::Entity* e) { Touch_Tap_onWorkerGroupBubbleTap(e); });
-    Listen(Worker_Group_Hover_Tap_From_Worker::onWorkerTap, [this](Worker_Group* g) { Worker_onWorkerTap(g); });
     Listen(Object_Resources_Clean_Detector::onCleanedStatic, [this] { Clean_Detector_onCleanedStatic(); });
     Listen(Object_Resources::onDead, [this](Object_Resources* r) { Object_Resources_onDead(r); });
     Listen(Object_Resources::onCleaned, [this](Object_Resources*) { Object_Resources_onCleaned(); });
@@ -215,14 +211,13 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
     RaiseBubbleEvent(onRequestBubbleTap);
 }
 
-void Worker_Group_Hover::Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped) {
-    if (!tapped || tapped != objTapListener.get()) return;
+void Worker_Group_Hover::OnBubbleTap() {
     if (Tutorial_Events::IsFirstTutorialOpening(kLastTutorialLockedStep)) return;
     OnTap(false);
 }
 
-void Worker_Group_Hover::Worker_onWorkerTap(Worker_Group* group) {
-    if (group && group == worker_Group.get() && IsBubbleEnable()) OnTap(false);
+void Worker_Group_Hover::OnWorkerTap(const Worker_Group& group) {
+    if (&group == worker_Group.get() && IsBubbleEnable()) OnTap(false);
 }
 
 // --- asking for a new deal ---

@@ -76,6 +76,10 @@ public:
     void TurnOffHover();
     // Opens the request; isAutoTap for an automatic order.
     void OnTap(bool isAutoTap);
+    // A tap on the bubble's tap target; the first tutorial holds it until its bubble step.
+    void OnBubbleTap();
+    // A tap on one of group's workers opens its request while the bubble shows.
+    void OnWorkerTap(const Worker_Group& group);
     void BuilderRecheckRedIcon();
 
     bool IsBubbleEnable() const;
@@ -98,8 +102,6 @@ private:
     // Clears the hint and makes the group deal again; force deals although the bubble shows.
     void AskAgain(bool isForce, bool isHide);
 
-    void Touch_Tap_onWorkerGroupBubbleTap(eng::Entity* tapped);
-    void Worker_onWorkerTap(Worker_Group* group);
     void Object_Resources_onDead(Object_Resources* node);
     void Object_Resources_onCleaned();
     void Clean_Detector_onCleanedStatic();

@@ -6,7 +6,7 @@
 
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/presentation/touch_tap.h"
+#include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_wiseman.h"
@@ -14,12 +14,7 @@
 
 namespace game {
 
-Worker_Group_Hover_Tap_From_Worker::OnWorkerTap Worker_Group_Hover_Tap_From_Worker::onWorkerTap;
 Worker_Group_Hover_Tap_From_Worker::OnNewWorkerTap Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap;
-
-void Worker_Group_Hover_Tap_From_Worker::OnCreate() {
-    Listen(Touch_Tap::onWorkerTap, [this](eng::Entity* e) { Touch_Tap_onWorkerTap(e); });
-}
 
 namespace {
 
@@ -33,14 +28,17 @@ bool IsWaitingNewcomer(const Worker& w) {
 }  // namespace
 
 // A wise man's figure answers nothing: his own bubble carries his offer.
-void Worker_Group_Hover_Tap_From_Worker::Touch_Tap_onWorkerTap(eng::Entity* tapped) {
+void Worker_Group_Hover_Tap_From_Worker::OnWorkerTap() {
     Worker* w = worker.get();
-    if (!w || tapped != &entity()) return;
+    if (!w) return;
     if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->isUse) return;
     Worker_Group* group = Worker_Group::Of(*w);
-    if (!group || IsWaitingNewcomer(*w)) onNewWorkerTap.Invoke(w);
-    else onWorkerTap.Invoke(group);
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&w->entity(), false, false);
+    if (!group || IsWaitingNewcomer(*w))
+        onNewWorkerTap.Invoke(w);
+    else if (Worker_Group_Hover* bubble = group->entity().GetComponent<Worker_Group_Hover>())
+        bubble->OnWorkerTap(*group);
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+        camera->LerpToAndFollowTarget(&w->entity(), false, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(entity().transform().position());
     eng::Haptics::Play(eng::Haptics::Pulse::Light);
 }

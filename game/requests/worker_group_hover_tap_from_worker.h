@@ -16,16 +16,15 @@ class Worker_Group;
 
 class Worker_Group_Hover_Tap_From_Worker : public eng::Component {
 public:
-    using OnWorkerTap = eng::StaticEvent<Worker_Group*>;
     using OnNewWorkerTap = eng::StaticEvent<Worker*>;
 
-    static OnWorkerTap onWorkerTap;        // the tapped worker's group
-    static OnNewWorkerTap onNewWorkerTap;  // a tapped worker with no group, or a waiting newcomer
+    // A tapped worker with no group, or a waiting newcomer: the visitor bubbles above hear it.
+    static OnNewWorkerTap onNewWorkerTap;
 
     eng::Ref<Worker> worker;
 
-    void OnCreate() override;
-    void Touch_Tap_onWorkerTap(eng::Entity* tapped);
+    // A tap on this worker's tap target: its group's bubble opens the request.
+    void OnWorkerTap();
 };
 
 }  // namespace game

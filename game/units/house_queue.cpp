@@ -40,7 +40,9 @@ House_Queue* House_Queue::Of(Object_Resources& house) { return house.entity().Ge
 void House_Queue::OnCreate() {
     if (!objRes) objRes = entity().GetComponent<Object_Resources>();
     Listen(Play_Scene_Controller::onTimePassed,
-           [this](int s, int, int, int, bool focus) { Play_Scene_Controller_onTimePassed(s, focus); });
+           [this](const Play_Scene_Controller::Time_Passed& t) {
+               Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
+           });
     Listen(Worker_Hurt::onHealed, [this](Worker* w) { Worker_Hurt_onHealed(w); });
     Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
     if (auto* upgrade = entity().GetComponent<Building_Upgrade>())

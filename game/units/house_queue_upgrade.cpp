@@ -48,7 +48,9 @@ void House_Queue_Upgrade::OnCreate() {
     SetEnabled(false);
     Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
     Listen(Play_Scene_Controller::onTimePassed,
-           [this](int s, int, int, int, bool isFromFocus) { Play_Scene_Controller_onTimePassed(s, isFromFocus); });
+           [this](const Play_Scene_Controller::Time_Passed& t) {
+               Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
+           });
     // A paid upgrade still waiting for a builder: each group free to take work may be the one.
     Listen(Worker_Group::onReadyToOrder, [this](Worker_Group*, bool) {
         if (!isUpgrading && SavedRow()) OrderToUpgrade();

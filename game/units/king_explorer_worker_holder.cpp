@@ -8,7 +8,6 @@
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/exploration_places.h"
-#include "game/units/iap_panel_item_events.h"
 #include "game/units/king.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
@@ -37,7 +36,6 @@ void King_Explorer_Worker_Holder::OnCreate() {
         OnSpecialLocationRevealed();
     });
     Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { OnSpecialLocationRevealed(); });
-    Listen(IAP_Panel_Item_Events::onIAPExplorerWorkerBought, [this] { GrantBoughtExplorer(); });
 }
 
 Save* King_Explorer_Worker_Holder::m_Save() {

@@ -77,7 +77,7 @@ void King_Tap::FlyPile(int pileCount, Fly_Icon icon, Currency_Type currency, eng
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke(sprite, from, static_cast<float>(pileCount), currency, false, 0, nullptr, false, false);
+    onFlySpecificIcon.Invoke({.pos = from, .amount = static_cast<float>(pileCount), .currencyType = currency, .icon = sprite});
 }
 
 void King_Tap::OnTap() {
@@ -90,7 +90,7 @@ void King_Tap::OnTap() {
     const eng::Vec3 from = camera ? camera->WorldToScreenPoint(transform().position()) : eng::Vec3{};
     auto move = [&](Currency_Type c) { return purse.TransferResourcesToStorageInt(kMaxTransfer, c); };
     auto fly = [&](float amount, Currency_Type c) {
-        if (onFly.HasListeners()) onFly.Invoke(from, amount, c, false, 0, nullptr, false, false);
+        if (onFly.HasListeners()) onFly.Invoke({.pos = from, .amount = amount, .currencyType = c});
     };
     bool movedAny = false;
     if (move(Currency_Type::Marble) > 0) {

@@ -89,7 +89,7 @@ eng::Vec3 Worker_Birth::RandomBirthPosition(eng::Vec3 center) {
 }
 
 void Birth::OnCreate() {
-    Listen(Play_Scene_Controller::onTimePassed, [this](int, int, int, int, bool) { Play_Scene_Controller_onTimePassed(); });
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed&) { Play_Scene_Controller_onTimePassed(); });
 }
 
 void Worker_Birth::SetActiveObjects(bool isOn) {

@@ -10,6 +10,7 @@
 #include "game/foundation/tags.h"
 #include "game/presentation/label_text.h"
 #include "game/presentation/pooling_returner.h"
+#include "game/presentation/tap_target.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/build_requests.h"
 #include "game/visitors/dailyman_controller.h"
@@ -119,6 +120,7 @@ eng::Entity& CreateBubble(eng::World& world) {
         const Face_Parts f = Face(world, root, row.name, row.sprite, row.tag);
         bubble.*row.face = f.face;
         bubble.*row.tap = f.tap;
+        f.tap->AddComponent<Tap_Target>().Route(bubble, [&bubble, tap = f.tap] { bubble.OnBubbleTap(*tap); });
         if (row.face == &B::objNewWorkerNormalBubble) bubble.workerIcon = f.icon;
     }
     bubble.txtIAPTimer = &PlateText(world, *bubble.objNewWorkerIAPBubble, "Timer");

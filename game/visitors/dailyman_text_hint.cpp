@@ -105,8 +105,10 @@ void Dailyman_Text_Hint::GrantReward(const Dailyman_Text_Inventory::Line& line) 
     world->inventory.StoreResourcesInStorage(line.quantity, drop->currency_Type);
     const eng::Camera* camera = m_camera ? m_camera.get() : eng::Camera::Main();
     const eng::Vec3 screen = camera ? camera->WorldToScreenPoint(KingPosition()) : eng::Vec3{};
-    onFlySpecificIcon.Invoke(drop->icon20px, screen, static_cast<float>(line.quantity), drop->currency_Type, false, 0,
-                             nullptr, false, false);
+    onFlySpecificIcon.Invoke({.pos = screen,
+                              .amount = static_cast<float>(line.quantity),
+                              .currencyType = drop->currency_Type,
+                              .icon = drop->icon20px});
 }
 
 void Dailyman_Text_Hint::EndSpeech() {

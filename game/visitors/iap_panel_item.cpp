@@ -357,7 +357,10 @@ void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
     Save_Data* data = WorldData();
     for (const IAP_Pack_Data::Data& row : pack.datas) {
         if (row.currency == Currency_Type::None) {
-            if (row._class == Worker_Group_Type::Explorer) onIAPExplorerWorkerBought.Invoke();
+            if (row._class == Worker_Group_Type::Explorer) {
+                if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
+                    explorers->GrantBoughtExplorer();
+            }
             else if (row._class != Worker_Group_Type::Null) AddBoughtWorker(row._class, false);
             continue;
         }
@@ -376,7 +379,11 @@ void IAP_Panel_Item::AddBoughtWorker(Worker_Group_Type type, bool isFocus) {
 }
 
 void IAP_Panel_Item::Fly(const Sprite& icon, float amount, Currency_Type currency, int particles) {
-    onFlySpecificIcon.Invoke(icon, ScreenCenterOf(entity()), amount, currency, false, particles, nullptr, false, false);
+    onFlySpecificIcon.Invoke({.pos = ScreenCenterOf(entity()),
+                              .amount = amount,
+                              .currencyType = currency,
+                              .fixedParticleCount = particles,
+                              .icon = icon});
 }
 
 void IAP_Panel_Item::Toast(const std::string& text) {

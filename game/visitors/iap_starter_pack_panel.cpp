@@ -218,8 +218,10 @@ void IAP_Starter_Pack_Panel::OnGiveCurrencyRewardFromIAP(const std::string& uid)
             const int count = static_cast<int>(fly.sprites.size());
             for (int entry : fly.sprites) {
                 const Sprite icon = entry < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(entry)] : Sprite{};
-                onFlyWithIcon.Invoke(from, static_cast<float>(row.costOrReward / count), static_cast<int>(row.currency),
-                                     false, 0, nullptr, false, false, icon, 1);
+                onFlyWithIcon.Invoke({.pos = from,
+                                      .amount = static_cast<float>(row.costOrReward / count),
+                                      .currencyType = row.currency,
+                                      .icon = icon});
             }
         }
         data->inventory.StoreResourcesInStorage(row.costOrReward, row.currency);

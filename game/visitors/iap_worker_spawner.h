@@ -6,17 +6,18 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/requests/iap_worker_spawner_events.h"
 
 namespace game {
 
-class IAP_Worker_Spawner : public eng::Component, public Holder_Access, public IAP_Worker_Spawner_Events {
+class IAP_Worker_Spawner : public eng::Component, public Holder_Access {
 public:
     void OnCreate() override;
     bool IsWaiting() const { return timerCoroutine.IsRunning(); }
 
 private:
     void World_Controller_onInit();
+    // The deck below deals the visit.
+    static void AskForOfferVisitor();
     eng::Routine TimerCoroutine();
 
     eng::RoutineHandle timerCoroutine;

@@ -183,8 +183,8 @@ void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (!offer || !world) return;
     const int amount = static_cast<int>(offer->amount);
-    onFlySpecificIcon.Invoke(db ? db->gemData.icon : Sprite{}, pos, offer->amount, Currency_Type::Gem, false, 0, nullptr,
-                             false, false);
+    onFlySpecificIcon.Invoke(
+        {.pos = pos, .amount = offer->amount, .currencyType = Currency_Type::Gem, .icon = db ? db->gemData.icon : Sprite{}});
     world->inventory.StoreResourcesInStorage(amount, Currency_Type::Gem);
     onSuccessBuy.Invoke(offer->name, amount, 0);
     EndVisit();

@@ -24,8 +24,8 @@ void Passive_Income_Panel::SetUp() {
     offlineSecond = 0;
     // A cold start reports the time away and has already added it to the saved seconds: the
     // pending income is built from those once the start-up is done, so the time counts once.
-    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int, int, int, bool isFromFocus) {
-        if (isFromFocus) Play_Scene_Controller_onTimePassed(s);
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        if (t.isFromFocus) Play_Scene_Controller_onTimePassed(t.secondPassed);
     });
     Listen(Play_Scene_Controller::onInit, [this] {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -144,7 +144,7 @@ void Passive_Income_Panel::Fly(int icon, float amount, Currency_Type currency, e
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke(sprite, pos, amount, currency, false, 0, nullptr, false, false);
+    onFlySpecificIcon.Invoke({.pos = pos, .amount = amount, .currencyType = currency, .icon = sprite});
 }
 
 void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {

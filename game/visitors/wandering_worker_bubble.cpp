@@ -16,7 +16,6 @@
 #include "game/presentation/pooling.h"
 #include "game/presentation/pooling_returner.h"
 #include "game/presentation/sfx_controller.h"
-#include "game/presentation/touch_tap.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king.h"
@@ -59,12 +58,6 @@ const float* OfferShowTimer(const Game_Database& db, const std::string& uid) {
 }  // namespace
 
 void Wandering_Worker_Bubble::OnCreate() {
-    const auto tap = [this](eng::Entity* e) { Touch_Tap_onBubbleTap(e); };
-    for (Touch_Tap::OnTap* event :
-         {&Touch_Tap::onWanderingWorkerBubbleTap, &Touch_Tap::onIAPWorkerBubbleTap, &Touch_Tap::onExplorerWorkerBubbleTap,
-          &Touch_Tap::onMerchantWorkerBubbleTap, &Touch_Tap::onWisemanWorkerBubbleTap, &Touch_Tap::onWisemanHealBubbleTap,
-          &Touch_Tap::onWisemanSpeedBubbleTap, &Touch_Tap::onDailymanBubbleTap})
-        Listen(*event, tap);
     Listen(Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap, [this](Worker* w) { Worker_onNewWorkerTap(w); });
     Listen(King::onWorkerCapacityChange, [this](bool isFull) { King_onWorkerCapacityChange(isFull); });
     Listen(IAP_Inventory::onTimeChanged, [this](const std::string& uid) { IAP_Inventory_onTimeChanged(uid); });
@@ -325,8 +318,9 @@ void Wandering_Worker_Bubble::King_onWorkerCapacityChange(bool isFull) {
     if (freed && IsBubbleEnable() && IsShowing(objNewWorkerNormalBubble) && m_FirstWorker()) onAutoOrder.Invoke();
 }
 
-void Wandering_Worker_Bubble::Touch_Tap_onBubbleTap(eng::Entity* tapped) {
-    if (!tapped || King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
+void Wandering_Worker_Bubble::OnBubbleTap(const eng::Entity& face) {
+    if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
+    const eng::Entity* tapped = &face;
     if (tapped == objNormalTapListener.get()) return OnNewWorkerBtnTap(false);
     if (tapped == objIAPTapListener.get()) return OnIAPTap();
     if (tapped == objMerchantTapListener.get()) return OnMerchantTap();

@@ -84,6 +84,8 @@ public:
     void OnUpdate() override;
     // Placed by the pool: shows the face for these visitors.
     void Initialize(const Step& step, const Walkers& workers);
+    // A tap on one of the faces' tap targets.
+    void OnBubbleTap(const eng::Entity& tapped);
     // The newcomer tap; automatic ordering calls it with true.
     void OnNewWorkerBtnTap(bool isAutoOrder);
     bool IsBubbleEnable() const { return objBubble && objBubble->activeSelf(); }
@@ -109,7 +111,6 @@ private:
     void IAP_Inventory_onTimeChanged(const std::string& uid);
     void Wiseman_Inventory_onTimeChanged(const std::string& uid);
     void Wiseman_Healing_Controller_onReturnWisemanHealerBubble(eng::Component* healer);
-    void Touch_Tap_onBubbleTap(eng::Entity* tapped);
     void Worker_onNewWorkerTap(Worker* worker);
     void OnIAPTap();
     void OnMerchantTap();

@@ -137,8 +137,8 @@ void Wiseman_Panel::FlyGift(Currency_Type currency, int amount) {
     const eng::Vec2 from = p ? p->screenRect().center() : eng::Vec2{};
     const auto fly = [&](std::size_t sprite, float value) {
         if (sprite < sprites.size())
-            onFlySpecificIcon.Invoke(sprites[sprite], {from.x, from.y, 0}, value, currency, false, 0, nullptr, false,
-                                     false);
+            onFlySpecificIcon.Invoke(
+                {.pos = {from.x, from.y, 0}, .amount = value, .currencyType = currency, .icon = sprites[sprite]});
     };
     switch (currency) {
         case Currency_Type::Wood: return fly(4, static_cast<float>(amount));

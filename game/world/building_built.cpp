@@ -30,8 +30,8 @@ float LowerWithFocusFloor(float timer, int secondPassed) {
 
 void Building_Built::OnCreate() {
     maxTime = 0;
-    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
-        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
     });
     if (Site_Node* node = entity().GetComponent<Site_Node>()) Bind(*node);
 }
@@ -126,8 +126,11 @@ void Building_Built::DecorationStep() {
     if (onFlyWithIcon.HasListeners()) {
         const eng::Camera* cam = eng::Camera::Main();
         const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-        onFlyWithIcon(screen, static_cast<float>(amount), static_cast<int>(Currency_Type::Gem), false, amount, nullptr,
-                      false, false, Sprite{"Gem"}, 1.0f);
+        onFlyWithIcon({.pos = screen,
+                       .amount = static_cast<float>(amount),
+                       .currencyType = Currency_Type::Gem,
+                       .fixedParticleCount = amount,
+                       .icon = Sprite{"Gem"}});
     }
     Map_Feedback::KingTap();
 }
@@ -137,7 +140,7 @@ void Building_Built::ObjRes_onHit() {
     object_Resources->ShowActionTimer("Building", (realMaxTimeCost - builtTimer) / realMaxTimeCost);
 }
 
-void Building_Built::Play_Scene_Controller_onTimePassed(int secondPassed, int, int, int, bool isFromFocus) {
+void Building_Built::Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus) {
     if (!isFromFocus) return;
     if (builtTimer > 0) {
         builtTimer = LowerWithFocusFloor(builtTimer, secondPassed);

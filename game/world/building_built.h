@@ -45,8 +45,7 @@ public:
     float m_BuiltTimer() const { return builtTimer; }
     bool IsCounting() const { return maxTime > 0; }
 
-    void Play_Scene_Controller_onTimePassed(int secondPassed, int hourPassed, int dayPassed,
-                                            int totalSecondPassedStack, bool isFromFocus);
+    void Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus);
 
 private:
     eng::Routine Countdown();

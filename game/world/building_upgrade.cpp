@@ -16,8 +16,8 @@ namespace game {
 Building_Upgrade::NoArgStatic Building_Upgrade::onUpgrade;
 
 void Building_Upgrade::OnCreate() {
-    Listen(Play_Scene_Controller::onTimePassed, [this](int s, int h, int d, int stack, bool focus) {
-        Play_Scene_Controller_onTimePassed(s, h, d, stack, focus);
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
     });
     if (!object_Resources) object_Resources = entity().GetComponent<Site_Node>();
     // The tier sprite shows once the building is finished, whichever way it gets there.
@@ -142,7 +142,7 @@ void Building_Upgrade::VisualizeUpgrade() {
     if (library.Contains(name)) renderer->sprite = library.Find(name);
 }
 
-void Building_Upgrade::Play_Scene_Controller_onTimePassed(int secondPassed, int, int, int, bool isFromFocus) {
+void Building_Upgrade::Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus) {
     if (!isFromFocus) return;
     auto lower = [secondPassed](float t) {
         const float left = t - static_cast<float>(secondPassed);

@@ -48,8 +48,7 @@ public:
     // The tier's sprite for a house with that many bed upgrades in a world; empty for a tier or
     // count outside the designed ones.
     static Sprite TierSprite(const Object_Resources_Data& data, int world, int tier, int bedUpgrades);
-    void Play_Scene_Controller_onTimePassed(int secondPassed, int hourPassed, int dayPassed,
-                                            int totalSecondPassedStack, bool isFromFocus);
+    void Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus);
 
 private:
     Save_Data* World();

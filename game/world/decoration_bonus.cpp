@@ -123,8 +123,7 @@ void Decoration_Bonus::Collect() {
         if (onFlyWithIcon.HasListeners()) {
             const eng::Camera* cam = eng::Camera::Main();
             const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-            onFlyWithIcon(screen, static_cast<float>(total), static_cast<int>(currency_Type), false, 0, nullptr, false,
-                          false, icon, 1.0f);
+            onFlyWithIcon({.pos = screen, .amount = static_cast<float>(total), .currencyType = currency_Type, .icon = icon});
         }
         Map_Feedback::KingTap();
     }

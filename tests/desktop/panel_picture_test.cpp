@@ -289,8 +289,8 @@ TEST_F(PanelPictureTest, ACoinFlyBurstsSparklesWhereItStarts) {
     const eng::Vec2 start{270, 300};
     Paint("before_burst.png");
     const int before = SparklesAround(*surface, start, 60);
-    game::King_Tap_Events::onFly({start.x, start.y, 0}, 5, game::Currency_Type::Gem, false, 0, nullptr, false,
-                                 false);
+    game::King_Tap_Events::onFly(
+        {.pos = {start.x, start.y, 0}, .amount = 5, .currencyType = game::Currency_Type::Gem});
     run->driver.Seconds(0.15);
     Paint("coin_burst.png");
     EXPECT_GT(SparklesAround(*surface, start, 60), before + 50) << "sparkles around the start";

@@ -17,7 +17,7 @@
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/requests/request_panel.h"
-#include "game/units/iap_panel_item_events.h"
+#include "game/units/king_explorer_worker_holder.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
@@ -46,7 +46,7 @@ void OpenMuseumWithExplorer(Play_Run& run) {
     game::Save_Data& world = *run.save().GetWorldData();
     world.museum_Inventory.isOrderToBuild = true;
     world.inventory.StoreResourcesInStorage(1000, game::Currency_Type::Food);
-    game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+    game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
 }
 
 // A tap on the dungeon, the request accepted, the explorer in and out with its find.

@@ -18,7 +18,7 @@
 #include "game/presentation/fade_animation.h"
 #include "game/requests/request_panel.h"
 #include "game/unit_framework/action_timer.h"
-#include "game/units/iap_panel_item_events.h"
+#include "game/units/king_explorer_worker_holder.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
@@ -87,7 +87,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(3);
         ASSERT_TRUE(Holder().workers.empty()) << "a new world has no explorer";
-        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
         ASSERT_EQ(Holder().workers.size(), 1u);
         Worker* explorer = Holder().workers.front().get();
         ASSERT_TRUE(explorer->IsExplorerInUse());

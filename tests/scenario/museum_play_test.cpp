@@ -21,7 +21,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/requests/request_panel.h"
-#include "game/units/iap_panel_item_events.h"
+#include "game/units/king_explorer_worker_holder.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_explorer.h"
@@ -81,7 +81,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.save().unlockedFeatures.push_back("explorer");
-        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
         run.driver.Quit();
         run.driver.Frames(1);
     }
@@ -199,7 +199,7 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.save().unlockedFeatures.push_back("explorer");
-        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
         run.driver.Frames(2);
         listen();
         Request_Panel::onExplorerHired.Invoke();

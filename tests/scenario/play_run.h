@@ -92,8 +92,8 @@ private:
     void Listen() {
         using game::Play_Scene_Controller;
         using game::World_Controller;
-        Play_Scene_Controller::onTimePassed.Add([this](int s, int h, int d, int st, bool f) {
-            timePassed.push_back({s, h, d, st, f});
+        Play_Scene_Controller::onTimePassed.Add([this](const Play_Scene_Controller::Time_Passed& t) {
+            timePassed.push_back({t.secondPassed, t.hourPassed, t.dayPassed, t.totalSecondPassedStack, t.isFromFocus});
             Note("onTimePassed");
         });
         Play_Scene_Controller::onPlaySceneInitialize.Add([this] { Note("onPlaySceneInitialize"); });

@@ -17,7 +17,6 @@
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
-#include "game/units/iap_panel_item_events.h"
 #include "game/units/king.h"
 #include "game/units/king_explorer_worker_holder.h"
 #include "game/units/worker.h"
@@ -79,7 +78,7 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
         EXPECT_FALSE(Shown(portal.objTakedown)) << "under the fog it offers nothing";
         EXPECT_EQ(run.save().portal_Inventory.GetData(1), nullptr);
 
-        game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
         ASSERT_EQ(Explorers().workers.size(), 1u);
         game::Worker* explorer = Explorers().workers.front().get();
         run.save().GetWorldData()->inventory.StoreResourcesInStorage(150, Currency_Type::Food);

@@ -215,9 +215,9 @@ TEST_F(RaidPlay, TheScheduleWaitsForTheFeatureAndCountsTimeAway) {
     EXPECT_FALSE(run.save().isFirstAggressiveBeastPass);
 
     data->aggressiveBeastTimer = 50;
-    game::Play_Scene_Controller::onTimePassed.Invoke(30, 0, 0, 0, true);
+    game::Play_Scene_Controller::onTimePassed.Invoke({.secondPassed = 30, .isFromFocus = true});
     EXPECT_FLOAT_EQ(data->aggressiveBeastTimer, 20);
-    game::Play_Scene_Controller::onTimePassed.Invoke(30, 0, 0, 0, true);
+    game::Play_Scene_Controller::onTimePassed.Invoke({.secondPassed = 30, .isFromFocus = true});
     EXPECT_FLOAT_EQ(data->aggressiveBeastTimer, 0);
 
     // Unlocked, the first raid is forced; with a raid timer of 0 the schedule tries once a frame.

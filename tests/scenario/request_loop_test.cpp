@@ -17,7 +17,6 @@
 #include "game/foundation/currency_type_helper.h"
 #include "game/foundation/save.h"
 #include "game/presentation/king_tap_events.h"
-#include "game/presentation/touch_tap.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/foundation/game_settings.h"
 #include "game/requests/request_panel.h"
@@ -55,8 +54,11 @@ class RequestLoopTest : public ::testing::Test {
         });
         game::Worker_Group_Hover::onRequestBubbleShow.Add(
             [this](const std::string&, const std::string&, int, int) { Note("bubble"); });
-        // The map's tap on the bubble, before the bubble opens the panel.
-        game::Touch_Tap::onWorkerGroupBubbleTap.Add([this](eng::Entity*) { Note("tap"); });
+        // The map's tap on the bubble, as the bubble hands it to the panel.
+        game::Worker_Group_Hover::onTapToOrder.Add(
+            [this](bool isAuto, game::Worker_Group* g, game::Worker_Group_Hover*, const game::Request&) {
+                if (!isAuto && g == group) Note("tap");
+            });
         Request_Panel::onPanelActive.Add([this](bool active) {
             if (active) Note("panel");
         });

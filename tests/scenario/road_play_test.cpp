@@ -20,7 +20,7 @@
 #include "game/foundation/dailyman_controller_events.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/units/iap_panel_item_events.h"
+#include "game/units/king_explorer_worker_holder.h"
 #include "game/units/king.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/play_run.h"
@@ -48,7 +48,7 @@ void Unlocked(Play_Run& run, std::initializer_list<const char*> features, int da
 constexpr std::initializer_list<const char*> kBeforeExplorer = {"miner", "stamina", "boar", "throne", "iap"};
 
 void GrantExplorer(Play_Run& run) {
-    game::IAP_Panel_Item_Events::onIAPExplorerWorkerBought.Invoke();
+    game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
     run.save().GetWorldData()->inventory.StoreResourcesInStorage(1000, game::Currency_Type::Food);
 }
 

@@ -11,7 +11,6 @@
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/requests/deck_step_runner.h"
-#include "game/requests/iap_worker_spawner_events.h"
 #include "game/units/king.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/worker.h"
@@ -136,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Worker_Group_Type::Explorer, &Bubble::objNewWorkerNormalBubble, &Bubble::objNormalTapListener,
                    nullptr, nullptr, Leaves::WhenSentAway},
         Visit_Case{"offer_visitor",
-                   [](Play_Run&) { game::IAP_Worker_Spawner_Events::onIAPWorkerSpawn.Invoke(); },
+                   [](Play_Run&) { game::Deck_Step_Runner::Get()->DealOfferVisitor(); },
                    Worker_Group_Type::IAP, &Bubble::objNewWorkerIAPBubble, &Bubble::objIAPTapListener,
                    &Bubble::onNewWorkerIAPTapEvent,
                    [](Play_Run& run, Bubble&) { return Left(run.save().iap_Inventory, "IAP_001"); },

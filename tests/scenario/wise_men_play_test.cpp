@@ -162,11 +162,10 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansGiftIsPaidOnlyForAWatchedVideo) {
     const int food = inventory.GetStorageAmount(Currency_Type::Food);
     int flights = 0;
     float flown = 0;
-    game::Wiseman_Panel::onFlySpecificIcon.Add(
-        [&](const game::Sprite&, eng::Vec3, float a, Currency_Type, bool, int, eng::Entity*, bool, bool) {
-            ++flights;
-            flown += a;
-        });
+    game::Wiseman_Panel::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
+        ++flights;
+        flown += f.amount;
+    });
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanTapListener));
     ASSERT_TRUE(run.driver.TapUI(panel.btnWatchAds->entity()));
     ASSERT_TRUE(Video().overlay());

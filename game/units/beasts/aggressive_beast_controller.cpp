@@ -62,7 +62,8 @@ void Aggressive_Beast_Controller::OnCreate() {
     Listen(King::onWorkerCapacityChange, [this](bool) { OnCheckFirstTimeSpawn(); });
     Listen(Request_Panel_Events::onRequestPanelAccept,
            [this](const std::string&, const std::string&, int, int) { OnCheckFirstTimeSpawn(); });
-    Listen(Play_Scene_Controller::onTimePassed, [this](int seconds, int, int, int, bool) {
+    Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
+        const int seconds = t.secondPassed;
         Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
         if (Save::Data* data = save ? save->GetWorldData() : nullptr)
             data->aggressiveBeastTimer = std::max(0.0f, data->aggressiveBeastTimer - static_cast<float>(seconds));

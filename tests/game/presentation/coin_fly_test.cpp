@@ -157,11 +157,11 @@ TEST_F(CoinFlyTest, AFlyBurstsItsDecorParticleAtItsStart) {
 }
 
 TEST_F(CoinFlyTest, DecorationAndBuildingFliesArriveWithTheirIcon) {
-    game::Decoration_Bonus::onFlyWithIcon({270, 480, 0}, 3, static_cast<int>(Currency_Type::Stone), false, 0, nullptr,
-                                          false, false, "icon_stone", 1.0f);
+    game::Decoration_Bonus::onFlyWithIcon(
+        {.pos = {270, 480, 0}, .amount = 3, .currencyType = Currency_Type::Stone, .icon = "icon_stone"});
     EXPECT_EQ(effect->objectList.size(), 3u);
-    game::Building_Built::onFlyWithIcon({270, 480, 0}, 2, static_cast<int>(Currency_Type::Gem), false, 0, nullptr, false,
-                                        false, "icon_gem", 1.0f);
+    game::Building_Built::onFlyWithIcon(
+        {.pos = {270, 480, 0}, .amount = 2, .currencyType = Currency_Type::Gem, .icon = "icon_gem"});
     EXPECT_EQ(effect->objectList.size(), 3u);  // another currency's fly
     UntilLanded();
     EXPECT_EQ(lasts.size(), 1u);

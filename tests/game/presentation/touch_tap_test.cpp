@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/ui_surface.h"
+#include "game/presentation/tap_target.h"
 #include "support/driver.h"
 
 using namespace game;
@@ -29,16 +30,19 @@ protected:
         tap->m_camera = camera;
         Touch_Tap::onAnyTap.Add([this](eng::Vec3 p) { log.push_back("any"); });
         Touch_Tap::onKingTap.Add([this](eng::Entity* e) { log.push_back("king:" + e->name()); });
-        Touch_Tap::onWorkerGroupBubbleTap.Add(
-            [this](eng::Entity* e) { log.push_back("bubble:" + e->name()); });
-        Touch_Tap::onWorkerTap.Add([this](eng::Entity* e) { log.push_back("worker:" + e->name()); });
         d.Frames(1);
     }
-    // A collider on the ray through the screen's centre.
-    void Collider(const std::string& name, const std::string& tag) {
+    // A collider on the ray through the screen's centre; the bubbles and workers hand their taps
+    // to their own receiver, here the collider itself.
+    eng::Entity& Collider(const std::string& name, const std::string& tag) {
         eng::Entity& e = d.world().CreateEntity(name);
         e.SetTag(tag);
-        e.AddComponent<eng::BoxCollider>().SetSize({4, 1, 4});
+        auto& box = e.AddComponent<eng::BoxCollider>();
+        box.SetSize({4, 1, 4});
+        const char* kind = tag == "WorkerGroupBubble" ? "bubble:" : tag == "WorkerTap" ? "worker:" : nullptr;
+        if (kind)
+            e.AddComponent<Tap_Target>().Route(box, [this, kind, &e] { log.push_back(kind + e.name()); });
+        return e;
     }
     eng::Vec2 Centre() {
         auto& screen = d.world().Service<eng::Screen>();
@@ -70,6 +74,26 @@ TEST_F(TouchTapTest, HighestTagOnTheRayWinsWhateverItsPlaceInTheHits) {
         d.Tap(Centre());
         EXPECT_EQ(log, c.heard) << c.colliders.front().second;
     }
+}
+
+struct Receiver : eng::Component {};
+
+TEST_F(TouchTapTest, ATargetWhoseReceiverIsGoneLeavesTheTapToWhatLiesBeneath) {
+    Collider("k", "King");
+    // A bubble face with no receiver yet, and one whose receiver (a pooled bubble) dies.
+    Collider("f", "WanderingWorkerBubble").AddComponent<Tap_Target>();
+    eng::Entity& face = Collider("b", "IAPWorkerBubble");
+    eng::Entity& owner = d.world().CreateEntity("owner");
+    face.AddComponent<Tap_Target>().Route(owner.AddComponent<Receiver>(), [this] { log.push_back("face"); });
+    d.Frames(1);
+    d.Tap(Centre());
+    EXPECT_EQ(log, (std::vector<std::string>{"any", "face"}));
+    d.world().Destroy(owner);
+    d.Frames(1);
+    log.clear();
+    EXPECT_FALSE(Touch_Tap::TapTagged(face));
+    d.Tap(Centre());
+    EXPECT_EQ(log, (std::vector<std::string>{"any", "king:k"}));
 }
 
 TEST_F(TouchTapTest, OnlyAReleaseNearItsPressIsATapAndOneReleaseIsOneTap) {

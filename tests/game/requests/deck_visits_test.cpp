@@ -9,7 +9,7 @@
 
 #include "game/foundation/cutscene_events.h"
 #include "game/foundation/game_settings.h"
-#include "game/requests/iap_worker_spawner_events.h"
+#include "game/requests/deck_step_runner.h"
 #include "tests/game/requests/deck_fixture.h"
 
 using namespace deck_test;
@@ -58,7 +58,7 @@ TEST_P(DeckVisitTest, DealsTheVisitByItsRules) {
         ran.isTimeOut = true;
         deck->Merchant_Inventory_onTimeOut(ran);
     } else {
-        IAP_Worker_Spawner_Events::onIAPWorkerSpawn.Invoke();
+        deck->DealOfferVisitor();
     }
     const Base_Timer_Inventory::Data* countdown = WorldData().merchant_Inventory.GetData("merchant");
     EXPECT_EQ(countdown != nullptr, c.rearmed);

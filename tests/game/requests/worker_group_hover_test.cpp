@@ -216,27 +216,27 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
         bool isAuto;
     } cases[] = {
         {"bubble", [](Worker_Group&, Worker_Group&) {},
-         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          true, false},
         {"another group's bubble", [](Worker_Group&, Worker_Group&) {},
-         [](Worker_Group&, Worker_Group& o) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(o).objTapListener.get()); },
+         [](Worker_Group&, Worker_Group& o) { Touch_Tap::TapTagged(*Bubble(o).objTapListener); },
          false, false},
         {"first tutorial, step 2",
          [](Worker_Group&, Worker_Group&) {
              Tutorial_Events::id = 1;
              Tutorial_Events::tutorialProgress = 2;
          },
-         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          false, false},
         {"first tutorial, step 3",
          [](Worker_Group&, Worker_Group&) {
              Tutorial_Events::id = 1;
              Tutorial_Events::tutorialProgress = 3;
          },
-         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          true, false},
         {"another group in the panel", [](Worker_Group&, Worker_Group& o) { o.isUsingRequestPanel = true; },
-         [](Worker_Group& m, Worker_Group&) { Touch_Tap::onWorkerGroupBubbleTap.Invoke(Bubble(m).objTapListener.get()); },
+         [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          false, false},
         {"the panel open", [](Worker_Group&, Worker_Group&) { Request_Panel_Events::isRequestPanelActive = true; },
          [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); }, false, true},
@@ -245,9 +245,9 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
         {"automatic, bubble hidden", [](Worker_Group& m, Worker_Group&) { Bubble(m).TurnOffHover(); },
          [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); }, false, true},
         {"own worker", [](Worker_Group&, Worker_Group&) {},
-         [](Worker_Group& m, Worker_Group&) { Worker_Group_Hover_Tap_From_Worker::onWorkerTap.Invoke(&m); }, true, false},
+         [](Worker_Group& m, Worker_Group&) { Bubble(m).OnWorkerTap(m); }, true, false},
         {"own worker, bubble hidden", [](Worker_Group& m, Worker_Group&) { Bubble(m).TurnOffHover(); },
-         [](Worker_Group& m, Worker_Group&) { Worker_Group_Hover_Tap_From_Worker::onWorkerTap.Invoke(&m); }, false, false},
+         [](Worker_Group& m, Worker_Group&) { Bubble(m).OnWorkerTap(m); }, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,13 +287,13 @@ TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOf
     EXPECT_EQ(tap->entity().tag(), "WorkerTap");
     // Every tap on a figure gives a pulse under the finger; headless, it is kept to be seen.
     const std::size_t pulses = eng::Haptics::Unplayed().size();
-    Touch_Tap::onWorkerTap.Invoke(&tap->entity());
+    Touch_Tap::TapTagged(tap->entity());
     EXPECT_EQ(taps.size(), 1u);
     EXPECT_TRUE(newcomers.empty());
     EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 1);
 
     eng::Entity* loner = world().Instantiate(kTemplate);
-    Touch_Tap::onWorkerTap.Invoke(&loner->transform().Find("Tap")->entity());
+    Touch_Tap::TapTagged(loner->transform().Find("Tap")->entity());
     ASSERT_EQ(newcomers.size(), 1u);
     EXPECT_EQ(newcomers[0], loner->GetComponent<Worker>());
     EXPECT_EQ(taps.size(), 1u);
@@ -301,7 +301,7 @@ TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOf
     // An installed player takes the pulse instead.
     int played = 0;
     eng::Haptics::SetPlayer([&](eng::Haptics::Pulse) { ++played; });
-    Touch_Tap::onWorkerTap.Invoke(&tap->entity());
+    Touch_Tap::TapTagged(tap->entity());
     eng::Haptics::SetPlayer({});
     EXPECT_EQ(played, 1);
     EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 2);

@@ -351,10 +351,10 @@ TEST_F(HouseQueue, ReturningAfterTheRoundEndsItOnTheNextFrame) {
     Queue(0).Add(w);
     ASSERT_TRUE(Until([&] { return Queue(0).isUsing; }, 30));
     const float left = Queue(0).m_Timer();
-    game::Play_Scene_Controller::onTimePassed(100, 0, 0, 100, false);
+    game::Play_Scene_Controller::onTimePassed({.secondPassed = 100, .totalSecondPassedStack = 100});
     EXPECT_FLOAT_EQ(Queue(0).m_Timer(), left);
     events.clear();
-    game::Play_Scene_Controller::onTimePassed(100, 0, 0, 100, true);
+    game::Play_Scene_Controller::onTimePassed({.secondPassed = 100, .totalSecondPassedStack = 100, .isFromFocus = true});
     EXPECT_TRUE(Queue(0).isUsing);
     driver->Frames(1);
     EXPECT_FALSE(Queue(0).isUsing);

@@ -29,13 +29,12 @@ class KingTap : public King_Fixture {
 protected:
     void SetUp() override {
         King_Fixture::SetUp();
-        game::King_Tap::onFly.Add([this](eng::Vec3, float a, Currency_Type c, bool, int, eng::Entity*, bool, bool) {
-            flies.push_back({a, c, ""});
+        game::King_Tap::onFly.Add([this](const game::Coin_Flight& f) {
+            flies.push_back({f.amount, f.currencyType, ""});
         });
-        game::King_Tap::onFlySpecificIcon.Add(
-            [this](const game::Sprite& icon, eng::Vec3, float a, Currency_Type c, bool, int, eng::Entity*, bool, bool) {
-                flies.push_back({a, c, icon});
-            });
+        game::King_Tap::onFlySpecificIcon.Add([this](const game::Coin_Flight& f) {
+            flies.push_back({f.amount, f.currencyType, f.icon});
+        });
         game::King_Tap::onAdditionalCurrencyTapEvent.Add([this] { ++additional; });
         game::King_Tap::onTapEvent.Add([this] { ++collections; });
     }

@@ -112,11 +112,9 @@ TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
     Dailyman_Panel::onDailymanPanelShow.Add([&](const std::string& f) { staged.push_back(f); });
     Dailyman_Controller::onUnlock.Add([&](const std::string& f) { unlocked.push_back(f); });
     std::vector<float> flown;
-    Dailyman_Text_Hint::onFlySpecificIcon.Add([&](const game::Sprite&, eng::Vec3, float amount,
-                                                  game::Currency_Type c, bool, int, eng::Entity*, bool,
-                                                  bool) {
-        EXPECT_EQ(c, game::Currency_Type::Wood);
-        flown.push_back(amount);
+    Dailyman_Text_Hint::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
+        EXPECT_EQ(f.currencyType, game::Currency_Type::Wood);
+        flown.push_back(f.amount);
     });
 
     // Three ready in one frame: the first is staged, the game slowed to a tenth, and a walking

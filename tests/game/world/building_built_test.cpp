@@ -97,11 +97,11 @@ TEST_F(Construction, ReturnOfFocusLeavesATenthOfASecondAndCompletesByFrames) {
     Order(50);
     built->StartTime(nullptr);
     d.Frames(2);
-    built->Play_Scene_Controller_onTimePassed(20, 0, 0, 20, true);
+    built->Play_Scene_Controller_onTimePassed(20, true);
     EXPECT_NEAR(built->m_BuiltTimer(), 30, 0.1);
-    built->Play_Scene_Controller_onTimePassed(500, 0, 0, 500, false);  // start-up call is ignored
+    built->Play_Scene_Controller_onTimePassed(500, false);  // start-up call is ignored
     EXPECT_NEAR(built->m_BuiltTimer(), 30, 0.1);
-    built->Play_Scene_Controller_onTimePassed(500, 0, 0, 500, true);
+    built->Play_Scene_Controller_onTimePassed(500, true);
     EXPECT_FLOAT_EQ(built->m_BuiltTimer(), 0.1f);
     EXPECT_TRUE(node->m_IsAlive());
     d.Seconds(0.2);
@@ -111,7 +111,7 @@ TEST_F(Construction, ReturnOfFocusLeavesATenthOfASecondAndCompletesByFrames) {
 
 TEST_F(Construction, ReturnOfFocusLowersASavedTimerThatHasNotStarted) {
     Order(50);
-    built->Play_Scene_Controller_onTimePassed(500, 0, 0, 500, true);
+    built->Play_Scene_Controller_onTimePassed(500, true);
     EXPECT_FLOAT_EQ(Row().builtTimer, 0.1f);
     built->StartTime(nullptr);  // the saved timer wins over the full length
     d.Seconds(0.2);

@@ -73,7 +73,7 @@ TEST_F(Upgrades, BegunUpgradeResumesItsSavedTimerFree) {
 
 TEST_F(Upgrades, ReturnOfFocusRestsAtATenthAndTheNextActionCompletes) {
     up->SetupTimer(100);
-    up->Play_Scene_Controller_onTimePassed(1000, 0, 0, 1000, true);
+    up->Play_Scene_Controller_onTimePassed(1000, true);
     EXPECT_FLOAT_EQ(up->m_UpgradeTimer(), 0.1f);
     up->Upgrading(1, nullptr);
     EXPECT_EQ(up->m_Tier(), 1);
