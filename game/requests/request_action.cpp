@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
+// The group leaves its waiting place as it takes the order, never while it waits for it.
 void Start(Worker_Group& group, const Order& order, std::optional<Order_Kind> kind) {
+    group.ReturnIdlePosition();
     if (kind) RaiseOrder(order, *kind);
     group.isUsingRequestPanel = false;
 }
@@ -42,7 +44,6 @@ Request_Accepted ExecuteRequest(const Request& request, const Request_Quote& quo
     Request_Accepted accepted;
     accepted.start = start;
     Worker_Group* group = GroupOf(request);
-    if (group) group->ReturnIdlePosition();
     if (!request.isGaveABirth) PayRequest(quote, village.world);
     if (!group) return accepted;
     accepted.order = AcceptRequest(request, quote, village);

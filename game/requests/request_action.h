@@ -24,9 +24,9 @@ struct Request_Accepted {
     Order_Start start;
 };
 
-// The group gives its waiting place back, storage pays quote (a birth is never charged), a
-// builder's construction starts and the order is made; at the start the group leaves the panel
-// and the order event of its kind is raised.
+// Storage pays quote (a birth is never charged), a builder's construction starts and the order
+// is made; at the start the group gives its waiting place back, the order event of its kind is
+// raised and the group leaves the panel.
 Request_Accepted ExecuteRequest(const Request& request, const Request_Quote& quote, const Village& village,
                                 Order_Start start);
 // The kind of an accepted order by its request and what it names; none when it names nothing.

@@ -192,8 +192,6 @@ Order AcceptRequest(const Request& request, const Request_Quote& quote, const Vi
     order.request = request;
     Worker_Group* group = GroupOf(request);
     if (!group) return order;
-    if (request.step.worker_Group_Type == Worker_Group_Type::Builder)
-        ClaimBuildTarget(quote, village, *group);
     if (quote.holdingResources.empty()) {
         order.beasts = quote.beasts;
         return order;

@@ -187,7 +187,7 @@ void ChooseWork(Choice& c) {
 }
 
 // The builder's target (the site after a clearing, else the first target) and a build's
-// build-order step, left for the accept to claim.
+// build-order step, as the quote holds them for the claim.
 void ChooseBuildTarget(Choice& c) {
     Request_Quote& q = c.quote;
     Worker_Group& wg = c.wg;
@@ -240,7 +240,12 @@ void QuoteTargets(Request& request, Request_Quote& quote, const Village& village
         else
             ChooseWork(c);
     }
-    if (request.step.worker_Group_Type == Worker_Group_Type::Builder) ChooseBuildTarget(c);
+    if (request.step.worker_Group_Type == Worker_Group_Type::Builder) {
+        ChooseBuildTarget(c);
+        // Still claimed here, not at the accept: the bubble prices the group's next request, and
+        // the next quote falls back, by the build target a declined quote left.
+        ClaimBuildTarget(quote, village, *wg);
+    }
 }
 
 }  // namespace game

@@ -80,19 +80,6 @@ class PanelTargetsTest : public king_test::King_Fixture {
         land.needMoreLandRequestLists.push_back(
             {eng::Ref<Base_Object>(g.m_FirstWorkers()), eng::Ref<Site_Node>(&site)});
     }
-    // A builder's quote claims nothing: the accept makes its target and step the group's.
-    void QuoteAndClaim(Worker_Group& g) {
-        const Site_Node* before = g.buildTarget.get();
-        const int index = g.buildIndex;
-        QuoteTargets(panel->request, panel->quote, Village::Current());
-        EXPECT_EQ(g.buildTarget.get(), before) << "the quote claimed the target";
-        EXPECT_EQ(g.buildIndex, index);
-        if (panel->quote.isBuildStepClaimed) {
-            EXPECT_FALSE(data().build_Order_Inventory.IsMark(panel->quote.currentBuildIndex))
-                << "the quote marked";
-        }
-        ClaimBuildTarget(panel->quote, Village::Current(), g);
-    }
     std::vector<Object_Resources*> Targets() const {
         std::vector<Object_Resources*> out;
         for (const auto& r : panel->quote.holdingResources) out.push_back(r.get());
@@ -171,12 +158,12 @@ TEST_F(PanelTargetsTest, ABuilderBuildsOnlyOnCleanLandAndMarksItsBuildStep) {
     Object_Resources& site = Site({6, 0, 6}, false);
     Pending(g, site);
     Hold(g);
-    QuoteAndClaim(g);
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_TRUE(Targets().empty()) << "the land is not clean yet";
     EXPECT_EQ(g.buildTarget.get(), nullptr);
 
     Detector(site).isCleaned = true;
-    QuoteAndClaim(g);
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_EQ(g.buildTarget.get(), &site);
     EXPECT_GE(panel->quote.currentBuildIndex, 0);
@@ -194,7 +181,7 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     Hold(g);
     panel->request.isCleanUpStump = true;
     panel->request.tier = 99;
-    QuoteAndClaim(g);
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{stump}));
     ASSERT_EQ(panel->quote.object_Resources_After_Clean_Up.size(), 1u);
     EXPECT_EQ(panel->quote.object_Resources_After_Clean_Up[0].get(), &site);
@@ -206,7 +193,7 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     // upgrade at the clearing's tier.
     stump->isClean = true;
     Detector(site).isCleaned = true;
-    QuoteAndClaim(g);
+    QuoteTargets(panel->request, panel->quote, Village::Current());
     EXPECT_FALSE(panel->request.isCleanUpStump);
     EXPECT_FALSE(panel->quote.isCleaning || panel->quote.isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
