@@ -36,8 +36,8 @@
 #include "game/foundation/shared_types.h"
 #include "game/foundation/stamina_list.h"
 #include "game/presentation/base_panel.h"
+#include "game/requests/request_action.h"
 #include "game/requests/request_price.h"
-#include "game/requests/request_quote.h"
 #include "game/units/groups/worker_group.h"
 #include "game/units/request_panel_events.h"
 
@@ -284,15 +284,14 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
 
     // --- decisions and the order events (request_panel_orders.cpp) ---
     void OnActionYesBtnTap();
-    void OnActionYesBtnTap2();
     void OnActionNoBtnTap();
     void OnHealingYesBtnTap();
     void OnHealingNoBtnTap();
     void OnBirthYesBtnTap();
     void OnBirthNoBtnTap();
-    void Cut_In_Action_Yes_onActionYesCutInEnd();   // pay and order
-    void Cut_In_Action_Yes_onActionYesCutInEnd2();  // finish
-    void Cut_In_Resources_Fly_onResourcesFlyEnd();  // the order step
+    // The request's action executed on the panel's request and quote: paid and ordered, the order
+    // starting at start; a request without a group orders the explorer.
+    void Execute(Order_Start start);
     void SetActiveAllRewardedRequest(bool isActive);
     // The rewarded button asks for a video; a watched one accepts the request, its cost dropped.
     // A video closed early or not shown leaves the panel as it was.
@@ -371,8 +370,6 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void ShowFinishIn();
     void ShowCost();
     void ShowCover();
-    // The order event of the accepted order's kind.
-    void RaiseOrder(const Order& order);
     void ShowOnly(const eng::Ref<eng::Entity>& root);
     void BindDecision(Sub_Panel& sub, void (Request_Panel::*no)(), void (Request_Panel::*yes)());
     // A decline; isPlayer: from the No button, which waits for the first tutorial.
@@ -383,6 +380,11 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     void DeclineSteps(bool isNewcomerSound);
     // The accept event with the count before it rises, the count, the hide.
     void CountAccept();
+    // The end of the stamina wait: the accept is counted, the panel hides and the camera follows
+    // the group.
+    void FinishStaminaWait();
+    // The camera follows the accepted group's first worker.
+    void FollowAcceptedGroup();
     // A heal, rest or birth accepted: the houses take the group.
     void AcceptInHouses(bool isNewcomerSound);
     // The panel hides and its animator keeps the decision (kKeyDeclined or kKeyAccepted).

@@ -235,7 +235,7 @@ void Request_Panel::OnExplorerYesBtnTap() {
     if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
         king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
     CountAccept();
-    Cut_In_Action_Yes_onActionYesCutInEnd();
+    Execute(Order_Start{});
 }
 
 void Request_Panel::OrderExplorer() {

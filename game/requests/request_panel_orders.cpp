@@ -1,5 +1,5 @@
-// Deciding on a group's request: the declines, the accepts with their short stamina wait, paying,
-// the accepted quote's order event that hands the work to the King, and the rewarded request
+// Deciding on a group's request: the declines; the accepts, each one execute of the request's
+// action (request_action.h) with the panel's presentation after it; and the rewarded request
 // accepted without payment.
 #include <algorithm>
 
@@ -96,6 +96,9 @@ void Request_Panel::DeclineSteps(bool isNewcomerSound) {
 
 // --- accepts ---
 
+// The decision, the pay and the order are one execute at the tap; what follows is the panel's
+// presentation. Under the stamina wait the panel stays up while the group's stamina dot empties
+// and the row shows the spend, and the group starts its order when the wait is over.
 void Request_Panel::OnActionYesBtnTap() {
     if (isHangForStaminaChange) return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
@@ -110,16 +113,31 @@ void Request_Panel::OnActionYesBtnTap() {
         Unlock_List::IsUnlocked(save->unlockedFeatures, holder ? holder->m_UnlockList() : nullptr,
                                 Unlock_List::Unlock_Type::stamina);
     if (isFromAutoOrder) isHangForStaminaChange = false;
-    if (!isHangForStaminaChange) OnActionYesBtnTap2();
-    Cut_In_Action_Yes_onActionYesCutInEnd();
+    if (!isHangForStaminaChange) {
+        CountAccept();
+        Execute(Order_Start{});
+        FollowAcceptedGroup();
+    } else {
+        const GameSettingData* settings = Settings();
+        if (!(settings && settings->isAutomaticOrder))
+            if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Get()) dots->DeplateStaminaDot();
+        CallLater(0, [this] { ParseStamina(true); });
+        // Scheduled before the execute's start, so the accept is counted before the order is raised.
+        CallLater(kStaminaWaitSeconds, [this] { FinishStaminaWait(); });
+        Execute(Order_Start{kStaminaWaitSeconds});
+    }
     if (group) group->ShowWorkersStamina();
 }
 
-void Request_Panel::OnActionYesBtnTap2() {
+void Request_Panel::FinishStaminaWait() {
+    isHangForStaminaChange = false;
     CountAccept();
+    FollowAcceptedGroup();
+}
+
+void Request_Panel::FollowAcceptedGroup() {
     Worker_Group* group = Group();
     if (!group) return;
-    group->ReturnIdlePosition();
     Base_Object* first = group->m_FirstWorkers();
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
         camera->FollowAcceptedRequest(first ? &first->entity() : nullptr);
@@ -147,57 +165,15 @@ void Request_Panel::AcceptInHouses(bool isNewcomerSound) {
             sfx->PlayRequestAccept();
     }
     CountAccept();
-    if (Group()) Group()->ReturnIdlePosition();
-    Cut_In_Action_Yes_onActionYesCutInEnd();
+    Execute(Order_Start{});
 }
 
 // --- paying and ordering ---
 
-void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd() {
-    if (!request.isGaveABirth) PayCost();
-    if (!isHangForStaminaChange) {
-        Cut_In_Action_Yes_onActionYesCutInEnd2();
-        return;
-    }
-    // The panel stays up while the group's stamina dot empties and the row shows the spend, then
-    // finishes.
-    const GameSettingData* settings = Settings();
-    if (!(settings && settings->isAutomaticOrder))
-        if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Get()) dots->DeplateStaminaDot();
-    CallLater(0, [this] { ParseStamina(true); });
-    CallLater(kStaminaWaitSeconds, [this] { Cut_In_Action_Yes_onActionYesCutInEnd2(); });
-}
-
-void Request_Panel::Cut_In_Action_Yes_onActionYesCutInEnd2() {
-    if (isHangForStaminaChange) {
-        isHangForStaminaChange = false;
-        OnActionYesBtnTap2();
-    }
-    Cut_In_Resources_Fly_onResourcesFlyEnd();
-}
-
-void Request_Panel::Cut_In_Resources_Fly_onResourcesFlyEnd() {
-    Worker_Group* group = Group();
-    if (!group) {
-        // Without a group the order step serves the explorer.
-        if (request.step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
-        return;
-    }
-    RaiseOrder(AcceptRequest(request, quote, Village::Current()));
-    group->isUsingRequestPanel = false;
-}
-
-void Request_Panel::RaiseOrder(const Order& order) {
-    if (!order.object_Resources.empty()) {
-        if (order.request.isHealing)
-            onHealing.Invoke(order);
-        else if (order.request.isGaveABirth)
-            onGaveABirth.Invoke(order);
-        else
-            onOrderOnResources.Invoke(order);
-    } else if (!order.beasts.empty()) {
-        onOrderOnBeasts.Invoke(order);
-    }
+void Request_Panel::Execute(Order_Start start) {
+    ExecuteRequest(request, quote, Village::Current(), start);
+    // Without a group the accept serves the explorer.
+    if (!Group() && request.step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
 }
 
 // --- the rewarded request ---

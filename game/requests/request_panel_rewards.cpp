@@ -81,9 +81,8 @@ Sprite RewardIcon(const Game_Database& db, const Builder_Building& b, bool isUpg
 
 // The builder's sentence by what its build target is; empty without one.
 std::string BuilderSentence(Request_Panel& p) {
-    Worker_Group* wg = p.Group();
-    const Object_Resources_Data* d =
-        wg && wg->buildTarget ? wg->buildTarget->m_ObjectResourcesData() : nullptr;
+    const Object_Resources* target = p.GetBuilderTarget();
+    const Object_Resources_Data* d = target ? target->m_ObjectResourcesData() : nullptr;
     if (!d) return {};
     const char* verb = p.quote.isUpgrading ? "Upgrade" : "Build";
     using B = Object_Resources_Data::BuildingsType;

@@ -51,7 +51,10 @@ struct Request_Quote {
     bool isUpgrading = false;
     bool isCleaning = false;
     bool isAutomaticAfterClean = false;
-    int currentBuildIndex = -1;  // a builder's build-order step
+    // A builder's target and build-order step, claimed as the group's build target and marked step.
+    eng::Ref<Object_Resources> buildTarget;  // none: the group's build target stands
+    int currentBuildIndex = -1;
+    bool isBuildStepClaimed = false;  // the claim marks currentBuildIndex as the group's step
 
     // --- what it yields and how long it takes ---
     std::string rewardName;
@@ -70,8 +73,8 @@ struct Request_Quote {
 
 // Quotes a group's request. The quote settles the request as it goes: a builder's clearing with
 // no stump left is quoted as a build, and a heal or rest keeps the hint "Need more house!" unless a
-// house is found. Choosing a builder's target makes it the group's build target and marks its
-// build-order step, as the bubble expects when it is tapped next.
+// house is found. Choosing a builder's target claims it (ClaimBuildTarget): it becomes the group's
+// build target and its build-order step is marked, as the bubble expects when it is tapped next.
 Request_Quote QuoteRequest(Request& request, const Village& village);
 // The parts of a quote, in the order QuoteRequest takes them.
 void QuoteTargets(Request& request, Request_Quote& quote, const Village& village);
@@ -88,12 +91,15 @@ void QuoteCover(const Request& request, Request_Quote& quote, const Village& vil
 
 // The site after a clearing, else the first target, else the group's build target.
 Object_Resources* BuilderTarget(const Request& request, const Request_Quote& quote);
+// The claim of a builder's quote: its target becomes the group's build target, and a build marks
+// its build-order step as the group's.
+void ClaimBuildTarget(const Request_Quote& quote, const Village& village, Worker_Group& group);
 
 // Storage pays the quote's cost, never below 0.
 void PayRequest(const Request_Quote& quote, Save_Data* world);
 // The order of an accepted request, with a builder's construction started (its record stored and
-// counted once, its timer set) and its site's clearing marked. An order with neither targets nor
-// beasts is raised by no one.
+// counted once, its timer set) and its site's clearing marked. An order with neither
+// targets nor beasts is raised by no one.
 Order AcceptRequest(const Request& request, const Request_Quote& quote, const Village& village);
 
 }  // namespace game

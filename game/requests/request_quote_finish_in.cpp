@@ -117,7 +117,10 @@ float BuildSeconds(const Estimate& e, const Resource_List& targets, float speed)
     if (!group || group->isHealingStamina || e.request.isHealing || targets.empty() || !targets.front()) return 0;
     Save_Data* world = e.world;
     Object_Resources* priority = e.quote.priorityResource.get();
-    auto* site = priority ? priority : dynamic_cast<Object_Resources*>(group->buildTarget.get());
+    Object_Resources* chosen = e.quote.buildTarget.get();
+    auto* site = priority ? priority
+                 : chosen ? chosen
+                          : dynamic_cast<Object_Resources*>(group->buildTarget.get());
     const Building_Inventory::Data* record =
         world && site ? world->building_Inventory.GetData(site->m_UID()) : nullptr;
     float timer = 0;

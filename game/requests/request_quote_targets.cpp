@@ -186,24 +186,31 @@ void ChooseWork(Choice& c) {
     }
 }
 
-// The builder's target becomes the group's build target, and a build marks its build-order step.
-void BuilderBookkeeping(Choice& c) {
+// The builder's target (the site after a clearing, else the first target) and a build's
+// build-order step, as the quote holds them for the claim.
+void ChooseBuildTarget(Choice& c) {
     Request_Quote& q = c.quote;
     Worker_Group& wg = c.wg;
     if (Object_Resources* site = First(q.object_Resources_After_Clean_Up))
-        wg.SetBuildTarget(site);
+        q.buildTarget = site;
     else if (Object_Resources* target = First(q.holdingResources))
-        wg.SetBuildTarget(target);
-    if (!wg.buildTarget || c.request.isHealing || q.isUpgrading || c.request.isGaveABirth || wg.isHealingStamina ||
-        !c.holder)
+        q.buildTarget = target;
+    Site_Node* target = q.buildTarget ? q.buildTarget.get() : wg.buildTarget.get();
+    if (!target || c.request.isHealing || q.isUpgrading || c.request.isGaveABirth || wg.isHealingStamina || !c.holder)
         return;
-    q.currentBuildIndex = BuildOrderIndexOf(*c.holder, wg.buildTarget.get(), true);
-    if (c.world) c.world->build_Order_Inventory.Mark(q.currentBuildIndex);
-    wg.buildIndex = q.currentBuildIndex;
-    wg.buildTarget->buildIndex = q.currentBuildIndex;
+    q.currentBuildIndex = BuildOrderIndexOf(*c.holder, target, true);
+    q.isBuildStepClaimed = true;
 }
 
 }  // namespace
+
+void ClaimBuildTarget(const Request_Quote& quote, const Village& village, Worker_Group& group) {
+    if (quote.buildTarget) group.SetBuildTarget(quote.buildTarget.get());
+    if (!quote.isBuildStepClaimed || !group.buildTarget) return;
+    if (village.world) village.world->build_Order_Inventory.Mark(quote.currentBuildIndex);
+    group.buildIndex = quote.currentBuildIndex;
+    group.buildTarget->buildIndex = quote.currentBuildIndex;
+}
 
 Object_Resources* BuilderTarget(const Request& request, const Request_Quote& quote) {
     if (Object_Resources* site = First(quote.object_Resources_After_Clean_Up)) return site;
@@ -218,6 +225,9 @@ void QuoteTargets(Request& request, Request_Quote& quote, const Village& village
     quote.object_Resources_After_Clean_Up.clear();
     quote.isUpgrading = quote.isCleaning = quote.isAutomaticAfterClean = false;
     quote.priorityResource.reset();
+    quote.buildTarget.reset();
+    quote.currentBuildIndex = -1;
+    quote.isBuildStepClaimed = false;
     Worker_Group* wg = GroupOf(request);
     if (!wg || !village.king) return;
     Choice c{request,       quote,        *wg, *village.king, village.holder,
@@ -230,7 +240,12 @@ void QuoteTargets(Request& request, Request_Quote& quote, const Village& village
         else
             ChooseWork(c);
     }
-    if (request.step.worker_Group_Type == Worker_Group_Type::Builder) BuilderBookkeeping(c);
+    if (request.step.worker_Group_Type == Worker_Group_Type::Builder) {
+        ChooseBuildTarget(c);
+        // Still claimed here, not at the accept: the bubble prices the group's next request, and
+        // the next quote falls back, by the build target a declined quote left.
+        ClaimBuildTarget(quote, village, *wg);
+    }
 }
 
 }  // namespace game

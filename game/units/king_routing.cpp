@@ -38,7 +38,7 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
     if (order.isAutomaticAfterClean) {
         for (const eng::Ref<Object_Resources>& r : order.object_Resources) {
             if (!r || r->m_IsClean()) continue;
-            group->AddQueueList(order, false);
+            group->AddQueueList(order, Accept_Marker::Shown);
             group->complicateWorkData = order;
             Save_Data* world = WorldData();
             if (world && !order.resAfterClean.empty() && order.resAfterClean.front())
@@ -48,7 +48,7 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
         // Everything is clean already: straight to the work that was to follow, which is no heal.
         Order after = order.Plain(order.resAfterClean);
         after.request.isHealing = false;
-        group->AddQueueList(std::move(after), false);
+        group->AddQueueList(std::move(after), Accept_Marker::Shown);
         return;
     }
     Object_Resources* first = order.object_Resources.empty() ? nullptr : order.object_Resources.front().get();
@@ -56,7 +56,7 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
     const auto* built = first->entity().GetComponent<Object_Resources_Invisible_Built>();
     if (Object_Resources_Group* farm = built ? built->m_TargetGroup() : nullptr) {
         GiveFarm(*group, *farm);
-        group->AddQueueList(order, false);
+        group->AddQueueList(order, Accept_Marker::Shown);
         return;
     }
     if (Object_Resources_Group* farm = first->m_ObjectResourcesGroup(); farm && farm->m_IsUseSameTier()) {
@@ -64,10 +64,10 @@ void King::Request_Panel_onOrderOnResources(const Order& order) {
         Resource_List plots;
         for (const eng::Ref<Site_Node>& plot : farm->m_Resources())
             if (auto* node = dynamic_cast<Object_Resources*>(plot.get())) plots.emplace_back(node);
-        group->AddQueueList(order.Plain(std::move(plots)), false);
+        group->AddQueueList(order.Plain(std::move(plots)), Accept_Marker::Shown);
         return;
     }
-    group->AddQueueList(order, false);
+    group->AddQueueList(order, Accept_Marker::Shown);
 }
 
 void King::GiveFarm(Worker_Group& group, Object_Resources_Group& farm) {
@@ -80,7 +80,7 @@ void King::GiveFarm(Worker_Group& group, Object_Resources_Group& farm) {
 }
 
 void King::Request_Panel_onOrderOnBeasts(const Order& order) {
-    if (Worker_Group* group = order.Group()) group->AddQueueList(group->worker_Group_Type, order.beasts, false);
+    if (Worker_Group* group = order.Group()) group->TakeOrder(order, Order_Kind::Hunt, Accept_Marker::Shown);
 }
 
 void King::Worker_Explorer_onExplorerFinishWorking(Worker* worker) {
@@ -98,14 +98,13 @@ void King::Request_Panel_onHealing(const Order& order) {
     Worker_Group* group = order.Group();
     if (!group) return;
     if (group->isTemporaryGroup)
-        group->AddQueueListHealing(group->worker_Group_Type, order.object_Resources, false);
+        group->TakeOrder(order, Order_Kind::Heal, Accept_Marker::Shown);
     else
         group->SeperateRestWorker(order.object_Resources);
 }
 
 void King::Request_Panel_onGaveABirth(const Order& order) {
-    if (Worker_Group* group = order.Group())
-        group->AddQueueListPregnant(group->worker_Group_Type, order.object_Resources, false);
+    if (Worker_Group* group = order.Group()) group->TakeOrder(order, Order_Kind::Birth, Accept_Marker::Shown);
 }
 
 }  // namespace game

@@ -188,7 +188,7 @@ void Worker::GoOnWithWork() {
         // holding some of them puts them down at the King on the way.
         group->CheckIsReadyToOrder(false, false);
     } else if (c) {
-        c->RepeatCurrentWork(group && group->isCleaning, false);
+        c->RepeatCurrentWork(group && group->orderTerms.isCleaning, false);
     }
 }
 

@@ -27,14 +27,14 @@ bool Worker_Command::IsSpecialWorkerType() {
 
 bool Worker_Command::IsGroupCleaning() {
     Worker* w = m_Worker();
-    return w && w->m_WorkerGroup() && w->m_WorkerGroup()->isCleaning;
+    return w && w->m_WorkerGroup() && w->m_WorkerGroup()->orderTerms.isCleaning;
 }
 
 bool Worker_Command::IsOpenUpgrade(Object_Resources* node) {
     Worker* w = m_Worker();
     const Worker_Group* g = w ? w->m_WorkerGroup() : nullptr;
     const Building_Upgrade* up = node ? node->entity().GetComponent<Building_Upgrade>() : nullptr;
-    return g && g->isUpgrading && up && up->m_IsNeedUpgrade() && up->m_Tier() < g->upgradeToTier + 1;
+    return g && up && g->orderTerms.IsUpgradeLeft(up->m_IsNeedUpgrade(), up->m_Tier());
 }
 
 void Worker_Command::OrderToAction(Object_Resources* node, Callback callback, bool isNoMove) {

@@ -64,7 +64,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
         panel->quote.holdingResources = {site};
         panel->quote.currentBuildIndex = 0;
         group->buildTarget = site;
-        panel->Cut_In_Resources_Fly_onResourcesFlyEnd();
+        game::ExecuteRequest(panel->request, panel->quote, game::Village::Current(), {});
     };
 
     // A first order: the full time of its build-order step, times the size's multiplier.

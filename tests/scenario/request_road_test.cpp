@@ -307,10 +307,10 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
         case Order_Event::Resources:
             EXPECT_FALSE(work.isJobDone);
             EXPECT_EQ(work.worker_Group_Type, c.type);
-            EXPECT_EQ(taker->isUpgrading, order->isUpgrading);
-            EXPECT_EQ(taker->isCleaning, order->isCleaning);
-            EXPECT_EQ(taker->upgradeToTier, order->upgradeToTier);
-            EXPECT_EQ(taker->farmTier, order->farmTier);
+            EXPECT_EQ(taker->orderTerms.isUpgrading, order->isUpgrading);
+            EXPECT_EQ(taker->orderTerms.isCleaning, order->isCleaning);
+            EXPECT_EQ(taker->orderTerms.upgradeToTier, order->upgradeToTier);
+            EXPECT_EQ(taker->orderTerms.farmTier, order->farmTier);
             EXPECT_FALSE(taker->isHealing);
             if (c.isFarm) {
                 // A farm's plots are worked as one: the group takes every plot of the farm ordered.
@@ -326,9 +326,9 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
         case Order_Event::Beasts:
             EXPECT_FALSE(work.isJobDone);
             EXPECT_EQ(work.beast, order->beasts);
-            EXPECT_FALSE(taker->isUpgrading || taker->isCleaning || taker->isHealing);
-            EXPECT_EQ(taker->upgradeToTier, -1);
-            EXPECT_EQ(taker->farmTier, -1);
+            EXPECT_FALSE(taker->orderTerms.isUpgrading || taker->orderTerms.isCleaning || taker->isHealing);
+            EXPECT_EQ(taker->orderTerms.upgradeToTier, -1);
+            EXPECT_EQ(taker->orderTerms.farmTier, -1);
             break;
         case Order_Event::Healing:
         case Order_Event::Birth: {

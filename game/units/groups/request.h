@@ -37,6 +37,27 @@ struct Request {
     bool isMarble = false;
 };
 
+// What an order asks of the work on its targets, as one value: the group takes it whole from the
+// order, its work holder counts by it, the saved work row records it and a worker's cycle reads
+// it from the group.
+struct Order_Terms {
+    bool isUpgrading = false;  // raising a building's tier
+    bool isCleaning = false;   // clearing stumps
+    int upgradeToTier = -1;    // the request's tier: -1 none, 0 stone, 1 marble
+    int farmTier = -1;         // the request's farm tier
+
+    // The building tier the upgrade reaches: 0 for an order without an upgrade.
+    int TierAimed() const { return upgradeToTier + 1; }
+    // A building of tier that still wants the upgrade is work left for this order.
+    bool IsUpgradeLeft(bool isNeedUpgrade, int tier) const {
+        return isUpgrading && isNeedUpgrade && tier < TierAimed();
+    }
+    bool operator==(const Order_Terms&) const = default;
+};
+
+// What an accepted order is, by the event that carries it.
+enum class Order_Kind { Work, Hunt, Heal, Birth };
+
 struct Order {
     Request request;
     Resource_List object_Resources;  // the targets
@@ -49,6 +70,7 @@ struct Order {
     Worker_Group* Group() const { return request.worker_Group.get(); }
     int UpgradeToTier() const { return request.tier; }
     int FarmTier() const { return request.farmTier; }
+    Order_Terms Terms() const { return {isUpgrading, isCleaning, UpgradeToTier(), FarmTier()}; }
     // The same request's plain work on targets: no upgrade, no clearing, no tier (the build after
     // a clearing, every plot of a farm worked as one).
     Order Plain(Resource_List targets) const {

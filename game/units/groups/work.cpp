@@ -37,7 +37,7 @@ void Work::ClearWork(Worker_Group_Work_Holder* holder, bool isNotDelete, bool is
     const int left = hunt ? holder->GetBeastsUnfinishedCount() : holder->GetObjectResourcesUnfinishedCount();
     if (left > 0 && !isForceDelete) return;
     if (!hunt && !isFromDead && workData.worker_Group_Type == Worker_Group_Type::Farmer &&
-        !holder->m_IsFarmerBuildingFarm() && !holder->isCleaning && !holder->isHealing && !holder->isBirthing) {
+        !holder->m_IsFarmerBuildingFarm() && !holder->terms.isCleaning && !holder->isHealing && !holder->isBirthing) {
         // The farm's plots are harvested: they grow again from the start.
         State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get();
         for (const eng::Ref<Object_Resources>& plot : holder->object_Resources) {
@@ -59,15 +59,16 @@ void AddWork(Save_Work_Lists& lists, const Work::WorkData& work, const Worker_Gr
     record.uid = uid;
     record.workerUID = workerUID;
     record.worker_Group_Type = work.worker_Group_Type;
-    const bool noReward = holder.isUpgrading || holder.isCleaning;
+    const Order_Terms& terms = holder.terms;
+    const bool noReward = terms.isUpgrading || terms.isCleaning;
     for (const eng::Ref<Object_Resources>& r : holder.object_Resources) {
         if (!r) continue;
         const Object_Resources_Data* data = r->m_ObjectResourcesData();
         Save_Work_Lists::WorkData::ResourceData row;
         row.uid = r->m_UID();
         row.rewardAmount = noReward || !data ? 0 : data->m_MaxDrop() - r->m_CurrentDropped();
-        row.isUpgrading = holder.isUpgrading;
-        row.isCleaning = holder.isCleaning;
+        row.isUpgrading = terms.isUpgrading;
+        row.isCleaning = terms.isCleaning;
         row.maxHP = r->m_MaxHp();
         row.maxCleaningHP = r->m_MaxCleanHp();
         record.resourceDatas.push_back(row);

@@ -162,32 +162,41 @@ void Worker_Group::StopWanderIdle() {
 
 // --- taking work ---
 
-void Worker_Group::AddQueueList(Order order, bool isNotShowAcceptedHover) {
+void Worker_Group::TakeOrder(Order order, Order_Kind kind, Accept_Marker marker) {
+    switch (kind) {
+        case Order_Kind::Work:
+            return AddQueueList(std::move(order), marker);
+        case Order_Kind::Hunt:
+            return AddQueueListHunt(std::move(order.beasts), marker);
+        case Order_Kind::Heal:
+            return AddQueueListHealing(worker_Group_Type, std::move(order.object_Resources), marker);
+        case Order_Kind::Birth:
+            return AddQueueListPregnant(worker_Group_Type, std::move(order.object_Resources), marker);
+    }
+}
+
+void Worker_Group::AddQueueList(Order order, Accept_Marker marker) {
     harvesterRequestState = HarvesterRequestState::None;
     WakeUpAllWorker();
-    isCleaning = order.isCleaning;
-    isUpgrading = order.isUpgrading;
-    upgradeToTier = order.UpgradeToTier();
-    farmTier = order.FarmTier();
+    orderTerms = order.Terms();
     isHealing = false;
     work->AddWork(worker_Group_Type, std::move(order.object_Resources));
-    if (Worker* first = WorkerAt(0))
-        MarkResources(first->m_SaveData().uid, true, isUpgrading, isCleaning, upgradeToTier, farmTier, false);
+    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, orderTerms, Work_Record::Saved);
     RunFromWorkHolder(false, false);
-    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    if (marker == Accept_Marker::Shown && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
     DropJobWithoutWorkers();
 }
 
-void Worker_Group::AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover) {
+void Worker_Group::AddQueueListHunt(Beast_List beasts, Accept_Marker marker) {
     harvesterRequestState = HarvesterRequestState::None;
-    isUpgrading = isCleaning = isHealing = false;
-    upgradeToTier = farmTier = -1;
+    orderTerms = {};
+    isHealing = false;
     WakeUpAllWorker();
-    work->AddWork(type, std::move(beasts));
-    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, true, false, false, -1, -1, false);
+    work->AddWork(worker_Group_Type, std::move(beasts));
+    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, orderTerms, Work_Record::Saved);
     ClearWorkersJobs();
     RunFromWorkHolder(false, false);
-    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    if (marker == Accept_Marker::Shown && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
     DropJobWithoutWorkers();
 }
 
@@ -200,8 +209,7 @@ void Worker_Group::DropJobWithoutWorkers() {
     CheckIsReadyToOrder(false, false);
 }
 
-void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool upgrading, bool cleaning, int toTier,
-                                 int tier, bool isNotSave) {
+void Worker_Group::MarkResources(const std::string& workerUID, const Order_Terms& terms, Work_Record record) {
     Work::WorkData& data = work->workData;
     Resource_List& targets = data.object_Resources;
     if (targets.size() > 1) {
@@ -215,10 +223,10 @@ void Worker_Group::MarkResources(const std::string& workerUID, bool isMark, bool
         targets = std::move(sorted);
     }
     for (const eng::Ref<Object_Resources>& t : targets)
-        if (t) worker_Group_Work_Holder->AddAndMarkObjectResource(*t, isMark, upgrading, cleaning, toTier, tier);
+        if (t) worker_Group_Work_Holder->AddAndMarkObjectResource(*t, terms);
     for (const eng::Ref<Beast>& b : data.beast)
         if (b) worker_Group_Work_Holder->AddBeast(*b);
-    if (isNotSave) return;
+    if (record == Work_Record::HolderOnly) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
     if (world) AddWork(world->save_Work_Lists, data, *worker_Group_Work_Holder, workerUID);

@@ -40,6 +40,12 @@ class Object_Resources_Group;
 class Beast;
 struct Temporary_Group;
 
+// Whether taking an order shows the 2 s accept marker over the first worker: one marker a request,
+// none for the work that follows on its own (the rest of a split, a load's restore).
+enum class Accept_Marker { Shown, Hidden };
+// Whether a job's targets are kept in the world's works in progress (a heal job never is).
+enum class Work_Record { Saved, HolderOnly };
+
 // The calls marked virtual are the ones tests and benchmarks stand in for, with a group of their
 // own that notes or steers the job.
 class Worker_Group : public eng::Component, public Holder_Access {
@@ -67,11 +73,8 @@ public:
     std::vector<eng::Ref<Worker>> workers;
     eng::Ref<eng::Entity> toParent;  // where the King puts the members' bodies
 
-    // The job under way, as its workers read it.
-    bool isCleaning = false;   // clearing stumps
-    bool isUpgrading = false;  // raising a building's tier
-    int upgradeToTier = -1;    // the tier aimed at, -1 for none
-    int farmTier = -1;
+    // The job under way, as its workers read it: the order's terms, taken whole.
+    Order_Terms orderTerms;
     bool isHealing = false;
     bool isHealingStamina = false;
     const Stamina_List::Data* staminaData = nullptr;
@@ -171,11 +174,15 @@ public:
     void StopWanderIdle();
 
     // --- taking work (the King's order routing) ---
-    // The order's targets become the group's list, sorted in place, with its flags and tiers.
-    virtual void AddQueueList(Order order, bool isNotShowAcceptedHover);
-    virtual void AddQueueList(Worker_Group_Type type, Beast_List beasts, bool isNotShowAcceptedHover);
-    void MarkResources(const std::string& workerUID, bool isMark, bool isUpgrading, bool isCleaning, int upgradeToTier,
-                       int farmTier, bool isNotSave);
+    // An accepted order of kind: the work on its targets, a hunt on its beasts, a heal or a birth
+    // on its houses.
+    void TakeOrder(Order order, Order_Kind kind, Accept_Marker marker);
+    // The order's targets become the group's list, sorted in place, with the order's terms.
+    virtual void AddQueueList(Order order, Accept_Marker marker);
+    virtual void AddQueueListHunt(Beast_List beasts, Accept_Marker marker);
+    // Marks the job's targets (nearest the world origin first) and beasts under terms, and records
+    // the job for workerUID unless it is the holder's only.
+    void MarkResources(const std::string& workerUID, const Order_Terms& terms, Work_Record record);
 
     // --- a worker's report and the job check ---
     // A worker's order on a node is over; the group decides what it does next.
@@ -215,8 +222,8 @@ public:
     static constexpr float kLoadRushSpeed = 9999;  // a worker restored hurt reaches its place at once
     static constexpr float kLoadRushSeconds = 1;
     // A heal or rest job on the houses; with none, nothing is assigned.
-    virtual void AddQueueListHealing(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover);
-    virtual void AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover);
+    virtual void AddQueueListHealing(Worker_Group_Type type, Resource_List houses, Accept_Marker marker);
+    virtual void AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, Accept_Marker marker);
     // A rest: every worker in a temporary group of its own, sent to the houses.
     virtual void SeperateRestWorker(Resource_List houses);
     // Hurt workers (at load: hurt or still tired by their records) split off into temporary

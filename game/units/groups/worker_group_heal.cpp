@@ -51,31 +51,29 @@ void EraseRef(List& list, const T* item) {
 void Worker_Group::TakeHouseJob(Worker_Group_Type type, Resource_List houses) {
     harvesterRequestState = HarvesterRequestState::None;
     WakeUpAllWorker();
-    isUpgrading = isCleaning = false;
-    upgradeToTier = -1;
-    farmTier = 0;
+    orderTerms = {};
     isAlreadyUsingLargeHouse = false;
     work->AddWork(type, std::move(houses));
     // Marked in the holder only: a heal job is never kept in the world's works in progress.
-    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, true, false, false, -1, -1, true);
+    if (Worker* first = WorkerAt(0)) MarkResources(first->m_SaveData().uid, orderTerms, Work_Record::HolderOnly);
 }
 
-void Worker_Group::AddQueueListHealing(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) {
+void Worker_Group::AddQueueListHealing(Worker_Group_Type type, Resource_List houses, Accept_Marker marker) {
     isHealing = true;
     TakeHouseJob(type, std::move(houses));
     worker_Group_Work_Holder->isHealing = true;
     Resource_List marked = worker_Group_Work_Holder->object_Resources;
     if (!workers.empty() && !marked.empty()) AssignEqualWorkHealing(marked, Members());
-    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    if (marker == Accept_Marker::Shown && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
 }
 
-void Worker_Group::AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, bool isNotShowAcceptedHover) {
+void Worker_Group::AddQueueListPregnant(Worker_Group_Type type, Resource_List houses, Accept_Marker marker) {
     isHealing = false;
     TakeHouseJob(type, std::move(houses));
     worker_Group_Work_Holder->isBirthing = true;
     Resource_List marked = worker_Group_Work_Holder->object_Resources;
     if (!workers.empty() && !marked.empty()) AssignEqualWorkPregnant(marked, Members());
-    if (!isNotShowAcceptedHover && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
+    if (marker == Accept_Marker::Shown && accept_Hover) accept_Hover->Show(kAcceptMarkerSeconds);
     // Nobody in this game is ever pregnant, so no birth would end the job and the group would
     // stay busy for good: it ends here, the houses are unmarked and the workers go home.
     eng::Log::Info("Worker_Group >> AddQueueListPregnant >> " + entity().name() + ": no birth runs, the job ends");
@@ -168,7 +166,9 @@ void Worker_Group::SeperateRestWorker(Resource_List houses) {
         Worker_Group& g = SplitOff(*w, {});
         g.CheckIsReadyToOrder(false, false);
         g.isHealingStamina = true;
-        g.AddQueueListHealing(worker_Group_Type, houses, !isFirst);  // one accept marker a request
+        g.AddQueueListHealing(
+            worker_Group_Type, houses,
+            isFirst ? Accept_Marker::Shown : Accept_Marker::Hidden);  // one accept marker a request
         isFirst = false;
     }
     eng::Log::Info("Worker_Group >> SeperateRestWorker >> " + entity().name() + ": " +
@@ -211,7 +211,8 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
         if (resting || healing) {
             g.isHealingStamina = resting;
             g.ReturnIdlePosition();
-            g.AddQueueListHealing(resting ? g.worker_Group_Type : worker_Group_Type, houses, true);
+            g.AddQueueListHealing(resting ? g.worker_Group_Type : worker_Group_Type, houses,
+                                  Accept_Marker::Hidden);
         }
         if (houses.empty()) Wait(*w);
     }
@@ -236,7 +237,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
     if (houses.empty()) return;
     isHealingStamina = true;
     ReturnIdlePosition();
-    AddQueueListHealing(worker_Group_Type, houses, true);
+    AddQueueListHealing(worker_Group_Type, houses, Accept_Marker::Hidden);
 }
 
 // --- merging back ---

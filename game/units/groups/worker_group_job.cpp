@@ -18,7 +18,7 @@ namespace game {
 bool Worker_Group::IsJobDone(Worker* w, bool isUseFarmGroupTier) {
     if (work->workData.isJobDone) return true;
     if (!w) return false;
-    if (isCleaning) {
+    if (orderTerms.isCleaning) {
         if (GetCurrentWorkCount() > 0) {
             AssignIdleWorkerToHelpOther(nullptr);
             return false;
@@ -91,7 +91,7 @@ void Worker_Group::OnWorkersJobDone() {
         bool anyAlive = false;
         for (const eng::Ref<Object_Resources>& r : next.object_Resources) anyAlive = anyAlive || (r && r->m_IsAlive());
         if (anyAlive) {
-            AddQueueList(std::move(next), false);
+            AddQueueList(std::move(next), Accept_Marker::Shown);
             return;
         }
     }

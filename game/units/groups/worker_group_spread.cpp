@@ -170,7 +170,7 @@ void Worker_Group::AssignEqualWork(Resource_List& targets, const std::vector<Wor
         const bool unsent = farmCall && std::find(ordered.begin(), ordered.end(), w) == ordered.end();
         if (!IsFreeForWork(*w) && !isForce && !unsent) continue;
         if (farmCall) w->StopAllWork();
-        Object_Resources* t = isUpgrading ? targets.front().get() : GetNearestWork(targets, w->transform().position(), true);
+        Object_Resources* t = orderTerms.isUpgrading ? targets.front().get() : GetNearestWork(targets, w->transform().position(), true);
         if (t) OrderOnto(*w, *t);
     }
 }
@@ -214,7 +214,7 @@ void Worker_Group::AssignEqualBeast(Beast_List& beasts, const std::vector<Worker
 
 bool Worker_Group::IsAlreadyDone(const Object_Resources& r) const {
     const Worker_Group_Type cls = r.m_WorkerGroupType();
-    const bool cleaning = worker_Group_Work_Holder && worker_Group_Work_Holder->isCleaning;
+    const bool cleaning = worker_Group_Work_Holder && worker_Group_Work_Holder->terms.isCleaning;
     const bool special = worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer;
     if (cleaning && special && IsGatheringClass(cls)) return r.m_IsClean();
     if (worker_Group_Type == Worker_Group_Type::Builder)

@@ -8,16 +8,12 @@
 
 namespace game {
 
-void Worker_Group_Work_Holder::AddAndMarkObjectResource(Object_Resources& resource, bool isMark, bool upgrading,
-                                                        bool cleaning, int toTier, int tier) {
+void Worker_Group_Work_Holder::AddAndMarkObjectResource(Object_Resources& resource, const Order_Terms& orderTerms) {
     object_Resources.emplace_back(&resource);
-    resource.m_IsMarked(isMark);
-    isCleaning = cleaning;
-    isUpgrading = upgrading;
+    resource.m_IsMarked(true);
+    terms = orderTerms;
     isBirthing = false;
     isHealing = false;
-    upgradeToTier = toTier + 1;
-    farmTier = tier;
 }
 
 void Worker_Group_Work_Holder::AddBeast(Beast& beast) {
@@ -46,11 +42,11 @@ void Worker_Group_Work_Holder::JustClearResource() {
 }
 
 int Worker_Group_Work_Holder::GetUpgradingObjectResourcesCount() const {
-    if (!isUpgrading) return 0;
+    if (!terms.isUpgrading) return 0;
     int n = 0;
     for (const eng::Ref<Object_Resources>& r : object_Resources) {
         const Building_Upgrade* up = r ? r->entity().GetComponent<Building_Upgrade>() : nullptr;
-        if (up && up->m_IsNeedUpgrade() && up->m_Tier() < upgradeToTier) ++n;
+        if (up && terms.IsUpgradeLeft(up->m_IsNeedUpgrade(), up->m_Tier())) ++n;
     }
     return n;
 }
@@ -59,7 +55,7 @@ int Worker_Group_Work_Holder::GetObjectResourcesUnfinishedCount() const {
     if (isHealing) return 0;
     int n = 0;
     for (const eng::Ref<Object_Resources>& r : object_Resources)
-        if (r && (isCleaning ? !r->m_IsClean() : r->m_IsAlive())) ++n;
+        if (r && (terms.isCleaning ? !r->m_IsClean() : r->m_IsAlive())) ++n;
     return n;
 }
 

@@ -12,13 +12,10 @@ public:
     Beast_List beasts;
     bool isBirthing = false;
     bool isHealing = false;
-    bool isCleaning = false;
-    bool isUpgrading = false;
-    int upgradeToTier = 0;  // the request's tier plus 1: 0 for a request without an upgrade
-    int farmTier = 0;
+    Order_Terms terms;  // the order's, as the group took it
 
-    void AddAndMarkObjectResource(Object_Resources& resource, bool isMark, bool isUpgrading, bool isCleaning,
-                                  int upgradeToTier, int farmTier);
+    // Adds and marks resource as a target of an order under terms.
+    void AddAndMarkObjectResource(Object_Resources& resource, const Order_Terms& orderTerms);
     void AddBeast(Beast& beast);
     // Unmarks every target and beast, then empties the lists.
     void CleanUp();

@@ -331,7 +331,7 @@ TEST_F(DeckTest, TheReadinessFilterDealsOnlyToAnIdleGroupAtItsFixedPlace) {
     EXPECT_TRUE(deck->IsQueued(&g));  // a temporary place signals nothing later
     g.king_Idle_Positions.reset();
 
-    g.AddQueueList(testing_support::OrderOn(&g, Resource_List{nodes[0]}), true);
+    g.AddQueueList(testing_support::OrderOn(&g, Resource_List{nodes[0]}), game::Accept_Marker::Hidden);
     ASSERT_FALSE(g.m_IsJobDone());
     Ready(g);
     EXPECT_EQ(deals.size(), 1u);

@@ -29,18 +29,18 @@ public:
     };
     std::vector<Call> calls;
     std::size_t beastOrders = 0;
-    void AddQueueList(game::Order order, bool) override {
+    void AddQueueList(game::Order order, game::Accept_Marker) override {
         calls.push_back({std::move(order.object_Resources), order.isUpgrading, order.isCleaning, order.UpgradeToTier(),
                          order.FarmTier(), order.request.isHealing});
     }
-    void AddQueueList(Worker_Group_Type, game::Beast_List, bool) override { ++beastOrders; }
+    void AddQueueListHunt(game::Beast_List, game::Accept_Marker) override { ++beastOrders; }
     std::vector<std::string> houseOrders;  // what a heal, rest or birth order became, with its houses
     void SeperateRestWorker(Resource_List houses) override { NoteHouses("rest split", houses, false); }
-    void AddQueueListHealing(Worker_Group_Type, Resource_List houses, bool hidden) override {
-        NoteHouses("heal", houses, hidden);
+    void AddQueueListHealing(Worker_Group_Type, Resource_List houses, game::Accept_Marker marker) override {
+        NoteHouses("heal", houses, marker == game::Accept_Marker::Hidden);
     }
-    void AddQueueListPregnant(Worker_Group_Type, Resource_List houses, bool hidden) override {
-        NoteHouses("birth", houses, hidden);
+    void AddQueueListPregnant(Worker_Group_Type, Resource_List houses, game::Accept_Marker marker) override {
+        NoteHouses("birth", houses, marker == game::Accept_Marker::Hidden);
     }
     void NoteHouses(const std::string& what, const Resource_List& houses, bool hidden) {
         houseOrders.push_back(what + " x" + std::to_string(houses.size()) + (hidden ? " hidden" : ""));

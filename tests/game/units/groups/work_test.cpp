@@ -7,7 +7,9 @@
 #include "game/units/groups/worker_group.h"
 #include "game/units/groups/worker_group_work_holder.h"
 #include "game/units/worker_command.h"
+#include "game/foundation/save.h"
 #include "game/units/beasts/beast.h"
+#include "tests/support/orders.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -33,21 +35,63 @@ TEST_F(WorkTest, TheKeyIsTheFirstTargetsElseTheFirstBeasts) {
 
 TEST_F(WorkTest, HolderCountsFollowTheRequestsKind) {
     Worker_Group_Work_Holder& h = world().CreateEntity("Holder").AddComponent<Worker_Group_Work_Holder>();
-    h.AddAndMarkObjectResource(*nodes[0], true, false, false, -1, -1);
-    EXPECT_EQ(h.upgradeToTier, 0);  // no upgrade is stored as 0
+    h.AddAndMarkObjectResource(*nodes[0], Order_Terms{});
+    EXPECT_EQ(h.terms.TierAimed(), 0);  // no upgrade is stored as 0
     EXPECT_TRUE(nodes[0]->m_IsMarked());
     EXPECT_EQ(h.GetCurrentWorkCount(), 1);
     nodes[0]->Gathering(1000, nullptr);  // felled
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
-    h.isCleaning = true;  // a felled tree still has its stump to clear
+    h.terms.isCleaning = true;  // a felled tree still has its stump to clear
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), nodes[0]->m_IsClean() ? 0 : 1);
     h.isHealing = true;
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
-    h.AddAndMarkObjectResource(*nodes[1], true, true, false, 1, -1);
-    EXPECT_EQ(h.upgradeToTier, 2);
+    h.AddAndMarkObjectResource(*nodes[1], Order_Terms{.isUpgrading = true, .upgradeToTier = 1});
+    EXPECT_EQ(h.terms.TierAimed(), 2);
     h.CleanUp();
     EXPECT_TRUE(h.IsEmpty());
     EXPECT_FALSE(nodes[0]->m_IsMarked() || nodes[1]->m_IsMarked());
+}
+
+// The order's terms travel whole: the group, its holder and the saved row keep what the accept
+// made, each case with distinct values so that two fields swapped on the way show at once.
+TEST_F(WorkTest, AnOrdersTermsReachTheGroupTheHolderAndTheSavedRowWhole) {
+    struct Case {
+        const char* name;
+        Order_Terms terms;
+    };
+    const Case cases[] = {
+        {"a clearing", {.isUpgrading = false, .isCleaning = true, .upgradeToTier = -1, .farmTier = 2}},
+        {"an upgrade to marble", {.isUpgrading = true, .isCleaning = false, .upgradeToTier = 1, .farmTier = -1}},
+        {"a stone upgrade of a farm", {.isUpgrading = true, .isCleaning = false, .upgradeToTier = 0, .farmTier = 3}},
+        {"a plain cut", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reload();  // a new scene on the same save: its works start empty
+        data().save_Work_Lists.datas.clear();
+        Worker_Group& g = CreateWorkerGroupObject(world());
+        g.worker_Group_Type = Worker_Group_Type::Woodcutter;
+        Worker& w = MakeWorker({0, 0, 0}, Worker_Group_Type::Woodcutter, &g);
+        w.m_SaveData().uid = "WORKER_0";
+        g.AddWorkerToGroup(w);
+        Order order = testing_support::OrderOn(&g, Resource_List{nodes[0], nodes[1]});
+        order.isUpgrading = c.terms.isUpgrading;
+        order.isCleaning = c.terms.isCleaning;
+        order.request.tier = c.terms.upgradeToTier;
+        order.request.farmTier = c.terms.farmTier;
+        ASSERT_EQ(order.Terms(), c.terms);
+        g.AddQueueList(order, Accept_Marker::Hidden);
+        EXPECT_EQ(g.orderTerms, c.terms);
+        EXPECT_EQ(g.m_WorkerGroupWorkHolder()->terms, c.terms);
+        const Save_Work_Lists::WorkData* saved = data().save_Work_Lists.Find(g.m_WorkUID());
+        ASSERT_NE(saved, nullptr);
+        EXPECT_EQ(saved->workerUID, "WORKER_0");
+        ASSERT_EQ(saved->resourceDatas.size(), 2u);
+        for (const Save_Work_Lists::WorkData::ResourceData& row : saved->resourceDatas) {
+            EXPECT_EQ(row.isUpgrading, c.terms.isUpgrading);
+            EXPECT_EQ(row.isCleaning, c.terms.isCleaning);
+        }
+    }
 }
 
 TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
@@ -56,7 +100,7 @@ TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
     Beast& b = MakeBeast("BEAST_9_0_9", {9, 0, 9});
     Worker& h = MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g);
     g.AddWorkerToGroup(h);
-    g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&b}, true);
+    g.AddQueueListHunt(Beast_List{&b}, Accept_Marker::Hidden);
     EXPECT_TRUE(b.isMarked);
     ASSERT_EQ(data().save_Work_Lists.datas.size(), 1u);
     Work& work = *g.m_Work();
@@ -100,7 +144,7 @@ TEST_F(WorkTest, HuntersSpreadOverBeastsByTheAttackerLimitNearestFirst) {
             hunters.push_back(&MakeWorker({0, 0, 0}, Worker_Group_Type::Hunter, &g));
             g.AddWorkerToGroup(*hunters.back());
         }
-        g.AddQueueList(Worker_Group_Type::Hunter, Beast_List{&far, &near, &mid}, true);
+        g.AddQueueListHunt(Beast_List{&far, &near, &mid}, Accept_Marker::Hidden);
         for (int i = 0; i < c.hunters; ++i)
             EXPECT_EQ(hunters[static_cast<std::size_t>(i)]->m_ObjectCommand()->m_TargetBeast(),
                       byIndex[c.beastOf[static_cast<std::size_t>(i)]])

@@ -68,7 +68,7 @@ protected:
     }
     void Cut(std::vector<Object_Resources*> trees) {
         Resource_List list(trees.begin(), trees.end());
-        wg->AddQueueList(testing_support::OrderOn(wg, list), false);
+        wg->AddQueueList(testing_support::OrderOn(wg, list), Accept_Marker::Shown);
     }
     Object_Resources* Target(Worker& w) { return w.m_ObjectCommand()->m_TargetResource(); }
     int FloorWood() { return data().inventory.GetOnTheFloorResourceType(Currency_Type::Wood); }
