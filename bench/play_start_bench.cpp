@@ -1,7 +1,8 @@
 // Start-up to world-ready on each shipped world: the save loaded, the world set up, its open zones
 // spawned into nodes, and the frames of a spawned world afterwards. A start with its world's
 // navigation tiles kept in the data folder (every start after the first) and a first start
-// without them.
+// without them. And the frames of opening one of the outer zones of world 1 (its markers spawned
+// into nodes in one frame).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
 #include "game/scenes/scenes.h"
+#include "game/world/object_resources.h"
 #include "game/world/world_controller.h"
+#include "game/world/zone.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
 
@@ -100,3 +103,36 @@ void BM_SpawnedWorldFrame(benchmark::State& state) {
 BENCHMARK(BM_SpawnedWorldFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+game::Zone* ZoneNumbered(eng::World& world, int number) {
+    for (game::Zone* z : world.FindAll<game::Zone>())
+        if (z->m_Zone() == number) return z;
+    return nullptr;
+}
+
+// From the call to open the zone to the frame after its nodes stand (carved into the navigation).
+void BM_ZoneOpeningFrames(benchmark::State& state) {
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    const int number = static_cast<int>(state.range(0));
+    std::size_t spawned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto run = std::make_unique<Started>();
+        run->UntilReady();
+        run->driver.Frames(5);
+        game::Zone* zone = ZoneNumbered(run->driver.world(), number);
+        const std::size_t before = run->driver.world().FindAll<game::Object_Resources>().size();
+        state.ResumeTiming();
+        zone->Spawn();
+        while (!zone->m_IsSpawned()) run->driver.Frames(1);
+        run->driver.Frames(1);
+        state.PauseTiming();
+        spawned = run->driver.world().FindAll<game::Object_Resources>().size() - before;
+        run.reset();
+        state.ResumeTiming();
+    }
+    state.counters["nodes"] = static_cast<double>(spawned);
+    state.SetLabel("world 1, zone " + std::to_string(number) + " opened");
+    eng::Log::SetSink({});
+}
+BENCHMARK(BM_ZoneOpeningFrames)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(5);

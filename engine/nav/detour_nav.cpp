@@ -36,6 +36,17 @@ struct WalkableProcess final : dtTileCacheMeshProcess {
     }
 };
 
+// The bits of v spread to the even places: two of them interleaved make a Z-curve key.
+std::uint64_t InterleaveBits(std::uint32_t v) {
+    std::uint64_t x = v;
+    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+    x = (x | (x << 2)) & 0x3333333333333333ull;
+    x = (x | (x << 1)) & 0x5555555555555555ull;
+    return x;
+}
+
 int Log2Ceil(int v) {
     int bits = 0;
     while ((1 << bits) < v) ++bits;
@@ -332,8 +343,12 @@ void DetourNav::Commit() {
     // once for all of them.
     std::vector<dtCompressedTileRef> touched;
     int requests = 0;
-    for (const Change& change : changes_) {
-        if (requests == kMaxRequests || static_cast<int>(touched.size()) + kMaxTouchedTiles > kMaxUpdates) {
+    for (std::size_t i = 0; i < changes_.size(); ++i) {
+        const Change& change = changes_[i];
+        const bool full = requests == kMaxRequests || static_cast<int>(touched.size()) + kMaxTouchedTiles > kMaxUpdates;
+        // The obstacles of a tile go in one batch where they fit, so it is rebuilt once for them.
+        const bool tileStarts = i > 0 && change.tile != changes_[i - 1].tile;
+        if (full || (tileStarts && static_cast<std::size_t>(requests) + GroupSize(i) > kMaxRequests)) {
             Drain();
             touched.clear();
             requests = 0;
@@ -353,26 +368,38 @@ void DetourNav::Commit() {
             count = ob->ntouched;
             std::copy(ob->touched, ob->touched + count, tiles);
         }
-        for (int i = 0; i < count; ++i)
-            if (std::find(touched.begin(), touched.end(), tiles[i]) == touched.end()) touched.push_back(tiles[i]);
+        for (int t = 0; t < count; ++t)
+            if (std::find(touched.begin(), touched.end(), tiles[t]) == touched.end()) touched.push_back(tiles[t]);
     }
     Drain();
     changes_.clear();
 }
 
-// Removals first, then additions tile by tile, so a batch covers few tiles. The mesh comes out
-// the same in any order; only the slots the obstacles get differ, and when slots may run out the
-// order decides who is refused, so then it stays as it came.
+// Removals first, then additions tile by tile along a Z curve over the grid, so a batch covers a
+// compact block of tiles: a tile rebuilt for one batch is seldom touched again by the next, as it
+// is when batches run along the rows. The mesh comes out the same in any order; only the slots
+// the obstacles get differ, and when slots may run out the order decides who is refused, so then
+// it stays as it came.
 void DetourNav::OrderByTile() {
     if (live_.size() + changes_.size() > static_cast<std::size_t>(settings_.maxObstacles)) return;
-    auto tileOf = [this](const Change& c) -> long long {
+    auto tileOf = [this](const Change& c) -> std::int64_t {
         if (!c.add) return -1;
-        const int tx = static_cast<int>(std::floor((c.shape.center.x - grid_.originX) / grid_.tileSize));
-        const int tz = static_cast<int>(std::floor((c.shape.center.z - grid_.originZ) / grid_.tileSize));
-        return static_cast<long long>(tz) * (grid_.tilesX + 1) + tx;
+        // A centre just off the grid still touches its edge tiles: clamped onto them.
+        const int tx = std::clamp(static_cast<int>(std::floor((c.shape.center.x - grid_.originX) / grid_.tileSize)), 0,
+                                  grid_.tilesX - 1);
+        const int tz = std::clamp(static_cast<int>(std::floor((c.shape.center.z - grid_.originZ) / grid_.tileSize)), 0,
+                                  grid_.tilesZ - 1);
+        return static_cast<std::int64_t>(InterleaveBits(static_cast<std::uint32_t>(tx)) |
+                                         (InterleaveBits(static_cast<std::uint32_t>(tz)) << 1));
     };
-    std::stable_sort(changes_.begin(), changes_.end(),
-                     [&](const Change& a, const Change& b) { return tileOf(a) < tileOf(b); });
+    for (Change& c : changes_) c.tile = tileOf(c);
+    std::stable_sort(changes_.begin(), changes_.end(), [](const Change& a, const Change& b) { return a.tile < b.tile; });
+}
+
+std::size_t DetourNav::GroupSize(std::size_t first) const {
+    std::size_t last = first;
+    while (last < changes_.size() && changes_[last].tile == changes_[first].tile) ++last;
+    return last - first;
 }
 
 void DetourNav::Drain() {

@@ -53,6 +53,7 @@ private:
         NavObstacleId id;
         bool add;
         NavShape shape;
+        std::int64_t tile = -1;  // of its centre, the key it is batched by (removals: -1)
     };
     struct Deleters {
         void operator()(dtNavMesh* p) const;
@@ -71,6 +72,7 @@ private:
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
     dtObstacleRef Submit(const Change& change);  // the request's obstacle, 0 when none went to the tile cache
     void OrderByTile();
+    std::size_t GroupSize(std::size_t first) const;  // changes from `first` on with its tile
     void Drain();
     int TilesTouched(Rect footprint) const;
 
