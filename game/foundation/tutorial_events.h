@@ -24,7 +24,8 @@ struct Tutorial_Events {
     static eng::Static<int> id;                      // the running tutorial, 1 for the first
     static eng::Static<int> tutorialProgress;        // its step
     static eng::Static<bool> isDone;                 // the first tutorial is finished
-    static eng::Static<eng::Vec3> lastHintPosition;  // where the tap hint points next
+    static eng::Static<eng::Vec3> lastHintPosition;       // the last newcomer's bubble
+    static eng::Static<eng::Vec3> lastGroupHintPosition;  // the last group's request bubble
     static eng::Static<bool> isTutorialWorkerOn;     // a feature hint is pending or shown
 
     static OnTapHintRequest onTapHintRequest;  // the finger points at pos

@@ -95,11 +95,17 @@ void Tutorial::Request_Panel_onRequestPanelAccept() {
     onTutorialDone.Invoke();
 }
 
+// The bubble of the step waited for: a newcomer shown later (after a restart) does not take the
+// finger from the group's bubble.
+eng::Vec3 Tutorial::HintedBubble() const {
+    return tutorialProgress == kWaitNewcomerTap ? lastHintPosition.get() : lastGroupHintPosition.get();
+}
+
 void Tutorial::One_Second_Coroutine_onOneSecondPass() {
     if (id != kFirstTutorial || (tutorialProgress != kWaitNewcomerTap && tutorialProgress != kWaitGroupTap)) return;
     secondStack += 1;
     if (secondStack >= kIdleSecondsBeforeHint && onTapHintRequest.HasListeners())
-        onTapHintRequest.Invoke(lastHintPosition.get() + kHintShift);
+        onTapHintRequest.Invoke(HintedBubble() + kHintShift);
 }
 
 // --- feature hints ---

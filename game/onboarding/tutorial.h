@@ -52,6 +52,7 @@ private:
     void Worker_Group_Hover_onRequestBubbleTap();
     void Request_Panel_onRequestPanelAccept();
     void One_Second_Coroutine_onOneSecondPass();
+    eng::Vec3 HintedBubble() const;
     void IAP_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data);
     eng::Routine VisitorHint(eng::Vec3 pos, int type);
     eng::Routine MuseumHint(HintPlace takedownBubble);

@@ -77,7 +77,7 @@ void Request_Panel::DeclineOfferOnce() {
     if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
 }
 
-// The first world steers its first hires: a hunter first, then a harvester.
+// The first world steers its first hires: a hunter first, then a harvester, when they are there.
 std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates(const Deck_Step& offered,
                                                                 const std::vector<eng::Ref<Worker>>& visitors) {
     if (offered.deck_Action == Deck_Data::Deck_Action::Explore) return visitors;
@@ -96,7 +96,8 @@ std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates(const Deck_Step&
     if (wanted == Worker_Group_Type::Null) return all;
     auto first = std::find_if(all.begin(), all.end(),
                               [wanted](const eng::Ref<Worker>& w) { return w->worker_Group_Type == wanted; });
-    if (first == all.end()) return {};
+    // A restart brings back whoever walked in, not the steered pair: offer him rather than nothing.
+    if (first == all.end()) return all;
     return {*first};
 }
 

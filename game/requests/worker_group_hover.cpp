@@ -54,7 +54,7 @@ void Worker_Group_Hover::Deal(const Request& d) {
     SetTint();
     // The pivot, as a newcomer's bubble gives its own: the tutorial's shift brings the finger's tip
     // onto the bubble, drawn at the same height over both.
-    if (pivotHover) Tutorial_Events::lastHintPosition = pivotHover->transform().position();
+    if (pivotHover) Tutorial_Events::lastGroupHintPosition = pivotHover->transform().position();
     RaiseBubbleEvent(onRequestBubbleShow);
     onActionAutoOrder.Invoke();
     if (GetCost() >= 1) onPricedRequestShow.Invoke(*group);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,36 @@ TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
     game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);
     ASSERT_NE(harvesters, nullptr);
     ExpectDealt(run, *harvesters);
+}
+
+// Closed after the first hire: the newcomer whose bubble shows after the restart opens the hire
+// panel when tapped, whatever class walked in, rather than the bubble going away with no panel.
+TEST_F(NewcomerHirePlayTest, AfterARestartTheNextNewcomersBubbleOpensTheHire) {
+    eng::SysTime quitAt;
+    {
+        Play_Run first;
+        Listen();
+        ASSERT_TRUE(first.UntilReady());
+        first.driver.Frames(3);
+        HireByTaps(first, Worker_Group_Type::Hunter);
+        first.driver.Seconds(30);
+        first.driver.Quit();
+        quitAt = first.driver.clock().UtcNow();
+    }
+    Play_Run second(quitAt + std::chrono::minutes(1));
+    ASSERT_TRUE(second.UntilReady());
+    Wandering_Worker_Bubble* bubble = nullptr;
+    for (int i = 0; i < 300 && !bubble; ++i) {
+        second.driver.Seconds(0.1);
+        bubble = ShownBubble();
+    }
+    ASSERT_NE(bubble, nullptr) << "a newcomer's bubble shows after the restart";
+    ASSERT_TRUE(second.driver.TapObject(*bubble->objNormalTapListener));
+    second.driver.Frames(2);
+    Request_Panel* panel = Request_Panel::Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShow()) << "the tapped bubble opens the hire";
+    EXPECT_EQ(panel->allWanderingWorker.size(), 1u);
 }
 
 TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresBothByItself) {

@@ -152,6 +152,10 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
     EXPECT_EQ(Row(again).progress, 4) << "the row keeps its step until the next one saves";
     game::Worker_Group_Hover* request = UntilGroupBubble(again);
     ASSERT_NE(request, nullptr);
+    // The newcomer who walked in meanwhile has his bubble too; the finger stays on the group's.
+    again.driver.Seconds(8);
+    ASSERT_TRUE(Tutorial_Tap_Hint::Get() && Tutorial_Tap_Hint::Get()->IsShown());
+    ExpectFingertipOn(*request->objTapListener);
     again.driver.world().Service<eng::Physics>().SyncTransforms();
     ASSERT_TRUE(again.driver.TapObject(*request->objTapListener));
     again.driver.Frames(2);
