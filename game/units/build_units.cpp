@@ -142,6 +142,22 @@ void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 kin
     }
 }
 
+// The away piles take the King's place; he stays drawn among them, so the player still sees him.
+void SeatAmongPiles(eng::World& world, eng::Entity& piles, const eng::SpriteRenderer& body) {
+    constexpr const char* kName = "King Among Piles";
+    eng::Transform* seat = piles.transform().Find(kName);
+    eng::Entity& e = seat ? seat->entity() : world.CreateEntity(kName, &piles.transform());
+    auto* r = e.GetComponent<eng::SpriteRenderer>();
+    if (!r) r = &e.AddComponent<eng::SpriteRenderer>(body.sprite);
+    r->sprite = body.sprite;
+    r->sortingLayerName = body.sortingLayerName;
+    r->sortingOrder = body.sortingOrder;
+    e.transform().SetPosition(body.transform().position());
+    const eng::Vec3 parent = piles.transform().lossyScale();
+    const eng::Vec3 own = body.transform().lossyScale();
+    e.transform().SetLocalScale({own.x / parent.x, own.y / parent.y, own.z / parent.z});
+}
+
 }  // namespace
 
 void AttachHouseQueuesOfLayout(eng::World& world, const World_Layout& layout) {
@@ -253,6 +269,7 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             look->sprites.assign(kKingLookTiers, body->sprite);
             look->kingAnim = &body->entity().AddComponent<eng::Animator>(
                 unit_animations::King(body->transform().localPosition()));
+            if (look->objPassiveIncomePiles) SeatAmongPiles(world, *look->objPassiveIncomePiles, *body);
         }
     }
     BuildFixedIdlePositions(world, root, layout.king);

@@ -95,6 +95,17 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
         EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>1h </color>");
         EXPECT_TRUE(PileShown());
         EXPECT_FALSE(game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>()->spriteRenderer->enabled());
+        {
+            // His own sprite gives way to the piles, and he is drawn among them: the King stays in view.
+            const game::King_Sprite_Changer& look = *game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>();
+            const eng::Transform* seat = look.objPassiveIncomePiles->transform().Find("King Among Piles");
+            ASSERT_NE(seat, nullptr);
+            const auto* figure = seat->entity().GetComponent<eng::SpriteRenderer>();
+            ASSERT_NE(figure, nullptr);
+            EXPECT_TRUE(seat->entity().activeInHierarchy() && figure->enabled());
+            EXPECT_EQ(figure->sprite, look.spriteRenderer->sprite);
+            EXPECT_LT(eng::Vec3::Distance(seat->position(), look.spriteRenderer->transform().position()), 0.01f);
+        }
 
         // The tap opens the panel and leaves what lies on the floor.
         game::Inventory& purse = run.save().GetWorldData()->inventory;
