@@ -143,4 +143,35 @@ void BM_PhysicsPhaseWithWalkersAndSwitches(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsPhaseWithWalkersAndSwitches)->Unit(benchmark::kMicrosecond);
 
+// One walker stepping in and out of a trigger every frame among many standing contacts (pairs of
+// overlapping triggers that never move): a contact's change costs what changes, so the figure
+// stays flat from /1000 to /20000 contacts.
+void BM_ContactChangeAmongStillContacts(benchmark::State& state) {
+    testing_support::Driver d;
+    const int contacts = static_cast<int>(state.range(0));
+    for (int i = 0; i < contacts; ++i) {
+        const Vec3 at{static_cast<float>(i % 200) * 3, 0, static_cast<float>(i / 200) * 3};
+        for (float dx : {0.0f, 0.5f}) {
+            Entity& e = d.world().CreateEntity("still");
+            e.transform().SetPosition(at + Vec3{dx, 0, 0});
+            auto& c = e.AddComponent<SphereCollider>();
+            c.SetRadius(0.5f);
+            c.SetTrigger(true);
+        }
+    }
+    Entity& walker = d.world().CreateEntity("walker");
+    walker.AddComponent<CapsuleCollider>().SetRadius(0.3f);
+    walker.transform().SetPosition({1.5f, 0, 0});
+    d.Frames(1);
+    Physics& physics = d.world().Service<Physics>();
+    float step = 1.2f;
+    for (auto _ : state) {
+        step = -step;
+        walker.transform().Translate({step, 0, 0});
+        physics.OnPhysics(d.world());
+    }
+    state.counters["contacts"] = contacts;
+}
+BENCHMARK(BM_ContactChangeAmongStillContacts)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

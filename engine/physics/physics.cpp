@@ -13,8 +13,6 @@ namespace {
 
 // The grid is laid out again when this many colliders lie outside it (or the count doubled).
 constexpr int kOutsideBeforeRelayout = 16;
-// Past one read collider in this many, one pass over every trigger beats finding pairs one by one.
-constexpr int kRereadShareForFullPass = 8;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
 
@@ -50,7 +48,7 @@ void Physics::Register(Collider& c) {
 }
 
 void Physics::Unregister(Collider& c) {
-    contacts_.Forget(c);
+    contacts_.Forget(c.slot_);
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
@@ -69,7 +67,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
         return;
     }
     Unbin(c.slot_);
-    contacts_.EndAll(c);
+    contacts_.EndAll(c.slot_);
 }
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
@@ -284,7 +282,7 @@ TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
     return {first.collider, second.collider, first.serial, second.serial, a, b};
 }
 
-// Whichever pass finds the pair tests it the same way: the trigger tests the other, and of two
+// Whichever of the two finds the pair tests it the same way: the trigger tests the other, and of two
 // triggers the earlier created tests the later.
 bool Physics::Touch(const Entry& a, const Entry& b) {
     const bool aTests = a.trigger && (!b.trigger || a.serial < b.serial);
@@ -295,36 +293,14 @@ void Physics::OnPhysics(World&) {
     SyncTransforms();
     // Nothing read: every pair, and so every contact, is as it was.
     if (rereadSlots_.empty()) return;
-    // A pass over every trigger when so many colliders were read that finding their pairs one by
-    // one costs more; else only the read ones' pairs.
-    const bool all = static_cast<int>(rereadSlots_.size()) > countedCount_ / kRereadShareForFullPass;
-    if (all)
-        FindAllPairs();
-    else
-        FindPairsOfReread();
+    // Only the read ones' pairs, however many moved: a pass over every trigger would cost what
+    // stands still as well.
+    FindPairsOfReread();
     // Contact handlers may switch, move or reshape colliders: those marks wait for the next pass.
     std::swap(redone_, rereadSlots_);
     rereadSlots_.clear();
     for (std::uint32_t s : redone_) reread_[s] = 0;
-    if (all)
-        contacts_.Update(pairs_);
-    else
-        contacts_.Redo(pairs_, redone_);
-}
-
-void Physics::FindAllPairs() {
-    std::vector<TriggerContacts::Pair>& pairs = pairs_;
-    pairs.clear();
-    for (std::uint32_t s = 0; s < entries_.size(); ++s) {
-        Entry& self = entries_[s];
-        if (!self.collider || !self.counted || !self.trigger) continue;
-        ForEachCandidate(self.bounds, [&](Entry& other) {
-            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
-            // Two triggers are found from both sides; keep the pair once.
-            if (other.trigger && other.serial < self.serial) return;
-            if (Touch(self, other)) pairs.push_back(PairOf(s, SlotOf(other)));
-        });
-    }
+    contacts_.Redo(pairs_, redone_);
 }
 
 void Physics::FindPairsOfReread() {

@@ -71,6 +71,8 @@ public:
     // Reads every moved collider's Transform now.
     void SyncTransforms();
     int colliderCount() const;
+    // The trigger contacts standing now.
+    std::size_t contactCount() const { return contacts_.size(); }
 
     void OnPhysics(World&) override;
 
@@ -104,8 +106,7 @@ private:
     std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
     static bool Touch(const Entry& a, const Entry& b);
-    // Fill pairs_ with every pair, or with the pairs of the colliders marked reread.
-    void FindAllPairs();
+    // Fills pairs_ with the pairs of the colliders marked reread.
     void FindPairsOfReread();
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);

@@ -19,11 +19,6 @@ bool Same(const A& p, const B& q) {
     return p.firstSerial == q.firstSerial && p.secondSerial == q.secondSerial;
 }
 
-template <class P>
-bool Involves(const P& p, const Collider& c) {
-    return p.firstSerial == c.serial() || p.secondSerial == c.serial();
-}
-
 // Every component of self's entity hears about other; a dying entity hears nothing.
 void Tell(Collider& self, Collider& other, bool enter) {
     Entity& e = self.entity();
@@ -42,24 +37,22 @@ TriggerContacts::Contact TriggerContacts::Keep(const Pair& p) {
     return {Ref<Collider>(p.first), Ref<Collider>(p.second), p.firstSerial, p.secondSerial, p.firstSlot, p.secondSlot};
 }
 
-bool TriggerContacts::Contains(const Contact& c) const {
-    return std::binary_search(current_.begin(), current_.end(), c, Less<Contact, Contact>);
-}
-
 void TriggerContacts::List(const Contact& c) {
     const std::uint32_t top = std::max(c.firstSlot, c.secondSlot);
     if (bySlot_.size() <= top) bySlot_.resize(top + 1);
-    bySlot_[c.firstSlot].push_back({c.firstSerial, c.secondSerial});
-    bySlot_[c.secondSlot].push_back({c.firstSerial, c.secondSerial});
+    bySlot_[c.firstSlot].push_back(c);
+    bySlot_[c.secondSlot].push_back(c);
+    ++count_;
 }
 
 void TriggerContacts::Unlist(const Contact& c) {
     for (std::uint32_t slot : {c.firstSlot, c.secondSlot}) {
-        std::vector<Key>& keys = bySlot_[slot];
-        auto it = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return Same(k, c); });
-        *it = keys.back();
-        keys.pop_back();
+        std::vector<Contact>& list = bySlot_[slot];
+        auto it = std::find_if(list.begin(), list.end(), [&](const Contact& k) { return Same(k, c); });
+        *it = std::move(list.back());
+        list.pop_back();
     }
+    --count_;
 }
 
 void TriggerContacts::Notify(const Contact& p, bool enter) {
@@ -85,35 +78,13 @@ void TriggerContacts::Notify(const Contact& p, bool enter) {
     notifying_ = false;
 }
 
-void TriggerContacts::Update(std::vector<Pair>& now) {
-    std::sort(now.begin(), now.end(), Less<Pair, Pair>);
-    // Most frames no contact begins or ends: keep the list, call nobody.
-    if (std::equal(now.begin(), now.end(), current_.begin(), current_.end(), Same<Pair, Contact>)) return;
-    std::vector<Contact> next, gone, added;
-    next.reserve(now.size());
-    std::size_t i = 0;
-    for (const Pair& p : now) {
-        for (; i < current_.size() && Less(current_[i], p); ++i) gone.push_back(std::move(current_[i]));
-        if (i < current_.size() && Same(current_[i], p)) {
-            next.push_back(std::move(current_[i++]));
-            continue;
-        }
-        next.push_back(Keep(p));
-        added.push_back(next.back());
-    }
-    for (; i < current_.size(); ++i) gone.push_back(std::move(current_[i]));
-    current_ = std::move(next);
-    for (const Contact& c : gone) Unlist(c);
-    for (const Contact& c : added) List(c);
-    Announce(gone, added);
-}
-
-bool TriggerContacts::IsContact(const Pair& p) const {
+template <class P>
+bool TriggerContacts::IsContact(const P& p) const {
     if (std::max(p.firstSlot, p.secondSlot) >= bySlot_.size()) return false;
-    const std::vector<Key>& a = bySlot_[p.firstSlot];
-    const std::vector<Key>& b = bySlot_[p.secondSlot];
-    const std::vector<Key>& keys = a.size() <= b.size() ? a : b;
-    return std::any_of(keys.begin(), keys.end(), [&](const Key& k) { return Same(k, p); });
+    const std::vector<Contact>& a = bySlot_[p.firstSlot];
+    const std::vector<Contact>& b = bySlot_[p.secondSlot];
+    const std::vector<Contact>& list = a.size() <= b.size() ? a : b;
+    return std::any_of(list.begin(), list.end(), [&](const Contact& k) { return Same(k, p); });
 }
 
 // Each fresh pair is a contact already, and counted once for each redone collider in it there
@@ -135,77 +106,48 @@ bool TriggerContacts::Unchanged(const std::vector<Pair>& fresh, const std::vecto
     return same && found == had;
 }
 
+// One between two of the slots is listed by both: keep it once.
+void TriggerContacts::ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<Contact>& out) const {
+    out.clear();
+    for (std::uint32_t s : slots)
+        if (s < bySlot_.size()) out.insert(out.end(), bySlot_[s].begin(), bySlot_[s].end());
+    std::sort(out.begin(), out.end(), Less<Contact, Contact>);
+    out.erase(std::unique(out.begin(), out.end(), Same<Contact, Contact>), out.end());
+}
+
 void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots) {
     // Most frames the walkers touch what they touched.
     if (Unchanged(fresh, slots)) return;
     std::sort(fresh.begin(), fresh.end(), Less<Pair, Pair>);
-    // The redone colliders' contacts as they stood; one between two of them is listed twice.
-    std::vector<Key>& was = was_;
-    was.clear();
-    for (std::uint32_t s : slots)
-        if (s < bySlot_.size()) was.insert(was.end(), bySlot_[s].begin(), bySlot_[s].end());
-    std::sort(was.begin(), was.end(), Less<Key, Key>);
-    was.erase(std::unique(was.begin(), was.end(), Same<Key, Key>), was.end());
-    std::vector<Key> goneKeys;
+    std::vector<Contact>& was = was_;
+    ContactsOf(slots, was);
     std::vector<Contact> gone, added;
     std::size_t j = 0;
     for (const Pair& p : fresh) {
-        for (; j < was.size() && Less(was[j], p); ++j) goneKeys.push_back(was[j]);
+        for (; j < was.size() && Less(was[j], p); ++j) gone.push_back(std::move(was[j]));
         if (j < was.size() && Same(was[j], p)) {
             ++j;
             continue;
         }
         added.push_back(Keep(p));
     }
-    goneKeys.insert(goneKeys.end(), was.begin() + static_cast<std::ptrdiff_t>(j), was.end());
-    TakeOut(goneKeys, gone);
-    MergeIn(added);
-    Announce(gone, added);
-}
-
-// In place, from the first one gone on: the list is long and nearly all of it stays.
-void TriggerContacts::TakeOut(const std::vector<Key>& keys, std::vector<Contact>& out) {
-    if (keys.empty()) return;
-    auto first = std::lower_bound(current_.begin(), current_.end(), keys[0], Less<Contact, Key>);
-    std::size_t g = 0, kept = static_cast<std::size_t>(first - current_.begin());
-    for (std::size_t i = kept; i < current_.size(); ++i) {
-        if (g < keys.size() && Same(current_[i], keys[g])) {
-            ++g;
-            Unlist(current_[i]);
-            out.push_back(std::move(current_[i]));
-            continue;
-        }
-        if (kept != i) current_[kept] = std::move(current_[i]);
-        ++kept;
-    }
-    current_.resize(kept);
-}
-
-// From the back, so only what follows the first new one moves.
-void TriggerContacts::MergeIn(const std::vector<Contact>& added) {
-    std::size_t i = current_.size(), w = current_.size() + added.size(), k = added.size();
-    current_.resize(w);
-    while (k > 0) {
-        if (i > 0 && Less(added[k - 1], current_[i - 1]))
-            current_[--w] = std::move(current_[--i]);
-        else
-            current_[--w] = added[--k];
-    }
+    for (; j < was.size(); ++j) gone.push_back(std::move(was[j]));
+    for (const Contact& c : gone) Unlist(c);
     for (const Contact& c : added) List(c);
+    Announce(gone, added);
 }
 
 void TriggerContacts::Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added) {
     for (const Contact& p : gone) Notify(p, false);
     for (const Contact& p : added)
-        if (Contains(p)) Notify(p, true);
+        if (IsContact(p)) Notify(p, true);
 }
 
-void TriggerContacts::EndAll(const Collider& c) {
-    std::vector<Contact> ended;
-    for (const Contact& p : current_)
-        if (Involves(p, c)) ended.push_back(p);
-    if (ended.empty()) return;
-    Forget(c);
+void TriggerContacts::EndAll(std::uint32_t slot) {
+    if (slot >= bySlot_.size() || bySlot_[slot].empty()) return;
+    std::vector<Contact> ended = bySlot_[slot];
+    std::sort(ended.begin(), ended.end(), Less<Contact, Contact>);
+    for (const Contact& c : ended) Unlist(c);
     if (notifying_) {
         pendingExits_.insert(pendingExits_.end(), ended.begin(), ended.end());
         return;
@@ -213,12 +155,10 @@ void TriggerContacts::EndAll(const Collider& c) {
     for (const Contact& p : ended) Notify(p, false);
 }
 
-void TriggerContacts::Forget(const Collider& c) {
-    std::erase_if(current_, [&](const Contact& p) {
-        if (!Involves(p, c)) return false;
-        Unlist(p);
-        return true;
-    });
+void TriggerContacts::Forget(std::uint32_t slot) {
+    if (slot >= bySlot_.size()) return;
+    const std::vector<Contact> dropped = bySlot_[slot];
+    for (const Contact& c : dropped) Unlist(c);
 }
 
 }  // namespace eng

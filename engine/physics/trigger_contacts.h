@@ -19,20 +19,19 @@ public:
         std::uint32_t firstSlot = 0, secondSlot = 0;  // the physics slots, for the partial pass
     };
 
-    // Takes this frame's pairs: exits for the pairs gone, then enters for the new ones, each in
-    // creation order. An enter is skipped when a handler has ended that contact meanwhile.
-    // `now` is sorted here; callers reuse it as scratch.
-    void Update(std::vector<Pair>& now);
-    // The same when only the pairs of some colliders were found again: slots lists their
-    // physics slots (each once), fresh holds their pairs now (sorted here); every other contact
-    // stands as it was.
+    // Takes the pairs of some colliders found again: slots lists their physics slots (each
+    // once), fresh holds their pairs now (sorted here; callers reuse it as scratch); every other
+    // contact stands as it was. Exits for the pairs gone, then enters for the new ones, each in
+    // creation order; an enter is skipped when a handler has ended that contact meanwhile. The
+    // work follows the slots' contacts, never all contacts.
     void Redo(std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots);
-    // Ends every contact of c with exits (c is switched off or going away): at once, or, when a
-    // contact handler switched it off, right after that handler's contact has been told.
-    void EndAll(const Collider& c);
-    // Drops c's contacts without calls (the world is being torn down).
-    void Forget(const Collider& c);
-    std::size_t size() const { return current_.size(); }
+    // Ends every contact of c (at slot) with exits, in creation order (c is switched off or
+    // going away): at once, or, when a contact handler switched it off, right after that
+    // handler's contact has been told.
+    void EndAll(std::uint32_t slot);
+    // Drops the contacts of the collider at slot without calls (the world is being torn down).
+    void Forget(std::uint32_t slot);
+    std::size_t size() const { return count_; }
 
 private:
     // A contact as kept: its colliders may go away before it ends.
@@ -41,30 +40,26 @@ private:
         std::uint64_t firstSerial = 0, secondSerial = 0;
         std::uint32_t firstSlot = 0, secondSlot = 0;
     };
-    struct Key {
-        std::uint64_t firstSerial = 0, secondSerial = 0;
-    };
     static Contact Keep(const Pair& p);
-    bool Contains(const Contact& c) const;
-    // The index of each slot's contacts follows every change of current_.
+    // Every change goes to both slots' lists.
     void List(const Contact& c);
     void Unlist(const Contact& c);
-    bool IsContact(const Pair& p) const;
+    template <class P>
+    bool IsContact(const P& p) const;
     // Whether fresh holds just the contacts that the slots' colliders have.
     bool Unchanged(const std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots);
-    // Moves the contacts of keys (sorted, all current) from current_ to out, in order.
-    void TakeOut(const std::vector<Key>& keys, std::vector<Contact>& out);
-    // Puts added (sorted, none current) into current_.
-    void MergeIn(const std::vector<Contact>& added);
+    // The slots' contacts as they stand, sorted by creation, each once.
+    void ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<Contact>& out) const;
     void Notify(const Contact& c, bool enter);
-    // Exits for gone, then enters for added (both sorted), current_ already holding the change.
+    // Exits for gone, then enters for added (both sorted), the lists already holding the change.
     void Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added);
 
-    std::vector<Contact> current_;  // sorted by (firstSerial, secondSerial)
-    // By slot, the keys of its contacts in no order: a partial pass looks up only its colliders'.
-    std::vector<std::vector<Key>> bySlot_;
+    // By slot, its contacts in no order: a pass looks up only its colliders'. A contact is listed
+    // under both its slots.
+    std::vector<std::vector<Contact>> bySlot_;
+    std::size_t count_ = 0;
     std::vector<Contact> pendingExits_;
-    std::vector<Key> was_;  // scratch of Redo: the redone ones' contacts as they stood
+    std::vector<Contact> was_;  // scratch of Redo: the redone ones' contacts as they stood
     std::vector<std::uint8_t> redone_;  // scratch of Redo, by slot
     bool notifying_ = false;
 };

@@ -136,7 +136,7 @@ protected:
         AddShape(e);
         if (random.Range(0, 6) == 0) AddShape(e);  // two colliders on one entity never touch each other
         bodies.push_back(&e);
-        // Few enough that most frames find only the moved ones' pairs again.
+        // A few walk every frame; on burst frames nearly all move, still through the same partial pass.
         if (random.Range(0, 16) == 0) walkers.push_back(&e);
         if (random.Range(0, 5) != 0) return;
         Entity& sensor = d.world().CreateEntity("s" + std::to_string(next++));
