@@ -97,7 +97,7 @@ Fog_Of_War_Object_SetActive& UnderFog(eng::World& w, eng::Entity& e, eng::Sprite
     body.SetRadius(kBodyRadius);
     std::vector<eng::Ref<eng::SpriteRenderer>> renderers;
     if (picture) renderers.emplace_back(picture);
-    Fog_Parts fog = AddFogParts(w, e, std::move(renderers), nullptr, kRevealerRadius);
+    Fog_Parts fog = AddFogParts(w, e, body, std::move(renderers), nullptr, kRevealerRadius);
     fog.revealer.uid = key;
     return fog.fog;
 }
@@ -140,7 +140,8 @@ eng::Entity& BuildPortal(eng::World& w) {
     eng::Entity& ruin = Picture(w, e, "Locked", "portal_ruin", {}, 1).entity();
     eng::Entity& restored = Picture(w, e, "Unlocked", "portal_open", {}, 1).entity();
     restored.SetActive(false);
-    Fog_Parts fog = AddFogParts(w, e, {ruin.GetComponent<eng::SpriteRenderer>(), restored.GetComponent<eng::SpriteRenderer>()},
+    Fog_Parts fog = AddFogParts(w, e, body,
+                                {ruin.GetComponent<eng::SpriteRenderer>(), restored.GetComponent<eng::SpriteRenderer>()},
                                 nullptr, kPortalRevealRadius);
     fog.revealer.object_Resources = &node;
     node.fog_Of_War_Revealer = &fog.revealer;

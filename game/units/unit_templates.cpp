@@ -181,7 +181,7 @@ void AddBeastFogParts(eng::World& w, eng::Entity& e, Beast& beast) {
     auto& reach = e.AddComponent<eng::SphereCollider>();
     reach.SetTrigger(true);
     reach.SetRadius(kBeastBodyRadius);
-    Fog_Parts fog = AddFogParts(w, e, {beast.spriteRenderer, beast.spriteRendererShadow}, nullptr, kBeastRevealerRadius);
+    Fog_Parts fog = AddFogParts(w, e, reach, {beast.spriteRenderer, beast.spriteRendererShadow}, nullptr, kBeastRevealerRadius);
     fog.revealer.beast = &beast;
     beast.fog_Of_War_Object_SetActive = &fog.fog;
 }

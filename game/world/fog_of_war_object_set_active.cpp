@@ -80,10 +80,21 @@ void Fog_Of_War_Object_SetActive::TemporaryReveal(bool isActive) {
     PlayScaleAnimation();
 }
 
+void Fog_Of_War_Object_SetActive::SwitchTriggers(bool on) {
+    if (auto* body = bodyCollider.get()) body->SetEnabled(on);
+    if (auto* revealer = fog_Of_War_Revealer.get()) revealer->SetTouchable(on);
+}
+
+void Fog_Of_War_Object_SetActive::ForceHide() {
+    isForceHide = true;
+    SwitchTriggers(false);
+}
+
 void Fog_Of_War_Object_SetActive::ReviveFromDead() {
     isForceHide = false;
     isOneTimeRevealed = false;
     if (auto* grow = resource_Scale_Animation.get()) grow->ResetVariable();
+    SwitchTriggers(true);
 }
 
 void Fog_Of_War_Object_SetActive::PlayScaleAnimation() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -28,6 +29,7 @@ public:
     bool isOneTimeRevealed = false;
     NoArg onShow;
     bool isForceHide = false;  // gone for good: a cleared stump, a dead beast
+    eng::Ref<eng::Collider> bodyCollider;  // the trigger passing workers touch; off while force-hidden
     eng::Ref<Fog_Of_War_Revealer> fog_Of_War_Revealer;
     bool isDetectNearbyRevealedWhenSpawned = false;
     bool isTurnRevealFoWOnlyWhenTargeted = false;
@@ -41,6 +43,9 @@ public:
     void RevealIfNeed();
     void DetectNearbyRevealed();
     void TemporaryReveal(bool isActive);
+    // Gone for good (a cleared stump, a dead beast): hidden, and its body and revealer triggers
+    // go off, as nothing can touch it until it comes back.
+    void ForceHide();
     void ReviveFromDead();
     void PlayScaleAnimation();
     // The debug fog switch: on hides everything again, off shows everything.
@@ -54,6 +59,7 @@ public:
 private:
     bool IsFogOn();
     void SwitchRenderers(bool on);
+    void SwitchTriggers(bool on);
 };
 
 }  // namespace game

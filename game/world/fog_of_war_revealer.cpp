@@ -84,7 +84,13 @@ void Fog_Of_War_Revealer::Activation() {
     // Off now and on next frame, so what the collider overlaps gets a fresh contact.
     StopRoutine(enableRevealCoroutine);
     if (auto* c = m_collider.get()) c->SetEnabled(false);
-    enableRevealCoroutine = StartRoutine(ReEnableCollider());
+    if (isTouchable_) enableRevealCoroutine = StartRoutine(ReEnableCollider());
+}
+
+void Fog_Of_War_Revealer::SetTouchable(bool on) {
+    isTouchable_ = on;
+    StopRoutine(enableRevealCoroutine);
+    if (auto* c = m_collider.get()) c->SetEnabled(on && isRevealable);
 }
 
 eng::Routine Fog_Of_War_Revealer::ReEnableCollider() {

@@ -48,6 +48,9 @@ public:
     void OnFowChange(bool isOn) {
         if (isOn) Activation();
     }
+    // Off while its object is gone for good: its collider stays off whatever reveals; back on,
+    // it is as a revealable revealer is.
+    void SetTouchable(bool on);
 
 private:
     // The node's key, else the beast's, else its own.
@@ -58,6 +61,7 @@ private:
     eng::Routine ReEnableCollider();
 
     bool isRevealable = false;
+    bool isTouchable_ = true;
     static constexpr float kRestampStep = 0.5f;  // units walked before it clears the shade again
     bool hasStamped_ = false;
     eng::Vec3 lastStamp_;

@@ -94,7 +94,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     body.SetTrigger(true);
     body.SetRadius(kBodyRadius);
 
-    Fog_Parts fog = AddFogParts(w, e, {&renderer}, &grow, kRevealerRadius);
+    Fog_Parts fog = AddFogParts(w, e, body, {&renderer}, &grow, kRevealerRadius);
     fog.revealer.object_Resources = &node;
     node.fog_Of_War_Revealer = &fog.revealer;
     node.fog_Of_War_Object_SetActive = &fog.fog;
@@ -137,8 +137,9 @@ void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
     node.object_Resources_Obstacle = &obstacle;
 }
 
-Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, std::vector<eng::Ref<eng::SpriteRenderer>> renderers,
-                      Resource_Scale_Animation* grow, float revealerRadius) {
+Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
+                      std::vector<eng::Ref<eng::SpriteRenderer>> renderers, Resource_Scale_Animation* grow,
+                      float revealerRadius) {
     eng::Entity& revealerObj = w.CreateEntity("Revealer", &e.transform());
     auto& revealer = revealerObj.AddComponent<Fog_Of_War_Revealer>();
     auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
@@ -150,6 +151,7 @@ Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, std::vector<eng::Ref<eng::S
     fog.spriteRenderers = std::move(renderers);
     fog.resource_Scale_Animation = grow;
     fog.fog_Of_War_Revealer = &revealer;
+    fog.bodyCollider = &body;
     return {fog, revealer};
 }
 

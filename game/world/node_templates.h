@@ -31,14 +31,15 @@ bool IsNodeTemplate(const std::string& name);
 void AddStandSlots(eng::World& world, Object_Resources& node, std::span<const eng::Vec3> offsets);
 void AddRoundObstacle(eng::World& world, Object_Resources& node, float diameter);
 
-// The fog parts of an object under the fog: its fog object over these renderers on e, and its
-// revealer on a child with a trigger reach of the given radius. The caller names whose key the
-// revealer records.
+// The fog parts of an object under the fog: its fog object over these renderers on e (body is e's
+// trigger that passing workers touch), and its revealer on a child with a trigger reach of the
+// given radius. The caller names whose key the revealer records.
 struct Fog_Parts {
     Fog_Of_War_Object_SetActive& fog;
     Fog_Of_War_Revealer& revealer;
 };
-Fog_Parts AddFogParts(eng::World& world, eng::Entity& e, std::vector<eng::Ref<eng::SpriteRenderer>> renderers,
-                      Resource_Scale_Animation* grow, float revealerRadius);
+Fog_Parts AddFogParts(eng::World& world, eng::Entity& e, eng::Collider& body,
+                      std::vector<eng::Ref<eng::SpriteRenderer>> renderers, Resource_Scale_Animation* grow,
+                      float revealerRadius);
 
 }  // namespace game

@@ -103,7 +103,7 @@ void Object_Resources::VisualizeCleaning(Base_Object* worker) {
         }
     }
     if (data) data->stump_Inventory.Clean(m_UID());
-    if (auto* fog = fog_Of_War_Object_SetActive.get()) fog->isForceHide = true;
+    if (auto* fog = fog_Of_War_Object_SetActive.get()) fog->ForceHide();
     isClean = true;
     PlayPuff(transform().position());
     currentSpriteSector = static_cast<int>(sprites.size());

@@ -15,6 +15,7 @@
 #include "game/units/worker_command.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
@@ -106,6 +107,10 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         boar.TakeDamage(boar.m_Hp(), nullptr, nullptr);
         ASSERT_TRUE(boar.m_IsDead());
         EXPECT_TRUE(Hidden(boar));
+        game::Fog_Of_War_Object_SetActive& boarFog = *boar.m_FogOfWarObjectSetActive();
+        eng::Collider& reach = *boarFog.fog_Of_War_Revealer->m_collider;
+        EXPECT_FALSE(boarFog.bodyCollider->enabled()) << "nothing touches a dead beast";
+        EXPECT_FALSE(reach.enabled()) << "a dead beast's revealer reaches nothing";
         boar.m_FogOfWarObjectSetActive()->RevealIfNeed();
         EXPECT_TRUE(Hidden(boar)) << "a dead beast is not shown again";
         run.driver.Seconds(1.5);
@@ -115,6 +120,8 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         run.driver.Frames(2);
         EXPECT_FALSE(boar.m_IsDead());
         EXPECT_TRUE(Hidden(boar)) << "revived, away from anything shown";
+        EXPECT_TRUE(boarFog.bodyCollider->enabled()) << "revived, a passing worker touches it again";
+        EXPECT_TRUE(reach.enabled()) << "revived, its revealer reaches again";
         boar.m_FogOfWarObjectSetActive()->RevealIfNeed();
         EXPECT_FALSE(Hidden(boar)) << "revived, it can be shown again";
         // Back beside a node the fog shows, it shows at once.

@@ -91,7 +91,7 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
     entity().SetName(std::string(kDeadPrefix) + entity().name());
     if (Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.get()) {
         fog->SetRendererActive(false, false);
-        fog->isForceHide = true;
+        fog->ForceHide();
     }
     if (!isAggressive) {
         if (eng::SpriteRenderer* shadow = spriteRendererShadow.get()) shadow->SetEnabled(false);
