@@ -1,15 +1,23 @@
 // The hour's fast-forward: a new world-1 game left to automatic ordering for a whole game hour,
 // headless and undrawn, started as `village --headless --simulate 3600 --auto-order` starts it
 // (the first scene, no terms gate, the intro left to play, the shared random generator on its
-// default seed). CPU time per game hour.
+// default seed). CPU time per game hour; also each hour of a long run, and an hour resumed from
+// a save against the same hour played on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/core/log.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_settings.h"
+#include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
@@ -18,19 +26,35 @@ namespace {
 
 constexpr double kHour = 3600;
 
+// A driver with the first scene asked for, as the command line starts it; a saved game in the
+// data folder is played on.
+std::unique_ptr<testing_support::Driver> StartGame() {
+    auto driver = std::make_unique<testing_support::Driver>();
+    auto session = std::make_shared<game::Game_Session>();
+    session->skipTermsGate = true;
+    std::string error;
+    session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
+    session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
+    game::RegisterScenes(driver->world(), session);
+    driver->world().scenes().Load(0);
+    return driver;
+}
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// CPU seconds of one more game hour.
+double TimedHour(testing_support::Driver& driver) {
+    const double start = CpuSeconds();
+    driver.Seconds(kHour);
+    return CpuSeconds() - start;
+}
+
 void BM_GameHourAutoOrder(benchmark::State& state) {
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     for (auto _ : state) {
         state.PauseTiming();
         auto folder = std::make_unique<testing_support::TempDataFolder>();
-        auto driver = std::make_unique<testing_support::Driver>();
-        auto session = std::make_shared<game::Game_Session>();
-        session->skipTermsGate = true;
-        std::string error;
-        session->design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
-        session->design->game_Settings->gameSettingData.isAutomaticOrder = true;
-        game::RegisterScenes(driver->world(), session);
-        driver->world().scenes().Load(0);
+        auto driver = StartGame();
         state.ResumeTiming();
         driver->Frames(1);
         driver->Seconds(kHour);
@@ -43,5 +67,92 @@ void BM_GameHourAutoOrder(benchmark::State& state) {
     state.SetLabel("CPU per game hour: a whole hour of a new world-1 game, --auto-order, undrawn");
 }
 BENCHMARK(BM_GameHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+
+// Sixteen game hours of one new game: "hourN" is the CPU of hour N, "worst_over_first" the dearest
+// hour against the first (a grown village should cost what moves in it, not what it has done).
+void BM_GameHoursAutoOrder(benchmark::State& state) {
+    constexpr int kHours = 16;
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    std::vector<double> hours;
+    for (auto _ : state) {
+        testing_support::TempDataFolder folder;
+        auto driver = StartGame();
+        driver->Frames(1);
+        hours.clear();
+        for (int h = 0; h < kHours; ++h) hours.push_back(TimedHour(*driver));
+        state.counters["colliders"] = driver->world().Service<eng::Physics>().colliderCount();
+        state.PauseTiming();  // the teardown is no part of the run
+        driver.reset();
+        state.ResumeTiming();
+    }
+    eng::Log::SetSink({});
+    for (int h = 0; h < kHours; ++h) state.counters["hour" + std::to_string(h + 1)] = hours[h];
+    state.counters["worst_over_first"] = *std::max_element(hours.begin(), hours.end()) / hours.front();
+    state.SetLabel("CPU seconds of each game hour of one new world-1 game, --auto-order, undrawn");
+}
+BENCHMARK(BM_GameHoursAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+
+using Folder_Copy = std::map<std::filesystem::path, std::string>;
+
+Folder_Copy CopyFolder(const std::string& path) {
+    Folder_Copy out;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(path))
+        if (f.is_regular_file()) {
+            std::ifstream in(f.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << in.rdbuf();
+            out[std::filesystem::relative(f.path(), path)] = bytes.str();
+        }
+    return out;
+}
+
+void RestoreFolder(const std::string& path, const Folder_Copy& copy) {
+    std::filesystem::remove_all(path);
+    for (const auto& [name, bytes] : copy) {
+        const std::filesystem::path to = std::filesystem::path(path) / name;
+        std::filesystem::create_directories(to.parent_path());
+        std::ofstream(to, std::ios::binary) << bytes;
+    }
+}
+
+// Four game hours played and paused (which saves); hour five played on ("played_on"), then the
+// paused save loaded in a new world and its hour five played from the start ("resumed", start-up
+// included). The colliders each holds after its hour five.
+void BM_ResumedHourAutoOrder(benchmark::State& state) {
+    constexpr int kHoursBefore = 4;
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    double playedOn = 0, resumed = 0;
+    int playedOnColliders = 0, resumedColliders = 0;
+    for (auto _ : state) {
+        testing_support::TempDataFolder folder;
+        Folder_Copy saved;
+        {
+            auto driver = StartGame();
+            driver->Frames(1);
+            driver->Seconds(kHoursBefore * kHour);
+            driver->Pause();
+            driver->Frames(1);
+            saved = CopyFolder(folder.path());
+            driver->Resume();
+            playedOn = TimedHour(*driver);
+            playedOnColliders = driver->world().Service<eng::Physics>().colliderCount();
+        }
+        RestoreFolder(folder.path(), saved);
+        const double start = CpuSeconds();
+        auto driver = StartGame();
+        driver->Frames(1);
+        driver->Seconds(kHour);
+        resumed = CpuSeconds() - start;
+        resumedColliders = driver->world().Service<eng::Physics>().colliderCount();
+    }
+    eng::Log::SetSink({});
+    state.counters["played_on"] = playedOn;
+    state.counters["resumed"] = resumed;
+    state.counters["resumed_over_played_on"] = resumed / playedOn;
+    state.counters["played_on_colliders"] = playedOnColliders;
+    state.counters["resumed_colliders"] = resumedColliders;
+    state.SetLabel("CPU seconds of hour five of a new world-1 game, played on and resumed from its save");
+}
+BENCHMARK(BM_ResumedHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
 }  // namespace

@@ -120,7 +120,7 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     state.counters["busy"] = working;
     state.SetLabel("per frame, every zone of world 1 open");
 }
-BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 void BM_PathQueryWorld1(benchmark::State& state) {
     Open_World open;
