@@ -107,31 +107,34 @@ bool TriggerContacts::Unchanged(const std::vector<Pair>& fresh, const std::vecto
 }
 
 // One between two of the slots is listed by both: keep it once.
-void TriggerContacts::ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<Contact>& out) const {
+void TriggerContacts::ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<const Contact*>& out) const {
     out.clear();
     for (std::uint32_t s : slots)
-        if (s < bySlot_.size()) out.insert(out.end(), bySlot_[s].begin(), bySlot_[s].end());
-    std::sort(out.begin(), out.end(), Less<Contact, Contact>);
-    out.erase(std::unique(out.begin(), out.end(), Same<Contact, Contact>), out.end());
+        if (s < bySlot_.size())
+            for (const Contact& c : bySlot_[s]) out.push_back(&c);
+    std::sort(out.begin(), out.end(), [](const Contact* a, const Contact* b) { return Less(*a, *b); });
+    out.erase(std::unique(out.begin(), out.end(), [](const Contact* a, const Contact* b) { return Same(*a, *b); }),
+              out.end());
 }
 
 void TriggerContacts::Redo(std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots) {
     // Most frames the walkers touch what they touched.
     if (Unchanged(fresh, slots)) return;
     std::sort(fresh.begin(), fresh.end(), Less<Pair, Pair>);
-    std::vector<Contact>& was = was_;
+    std::vector<const Contact*>& was = was_;
     ContactsOf(slots, was);
     std::vector<Contact> gone, added;
     std::size_t j = 0;
     for (const Pair& p : fresh) {
-        for (; j < was.size() && Less(was[j], p); ++j) gone.push_back(std::move(was[j]));
-        if (j < was.size() && Same(was[j], p)) {
+        for (; j < was.size() && Less(*was[j], p); ++j) gone.push_back(*was[j]);
+        if (j < was.size() && Same(*was[j], p)) {
             ++j;
             continue;
         }
         added.push_back(Keep(p));
     }
-    for (; j < was.size(); ++j) gone.push_back(std::move(was[j]));
+    for (; j < was.size(); ++j) gone.push_back(*was[j]);
+    // The lists change from here on: was points into them.
     for (const Contact& c : gone) Unlist(c);
     for (const Contact& c : added) List(c);
     Announce(gone, added);

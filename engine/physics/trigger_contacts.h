@@ -48,8 +48,8 @@ private:
     bool IsContact(const P& p) const;
     // Whether fresh holds just the contacts that the slots' colliders have.
     bool Unchanged(const std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots);
-    // The slots' contacts as they stand, sorted by creation, each once.
-    void ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<Contact>& out) const;
+    // The slots' contacts as they stand, sorted by creation, each once (valid until a change).
+    void ContactsOf(const std::vector<std::uint32_t>& slots, std::vector<const Contact*>& out) const;
     void Notify(const Contact& c, bool enter);
     // Exits for gone, then enters for added (both sorted), the lists already holding the change.
     void Announce(const std::vector<Contact>& gone, const std::vector<Contact>& added);
@@ -59,7 +59,7 @@ private:
     std::vector<std::vector<Contact>> bySlot_;
     std::size_t count_ = 0;
     std::vector<Contact> pendingExits_;
-    std::vector<Contact> was_;  // scratch of Redo: the redone ones' contacts as they stood
+    std::vector<const Contact*> was_;  // scratch of Redo: the redone ones' contacts as they stood
     std::vector<std::uint8_t> redone_;  // scratch of Redo, by slot
     bool notifying_ = false;
 };
