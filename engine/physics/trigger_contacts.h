@@ -16,7 +16,7 @@ public:
         Collider* first = nullptr;  // the earlier created of the two
         Collider* second = nullptr;
         std::uint64_t firstSerial = 0, secondSerial = 0;
-        std::uint32_t firstSlot = 0, secondSlot = 0;  // the physics slots, for the partial pass
+        std::uint32_t firstSlot = 0, secondSlot = 0;  // the physics slots
     };
 
     // Takes the pairs of some colliders found again: slots lists their physics slots (each
@@ -25,8 +25,8 @@ public:
     // creation order; an enter is skipped when a handler has ended that contact meanwhile. The
     // work follows the slots' contacts, never all contacts.
     void Redo(std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots);
-    // Ends every contact of c (at slot) with exits, in creation order (c is switched off or
-    // going away): at once, or, when a contact handler switched it off, right after that
+    // Ends every contact of the collider at slot with exits, in creation order (it is switched
+    // off or going away): at once, or, when a contact handler switched it off, right after that
     // handler's contact has been told.
     void EndAll(std::uint32_t slot);
     // Drops the contacts of the collider at slot without calls (the world is being torn down).
