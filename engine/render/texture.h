@@ -22,8 +22,8 @@ struct LatePixels {
 class Texture {
 public:
     Texture(int width, int height, PixelFormat format = PixelFormat::RGBA8, std::string name = {});
-    // A texture whose pixels are made later (a decode under way elsewhere, or deferred until they
-    // are asked for): the first read of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
+    // A texture whose pixels are still being made elsewhere (a decode under way): the first read
+    // of its pixels waits for them. Work that fails logs its error then, and the pixels stay clear.
     // `remake` makes the same pixels again (a decode of a file that stays where it is): see
     // ReleasePixels; `remakeBands` makes them a band of rows at a time (see ReadBands).
     using Remake = std::function<LatePixels()>;
