@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/nav/nav_carve.h"
 #include "engine/nav/nav_layer_packer.h"
 #include "engine/nav/nav_tile_file.h"
 #include "engine/platform/files.h"
@@ -21,11 +22,6 @@ namespace eng {
 namespace {
 
 constexpr unsigned short kWalkFlag = 1;
-// The tile cache takes at most 64 obstacle requests at a time, queues at most 64 tile rebuilds and
-// silently drops the rest; an obstacle touches at most 8 tiles.
-constexpr int kMaxRequests = 64;
-constexpr int kMaxUpdates = 64;
-constexpr int kMaxTouchedTiles = 8;
 constexpr int kLayersPerTile = 4;
 constexpr float kMeshSearchHeight = 1.0f;  // the mesh lies within a cell or two of y = 0
 
@@ -35,17 +31,6 @@ struct WalkableProcess final : dtTileCacheMeshProcess {
         for (int i = 0; i < params->polyCount; ++i) flags[i] = areas[i] == DT_TILECACHE_WALKABLE_AREA ? kWalkFlag : 0;
     }
 };
-
-// The bits of v spread to the even places: two of them interleaved make a Z-curve key.
-std::uint64_t InterleaveBits(std::uint32_t v) {
-    std::uint64_t x = v;
-    x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-    x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-    x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
-    x = (x | (x << 2)) & 0x3333333333333333ull;
-    x = (x | (x << 1)) & 0x5555555555555555ull;
-    return x;
-}
 
 int Log2Ceil(int v) {
     int bits = 0;
@@ -174,6 +159,12 @@ bool DetourNav::Reset() {
         Log::Error("NavMesh: out of memory for the mesh");
         return false;
     }
+    live_.clear();
+    onTile_.assign(static_cast<std::size_t>(maxTiles), {});
+    isDirty_.assign(static_cast<std::size_t>(maxTiles), false);
+    dirty_.clear();
+    carvedAhead_.assign(static_cast<std::size_t>(maxTiles), {});
+    made_.clear();
     return true;
 }
 
@@ -246,11 +237,15 @@ bool DetourNav::AddTilesOf(const std::vector<NavBuiltTile>& tiles) {
             const int count = cache_->getTilesAt(tx, tz, refs, kLayersPerTile);
             for (int i = 0; i < count; ++i) {
                 // The layer number comes from the file; the reader bounds it, and so does this.
-                const int layer = cache_->getTileByRef(refs[i])->header->tlayer;
-                if (layer < 0 || static_cast<std::size_t>(layer) >= t.meshes.size()) return false;
-                const std::span<unsigned char> mesh = t.meshes[static_cast<std::size_t>(layer)];
+                const dtTileCacheLayerHeader& header = *cache_->getTileByRef(refs[i])->header;
+                const auto layer = static_cast<std::size_t>(header.tlayer);
+                if (header.tlayer < 0 || layer >= t.meshes.size()) return false;
+                const std::span<unsigned char> mesh = t.meshes[layer];
                 if (!mesh.empty() && dtStatusFailed(mesh_->addTile(mesh.data(), static_cast<int>(mesh.size()), 0, 0, nullptr)))
                     return false;
+                std::vector<NavCarvedMesh>& ahead = carvedAhead_[PlaceOf(header)];
+                ahead = t.carved[layer];
+                ahead.push_back({NavCarveSetKey({}), mesh, true});  // checked as the file was read
             }
         }
     return true;
@@ -269,6 +264,9 @@ std::vector<NavBuiltTile> DetourNav::Tiles() {
                 const dtMeshTile* m = mesh.getTileAt(tx, tz, layer);
                 t.meshes.push_back(m && m->header ? std::span<unsigned char>(m->data, static_cast<std::size_t>(m->dataSize))
                                                   : std::span<unsigned char>());
+                std::vector<NavCarvedMesh>& carved = t.carved.emplace_back();
+                for (const NavCarvedMesh& ahead : carvedAhead_[PlaceOf(*c->header)])
+                    if (ahead.key != NavCarveSetKey({})) carved.push_back(ahead);
             }
         }
     return out;
@@ -327,7 +325,7 @@ NavObstacleId DetourNav::AddObstacle(const NavShape& shape) {
 }
 
 void DetourNav::RemoveObstacle(NavObstacleId id) {
-    // An obstacle added and removed before a commit never reaches the tile cache.
+    // An obstacle added and removed before a commit never reaches the tiles.
     for (auto it = changes_.begin(); it != changes_.end(); ++it)
         if (it->add && it->id == id) {
             changes_.erase(it);
@@ -336,135 +334,161 @@ void DetourNav::RemoveObstacle(NavObstacleId id) {
     changes_.push_back({id, false, {}});
 }
 
+// The changes in the order they came (when slots run out, it decides who is refused), then every
+// tile they touched rebuilt once for all of them.
 void DetourNav::Commit() {
     if (changes_.empty()) return;
-    OrderByTile();
-    // As many requests at a time as the tile cache takes, so a tile many of them touch is rebuilt
-    // once for all of them.
-    std::vector<dtCompressedTileRef> touched;
-    int requests = 0;
-    for (std::size_t i = 0; i < changes_.size(); ++i) {
-        const Change& change = changes_[i];
-        const bool full = requests == kMaxRequests || static_cast<int>(touched.size()) + kMaxTouchedTiles > kMaxUpdates;
-        // The obstacles of a tile go in one batch where they fit, so it is rebuilt once for them.
-        const bool tileStarts = i > 0 && change.tile != changes_[i - 1].tile;
-        if (full || (tileStarts && static_cast<std::size_t>(requests) + GroupSize(i) > kMaxRequests)) {
-            Drain();
-            touched.clear();
-            requests = 0;
-        }
-        const dtObstacleRef ref = Submit(change);
-        if (!ref) continue;
-        ++requests;
-        const dtTileCacheObstacle* ob = cache_->getObstacleByRef(ref);
-        dtCompressedTileRef tiles[kMaxTouchedTiles];
-        int count = 0;
-        if (change.add) {
-            // What the tile cache will work out when it takes the request.
-            float bmin[3], bmax[3];
-            cache_->getObstacleBounds(ob, bmin, bmax);
-            cache_->queryTiles(bmin, bmax, tiles, &count, kMaxTouchedTiles);
-        } else {
-            count = ob->ntouched;
-            std::copy(ob->touched, ob->touched + count, tiles);
-        }
-        for (int t = 0; t < count; ++t)
-            if (std::find(touched.begin(), touched.end(), tiles[t]) == touched.end()) touched.push_back(tiles[t]);
-    }
-    Drain();
+    for (const Change& c : changes_) c.add ? Carve(c) : Uncarve(c.id);
     changes_.clear();
+    RebuildDirty();
 }
 
-// Removals first, then additions tile by tile along a Z curve over the grid, so a batch covers a
-// compact block of tiles: a tile rebuilt for one batch is seldom touched again by the next, as it
-// is when batches run along the rows. The mesh comes out the same in any order; only the slots
-// the obstacles get differ, and when slots may run out the order decides who is refused, so then
-// it stays as it came.
-void DetourNav::OrderByTile() {
-    if (live_.size() + changes_.size() > static_cast<std::size_t>(settings_.maxObstacles)) return;
-    auto tileOf = [this](const Change& c) -> std::int64_t {
-        if (!c.add) return -1;
-        // A centre just off the grid still touches its edge tiles: clamped onto them.
-        const int tx = std::clamp(static_cast<int>(std::floor((c.shape.center.x - grid_.originX) / grid_.tileSize)), 0,
-                                  grid_.tilesX - 1);
-        const int tz = std::clamp(static_cast<int>(std::floor((c.shape.center.z - grid_.originZ) / grid_.tileSize)), 0,
-                                  grid_.tilesZ - 1);
-        return static_cast<std::int64_t>(InterleaveBits(static_cast<std::uint32_t>(tx)) |
-                                         (InterleaveBits(static_cast<std::uint32_t>(tz)) << 1));
-    };
-    for (Change& c : changes_) c.tile = tileOf(c);
-    std::stable_sort(changes_.begin(), changes_.end(), [](const Change& a, const Change& b) { return a.tile < b.tile; });
-}
-
-std::size_t DetourNav::GroupSize(std::size_t first) const {
-    std::size_t last = first;
-    while (last < changes_.size() && changes_[last].tile == changes_[first].tile) ++last;
-    return last - first;
-}
-
-void DetourNav::Drain() {
-    // Each update rebuilds one touched tile.
-    bool upToDate = false;
-    while (!upToDate)
-        if (dtStatusFailed(cache_->update(0, mesh_.get(), &upToDate))) {
-            Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
-            return;
-        }
-}
-
-int DetourNav::TilesTouched(Rect f) const {
-    const float bmin[3] = {f.x, kNavCarveBottom, f.y};
-    const float bmax[3] = {f.xMax(), kNavCarveTop, f.yMax()};
-    dtCompressedTileRef tiles[64];
-    int count = 0;
-    cache_->queryTiles(bmin, bmax, tiles, &count, 64);
-    return count;
-}
-
-dtObstacleRef DetourNav::Submit(const Change& change) {
-    if (!change.add) {
-        auto it = live_.find(change.id);
-        if (it == live_.end()) return 0;
-        const dtObstacleRef ref = it->second;
-        const bool sent = dtStatusSucceed(cache_->removeObstacle(ref));
-        live_.erase(it);
-        return sent ? ref : 0;
-    }
-    const NavShape& s = change.shape;
-    const float grow = settings_.agentRadius;  // the tile cache does not erode around obstacles
-    if (!s.BlocksGround(settings_.agentHeight)) return 0;
-    Rect footprint = s.GroundBounds(grow);
-    const bool turned = s.kind == NavShapeKind::Box && std::fmod(std::fabs(s.yawDegrees), 180.0f) != 0;
-    if (turned) {
-        // The tile cache bounds a turned box by a square of 1.41 times its larger half-extent.
-        const float r = 1.41f * (0.5f * std::max(s.size.x, s.size.z) + grow);
-        footprint = {s.center.x - r, s.center.z - r, 2 * r, 2 * r};
-    }
-    // Over no tile, the tile cache would never finish (nor free) the obstacle.
-    const int touched = TilesTouched(footprint);
-    if (touched == 0) return 0;
-    if (touched > kMaxTouchedTiles)
-        Log::Warning("NavMesh: an obstacle covers more than 8 tiles; only part of it is carved");
-    dtObstacleRef ref = 0;
-    dtStatus status;
-    if (s.kind == NavShapeKind::Cylinder) {
-        const float base[3] = {s.center.x, kNavCarveBottom, s.center.z};
-        status = cache_->addObstacle(base, s.radius() + grow, kNavCarveTop - kNavCarveBottom, &ref);
-    } else if (turned) {
-        const float centre[3] = {s.center.x, 0.5f * (kNavCarveBottom + kNavCarveTop), s.center.z};
-        const float half[3] = {0.5f * s.size.x + grow, 0.5f * (kNavCarveTop - kNavCarveBottom), 0.5f * s.size.z + grow};
-        status = cache_->addBoxObstacle(centre, half, s.yawDegrees * kDeg2Rad, &ref);
-    } else {
-        const float bmin[3] = {footprint.x, kNavCarveBottom, footprint.y};
-        const float bmax[3] = {footprint.xMax(), kNavCarveTop, footprint.yMax()};
-        status = cache_->addBoxObstacle(bmin, bmax, &ref);
-    }
-    if (dtStatusFailed(status)) {
+void DetourNav::Carve(const Change& change) {
+    if (live_.size() >= static_cast<std::size_t>(settings_.maxObstacles)) {
         Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + ")");
-        return 0;
+        return;
     }
-    live_[change.id] = ref;
-    return ref;
+    const std::optional<NavCarve> carve = NavCarve::Of(change.shape, settings_);
+    if (!carve) return;
+    float bmin[3], bmax[3];
+    carve->Bounds(bmin, bmax);
+    constexpr int kMaxQueried = 64;
+    dtCompressedTileRef tiles[kMaxQueried];
+    int count = 0;
+    cache_->queryTiles(bmin, bmax, tiles, &count, kMaxQueried);
+    if (count == 0) return;  // over no tile: nothing to carve
+    // As the tile cache does: the first tiles it finds, the rest not carved.
+    if (count > kMaxTouchedTiles) Log::Warning("NavMesh: an obstacle covers more than 8 tiles; only part of it is carved");
+    Carved& c = live_[change.id];
+    c.carve = *carve;
+    c.hash = carve->Hash();
+    c.touchedCount = std::min(count, kMaxTouchedTiles);
+    for (int t = 0; t < c.touchedCount; ++t) {
+        c.touched[t] = tiles[t];
+        onTile_[cache_->decodeTileIdTile(tiles[t])].push_back({change.id, c.hash});
+        MarkDirty(tiles[t]);
+    }
+}
+
+void DetourNav::Uncarve(NavObstacleId id) {
+    auto it = live_.find(id);
+    if (it == live_.end()) return;
+    for (int t = 0; t < it->second.touchedCount; ++t) {
+        auto& on = onTile_[cache_->decodeTileIdTile(it->second.touched[t])];
+        const auto at = std::find_if(on.begin(), on.end(), [id](const auto& o) { return o.first == id; });
+        if (at != on.end()) {
+            *at = on.back();
+            on.pop_back();
+        }
+        MarkDirty(it->second.touched[t]);
+    }
+    live_.erase(it);
+}
+
+void DetourNav::MarkDirty(dtCompressedTileRef ref) {
+    const unsigned int index = cache_->decodeTileIdTile(ref);
+    if (isDirty_[index]) return;
+    isDirty_[index] = true;
+    dirty_.push_back(ref);
+}
+
+// A tile's mesh is the same whenever the same obstacles stand on it: one made ahead for them
+// goes in as it is, the others are built (on a few threads) and put in one by one.
+void DetourNav::RebuildDirty() {
+    struct Job {
+        const dtCompressedTile* tile;
+        std::vector<const NavCarve*> carves;
+        std::uint64_t key = 0;
+        const NavCarvedMesh* ahead = nullptr;
+        NavMeshData built;
+        bool ok = true;
+    };
+    std::vector<Job> jobs(dirty_.size());
+    std::vector<Job*> toBuild;
+    std::vector<std::uint64_t> hashes;
+    for (std::size_t i = 0; i < dirty_.size(); ++i) {
+        Job& job = jobs[i];
+        const unsigned int index = cache_->decodeTileIdTile(dirty_[i]);
+        isDirty_[index] = false;
+        job.tile = cache_->getTileByRef(dirty_[i]);
+        hashes.clear();
+        for (const auto& [id, hash] : onTile_[index]) {
+            job.carves.push_back(&live_.at(id).carve);
+            hashes.push_back(hash);
+        }
+        job.key = NavCarveSetKey(hashes);
+        job.ahead = CarvedAhead(*job.tile->header, job.key);
+        if (!job.ahead) toBuild.push_back(&job);
+    }
+    dirty_.clear();
+    tilesBuilt_ += static_cast<int>(toBuild.size());
+    constexpr int kTilesPerHelper = 8;
+    RunSpread(static_cast<int>(toBuild.size()), kTilesPerHelper, [&](int i) {
+        Job& job = *toBuild[static_cast<std::size_t>(i)];
+        job.ok = BuildCarvedMeshTile(*cache_->getParams(), *job.tile, job.carves, *compressor_, *process_, job.built);
+        return true;
+    });
+    bool failed = false;
+    for (Job& job : jobs) {
+        if (!job.ok) {
+            failed = true;
+            continue;
+        }
+        const dtTileCacheLayerHeader& h = *job.tile->header;
+        mesh_->removeTile(mesh_->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
+        if (job.ahead) {
+            if (!job.ahead->mesh.empty())
+                mesh_->addTile(job.ahead->mesh.data(), static_cast<int>(job.ahead->mesh.size()), 0, 0, nullptr);
+            continue;
+        }
+        if (recording_) Remember(PlaceOf(h), job.key, job.built);
+        if (job.built.data &&
+            dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(job.built.data);
+            failed = true;
+        }
+    }
+    if (failed) Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
+}
+
+// A mesh read from a file is checked at its first use; one that does not hold is built instead.
+const NavCarvedMesh* DetourNav::CarvedAhead(const dtTileCacheLayerHeader& h, std::uint64_t key) {
+    std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(h)];
+    const auto it = std::find_if(known.begin(), known.end(), [key](const NavCarvedMesh& m) { return m.key == key; });
+    if (it == known.end()) return nullptr;
+    if (!it->checked) {
+        if (!it->mesh.empty() && !nav_tile_file::MeshTileHolds(it->mesh, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer)) {
+            Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) +
+                         " in the tile file is damaged; it is built afresh");
+            known.erase(it);
+            return nullptr;
+        }
+        it->checked = true;
+    }
+    return &*it;
+}
+
+std::size_t DetourNav::PlaceOf(const dtTileCacheLayerHeader& h) const {
+    return (static_cast<std::size_t>(h.ty) * grid_.tilesX + h.tx) * kLayersPerTile + h.tlayer;
+}
+
+void DetourNav::Remember(std::size_t place, std::uint64_t key, const NavMeshData& built) {
+    std::vector<NavCarvedMesh>& known = carvedAhead_[place];
+    if (std::any_of(known.begin(), known.end(), [key](const NavCarvedMesh& m) { return m.key == key; })) return;
+    made_.emplace_back(built.data, built.data + built.size);
+    known.push_back({key, std::span<unsigned char>(made_.back()), true});
+}
+
+void DetourNav::CarveAhead(const std::vector<std::vector<NavShape>>& stages) {
+    recording_ = true;
+    std::vector<NavObstacleId> ids;
+    for (const std::vector<NavShape>& stage : stages) {
+        for (const NavShape& s : stage) ids.push_back(AddObstacle(s));
+        Commit();
+    }
+    for (NavObstacleId id : ids) RemoveObstacle(id);
+    Commit();
+    recording_ = false;
 }
 
 }  // namespace eng

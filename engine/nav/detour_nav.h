@@ -5,13 +5,16 @@
 #include <DetourTileCache.h>
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/nav/nav_backend.h"
+#include "engine/nav/nav_carve.h"
 #include "engine/nav/nav_settings.h"
 #include "engine/nav/nav_tile_builder.h"
 
@@ -24,6 +27,7 @@ namespace eng {
 
 class Files;
 struct NavBuiltTile;
+struct NavCarvedMesh;
 
 class DetourNav final : public NavBackend {
 public:
@@ -38,9 +42,17 @@ public:
                                             std::string_view shippedTiles = {});
     ~DetourNav() override;
 
-    // Every tile as it stands (layers and mesh tiles), row by row; spans into the mesh's memory.
+    // Every tile as it stands (layers and mesh tiles, and the meshes carved ahead), row by row;
+    // spans into the mesh's memory.
     std::vector<NavBuiltTile> Tiles();
+    // For the tiles shipped with a layout: carves each stage's shapes in on top of the stages
+    // before, keeping for every tile a stage changed the mesh it made under the obstacles it then
+    // had, and takes them all out again. A start that carves the same obstacles on a tile reads
+    // that mesh instead of building it; Tiles() hands them out.
+    void CarveAhead(const std::vector<std::vector<NavShape>>& stages);
     bool builtFromKeptTiles() const { return fromKept_; }
+    // Mesh tiles built for obstacle changes so far (those made ahead not counted).
+    int tilesBuilt() const { return tilesBuilt_; }
 
     bool FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const override;
     NavPathStatus FindPath(Vec3 from, Vec3 to, NavPath& path) const override;
@@ -54,6 +66,13 @@ private:
         bool add;
         NavShape shape;
         std::int64_t tile = -1;  // of its centre, the key it is batched by (removals: -1)
+    };
+    static constexpr int kMaxTouchedTiles = DT_MAX_TOUCHED_TILES;
+    struct Carved {
+        NavCarve carve;
+        std::uint64_t hash = 0;
+        dtCompressedTileRef touched[kMaxTouchedTiles] = {};
+        int touchedCount = 0;
     };
     struct Deleters {
         void operator()(dtNavMesh* p) const;
@@ -70,11 +89,13 @@ private:
                       std::uint64_t key);
     bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
-    dtObstacleRef Submit(const Change& change);  // the request's obstacle, 0 when none went to the tile cache
-    void OrderByTile();
-    std::size_t GroupSize(std::size_t first) const;  // changes from `first` on with its tile
-    void Drain();
-    int TilesTouched(Rect footprint) const;
+    void Carve(const Change& change);
+    void Uncarve(NavObstacleId id);
+    void MarkDirty(dtCompressedTileRef tile);
+    void RebuildDirty();
+    std::size_t PlaceOf(const dtTileCacheLayerHeader& layer) const;  // its slot in carvedAhead_
+    const NavCarvedMesh* CarvedAhead(const dtTileCacheLayerHeader& layer, std::uint64_t key);
+    void Remember(std::size_t place, std::uint64_t key, const NavMeshData& built);
 
     NavMeshSettings settings_;
     NavTileGrid grid_;
@@ -88,7 +109,17 @@ private:
     std::unique_ptr<dtTileCache, Deleters> cache_;
     std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // searches are const; its node pool is scratch
     dtQueryFilter filter_;
-    std::map<NavObstacleId, unsigned int> live_;  // our id -> the tile cache's obstacle ref
+    std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
+    // By the tile cache's tile index: the obstacles carved into it and their hashes.
+    std::vector<std::vector<std::pair<NavObstacleId, std::uint64_t>>> onTile_;
+    std::vector<bool> isDirty_;
+    std::vector<dtCompressedTileRef> dirty_;  // to rebuild at the end of the commit
+    // By tile and layer: its meshes made ahead, by the key of the obstacles they carve (the bare
+    // tile's among them when it came from a file).
+    std::vector<std::vector<NavCarvedMesh>> carvedAhead_;
+    std::deque<std::vector<unsigned char>> made_;  // the bytes of those CarveAhead kept
+    bool recording_ = false;
+    int tilesBuilt_ = 0;
     std::vector<Change> changes_;
     NavObstacleId nextId_ = 1;
     mutable std::vector<dtPolyRef> polys_;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -168,28 +169,36 @@ void FreeTileLayers(std::vector<NavTileLayer>& layers) {
     layers.clear();
 }
 
+bool RunSpread(int count, int perHelper, const std::function<bool(int)>& work) {
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    auto run = [&] {
+        for (int i = next++; i < count && !failed; i = next++)
+            if (!work(i)) failed = true;
+    };
+    constexpr int kMaxThreads = 4;
+    const int helpers = std::min({kMaxThreads, static_cast<int>(std::thread::hardware_concurrency()), count / perHelper}) - 1;
+    std::vector<std::thread> threads;
+    try {
+        for (int i = 0; i < helpers; ++i) threads.emplace_back(run);
+    } catch (const std::system_error&) {
+        // No thread to spare: the ones running and this one do the rest.
+    }
+    run();
+    for (std::thread& t : threads) t.join();
+    return !failed;
+}
+
 bool BuildAllTileLayers(const NavGround& ground, const NavMeshSettings& s, const NavTileGrid& grid,
                         dtTileCacheCompressor& compressor, std::vector<std::vector<NavTileLayer>>& out) {
     const int count = grid.tilesX * grid.tilesZ;
     out.assign(static_cast<std::size_t>(count), {});
-    std::atomic<int> next{0};
-    std::atomic<bool> failed{false};
-    auto work = [&] {
-        for (int i = next++; i < count && !failed; i = next++)
-            if (!BuildTileLayers(ground, s, grid, i % grid.tilesX, i / grid.tilesX, compressor, out[static_cast<std::size_t>(i)]))
-                failed = true;
-    };
-    constexpr int kMaxThreads = 4;
-    const int helpers = std::min({kMaxThreads, static_cast<int>(std::thread::hardware_concurrency()), count / 16}) - 1;
-    std::vector<std::thread> threads;
-    try {
-        for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // No thread to spare: the ones running and this one do the rest.
-    }
-    work();
-    for (std::thread& t : threads) t.join();
-    if (!failed) return true;
+    constexpr int kTilesPerHelper = 16;
+    if (RunSpread(count, kTilesPerHelper, [&](int i) {
+            return BuildTileLayers(ground, s, grid, i % grid.tilesX, i / grid.tilesX, compressor,
+                                   out[static_cast<std::size_t>(i)]);
+        }))
+        return true;
     for (auto& layers : out) FreeTileLayers(layers);
     return false;
 }

@@ -2,6 +2,7 @@
 // Recast side of the Detour mesh: turns the ground into the compressed tile layers the tile
 // cache keeps, one tile at a time. Static shapes and the ground's outline are carved here, before
 // the agent-radius erosion, so the mesh keeps agentRadius away from them.
+#include <functional>
 #include <vector>
 
 #include "engine/nav/nav_settings.h"
@@ -42,6 +43,10 @@ bool BuildTileLayers(const NavGround& ground, const NavMeshSettings& settings, c
 bool BuildAllTileLayers(const NavGround& ground, const NavMeshSettings& settings, const NavTileGrid& grid,
                         dtTileCacheCompressor& compressor, std::vector<std::vector<NavTileLayer>>& out);
 void FreeTileLayers(std::vector<NavTileLayer>& layers);
+// Calls work(i) for every i below count, on this thread and a helper for every perHelper of them
+// (at most four threads in all), in no set order. False when any call returned false; the calls
+// not yet begun are then skipped.
+bool RunSpread(int count, int perHelper, const std::function<bool(int)>& work);
 
 // Lowest and highest y of the heightfields; the ground at y = 0 lies between them.
 constexpr float kNavMinY = -1.0f;

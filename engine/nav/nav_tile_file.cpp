@@ -18,7 +18,13 @@ bool NavBuiltTile::operator==(const NavBuiltTile& o) const {
             return std::equal(x.begin(), x.end(), y.begin(), y.end());
         });
     };
-    return same(layers, o.layers) && same(meshes, o.meshes);
+    auto sameCarved = [](const std::vector<NavCarvedMesh>& a, const std::vector<NavCarvedMesh>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const NavCarvedMesh& x, const NavCarvedMesh& y) {
+            return x.key == y.key && std::equal(x.mesh.begin(), x.mesh.end(), y.mesh.begin(), y.mesh.end());
+        });
+    };
+    return same(layers, o.layers) && same(meshes, o.meshes) &&
+           std::equal(carved.begin(), carved.end(), o.carved.begin(), o.carved.end(), sameCarved);
 }
 
 namespace nav_tile_file {
@@ -26,7 +32,7 @@ namespace {
 
 constexpr std::uint32_t kMagic = 0x31544e56;  // "VNT1"
 // Raise when the tile build (nav_tile_builder.cpp) changes what it makes of a ground.
-constexpr std::uint32_t kBuildVersion = 2;  // 2: layers packed in runs
+constexpr std::uint32_t kBuildVersion = 3;  // 2: layers packed in runs; 3: meshes carved ahead
 
 struct Header {
     std::uint32_t magic = kMagic;
@@ -295,6 +301,13 @@ std::vector<unsigned char> Write(std::uint64_t key, const NavTileGrid& grid, con
             AppendPair(payload, static_cast<std::uint32_t>(t.layers[i].size()), static_cast<std::uint32_t>(t.meshes[i].size()));
             Append(payload, t.layers[i].data(), t.layers[i].size());
             Append(payload, t.meshes[i].data(), t.meshes[i].size());
+            const std::vector<NavCarvedMesh>& carved = t.carved[i];
+            AppendPair(payload, static_cast<std::uint32_t>(carved.size()), 0);
+            for (const NavCarvedMesh& c : carved) {
+                AppendPair(payload, static_cast<std::uint32_t>(c.key), static_cast<std::uint32_t>(c.key >> 32));
+                AppendPair(payload, static_cast<std::uint32_t>(c.mesh.size()), 0);
+                Append(payload, c.mesh.data(), c.mesh.size());
+            }
         }
     }
     return Seal(key, grid, payload);
@@ -347,10 +360,25 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
                            " is damaged";
                 t.layers.push_back(layer);
                 t.meshes.push_back(mesh);
+                std::vector<NavCarvedMesh>& carved = t.carved.emplace_back();
+                std::uint32_t variants = 0;
+                if (!in.Pair(variants, unused) || variants > in.left() / 16) return "a tile's carved meshes are damaged";
+                for (std::uint32_t v = 0; v < variants; ++v) {
+                    std::uint32_t low = 0, high = 0, size = 0;
+                    NavCarvedMesh& c = carved.emplace_back();
+                    if (!in.Pair(low, high) || !in.Pair(size, unused) || !in.Take(size, c.mesh)) return "it is cut short";
+                    c.key = low | (std::uint64_t{high} << 32);
+                }
             }
         }
     if (in.left() != 0) return "it has bytes past its last tile";
     return {};
+}
+
+bool MeshTileHolds(std::span<const unsigned char> mesh, const NavTileGrid& grid, int tileCells, int tx, int tz,
+                   int layer) {
+    const Rect place = grid.TileBounds(tx, tz);
+    return MeshHolds(mesh, place, place.width / tileCells, tx, tz, layer);
 }
 
 }  // namespace nav_tile_file

@@ -15,11 +15,23 @@
 
 namespace eng {
 
+// A mesh tile a layer makes with a set of obstacles carved in (empty when they leave no polygon),
+// by the key of that set (NavCarveSetKey).
+struct NavCarvedMesh {
+    std::uint64_t key = 0;
+    std::span<unsigned char> mesh;
+    // Its structure is checked where it is first used (nav_tile_file::MeshTileHolds), not as the
+    // file is read: a start uses a few of the many a file holds.
+    bool checked = false;
+};
+
 // One tile as a fresh build left it: its layers in the order the tile cache got them, and for
-// each layer the mesh tile it made (empty when it made none).
+// each layer the mesh tile it made (empty when it made none) and those it makes under the
+// obstacles carved ahead (DetourNav::CarveAhead).
 struct NavBuiltTile {
     std::vector<std::span<unsigned char>> layers;
     std::vector<std::span<unsigned char>> meshes;
+    std::vector<std::vector<NavCarvedMesh>> carved;
     bool operator==(const NavBuiltTile& o) const;
 };
 
@@ -38,8 +50,13 @@ std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std:
 
 // Reads a block written by Write for this key and grid. The spans point into bytes, which must
 // outlive them. Empty on success, else why the block was refused.
+// The carved meshes' bytes are only framed; MeshTileHolds checks one before it is used.
 std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,
                  std::vector<NavBuiltTile>& tiles);
+// Whether a mesh tile of tile (tx, tz) and this layer holds together as a build makes it: every
+// index inside it, its bounds on the tile's place, its points within them.
+bool MeshTileHolds(std::span<const unsigned char> mesh, const NavTileGrid& grid, int tileCells, int tx, int tz,
+                   int layer);
 
 }  // namespace nav_tile_file
 

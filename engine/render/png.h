@@ -20,10 +20,11 @@ constexpr std::int64_t kMaxPngPixels = 4096 * 4096;
 ImageResult DecodePng(std::span<const std::uint8_t> bytes, PixelFormat format = PixelFormat::RGBA8,
                     std::string name = {});
 ImageResult LoadPngFile(const std::string& path, PixelFormat format = PixelFormat::RGBA8);
-// The same checks of the file's header and chunks at once, and the decode on another thread: the
-// texture's pixels wait for it when first read (see Texture::Later), so a large image decodes
-// while the caller goes on. Damage only the decode finds is logged then; the pixels stay clear.
-// The texture can let its pixels go and read them from the file again (Texture::ReleasePixels).
+// The same checks of the file's header and chunks at once, and the decode only when the texture's
+// pixels are first read (see Texture::Later), on the reading thread: a run that never draws the
+// image (headless) never decodes it. Damage only the decode finds is logged then; the pixels stay
+// clear. The texture can let its pixels go and read them from the file again
+// (Texture::ReleasePixels; one never read lets them go undecoded).
 ImageResult LoadPngFileLater(const std::string& path, PixelFormat format = PixelFormat::RGBA8);
 
 // RGBA8 is written as RGBA; Alpha8 as white grey-plus-alpha, so the mask stays in the alpha

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <future>
 #include <optional>
-#include <system_error>
 
 #include "engine/platform/files.h"
 #include "engine/render/png.h"
@@ -173,14 +172,9 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
     if (!bytes) return {nullptr, "cannot open " + path};
     int w = 0, h = 0;
     if (std::string why = Check(*bytes, w, h); !why.empty()) return {nullptr, path + ": " + why};
-    std::future<std::shared_ptr<LatePixels>> pixels;
-    try {
-        pixels = std::async(std::launch::async, [b = std::move(*bytes), format] {
-            return std::make_shared<LatePixels>(Pixels(b, format));
-        });
-    } catch (const std::system_error&) {
-        return LoadPngFile(path, format);  // no thread to spare
-    }
+    std::future<std::shared_ptr<LatePixels>> pixels = std::async(std::launch::deferred, [b = std::move(*bytes), format] {
+        return std::make_shared<LatePixels>(Pixels(b, format));
+    });
     // The file stays where it is: the pixels can be read from it again.
     auto remake = [path, format] {
         std::optional<std::vector<std::uint8_t>> again = ReadFile(path);

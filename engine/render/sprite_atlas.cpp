@@ -76,7 +76,7 @@ AtlasResult SpriteAtlas::Load(const std::string& jsonPath) {
     const std::string textureName = TextureName(text);
     if (textureName.empty()) return {{}, jsonPath + ": no \"texture\" named", {}};
     const auto texturePath = std::filesystem::path(jsonPath).parent_path() / textureName;
-    // Decoded while the caller sets up the rest; its pixels are waited for when first read.
+    // Decoded only when its pixels are first read: a run that never draws never decodes it.
     ImageResult png = LoadPngFileLater(texturePath.string());
     if (!png.ok()) return {{}, png.error, {}};
     png.texture->SetName(textureName);

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -35,7 +36,10 @@ bool Texture::ReadBands(int bandRows, const Band& band) const {
 
 bool Texture::ReleasePixels() {
     if (!remake_ || version_ != 1 || released_) return false;
-    Arrive();  // a decode still under way is waited for, not left running
+    // A decode never asked for is dropped unmade; one under way is waited for, not left running.
+    if (late_.valid() && late_.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+        late_ = {};
+    Arrive();
     released_ = true;
     std::vector<std::uint8_t>().swap(pixels_);
     return true;

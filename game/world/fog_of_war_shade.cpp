@@ -24,6 +24,7 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     halfWidth_ = tilesPerSide_ * kTileUnits / 2;
     tiles_.clear();
     rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
+    lowered_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), false);
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
@@ -96,6 +97,7 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
     const float after = std::min(before, alpha);
     if (before - after < kAlphaStep) return false;
     t.SetPixel(x, y, {1, 1, 1, after});
+    lowered_[static_cast<std::size_t>(tile)] = true;
     if (t.GetAlpha(x, y) < kAlphaStep) --rowsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     return true;
 }
@@ -120,6 +122,14 @@ void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int&
 
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
     if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
+    // Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
+    // every mask tile reads the shade, and most of the map is still under the fog.)
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver(area, tx0, tx1, tz0, tz1);
+    bool anyCleared = false;
+    for (int tz = tz0; tz <= tz1 && !anyCleared; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx) anyCleared = anyCleared || lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
+    if (!anyCleared) return false;
     const float du = area.width / static_cast<float>(mask.width()),
                 dv = area.height / static_cast<float>(mask.height());
     bool changed = false;

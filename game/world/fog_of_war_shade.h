@@ -79,6 +79,7 @@ class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
     // Per tile, per image row: the pixels not yet as clear as a stamp makes them.
     std::vector<std::uint8_t> rowsLeft_;
+    std::vector<bool> lowered_;  // per tile: some pixel cleared at all (a reader of the others finds nothing)
     int tilesPerSide_ = 0;
     float halfWidth_ = 0;
     std::optional<eng::Rect> revealed_;

@@ -7,6 +7,7 @@
 #include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_tile_file.h"
 #include "engine/scene/world.h"
+#include "game/world/node_templates.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,13 @@ std::vector<unsigned char> ShippedNavTilesOf(const World_Layout& layout) {
     const eng::NavGround ground = NavGroundOf(layout);
     std::unique_ptr<eng::DetourNav> nav = eng::DetourNav::Build(ground, {});
     if (!nav) return {};
+    // The zones open in turn: a tile's nodes stand as those of the zones open so far.
+    std::vector<std::vector<eng::NavShape>> stages;
+    for (const Layout_Zone& z : layout.zones) {
+        std::vector<eng::NavShape>& nodes = stages.emplace_back();
+        for (const Layout_Marker& m : z.markers) nodes.push_back(NodeObstacleShape(m.position));
+    }
+    nav->CarveAhead(stages);
     return eng::nav_tile_file::Write(eng::nav_tile_file::Key(ground, {}), eng::NavTileGrid::For(ground.Bounds(), {}),
                                      nav->Tiles());
 }

@@ -19,8 +19,9 @@ namespace game {
 // The ground disc as the polygon the game's mesh is built from, with the obstacles as static
 // shapes; the play scene and the layout check both build from it.
 eng::NavGround NavGroundOf(const World_Layout& layout);
-// The tiles of that ground as a fresh build makes them, in the form the game reads them shipped
-// beside a layout (see eng::NavMesh::Build); empty when the ground makes no mesh.
+// The tiles of that ground as a fresh build makes them, with the meshes its nodes carve as the
+// zones open one by one made ahead, in the form the game reads them shipped beside a layout (see
+// eng::NavMesh::Build); empty when the ground makes no mesh.
 std::vector<unsigned char> ShippedNavTilesOf(const World_Layout& layout);
 // Where the tiles of the layout file ".../worldN.json" are shipped: ".../worldN.navtiles".
 std::string ShippedNavTilesPath(const std::string& layoutPath);

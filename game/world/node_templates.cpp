@@ -1,5 +1,7 @@
 #include "game/world/node_templates.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/nav/nav_obstacle.h"
@@ -41,6 +43,7 @@ constexpr const char* kWorldSkins[] = {"_w2", "_w3"};  // art name suffixes of w
 constexpr const char* kDrops[] = {"tomato", "carrot", "meat", "stone", "wood", "copper", "gem"};
 
 constexpr float kObstacleDiameter = 0.8f;
+constexpr float kObstacleHeight = 2;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kRevealerRadius = 1.5f;
 constexpr float kStandDistance = 1.0f;  // workers stand just outside the obstacle
@@ -64,7 +67,23 @@ Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look&
              Art(w, look.stump)}};
 }
 
-eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
+// A look's sprite packs, base and per world skin: found once per template, not per node (a
+// returning start builds thousands).
+struct Node_Packs {
+    std::vector<Object_Resources_Sprite_Changer::SpirtePack> spirtePacks;
+    std::vector<Object_Resources_Sprite_Changer::SkinData> skinDatas;
+};
+
+Node_Packs PacksOf(eng::World& w, const Node_Look& look) {
+    Node_Packs packs;
+    packs.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
+    // Worlds 2 and 3 (entries 0 and 1) in their own foliage.
+    for (const char* skin : kWorldSkins)
+        packs.skinDatas.push_back({{Pack(w, look, "small", 0, skin), Pack(w, look, "large", 1, skin)}});
+    return packs;
+}
+
+eng::Entity& BuildNode(eng::World& w, const Node_Look& look, std::optional<Node_Packs>& packs) {
     eng::Entity& e = w.CreateEntity(look.name);
     e.SetLayer(Layers::FogObject);  // where passing workers and the King's nearby finder look
     auto& node = e.AddComponent<Object_Resources>();
@@ -80,10 +99,9 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look) {
     node.take_Damage_Animation = &picture.AddComponent<Take_Damage_Animation>();
 
     auto& changer = e.AddComponent<Object_Resources_Sprite_Changer>();
-    changer.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
-    // Worlds 2 and 3 (entries 0 and 1) in their own foliage.
-    for (const char* skin : kWorldSkins)
-        changer.skinDatas.push_back({{Pack(w, look, "small", 0, skin), Pack(w, look, "large", 1, skin)}});
+    if (!packs) packs = PacksOf(w, look);
+    changer.spirtePacks = packs->spirtePacks;
+    changer.skinDatas = packs->skinDatas;
     changer.object_Resources = &node;
 
     AddRoundObstacle(w, node, kObstacleDiameter);
@@ -129,12 +147,16 @@ void AddStandSlots(eng::World& w, Object_Resources& node, std::span<const eng::V
 
 void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
     eng::Entity& blocker = w.CreateEntity("Obstacle", &node.transform());
-    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3{1, 2, 1});
+    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3{1, kObstacleHeight, 1});
     blocker.transform().SetLocalScale({diameter, 1, diameter});
     auto& obstacle = node.entity().AddComponent<Object_Resources_Obstacle>();
     obstacle.navMeshObstacles = {&nav};
     obstacle.allLevelSize = {{diameter, 1, diameter}};
     node.object_Resources_Obstacle = &obstacle;
+}
+
+eng::NavShape NodeObstacleShape(eng::Vec3 at) {
+    return {eng::NavShapeKind::Cylinder, at, {kObstacleDiameter, kObstacleHeight, kObstacleDiameter}};
 }
 
 Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
@@ -163,7 +185,8 @@ bool IsNodeTemplate(const std::string& name) {
 
 void RegisterNodeTemplates(eng::World& world) {
     for (const Node_Look& look : kLooks)
-        world.RegisterTemplate(look.name, [&look](eng::World& w) -> eng::Entity& { return BuildNode(w, look); });
+        world.RegisterTemplate(look.name, [&look, packs = std::make_shared<std::optional<Node_Packs>>()](
+                                              eng::World& w) -> eng::Entity& { return BuildNode(w, look, *packs); });
     for (const char* kind : kDrops)
         world.RegisterTemplate(std::string("Drop_") + kind,
                                [kind](eng::World& w) -> eng::Entity& { return BuildPickup(w, kind); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/nav/nav_shape.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/world.h"
@@ -30,6 +31,8 @@ bool IsNodeTemplate(const std::string& name);
 // obstacle whose diameter the node's level sets.
 void AddStandSlots(eng::World& world, Object_Resources& node, std::span<const eng::Vec3> offsets);
 void AddRoundObstacle(eng::World& world, Object_Resources& node, float diameter);
+// What the obstacle of a node standing at `at` carves: the shipped navigation tiles carve it ahead.
+eng::NavShape NodeObstacleShape(eng::Vec3 at);
 
 // The fog parts of an object under the fog: its fog object over these renderers on e (body is e's
 // trigger that passing workers touch), and its revealer on a child with a trigger reach of the

@@ -84,7 +84,7 @@ TEST(PngTest, AFileTextureLetsItsPixelsGoAndReadsThemBack) {
     ImageResult later = LoadPngFileLater(folder.files().PathOf("/picture.png"));
     ASSERT_TRUE(later.ok()) << later.error;
     Texture& t = *later.texture;
-    EXPECT_TRUE(t.ReleasePixels());  // waits for the decode under way first
+    EXPECT_TRUE(t.ReleasePixels());  // its pixels never asked for: never decoded
     EXPECT_TRUE(t.pixelsReleased());
     EXPECT_FALSE(t.ReleasePixels());
     // Made again a band at a time, never whole, as they came.
