@@ -64,6 +64,10 @@ void ClipTrack::Apply(Entity& target, const std::vector<AnimationTarget*>& recei
     if (!active.empty()) target.SetActive(Held(active, t));
 }
 
+bool AnimationClip::switches() const {
+    return std::any_of(tracks.begin(), tracks.end(), [](const ClipTrack& t) { return !t.active.empty(); });
+}
+
 ClipResult AnimationClip::FromJson(const json& j, const SpriteFinder& findSprite) {
     auto clip = std::make_shared<AnimationClip>();
     auto sprite = [&](const std::string& name) { return findSprite ? findSprite(name) : nullptr; };

@@ -62,6 +62,9 @@ public:
     float length = 0;  // seconds
     std::vector<ClipTrack> tracks;  // applied through a ClipBinding (clip_binding.h)
 
+    // Some track switches objects on or off, which reaches code (the rest only sets values).
+    bool switches() const;
+
     // Sprite names are resolved through findSprite; keys of missing sprites are dropped.
     static ClipResult FromJson(const nlohmann::json& j, const SpriteFinder& findSprite);
 };

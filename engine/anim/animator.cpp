@@ -36,7 +36,7 @@ void Animator::SetController(ControllerPtr controller) {
     state_ = -1;
     exitedState_ = -1;
     entering_ = false;
-    progress_ = 0;
+    Restart();
     ++valuesVersion_;
     triedState_ = -1;
     if (applying_)
@@ -111,8 +111,13 @@ void Animator::Play(const std::string& stateName) {
         exitedTime_ = normalizedTime();
     }
     state_ = s;
-    progress_ = 0;
+    Restart();
     entering_ = true;
+}
+
+void Animator::Restart() {
+    progress_ = 0;
+    phase_ = 0;
 }
 
 const AnimatorState* Animator::state() const {
@@ -157,13 +162,16 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 void Animator::ApplyPose() {
     const AnimatorState* s = state();
     if (!s || !s->clip) return;
-    const float len = s->clip->length;
-    float local = len <= 0 ? 0.0f : s->loop ? std::fmod(progress_, len) : std::min(progress_, len);
+    const AnimationClip& clip = *s->clip;
+    const float len = clip.length;
+    float local = len <= 0 ? 0.0f : std::min(phase_, len);
     if (s->speed * speed < 0) local = len - local;
-    // Held: a track's switch may reach code that swaps the controller, which then rebinds after.
-    const ClipPtr clip = s->clip;
+    // Only a track's switch reaches code, which may swap the controller (rebound after): the
+    // clip is held for those alone, sparing the other poses the count's atomic steps.
+    ClipPtr held;
+    if (clip.switches()) held = s->clip;
     applying_ = true;
-    bindings_[state_].Apply(*clip, entity(), local);
+    bindings_[state_].Apply(clip, entity(), local);
     applying_ = false;
     if (rebind_) ResetBindings();
 }
@@ -175,9 +183,9 @@ void Animator::ResetBindings() {
 
 void Animator::Step(float dt) {
     if (!controller_ || state_ < 0) return;
-    // The controller is held for the calls: a listener may swap it, and the names passed are its.
-    const ControllerPtr held = controller_;
     if (entering_) {
+        // The controller is held for the calls: a listener may swap it, and the names passed are its.
+        const ControllerPtr held = controller_;
         entering_ = false;
         if (exitedState_ >= 0) {
             const std::string& exited = held->states[exitedState_].name;
@@ -190,16 +198,24 @@ void Animator::Step(float dt) {
         onStateEnter.Invoke(currentStateName(), 0.0f);
         return;
     }
-    progress_ += dt * std::fabs(speed * state()->speed);
+    const AnimatorState& current = controller_->states[state_];
+    const float advance = dt * std::fabs(speed * current.speed);
+    progress_ += advance;
+    phase_ += advance;
+    // A loop's place in its clip runs on, wrapped once a length is passed.
+    const float len = current.clip ? current.clip->length : 0.0f;
+    if (current.loop && len > 0 && phase_ >= len) phase_ = phase_ - len < len ? phase_ - len : std::fmod(phase_, len);
     const bool tryAll = triedVersion_ != valuesVersion_ || triedState_ != state_;
-    for (const AnimatorTransition& t : held->transitions) {
+    for (const AnimatorTransition& t : controller_->transitions) {
         if ((!tryAll && !t.hasExitTime) || !Holds(t)) continue;
+        // Held from here for the calls: a listener may swap it, and the names passed are its.
+        const ControllerPtr held = controller_;
         for (const TransitionCondition& c : t.conditions)
             if (c.mode == ConditionMode::Trigger) Set(c.parameter, 0);
         const std::string& exited = held->states[state_].name;
         float exitedAt = normalizedTime();
         state_ = t.to;
-        progress_ = 0;
+        Restart();
         ApplyPose();
         const ControllerPtr now = controller_;
         const std::string& entered = currentStateName();

@@ -82,6 +82,7 @@ private:
     bool IsOfType(int id, ParameterType type) const;
     void Set(int id, int value);
     bool Holds(const AnimatorTransition& t) const;
+    void Restart();  // the state from its start
     void ApplyPose();
     void ResetBindings();
 
@@ -92,6 +93,7 @@ private:
     float exitedTime_ = 0;
     bool entering_ = false;  // entered since the last frame
     float progress_ = 0;     // seconds into the state, counting up
+    float phase_ = 0;        // seconds into the clip, kept within one length for a loop (no fmod a frame)
     // Transitions without an exit time are tried again only once a parameter or the state has
     // changed since they last all failed; those with one, every frame.
     std::uint64_t valuesVersion_ = 0;

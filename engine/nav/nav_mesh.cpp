@@ -70,21 +70,36 @@ NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
 
 void NavMesh::FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const {
     out.clear();
+    ReadFootprints();
+    grid_.Near({point.x, point.z}, distance, near_);
     // The box is grown a little past the distance, so rounding never drops one the exact test takes.
     const float reach = distance + 1e-3f;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Footprint& f = footprints_[i];
-        if (!f.registered) continue;
-        const NavObstacle* obstacle = entries_[i]->obstacle.get();
-        if (!obstacle) continue;
-        if (f.stale) {
-            f.bounds = obstacle->WorldShape().GroundBounds();
-            f.stale = false;
-        }
-        const Rect near{f.bounds.x - reach, f.bounds.y - reach, f.bounds.width + 2 * reach, f.bounds.height + 2 * reach};
-        if (near.Contains({point.x, point.z}) && obstacle->WorldShape().GroundDistance(point) <= distance)
-            out.push_back(entries_[i]->obstacle.get());
+    std::erase_if(near_, [&](const Entry* e) {
+        const NavObstacle* obstacle = e->obstacle.get();
+        if (!e->registered || !obstacle) return true;
+        const Rect& b = e->bounds;
+        const Rect box{b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach};
+        return !box.Contains({point.x, point.z}) || obstacle->WorldShape().GroundDistance(point) > distance;
+    });
+    std::sort(near_.begin(), near_.end(), [](const Entry* a, const Entry* b) { return a->order < b->order; });
+    for (const Entry* e : near_) out.push_back(e->obstacle.get());
+}
+
+void NavMesh::Reshaped(Entry& e) const {
+    if (e.unread) return;
+    e.unread = true;
+    unread_.push_back(&e);
+}
+
+void NavMesh::ReadFootprints() const {
+    for (Entry* e : unread_) {
+        e->unread = false;
+        const NavObstacle* obstacle = e->obstacle.get();
+        if (!e->registered || !obstacle) continue;
+        e->bounds = obstacle->WorldShape().GroundBounds();
+        grid_.Place(*e);
     }
+    unread_.clear();
 }
 
 int NavMesh::carvedObstacleCount() const {
@@ -99,11 +114,10 @@ void NavMesh::Register(NavObstacle& obstacle) {
     auto e = std::make_unique<Entry>();
     e->obstacle = obstacle;
     e->order = ++nextOrder_;
-    e->index = entries_.size();
     obstacle.navEntry_ = e.get();
     Queue(*e);
+    Reshaped(*e);
     entries_.push_back(std::move(e));
-    footprints_.emplace_back();
     dirty_ = true;
 }
 
@@ -112,7 +126,7 @@ void NavMesh::Unregister(const NavObstacle& obstacle) {
     if (!e) return;
     obstacle.navEntry_ = nullptr;
     e->registered = false;
-    footprints_[e->index].registered = false;
+    grid_.Remove(*e);
     Queue(*e);
     dirty_ = true;
 }
@@ -158,16 +172,17 @@ bool NavMesh::ApplyEntry(Entry& e) {
 }
 
 void NavMesh::RemoveGone() {
+    const auto gone = [](const Entry* e) { return !(e->registered && e->obstacle) && !e->applied; };
+    std::erase_if(unread_, gone);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!(entries_[i]->registered && entries_[i]->obstacle) && !entries_[i]->applied) continue;
-        entries_[kept] = std::move(entries_[i]);
-        footprints_[kept] = footprints_[i];
-        entries_[kept]->index = kept;
-        ++kept;
+        if (gone(entries_[i].get())) {
+            grid_.Remove(*entries_[i]);
+            continue;
+        }
+        entries_[kept++] = std::move(entries_[i]);
     }
     entries_.resize(kept);
-    footprints_.resize(kept);
 }
 
 void NavMesh::Apply() {

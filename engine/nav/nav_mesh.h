@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/nav/nav_backend.h"
+#include "engine/nav/nav_obstacle_grid.h"
 #include "engine/nav/nav_path.h"
 #include "engine/nav/nav_settings.h"
 #include "engine/nav/nav_shape.h"
@@ -40,7 +41,11 @@ struct NavObstacleEntry {
     std::optional<NavShape> applied;  // what the mesh holds for it
     NavObstacleId id = 0;
     std::uint64_t order = 0;  // registration order, the order obstacles apply in
-    std::size_t index = 0;    // its place in the mesh's list
+    // The ground box of its footprint as last read, and where the grid bins it by that.
+    Rect bounds;
+    bool unread = false;  // moved or reshaped since: read again before the next search
+    bool binned = false;
+    std::uint64_t cell = 0;
 };
 
 struct NavHit {
@@ -107,7 +112,8 @@ private:
     void RemoveGone();  // drops the entries of obstacles gone that the mesh no longer holds
     bool ApplyEntry(Entry& entry);  // true when the mesh changed
     void Queue(Entry& entry);
-    void Reshaped(const Entry& entry) { footprints_[entry.index].stale = true; }
+    void Reshaped(Entry& entry) const;
+    void ReadFootprints() const;  // the unread ones, binned again
     void Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings& settings);
 
     std::unique_ptr<NavBackend> backend_;
@@ -115,14 +121,11 @@ private:
     // Registration order. Entries stay put in memory (an obstacle holds its own) until their
     // obstacle has left and the mesh no longer holds it.
     std::vector<std::unique_ptr<Entry>> entries_;
-    // Beside each entry, the ground box of its footprint as last worked out: a search for the
-    // obstacles near a point passes over far ones without reaching into them.
-    struct Footprint {
-        Rect bounds;
-        bool registered = true;
-        bool stale = true;  // moved or reshaped since
-    };
-    mutable std::vector<Footprint> footprints_;
+    // The registered entries by where their footprints stand, read again only once moved or
+    // reshaped, so a search near a point costs what stands near it.
+    mutable NavObstacleGrid grid_;
+    mutable std::vector<Entry*> unread_;
+    mutable std::vector<Entry*> near_;  // scratch of a search
     std::vector<Entry*> pending_;  // to compare with what the mesh holds at the next apply
     std::uint64_t nextOrder_ = 0;
     bool anyGone_ = false;

@@ -37,6 +37,8 @@ public:
     virtual bool isStarted() const = 0;
     // Events before the start are the caller's to hold or drop; a recorded one is sent as is.
     virtual void RecordEvent(const AnalyticsEvent& event) = 0;
+    // Sends what was recorded and still waits (at the game's save points, pause and quit).
+    virtual void Flush() = 0;
 };
 
 }  // namespace eng

@@ -203,34 +203,38 @@ std::optional<std::int64_t> Files::RegularSize(std::string_view name) const {
     return static_cast<std::int64_t>(st.st_size);
 }
 
-bool Files::AppendLine(std::string_view name, std::string_view line) {
+int Files::OpenAppend(std::string_view name, std::int64_t& size, bool& endsLine) {
     const std::string path = PathOf(name);
     // Never through a link, never waiting on a FIFO; what opens must be a plain file.
-    const int fd =
-        ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
         lastError_ = errno == ELOOP ? "it is a link" : ErrorText();
-        return false;
+        return -1;
     }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0;
-    lastError_ = ok ? "" : ErrorText();
-    if (ok && !S_ISREG(st.st_mode)) {
-        ok = false;
-        lastError_ = "it is not a regular file";
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        lastError_ = stated ? "it is not a regular file" : ErrorText();
+        ::close(fd);
+        return -1;
     }
-    // A line cut short by a kill ends first, so the next record is not glued onto it.
     char last = '\n';
-    if (ok && st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
-    std::string text = last == '\n' ? std::string() : "\n";
-    text += line;
-    if (!text.ends_with('\n')) text += '\n';
-    if (ok && !WriteAll(fd, text.data(), text.size())) {
-        ok = false;
-        lastError_ = ErrorText();
-    }
-    ::close(fd);
-    return ok;
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) != 1) last = '\n';
+    size = static_cast<std::int64_t>(st.st_size);
+    endsLine = last == '\n';
+    lastError_.clear();
+    return fd;
+}
+
+bool Files::AppendTo(int fd, std::string_view text, std::int64_t size) {
+    if (WriteAll(fd, text.data(), text.size())) return true;
+    lastError_ = ErrorText();
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0) Log::Error("Files >> could not cut back a part written: " + ErrorText());
+    return false;
+}
+
+void Files::Close(int fd) {
+    if (fd >= 0) ::close(fd);
 }
 
 bool Files::MoveKeepingTail(std::string_view from, std::string_view to, std::int64_t maxBytes) {

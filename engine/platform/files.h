@@ -39,10 +39,14 @@ public:
     // The size of a regular file (0 when missing); empty for anything else (a link, a folder, a
     // FIFO), which the appends refuse.
     std::optional<std::int64_t> RegularSize(std::string_view name) const;
-    // Appends one line (a line end is added when missing) to a regular file, made when missing,
-    // first ending a last line a kill cut short. Never through a link, never blocking on a FIFO.
-    // Not atomic and not logged: the caller decides what a failure means (lastError says why).
-    bool AppendLine(std::string_view name, std::string_view line);
+    // Opens a regular file to append to (made when missing), never through a link, never
+    // blocking on a FIFO: its descriptor for the caller to close, or -1 (lastError says why).
+    // `size` is its length; `endsLine` whether it is empty or ends a line (a kill may cut one short).
+    int OpenAppend(std::string_view name, std::int64_t& size, bool& endsLine);
+    // Writes all of text at the end of a file opened so, `size` bytes long before; on a failure
+    // the file is cut back to `size`, so no part of the text stays (lastError says why).
+    bool AppendTo(int fd, std::string_view text, std::int64_t size);
+    static void Close(int fd);
     // Renames `from` to `to`; a file over maxBytes goes with its newest whole lines within
     // maxBytes only (written atomically, then the old one deleted).
     bool MoveKeepingTail(std::string_view from, std::string_view to, std::int64_t maxBytes);

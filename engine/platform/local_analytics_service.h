@@ -1,6 +1,6 @@
 #pragma once
 // Our stand-in for the analytics service: nothing leaves the machine. Each recorded event is one
-// JSON line appended to a file of the data folder:
+// JSON line appended to a file of the data folder, written at each flush:
 //   {"event":"requestPopup","userID":"<install id>","parameters":{"workerType":"Hunter",...}}
 // with the parameters in the order they were added. The user id is the caller's (a random
 // install id, never a device identifier). Its start is logged at the info level and below
@@ -21,6 +21,7 @@ public:
     void StartSDK() override;
     bool isStarted() const override { return started_; }
     void RecordEvent(const AnalyticsEvent& event) override;
+    void Flush() override { file_.Flush(); }
 
     LogLevel loggingLevel() const { return level_; }
     const JsonLinesFile& file() const { return file_; }

@@ -29,7 +29,8 @@ void LocalSocialPlatform::LogAppEvent(const std::string& name, const Parameters&
     line["event"] = name;
     line["parameters"] = std::move(params);
     line["version"] = version_;
-    file_.Append(line);
+    // A few a session: each written at once.
+    if (file_.Append(line)) file_.Flush();
 }
 
 LocalSocialPlatform::Account LocalSocialPlatform::ReadAccount() const {

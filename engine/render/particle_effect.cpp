@@ -10,6 +10,7 @@ namespace eng {
 void ParticleEffect::Play() {
     playing_ = true;
     time_ = 0;
+    world().Service<RenderService>().Started(*this);
 }
 
 void ParticleEffect::Play(Vec3 position, float scale) {

@@ -51,6 +51,8 @@ public:
     void OnDestroy() override;
 
 private:
+    friend class RenderService;
+    bool listed_ = false;  // in the render service's list of those playing
     bool playing_ = false;
     float time_ = 0;
     std::uint64_t serial_ = 0;

@@ -85,6 +85,29 @@ void RenderService::Remove(SpriteMask& m) {
 }
 void RenderService::Remove(ParticleEffect& p) {
     Erase(particles_, p);
+    if (!p.listed_) return;
+    p.listed_ = false;
+    if (animating_) {
+        std::replace(playing_.begin(), playing_.end(), &p, static_cast<ParticleEffect*>(nullptr));
+        Erase(startedInPass_, p);
+    } else {
+        Erase(playing_, p);
+    }
+}
+
+void RenderService::Started(ParticleEffect& p) {
+    if (p.listed_) return;
+    p.listed_ = true;
+    if (animating_)
+        startedInPass_.push_back(&p);
+    else
+        List(p);
+}
+
+void RenderService::List(ParticleEffect& p) {
+    const auto at = std::upper_bound(playing_.begin(), playing_.end(), p.serial(),
+                                     [](std::uint64_t serial, const ParticleEffect* q) { return serial < q->serial(); });
+    playing_.insert(at, &p);
 }
 
 void RenderService::SetSortingLayers(std::vector<std::string> backToFront) {
@@ -161,10 +184,24 @@ bool RenderService::ShowsAt(const SpriteRenderer& r, Vec2 p) const {
 }
 
 void RenderService::OnAnimate(World& world) {
+    if (playing_.empty()) return;
     const Time& t = world.time();
-    std::vector<Ref<ParticleEffect>> live(particles_.begin(), particles_.end());
-    for (auto& p : live)
+    // A finish may start, stop or destroy effects: those started wait for the next frame.
+    animating_ = true;
+    const std::size_t count = playing_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ParticleEffect* p = playing_[i];
         if (p && p->isActiveAndEnabled()) p->Advance(p->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+    }
+    animating_ = false;
+    std::erase_if(playing_, [](ParticleEffect* p) {
+        if (!p) return true;
+        if (p->isPlaying()) return false;
+        p->listed_ = false;
+        return true;
+    });
+    for (ParticleEffect* p : startedInPass_) List(*p);
+    startedInPass_.clear();
 }
 
 void RenderService::PlaceMoved() {

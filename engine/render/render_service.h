@@ -7,7 +7,8 @@
 // under an enabled SortingGroup sort as one block at the group's layer, order and z (the group
 // entity's z), and by their own keys inside the block.
 //
-// Phases: particle clocks in OnAnimate; in a world that draws (one with a DrawList, headless
+// Phases: particle clocks in OnAnimate (only the effects playing, in creation order; one started
+// during the pass runs from the next frame); in a world that draws (one with a DrawList, headless
 // too, with the virtual screen size) OnVisibility marks each renderer seen or not by the main
 // camera and sends OnBecameVisible / OnBecameInvisible to every component of its entity on a
 // change, in creation order, and OnDraw fills DrawList::world() and DrawList::masks() with what
@@ -74,6 +75,7 @@ public:
     void Remove(SortingGroup& g);
     void Remove(Camera& c);
     void Moved(SpriteRenderer& r);  // its transform changed
+    void Started(ParticleEffect& p);  // it plays: its clock runs in OnAnimate till it stops
     std::uint64_t NextSerial() { return ++serial_; }
 
 private:
@@ -100,6 +102,12 @@ private:
     std::size_t holes_ = 0;
     std::vector<SpriteMask*> masks_;
     std::vector<ParticleEffect*> particles_;
+    // The effects started and not yet seen stopped, in creation order (null where one left during
+    // the pass), and those started during the pass.
+    std::vector<ParticleEffect*> playing_;
+    std::vector<ParticleEffect*> startedInPass_;
+    bool animating_ = false;
+    void List(ParticleEffect& p);
     std::vector<SortingGroup*> groups_;
     std::vector<Camera*> cameras_;
     std::uint64_t serial_ = 0;

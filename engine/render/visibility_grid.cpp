@@ -1,18 +1,13 @@
 #include "engine/render/visibility_grid.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "engine/core/grid_cell.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace eng {
 
-std::int64_t VisibilityGrid::Cell(float v) {
-    // Far or undefined coordinates share the edge cells; they stay found, only slower.
-    constexpr float kLimit = 1.6e10f;
-    const float c = std::floor(std::clamp(v, -kLimit, kLimit) / kCellSize);
-    return std::isnan(c) ? 0 : static_cast<std::int64_t>(c);
-}
+std::int64_t VisibilityGrid::Cell(float v) { return GridCell(v, kCellSize); }
 
 void VisibilityGrid::Place(SpriteRenderer& r, Vec2 viewPoint) {
     const std::uint64_t key = Key(Cell(viewPoint.x), Cell(viewPoint.y));

@@ -93,7 +93,15 @@ void Analytics_Reporter::OnCreate() {
     });
     Listen(Save::onOldPlayerCheck,
            [this](bool had, bool ok, S condition) { Save_onOldPlayerCheck(had, ok, condition); });
+    // The service writes what it kept at the save points, and when the app pauses or quits.
+    Listen(Save::onSavePoint, [this] { service_->Flush(); });
 }
+
+void Analytics_Reporter::OnAppPause(bool paused) {
+    if (paused) service_->Flush();
+}
+
+void Analytics_Reporter::OnAppQuit() { service_->Flush(); }
 
 void Analytics_Reporter::OnStart() {
     service_->SetLoggingLevel(eng::AnalyticsService::LogLevel::Debug);

@@ -4,7 +4,8 @@
 // events with their parameters in order, then "version", through the analytics service (our
 // local stand-in keeps them in the data folder). It starts the service itself when it starts;
 // events raised before that are dropped, except the report of how the save was loaded, which
-// waits and goes out right after the start. It also keeps the tutorial funnel: each early
+// waits and goes out right after the start. The service keeps what it records till the save
+// points, a pause or the quit, which flush it. It also keeps the tutorial funnel: each early
 // milestone recorded once per save, remembered in the save's `tutorialFunnel`.
 #include <initializer_list>
 #include <memory>
@@ -38,6 +39,8 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
 
     // Records eventName with up to six parameters in their order, then "version"; dropped
     // before the service runs.

@@ -68,11 +68,7 @@ std::string Dungeon::GetUnownedArtifact() {
     return {};
 }
 
-bool Dungeon::IsAlreadyWorkingByExplorer() {
-    for (Worker_Explorer* e : world().FindAll<Worker_Explorer>(true))
-        if (e->m_Dungeon() == this) return true;
-    return false;
-}
+bool Dungeon::IsAlreadyWorkingByExplorer() { return explorersHere() > 0; }
 
 bool Dungeon::IsStumpRightNow() const {
     const Dungeon_Inventory::Data* d = const_cast<Dungeon*>(this)->m_SaveData();

@@ -10,6 +10,7 @@ eng::StaticEvent<bool, bool, const std::string&> Save::onOldPlayerCheck;
 eng::StaticEvent<> Save::onGameProgressionLoaded;
 eng::StaticEvent<> Save::onLoadSaveSlot;
 eng::StaticEvent<const std::string&> Save::onSaveFailed;
+eng::StaticEvent<> Save::onSavePoint;
 
 Save Save::Shipped() {
     Save s;

@@ -98,6 +98,7 @@ struct Save {
     static eng::StaticEvent<> onGameProgressionLoaded;
     static eng::StaticEvent<> onLoadSaveSlot;
     static eng::StaticEvent<const std::string&> onSaveFailed;  // the reason, for the player's toast
+    static eng::StaticEvent<> onSavePoint;  // after every save, written or not
     static constexpr const char* kSaveFailedText = "Progress could not be saved: ";
     // Why the last write of the normal file failed; empty once it is written. While set, every
     // save point (the backup timer's too) writes the normal file again.

@@ -23,12 +23,16 @@ bool Save::SaveNow(bool isNotUpdateMainSlot, bool isBackupSlot) {
         mainSaveError = mainOk ? "" : eng::Files::Current().lastError();
         ok = ok && mainOk;
     }
-    if (!ok) return false;
+    if (!ok) {
+        onSavePoint.Invoke();
+        return false;
+    }
     isSaveOnPersistanceDataPath = true;
     eng::Prefs& prefs = eng::Prefs::Current();
     prefs.SetInt(kSaveFileHadKey, 1);
     prefs.Flush();
     eng::Log::Info("Save >> Done");
+    onSavePoint.Invoke();
     return true;
 }
 

@@ -35,6 +35,13 @@ public:
     virtual void CheckStumpBeing() {}
     virtual void m_IsCooldownCounting(bool isCounting) {}
     virtual void RefreshSprite() {}
+
+    // Explorers whose visit this is (each explorer's own count, so no search of them).
+    int explorersHere() const { return explorersHere_; }
+
+private:
+    friend class Worker_Explorer;
+    int explorersHere_ = 0;
 };
 
 }  // namespace game

@@ -36,6 +36,14 @@ void Worker_Explorer::OnCreate() {
            [this](Worker* w, const Resource_List& targets) { Request_Panel_onExplore(w, targets); });
 }
 
+void Worker_Explorer::OnDestroy() { m_Dungeon(nullptr); }
+
+void Worker_Explorer::m_Dungeon(Dungeon_Base* d) {
+    if (Dungeon_Base* was = dungeon_.get()) --was->explorersHere_;
+    dungeon_ = d;
+    if (d) ++d->explorersHere_;
+}
+
 Worker* Worker_Explorer::m_Worker() {
     if (!worker) worker = entity().GetComponent<Worker>();
     return worker.get();
@@ -69,7 +77,7 @@ void Worker_Explorer::SetUpAsExplorer() {
     w.Initialize(db ? &db->m_ExplorerWorker() : nullptr, Worker_Group_Type::Explorer, Worker::RandomMoveSpeed(settings),
                  nullptr, false);
     if (Fog_Of_War_Revealer* fog = w.fog_Of_War_Revealer.get()) fog->m_IsRevealable(true);
-    dungeon.reset();
+    m_Dungeon(nullptr);
     portal.reset();
 }
 
@@ -80,7 +88,7 @@ void Worker_Explorer::DigTreasureHole(Object_Resources& hole, const Resource_Lis
 }
 
 void Worker_Explorer::EnterDungeon(Dungeon_Base& d, const Resource_List& targets) {
-    dungeon = &d;
+    m_Dungeon(&d);
     d.RefreshBubble();
     d.OnExplorerTargeted();
     MoveTo(d.m_EntracePosition(), &Worker_Explorer::OnReachEntrace);
@@ -162,14 +170,14 @@ void Worker_Explorer::OnReachEntrace() {
 }
 
 void Worker_Explorer::OnEndWaveHand() {
-    Dungeon_Base* d = dungeon.get();
+    Dungeon_Base* d = dungeon_.get();
     if (!d) return;
     MoveTo(d->m_WalkInPosition(), &Worker_Explorer::OnReachInsideCave);
     if (auto* fade = entity().GetComponent<Fade_Animation>()) fade->PlayFadeOut(kFadeOutDelay);
 }
 
 void Worker_Explorer::OnReachInsideCave() {
-    Dungeon_Base* d = dungeon.get();
+    Dungeon_Base* d = dungeon_.get();
     Object_Resources* node = d ? d->m_ObjectResources() : nullptr;
     Worker_Command* c = m_Worker()->m_ObjectCommand();
     if (!node || !c) return;
@@ -178,7 +186,7 @@ void Worker_Explorer::OnReachInsideCave() {
 }
 
 void Worker_Explorer::OnFinishWorking() {
-    Dungeon_Base* d = dungeon.get();
+    Dungeon_Base* d = dungeon_.get();
     if (!d) return;
     d->Dead();
     Worker& w = *m_Worker();
@@ -193,7 +201,7 @@ void Worker_Explorer::OnFinishWorking() {
 }
 
 void Worker_Explorer::OnLeaveToEntrace() {
-    Dungeon_Base* d = dungeon.get();
+    Dungeon_Base* d = dungeon_.get();
     if (d) {
         d->m_IsCooldownCounting(true);
         if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get())
@@ -201,7 +209,7 @@ void Worker_Explorer::OnLeaveToEntrace() {
         d->RefreshSprite();
         d->RefreshBubble();
     }
-    dungeon.reset();
+    m_Dungeon(nullptr);
     const Museum_Base* museum = Museum_Base::Get();
     const eng::Vec3 delivery =
         museum ? museum->m_DeliveryPosition() : King_Unload_Positions::GetUnloadPosition(Worker_Group_Type::Explorer);

@@ -36,7 +36,6 @@ public:
     static constexpr float kParticleScale = 2;
     static constexpr const char* kRequestAcceptTemplate = "Explorer Request Accept";
 
-    eng::Ref<Dungeon_Base> dungeon;
     eng::Ref<Portal_Base> portal;
     eng::SpritePtr purpleBoxSprite;  // the find shown on the plate when leaving a dungeon
     eng::Ref<Worker> worker;
@@ -47,6 +46,7 @@ public:
     eng::Ref<eng::Entity> objRequestAccept;
 
     void OnCreate() override;
+    void OnDestroy() override;
 
     // The panel's job for worker on targets; only this explorer's, with a first target, is taken.
     void Request_Panel_onExplore(Worker* worker, const Resource_List& object_Resources);
@@ -59,7 +59,9 @@ public:
     void m_IsUse(bool v) { isUse = v; }
     bool m_IsBought() const { return isBought; }
     void m_IsBought(bool v) { isBought = v; }
-    Dungeon_Base* m_Dungeon() const { return dungeon.get(); }
+    Dungeon_Base* m_Dungeon() const { return dungeon_.get(); }
+    // The dungeon of the visit, told so it counts its explorers.
+    void m_Dungeon(Dungeon_Base* d);
     Portal_Base* m_Portal() const { return portal.get(); }
     eng::Entity* m_ObjRequestAccept();
 
@@ -83,6 +85,7 @@ private:
     void ForgetWork();
     void MoveTo(eng::Vec3 point, void (Worker_Explorer::*arrival)());
 
+    eng::Ref<Dungeon_Base> dungeon_;
     std::string recordedWork_;  // the key of the kept job
     eng::CallHandle hideMark_;
 };

@@ -23,6 +23,7 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     tilesPerSide_ = std::max(1, static_cast<int>(std::ceil(2 * halfWidth / kTileUnits)));
     halfWidth_ = tilesPerSide_ * kTileUnits / 2;
     tiles_.clear();
+    ++revision_;
     rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
     lowered_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), false);
     transform().SetPosition({0, 0, 0});
@@ -87,7 +88,9 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
-    if (changed) t.MarkChanged();
+    if (!changed) return;
+    t.MarkChanged();
+    ++revision_;
 }
 
 bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
@@ -169,7 +172,9 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                     const float m = mask.GetAlpha(mx, my);
                     if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m));
                 }
-            if (changed) tiles_[static_cast<std::size_t>(tile)]->MarkChanged();
+            if (!changed) continue;
+            tiles_[static_cast<std::size_t>(tile)]->MarkChanged();
+            ++revision_;
         }
 }
 

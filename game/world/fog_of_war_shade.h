@@ -46,6 +46,9 @@ class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War
     // Grows whenever a pixel of the tiles overlapping area clears: a reader that saw the same
     // count has nothing new to read there.
     std::uint64_t RevisionIn(const eng::Rect& area) const;
+    // Grows whenever a pixel anywhere clears (or the tiles are made anew): while it stays, no
+    // area has anything new to read.
+    std::uint64_t revision() const { return revision_; }
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
     // Whether an x-z area holds ground at least half cleared.
@@ -83,6 +86,7 @@ class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War
     int tilesPerSide_ = 0;
     float halfWidth_ = 0;
     std::optional<eng::Rect> revealed_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace game

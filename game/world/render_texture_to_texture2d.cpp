@@ -121,6 +121,7 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) {
         shade->ReadClearInto(ViewRect(), *lastTex2D);
         shadeRevision_ = shade->RevisionIn(ViewRect());
+        shadeSeen_ = shade->revision();
     }
     if (lastTex2D != shown_) {
         shown_ = lastTex2D;
@@ -164,8 +165,16 @@ void RenderTextureToTexture2D::CaptureWhenChanged() {
     if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return;
     // With no mask sprites to draw, a capture over a shade that cleared nothing here adds nothing.
     const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
-    if (!captureLayerMask && (!shade || shade->RevisionIn(ViewRect()) == shadeRevision_)) return;
+    if (!captureLayerMask && (!shade || !ShadeClearedMore(*shade))) return;
     ConvertToTexture2D();
+}
+
+// The whole shade's count first: the tiles under this one are summed only when some pixel cleared.
+bool RenderTextureToTexture2D::ShadeClearedMore(const Fog_Of_War_Shade& shade) {
+    if (shade.revision() == shadeSeen_) return false;
+    if (shade.RevisionIn(ViewRect()) != shadeRevision_) return true;
+    shadeSeen_ = shade.revision();
+    return false;
 }
 
 void RenderTextureToTexture2D::SetUpdatable(bool on) {

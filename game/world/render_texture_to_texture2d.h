@@ -72,6 +72,8 @@ private:
     std::uint64_t encodedVersion_ = 0;
     std::vector<std::uint8_t> png_;
     std::uint64_t shadeRevision_ = 0;  // of the shade under the tile at the last capture
+    std::uint64_t shadeSeen_ = 0;      // the whole shade's, when shadeRevision_ last held
+    bool ShadeClearedMore(const Fog_Of_War_Shade& shade);
 };
 
 }  // namespace game

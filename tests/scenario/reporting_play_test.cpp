@@ -99,6 +99,23 @@ TEST_F(ReportingPlayTest, ANewGameReportsItsRequestsAndEachFunnelStepOnceAcrossA
         EXPECT_EQ(l["parameters"]["fb_content_id"], game::Social_Reporter::kOpenAppInApp);
 }
 
+// The events wait in memory between save points: the save a pause writes finds each of them in
+// the file, as the funnel steps the save remembers show, with the app still running.
+TEST_F(ReportingPlayTest, TheEventsOfASessionAreInTheFileAtEachSavePoint) {
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Seconds(60);
+    run.driver.Pause();
+    run.driver.Frames(1);
+    const auto saved = Saved();
+    ASSERT_TRUE(saved);
+    ASSERT_FALSE(saved->tutorialFunnel.empty());
+    const auto lines = EventLines(Report_Settings::kAnalyticsFile);
+    EXPECT_EQ(FunnelNames(lines), saved->tutorialFunnel);
+    EXPECT_FALSE(EventLines(Report_Settings::kAnalyticsFile, "requestPopup").empty());
+}
+
 TEST_F(ReportingPlayTest, TheEventFileRollsOverAtTheSizeOfTheSettings) {
     constexpr int kLimit = 4096;
     folder.files().WriteText(Report_Settings::kSettingsFile, "{\"maxEventFileBytes\": " + std::to_string(kLimit) + "}");

@@ -257,4 +257,38 @@ TEST_F(NavObstacleTest, FindObstaclesListsEnabledOnesNearAPoint) {
     EXPECT_EQ(found, (std::vector<NavObstacle*>{&nearA, &nearB, &off}));
 }
 
+// Spread over many grid cells, of many sizes (a long one among them), moved and taken away: the
+// search finds exactly what a look at every obstacle finds, in the order they were enabled.
+TEST_F(NavObstacleTest, FindObstaclesFindsWhatALookAtEveryObstacleFinds) {
+    std::vector<NavObstacle*> all;
+    for (int i = 0; i < 120; ++i) {
+        Entity& e = d.world().CreateEntity("spread");
+        e.transform().SetPosition({static_cast<float>((i * 37) % 61) - 30, 0, static_cast<float>((i * 23) % 41) - 20});
+        const float size = 0.5f + static_cast<float>(i % 5);
+        auto& o = e.AddComponent<NavObstacle>(i % 2 ? NavShapeKind::Box : NavShapeKind::Cylinder,
+                                              Vec3{size, 2, i == 60 ? 30.0f : size});
+        o.SetCarve(false);
+        all.push_back(&o);
+    }
+    const auto expectSameAsEveryOne = [&](const char* when) {
+        for (float x = -34; x <= 34; x += 1.7f)
+            for (float z = -24; z <= 24; z += 1.3f) {
+                const Vec3 p{x, 0, z};
+                std::vector<NavObstacle*> expected, found;
+                for (NavObstacle* o : all)
+                    if (o && o->WorldShape().GroundDistance(p) <= 0.5f) expected.push_back(o);
+                mesh().FindObstacles(p, 0.5f, found);
+                ASSERT_EQ(found, expected) << when << " at " << x << ", " << z;
+            }
+    };
+    expectSameAsEveryOne("placed");
+    for (std::size_t i = 0; i < all.size(); i += 3) all[i]->transform().SetPosition({static_cast<float>(i % 17) * 3 - 25, 0, 4});
+    for (std::size_t i = 1; i < all.size(); i += 7) {
+        d.world().Destroy(all[i]->entity());
+        all[i] = nullptr;
+    }
+    d.Frames(1);
+    expectSameAsEveryOne("moved and taken away");
+}
+
 }  // namespace

@@ -99,24 +99,34 @@ TEST(Files, AWriteNeverFollowsWhatStandsAtItsTemporaryName) {
     fs::remove_all(outside);
 }
 
-// Appends go to a plain file only, and a last line a kill cut short is ended first.
-TEST(Files, AppendLineEndsACutLineAndRefusesLinksAndFifos) {
+// Appends go to a plain file only (made when missing), which tells whether a kill cut its last
+// line short.
+TEST(Files, OpenAppendTellsOfACutLineAndRefusesLinksAndFifos) {
     TempDataFolder tmp;
     Files& f = tmp.files();
     ASSERT_TRUE(f.WriteText("/events", "{\"n\":1}\n{\"n\":"));
-    ASSERT_TRUE(f.AppendLine("/events", "{\"n\":3}\n"));
-    ASSERT_TRUE(f.AppendLine("/events", "{\"n\":4}"));
-    EXPECT_EQ(*f.ReadText("/events"), "{\"n\":1}\n{\"n\":\n{\"n\":3}\n{\"n\":4}\n");
-    EXPECT_EQ(f.RegularSize("/events"), 30);
-    EXPECT_EQ(f.RegularSize("/new"), 0);
+    std::int64_t size = 0;
+    bool endsLine = true;
+    int fd = f.OpenAppend("/events", size, endsLine);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(size, 13);
+    EXPECT_FALSE(endsLine);
+    ASSERT_TRUE(f.AppendTo(fd, "\n{\"n\":3}\n", size));
+    Files::Close(fd);
+    EXPECT_EQ(*f.ReadText("/events"), "{\"n\":1}\n{\"n\":\n{\"n\":3}\n");
+    fd = f.OpenAppend("/new", size, endsLine);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(size, 0);
+    EXPECT_TRUE(endsLine);
+    Files::Close(fd);
 
     std::filesystem::create_symlink(tmp.path() + "/events", tmp.path() + "/link");
     ASSERT_EQ(::mkfifo((tmp.path() + "/fifo").c_str(), 0644), 0);
     for (const char* name : {"/link", "/fifo"}) {
         EXPECT_FALSE(f.RegularSize(name)) << name;
-        EXPECT_FALSE(f.AppendLine(name, "x")) << name;
+        EXPECT_LT(f.OpenAppend(name, size, endsLine), 0) << name;
     }
-    EXPECT_EQ(f.RegularSize("/events"), 30);  // nothing went through the link
+    EXPECT_EQ(f.RegularSize("/events"), 21);  // nothing went through the link
 }
 
 TEST(Files, InterruptedWriteLeavesTheOldFileWholeAndIsReported) {

@@ -1,13 +1,16 @@
-// The local services' event files: lines appended in order, and a file that never grows past its
-// limit, the newest lines kept and one older file beside it.
+// The local services' event files: lines appended in order, written at each flush, and a file
+// that never grows past its limit, the newest lines kept and one older file beside it.
 #include "engine/platform/json_lines_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "support/event_lines.h"
+#include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
 namespace {
@@ -29,6 +32,7 @@ TEST(JsonLinesFileTest, RollsOverAtItsLimitKeepingTheNewestLines) {
         EXPECT_LE(SizeOf(folder, name), 200) << i;
         EXPECT_LE(SizeOf(folder, file.previousName()), 200) << i;
     }
+    file.Flush();
     const auto current = EventLines(name);
     const auto previous = EventLines(file.previousName());
     ASSERT_FALSE(current.empty());
@@ -40,18 +44,68 @@ TEST(JsonLinesFileTest, RollsOverAtItsLimitKeepingTheNewestLines) {
         EXPECT_EQ(current[i]["n"].get<int>(), current[i - 1]["n"].get<int>() + 1);
 }
 
-TEST(JsonLinesFileTest, ALineLongerThanTheLimitStandsAloneAndAppendsContinueAnExistingFile) {
+// Lines wait in memory for a flush (a save point), stay written past it and go on in the same
+// file after a reopen (a later run), which still rolls over at its limit.
+TEST(JsonLinesFileTest, LinesWaitForAFlushAndAReopenGoesOnInTheFileAndRollsOver) {
     testing_support::TempDataFolder folder;
     const std::string name = "/events.jsonl";
-    eng::JsonLinesFile(name, 1000).Append(eng::Json{{"n", 1}});
+    {
+        eng::JsonLinesFile file(name, 1000);
+        ASSERT_TRUE(file.Append(eng::Json{{"n", 1}}));
+        ASSERT_TRUE(file.Append(eng::Json{{"n", 2}}));
+        EXPECT_TRUE(EventLines(name).empty());
+        ASSERT_TRUE(file.Flush());
+        EXPECT_EQ(EventLines(name).size(), 2u);
+        ASSERT_TRUE(file.Append(eng::Json{{"n", 3}}));
+    }  // written as it goes
     eng::JsonLinesFile again(name, 1000);  // a later run of the app goes on where it stopped
-    again.Append(eng::Json{{"n", 2}});
-    ASSERT_EQ(EventLines(name).size(), 2u);
+    again.Append(eng::Json{{"n", 4}});
+    again.Flush();
+    const auto lines = EventLines(name);
+    ASSERT_EQ(lines.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)]["n"], i + 1);
 
+    // A line longer than the limit stands alone.
     eng::JsonLinesFile small(name, 10);
     small.Append(eng::Json{{"long", std::string(50, 'x')}});
+    small.Flush();
     EXPECT_EQ(EventLines(name).size(), 1u);
-    EXPECT_EQ(EventLines(small.previousName()).size(), 2u);
+    EXPECT_EQ(EventLines(small.previousName()).size(), 4u);
+}
+
+// A write that fails (here past the process's file size limit, as on a full disk) is said once,
+// leaves no part line behind, and its lines are written with the later ones once writes work.
+TEST(JsonLinesFileTest, AFailedWriteIsSaidOnceAndItsLinesGoOutWithTheNextFlush) {
+    testing_support::TempDataFolder folder;
+    testing_support::LogCapture log;
+    const std::string name = "/events.jsonl";
+    eng::JsonLinesFile file(name, 1000);
+    ASSERT_TRUE(file.Append(eng::Json{{"n", 0}}));
+    ASSERT_TRUE(file.Flush());
+    const auto written = SizeOf(folder, name);
+
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = was;
+    tight.rlim_cur = static_cast<rlim_t>(written + 3);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(file.Append(eng::Json{{"n", i}}));
+        EXPECT_FALSE(file.Flush());
+    }
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(SizeOf(folder, name), written);  // no part of a line stays
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("could not write") != std::string::npos; }),
+              1);
+    ASSERT_TRUE(file.Append(eng::Json{{"n", 4}}));
+    ASSERT_TRUE(file.Flush());
+    const auto lines = EventLines(name);
+    ASSERT_EQ(lines.size(), 5u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)]["n"], i);
 }
 
 // A file far past the limit before the start (an older build's, a copy) is cut to its newest
@@ -65,6 +119,7 @@ TEST(JsonLinesFileTest, AnOversizedFileIsCutToTheLimitWhenRolledAndACutLineIsEnd
     ASSERT_TRUE(folder.files().WriteText(name, big));
     eng::JsonLinesFile file(name, 100);
     ASSERT_TRUE(file.Append(eng::Json{{"n", 5000}}));
+    file.Flush();
     const auto previous = EventLines(file.previousName());
     EXPECT_LE(SizeOf(folder, file.previousName()), 100);
     ASSERT_FALSE(previous.empty());

@@ -59,8 +59,15 @@ protected:
         reporter = &d.world().CreateEntity("reporter").AddComponent<Analytics_Reporter>();
     }
     void Start() { d.Frames(1); }
-    std::vector<eng::Json> Lines() { return EventLines(kFile); }
-    std::vector<eng::Json> Lines(const std::string& event) { return EventLines(kFile, event); }
+    // What the reporter sent, written as at a save point.
+    std::vector<eng::Json> Lines() {
+        reporter->service().Flush();
+        return EventLines(kFile);
+    }
+    std::vector<eng::Json> Lines(const std::string& event) {
+        reporter->service().Flush();
+        return EventLines(kFile, event);
+    }
     Names FunnelNames() {
         Names names;
         for (const eng::Json& l : Lines("tutorialFunnel")) names.push_back(l["parameters"]["stepName"]);

@@ -82,8 +82,12 @@ TEST_F(WorkerExplorerTest, OnlyTheNamedExplorerTakesAJobAndAJobWithoutATargetIsI
     EXPECT_TRUE(a.m_WorkerExplorer()->isWorking);
     EXPECT_FALSE(b.m_WorkerExplorer()->isWorking) << "every explorer hears it; only the named one acts";
     EXPECT_EQ(a.m_WorkerExplorer()->m_Dungeon(), &d);
+    EXPECT_EQ(d.explorersHere(), 1);
     ASSERT_NE(data().save_Work_Lists.Find(nodes[3]->m_UID()), nullptr) << "the job is kept for a later start";
     EXPECT_EQ(data().save_Work_Lists.Find(nodes[3]->m_UID())->worker_Group_Type, Worker_Group_Type::Explorer);
+    world().Destroy(a.entity());
+    driver->Frames(1);
+    EXPECT_EQ(d.explorersHere(), 0) << "a visit ends with its explorer";
 }
 
 // A dungeon with an artifact left pays it into the museum; one whose artifacts are all owned still
@@ -110,6 +114,7 @@ TEST_F(WorkerExplorerTest, ADungeonIsEnteredWorkedInsideAndLeftWithItsFindThenTh
         d.calls = &calls;
         Request_Panel_Events::onExplore.Invoke(&w, {c.node});
         EXPECT_EQ(calls, (std::vector<std::string>{"bubble", "targeted"}));
+        EXPECT_EQ(d.explorersHere(), 1);
         ASSERT_TRUE(Until([&] { return !calls.empty() && calls.back() == "fade on"; }, 20)) << "inside the cave";
         EXPECT_LT(eng::Vec3::Distance(w.transform().position(), d.m_WalkInPosition()), 0.5f);
         bool plateWhileLeaving = false;
@@ -132,6 +137,7 @@ TEST_F(WorkerExplorerTest, ADungeonIsEnteredWorkedInsideAndLeftWithItsFindThenTh
         EXPECT_EQ(finished, std::vector<Worker*>{&w});
         EXPECT_FALSE(w.m_WorkerExplorer()->isWorking);
         EXPECT_EQ(w.m_WorkerExplorer()->m_Dungeon(), nullptr);
+        EXPECT_EQ(d.explorersHere(), 0) << "no explorer's visit once it left";
         EXPECT_EQ(data().save_Work_Lists.Find(c.node->m_UID()), nullptr) << "an ended job is not kept";
         w.entity().SetActive(false);
     }
