@@ -145,7 +145,9 @@ void Object_Resources::Initialize(float dmg, Save_Damaged_Resources::Data* saveD
     }
     VisualizeCleaning(nullptr);
     const bool site = worker_Group_Type == Worker_Group_Type::Builder || worker_Group_Type == Worker_Group_Type::Farmer;
-    SetObstacles(!(site && m_IsAlive()) && !HasTreasureHole());
+    // A felled cutter's stump blocks nothing, after a restart as when it fell.
+    const bool stump = IsCutter() && !m_IsAlive();
+    SetObstacles(!(site && m_IsAlive()) && !HasTreasureHole() && !stump);
     if (auto* obstacle = object_Resources_Obstacle.get(); obstacle && object_Resources_Data)
         obstacle->SetSizeByLevel(object_Resources_Data->level);
 }
