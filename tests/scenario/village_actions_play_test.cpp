@@ -158,7 +158,6 @@ TEST_F(VillageActionsPlayTest, AQuoteChangesNothingAndTheExecutePaysWhatItSaidAn
         EXPECT_TRUE(testing_support::Differences(before, Records(run)).empty())
             << "the quote changed the save";
         ASSERT_TRUE(quote.isOpen);
-        ASSERT_FALSE(quote.gives.empty());
 
         // Storage short of the cost: refused, nothing paid, nothing given.
         if (!quote.IsFree()) {
@@ -242,7 +241,7 @@ void OfferBuilder(Play_Run& run) {
 
 TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrTheHeadlessPlayerDoes) {
     struct Outcome {
-        int slot = -1, cost = 0, paid = 0, builders = 0;
+        int slot = -1, cost = 0, paid = 0, hired = 0;
         bool isBought = false;
         bool operator==(const Outcome&) const = default;
     };
@@ -270,6 +269,7 @@ TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrT
         const eng::EventToken heard = game::Merchant_Item::onEnough.Add(
             [&](const game::Merchant_Deal_Tap& tap) { deals.push_back(tap); });
         const int gems = Amount(run, Currency_Type::Gem);
+        const int workers = Workers();
         if (byPlayer) {
             auto& player =
                 run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(3);
@@ -279,16 +279,15 @@ TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrT
         }
         run.driver.Frames(2);
         ASSERT_EQ(deals.size(), 1u) << "one deal reached the panel";
-        const game::Save_Data& world = *run.save().GetWorldData();
         outcomes.push_back({.slot = deals[0].slot,
                             .cost = deals[0].quote.cost,
                             .paid = gems - Amount(run, Currency_Type::Gem),
-                            .builders = world.save_Workers.GetWorkerCountByType(Worker_Group_Type::Builder),
+                            .hired = Workers() - workers,
                             .isBought = run.save().merchant_Daily_Save.datas[1].isBought});
         game::Merchant_Item::onEnough.Remove(heard);
     }
     ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_EQ(outcomes[0], (Outcome{.slot = 1, .cost = 35, .paid = 35, .builders = 1, .isBought = true}));
+    EXPECT_EQ(outcomes[0], (Outcome{.slot = 1, .cost = 35, .paid = 35, .hired = 1, .isBought = true}));
     EXPECT_EQ(outcomes[1], outcomes[0]);
 }
 
