@@ -1,7 +1,8 @@
 // The player's answers to an open panel: the newcomer it needs, a group's request for a video
 // when it is offered, else any request or explorer's trip when it is paid for, every wise man's video, the
-// daily visitor's okay, a merchant's worker it needs and can pay, a shop offer only when it costs nothing it
-// lacks; the reviewer is thanked and closed, and a journey through the portal is taken when it can be paid.
+// daily visitor's okay, a merchant's deal it needs and whose quote stands, a shop offer only when it costs
+// nothing it lacks; the reviewer is thanked and closed, and a journey through the portal is taken when it can
+// be paid.
 #include <algorithm>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "game/units/worker.h"
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/iap_starter_pack_panel.h"
+#include "game/visitors/merchant_deal.h"
 #include "game/visitors/merchant_item.h"
 #include "game/visitors/merchant_panel.h"
 #include "game/visitors/review_man_panel.h"
@@ -126,13 +128,12 @@ bool Autoplay_Player::AnswerVisitorPanels() {
 bool Autoplay_Player::AnswerMerchant() {
     Merchant_Panel* panel = Open<Merchant_Panel>();
     if (!panel) return false;
-    const Save_Data* data = WorldData();
     King* king = King::Get();
     std::vector<Worker_Group_Type> offered;
     std::vector<Merchant_Item*> items;
     for (const eng::Ref<Merchant_Item>& item : panel->merchant_Items) {
-        if (!item || Shown(item->objBought) || !item->entity().activeInHierarchy()) continue;
-        if (!data || data->inventory.GetStorageAmount(item->currency_Type) < item->m_Cost) continue;
+        if (!item || !item->entity().activeInHierarchy()) continue;
+        if (!QuoteMerchantDeal(item->data, Village::Current()).CanExecute()) continue;
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }

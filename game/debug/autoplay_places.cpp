@@ -14,6 +14,7 @@
 #include "game/exploration/portal_panel.h"
 #include "game/exploration/portal_ui.h"
 #include "game/exploration/treasure_hole.h"
+#include "game/exploration/world_unlock.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/units/king.h"
@@ -47,8 +48,9 @@ Portal_Item* RowOf(Portal_Panel& panel, int world) {
     return nullptr;
 }
 
-bool HasToken(Save* save) {
-    return save && save->portalToken >= Portal_Panel::kTokenPrice;
+// A locked world is opened only when its unlock's quote stands.
+bool HasToken(const Portal_Panel& panel) {
+    return QuoteWorldUnlock(panel.minimapSelected.worldIndex, Village::Current()).CanExecute();
 }
 
 King_Explorer_Worker_Holder* Explorers() {
@@ -62,11 +64,11 @@ bool Autoplay_Player::AnswerPortalPanel() {
     Portal_Panel* panel = Portal_Panel::Get();
     if (!panel || !panel->IsShow()) return false;
     if (Shown(panel->objUnlockPanel))
-        return HasToken(HeldSave()) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
-    Portal_Item* row = HasToken(HeldSave()) ? WorldToOpen(*panel) : nullptr;
+        return HasToken(*panel) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
+    Portal_Item* row = HasToken(*panel) ? WorldToOpen(*panel) : nullptr;
     if (!row && travelTo_ >= 0) row = RowOf(*panel, travelTo_);
     travelTo_ = -1;
-    return row && !(IsLocked(*row) && !HasToken(HeldSave())) ? Press(row->btn)
+    return row && !(IsLocked(*row) && !HasToken(*panel)) ? Press(row->btn)
                                                              : Press(panel->btnMinimapClose);
 }
 
@@ -78,7 +80,7 @@ bool Autoplay_Player::OpenTravelPanel() {
 
 bool Autoplay_Player::Travel() {
     Portal_Panel* panel = Portal_Panel::Get();
-    if (!panel || panel->IsShow() || !HasToken(HeldSave()) || !WorldToOpen(*panel)) return false;
+    if (!panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
     return OpenTravelPanel();
 }
 

@@ -14,6 +14,7 @@
 #include "game/visitors/iap_panel.h"
 #include "game/visitors/iap_panel_item.h"
 #include "game/visitors/iap_ui.h"
+#include "game/visitors/shop_purchase.h"
 
 namespace game {
 namespace {
@@ -34,8 +35,11 @@ Board Affordable(const IAP_Panel& panel, int spare) {
     Board board;
     for (const auto* list : {&panel.iapLargeItems, &panel.iapSmallItems})
         for (const eng::Ref<IAP_Panel_Item>& item : *list) {
-            if (!item || !item->m_IsHiringBoard() || !item->m_IsPaidByGem() || item->m_IsLocked()) continue;
-            if (!item->entity().activeInHierarchy() || item->gemPrice > spare) continue;
+            if (!item || !item->m_IsHiringBoard() || item->m_IsLocked() ||
+                !item->entity().activeInHierarchy())
+                continue;
+            const Offer_Quote quote = QuoteShopPurchase(item->ShopOffer(), Village::Current());
+            if (quote.isPaidByStore || !quote.CanExecute() || quote.cost > spare) continue;
             board.offered.push_back(item->hiringBoardData->_class);
             board.items.push_back(item.get());
         }

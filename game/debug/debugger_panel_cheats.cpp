@@ -59,7 +59,7 @@ void Debugger_Panel::CheatToggleAutoOrder(bool isOn) {
 void Debugger_Panel::CheatAddWorkerNow(Worker_Group_Type type) {
     eng::Log::Info("Debugger >> CheatAddWorkerNow >> group: " + std::string(NameOf(type)));
     // Hired as an extra, so the groups' capacity does not turn the worker away.
-    if (King* king = King::Get()) king->AddWorker(type, eng::Vec3{}, nullptr, false, false, true, nullptr, false);
+    if (King* king = King::Get()) king->AddWorker(type, eng::Vec3{}, nullptr, {.isExtra = true});
 }
 
 void Debugger_Panel::CheatAddFloorResources(int amount) {

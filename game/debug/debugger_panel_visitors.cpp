@@ -110,7 +110,7 @@ void Debugger_Panel::CheatHireCountedWorkers(int count) {
     eng::Log::Info("Debugger >> CheatHireCountedWorkers >> " + std::to_string(count));
     for (int i = 0; i < count; ++i) {
         const T type = kHireClasses[static_cast<std::size_t>(i) % std::size(kHireClasses)];
-        king->AddWorker(type, eng::Vec3{}, nullptr, true, false, false);
+        king->AddWorker(type, eng::Vec3{}, nullptr, {.isIAPBought = true});
     }
 }
 

@@ -121,15 +121,7 @@ void Portal::Touch_Tap_onPortalEntranceTap(eng::Entity* tapped) {
         return;
     }
     if (!IsTapable()) return;
-    if (Portal_Entrance_Panel* panel = Portal_Entrance_Panel::Get())
-        panel->OpenPanel([self = eng::Ref<Portal>(this)](bool ok) {
-            if (Portal* p = self.get()) p->OnPortalEntrancePanelButtonTap(ok);
-        });
-}
-
-void Portal::OnPortalEntrancePanelButtonTap(bool isSuccess) {
-    if (!isSuccess) return;
-    if (Worker* explorer = IdleExplorer()) ExplorerTakedownNow(*explorer);
+    if (Portal_Entrance_Panel* panel = Portal_Entrance_Panel::Get()) panel->OpenPanel(*this);
 }
 
 void Portal::ExplorerTakedownNow(Worker& explorer) {

@@ -51,7 +51,8 @@ public:
     bool IsTapable() override;
 
     void ExplorerTakedownNow(Worker& explorer) override;
-    void OnPortalEntrancePanelButtonTap(bool isSuccess);
+    // The King's idle explorer, or null.
+    Worker* IdleExplorer();
     // While the portal is worked, an idle explorer goes back to it at once.
     void ResumeExplorer();
     void RefreshBubble();
@@ -65,7 +66,6 @@ public:
 private:
     Portal_Inventory::Data* Record();
     const std::string& PortalFeature();
-    Worker* IdleExplorer();
     void OnExplorerReachActionPosition();
     void FreeExplorer();
     void Toast(const char* text);

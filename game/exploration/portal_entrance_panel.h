@@ -1,7 +1,8 @@
 #pragma once
-// Asks before an explorer is sent to take a portal down: the price (a design setting) and a yes
-// button by what storage holds: free, pay, or not enough. Paying takes the price from storage;
-// with too little the answer is refused with a toast and the panel stays.
+// Asks before an explorer is sent to take a portal down: the entrance's quote (portal_entrance.h:
+// the price, a design setting) and a yes button by what storage holds: free, pay, or not enough.
+// Yes executes the entrance (paid, the explorer sent); with too little the answer is refused with
+// a toast and the panel stays.
 #include <functional>
 #include <vector>
 
@@ -10,19 +11,24 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/exploration/portal_entrance.h"
+#include "game/foundation/offer_quote.h"
 #include "game/foundation/shared_types.h"
 #include "game/presentation/base_panel.h"
 
 namespace game {
 
+class Portal;
+
 class Portal_Entrance_Panel : public Base_Panel, public eng::Singleton<Portal_Entrance_Panel> {
 public:
     static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kHideSeconds = 0.5f;
-    static constexpr const char* kNotEnough = "Not enough resources!";
+    static constexpr const char* kNotEnough = kPortalEntranceShort;
 
     eng::Ref<eng::Button> btnNo, btnYes, btnYesFree, btnYesNotEnough;
-    std::function<void(bool)> callback;
+    eng::Ref<Portal> portal;  // the portal asked about
+    Offer_Quote quote;        // taken at the opening and at every yes
     std::vector<eng::Ref<eng::Image>> imgsCurrencyCost;
     std::vector<eng::Ref<eng::Text>> txtsCurrencyCost;
 
@@ -34,18 +40,19 @@ public:
 
     void SetUp() override;
 
-    void OpenPanel(std::function<void(bool)> answer);
+    void OpenPanel(Portal& asked);
     void RefreshPanel();
     void OnNoButtonTap();
     void OnYesButtonTap();
     void OnYesFreeButtonTap();
     void OnYesNotEnoughButtonTap();
 
-    int m_Cost();
-    Currency_Type m_Currency();
+    int m_Cost() const { return quote.cost; }
+    Currency_Type m_Currency() const { return quote.currency; }
 
-private:
-    void Answer(bool isSuccess);
+  private:
+    void Requote();
+    void Close();
 };
 
 }  // namespace game

@@ -89,21 +89,18 @@ void Portal_Panel::OpenUnlockPanel() {
 }
 
 void Portal_Panel::RefreshUnlockPanel() {
-    if (txtTargetUnlockWorldName) txtTargetUnlockWorldName->text = UnlockText(kTokenPrice, minimapSelected.title);
-    const Save* save = HeldSave();
-    if (objUnlockNotEnough) objUnlockNotEnough->SetActive(!save || save->portalToken <= 0);
+    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Current());
+    if (txtTargetUnlockWorldName) txtTargetUnlockWorldName->text = UnlockText(quote.cost, minimapSelected.title);
+    if (objUnlockNotEnough) objUnlockNotEnough->SetActive(!quote.CanExecute());
 }
 
 void Portal_Panel::OnUnlockButtonTap() {
-    Save* save = HeldSave();
-    if (!save || save->portalToken <= 0) {
-        Toast(kNeedToken);
+    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Current());
+    if (!ExecuteWorldUnlock(minimapSelected.worldIndex, quote, Village::Current())) {
+        Toast(quote.refusal.c_str());
         return;
     }
     BlockTaps(kTapBlockSeconds);
-    save->portalToken -= kTokenPrice;
-    save->portal_Inventory.AddData(minimapSelected.worldIndex);
-    save->portal_Inventory.Unlock(minimapSelected.worldIndex);
     OnWarpButtonTap();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/exploration/world_unlock.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/portal_panel_events.h"
 #include "game/presentation/base_panel.h"
@@ -30,10 +31,10 @@ public:
     static constexpr float kCloseSeconds = 1;
     static constexpr double kReopenMiniMapSeconds = 0.5;
     static constexpr int kLoadingSceneIndex = 0;
-    static constexpr int kTokenPrice = 1;
+    static constexpr int kTokenPrice = kWorldUnlockTokens;
     static constexpr const char* kComingSoon = "Coming soon!";
     static constexpr const char* kCurrentWorld = "That is current world!";
-    static constexpr const char* kNeedToken = "Need 1 token!";
+    static constexpr const char* kNeedToken = game::kNeedToken;
     static constexpr const char* kFadeIn = "Fade In";
     static constexpr const char* kFadeOut = "Fade Out";
 

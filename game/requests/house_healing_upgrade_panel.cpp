@@ -9,8 +9,8 @@
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/requests/bed_upgrade_action.h"
 #include "game/requests/request_panel.h"
-#include "game/units/king.h"
 #include "game/world/house_healing_upgrade.h"
 
 namespace game {
@@ -43,78 +43,44 @@ std::string House_Healing_Upgrade_Panel::UpgradeTimeText(float seconds) {
 void House_Healing_Upgrade_Panel::OnHouseHealingUpgradeBubbleTap(House_Healing_Upgrade* house) {
     if (!house) return;
     house_Healing_Upgrade = house;
-    if (txtUpgradeTo) txtUpgradeTo->text = UpgradeTimeText(house->GetUpgradeTimer());
     ParseCost();
+    if (txtUpgradeTo) txtUpgradeTo->text = UpgradeTimeText(quote.seconds);
     SetTextRequestReward();
     ShowPanel(1);
 }
 
 // The beds the house will have once this upgrade is done, as the house's heal rounds count them.
 void House_Healing_Upgrade_Panel::SetTextRequestReward() {
-    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
-    bedCount = std::to_string(house ? house->GetCapacityAfterUpgrade() : 0);
+    bedCount = std::to_string(quote.bedsAfter);
     if (txtsRequestReward)
         txtsRequestReward->text = "Upgrade the house to have <color=#FDA11C>" + bedCount +
                                   "</color> <color=#646349>Beds</color>";
 }
 
-Worker_Group* House_Healing_Upgrade_Panel::FreeBuilderGroup() {
-    King* king = King::Get();
-    return king ? king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true) : nullptr;
-}
-
-int House_Healing_Upgrade_Panel::GemBalance() {
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    Save* save = h ? h->m_Save() : nullptr;
-    Save_Data* world = save ? save->GetWorldData() : nullptr;
-    return world ? world->inventory.GetStorageAmount(Currency_Type::Gem) : 0;
-}
-
 void House_Healing_Upgrade_Panel::ParseCost() {
-    isBuilderNotEnough = false;
     House_Healing_Upgrade* house = house_Healing_Upgrade.get();
-    const float cost = house ? house->GetUpgradeCost() : 0;
+    quote = house ? QuoteBedUpgrade(*house, Village::Current()) : Bed_Upgrade_Quote{};
+    isBuilderNotEnough = !quote.isOpen;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     for (const eng::Ref<eng::Text>& t : txtCosts)
-        if (t) t->text = Whole(cost);
+        if (t) t->text = std::to_string(quote.cost);
     auto& library = world().Service<eng::SpriteLibrary>();
     const Sprite icon = db ? db->gemData.GetIcon(IconWeight::icon_20px, 0) : Sprite();
     const eng::SpritePtr picture = !icon.empty() && library.Contains(icon) ? library.Find(icon) : nullptr;
     for (const eng::Ref<eng::Image>& image : imgCosts)
         if (image) image->sprite = picture;
-    // What the player holds is checked here: the gems are taken only when they are there.
-    const bool enough = static_cast<float>(GemBalance()) >= cost;
-    SetActive(objFree, cost <= 0);
-    SetActive(objEnough, cost > 0 && enough);
-    SetActive(objNotEnough, cost > 0 && !enough);
-    notEnoughText = "Need " + Whole(cost) + " " + (db ? db->gemData.title : std::string("Gem"));
-    if (!FreeBuilderGroup()) {
-        isBuilderNotEnough = true;
-        notEnoughText = kBuilderNotFree;
-        SetActive(objEnough, false);
-        SetActive(objNotEnough, cost > 0);
-        if (enough) SetActive(objNeedMoreBuilder, true);
-    } else {
-        SetActive(objNeedMoreBuilder, false);
-    }
+    const bool paid = quote.cost > 0;
+    SetActive(objFree, !paid);
+    SetActive(objEnough, paid && quote.CanExecute());
+    SetActive(objNotEnough, paid && !quote.CanExecute());
+    notEnoughText = quote.refusal;
+    SetActive(objNeedMoreBuilder, isBuilderNotEnough && quote.isCovered);
 }
 
+// The gems are taken only when the quote at the tap says they are there and a builder is free.
 void House_Healing_Upgrade_Panel::OnEnoughButtonTap() {
-    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
-    if (!house || !FreeBuilderGroup()) {
-        ParseCost();
-        return;
-    }
-    const int cost = static_cast<int>(house->GetUpgradeCost());
-    if (GemBalance() < cost) {
-        ParseCost();
-        return;
-    }
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
-    if (world && cost > 0) world->inventory.UseResourcesFromStorage(cost, Currency_Type::Gem);
-    OnStartUpgrading();
+    Execute();
 }
 
 void House_Healing_Upgrade_Panel::OnFreeButtonTap() {
@@ -122,10 +88,13 @@ void House_Healing_Upgrade_Panel::OnFreeButtonTap() {
         BuilderNotEnough();
         return;
     }
-    if (!FreeBuilderGroup()) {
-        ParseCost();
-        return;
-    }
+    Execute();
+}
+
+void House_Healing_Upgrade_Panel::Execute() {
+    House_Healing_Upgrade* house = house_Healing_Upgrade.get();
+    ParseCost();
+    if (!house || !ExecuteBedUpgrade(quote, *house, Village::Current())) return;
     OnStartUpgrading();
 }
 
@@ -150,12 +119,12 @@ void House_Healing_Upgrade_Panel::OnNoButtonTap() {
 
 void House_Healing_Upgrade_Panel::OnStartUpgrading() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
-    if (House_Healing_Upgrade* house = house_Healing_Upgrade.get()) house->OnRequestAccepted();
     Close();
 }
 
 void House_Healing_Upgrade_Panel::BuilderNotEnough() {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kBuilderNotFree);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get())
+        toast->ShowToastMessage(Bed_Upgrade_Quote::kBuilderNotFree);
     if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
     Close();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The bed-upgrade panel: opened by a tap on a house's bed-upgrade bubble, it shows the upgrade's
-// time, the beds the house will have and the gem price on every button face, and starts the
-// upgrade (paid, or free) when a builder is free. With none free, or too few gems, it says so.
+// quote (bed_upgrade_action.h: its time, the beds the house will have and the gem price on every
+// button face) and executes the upgrade (paid, or free) when a builder is free. With none free,
+// or too few gems, it says so.
 // The view is built in code and handed in at construction.
 #include <functional>
 #include <string>
@@ -13,19 +14,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/presentation/base_panel.h"
+#include "game/requests/bed_upgrade_action.h"
 
 namespace game {
 
 class House_Healing_Upgrade;
 class Not_Enough_Cost_Hint;
-class Worker_Group;
 
 class House_Healing_Upgrade_Panel : public Base_Panel, public eng::Singleton<House_Healing_Upgrade_Panel> {
 public:
     static constexpr float kHideSeconds = 0.5f;
     static constexpr float kHintSeconds = 2;
     static constexpr int kKeyClosed = 2;
-    static constexpr const char* kBuilderNotFree = "Builder not free!";
+    static constexpr const char* kBuilderNotFree = Bed_Upgrade_Quote::kBuilderNotFree;
 
     eng::Ref<House_Healing_Upgrade> house_Healing_Upgrade;
     eng::Ref<eng::Text> txtUpgradeTo;
@@ -38,6 +39,7 @@ public:
     eng::Ref<Not_Enough_Cost_Hint> not_Enough_Cost_Hint;
     std::string notEnoughText;
     bool isBuilderNotEnough = false;
+    Bed_Upgrade_Quote quote;  // taken at every show and tap
 
     House_Healing_Upgrade_Panel() = default;
     House_Healing_Upgrade_Panel(Base_Panel::Objects objects,
@@ -63,10 +65,9 @@ public:
     static std::string UpgradeTimeText(float seconds);
 
 private:
-    Worker_Group* FreeBuilderGroup();
-    int GemBalance();
-    void Close();
-    // Points the camera and a ring at a builder, so the player sees who is busy.
+  // Quotes again and executes the upgrade when it stands.
+  void Execute();
+  void Close();
 };
 
 }  // namespace game

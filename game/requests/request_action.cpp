@@ -16,6 +16,10 @@ void Start(Worker_Group& group, const Order& order, std::optional<Order_Kind> ki
 
 }  // namespace
 
+bool IsServedWithoutGroup(const Request& request) {
+    return request.step.deck_Action == Deck_Data::Deck_Action::Explore;
+}
+
 std::optional<Order_Kind> KindOf(const Order& order) {
     if (!order.object_Resources.empty()) {
         if (order.request.isHealing) return Order_Kind::Heal;
@@ -44,6 +48,8 @@ Request_Accepted ExecuteRequest(const Request& request, const Request_Quote& quo
     Request_Accepted accepted;
     accepted.start = start;
     Worker_Group* group = GroupOf(request);
+    // Looked up before paying: a group gone since the quote costs the player nothing.
+    if (!group && !IsServedWithoutGroup(request)) return accepted;
     if (!request.isGaveABirth) PayRequest(quote, village.world);
     if (!group) return accepted;
     accepted.order = AcceptRequest(request, quote, village);

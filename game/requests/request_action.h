@@ -26,9 +26,12 @@ struct Request_Accepted {
 
 // Storage pays quote (a birth is never charged), a builder's construction starts and the order
 // is made; at the start the group gives its waiting place back, the order event of its kind is
-// raised and the group leaves the panel.
+// raised and the group leaves the panel. A request whose group is gone is refused before anything
+// is paid.
 Request_Accepted ExecuteRequest(const Request& request, const Request_Quote& quote, const Village& village,
                                 Order_Start start);
+// The explorer's requests are served by him, with no group; every other request names its group.
+bool IsServedWithoutGroup(const Request& request);
 // The kind of an accepted order by its request and what it names; none when it names nothing.
 std::optional<Order_Kind> KindOf(const Order& order);
 // The order event of kind.

@@ -216,7 +216,8 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     std::vector<eng::Ref<Worker>> others;
     for (const eng::Ref<Worker>& w : allWanderingWorker)
         if (w && w.get() != chosen) others.push_back(w);
-    Worker* hired = king->AddWorker(type, chosen->transform().position(), nullptr, false, true, false, chosen);
+    Worker* hired =
+        king->AddWorker(type, chosen->transform().position(), nullptr, {.isShowTick = true}, chosen);
     if (hired)
         if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->FollowAcceptedRequest(&hired->entity());
     CountAccept();

@@ -68,7 +68,8 @@ void King::AddBoughtWorkersToSpawn() {
     // stays queued rather than lost.
     std::vector<Worker_Group_Type>& queue = data->iapWorkersToSpawn;
     for (std::size_t i = queue.size(); i-- > 0;)
-        if (CanTakeBoughtWorker(queue[i]) && AddWorker(queue[i], BoughtWorkerSpawnPoint(), nullptr, true, true, true))
+        if (CanTakeBoughtWorker(queue[i]) &&
+            AddWorker(queue[i], BoughtWorkerSpawnPoint(), nullptr, kBoughtHire))
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

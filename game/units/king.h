@@ -47,6 +47,18 @@ class Dungeon_Base;
 class Object_Resources_Group;
 struct Save_Data;
 
+// How a hire joins. A bought worker comes past the room the houses give and keeps that mark in
+// his record; the tick shows over him as he arrives; an extra is counted apart from the village's
+// size; the camera follows him in.
+struct Hire_Options {
+    bool isIAPBought = false;
+    bool isShowTick = false;
+    bool isExtra = false;
+    bool isFocus = false;
+};
+// A worker the player paid for (merchant, shop, starter pack).
+inline constexpr Hire_Options kBoughtHire{.isIAPBought = true, .isShowTick = true, .isExtra = true};
+
 class King : public King_Map, public Holder_Access, public eng::Singleton<King> {
 public:
     using OnWorkerCapacityChange = eng::StaticEvent<bool>;  // isFull
@@ -154,8 +166,9 @@ public:
     // Hires one worker into a group of its class; null when refused for capacity, in which case
     // a newcomer w is left as it was. A saved record (restore) keeps its uid, colour, sex,
     // injury, farm and carried load.
+    // newcomer is the visitor's body that becomes the worker (none: a new body).
     Worker* AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
-                      bool isIAPBought, bool isShowTick, bool isExtra, Worker* w = nullptr, bool isFocus = false);
+                      Hire_Options options = {}, Worker* newcomer = nullptr);
     // Whether a plain hire would be refused now; ask before taking the newcomer's price.
     bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
     // Whether a bought worker of that class would join a group now (a worker class, a world to

@@ -105,9 +105,9 @@ void King::SetWorkerColorIndex(Worker& w, Worker_Group& wg) {
 }
 
 Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
-                        bool isIAPBought, bool isShowTick, bool isExtra, Worker* w, bool isFocus) {
+                        Hire_Options options, Worker* w) {
     // Capacity first: a refused newcomer stays where it stands and nothing was taken for it.
-    if (IsHireRefused(saveData != nullptr, isIAPBought, isExtra)) return nullptr;
+    if (IsHireRefused(saveData != nullptr, options.isIAPBought, options.isExtra)) return nullptr;
     if (w) {
         std::erase_if(wanderWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
         const auto n = std::erase_if(newcomerWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
@@ -121,8 +121,9 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
         worker.colorCode = saveData->colorCode;
     } else if (data) {
         SetWorkerColorIndex(worker, *group);
-        worker.saveData = data->save_Workers.AddWorker(type, worker.isFemale, NextWorkerNumber(data->save_Workers),
-                                                       group->entity().name(), isIAPBought, isExtra, worker.colorCode);
+        worker.saveData = data->save_Workers.AddWorker(
+            type, worker.isFemale, NextWorkerNumber(data->save_Workers), group->entity().name(),
+            options.isIAPBought, options.isExtra, worker.colorCode);
         ArmShopVisitor(*data);
     }
     DressWorker(worker, type, worker.colorCode);
@@ -133,9 +134,10 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
     worker.entity().SetName(worker.saveData.uid);
     if (Worker_Hurt* hurt = worker.m_WorkerHurt()) hurt->Initialize(worker.saveData.isHurt);
     if (saveData) RestoreCarriedLoad(worker, *saveData);
-    if (Worker_Tick* tick = isShowTick ? worker.entity().GetComponent<Worker_Tick>() : nullptr) tick->Show();
+    if (Worker_Tick* tick = options.isShowTick ? worker.entity().GetComponent<Worker_Tick>() : nullptr)
+        tick->Show();
     UpdateWorkerCount();
-    if (isFocus)
+    if (options.isFocus)
         if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
             camera->LerpToAndFollowTarget(&worker.entity(), false, false);
     return &worker;
@@ -232,7 +234,8 @@ void King::Dailyman_Controller_onUnlock(const std::string&) {
     if (!save || save->isFreeMinerGet) return;
     if (!Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::miner)) return;
     // The gift is spent only on a miner who came; a full village keeps it for later.
-    Worker* miner = AddWorker(Worker_Group_Type::Miner, GetRandomSpawnPointTransform(), nullptr, false, true, false);
+    Worker* miner =
+        AddWorker(Worker_Group_Type::Miner, GetRandomSpawnPointTransform(), nullptr, {.isShowTick = true});
     Save_Data* data = WorldData();
     Save_Workers::Data* record = miner && data ? data->save_Workers.Find(miner->saveData.uid) : nullptr;
     if (!record) return;

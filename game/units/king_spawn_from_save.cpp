@@ -15,8 +15,7 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
     if (!world) return;
     // Copies: a restore never appends a record, but the list is not ours to hold on to.
     const std::vector<Save_Workers::Data> records = world->save_Workers.datas;
-    for (const Save_Workers::Data& record : records)
-        king.AddWorker(record.worker_Group_Type, {}, &record, false, false, false);
+    for (const Save_Workers::Data& record : records) king.AddWorker(record.worker_Group_Type, {}, &record);
     // Rest earned while away first, then the hurt and still tired workers go to the houses.
     const std::vector<eng::Ref<Worker_Group>> groups = King_Groups::Of(king.world()).worker_Groups;
     for (const eng::Ref<Worker_Group>& g : groups)

@@ -14,6 +14,7 @@
 #include "game/unit_framework/unit_animations.h"
 #include "game/units/king.h"
 #include "game/units/king_explorer_worker_holder.h"
+#include "game/visitors/shop_purchase.h"
 
 namespace game {
 namespace {
@@ -85,13 +86,6 @@ bool IAP_Panel_Item::m_IsBought() {
     return save && save->iap_Inventory.IsBought(m_UID());
 }
 
-int IAP_Panel_Item::HiringBoardPrice(const IAP_Gem_Data& board, int buyCount) {
-    // Single precision in this order, a half to the even neighbour: 25 at 10 % is 27 after one take.
-    const float rise = board.costIncreaseOrBonus / 100.0f * static_cast<float>(board.costOrReward) *
-                       static_cast<float>(buyCount);
-    return board.costOrReward + static_cast<int>(std::nearbyint(rise));
-}
-
 void IAP_Panel_Item::OnCreate() {
     Listen(IAP_Inventory::onTimeChanged, [this](const std::string& uid) {
         if (uid == m_UID()) UpdatePackTimer();
@@ -159,13 +153,7 @@ void IAP_Panel_Item::SetLocked(bool locked) {
 }
 
 void IAP_Panel_Item::SetupCost() {
-    gemPrice = 0;
-    if (m_IsHiringBoard()) {
-        Save_Data* data = WorldData();
-        const IAP_Buy_Count_Per_Map_Inventory::Data* taken =
-            data ? data->iap_Buy_Count_Per_Map_Inventory.GetData(m_UID()) : nullptr;
-        gemPrice = HiringBoardPrice(*hiringBoardData, taken ? taken->buyCount : 0);
-    }
+    gemPrice = m_IsHiringBoard() ? QuoteShopPurchase(ShopOffer(), Village::Current()).cost : 0;
     const IAP_Store* store = IAP_Store::Get();
     if (txtCost)
         txtCost->text = gemPrice > 0 ? std::to_string(gemPrice)
@@ -280,31 +268,26 @@ void IAP_Panel_Item::UpdatePackTimer() {
     if (row->timeLeft <= 0) (obj ? *obj : entity()).SetActive(false);
 }
 
+Shop_Offer IAP_Panel_Item::ShopOffer() const {
+    return {.hiringBoard = hiringBoardData, .pack = packData, .gems = gemData, .other = otherData};
+}
+
 void IAP_Panel_Item::OnBuyTap() {
     if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kTapBlockSeconds);
     Log("OnBuyTap");
     if (isLocked || !Offer()) return;
-    // Nothing is paid for a worker who could not join.
-    King* king = King::Get();
-    if (m_IsHiringBoard() && !(king && king->CanTakeBoughtWorker(hiringBoardData->_class))) {
-        Log("OnBuyTap >> no group can take the worker");
-        Toast(kNoPlaceForWorker);
+    const Offer_Quote quote = QuoteShopPurchase(ShopOffer(), Village::Current());
+    if (!quote.CanExecute()) {
+        Log("OnBuyTap >> refused: " + quote.refusal);
+        Toast(quote.refusal);
         return;
     }
-    if (gemPrice <= 0) {
+    if (quote.isPaidByStore) {
         Buy();
         return;
     }
-    Log("OnBuyTap >> m_IsPaidByGem");
-    Save_Data* data = WorldData();
-    if (!data || !data->inventory.IsResourcesInStorageEnough(gemPrice, Currency_Type::Gem)) {
-        Log("OnBuyTap >> m_IsPaidByGem >> Not enough");
-        Toast("Need " + std::to_string(gemPrice) + " Gems");
-        return;
-    }
     Log("OnBuyTap >> m_IsPaidByGem >> Enough");
-    data->inventory.UseResourcesFromStorage(gemPrice, Currency_Type::Gem);
-    OnSuccessBought();
+    Execute(quote);
 }
 
 void IAP_Panel_Item::Buy() {
@@ -322,60 +305,41 @@ void IAP_Panel_Item::Buy() {
     });
 }
 
+// The store reported the purchase: the offer is quoted and executed then.
 void IAP_Panel_Item::OnSuccessBought() {
-    Save* save = HeldSave();
-    Save_Data* data = WorldData();
-    if (!save || !data) return;
-    save->iap_Inventory.MarkAsBought(m_UID());
-    data->iap_Buy_Count_Per_Map_Inventory.Buy(m_UID());
+    Execute(QuoteShopPurchase(ShopOffer(), Village::Current()));
+}
+
+void IAP_Panel_Item::Execute(const Offer_Quote& quote) {
+    if (!ExecuteShopPurchase(ShopOffer(), quote, Village::Current())) return;
+    // What follows only shows the purchase.
     if (m_IsGemData()) {
-        GrantGems(*gemData);
+        const int amount = quote.gives.empty() ? 0 : quote.gives.front().amount;
+        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+        const std::vector<Sprite> sprites = h ? h->m_FlySprites() : std::vector<Sprite>{};
+        const Sprite icon = sprites.size() > kGemFlySprite ? sprites[kGemFlySprite] : Sprite{};
+        Fly(icon, static_cast<float>(amount), gemData->currency,
+            amount < 1000 ? kFewGemsParticles : amount / 100);
+        onIAPGemBought.Invoke();
     } else if (m_IsHiringBoard()) {
-        AddBoughtWorker(hiringBoardData->_class, true);
         onIAPWorkerBought.Invoke();
     } else if (m_IsOtherData()) {
-        onIAPOtherBought.Invoke(m_UID());
         (obj ? *obj : entity()).SetActive(false);
     } else if (m_IsPackData()) {
-        GrantPack(*packData);
+        FlyPack(quote);
+        onIAPPackBought.Invoke();
+        (obj ? *obj : entity()).SetActive(false);
     }
 }
 
-void IAP_Panel_Item::GrantGems(const IAP_Gem_Data& gems) {
-    const int amount = gems.costOrReward + static_cast<int>(gems.costIncreaseOrBonus);
-    if (Save_Data* data = WorldData()) data->inventory.StoreResourcesInStorage(amount, gems.currency);
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    const std::vector<Sprite> sprites = h ? h->m_FlySprites() : std::vector<Sprite>{};
-    const Sprite icon = sprites.size() > kGemFlySprite ? sprites[kGemFlySprite] : Sprite{};
-    Fly(icon, static_cast<float>(amount), gems.currency, amount < 1000 ? kFewGemsParticles : amount / 100);
-    onIAPGemBought.Invoke();
-}
-
-void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
+void IAP_Panel_Item::FlyPack(const Offer_Quote& quote) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-    Save_Data* data = WorldData();
-    for (const IAP_Pack_Data::Data& row : pack.datas) {
-        if (row.currency == Currency_Type::None) {
-            if (row._class == Worker_Group_Type::Explorer) {
-                if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
-                    explorers->GrantBoughtExplorer();
-            }
-            else if (row._class != Worker_Group_Type::Null) AddBoughtWorker(row._class, false);
-            continue;
-        }
-        if (data) data->inventory.StoreResourcesInStorage(row.costOrReward, row.currency);
-        const Resources_Data* r = db ? db->GetResourcesDataByCurrencyType(row.currency) : nullptr;
-        Fly(r ? r->icon : Sprite{}, static_cast<float>(row.costOrReward), row.currency, 0);
+    for (const Offer_Quote::Gift& gift : quote.gives) {
+        if (gift.currency == Currency_Type::None) continue;
+        const Resources_Data* r = db ? db->GetResourcesDataByCurrencyType(gift.currency) : nullptr;
+        Fly(r ? r->icon : Sprite{}, static_cast<float>(gift.amount), gift.currency, 0);
     }
-    onIAPPackBought.Invoke();
-    (obj ? *obj : entity()).SetActive(false);
-}
-
-void IAP_Panel_Item::AddBoughtWorker(Worker_Group_Type type, bool isFocus) {
-    King* king = King::Get();
-    if (!king) return;
-    king->AddWorker(type, king->GetRandomSpawnPointTransform(), nullptr, true, true, true, nullptr, isFocus);
 }
 
 void IAP_Panel_Item::Fly(const Sprite& icon, float amount, Currency_Type currency, int particles) {

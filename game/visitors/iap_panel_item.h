@@ -2,21 +2,24 @@
 // One offer of the shop, bound to one offer design object of four kinds: a hiring board (a worker
 // for gems, dearer with each take in this world), a pack (currencies and workers, maybe limited in
 // time and shown by the starter pack's and the explorer's rules), a gem offer, or another offer
-// (the speed boost). It shows the offer, keeps a limited offer's countdown, takes the gem price
-// where there is one, has the store sell the rest, and grants the offer once taken.
+// (the speed boost). It shows the offer, keeps a limited offer's countdown, and on a tap quotes it
+// (shop_purchase.h): a hiring board's gem price is executed at once, the rest once the store
+// reports the purchase; the flies and the panel's close follow the execute.
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
 #include "engine/anim/animator.h"
+#include "engine/core/event.h"
 #include "engine/scene/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/design_items.h"
 #include "game/foundation/iap_store.h"
+#include "game/foundation/offer_quote.h"
 #include "game/presentation/base_item.h"
 #include "game/presentation/offer_fly_events.h"
 #include "game/visitors/iap_starter_pack_item.h"
+#include "game/visitors/shop_purchase.h"
 
 namespace game {
 
@@ -34,7 +37,7 @@ public:
     static constexpr int kFewGemsParticles = 10;
     static constexpr const char* kDiscountText = "%\n<color=#FDD419>OFF</color>";
     static constexpr const char* kPurchaseFailed = "The purchase did not go through";
-    static constexpr const char* kNoPlaceForWorker = "No place for a new worker";
+    static constexpr const char* kNoPlaceForWorker = game::kNoPlaceForWorker;
 
     bool isPrintDebug = false;
     // Exactly one is set: the item's kind is the first set, in this order.
@@ -70,12 +73,13 @@ public:
     void OnCreate() override;
     void Initialize();
     void OnBuyTap();
+    // The store reported the purchase.
     void OnSuccessBought();
     void UpdatePackTimer();
-    // The hiring board's price in this world after buyCount takes.
-    static int HiringBoardPrice(const IAP_Gem_Data& board, int buyCount);
+    // The offer behind the item, as the shop's quote and execute read it.
+    Shop_Offer ShopOffer() const;
 
-private:
+  private:
     const Base_Scriptable_Object* Offer() const;
     void SetupCost();
     void SetupCostType();
@@ -88,9 +92,8 @@ private:
     void ApplyPackRules();
     void SetLocked(bool locked);
     void Buy();
-    void GrantGems(const IAP_Gem_Data& gems);
-    void GrantPack(const IAP_Pack_Data& pack);
-    void AddBoughtWorker(Worker_Group_Type type, bool isFocus);
+    void Execute(const Offer_Quote& quote);
+    void FlyPack(const Offer_Quote& quote);
     void Fly(const Sprite& icon, float amount, Currency_Type currency, int particles);
     void Toast(const std::string& text);
     void Log(const std::string& line) const;

@@ -17,6 +17,7 @@
 #include "game/units/worker.h"
 #include "game/units/worker_roles.h"
 #include "game/visitors/iap_panel.h"
+#include "game/visitors/shop_purchase.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 #include "game/world/center_point_group.h"
@@ -24,7 +25,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kMerchantCountdown = Wandering_Worker_Bubble::kMerchantCountdown;
 constexpr const char* kMerchantStayWithPack = Wandering_Worker_Bubble::kMerchantStayWithPack;
 
 // Fly sprites of the holder by currency: how many flies, and the entries they show.
@@ -183,19 +183,16 @@ void IAP_Starter_Pack_Panel::OnYesBtnTap() {
     });
 }
 
+// The store reported the purchase: the pack is quoted and executed, then shown leaving.
 void IAP_Starter_Pack_Panel::SuccessBought() {
-    Save* save = HeldSave();
-    Save_Data* data = WorldData();
-    if (!save || !data) return;
-    save->iap_Inventory.MarkAsBought(step.actionCode);
-    save->iap_Inventory.MarkAsRewarded(step.actionCode);
-    data->merchant_Inventory.DeleteTimeOut(kMerchantStayWithPack);
-    data->merchant_Inventory.AddTimeOut(kMerchantCountdown, Wandering_Worker_Bubble::kMerchantAfterOffer, true, false);
-    OnGiveCurrencyRewardFromIAP(iapUID);
+    if (!iapData) return;
+    const Offer_Quote quote = QuoteStarterPack(*iapData, Village::Current());
+    if (!ExecuteStarterPack(*iapData, quote, Village::Current())) return;
+    FlyCurrencies(quote);
     Worker* first = FirstWorker();
     const eng::Vec3 at = first ? first->transform().position() : eng::Vec3{};
-    if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
-    StoreWorkerToSpawn();
+    if (King* king = King::Get())
+        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
     StartGiveWorker(at);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyTaken);
@@ -203,37 +200,23 @@ void IAP_Starter_Pack_Panel::SuccessBought() {
     IAP_Panel::UnlockIAPDaily();
 }
 
-void IAP_Starter_Pack_Panel::OnGiveCurrencyRewardFromIAP(const std::string& uid) {
+void IAP_Starter_Pack_Panel::FlyCurrencies(const Offer_Quote& quote) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-    const IAP_Pack_Data* pack = db ? db->GetIAPPackData(uid) : nullptr;
-    Save_Data* data = WorldData();
-    if (!pack || !data) return;
-    const std::vector<Sprite> sprites = h->m_FlySprites();
+    const std::vector<Sprite> sprites = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const eng::Vec3 from = objYes ? ScreenCenterOf(*objYes) : eng::Vec3{};
-    for (const IAP_Pack_Data::Data& row : pack->datas) {
-        if (row.currency == Currency_Type::None) continue;
+    for (const Offer_Quote::Gift& gift : quote.gives) {
+        if (gift.currency == Currency_Type::None) continue;
         for (const Currency_Fly& fly : kFlies) {
-            if (fly.currency != row.currency) continue;
+            if (fly.currency != gift.currency) continue;
             const int count = static_cast<int>(fly.sprites.size());
             for (int entry : fly.sprites) {
                 const Sprite icon = entry < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(entry)] : Sprite{};
                 onFlyWithIcon.Invoke({.pos = from,
-                                      .amount = static_cast<float>(row.costOrReward / count),
-                                      .currencyType = row.currency,
+                                      .amount = static_cast<float>(gift.amount / count),
+                                      .currencyType = gift.currency,
                                       .icon = icon});
             }
         }
-        data->inventory.StoreResourcesInStorage(row.costOrReward, row.currency);
-    }
-}
-
-void IAP_Starter_Pack_Panel::StoreWorkerToSpawn() {
-    Save_Data* data = WorldData();
-    if (!data || !iapData) return;
-    for (const IAP_Pack_Data::Data& row : iapData->datas) {
-        if (row._class == Worker_Group_Type::Null) continue;
-        for (int i = 0; i < row.costOrReward; ++i) data->iapWorkersToSpawn.push_back(row._class);
     }
 }
 
@@ -250,7 +233,7 @@ eng::Routine IAP_Starter_Pack_Panel::GiveWorkerCoroutine(eng::Vec3 pos) {
         const Worker_Group_Type type = data->iapWorkersToSpawn.back();
         // A worker no group takes now stays queued for the next world-ready.
         if (!king->CanTakeBoughtWorker(type)) co_return;
-        if (!king->AddWorker(type, pos, nullptr, true, true, true, nullptr, false)) co_return;
+        if (!king->AddWorker(type, pos, nullptr, kBoughtHire)) co_return;
         data->iapWorkersToSpawn.pop_back();
         float waited = 0;
         while (waited < kWorkerEvery) {

@@ -1,7 +1,8 @@
 #pragma once
 // The starter pack, brought by the offer visitor (or a merchant carrying it): the pack's title,
-// rewards, countdown and two answers. Taking it (through the store) grants its currencies at once,
-// sends the visitor away with the offer taken and lets the pack's workers walk in one per game
+// rewards, countdown and two answers. Taking it (through the store) executes it once the store
+// reports the purchase (shop_purchase.h: its currencies stored, its workers queued), then sends
+// the visitor away with the offer taken and lets the pack's workers walk in one per game
 // second (those still queued at the scene's end come at the next world-ready). Declining leaves
 // the visitor waiting, with his bubble back while the offer runs; the countdown's end declines.
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/ui/text.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/design_items.h"
+#include "game/foundation/offer_quote.h"
 #include "game/presentation/base_panel.h"
 #include "game/presentation/offer_fly_events.h"
 #include "game/visitors/iap_starter_pack_item.h"
@@ -68,9 +70,8 @@ public:
     void OnNoButtonTap();
     void OnYesBtnTap();
     void OnNoBtnTap();
+    // The store reported the purchase.
     void SuccessBought();
-    void OnGiveCurrencyRewardFromIAP(const std::string& uid);
-    void StoreWorkerToSpawn();
     void StartGiveWorker(eng::Vec3 pos);
     bool IsGivingWorkers() const { return giveWorkerCoroutine.IsRunning(); }
 
@@ -84,6 +85,7 @@ private:
     void ParseItemReward();
     void ParseCost();
     void IAP_Inventory_onTimeChanged(const std::string& uid);
+    void FlyCurrencies(const Offer_Quote& quote);
     eng::Routine GiveWorkerCoroutine(eng::Vec3 pos);
     Worker* FirstWorker() const;
     void BlockTaps();

@@ -1,6 +1,7 @@
 #pragma once
 // One of the merchant's three offers on his panel: the free gems for a video, or a worker of a
-// class for gems. A tap checks the price (or plays the video) and asks the panel for the deal.
+// class for gems. A tap quotes the offer (merchant_deal.h): a refusal is toasted, a video is
+// played, and a deal that stands is handed to the panel, which executes it.
 #include <string>
 
 #include "engine/core/event.h"
@@ -10,16 +11,24 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/merchant_daily_save.h"
+#include "game/foundation/offer_quote.h"
 #include "game/foundation/shared_types.h"
 #include "game/presentation/base_item.h"
 
 namespace game {
 
+// A deal the player made on the panel: the offer's slot in the day's offers, its quote, and the
+// button's screen point the gems fly from.
+struct Merchant_Deal_Tap {
+    int slot = -1;
+    Offer_Quote quote;
+    eng::Vec3 at;
+};
+
 class Merchant_Item : public Base_Item {
 public:
     using OnNotEnough = eng::StaticEvent<const std::string&>;
-    // cost, class, currency, the offer's slot in the day's offers, the button's screen point
-    using OnEnough = eng::StaticEvent<int, Worker_Group_Type, Currency_Type, int, eng::Vec3>;
+    using OnEnough = eng::StaticEvent<const Merchant_Deal_Tap&>;
     static OnNotEnough onNotEnough;
     static OnEnough onEnough;
     static constexpr float kTapBlockSeconds = 1.5f;
@@ -36,8 +45,7 @@ public:
     void OnMerchantItemTap();
     void OnWatchAds(bool isSuccess);
 
-private:
-    Merchant_Daily_Save::Data* Offer();
+  private:
     eng::Vec3 ButtonPoint() const;
 };
 

@@ -1,11 +1,14 @@
 #include "game/visitors/merchant_panel.h"
 
+#include <algorithm>
+
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
+#include "game/visitors/merchant_deal.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 
@@ -20,19 +23,11 @@ void Merchant_Panel::SetUp() {
     Bind(btnNo, &Merchant_Panel::OnNoButtonTap);
     Listen(Wandering_Worker_Bubble::onMerchantTapEvent,
            [this](const Step& s, const Walkers& w) { Wandering_Worker_Bubble_onMerchantTapEvent(s, w); });
-    Listen(Merchant_Item::onEnough, [this](int c, Worker_Group_Type t, Currency_Type cur, int slot, eng::Vec3 at) {
-        Merchant_Item_onEnough(c, t, cur, slot, at);
-    });
+    Listen(Merchant_Item::onEnough, [this](const Merchant_Deal_Tap& tap) { Deal(tap); });
     Listen(Merchant_Item::onNotEnough, [](const std::string& text) {
         if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
     });
     Listen(Wandering_Worker::onMerchantSpawn, [this] { Wandering_Worker_onMerchantSpawn(); });
-}
-
-Merchant_Daily_Save::Data* Merchant_Panel::Offer(int slot) {
-    Save* save = HeldSave();
-    if (!save || slot < 0 || slot >= static_cast<int>(save->merchant_Daily_Save.datas.size())) return nullptr;
-    return &save->merchant_Daily_Save.datas[static_cast<std::size_t>(slot)];
 }
 
 void Merchant_Panel::RebuildWorkerClasses() {
@@ -83,25 +78,31 @@ void Merchant_Panel::ParseItemReward() {
         item->data = static_cast<int>(i);
         if (item->obj) item->obj->SetActive(true);
         const Merchant_Daily_Save::Data& offer = save->merchant_Daily_Save.datas[i];
-        if (save->merchant_Daily_Save.items[i].IsVideoOffer()) ShowVideoOffer(*item);
-        else ShowWorkerOffer(*item, currentWorkerClasses[i]);
+        // A taken offer still shows its price and gift, under its sold mark.
+        const Offer_Quote quote = QuoteMerchantDeal(static_cast<int>(i), Village::Current());
+        if (save->merchant_Daily_Save.items[i].IsVideoOffer())
+            ShowVideoOffer(*item, quote);
+        else
+            ShowWorkerOffer(*item, currentWorkerClasses[i], quote);
         if (item->objBought) item->objBought->SetActive(offer.isBought);
     }
 }
 
-void Merchant_Panel::ShowVideoOffer(Merchant_Item& item) {
+void Merchant_Panel::ShowVideoOffer(Merchant_Item& item, const Offer_Quote& quote) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (item.txt && db) item.txt->text = db->gemData.title;
     if (db) Base_Item::ShowSprite(item.m_Img(), db->gemData.icon);
-    if (item.txtAmount) item.txtAmount->text = "<size=75%>x</size>30";
+    const int gems =
+        quote.gives.empty() ? static_cast<int>(Merchant_Daily_Save::kVideoGems) : quote.gives.front().amount;
+    if (item.txtAmount) item.txtAmount->text = "<size=75%>x</size>" + std::to_string(gems);
     item.m_Cost = 0;
     item.currency_Type = Currency_Type::WatchAd;
     if (item.txtCost) item.txtCost->text = "FREE";
     if (item.imgCost && db) Base_Item::ShowSprite(item.imgCost.get(), db->watchAdData.icon);
 }
 
-void Merchant_Panel::ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type) {
+void Merchant_Panel::ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type, const Offer_Quote& quote) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (!db) return;
@@ -110,10 +111,8 @@ void Merchant_Panel::ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type
         if (item.txt) item.txt->text = w->title;
     }
     if (item.txtAmount) item.txtAmount->text = "<size=75%>x</size>1";
-    // Every offer of a class is priced by the first gem row of it.
-    const Merchant_Request::Data* price = db->merchant_Request.GemPriceOf(std::string(NameOf(type)));
-    item.m_Cost = price ? static_cast<int>(price->initialCost) : 0;
-    if (price) item.currency_Type = Currency_Type::Gem;
+    item.m_Cost = quote.cost;
+    if (quote.currency != Currency_Type::None) item.currency_Type = quote.currency;
     if (const Resources_Data* r = db->GetResourcesDataByCurrencyType(item.currency_Type))
         Base_Item::ShowSprite(item.imgCost.get(), r->icon);
     item.worker_Group_Type = type;
@@ -124,73 +123,49 @@ Worker* Merchant_Panel::FirstWorker() const {
     return !workers.empty() && workers.front() ? workers.front().get() : nullptr;
 }
 
-void Merchant_Panel::Merchant_Item_onEnough(int cost, Worker_Group_Type type, Currency_Type currency, int slot,
-                                            eng::Vec3 at) {
-    data = slot;
-    pos = at;
-    Merchant_Daily_Save::Data* offer = Offer(slot);
-    Save_Data* world = WorldData();
-    if (!offer || !world) return;
-    Save* save = HeldSave();
-    const bool video = save->merchant_Daily_Save.items.size() > static_cast<std::size_t>(slot) &&
-                       save->merchant_Daily_Save.items[static_cast<std::size_t>(slot)].IsVideoOffer();
-    if (video) {
-        offer->isBought = true;
-        OnWatchVideoAdsCallback(true);
+eng::Vec3 Merchant_Panel::HireAt() const {
+    Worker* first = FirstWorker();
+    King* king = King::Get();
+    return first ? first->transform().position() : king ? king->GetRandomSpawnPointTransform() : eng::Vec3{};
+}
+
+void Merchant_Panel::Deal(const Merchant_Deal_Tap& tap) {
+    const bool hires =
+        std::any_of(tap.quote.gives.begin(), tap.quote.gives.end(),
+                    [](const Offer_Quote::Gift& g) { return g.worker != Worker_Group_Type::Null; });
+    if (!ExecuteMerchantDeal(tap.slot, tap.quote, Village::Current(), hires ? HireAt() : eng::Vec3{})) {
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get(); toast && !tap.quote.refusal.empty())
+            toast->ShowToastMessage(tap.quote.refusal);
         return;
     }
-    // Nothing is paid for a worker who could not come.
-    King* king = King::Get();
-    if (!king || !king->CanTakeBoughtWorker(type)) {
-        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNoPlaceForWorker);
-        return;
+    ShowDeal(tap);
+}
+
+void Merchant_Panel::ShowDeal(const Merchant_Deal_Tap& tap) {
+    const Offer_Quote::Gift gift = tap.quote.gives.empty() ? Offer_Quote::Gift{} : tap.quote.gives.front();
+    if (gift.worker != Worker_Group_Type::Null) {
+        onSuccessBuy.Invoke(std::string(NameOf(gift.worker)), gift.amount, tap.quote.cost);
+    } else {
+        Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
+        const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
+        onFlySpecificIcon.Invoke({.pos = tap.at,
+                                  .amount = static_cast<float>(gift.amount),
+                                  .currencyType = gift.currency,
+                                  .icon = db ? db->gemData.icon : Sprite{}});
+        Save* save = HeldSave();
+        const std::size_t slot = static_cast<std::size_t>(tap.slot);
+        const std::string name = save && slot < save->merchant_Daily_Save.datas.size()
+                                     ? save->merchant_Daily_Save.datas[slot].name
+                                     : std::string();
+        onSuccessBuy.Invoke(name, gift.amount, 0);
     }
-    offer->isBought = true;
-    worker_Group_Type = type;
-    world->inventory.UseResourcesFromStorage(cost, currency);
-    onSuccessBuy.Invoke(std::string(NameOf(type)), 1, cost);
-    // The worker paid for comes even when the merchant is gone already.
+    // The visitors leave; the stay was ended by the deal.
     Worker* first = FirstWorker();
-    StartGiveWorker(first ? first->transform().position() : king->GetRandomSpawnPointTransform());
-    EndVisit();
+    if (King* king = King::Get())
+        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyDeal);
-}
-
-void Merchant_Panel::StartGiveWorker(eng::Vec3 at) {
-    King* king = King::Get();
-    Merchant_Daily_Save::Data* offer = Offer(data);
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-    if (!king || !offer || !db) return;
-    king->AddWorker(db->GetWorkerByTypeString(offer->name), at, nullptr, true, true, true, nullptr, false);
-}
-
-void Merchant_Panel::EndVisit() {
-    if (Save_Data* world = WorldData()) {
-        world->merchant_Inventory.DeleteTimeOut(Wandering_Worker_Bubble::kMerchantStay);
-        world->merchant_Inventory.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kNextVisitSeconds, true, false);
-    }
-    Worker* first = FirstWorker();
-    if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
-}
-
-void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
-    if (!isSuccess) return;
-    Merchant_Daily_Save::Data* offer = Offer(data);
-    Save_Data* world = WorldData();
-    Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-    if (!offer || !world) return;
-    const int amount = static_cast<int>(offer->amount);
-    onFlySpecificIcon.Invoke(
-        {.pos = pos, .amount = offer->amount, .currencyType = Currency_Type::Gem, .icon = db ? db->gemData.icon : Sprite{}});
-    world->inventory.StoreResourcesInStorage(amount, Currency_Type::Gem);
-    onSuccessBuy.Invoke(offer->name, amount, 0);
-    EndVisit();
-    HidePanel(false, false, kHideSeconds, false);
-    if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyDeal);
-    onWatchAds.Invoke(kPlacement);
+    if (tap.quote.isPaidByVideo) onWatchAds.Invoke(kPlacement);
 }
 
 void Merchant_Panel::OnNoButtonTap() {

@@ -1,7 +1,8 @@
 #pragma once
 // The merchant's panel: three offers of the day, the free gems for a video and two workers of
-// drawn classes for gems. A deal grants the offer and sends the merchant away, his next visit
-// 60 s later at the soonest; No leaves him waiting at the King with his bubble.
+// drawn classes for gems, each shown by its quote (merchant_deal.h). A deal is executed there and
+// then the merchant walks away, his next visit 60 s later at the soonest; No leaves him waiting
+// at the King with his bubble.
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/merchant_daily_save.h"
+#include "game/foundation/offer_quote.h"
 #include "game/presentation/base_panel.h"
 #include "game/presentation/offer_fly_events.h"
 #include "game/visitors/merchant_item.h"
@@ -36,9 +38,7 @@ public:
     static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kHideSeconds = 0.5f;
     static constexpr int kKeyDeal = 2;
-    static constexpr float kNextVisitSeconds = 60;
     static constexpr const char* kPlacement = "merchant";
-    static constexpr const char* kNoPlaceForWorker = "No place for a new worker";
 
     static constexpr float kWoodHeight = 1550;  // the panel's rectangles while a merchant visits
     static constexpr std::size_t kPiecesShown = 4;
@@ -50,9 +50,6 @@ public:
     std::vector<Worker_Group_Type> currentWorkerClasses;  // one per slot
     Step step;
     Walkers workers;
-    int data = -1;  // the slot of the offer being dealt
-    eng::Vec3 pos;
-    Worker_Group_Type worker_Group_Type = Worker_Group_Type::Miner;
 
     Merchant_Panel() = default;
     // The view is handed in before the set-up binds its buttons.
@@ -67,20 +64,19 @@ public:
     void ParseItemReward();
     void OnNoButtonTap();
     void OnNoBtnTap(bool isTimeOut);
-    void OnWatchVideoAdsCallback(bool isSuccess);
-    void StartGiveWorker(eng::Vec3 at);
+    // Executes a deal tapped on an item (a video's once it was watched); what follows only shows it.
+    void Deal(const Merchant_Deal_Tap& tap);
 
-private:
+  private:
     void Wandering_Worker_onMerchantSpawn();
     void Wandering_Worker_Bubble_onMerchantTapEvent(const Step& step, const Walkers& workers);
-    void Merchant_Item_onEnough(int cost, Worker_Group_Type type, Currency_Type currency, int slot, eng::Vec3 at);
     void RebuildWorkerClasses();
-    void ShowVideoOffer(Merchant_Item& item);
-    void ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type);
-    Merchant_Daily_Save::Data* Offer(int slot);
+    void ShowVideoOffer(Merchant_Item& item, const Offer_Quote& quote);
+    void ShowWorkerOffer(Merchant_Item& item, Worker_Group_Type type, const Offer_Quote& quote);
+    void ShowDeal(const Merchant_Deal_Tap& tap);
     Worker* FirstWorker() const;
-    // The stay ends, the next visit is armed and the visitors leave.
-    void EndVisit();
+    // Where a bought worker walks in: the merchant's place, or anywhere when he is gone already.
+    eng::Vec3 HireAt() const;
 };
 
 }  // namespace game

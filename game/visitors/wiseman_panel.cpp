@@ -2,7 +2,6 @@
 
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
-#include "engine/core/random.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/game_database.h"
@@ -11,26 +10,16 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/units/worker.h"
-#include "game/units/worker_wiseman.h"
 #include "game/visitors/wandering_worker.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 #include "game/visitors/wiseman_controller.h"
+#include "game/visitors/wiseman_gift.h"
 #include "game/visitors/wiseman_timed_panel.h"
 
 namespace game {
 
 Wiseman_Panel::OnWatchAds Wiseman_Panel::onWatchAds;
-
-namespace {
-
-// The visiting advice wise man with his role, or null.
-Worker_Wiseman* VisitingRole() {
-    Worker* w = Wiseman_Controller::VisitingWiseman();
-    return w ? w->m_WorkerWiseman() : nullptr;
-}
-
-}  // namespace
 
 void Wiseman_Panel::SetUp() {
     Base_Panel::SetUp();
@@ -62,18 +51,20 @@ void Wiseman_Panel::UpdateTimerBar() {
 }
 
 void Wiseman_Panel::Wandering_Worker_Bubble_onWisemanBubbleTap() {
-    const Worker_Wiseman* role = VisitingRole();
+    const Offer_Quote quote = QuoteWisemanGift(Village::Current());
+    const Offer_Quote::Gift gift =
+        quote.gives.empty() ? Offer_Quote::Gift{.currency = Currency_Type::Food} : quote.gives.front();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     UpdateTimerBar();
-    const Currency_Type currency = role ? role->wisemanReward : Currency_Type::Food;
+    const Currency_Type currency = gift.currency;
     const Resources_Data* data = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
     rewardName = data ? data->title : std::string();
     if (imgReward && data) {
         auto& library = world().Service<eng::SpriteLibrary>();
         imgReward->sprite = library.Contains(data->icon20px) ? library.Find(data->icon20px) : nullptr;
     }
-    rewardAmount = std::to_string(role ? role->rewardAmount : 0);
+    rewardAmount = std::to_string(gift.amount);
     if (txtAmount) txtAmount->text = "x" + rewardAmount;
     if (txtsRequestReward) txtsRequestReward->text = OfferText(rewardAmount, rewardName);
     ShowPanel(1);
@@ -104,28 +95,14 @@ void Wiseman_Panel::OnWatchAdsBtnTap() {
 }
 
 void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
-    Worker* wiseman = Wiseman_Controller::VisitingWiseman();
-    const Worker_Wiseman* role = wiseman ? wiseman->m_WorkerWiseman() : nullptr;
-    Save* save = HeldSave();
-    Save_Data* data = WorldData();
-    Game_Settings* settings = HeldSettings();
-    if (!isSuccess || !role || !save || !data) return;
+    if (!isSuccess) return;
+    const Offer_Quote quote = QuoteWisemanGift(Village::Current());
+    if (!ExecuteWisemanGift(quote, Village::Current())) return;
     onWatchAds.Invoke(kPlacement);
-    data->inventory.StoreResourcesInStorage(role->rewardAmount, role->wisemanReward);
-    FlyGift(role->wisemanReward, role->rewardAmount);
+    for (const Offer_Quote::Gift& gift : quote.gives) FlyGift(gift.currency, gift.amount);
     HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyGranted);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayKingTap();
-    save->isFirstWisemanPass = true;
-    if (settings) {
-        const GameSettingData& g = settings->gameSettingData;
-        data->wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown,
-                                           eng::Random::Global().Range(g.wisemanAdditionalCooldownMin,
-                                                                       g.wisemanAdditionalCooldownMax),
-                                           true, false, false);
-    }
-    data->wiseman_Inventory.DeleteTimeOut(Wiseman_Controller::kStay);
-    Wiseman_Controller::SendAway(*wiseman);
 }
 
 // Wood, stone, gems and marble fly as one flight; food as its three kinds; a key not at all.

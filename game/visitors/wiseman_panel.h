@@ -1,9 +1,9 @@
 #pragma once
-// The advice wise man's offer: his gift (the currency, its icon and amount) and the bar of his
-// stay; the watch button plays a rewarded video and, once it has paid, stores the gift, flies it
-// to the counters and sends him off. Closing brings his bubble back; he waits out his stay. Any
-// wise man's record running out closes it. The view is built in code and handed in at
-// construction.
+// The advice wise man's offer: his gift as quoted (wiseman_gift.h: the currency, its icon and
+// amount) and the bar of his stay; the watch button plays a rewarded video and, once it was
+// watched, executes the gift (stored, he is sent off), then flies it to the counters. Closing brings his
+// bubble back; he waits out his stay. Any wise man's record running out closes it. The view is built in code
+// and handed in at construction.
 #include <functional>
 #include <string>
 

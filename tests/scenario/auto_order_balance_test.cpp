@@ -125,9 +125,8 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     game::King* king = game::King::Get();
     ASSERT_NE(king, nullptr);
     for (Worker_Group_Type type : kHired)
-        ASSERT_NE(
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false),
-            nullptr);
+        ASSERT_NE(king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true}),
+                  nullptr);
     game::Save_Data& world = *run.save().GetWorldData();
     std::vector<int> before;
     for (const Purse_Line& p : kPurse) before.push_back(world.inventory.GetStorageAmount(p.currency));

@@ -70,7 +70,7 @@ TEST(AutoplayPlayTest, AVillageThatCannotPayABubbleIsGotOutByTheWiseMansGiftTheP
     // Woodcutters only: their work costs food, while a harvest is free.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
-                                   true, false, false));
+                                   {.isIAPBought = true}));
     const game::Unlock_List::Data* row =
         p.run.session->design->game_Database->unlock_List.GetData(game::Unlock_List::Unlock_Type::stamina);
     p.run.save().unlockedFeatures.push_back(row->unlockFeature);
@@ -102,7 +102,7 @@ void Unlock(Played& p, game::Unlock_List::Unlock_Type type) {
 void Hire(game::Worker_Group_Type type, int count) {
     game::King& king = *game::King::Get();
     for (int i = 0; i < count; ++i)
-        ASSERT_TRUE(king.AddWorker(type, king.transform().position(), nullptr, true, false, false));
+        ASSERT_TRUE(king.AddWorker(type, king.transform().position(), nullptr, {.isIAPBought = true}));
 }
 
 void EmptyStorage(Played& p) {

@@ -75,8 +75,8 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         EXPECT_EQ(boar.transform().position(), at) << "a hidden beast does not count its idle down";
 
         // A worker walks up to it; within a second of coming within 2 units it shows it.
-        game::Worker* walker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
-                                               nullptr, true, false, false);
+        game::Worker* walker = king->AddWorker(game::Worker_Group_Type::Woodcutter,
+                                               king->transform().position(), nullptr, {.isIAPBought = true});
         ASSERT_NE(walker, nullptr);
         run.driver.Seconds(2);
         walker->m_ObjectCommand()->OrderToMove(at + eng::Vec3{1.2f, 0, 0}, nullptr, 0.1f);

@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "engine/physics/physics.h"
+#include "engine/platform/json.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_events.h"
+#include "game/presentation/camera_follow_target.h"
+#include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/tap_blocker.h"
-#include "game/presentation/camera_follow_target.h"
-#include "game/presentation/camera_lerp_to_target.h"
+#include "game/requests/bed_upgrade_action.h"
 #include "game/requests/house_healing_upgrade_panel.h"
 #include "game/requests/request_panel.h"
 #include "game/units/house_queue.h"
@@ -31,6 +33,7 @@
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
+#include "support/save_records.h"
 #include "support/temp_data_folder.h"
 
 namespace {
@@ -76,7 +79,7 @@ protected:
     // Hires a builder and waits until his group is free to take a job.
     static game::Worker_Group* HireBuilder(Play_Run& run) {
         game::King* king = game::King::Get();
-        if (!king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, false, false, false))
+        if (!king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr))
             return nullptr;
         return FreeBuilder(run, 30);
     }
@@ -253,7 +256,7 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
     run.driver.Seconds(2);
 
     game::King* king = game::King::Get();
-    ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, false, false, false));
+    ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr));
     ASSERT_TRUE(Until(run, [&] { return queue.m_isUpgrading(); }, 30)) << "the new builder takes it";
     ASSERT_NE(queue.m_Builder(), nullptr);
     EXPECT_EQ(Row(run.save(), houseUID)->workerUID, queue.m_Builder()->saveData.uid);
@@ -382,8 +385,8 @@ TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
     game::King* king = game::King::Get();
     std::vector<game::Worker*> hurt;
     for (int i = 0; i < 5; ++i) {
-        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                          /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
+                                          nullptr, {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
         w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
         ASSERT_TRUE(w->m_IsHurt());
@@ -412,6 +415,43 @@ TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
     EXPECT_EQ(beds.m_UsingWorkers()[1].get(), hurt[3]);
     EXPECT_EQ(line.m_UsingWorkers().size(), 3u);
     EXPECT_EQ(line.workersInHouse.size(), inside);
+}
+
+// The upgrade as a village action: its quote changes nothing; too few gems (or no builder free)
+// are refused with nothing paid; the execute pays the quoted gems and starts the upgrade.
+TEST_F(BedUpgradePlayTest, TheQuoteChangesNothingAndTheExecutePaysTheQuotedGemsOrNothing) {
+    Play_Run run;
+    House_Healing_Upgrade *first = nullptr, *house = nullptr;
+    ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, first, house));
+    const auto records = [&] { return testing_support::Flatten(eng::json::Write(run.save())); };
+    const testing_support::SaveRecords before = records();
+    const game::Bed_Upgrade_Quote quote = game::QuoteBedUpgrade(*house, game::Village::Current());
+    EXPECT_EQ(testing_support::Differences(before, records()), std::vector<std::string>{});
+    EXPECT_EQ(quote.cost, run.session->design->game_Database->stamina_List.gemCostToLv2);
+    EXPECT_EQ(quote.bedsAfter, house->GetCapacity() + house->GetCapacityPerUpgrade());
+    ASSERT_TRUE(quote.CanExecute());
+
+    run.save().gem = quote.cost - 1;
+    const game::Bed_Upgrade_Quote shortQuote = game::QuoteBedUpgrade(*house, game::Village::Current());
+    EXPECT_FALSE(shortQuote.CanExecute());
+    EXPECT_EQ(shortQuote.refusal.rfind("Need " + std::to_string(quote.cost) + " ", 0), 0u)
+        << shortQuote.refusal;
+    const testing_support::SaveRecords unpaid = records();
+    EXPECT_FALSE(game::ExecuteBedUpgrade(shortQuote, *house, game::Village::Current()));
+    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *house, game::Village::Current()))
+        << "storage no longer holds it";
+    EXPECT_EQ(testing_support::Differences(unpaid, records()), std::vector<std::string>{});
+
+    run.save().gem = kGems;
+    ASSERT_TRUE(game::ExecuteBedUpgrade(quote, *house, game::Village::Current()));
+    EXPECT_EQ(run.save().gem, kGems - quote.cost);
+    EXPECT_TRUE(Queue(*house).m_isUpgrading());
+    // The one builder is taken now: the next quote is closed and its execute pays nothing.
+    const game::Bed_Upgrade_Quote busy = game::QuoteBedUpgrade(*first, game::Village::Current());
+    EXPECT_FALSE(busy.isOpen);
+    EXPECT_EQ(busy.refusal, game::Bed_Upgrade_Quote::kBuilderNotFree);
+    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *first, game::Village::Current()));
+    EXPECT_EQ(run.save().gem, kGems - quote.cost);
 }
 
 }  // namespace

@@ -56,8 +56,7 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
     for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>(true))
         if (node->m_WorkerGroupType() == Worker_Group_Type::Builder) node->m_IsMarked(true);
     const auto hire = [&](Worker_Group_Type type) {
-        return GroupOf(
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false));
+        return GroupOf(king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true}));
     };
     std::vector<Worker_Group*> builders;
     for (int i = 0; i < kFixedPlaces; ++i) {
@@ -122,9 +121,8 @@ TEST(BlockedBuilderPlay, TheMarbleFountainWaitsWithoutABubbleAndIsBuiltOnceTheMa
     land->m_IsCleaned(true);
     ASSERT_TRUE(land->m_IsCleaned());
     game::King* king = game::King::Get();
-    Worker_Group* builders =
-        GroupOf(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,
-                                /*isIAPBought=*/true, false, false));
+    Worker_Group* builders = GroupOf(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(),
+                                                     nullptr, {.isIAPBought = true}));
     ASSERT_NE(builders, nullptr);
     run.settings().isAutomaticOrder = true;
 

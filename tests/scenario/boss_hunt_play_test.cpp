@@ -91,8 +91,8 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_FALSE(king->IsHadAvailableBeast(game::King::kBossLevel, false)) << "an unseen boss is not hunted";
 
         // A woodcutter walks up to it and sees it.
-        game::Worker* walker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
-                                               nullptr, true, false, false);
+        game::Worker* walker = king->AddWorker(game::Worker_Group_Type::Woodcutter,
+                                               king->transform().position(), nullptr, {.isIAPBought = true});
         ASSERT_NE(walker, nullptr);
         run.driver.Seconds(2);
         const eng::Vec3 bossAt = boss->transform().position();
@@ -135,8 +135,8 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         });
         std::vector<game::Worker*> hunters;
         for (int i = 0; i < kHunters; ++i) {
-            hunters.push_back(king->AddWorker(game::Worker_Group_Type::Hunter, king->transform().position(), nullptr,
-                                              true, false, false));
+            hunters.push_back(king->AddWorker(game::Worker_Group_Type::Hunter, king->transform().position(),
+                                              nullptr, {.isIAPBought = true}));
             ASSERT_NE(hunters.back(), nullptr);
         }
         group = dynamic_cast<game::Worker_Group*>(hunters.front()->m_WorkerGroup());

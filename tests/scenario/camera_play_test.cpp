@@ -157,7 +157,7 @@ TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToThe
     // A worker bought and brought in far from the King, so the follow has a way to go.
     const eng::Vec3 far = king->transform().position() + eng::Vec3{14, 0, -10};
     game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, far, nullptr,
-                                           /*isIAPBought=*/true, false, false, nullptr, /*isFocus=*/true);
+                                           {.isIAPBought = true, .isFocus = true});
     ASSERT_NE(worker, nullptr);
     run.driver.Frames(2);
     ASSERT_EQ(follow->target.get(), &worker->entity()) << "the first hires are followed";
@@ -219,8 +219,7 @@ TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPu
     for (game::Worker_Group_Type type :
          {game::Worker_Group_Type::Woodcutter, game::Worker_Group_Type::Miner,
           game::Worker_Group_Type::Harvester, game::Worker_Group_Type::Hunter}) {
-        game::Worker* w =
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
         auto* group = dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup());
         ASSERT_NE(group, nullptr);

@@ -36,8 +36,8 @@ TEST_F(CutAndStoreTest, OrderAGroupToCutTheWoodReachesTheFloorAndAKingTapStoresI
     const int storedBefore = purse.wood_Inventory.m_StorageAmount();
 
     // A bought worker: a new game's village may have no house yet to make room.
-    game::Worker* worker = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                           /*isIAPBought=*/true, false, false);
+    game::Worker* worker = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
+                                           nullptr, {.isIAPBought = true});
     ASSERT_NE(worker, nullptr);
     game::Worker_Group* group = worker->m_WorkerGroup();
     ASSERT_NE(group, nullptr);

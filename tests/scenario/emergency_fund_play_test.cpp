@@ -53,8 +53,8 @@ struct Stuck_Village {
         // Woodcutters only: their work costs food, while a harvest is free and would never leave
         // the village stuck.
         for (int i = 0; i < 3; ++i)
-            if (!king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true, false,
-                                false))
+            if (!king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
+                                {.isIAPBought = true}))
                 return false;
         Empty();
         return true;

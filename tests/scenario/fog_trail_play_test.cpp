@@ -54,7 +54,8 @@ TEST(FogTrailPlayTest, GroundAHiredWorkerClearedIsStillClearAfterARestart) {
         walked = UnderTheFog(run.driver.world(), 0);
         untouched = UnderTheFog(run.driver.world(), 3.14f);
         game::King* king = game::King::Get();
-        game::Worker* w = king->AddWorker(game::Worker_Group_Type::Woodcutter, walked, nullptr, true, false, false);
+        game::Worker* w =
+            king->AddWorker(game::Worker_Group_Type::Woodcutter, walked, nullptr, {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
         ASSERT_NE(w->fog_Of_War_Revealer.get(), nullptr);
         // Where it stands at its fog step, its revealer clears the ground round it.

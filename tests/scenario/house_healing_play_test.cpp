@@ -58,8 +58,8 @@ TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
     EXPECT_EQ(king->GetNearestHouse({}, {}, false, false, game::Object_Resources_Data::ObjectSize::Small), house);
     EXPECT_TRUE(king->IsHadAvailableHouse(false, false, game::Object_Resources_Data::ObjectSize::Small));
 
-    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                           /*isIAPBought=*/true, false, false);
+    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
+                                           nullptr, {.isIAPBought = true});
     ASSERT_NE(worker, nullptr);
     worker->m_WorkerHurt()->TakeDamage(nullptr, 9999);
     ASSERT_TRUE(worker->m_SaveData().isHurt);

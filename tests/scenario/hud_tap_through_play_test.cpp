@@ -41,7 +41,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
         game::King* king = game::King::Get();
         game::Worker* worker =
             king ? king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                   /*isIAPBought=*/true, false, false)
+                                   {.isIAPBought = true})
                  : nullptr;
         group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
         bubble = group ? testing_support::BubbleOf(*group) : nullptr;

@@ -51,8 +51,10 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     game::King* king = game::King::Get();
     ASSERT_NE(king, nullptr);
     const eng::Vec3 home = king->transform().position();
-    game::Worker* first = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
-    game::Worker* second = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    game::Worker* first =
+        king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, {.isIAPBought = true});
+    game::Worker* second =
+        king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, {.isIAPBought = true});
     ASSERT_TRUE(first && second);
     auto* group = dynamic_cast<game::Worker_Group*>(first->m_WorkerGroup());
     ASSERT_NE(group, nullptr);
@@ -153,8 +155,10 @@ TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
     eng::World& world = run.driver.world();
     game::King* king = game::King::Get();
     const eng::Vec3 home = king->transform().position();
-    game::Worker* first = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
-    game::Worker* second = king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, true, false, false);
+    game::Worker* first =
+        king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, {.isIAPBought = true});
+    game::Worker* second =
+        king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, {.isIAPBought = true});
     ASSERT_TRUE(first && second);
     auto* group = dynamic_cast<game::Worker_Group*>(first->m_WorkerGroup());
     ASSERT_NE(group, nullptr);

@@ -42,8 +42,7 @@ TEST(IdlePlacesPlay, GroupsWithNothingToDoGiveTheirPlacesToGroupsWithWork) {
     game::King* king = game::King::Get();
     ASSERT_NE(king, nullptr);
     const auto hire = [&](Worker_Group_Type type) {
-        game::Worker* w =
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         return w ? dynamic_cast<Worker_Group*>(w->m_WorkerGroup()) : nullptr;
     };
     // Miners come in groups of a few: hired until they make six groups.

@@ -254,8 +254,8 @@ TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheB
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
     game::King* king = game::King::Get();
-    game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, true,
-                                            false, true, nullptr, false);
+    game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,
+                                            {.isIAPBought = true, .isExtra = true});
     ASSERT_NE(builder, nullptr);
     auto& settings = run.settings();
     settings.isUsingWorkerCapacity = true;

@@ -54,8 +54,8 @@ TEST_F(NewcomersPlayTest, TheFirstNewcomersWaitAtTheKingAfterTheIntro) {
         EXPECT_EQ(run.save().GetWorldData()->save_Workers.GetWorkerCount(), 0);
 
         // The player hires the hunter (a bought hire, so a house-less village has room).
-        game::Worker* hired =
-            king->AddWorker(Worker_Group_Type::Hunter, hunter.transform().position(), nullptr, true, false, false, &hunter);
+        game::Worker* hired = king->AddWorker(Worker_Group_Type::Hunter, hunter.transform().position(),
+                                              nullptr, {.isIAPBought = true}, &hunter);
         ASSERT_NE(hired, nullptr);
         run.driver.Frames(2);
         EXPECT_EQ(king->newcomerWorkers.size(), 1u);

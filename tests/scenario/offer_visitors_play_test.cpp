@@ -25,6 +25,7 @@
 #include "game/visitors/wandering_worker_bubble_pooling.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
+#include "support/visitor_bubble.h"
 
 namespace {
 
@@ -40,18 +41,8 @@ game::Save_Data& World(Play_Run& run) { return *run.save().GetWorldData(); }
 int Storage(Play_Run& run, Currency_Type c) { return World(run).inventory.GetStorageAmount(c); }
 int Workers() { return King::Get()->GetCurrentWorkersCount(); }
 
-// The bubble in use over a visitor of that role, once it stands at the King (at most two minutes).
 Bubble* WaitForBubble(Play_Run& run, Worker_Group_Type role) {
-    for (int i = 0; i < 1200; ++i) {
-        if (game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Get())
-            for (const eng::Ref<eng::Entity>& e : pool->inUsed) {
-                Bubble* b = e ? e->GetComponent<Bubble>() : nullptr;
-                Worker* first = b ? b->m_FirstWorker() : nullptr;
-                if (b && b->IsBubbleEnable() && first && first->worker_Group_Type == role) return b;
-            }
-        run.driver.Seconds(0.1);
-    }
-    return nullptr;
+    return testing_support::WaitForBubble(run.driver, role);
 }
 
 class OfferVisitorsPlayTest : public ::testing::Test {

@@ -61,7 +61,7 @@ protected:
         game::King& king = *game::King::Get();
         using T = game::Worker_Group_Type;
         for (T t : {T::Hunter, T::Hunter, T::Harvester, T::Harvester, T::Woodcutter, T::Woodcutter, T::Miner})
-            EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, /*isIAPBought=*/true, false, false),
+            EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, {.isIAPBought = true}),
                       nullptr);
         run.driver.Seconds(10);
         EXPECT_FALSE(PileShown());

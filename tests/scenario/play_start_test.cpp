@@ -45,7 +45,8 @@ std::vector<std::string> KeysOf(const std::string& text) {
 // A hired woodcutter: the away income's seconds are kept only while someone earns with them.
 void HireAnEarner() {
     game::King& king = *game::King::Get();
-    king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true, false, false);
+    king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
+                   {.isIAPBought = true});
 }
 
 class PlayStartTest : public ::testing::Test {

@@ -55,7 +55,8 @@ protected:
         game::King* king = game::King::Get();
         game::Worker* w = nullptr;
         for (int i = 0; i < 2; ++i)
-            w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr, true, false, false);
+            w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
+                                {.isIAPBought = true});
         auto* g = w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
         for (int i = 0; g && i < 1200 && !g->IsCurrentWorkNotFinished(); ++i) run.driver.Seconds(0.1);
         return g && g->IsCurrentWorkNotFinished() ? g : nullptr;
@@ -149,8 +150,8 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
     Aggressive_Beast_Controller::onBeastGoneWithParam.Add([&](Beast* b) { goneWithRaider += b == raider; });
     // A hunter who went for the raider lets it go once its hunt is over.
     game::King* king = game::King::Get();
-    game::Worker* hunterWorker =
-        king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(), nullptr, true, false, false);
+    game::Worker* hunterWorker = king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(),
+                                                 nullptr, {.isIAPBought = true});
     ASSERT_TRUE(hunterWorker);
     game::Hunter* hunter = hunterWorker->entity().GetComponent<game::Hunter>();
     ASSERT_TRUE(hunter);
@@ -184,7 +185,7 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
 TEST_F(RaidPlay, TheRaidChoosesABusyGroupWoodcuttersFirst) {
     game::King* king = game::King::Get();
     auto hire = [&](Worker_Group_Type t) {
-        game::Worker* w = king->AddWorker(t, king->transform().position(), nullptr, true, false, false);
+        game::Worker* w = king->AddWorker(t, king->transform().position(), nullptr, {.isIAPBought = true});
         return w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
     };
     game::Worker_Group* builders = hire(Worker_Group_Type::Builder);
@@ -242,8 +243,10 @@ TEST_F(RaidPlay, HuntersNearAHitWorkerDriveTheRaiderOff) {
     settings->isAutomaticOrder = false;  // everybody stays home
     game::Worker* woodcutter = nullptr;
     for (int i = 0; i < 2; ++i) {
-        woodcutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr, true, false, false);
-        ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(), nullptr, true, false, false));
+        woodcutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
+                                     {.isIAPBought = true});
+        ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(), nullptr,
+                                    {.isIAPBought = true}));
     }
     auto* group = dynamic_cast<game::Worker_Group*>(woodcutter->m_WorkerGroup());
     run.driver.Seconds(10);  // all home

@@ -51,7 +51,7 @@ protected:
         run.driver.Frames(3);
         game::King* king = game::King::Get();
         return king ? king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                      /*isIAPBought=*/true, false, false)
+                                      {.isIAPBought = true})
                     : nullptr;
     }
     // Game seconds until the bubble shows, at most limit.

@@ -112,8 +112,7 @@ class RequestLoopTest : public ::testing::Test {
     game::Worker_Group_Hover* HireAndWaitForTheBubble(Play_Run& run, Worker_Group_Type type) {
         game::King* king = game::King::Get();
         if (!king) return nullptr;
-        worker =
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        worker = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
         game::Worker_Group_Hover* bubble = group ? testing_support::BubbleOf(*group) : nullptr;
         for (int i = 0; bubble && i < 600 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.1);
@@ -290,8 +289,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     run.settings().isAutomaticOrder = true;
     if (c.isAfterFelling) testing_support::CutTwoTrees(run);
     game::King* king = game::King::Get();
-    worker =
-        king->AddWorker(c.type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+    worker = king->AddWorker(c.type, king->transform().position(), nullptr, {.isIAPBought = true});
     ASSERT_NE(worker, nullptr);
     group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());
     ASSERT_NE(group, nullptr);

@@ -43,7 +43,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     ASSERT_NE(king, nullptr);
     ASSERT_NE(panel, nullptr);
     game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,
-                                            /*isIAPBought=*/true, false, false);
+                                            {.isIAPBought = true});
     ASSERT_NE(builder, nullptr);
     auto* group = dynamic_cast<game::Worker_Group*>(builder->m_WorkerGroup());
     ASSERT_NE(group, nullptr);

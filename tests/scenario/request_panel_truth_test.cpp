@@ -55,7 +55,7 @@ protected:
     // A group of one worker of the class, hired at the King.
     static game::Worker_Group* Hire(Worker_Group_Type type) {
         game::King* king = game::King::Get();
-        game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         return w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
     }
 

@@ -141,8 +141,7 @@ class RequestRoadTest : public ::testing::Test {
 
     game::Worker* Hire(T type) {
         game::King* king = game::King::Get();
-        game::Worker* w =
-            king->AddWorker(type, king->transform().position(), nullptr, /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         if (w && !group) group = dynamic_cast<game::Worker_Group*>(w->m_NormalWorkerGroup());
         return w;
     }

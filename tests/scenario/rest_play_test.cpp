@@ -71,8 +71,8 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     ASSERT_NE(king, nullptr);
     game::Worker* first = nullptr;
     for (int i = 0; i < 3; ++i) {
-        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
-                                          /*isIAPBought=*/true, false, false);
+        game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
+                                          nullptr, {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
         if (!first) first = w;
     }

@@ -38,8 +38,10 @@ int Wood(game::Save& save) {
 game::Worker_Group& HireTwoWoodcutters(Play_Run& run) {
     game::King* king = game::King::Get();
     const eng::Vec3 home = king->transform().position();
-    game::Worker* first = king->AddWorker(Worker_Group_Type::Woodcutter, home, nullptr, true, false, false);
-    game::Worker* second = king->AddWorker(Worker_Group_Type::Woodcutter, home, nullptr, true, false, false);
+    game::Worker* first =
+        king->AddWorker(Worker_Group_Type::Woodcutter, home, nullptr, {.isIAPBought = true});
+    game::Worker* second =
+        king->AddWorker(Worker_Group_Type::Woodcutter, home, nullptr, {.isIAPBought = true});
     EXPECT_TRUE(first && second);
     auto* group = dynamic_cast<game::Worker_Group*>(first->m_WorkerGroup());
     EXPECT_EQ(second->m_WorkerGroup(), group);

@@ -43,9 +43,10 @@ game::Worker_Group* GroupWithBubble(Play_Run& run) {
     if (!run.UntilReady()) return nullptr;
     run.driver.Frames(3);
     game::King* king = game::King::Get();
-    game::Worker* worker = king ? king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
-                                                  nullptr, /*isIAPBought=*/true, false, false)
-                                : nullptr;
+    game::Worker* worker = king
+                               ? king->AddWorker(game::Worker_Group_Type::Woodcutter,
+                                                 king->transform().position(), nullptr, {.isIAPBought = true})
+                               : nullptr;
     auto* group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
     game::Worker_Group_Hover* bubble = group ? testing_support::BubbleOf(*group) : nullptr;
     if (!bubble) return nullptr;

@@ -91,8 +91,8 @@ const Road_Step kSteps[] = {
          game::King& king = *game::King::Get();
          // Bought workers are let in past the capacity check, so the village fills to its last bed.
          for (int i = 0; i < 100 && !king.IsWorkersFull(); ++i)
-             king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true,
-                            false, false);
+             king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
+                            {.isIAPBought = true});
          ASSERT_TRUE(king.IsWorkersFull());
          Unlocked(run, kBeforeExplorer, 6);
          run.save().unlockedFeatures.push_back("explorer");

@@ -199,7 +199,8 @@ TEST(HiringBoardPrice, RisesByItsPercentOfTheStartingPricePerTakeRoundingHalvesT
         game::IAP_Gem_Data board;
         board.costOrReward = c.start;
         board.costIncreaseOrBonus = c.rise;
-        EXPECT_EQ(IAP_Panel_Item::HiringBoardPrice(board, c.takes), c.price) << c.start << " +" << c.rise << " x" << c.takes;
+        EXPECT_EQ(game::HiringBoardPrice(board, c.takes), c.price)
+            << c.start << " +" << c.rise << " x" << c.takes;
     }
 }
 

@@ -48,9 +48,10 @@ protected:
         run.save().GetWorldData()->freeStaminaRequest = 1;
         game::King* king = game::King::Get();
         ASSERT_NE(king, nullptr);
-        game::Worker* cutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr, true,
-                                               false, false);
-        builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, true, false, false);
+        game::Worker* cutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
+                                               nullptr, {.isIAPBought = true});
+        builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,
+                                  {.isIAPBought = true});
         ASSERT_TRUE(cutter && builder);
         group = dynamic_cast<Worker_Group*>(cutter->m_WorkerGroup());
         ASSERT_NE(group, nullptr);

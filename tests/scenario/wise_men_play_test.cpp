@@ -228,8 +228,8 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     King& king = *King::Get();
     std::vector<Worker*> hurt;
     for (int i = 0; i < 4; ++i) {
-        Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true,
-                                   false, false);
+        Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
+                                   {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
         w->m_WorkerHurt()->TakeDamage(nullptr, 9999);
         if (!game::House_Queue_Registry::Of(run.driver.world()).IsAlreadyAssignToHouseQueue(w)) queue.Add({w});

@@ -280,8 +280,8 @@ TEST_F(WorldTravelPlayTest, TheWorldLeftKeepsTheLoadsItsWorkersCarry) {
     ASSERT_TRUE(run.UntilReady());
     UnlockPortalFeature(run);
     game::King* king = game::King::Get();
-    game::Worker* cutter =
-        king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(), nullptr, true, false, false);
+    game::Worker* cutter = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
+                                           nullptr, {.isIAPBought = true});
     ASSERT_NE(cutter, nullptr);
     cutter->m_ObjectInventory().StoreResource(3, Currency_Type::Wood);
     const std::string uid = cutter->saveData.uid;  // the worker goes with the scene

@@ -22,7 +22,7 @@ protected:
     }
     // A plain hire at the King's place (not bought, no tick, no camera); null when refused.
     game::Worker* Hire(game::Worker_Group_Type type, bool isExtra = false, game::Worker* newcomer = nullptr) {
-        return theKing->AddWorker(type, {}, nullptr, false, false, isExtra, newcomer);
+        return theKing->AddWorker(type, {}, nullptr, {.isExtra = isExtra}, newcomer);
     }
     // The main group the worker was hired into, split off or not.
     static game::Worker_Group& GroupOf(game::Worker& w) {

@@ -1,5 +1,6 @@
 #pragma once
-// The visitors' offer bubble in use whose first visitor is w, or null; and the wait for it.
+// The visitors' offer bubble in use whose first visitor is w, or null; and the wait for it, or
+// for one over a visitor of a role.
 #include <functional>
 
 #include "game/units/worker.h"
@@ -25,6 +26,20 @@ inline bool SecondsUntil(Driver& driver, double seconds, const std::function<boo
         driver.Seconds(0.1);
     }
     return done();
+}
+
+// The bubble in use over a visitor of that role, once it stands at the King (at most two minutes).
+inline game::Wandering_Worker_Bubble* WaitForBubble(Driver& driver, game::Worker_Group_Type role) {
+    for (int i = 0; i < 1200; ++i) {
+        if (game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Get())
+            for (const eng::Ref<eng::Entity>& e : pool->inUsed) {
+                auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr;
+                game::Worker* first = b ? b->m_FirstWorker() : nullptr;
+                if (b && b->IsBubbleEnable() && first && first->worker_Group_Type == role) return b;
+            }
+        driver.Seconds(0.1);
+    }
+    return nullptr;
 }
 
 }  // namespace testing_support

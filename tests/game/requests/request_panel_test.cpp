@@ -13,6 +13,7 @@
 #include "game/foundation/tutorial_events.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
+#include "game/requests/request_action.h"
 #include "game/units/groups/worker_group.h"
 #include "tests/support/request_panel_view.h"
 #include "tests/support/unit_fixture.h"
@@ -71,6 +72,40 @@ TEST_F(RequestPanelTest, AnAcceptRaisesTheAcceptWithTheCountBeforeItRisesThenThe
     EXPECT_EQ(events, (std::vector<std::string>{"accept 4", "resources 1"}));
     EXPECT_EQ(save->requestOrder, 5);
     EXPECT_FALSE(wg->isUsingRequestPanel);
+}
+
+// The group is looked up before anything is paid: a request whose group went since its quote
+// costs nothing and orders nothing, while the explorer's, which no group serves, is paid.
+TEST_F(RequestPanelTest, AnExecuteWhoseGroupIsGonePaysNothingWhileTheExplorersIsPaid) {
+    struct Case {
+        const char* name;
+        bool isGroupGone;
+        bool isExplorer;
+        int paid;
+    };
+    for (const Case& c : {Case{"the group's request", false, false, 5},
+                          Case{"its group gone", true, false, 0}, Case{"the explorer's", true, true, 5}}) {
+        SCOPED_TRACE(c.name);
+        Worker_Group& group = CreateWorkerGroupObject(world());
+        Request request;
+        request.worker_Group = &group;
+        if (c.isExplorer) request.step.deck_Action = Deck_Data::Deck_Action::Explore;
+        Request_Quote quote;
+        quote.holdingResources = {nodes[0]};
+        quote.costs = {{.item = "wood", .quantity = 5}};
+        if (c.isGroupGone) {
+            world().Destroy(group.entity());
+            driver->Frames(1);
+        }
+        data().inventory.StoreResourcesInStorage(20, Currency_Type::Wood);
+        const int wood = data().inventory.GetStorageAmount(Currency_Type::Wood);
+        events.clear();
+        const Request_Accepted accepted =
+            ExecuteRequest(request, quote, Village{holder, &data(), nullptr}, {});
+        EXPECT_EQ(wood - data().inventory.GetStorageAmount(Currency_Type::Wood), c.paid);
+        EXPECT_EQ(accepted.kind.has_value(), !c.isGroupGone);
+        EXPECT_EQ(events.empty(), c.isGroupGone);
+    }
 }
 
 TEST_F(RequestPanelTest, EachKindOfAcceptRaisesItsOwnOrderEvent) {

@@ -119,7 +119,7 @@ TEST_F(StaminaTest, ANewDayIsBroughtDownToTheMaximumWhenTheGroupComesBack) {
     // The group comes back with a restored worker: no recovery, only the cap.
     Reload();
     game::Save_Workers::Data record = data().save_Workers.datas.front();
-    ASSERT_TRUE(theKing->AddWorker(Worker_Group_Type::Miner, {}, &record, false, false, false));
+    ASSERT_TRUE(theKing->AddWorker(Worker_Group_Type::Miner, {}, &record));
     auto* back = static_cast<Worker_Group*>(game::King::Get()->m_worker_Groups().front().get());
     EXPECT_EQ(back->entity().name(), name);
     EXPECT_EQ(Boxes(*back), 5);
