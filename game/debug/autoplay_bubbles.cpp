@@ -85,9 +85,10 @@ bool Autoplay_Player::TapRewardedRequests() {
 }
 
 // A tired group (its bubble offers a rest) is tapped before automatic ordering sends it back to
-// work, while food pays for the rest; its panel then switches to the rest request.
+// work, while food pays for the rest and a house has room; its panel then switches to the rest
+// request.
 bool Autoplay_Player::TapTiredGroups() {
-    if (Roster().IsFoodLow()) return false;
+    if (Roster().IsFoodLow() || !IsBedFree()) return false;
     for (const eng::Ref<Worker_Group>& group : King_Groups::Of(world()).worker_Groups) {
         if (!group || !IsTired(*group)) continue;
         auto* hover = group->entity().GetComponent<Worker_Group_Hover>();
@@ -100,6 +101,11 @@ bool Autoplay_Player::TapTiredGroups() {
 bool Autoplay_Player::IsTired(const Worker_Group& group) {
     const Stamina_List::Data* tier = group.staminaData;
     return tier && tier->isHealPopUpBubble && !tier->isRequestForceRest;
+}
+
+bool Autoplay_Player::IsBedFree() {
+    King* king = King::Get();
+    return king && king->IsHadAvailableHouse(false, false, Object_Resources_Data::ObjectSize::Small);
 }
 
 bool Autoplay_Player::TapReviewer() {

@@ -50,7 +50,10 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
         const int food = Fewest(offered, roster, MakesFood);
         if (food >= 0) return food;
     }
-    return Fewest(offered, roster, [](Worker_Group_Type) { return true; });
+    const int worker = Fewest(offered, roster, [&roster](Worker_Group_Type t) {
+        return t != Worker_Group_Type::Builder || roster.Count(t) < Village_Roster::kEnoughBuilders;
+    });
+    return worker >= 0 ? worker : Fewest(offered, roster, [](Worker_Group_Type) { return true; });
 }
 
 int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster, bool isFull) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the headless player wants of a newcomer: a builder while the village has none (its houses
 // are the room for everyone else), then a miner while it has none (stone and tiers wait on him),
-// a food maker while food runs low, else the class it has fewest of.
+// a food maker while food runs low, else the class it has fewest of, passing over builders once
+// there are enough of them (a builder builds one site at a time, and a built village leaves the
+// rest standing idle while they hold the waiting places at the King).
 #include <array>
 #include <vector>
 
@@ -18,6 +20,8 @@ struct Village_Roster {
 
     // Food is low below what one rest of every worker costs.
     static constexpr int kFoodPerWorker = 5;
+    // Builders past this many are taken only when nothing else is offered.
+    static constexpr int kEnoughBuilders = 3;
 
     static Village_Roster Of(const Save_Data& world);
     int Count(Worker_Group_Type type) const;

@@ -82,15 +82,15 @@ bool Autoplay_Player::DecideExplorer(Request_Panel& panel) {
     return Press(panel.explorer.btnNo);
 }
 
-// A tired group's work request is turned into its rest while food pays; the panel takes a moment
-// to switch, and the player waits for it rather than answering the work request.
+// A tired group's work request is turned into its rest while food pays and a bed is free; the
+// panel takes a moment to switch, and the player waits for it rather than answering the work request.
 bool Autoplay_Player::SwitchToRest(Request_Panel& panel) {
     const Worker_Group* group = panel.Group();
     if (!group || !IsTired(*group) || !Shown(panel.objSwitchToHealButton) || !panel.btnSwitchToHealButton)
         return false;
     eng::Entity& button = panel.btnSwitchToHealButton->entity();
     if (Recently(button)) return true;
-    if (Roster().IsFoodLow() || !Press(panel.btnSwitchToHealButton)) return false;
+    if (Roster().IsFoodLow() || !IsBedFree() || !Press(panel.btnSwitchToHealButton)) return false;
     tapped_.push_back({&button, world().time().time});
     return true;
 }

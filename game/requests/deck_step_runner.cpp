@@ -8,7 +8,11 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/foundation/stamina_list.h"
+#include "game/requests/request_panel.h"
+#include "game/requests/request_quote.h"
 #include "game/unit_framework/action_positions.h"
+#include "game/units/house_queue.h"
 #include "game/units/request_panel_events.h"
 #include "game/world/world_controller.h"
 
@@ -30,6 +34,13 @@ void Deck_Step_Runner::OnCreate() {
     for (auto* accepted : {&Request_Panel_Events::onOrderOnResources, &Request_Panel_Events::onOrderOnBeasts,
                            &Request_Panel_Events::onHealing, &Request_Panel_Events::onGaveABirth})
         Listen(*accepted, [this](const Order& o) { ForgetShownBlock(o.Group()); });
+    Listen(Request_Panel::onRequestBlocked, [this](const Request& r) { Request_Panel_onRequestBlocked(r); });
+    // A house announced (built), emptied, or its line with room again (a round began or ended).
+    Listen(House_Queue::onAddInitialize, [this](House_Queue*) { waitingForBed_.clear(); });
+    Listen(House_Queue::onHouseEmpty, [this](House_Queue*) { waitingForBed_.clear(); });
+    Listen(House_Queue::onQueueChangeStatic, [this](House_Queue* house) {
+        if (house && !house->IsFull()) waitingForBed_.clear();
+    });
 }
 
 void Deck_Step_Runner::Initialize() {
@@ -103,7 +114,28 @@ void Deck_Step_Runner::Worker_Group_onReadyToOrder(Worker_Group* wg, bool isForc
 }
 
 void Deck_Step_Runner::ForgetShownBlock(const Worker_Group* wg) {
-    std::erase_if(shownBlocks_, [wg](const auto& e) { return !e.first || e.first.get() == wg; });
+    auto it = std::find_if(shownBlocks_.begin(), shownBlocks_.end(),
+                           [wg](const auto& e) { return e.first.get() == wg; });
+    if (it != shownBlocks_.end()) shownBlocks_.erase(it);
+    std::erase_if(waitingForBed_, [wg](const eng::Ref<Worker_Group>& g) { return g.get() == wg; });
+}
+
+void Deck_Step_Runner::Request_Panel_onRequestBlocked(const Request& blocked) {
+    Worker_Group* wg = GroupOf(blocked);
+    if (!wg || !IsAutomaticOrder() || blocked.hint != Request_Panel::kNeedMoreHouse) return;
+    if (std::any_of(waitingForBed_.begin(), waitingForBed_.end(),
+                    [wg](const eng::Ref<Worker_Group>& g) { return g.get() == wg; }))
+        return;
+    std::erase_if(waitingForBed_, [](const eng::Ref<Worker_Group>& g) { return !g; });
+    waitingForBed_.emplace_back(wg);
+}
+
+// Only what would need the bed waits: a tired group that may still work is dealt its work.
+bool Deck_Step_Runner::IsWaitingForBed(const Worker_Group& wg, const Request& deal) {
+    if (!IsAutomaticOrder()) return false;
+    const bool needsBed = deal.isHealing || (wg.staminaData && wg.staminaData->isRequestForceRest);
+    return needsBed && std::any_of(waitingForBed_.begin(), waitingForBed_.end(),
+                                   [&wg](const eng::Ref<Worker_Group>& g) { return g.get() == &wg; });
 }
 
 bool Deck_Step_Runner::IsQueued(const Worker_Group* wg) const {

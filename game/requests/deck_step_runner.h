@@ -101,6 +101,10 @@ private:
     // shown it; the record follows every deal.
     bool IsShownBlockAgain(Worker_Group& wg, const Request& deal);
     void ForgetShownBlock(const Worker_Group* wg);  // the group took a request
+    // Under automatic ordering, a heal or rest let go for want of a bed ("Need more house!") is
+    // shown once: the group is dealt none again until a house has room or it takes a request.
+    bool IsWaitingForBed(const Worker_Group& wg, const Request& deal);
+    void Request_Panel_onRequestBlocked(const Request& blocked);
     bool Roll(float p) { return random->Value() > p; }  // most chances fire above the setting
     // Each deal by class; false when there is nothing to deal.
     bool DealHarvester(Worker_Group& wg, Request& deal);
@@ -111,8 +115,10 @@ private:
     const GameSettingData& Settings();
 
     Deck_Queries plainQueries_;
-    // The blocked requests ("Need more land!", "Need more farm!") groups were last shown.
+    // The blocked requests ("Need more land!", "Need more farm!") groups were last shown. Dead
+    // groups are dropped when an entry is added, so the lists stay as long as the roster.
     std::vector<std::pair<eng::Ref<Worker_Group>, std::string>> shownBlocks_;
+    std::vector<eng::Ref<Worker_Group>> waitingForBed_;
     eng::RoutineHandle initialRoutine_;
     eng::RoutineHandle stepAddingRoutine_;
 };

@@ -88,7 +88,7 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
                 break;
         }
     }
-    if (IsShownBlockAgain(*wg, deal)) return NoRequest(*wg);
+    if (IsShownBlockAgain(*wg, deal) || IsWaitingForBed(*wg, deal)) return NoRequest(*wg);
     currentStep = templateIndex;
     const Deck_Data::Data::Step* step = m_CurrentStepOfPlayingDeck();
     if (!step) {
@@ -109,7 +109,6 @@ void Deck_Step_Runner::OnRequestActionOrder(Worker_Group_Type type, Worker_Group
 // takes a request (the land or the plot it lacked may have come with it) the group is only
 // retried each cycle, not shown it again every few seconds between its other deals.
 bool Deck_Step_Runner::IsShownBlockAgain(Worker_Group& wg, const Request& deal) {
-    std::erase_if(shownBlocks_, [](const auto& e) { return !e.first; });
     auto it = std::find_if(shownBlocks_.begin(), shownBlocks_.end(),
                            [&wg](const auto& e) { return e.first.get() == &wg; });
     if (!IsAutomaticOrder()) {
@@ -118,8 +117,12 @@ bool Deck_Step_Runner::IsShownBlockAgain(Worker_Group& wg, const Request& deal) 
     }
     if (deal.hint.empty()) return false;
     if (it != shownBlocks_.end() && it->second == deal.hint) return true;
-    if (it != shownBlocks_.end()) it->second = deal.hint;
-    else shownBlocks_.emplace_back(&wg, deal.hint);
+    if (it != shownBlocks_.end()) {
+        it->second = deal.hint;
+        return false;
+    }
+    std::erase_if(shownBlocks_, [](const auto& e) { return !e.first; });
+    shownBlocks_.emplace_back(&wg, deal.hint);
     return false;
 }
 

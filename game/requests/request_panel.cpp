@@ -33,6 +33,7 @@ Request_Panel::OnNotEnoughCost Request_Panel::onNotEnoughCost;
 Request_Panel::OnHintArea Request_Panel::onHintArea;
 Request_Panel::OnPanelActive Request_Panel::onPanelActive;
 Request_Panel::OnThrowResources Request_Panel::onThrowResources;
+Request_Panel::OnRequestBlocked Request_Panel::onRequestBlocked;
 
 namespace {
 
@@ -163,6 +164,7 @@ void Request_Panel::Worker_Group_Hover_onTapToOrder(bool isAutoTap, Worker_Group
     }
     if (!request.hint.empty() && request.hint != kForceNotEnough) {
         // Blocked: the panel stays closed; the player is told why and the group asks again.
+        onRequestBlocked.Invoke(request);
         OnNotEnoughBtnTap();
         return;
     }

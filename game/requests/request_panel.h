@@ -73,6 +73,7 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     using OnHintArea = eng::StaticEvent<eng::Vec3, float, float>;  // center, range, lerpTimer
     using OnPanelActive = eng::StaticEvent<bool>;
     using OnThrowResources = eng::StaticEvent<eng::Entity&, Currency_Type>;
+    using OnRequestBlocked = eng::StaticEvent<const Request&>;
 
     static NoArg onExplorerHired;
     static OnRequestPanelDecide onRequestPanelDecline;
@@ -83,6 +84,8 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     static OnHintArea onHintArea;
     static OnPanelActive onPanelActive;        // true at every show, false when the hide completed
     static OnThrowResources onThrowResources;  // offered to the resource flies; not raised here
+    // A group's request let go unopened for its blocking hint (set by the deck or by the quote).
+    static OnRequestBlocked onRequestBlocked;
     // The visitors' newcomer bubble was tapped (isAutoOrder, its step, its visitors); the visitors
     // sit above the requests, so the panel owns the event their bubble raises.
     using OnNewWorkerTap = eng::StaticEvent<bool, const Deck_Step&, const std::vector<eng::Ref<Worker>>&>;

@@ -198,6 +198,12 @@ void King::RestoreCarriedLoad(Worker& worker, const Save_Workers::Data& record) 
     if (record.carriedAmount <= 0) return;
     worker.m_ObjectInventory().StoreResource(record.carriedAmount, record.carriedCurrency);
     worker.lastDropType = record.carriedDropType;
+    // A worker saved hurt walks to no King: left in its hands, the load would keep it busy for
+    // good, and its heal is dealt only to an idle group. It lands at the King's piles at once.
+    if (record.isHurt) {
+        worker.PutLoadDown();
+        return;
+    }
     // Delivered, it joins its group at the waiting place, so the group can signal ready. A later
     // hire's call home takes over this walk and delivers first as well.
     eng::Ref<Worker> self(&worker);

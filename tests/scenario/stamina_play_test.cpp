@@ -20,6 +20,7 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
 #include "game/units/groups/worker_group.h"
+#include "game/units/house_queue.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
 #include "game/units/stamina.h"
@@ -181,7 +182,7 @@ TEST_F(StaminaPlayTest, AcceptsSpendStaminaTheRowShowsItAndATiredGroupSwitchesTo
     EXPECT_EQ(Boxes(), 1) << "a rest request spends nothing";
 }
 
-TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedRequestOnlyLetsGo) {
+TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticRestWithNoBedIsShownOnce) {
     Play_Run run;
     Start(run);
     if (HasFatalFailure()) return;
@@ -210,7 +211,10 @@ TEST_F(StaminaPlayTest, AnExhaustedGroupIsSwitchedToRestAndAnAutomaticBlockedReq
     EXPECT_TRUE(rings.empty());
     EXPECT_FALSE(group->isUsingRequestPanel);
     EXPECT_FALSE(panel->IsShow());
-    EXPECT_TRUE(UntilBubble(run, 30)) << "it asks again";
+    // "Need more house!" is shown once: while no house has room the group is only retried.
+    EXPECT_FALSE(UntilBubble(run, 30)) << "not asked again with no bed come";
+    game::House_Queue::onAddInitialize.Invoke(nullptr);  // a house announced
+    EXPECT_TRUE(UntilBubble(run, 30)) << "asked again once a house may have room";
 }
 
 }  // namespace

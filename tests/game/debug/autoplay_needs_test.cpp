@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
         Pick_Case{
             "no food maker offered: the shortest", {T::Woodcutter, T::Hunter}, Roster(1, 3, 1, 1, 1, 0), 1},
         Pick_Case{"one offer is taken as it is", {T::Woodcutter}, Roster(0, 9, 9, 9, 9, 0), 0},
+        Pick_Case{"a builder past enough builders only when nothing else is offered",
+                  {T::Builder, T::Miner},
+                  Roster(9, 9, 9, 9, 9, 999, 3),
+                  1},
+        Pick_Case{"builders alone offered: the builder", {T::Builder, T::Builder}, Roster(1, 1, 1, 1, 1, 99, 5), 0},
+        Pick_Case{"a third builder while he is the shortest", {T::Hunter, T::Builder}, Roster(3, 3, 3, 3, 3, 99, 2), 1},
         Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1}),
     testing_support::CaseName<Pick_Case>);
 

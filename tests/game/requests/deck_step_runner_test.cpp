@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 
+#include "game/requests/request_panel.h"
+#include "game/units/house_queue.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/request_panel_events.h"
 #include "game/units/worker_hurt.h"
@@ -295,6 +297,56 @@ TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceUntilTheGroupTa
     Tuning().isAutomaticOrder = false;
     Ready(g);
     Ready(g);
+    EXPECT_EQ(deals.size(), 5u) << "a player is shown it each time";
+}
+
+// Under automatic ordering a heal the panel let go for want of a bed ("Need more house!") is shown
+// once: the hurt worker's group is only retried until a house is built or empties, or it takes a
+// request. A group let go so whose deal needs no bed (a tired group that may still work) is dealt.
+TEST_F(DeckTest, UnderAutomaticOrderingAHealWithNoBedIsShownOnceUntilAHouseHasRoom) {
+    Tuning().isAutomaticOrder = true;
+    DeckReady();
+    Worker_Group& g = MakeGroup(T::Miner, 2);
+    Worker* hurt = g.WorkerAt(1);
+    Worker_Hurt* part = hurt->m_WorkerHurt();
+    if (!part) part = &hurt->entity().AddComponent<Worker_Hurt>();
+    part->isHurt = true;
+    Ready(g);
+    auto* split = dynamic_cast<Worker_Group*>(hurt->m_WorkerGroup());
+    ASSERT_NE(split, nullptr);
+    deals.clear();
+    auto noBed = [](Worker_Group& group) {
+        Request blocked;
+        blocked.worker_Group = &group;
+        blocked.isHealing = true;
+        blocked.hint = Request_Panel::kNeedMoreHouse;
+        Request_Panel::onRequestBlocked.Invoke(blocked);
+    };
+    Ready(*split);
+    ASSERT_EQ(deals.size(), 1u);
+    ASSERT_TRUE(deals[0].isHealing);
+    noBed(*split);
+    Ready(*split);
+    Ready(*split);
+    EXPECT_EQ(deals.size(), 1u) << "the heal is not shown again while no bed has come";
+    EXPECT_TRUE(deck->IsQueued(split));
+
+    House_Queue::onAddInitialize.Invoke(nullptr);  // a house built
+    Ready(*split);
+    ASSERT_EQ(deals.size(), 2u);
+    noBed(*split);
+    Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(split, Resource_List{}));
+    Ready(*split);
+    EXPECT_EQ(deals.size(), 3u) << "a request taken forgets the block";
+
+    noBed(g);
+    Ready(g);
+    EXPECT_EQ(deals.size(), 4u) << "a group not forced to rest is dealt its work";
+    EXPECT_FALSE(deals[3].isHealing);
+
+    Tuning().isAutomaticOrder = false;
+    noBed(*split);
+    Ready(*split);
     EXPECT_EQ(deals.size(), 5u) << "a player is shown it each time";
 }
 

@@ -37,6 +37,16 @@ protected:
     }
     const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::Get()->m_worker_Groups(); }
     game::Save_Workers& Records() { return data().save_Workers; }
+    // A worker record as a save writes it, appended to the world's.
+    game::Save_Workers::Data& Saved(const char* uid, Worker_Group_Type type, const char* group) {
+        game::Save_Workers::Data& r = Records().datas.emplace_back();
+        r.uid = uid;
+        r.worker_Group_Type = type;
+        r.workerGroupName = group;
+        r.colorCode = "00AA00";
+        r.isFemale = true;
+        return r;
+    }
 };
 
 TEST_F(KingHiring, AHireJoinsTheFirstGroupOfItsClassWithRoomOrOpensANewOne) {
@@ -107,22 +117,13 @@ TEST_F(KingHiring, TheFreeMinerComesOnceAndWaitsWhileTheVillageIsFull) {
 }
 
 TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried) {
-    auto record = [&](const char* uid, Worker_Group_Type type, const char* group) -> game::Save_Workers::Data& {
-        game::Save_Workers::Data& r = Records().datas.emplace_back();
-        r.uid = uid;
-        r.worker_Group_Type = type;
-        r.workerGroupName = group;
-        r.colorCode = "00AA00";
-        r.isFemale = true;
-        return r;
-    };
-    record("WORKER_0", Worker_Group_Type::Miner, "Stone Crew");
-    record("WORKER_1", Worker_Group_Type::Miner, "Stone Crew");
-    game::Save_Workers::Data& third = record("WORKER_2", Worker_Group_Type::Miner, "Second Crew");
+    Saved("WORKER_0", Worker_Group_Type::Miner, "Stone Crew");
+    Saved("WORKER_1", Worker_Group_Type::Miner, "Stone Crew");
+    game::Save_Workers::Data& third = Saved("WORKER_2", Worker_Group_Type::Miner, "Second Crew");
     third.carriedAmount = 3;
     third.carriedCurrency = game::Currency_Type::Stone;
     third.carriedDropType = game::Drop_Type::stone;
-    record("WORKER_3", Worker_Group_Type::Woodcutter, "Stone Crew");
+    Saved("WORKER_3", Worker_Group_Type::Woodcutter, "Stone Crew");
     game::World_Controller::onInit.Invoke();
     ASSERT_EQ(Roster().size(), 3u);
     EXPECT_EQ(Roster()[0]->entity().name(), "Stone Crew");
@@ -143,11 +144,7 @@ TEST_F(KingHiring, SavedWorkersComeBackIntoTheirGroupsAndDeliverWhatTheyCarried)
 }
 
 TEST_F(KingHiring, ASavedHurtWorkerComesBackKnockedOutAndAFreshHireOnItsFeet) {
-    game::Save_Workers::Data& r = Records().datas.emplace_back();
-    r.uid = "WORKER_0";
-    r.worker_Group_Type = Worker_Group_Type::Miner;
-    r.workerGroupName = "Stone Crew";
-    r.colorCode = "00AA00";
+    game::Save_Workers::Data& r = Saved("WORKER_0", Worker_Group_Type::Miner, "Stone Crew");
     r.isHurt = true;
     r.healTimer = 40;
     game::World_Controller::onInit.Invoke();
@@ -172,6 +169,26 @@ TEST_F(KingHiring, ASavedHurtWorkerComesBackKnockedOutAndAFreshHireOnItsFeet) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_FALSE(fresh->m_WorkerHurt()->IsHurted());
     EXPECT_EQ(fresh->spriteRenderer->color, game::Color_By_Code::GetColor(fresh->colorCode));
+}
+
+// Saved knocked out with a load, it walks nowhere: held, the load would keep it busy for good and
+// its temporary group would never be dealt its heal. The load lands at the King's piles at once.
+TEST_F(KingHiring, ASavedHurtWorkerWithALoadPutsItDownAtTheKingAndIsFreeToBeHealed) {
+    game::Save_Workers::Data& r = Saved("WORKER_0", Worker_Group_Type::Woodcutter, "Wood Crew");
+    r.isHurt = true;
+    r.carriedAmount = 2;
+    r.carriedCurrency = game::Currency_Type::Wood;
+    r.carriedDropType = game::Drop_Type::wood;
+    game::World_Controller::onInit.Invoke();
+    ASSERT_EQ(Roster().size(), 1u);
+    ASSERT_EQ(Roster()[0]->workersTemporary.size(), 1u);
+    Worker* hurt = Roster()[0]->workersTemporary[0].get();
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_EQ(hurt->m_ObjectInventory().currentResources, 0);
+    EXPECT_EQ(data().inventory.wood_Inventory.m_OnTheFloorAmount(), 2);
+    EXPECT_TRUE(hurt->IsOrderFinishedWithoutMoveCheck());
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(Records().Find("WORKER_0")->carriedAmount, 0) << "the load is counted once";
 }
 
 TEST_F(KingHiring, ASaveWritesWhatEachWorkerCarries) {
