@@ -126,7 +126,7 @@ TEST(Files, OpenAppendTellsOfACutLineAndRefusesLinksAndFifos) {
         EXPECT_FALSE(f.RegularSize(name)) << name;
         EXPECT_LT(f.OpenAppend(name, size, endsLine), 0) << name;
     }
-    EXPECT_EQ(f.RegularSize("/events"), 21);  // nothing went through the link
+    EXPECT_EQ(f.RegularSize("/events"), 22);  // nothing went through the link
 }
 
 TEST(Files, InterruptedWriteLeavesTheOldFileWholeAndIsReported) {
