@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/save.h"
-#include "game/presentation/offer_fly_events.h"
+#include "game/presentation/screen_center.h"
 #include "game/presentation/tap_blocker.h"
 
 namespace game {

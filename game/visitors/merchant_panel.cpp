@@ -2,6 +2,7 @@
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/units/king.h"
@@ -183,7 +184,7 @@ void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     if (!offer || !world) return;
     const int amount = static_cast<int>(offer->amount);
-    onFlySpecificIcon.Invoke(
+    UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke(
         {.pos = pos, .amount = offer->amount, .currencyType = Currency_Type::Gem, .icon = db ? db->gemData.icon : Sprite{}});
     world->inventory.StoreResourcesInStorage(amount, Currency_Type::Gem);
     onSuccessBuy.Invoke(offer->name, amount, 0);

@@ -13,7 +13,7 @@
 #include "engine/physics/physics.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/not_enough_cost_hint.h"
 #include "game/presentation/tap_blocker.h"
@@ -272,7 +272,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
     House_Healing_Upgrade& house = *upgraded;
     House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
     ASSERT_NE(panel, nullptr);
-    game::Tutorial_Events::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
+    game::Tutorial_State::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
     struct Hint {
         eng::Vec3 center;
         float range;
