@@ -11,10 +11,10 @@
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/cutscene.h"
-#include "game/presentation/passive_income_panel_events.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/visitors/passive_income_panel.h"
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/iap_starter_pack_panel.h"
 #include "game/visitors/merchant_panel.h"
@@ -67,7 +67,7 @@ void Analytics_Reporter::OnCreate() {
     auto watchAd = [this](S placement) { OnFireEvent("watchAd", {{"placement", placement}}); };
     Listen(Merchant_Panel::onWatchAds, watchAd);
     Listen(Wiseman_Panel::onWatchAds, watchAd);
-    Listen(Passive_Income_Panel_Events::onWatchAds, watchAd);
+    Listen(Passive_Income_Panel::onWatchAds, watchAd);
     // The starter pack: taking it and its completed purchase are milestones; its decline records nothing.
     Listen(IAP_Starter_Pack_Panel::onIAPPanelAccept, [this](S) {
         OnTutorialFunnel(One_Second_Coroutine::sessionTime, Tutorial_Funnel::kStarterPackAcceptStep,

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/debug/debugger_panel.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
@@ -108,7 +108,7 @@ void Debugger_Panel::OnNextDailymanUnlockButtonTap() {
         save->dayStackForDaily += 1;
         const bool explorer = Unlock_List::IsUnlocked(save->unlockedFeatures, list, U::explorer);
         for (U type : {U::boar, U::miner, U::museum, U::throne})
-            if (type != U::museum || explorer) Dailyman_Controller_Events::ReadyWhenDue(*save, *list, type);
+            if (type != U::museum || explorer) Daily_Unlocks::ReadyWhenDue(*save, *list, type);
     }
     OnDebugButtonsTap();
 }
@@ -121,7 +121,7 @@ void Debugger_Panel::OnUnlockAllWorld() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Unlock_List* list = holder ? holder->m_UnlockList() : nullptr;
     const Unlock_List::Data* portal = list ? list->GetData(Unlock_List::Unlock_Type::portal) : nullptr;
-    if (portal) Dailyman_Controller_Events::ReadyToUnlock(*save, *list, portal->unlockFeature);
+    if (portal) Daily_Unlocks::ReadyToUnlock(*save, *list, portal->unlockFeature);
 }
 
 void Debugger_Panel::OnOpenPassiveIncomePanel() {

@@ -80,7 +80,7 @@ eng::Routine Debugger_Panel::CheatAllResourcesDead(bool isFast) {
         if (!node || node->m_IsCannotBeAttack() || !IsCutter(node->m_WorkerGroupType()) ||
             node->HasPortal() || node->HasTreasureHole())
             continue;
-        node->Initialize(kFullDamage, nullptr, false, false, false);
+        node->Initialize(kFullDamage, nullptr);
         if (auto* fog = node->m_FogOfWarObjectSetActive()) fog->SetRendererActive(true, true);
         if (Save_Data* data = WorldData())
             data->save_Damaged_Resources.StoreDamagedResources(node->m_UID(), node->m_Damage(),

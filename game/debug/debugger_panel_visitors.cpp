@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "game/debug/debugger_panel.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -95,7 +95,7 @@ void Debugger_Panel::CheatUnlockExploration() {
     for (U type : {U::explorer, U::museum, U::treasure, U::dungeon}) {
         const Unlock_List::Data* d = list->GetData(type);
         if (!d) continue;
-        Dailyman_Controller_Events::ReadyToUnlock(*save, *list, d->unlockFeature);
+        Daily_Unlocks::ReadyToUnlock(*save, *list, d->unlockFeature);
         // Each turn unlocks one ready feature; the ready list is finite, so this ends.
         for (std::size_t n = save->readyToUnlockedFeatures.size();
              n > 0 && !dailyman->m_UnlockFeature().empty(); --n)

@@ -9,28 +9,28 @@
 namespace game {
 
 void QuizGameController::OnStart() {
-    ShowScreens(true, false, false);
+    ShowScreen(Screen::Start);
 }
 
-void QuizGameController::ShowScreens(bool start, bool game, bool result) {
-    if (startScreen) startScreen->SetActive(start);
-    if (gameScreen) gameScreen->SetActive(game);
-    if (resultScreen) resultScreen->SetActive(result);
+void QuizGameController::ShowScreen(Screen shown) {
+    if (startScreen) startScreen->SetActive(shown == Screen::Start);
+    if (gameScreen) gameScreen->SetActive(shown == Screen::Game);
+    if (resultScreen) resultScreen->SetActive(shown == Screen::Result);
 }
 
 void QuizGameController::Play() {
-    ShowScreens(false, true, false);
+    ShowScreen(Screen::Game);
     StopRoutine(gameRoutine);
     gameRoutine = StartRoutine(Game());
 }
 
 void QuizGameController::Win() {
-    ShowScreens(false, false, true);
+    ShowScreen(Screen::Result);
     if (outcome) outcome->text = kWinText;
 }
 
 void QuizGameController::Lose() {
-    ShowScreens(false, false, true);
+    ShowScreen(Screen::Result);
     if (outcome) outcome->text = kLoseText;
 }
 

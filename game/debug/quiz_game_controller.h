@@ -45,7 +45,8 @@ class QuizGameController : public eng::Component {
     // A slot without an answer is hidden, so a question with fewer answers than slots still plays.
     eng::Routine Question(QuizData::Question question, std::function<void()> correctAnswer,
                           std::function<void()> wrongAnswer);
-    void ShowScreens(bool start, bool game, bool result);
+    enum class Screen { Start, Game, Result };
+    void ShowScreen(Screen shown);
     // The position of the first toggle switched on, or -1.
     int ChosenAnswer() const;
 

@@ -5,13 +5,13 @@
 
 #include "engine/scene/world.h"
 #include "game/exploration/museum.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/requests/request_panel_view.h"
 #include "game/units/king_explorer_worker_holder.h"
@@ -35,9 +35,9 @@ const std::string kNoUID;
 }  // namespace
 
 void Dungeon::OnCreate() {
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
     // Every unlock is taken as a fresh start: the museum may have opened.
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { World_Controller_onInit(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { World_Controller_onInit(); });
 }
 
 void Dungeon::OnStart() {
@@ -216,7 +216,7 @@ void Dungeon::Dead() {
     if (data && object_Resources) data->save_Work_Lists.DelWork(uid());
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     if (save && holder && holder->m_UnlockList())
-        Dailyman_Controller_Events::ReadyWhenDue(*save, *holder->m_UnlockList(), Type::dungeon);
+        Daily_Unlocks::ReadyWhenDue(*save, *holder->m_UnlockList(), Type::dungeon);
     if (particleDungeonExploring) particleDungeonExploring->Stop();
     if (save && object_Resources) save->dungeon_Inventory.SetIsWorking(uid(), false);
     if (object_Resources) object_Resources->HideActionTimer();

@@ -4,11 +4,11 @@
 #include "engine/scene/world.h"
 #include "game/exploration/museum_inside.h"
 #include "game/exploration/treasure_hole.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_events.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/tutorial_state.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_view.h"
@@ -32,13 +32,13 @@ using Type = Unlock_List::Unlock_Type;
 void Museum::OnCreate() {
     SetInstance();
     isUsing = false;
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
     Listen(Request_Panel::onExplorerHired, [this] {
         RefreshSprite();
         RefreshBubble();
         CheckMuseumBuildTutorial();
     });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Touch_Tap::onMuseumBubbleTap, [this](eng::Entity*) { OnMuseumTap(); });
     Listen(Touch_Tap::onMuseumPanBubbleTap, [this](eng::Entity* e) { OnPanTap(e); });
     Listen(Touch_Tap::onMuseumExitBubbleTap, [this](eng::Entity* e) {
@@ -206,7 +206,7 @@ void Museum::World_Controller_onInit() {
 
 void Museum::CheckMuseumBuildTutorial() {
     if (!IsExplorerUnlocked() || GetExplorerCount() <= 0) return;
-    Tutorial_Events::OnExplorerHired([this]() -> std::optional<eng::Vec3> {
+    Tutorial_State::OnExplorerHired([this]() -> std::optional<eng::Vec3> {
         eng::Entity* bubble = objMuseumTakedownBubble.get();
         if (!bubble) return std::nullopt;
         return bubble->transform().position();
@@ -215,7 +215,7 @@ void Museum::CheckMuseumBuildTutorial() {
 
 void Museum::CheckMuseumDungeonTutorial() {
     if (!IsMuseumUnlocked()) return;
-    Tutorial_Events::OnMuseumReady([this]() -> std::optional<eng::Vec3> {
+    Tutorial_State::OnMuseumReady([this]() -> std::optional<eng::Vec3> {
         for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
             if (hole->m_IsRevealed() && hole->m_IsUnshove()) return hole->transform().position();
         return std::nullopt;

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/exploration_places.h"
@@ -24,7 +24,7 @@ class Museum_Altar;
 class Museum_Inside;
 struct Museum_Inventory;
 
-class Museum : public Museum_Base, public Museum_Events, public Holder_Access {
+class Museum : public Museum_Base, public Museum_Visit_State, public Holder_Access {
 public:
     static constexpr float kStoppingDistance = 0.1f;
     static constexpr float kFinishWaitSeconds = 2;  // a take-down ordered after the feature came

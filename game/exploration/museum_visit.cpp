@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "game/exploration/museum.h"
 #include "game/exploration/museum_inside.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_follow_target.h"
@@ -44,8 +44,8 @@ eng::Vec3 Rise(eng::Vec3 p, float z) { return {p.x, p.y, p.z + z}; }
 }  // namespace
 
 void Museum::SetCinematic(bool on) {
-    Cutscene_Events::isUsing = on;
-    Cutscene_Events::isScreenFadeInNow = on;
+    Cinematic_State::isUsing = on;
+    Cinematic_State::isScreenFadeInNow = on;
 }
 
 void Museum::OnMuseumTap() {

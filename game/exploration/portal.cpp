@@ -1,7 +1,7 @@
 #include "game/exploration/portal.h"
 
 #include "game/exploration/portal_entrance_panel.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -28,7 +28,7 @@ const std::string kNoFeature;
 
 void Portal::OnCreate() {
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Touch_Tap::onPortalEntranceTap, [this](eng::Entity* e) { Touch_Tap_onPortalEntranceTap(e); });
     if (!fog_Of_War_Object_SetActive) fog_Of_War_Object_SetActive = entity().GetComponent<Fog_Of_War_Object_SetActive>();
     if (fog_Of_War_Object_SetActive) Listen(fog_Of_War_Object_SetActive->onShow, [this] { Fog_Of_War_Object_SetActive_onShow(); });
@@ -175,7 +175,7 @@ void Portal::World_Controller_onInit() {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
         Save* save = HeldSave();
         const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
-        if (save && list && !PortalFeature().empty()) Dailyman_Controller_Events::ReadyToUnlock(*save, *list, PortalFeature());
+        if (save && list && !PortalFeature().empty()) Daily_Unlocks::ReadyToUnlock(*save, *list, PortalFeature());
         // The token came with the completion (the new day's rules), not with every start.
         if (save) save->isPortalLowerPanelUnlock = true;
     } else if (IsWorking()) {

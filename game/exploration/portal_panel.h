@@ -16,14 +16,14 @@
 #include "engine/ui/text.h"
 #include "game/exploration/world_unlock.h"
 #include "game/foundation/design_items.h"
-#include "game/foundation/portal_panel_events.h"
+#include "game/foundation/world_travel_state.h"
 #include "game/presentation/base_panel.h"
 
 namespace game {
 
 class Portal_Item;
 
-class Portal_Panel : public Base_Panel, public Portal_Panel_Events, public eng::Singleton<Portal_Panel> {
+class Portal_Panel : public Base_Panel, public World_Travel_State, public eng::Singleton<Portal_Panel> {
 public:
     static constexpr int kFirstClosedWorld = 3;  // worlds from here on are not open yet
     static constexpr float kRowTapBlockSeconds = 0.5f;

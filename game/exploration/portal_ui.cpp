@@ -1,6 +1,6 @@
 #include "game/exploration/portal_ui.h"
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/portal_inventory.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -24,7 +24,7 @@ void Portal_Alert::Portal_Inventory_onSeenChange(int unseenCount) {
 void Portal_Button_Condition::OnCreate() {
     Listen(World_Controller::onInit, [this] { Refresh(); });
     Listen(Portal_Inventory::onUnlock, [this] { Refresh(); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Refresh(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { Refresh(); });
 }
 
 void Portal_Button_Condition::Refresh() {

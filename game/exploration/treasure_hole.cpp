@@ -1,7 +1,7 @@
 #include "game/exploration/treasure_hole.h"
 
 #include "game/exploration/museum.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
@@ -20,7 +20,7 @@ constexpr const char* kExplore = "explore";
 }  // namespace
 
 void Treasure_Hole::OnCreate() {
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { VisualizeTreasureHole(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { VisualizeTreasureHole(); });
 }
 
 void Treasure_Hole::OnStart() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool 
 }
 
 void Base_Timer_Inventory::OnTimePass(float timePass) {
-    if (Cutscene_Events::isUsing) return;
+    if (Cinematic_State::isUsing) return;
     // Index loop over copies: a listener may add rows (the shop panel arms its offers' timers
     // from a time-out) or drop them, which moves the list under any reference into it.
     for (std::size_t i = 0; i < datas.size(); ++i) {

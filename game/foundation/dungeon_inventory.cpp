@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void Dungeon_Inventory::SetToVanish(const std::string& uid) {
 }
 
 void Dungeon_Inventory::OnTimePass(float timePass) {
-    if (Cutscene_Events::isUsing) return;
+    if (Cinematic_State::isUsing) return;
     for (Data& d : datas)
         if (d.cooldown > 0) d.cooldown = std::max(0.0f, d.cooldown - timePass);
 }

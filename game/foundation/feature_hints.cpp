@@ -1,9 +1,9 @@
-// The feature hints' entry points of Tutorial_Events: the save fields and the requests the
+// The feature hints' entry points of Tutorial_State: the save fields and the requests the
 // tutorial answers with a finger after its wait.
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 
 namespace game {
 namespace {
@@ -15,75 +15,75 @@ Save* HeldSave() {
 
 }  // namespace
 
-Tutorial_Events::OnFeatureHint Tutorial_Events::onFeatureHintDue;
-Tutorial_Events::OnPlaceHint Tutorial_Events::onMuseumHintDue;
-Tutorial_Events::OnPlaceHint Tutorial_Events::onTreasureHoleHintDue;
+Tutorial_State::OnFeatureHint Tutorial_State::onFeatureHintDue;
+Tutorial_State::OnPlaceHint Tutorial_State::onMuseumHintDue;
+Tutorial_State::OnPlaceHint Tutorial_State::onTreasureHoleHintDue;
 
-void Tutorial_Events::OnTutorialWorker(eng::Vec3 pos, int type) {
+void Tutorial_State::OnTutorialWorker(eng::Vec3 pos, int type) {
     if (isTutorialWorkerOn) return;
     isTutorialWorkerOn = true;
     onFeatureHintDue.Invoke(pos, type);
 }
 
-bool Tutorial_Events::IsFeatureHintStillDue(const Save& save, int type) {
+bool Tutorial_State::IsFeatureHintStillDue(const Save& save, int type) {
     switch (type) {
     case kHintExplorer: return save.explorerTutorial < kHintDone;
     case kHintWiseman: return save.wisemanTutorial < kHintDone;
     case kHintStarterPack: return save.iapMerchantTutorial < kHintDone;
-    case kHintDailyman: return Dailyman_Controller_Events::isUsing.get();
+    case kHintDailyman: return Daily_Unlocks::isUsing.get();
     case kHintWisemanHealer: return save.wisemanHealerTutorial < kHintDone;
     case kHintWisemanSpeed: return save.wisemanSpeedTutorial < kHintDone;
     default: return true;
     }
 }
 
-void Tutorial_Events::OnIAPMerchantTutorial(eng::Vec3 tutPos) {
+void Tutorial_State::OnIAPMerchantTutorial(eng::Vec3 tutPos) {
     Save* save = HeldSave();
     if (!save || save->iapMerchantTutorial != 0) return;
     OnTutorialWorker(tutPos + eng::Vec3{0, 0, 3}, kHintStarterPack);
     save->iapMerchantTutorial = kHintAsked;
 }
 
-void Tutorial_Events::OnOpenIAPStarterPanel() {
+void Tutorial_State::OnOpenIAPStarterPanel() {
     Save* save = HeldSave();
     if (!save || save->iapMerchantTutorial == kHintDone) return;
     onTapHintHide.Invoke();
     save->iapMerchantTutorial = kHintDone;
 }
 
-void Tutorial_Events::OnListenWiseman() {
+void Tutorial_State::OnListenWiseman() {
     Save* save = HeldSave();
     if (!save || save->wisemanTutorial == kHintDone) return;
     onTapHintHide.Invoke();
     save->wisemanTutorial = kHintDone;
 }
 
-void Tutorial_Events::OnExplorerHired(const HintPlace& takedownBubble) { OnExplorerReadyToBuildMuseum(takedownBubble); }
+void Tutorial_State::OnExplorerHired(const HintPlace& takedownBubble) { OnExplorerReadyToBuildMuseum(takedownBubble); }
 
-void Tutorial_Events::OnExplorerReadyToBuildMuseum(const HintPlace& takedownBubble) {
+void Tutorial_State::OnExplorerReadyToBuildMuseum(const HintPlace& takedownBubble) {
     const Save* save = HeldSave();
     if (save && save->museumTutorial <= 0) onMuseumHintDue.Invoke(takedownBubble);
 }
 
-void Tutorial_Events::OnMuseumReady(const HintPlace& firstTreasureHole) {
+void Tutorial_State::OnMuseumReady(const HintPlace& firstTreasureHole) {
     Save* save = HeldSave();
     if (!save || save->explorerTutorial > kExplorerHired) return;
     save->explorerTutorial = kExplorerMuseumReady;
     OnMuseumReadyToCollectArtifact(firstTreasureHole);
 }
 
-void Tutorial_Events::OnMuseumReadyToCollectArtifact(const HintPlace& firstTreasureHole) {
+void Tutorial_State::OnMuseumReadyToCollectArtifact(const HintPlace& firstTreasureHole) {
     const Save* save = HeldSave();
     if (save && save->explorerTutorial == kExplorerMuseumReady) onTreasureHoleHintDue.Invoke(firstTreasureHole);
 }
 
-void Tutorial_Events::OnGettingFirstTreasure() {
+void Tutorial_State::OnGettingFirstTreasure() {
     if (Save* save = HeldSave()) save->explorerTutorial = kExplorerFirstTreasure;
     onTapHintHide.Invoke();
     isTutorialWorkerOn = false;
 }
 
-bool Tutorial_Events::IsTutorialCanShow(bool conditionMet, TutorialType tutorialType) {
+bool Tutorial_State::IsTutorialCanShow(bool conditionMet, TutorialType tutorialType) {
     Save* save = HeldSave();
     if (!conditionMet || !save) return false;
     switch (tutorialType) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_migrations.h"
@@ -19,7 +19,7 @@ void ReadyFeaturesOfTheDay(Save& save, const Unlock_List& list) {
     using T = Unlock_List::Unlock_Type;
     const bool explorerUnlocked = Unlock_List::IsUnlocked(save.unlockedFeatures, &list, T::explorer);
     for (T type : {T::boar, T::miner, T::museum, T::throne})
-        if (type != T::museum || explorerUnlocked) Dailyman_Controller_Events::ReadyWhenDue(save, list, type);
+        if (type != T::museum || explorerUnlocked) Daily_Unlocks::ReadyWhenDue(save, list, type);
 }
 
 float Cooldown(bool afterFirst, float first, float min, float max) {

@@ -4,7 +4,7 @@
 
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ One_Second_Coroutine::OnHeartBeat One_Second_Coroutine::onHeartBeat;
 eng::Static<int> One_Second_Coroutine::sessionTime{0};
 
 void One_Second_Coroutine::OnCreate() {
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
 }
 
 void One_Second_Coroutine::World_Controller_onInit() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void Save_Backup::OnCreate() {
     isBackupable = false;
     timer = kFirstWait;
     increment = 1;
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
 }
 
 void Save_Backup::World_Controller_onInit() {

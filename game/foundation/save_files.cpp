@@ -2,7 +2,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
-#include "game/foundation/portal_panel_events.h"
+#include "game/foundation/world_travel_state.h"
 #include "game/foundation/save.h"
 
 namespace game {
@@ -45,7 +45,7 @@ bool Save::WriteSaveFile(const char* file, const std::string& text) {
 }
 
 void Save::BackupWorkers() {
-    if (Portal_Panel_Events::isWarping) return;
+    if (World_Travel_State::isWarping) return;
     Data* world = GetWorldData();
     if (!world || world->save_Workers.datas.empty()) return;
     eng::Prefs::Current().SetString(kWorkersKey + std::to_string(currentWorld),

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/foundation/wiseman_healing_controller_events.h"
 
 namespace game {
+
+eng::Static<std::vector<std::string>> Save_Workers::restedWorkerGroup{};
 
 Save_Workers::Data& Save_Workers::AddWorker(Worker_Group_Type type, bool isFemale, const std::string& workerCount,
                                             const std::string& workerGroupName, bool isIAPBought, bool isExtra,
@@ -33,7 +34,7 @@ void Save_Workers::Healing(float timePass) {
         if (d.healTimer > 0) continue;
         d.isHurt = d.isTire = d.isOrderToHeal = false;
         d.healTimer = 0;
-        Wiseman_Healing_Controller_Events::restedWorkerGroup->push_back(d.workerGroupName);
+        restedWorkerGroup->push_back(d.workerGroupName);
     }
 }
 

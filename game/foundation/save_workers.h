@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/static_registry.h"
 #include "game/foundation/shared_types.h"
 
 namespace game {
@@ -61,6 +62,9 @@ public:
                     const std::string& workerGroupName, bool isIAPBought = false, bool isExtra = false,
                     const std::string& colorCode = "");
     void Healing(float timePass);
+    // The groups whose workers finished healing while the game was away (Healing fills it, the
+    // groups read it at world ready, the healer's controller clears it at its start).
+    static eng::Static<std::vector<std::string>> restedWorkerGroup;
     void TakeDamage(const std::string& uid, float healTimer);
     void SetHealTimer(const std::string& uid, float healTimer);
     bool IsIAPBuilderBought() const;

@@ -3,13 +3,13 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
 void Scriptable_Object_Holder::OnCreate() {
     SetInstance();
-    Listen(Zone_Events::onMaxDistanceChanged, [this](float d) { Zone_onMaxDistanceChanged(d); });
+    Listen(Zone_Signals::onMaxDistanceChanged, [this](float d) { Zone_onMaxDistanceChanged(d); });
 }
 
 void Scriptable_Object_Holder::Assign(std::shared_ptr<Save> s, std::shared_ptr<Game_Settings> settings,

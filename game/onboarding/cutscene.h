@@ -15,13 +15,13 @@
 #include "engine/scene/singleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/onboarding/cutscene_data.h"
 
 namespace game {
 
-class Cutscene : public eng::Component, public Cutscene_Events, public Holder_Access, public eng::Singleton<Cutscene> {
+class Cutscene : public eng::Component, public Cinematic_State, public Holder_Access, public eng::Singleton<Cutscene> {
 public:
     using CutsceneData = game::CutsceneData;
     // sessionTimeInSecond, isFirstSession, step, eventName

@@ -1,8 +1,8 @@
 #include "game/onboarding/tutorial.h"
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/iap_inventory.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/save.h"
 #include "game/requests/request_panel.h"
@@ -13,7 +13,7 @@ namespace game {
 
 void Tutorial::OnCreate() {
     using Values = const std::string&;
-    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cinematic_State::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     Listen(Wandering_Worker_Bubble::onRequestBubbleShow,
            [this](Values, Values, int, int) { Wandering_Worker_Bubble_onRequestBubbleShow(); });
     Listen(Wandering_Worker_Bubble::onRequestBubbleTap,
@@ -123,7 +123,7 @@ eng::Routine Tutorial::VisitorHint(eng::Vec3 pos, int type) {
     co_await eng::WaitSeconds(kVisitorHintDelay);
     const Save* save = HeldSave();
     if (!save || !IsFeatureHintStillDue(*save, type)) co_return;
-    while (Museum_Events::isUsing.get()) co_await eng::NextFrame();
+    while (Museum_Visit_State::isUsing.get()) co_await eng::NextFrame();
     onTapHintRequest.Invoke(pos);
 }
 

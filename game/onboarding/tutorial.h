@@ -3,7 +3,7 @@
 // request in four steps (tap the newcomer's bubble and hire; wait for the group's first request
 // bubble; tap it; accept it), saved after every step in the save's tutorial record so an
 // interrupted tutorial resumes where it stopped. While the player hesitates on a tapping step the
-// finger is asked to point at the last bubble shown. Its state is the static Tutorial_Events that
+// finger is asked to point at the last bubble shown. Its state is the static Tutorial_State that
 // the bubbles and the request panel below read.
 #include <string>
 #include <vector>
@@ -16,11 +16,11 @@
 #include "engine/scene/routine.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 
 namespace game {
 
-class Tutorial : public eng::Component, public Tutorial_Events, public Holder_Access {
+class Tutorial : public eng::Component, public Tutorial_State, public Holder_Access {
 public:
 
     // Progress of the first tutorial.

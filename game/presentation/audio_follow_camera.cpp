@@ -4,14 +4,14 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_camera_control.h"
 #include "game/presentation/touch_tap.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
 void Audio_Follow_Camera::OnCreate() {
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3 p) { OnPositionChange(p); });
     Listen(Touch_Camera_Control::onZoom, [this] { OnPositionChange(transform().position()); });
-    Listen(World_Controller_Events::onInit, [this] { OnPositionChange(transform().position()); });
+    Listen(World_Signals::onInit, [this] { OnPositionChange(transform().position()); });
 }
 
 void Audio_Follow_Camera::OnPositionChange(eng::Vec3 pos) {

@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -27,7 +27,7 @@ bool Camera_Follow_Target::IsAutomaticOrder() {
 void Camera_Follow_Target::OnCreate() {
     SetInstanceIfNone();
     if (const GameSettingData* s = Settings()) onRequestFollowTimes = s->cameraFollowOnRequestTimes;
-    Listen(Cutscene_Events::onEndCutscene, [this] {
+    Listen(Cinematic_State::onEndCutscene, [this] {
         StopRoutine(afterIntro_);
         afterIntro_ = StartRoutine(BackHomeAfterIntro());
     });

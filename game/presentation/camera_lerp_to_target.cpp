@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/time.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/touch_camera_control.h"
@@ -12,13 +12,13 @@ namespace game {
 
 void Camera_Lerp_To_Target::OnCreate() {
     SetInstance();
-    Listen(Cutscene_Events::onCameraLerp, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
+    Listen(Cinematic_State::onCameraLerp, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
         Cutscene_onCameraLerp(t, offset, time, delay);
     });
-    Listen(Cutscene_Events::onCameraTrack, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
+    Listen(Cinematic_State::onCameraTrack, [this](eng::Entity* t, eng::Vec3 offset, float time, float delay) {
         Cutscene_onCameraTrack(t, offset, time, delay);
     });
-    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cinematic_State::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
     // A pan of the player's takes the camera out of a plain move at once.
     Listen(Touch_Camera_Control::onDrag, [this](bool isDragging, int) {
         if (isDragging) StopRoutine(timerCoroutine);

@@ -1,14 +1,14 @@
 #include "game/presentation/camera_lerp_zoom.h"
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 
 namespace game {
 
 void Camera_Lerp_Zoom::OnCreate() {
     SetInstance();
-    Listen(Cutscene_Events::onCameraZoom, [this](float size, float lerpTimer) { Zoom(size, lerpTimer); });
-    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cinematic_State::onCameraZoom, [this](float size, float lerpTimer) { Zoom(size, lerpTimer); });
+    Listen(Cinematic_State::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
 }
 
 float Camera_Lerp_Zoom::ScreenCorrected(float size) const {

@@ -3,12 +3,12 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
 void Currency_Icon_Changer::OnCreate() {
-    Listen(World_Controller_Events::onInit, [this] { Refresh(); });
+    Listen(World_Signals::onInit, [this] { Refresh(); });
 }
 
 void Currency_Icon_Changer::Refresh() {

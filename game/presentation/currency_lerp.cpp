@@ -6,7 +6,7 @@
 #include "game/foundation/save.h"
 #include "game/presentation/currency_lerp_helper.h"
 #include "game/foundation/debugger.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 
 namespace game {
@@ -14,7 +14,7 @@ namespace game {
 void Currency_Lerp::OnCreate() {
     // The effect binds before a new game's world record exists: without this the first grant
     // counted up from 0 instead of from the amount shown.
-    Listen(World_Controller_Events::onInit, [this] { SettleOnTrueAmount(); });
+    Listen(World_Signals::onInit, [this] { SettleOnTrueAmount(); });
     Listen(Inventory::onUseResource, [this] {
         if (uiCoinFlyEffect && !uiCoinFlyEffect->IsCurrencyNull()) SettleOnTrueAmount();
     });

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/dailyman_controller_events.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/daily_unlocks.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/base_panel.h"
@@ -26,7 +26,7 @@ void Lower_Panel::OnCreate() {
         ShowMenuBar(static_cast<PanelControl>(panelControl));
     });
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3) { ShowMenuBar(PanelControl::Both); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Dailyman_Controller_onUnlock(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { Dailyman_Controller_onUnlock(); });
     Listen(Base_Panel::onShowPanel, [this] {
         Debug("OnPanelOpen");
         StopRoutine(onUntouch);
@@ -35,7 +35,7 @@ void Lower_Panel::OnCreate() {
         Debug("OnPanelClose");
         if (!IsAutomaticOrder()) RestartAutoHide();
     });
-    Listen(Cutscene_Events::onEndCutscene, [this] {
+    Listen(Cinematic_State::onEndCutscene, [this] {
         isUpperBarOpen = false;
         if (ShowFlag() == 0) {
             SetKey(animator, kKeyAfterIntro);
@@ -55,7 +55,7 @@ void Lower_Panel::SetKey(eng::Ref<eng::Animator>& a, int key) {
 }
 
 bool Lower_Panel::MayShow() {
-    return !Museum_Events::isUsing.get() && !Play_Scene_Controller::isCameraZoomWorldSwitching.get() && ShowFlag() != 0;
+    return !Museum_Visit_State::isUsing.get() && !Play_Scene_Controller::isCameraZoomWorldSwitching.get() && ShowFlag() != 0;
 }
 
 void Lower_Panel::ShowMenuBar(PanelControl panelControl) {

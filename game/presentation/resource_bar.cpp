@@ -2,22 +2,20 @@
 
 #include "engine/core/format.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
-#include "game/presentation/king_tap_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 
 namespace game {
 
 void Resource_Bar::OnCreate() {
     SetInstance();
-    Listen(World_Controller_Events::onInit, [this] {
+    Listen(World_Signals::onInit, [this] {
         Refresh();
         SetActiveAdditionalBar(false);
     });
     Listen(Save::onResetSave, [this](bool) { Refresh(); });
     Listen(Save::onGameProgressionLoaded, [this] { Refresh(); });
     Listen(UI_Coin_Fly_Effect::onCurrencyReachPosition, [this](Currency_Type) { RefreshHiddenIcon(); });
-    Listen(King_Tap_Events::onAdditionalCurrencyTapEvent, [this] { OpenAdditionalCurrencyBarButtonTap(); });
 }
 
 void Resource_Bar::OnStart() {

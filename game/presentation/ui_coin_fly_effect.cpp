@@ -8,18 +8,14 @@
 #include "game/foundation/save.h"
 #include "game/presentation/cut_in_resources_fly.h"
 #include "game/presentation/currency_lerp.h"
-#include "game/presentation/dailyman_text_hint_events.h"
-#include "game/presentation/fly_with_icon_events.h"
-#include "game/presentation/king_tap_events.h"
-#include "game/presentation/offer_fly_events.h"
-#include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_target.h"
-#include "game/presentation/wiseman_panel_events.h"
 
 namespace game {
 
 UI_Coin_Fly_Effect::OnInit UI_Coin_Fly_Effect::onInit;
 UI_Coin_Fly_Effect::OnCurrencyReachPosition UI_Coin_Fly_Effect::onCurrencyReachPosition;
+UI_Coin_Fly_Effect::OnFly UI_Coin_Fly_Effect::onFlySpecificIcon;
+UI_Coin_Fly_Effect::OnFly UI_Coin_Fly_Effect::onFlyWithIcon;
 UI_Coin_Fly_Target::OnUICoinFlyTargetActive UI_Coin_Fly_Target::onUICoinFlyTargetActive;
 
 void UI_Coin_Fly_Effect::OnCreate() {
@@ -29,21 +25,12 @@ void UI_Coin_Fly_Effect::OnCreate() {
                           f.newEndPos, f.isDecrease, f.isScaleDown);
     };
     Listen(Cut_In_Resources_Fly::onFly, specificIcon);
-    // What a tap on the King collected: coins, and the icons of the piles.
-    Listen(King_Tap_Events::onFly, specificIcon);
-    // ... the rewards of the King's notices and the away income.
-    Listen(King_Tap_Events::onFlySpecificIcon, specificIcon);
-    Listen(Dailyman_Text_Hint_Events::onFlySpecificIcon, specificIcon);
-    Listen(Passive_Income_Panel_Events::onFlySpecificIcon, specificIcon);
-    // ... and what the shop's offers and the merchant grant.
-    Listen(IAP_Panel_Item_Fly_Events::onFlySpecificIcon, specificIcon);
-    Listen(Merchant_Panel_Fly_Events::onFlySpecificIcon, specificIcon);
-    Listen(Wiseman_Panel_Events::onFlySpecificIcon, specificIcon);  // the advice wise man's gift
-    // Trailing-icon requests: a collected decoration bonus and a finished decoration's gems.
-    const auto withIcon = [this](const Coin_Flight& f) { OnFireParticle(f); };
-    Listen(Decoration_Bonus_Events::onFlyWithIcon, withIcon);
-    Listen(Building_Built_Events::onFlyWithIcon, withIcon);
-    Listen(IAP_Starter_Pack_Panel_Fly_Events::onFlyWithIcon, withIcon);
+    // What a tap on the King collected, the rewards of his notices, the away income, and what the
+    // shop's offers, the merchant and the advice wise man grant.
+    Listen(onFlySpecificIcon, specificIcon);
+    // Trailing-icon requests: a collected decoration bonus, a finished decoration's gems, the
+    // starter pack's currencies.
+    Listen(onFlyWithIcon, [this](const Coin_Flight& f) { OnFireParticle(f); });
     Listen(UI_Coin_Fly_Target::onUICoinFlyTargetActive,
            [this](Currency_Type c, eng::UIRect* r, UI_Coin_Fly_Target* t) { OnEndPosNewTargetActive(c, r, t); });
 }

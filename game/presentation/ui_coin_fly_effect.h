@@ -37,6 +37,10 @@ public:
 
     static OnInit onInit;
     static OnCurrencyReachPosition onCurrencyReachPosition;
+    // What the game's objects above ask the flies for, heard by every effect: a fly with a pile's
+    // or a grant's icon (the currency's own when empty), and a trailing fly at its own icon and size.
+    static OnFly onFlySpecificIcon;
+    static OnFly onFlyWithIcon;
     OnUICoinFlyEffectArrived onFirstUICoinFlyEffectArrived;
     OnUICoinFlyEffectArrived onLastUICoinFlyEffectArrived;
     eng::Event<> onPlay;

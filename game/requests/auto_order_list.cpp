@@ -7,7 +7,7 @@
 #include "game/requests/auto_order.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 
 namespace game {
 
@@ -24,10 +24,10 @@ void Auto_Order_List::Queue(Auto_Order* order) {
 
 void Auto_Order_List::Request_Panel_onPanelActive(bool isActive) {
     timerBeforeReActiveAutoOrder = kTicksAfterPanel;
-    Request_Panel_Events::isRequestPanelActive = isActive;
+    Request_Orders::isRequestPanelActive = isActive;
 }
 
-bool Auto_Order_List::m_IsRequestPanelActive() { return Request_Panel_Events::isRequestPanelActive.get(); }
+bool Auto_Order_List::m_IsRequestPanelActive() { return Request_Orders::isRequestPanelActive.get(); }
 
 bool Auto_Order_List::m_IsAutoOrder() { return IsAutomaticOrder(); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
@@ -13,12 +13,13 @@
 #include "game/requests/request_quote.h"
 #include "game/unit_framework/action_positions.h"
 #include "game/units/house_queue.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/world/world_controller.h"
 
 namespace game {
 
 Deck_Step_Runner::OnAction Deck_Step_Runner::onAction;
+Deck_Step_Runner::OnNeedMoreBeast Deck_Step_Runner::onNeedMoreBeast;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onNewWorker;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onIAPWorker;
 Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onMerchant;
@@ -31,8 +32,8 @@ void Deck_Step_Runner::OnCreate() {
     Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });
     Listen(Worker_Group::onReadyToOrder,
            [this](Worker_Group* wg, bool isForce) { Worker_Group_onReadyToOrder(wg, isForce); });
-    for (auto* accepted : {&Request_Panel_Events::onOrderOnResources, &Request_Panel_Events::onOrderOnBeasts,
-                           &Request_Panel_Events::onHealing, &Request_Panel_Events::onGaveABirth})
+    for (auto* accepted : {&Request_Orders::onOrderOnResources, &Request_Orders::onOrderOnBeasts,
+                           &Request_Orders::onHealing, &Request_Orders::onGaveABirth})
         Listen(*accepted, [this](const Order& o) { ForgetShownBlock(o.Group()); });
     Listen(Request_Panel::onRequestBlocked, [this](const Request& r) { Request_Panel_onRequestBlocked(r); });
     // A house announced (built), emptied, or its line with room again (a round began or ended).
@@ -71,7 +72,7 @@ eng::Routine Deck_Step_Runner::InitialRoutine(Deck_Data::Data data) {
 eng::Routine Deck_Step_Runner::StepAddingRoutine() {
     for (;;) {
         co_await eng::NextFrame{};
-        while (Cutscene_Events::isUsing) co_await eng::NextFrame{};
+        while (Cinematic_State::isUsing) co_await eng::NextFrame{};
         stepAddTimer = instantStep > 0 ? kInstantStepSeconds : Settings().timerToAddNewStep;
         while (stepAddTimer > 0) {
             co_await eng::NextFrame{};

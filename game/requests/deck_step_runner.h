@@ -23,7 +23,6 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/requests/deck_queries.h"
-#include "game/units/beasts/beast_spawn_events.h"
 #include "game/units/groups/worker_group.h"
 
 namespace game {
@@ -34,12 +33,12 @@ struct Save_Data;
 
 class Deck_Step_Runner : public eng::Component,
                          public Holder_Access,
-                         public Beast_Spawn_Events,
                          public eng::Singleton<Deck_Step_Runner> {
 public:
     using OnAction = eng::StaticEvent<const Request&>;  // news of a deal, just before its bubble takes it
     using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
     using OnInitialize = eng::StaticEvent<Deck_Step_Runner*>;
+    using OnNeedMoreBeast = eng::StaticEvent<int, int>;  // level, amount
 
     static OnAction onAction;
     // A pair of newcomer classes (the second may be Null), whether the first cycle's instant
@@ -49,6 +48,8 @@ public:
     static OnNewWorker onIAPWorker;
     static OnNewWorker onMerchant;
     static OnInitialize onInitialize;  // once on world ready, before the deck is copied
+    // News that a hunt lacks that many beasts of the level, beside the spawner's call.
+    static OnNeedMoreBeast onNeedMoreBeast;
 
     static constexpr float kInstantStepSeconds = 0.1f;
     static constexpr const char* kNeedMoreLand = "Need more land!";

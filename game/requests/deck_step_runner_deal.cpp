@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/beast_spawn_list.h"
+#include "game/units/beasts/beast_spawn.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
@@ -263,7 +264,9 @@ void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
     const float need = static_cast<float>(workerCount) * static_cast<float>(spawn->GetResourcesPerHunterByLevel(beastLevel));
     const float supply = static_cast<float>(drops) * static_cast<float>(queries->GetAvailableBeastCount(beastLevel));
     if (supply >= need) return;
-    onNeedMoreBeast.Invoke(beastLevel, static_cast<int>(std::ceil((need - supply) / static_cast<float>(drops))));
+    const int amount = static_cast<int>(std::ceil((need - supply) / static_cast<float>(drops)));
+    onNeedMoreBeast.Invoke(beastLevel, amount);
+    if (Beast_Spawn* spawner = Beast_Spawn::Get()) spawner->Generate(beastLevel, amount);
 }
 
 }  // namespace game

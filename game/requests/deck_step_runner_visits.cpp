@@ -1,6 +1,6 @@
 // The visits the deck deals besides newcomers: the offer visitor with the starter pack, when the
 // shop's spawner asks, and the merchant, when his countdown runs out.
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/requests/deck_step_runner.h"
@@ -16,7 +16,7 @@ using T = Worker_Group_Type;
 }  // namespace
 
 void Deck_Step_Runner::DealOfferVisitor() {
-    if (Cutscene_Events::isUsing) return;
+    if (Cinematic_State::isUsing) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     if (!save) return;
@@ -34,7 +34,7 @@ void Deck_Step_Runner::Merchant_Inventory_onTimeOut(const Base_Timer_Inventory::
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
     Save::Data* world = save ? save->GetWorldData(-1) : nullptr;
     if (!world || !settings || !settings->isUseMerchant || data.uid != kMerchantCountdown) return;
-    if (!save->iap_Inventory.IsHadAnyData() || Cutscene_Events::isUsing) return;
+    if (!save->iap_Inventory.IsHadAnyData() || Cinematic_State::isUsing) return;
     // While the starter pack runs unbought, its own visitor sells it.
     if (const Base_Timer_Inventory::Data* pack = save->iap_Inventory.GetData(kStarterPack))
         if (!pack->isBought && !pack->isTimeOut) return;

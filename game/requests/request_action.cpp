@@ -1,8 +1,9 @@
 // The accept of a group's request in one step: place, pay, order, and the order's start.
 #include "game/requests/request_action.h"
 
+#include "game/requests/worker_group_hover.h"
 #include "game/units/groups/worker_group.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 
 namespace game {
 namespace {
@@ -12,6 +13,20 @@ void Start(Worker_Group& group, const Order& order, std::optional<Order_Kind> ki
     group.ReturnIdlePosition();
     if (kind) RaiseOrder(order, *kind);
     group.isUsingRequestPanel = false;
+}
+
+const Request_Orders::OnOrderOnResources& EventOf(Order_Kind kind) {
+    switch (kind) {
+        case Order_Kind::Hunt:
+            return Request_Orders::onOrderOnBeasts;
+        case Order_Kind::Heal:
+            return Request_Orders::onHealing;
+        case Order_Kind::Birth:
+            return Request_Orders::onGaveABirth;
+        case Order_Kind::Work:
+            break;
+    }
+    return Request_Orders::onOrderOnResources;
 }
 
 }  // namespace
@@ -31,16 +46,9 @@ std::optional<Order_Kind> KindOf(const Order& order) {
 }
 
 void RaiseOrder(const Order& order, Order_Kind kind) {
-    switch (kind) {
-        case Order_Kind::Work:
-            return Request_Panel_Events::onOrderOnResources.Invoke(order);
-        case Order_Kind::Hunt:
-            return Request_Panel_Events::onOrderOnBeasts.Invoke(order);
-        case Order_Kind::Heal:
-            return Request_Panel_Events::onHealing.Invoke(order);
-        case Order_Kind::Birth:
-            return Request_Panel_Events::onGaveABirth.Invoke(order);
-    }
+    EventOf(kind).Invoke(order);
+    // After the King has routed it, so that what the others deal again leaves its targets alone.
+    Worker_Group_Hover::HearOrder(order, kind);
 }
 
 Request_Accepted ExecuteRequest(const Request& request, const Request_Quote& quote, const Village& village,

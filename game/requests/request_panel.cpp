@@ -11,7 +11,7 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/requests/auto_order.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/units/groups/worker_group.h"
@@ -71,11 +71,11 @@ void Request_Panel::SetUp() {
         Wandering_Worker_Bubble_onNewWorkerTapEvent(isAuto, s, ws);
     });
     Listen(Worker_Group_Ads::onTimeOut, [this](Worker_Group* g) { Worker_Group_Ads_onTimeOut(g); });
-    Listen(Tutorial_Events::onShowNewWorkerTutorialInPanel,
+    Listen(Tutorial_State::onShowNewWorkerTutorialInPanel,
            [this] { Tutorial_onShowNewWorkerTutorialInPanel(); });
-    Listen(Tutorial_Events::onShowActionTutorialInPanel,
+    Listen(Tutorial_State::onShowActionTutorialInPanel,
            [this] { Tutorial_onShowActionTutorialInPanel(); });
-    Listen(Tutorial_Events::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
+    Listen(Tutorial_State::onTutorialDone, [this] { Tutorial_onTutorialDone(); });
     Listen(Deck_Step_Runner::onInitialize, [this](Deck_Step_Runner* r) { Deck_Step_Runner_onInitialize(r); });
     lastWorkerCount = -1;
     SetInstanceIfNone();
@@ -307,12 +307,12 @@ void Request_Panel::Tutorial_onTutorialDone() {
 void Request_Panel::ToggleTutorialActionHint(bool isOn) {
     if (objTutorialExplorerHint && objTutorialExplorerHint->activeSelf() != isOn)
         objTutorialExplorerHint->SetActive(isOn);
-    if (!isOn && Tutorial_Events::isTutorialWorkerOn.get()) {
+    if (!isOn && Tutorial_State::isTutorialWorkerOn.get()) {
         Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
         const Save* save = holder ? holder->m_Save() : nullptr;
         if (save && save->explorerTutorial == 2) {
-            Tutorial_Events::onTapHintHide.Invoke();
-            Tutorial_Events::isTutorialWorkerOn = false;
+            Tutorial_State::onTapHintHide.Invoke();
+            Tutorial_State::isTutorialWorkerOn = false;
         }
     }
     SetActive(objTutorialNewWorkerHint2, false);
@@ -359,14 +359,14 @@ void Request_Panel::ShowPanel(int sfxType) {
     Worker_Group* group = Group();
     const Worker* first = !workers.empty() ? workers.front().get() : group ? group->m_FirstWorkers() : nullptr;
     const bool explorer = first && first->m_WorkerGroupType() == Worker_Group_Type::Explorer;
-    if (Tutorial_Events::IsTutorialCanShow(explorer, Tutorial_Events::TutorialType::Explorer)) {
+    if (Tutorial_State::IsTutorialCanShow(explorer, Tutorial_State::TutorialType::Explorer)) {
         SetActive(objTutorialNewWorkerHint2, true);
-        Tutorial_Events::onTapHintHide.Invoke();
+        Tutorial_State::onTapHintHide.Invoke();
     }
     const bool notEnough = objExplorerYesNotEnoughFree && objExplorerYesNotEnoughFree->activeSelf();
-    if (Tutorial_Events::IsTutorialCanShow(request.isTreasureHole && !notEnough, Tutorial_Events::TutorialType::TreasureHole)) {
+    if (Tutorial_State::IsTutorialCanShow(request.isTreasureHole && !notEnough, Tutorial_State::TutorialType::TreasureHole)) {
         ToggleTutorialActionHint(true);
-        Tutorial_Events::onTapHintHide.Invoke();
+        Tutorial_State::onTapHintHide.Invoke();
     }
 }
 

@@ -39,7 +39,7 @@
 #include "game/requests/request_action.h"
 #include "game/requests/request_price.h"
 #include "game/units/groups/worker_group.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 
 namespace game {
 
@@ -56,7 +56,7 @@ struct Save;
 struct Save_Data;
 struct GameSettingData;
 
-class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng::Singleton<Request_Panel> {
+class Request_Panel : public Base_Panel, public Request_Orders, public eng::Singleton<Request_Panel> {
   public:
     using Deck_Step = Deck_Data::Data::Step;
     using Cost = Deck_Data::Data::Step::Cost;
@@ -64,7 +64,7 @@ class Request_Panel : public Base_Panel, public Request_Panel_Events, public eng
     using Images = std::vector<eng::Ref<eng::Image>>;
     using Entities = std::vector<eng::Ref<eng::Entity>>;
 
-    // --- events (the order events come from Request_Panel_Events) ---
+    // --- events (the order events come from Request_Orders) ---
     using OnRequestBubblePopUp = OnRequestPanelDecide;
     using OnRewardedRequestAnalytic = OnRequestPanelDecide;
     // workerType1, workerType2, chooseWorkerType, currentWorkerAmount

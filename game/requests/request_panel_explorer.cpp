@@ -8,7 +8,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
@@ -99,7 +99,7 @@ void Request_Panel::Touch_Tap_onTreasureHoleTap(eng::Entity* tapped) {
 void Request_Panel::Touch_Tap_onMuseumTakedownBubbleTap(eng::Entity*) {
     dungeon = nullptr;
     if (Save* save = m_Save()) save->museumTutorial = 1;
-    Tutorial_Events::onTapHintHide.Invoke();
+    Tutorial_State::onTapHintHide.Invoke();
     OnSpecialLocationTap(kPlaceMuseum);
     RaiseExplorerBubbleTap();
 }
@@ -228,7 +228,7 @@ std::string Request_Panel::ExplorerSentence() const {
 void Request_Panel::OnExplorerYesBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestAccept();
     // The first treasure ends the explorer's hints.
-    if (request.isTreasureHole) Tutorial_Events::OnGettingFirstTreasure();
+    if (request.isTreasureHole) Tutorial_State::OnGettingFirstTreasure();
     Worker* explorer = workers.empty() ? nullptr : workers.front().get();
     King* king = King::Get();
     Worker_Command* command = explorer ? explorer->m_ObjectCommand() : nullptr;

@@ -7,8 +7,8 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/dailyman_controller_events.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/daily_unlocks.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/message_bubble.h"
@@ -74,7 +74,7 @@ void Request_Panel::DeclineOfferOnce() {
     else DeclineSteps(true);
     for (const eng::Ref<Worker>& w : workers)
         if (w) w->isOfferDeclined = true;
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
 }
 
 // The first world steers its first hires: a hunter first, then a harvester, when they are there.
@@ -166,7 +166,7 @@ void Request_Panel::OnSelectWorker(int index) {
     SetActive(objPleaseSelect, false);
     if (txtNewWorkerDescription && chosen)
         txtNewWorkerDescription->text = ClassTitle(chosen->worker_Group_Type);
-    if (Tutorial_Events::tutorialProgress.get() == 2) {
+    if (Tutorial_State::tutorialProgress.get() == 2) {
         SetActive(objTutorialNewWorkerHint, false);
         SetActive(objTutorialNewWorkerHint2, true);
     }
@@ -205,9 +205,9 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
         return;
     }
     // A village at capacity refuses the hire before anything is paid: the newcomers stay and ask again.
-    if (king->IsHireRefused(false, false, false)) {
+    if (king->IsHireRefused()) {
         DeclineSteps(true);
-        king->RejectWanderingWorker(nullptr, workers, true, false, false);
+        king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
         return;
     }
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
@@ -223,7 +223,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     CountAccept();
     // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
     // the hire itself does, or a first world would wait for ever after its first hire.
-    if (!Tutorial_Events::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
+    if (!Tutorial_State::IsFirstTutorialRunning()) king->Cutscene_onEndCutscene();
     // The candidate not chosen always walks away: one left standing as a newcomer would hold
     // back every later offer. Only a village of two or more remembers the choice.
     Save_Data* world = WorldData();
@@ -232,7 +232,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     for (const eng::Ref<Worker>& other : others) {
         if (!other) continue;
         if (remember) world->lastNotChooseType = other->worker_Group_Type;
-        king->RejectWanderingWorker(nullptr, other.get(), false, false, false);
+        king->RejectWanderingWorker(nullptr, other.get());
         if (Emoji_Bubble* mood = other->m_EmojiBubble()) mood->SetEmojiBubble(true, Emoji_Bubble::EmojiType::Sad, 2);
     }
 }
@@ -272,13 +272,13 @@ void Request_Panel::ReadyMuseumAfterHire() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Unlock_List* list = holder ? holder->m_UnlockList() : nullptr;
     if (save && list && Unlock_List::IsUnlocked(save->unlockedFeatures, list, Unlock_List::Unlock_Type::explorer))
-        Dailyman_Controller_Events::ReadyWhenDue(*save, *list, Unlock_List::Unlock_Type::museum);
+        Daily_Unlocks::ReadyWhenDue(*save, *list, Unlock_List::Unlock_Type::museum);
 }
 
 void Request_Panel::OnNewWorkerNoBtnTap() {
-    if (!isFromAutoOrder && Tutorial_Events::IsFirstTutorialRunning()) return;
+    if (!isFromAutoOrder && Tutorial_State::IsFirstTutorialRunning()) return;
     DeclineSteps(true);
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, true, false, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
 }
 
 }  // namespace game

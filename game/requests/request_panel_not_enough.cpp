@@ -8,7 +8,7 @@
 #include "game/foundation/currency_type_helper.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
@@ -51,7 +51,7 @@ void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
     Camera_Follow_Target* camera = Camera_Follow_Target::Get();
     if (camera) camera->UnfollowTarget();
     const bool follows = camera && camera->cameraFollowerWorkerOnRequest();
-    if (follows || Tutorial_Events::isTutorialWorkerOn.get() || !Tutorial_Events::isDone.get())
+    if (follows || Tutorial_State::isTutorialWorkerOn.get() || !Tutorial_State::isDone.get())
         onHintArea.Invoke(center, range, kHintLerpSeconds);
 }
 

@@ -7,7 +7,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
@@ -67,7 +67,7 @@ void Request_Panel::OnActionNoBtnTap() {
 // the player's and always goes through, so its group never stays marked as using the panel.
 void Request_Panel::DeclineAction(bool isPlayer) {
     if (isHangForStaminaChange) return;
-    if (isPlayer && Tutorial_Events::IsFirstTutorialRunning()) return;
+    if (isPlayer && Tutorial_State::IsFirstTutorialRunning()) return;
     DeclineSteps(false);
     ReleaseGroup();
 }

@@ -3,12 +3,13 @@
 #include "game/requests/request_panel.h"
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
+#include "game/units/groups/king_groups.h"
 #include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/stamina.h"
 #include "game/world/center_point_group.h"
 #include "game/world/need_more_land.h"
@@ -28,10 +29,6 @@ void Worker_Group_Hover::OnCreate() {
     Listen(Object_Resources::onDead, [this](Object_Resources* r) { Object_Resources_onDead(r); });
     Listen(Object_Resources::onCleaned, [this](Object_Resources*) { Object_Resources_onCleaned(); });
     Listen(Inventory::onStoreResource, [this] { Inventory_onStoreResource(); });
-    Listen(Request_Panel_Events::onOrderOnResources, [this](const Order& o) { Panel_onOrderOnResources(o.Group()); });
-    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const Order& o) { Panel_onOrderOnBeasts(o.Group()); });
-    Listen(Request_Panel_Events::onHealing, [this](const Order& o) { Panel_onHealing(o.Group()); });
-    Listen(Request_Panel_Events::onGaveABirth, [this](const Order& o) { Panel_onGaveABirth(o.Group()); });
     if (pivotHover) pivotHover->SetActive(false);
 }
 
@@ -54,7 +51,7 @@ void Worker_Group_Hover::Deal(const Request& d) {
     SetTint();
     // The pivot, as a newcomer's bubble gives its own: the tutorial's shift brings the finger's tip
     // onto the bubble, drawn at the same height over both.
-    if (pivotHover) Tutorial_Events::lastGroupHintPosition = pivotHover->transform().position();
+    if (pivotHover) Tutorial_State::lastGroupHintPosition = pivotHover->transform().position();
     RaiseBubbleEvent(onRequestBubbleShow);
     onActionAutoOrder.Invoke();
     if (GetCost() >= 1) onPricedRequestShow.Invoke(*group);
@@ -212,7 +209,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
 }
 
 void Worker_Group_Hover::OnBubbleTap() {
-    if (Tutorial_Events::IsFirstTutorialOpening(kLastTutorialLockedStep)) return;
+    if (Tutorial_State::IsFirstTutorialOpening(kLastTutorialLockedStep)) return;
     OnTap(false);
 }
 
@@ -232,6 +229,33 @@ void Worker_Group_Hover::BuilderRecheckRedIcon() {
     Worker_Group* group = worker_Group.get();
     if (!group || group->m_WorkerGroupType() != Worker_Group_Type::Builder) return;
     AskAgain(true, true);
+}
+
+void Worker_Group_Hover::HearOrder(const Order& order, Order_Kind kind) {
+    Worker_Group* ordered = order.Group();
+    if (!ordered) return;
+    King_Groups& roster = King_Groups::Of(ordered->world());
+    // A bubble asking again may make the deck deal, which may change the roster.
+    std::vector<eng::Ref<Worker_Group>> groups = roster.worker_Groups;
+    groups.insert(groups.end(), roster.temporary_Groups.begin(), roster.temporary_Groups.end());
+    for (const eng::Ref<Worker_Group>& g : groups) {
+        if (!g || g.get() == ordered) continue;
+        if (Worker_Group_Hover* bubble = g->entity().GetComponent<Worker_Group_Hover>())
+            bubble->HearOtherGroupsOrder(ordered, kind);
+    }
+}
+
+void Worker_Group_Hover::HearOtherGroupsOrder(Worker_Group* other, Order_Kind kind) {
+    switch (kind) {
+        case Order_Kind::Work:
+            return Panel_onOrderOnResources(other);
+        case Order_Kind::Hunt:
+            return Panel_onOrderOnBeasts(other);
+        case Order_Kind::Heal:
+            return Panel_onHealing(other);
+        case Order_Kind::Birth:
+            return Panel_onGaveABirth(other);
+    }
 }
 
 void Worker_Group_Hover::Panel_onGaveABirth(Worker_Group* other) {

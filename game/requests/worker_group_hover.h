@@ -44,6 +44,10 @@ public:
     static constexpr const char* kNeedMoreLand = "Need more land!";
     static constexpr int kLastTutorialLockedStep = 2;  // the first tutorial's steps that lock the bubble
 
+    // A group's order started: it reaches only the bubbles of the groups whose shown request it may
+    // have taken (the same shared kind of work, another hunt, another heal or birth), which ask again.
+    static void HearOrder(const Order& order, Order_Kind kind);
+
     // --- the dealt request, as the deck made it; the bubble sets its hint to kForceNotEnough ---
     Request request;
     bool isRedIconUsing = false;
@@ -110,6 +114,7 @@ private:
     void Panel_onOrderOnBeasts(Worker_Group* other);
     void Panel_onHealing(Worker_Group* other);
     void Panel_onGaveABirth(Worker_Group* other);
+    void HearOtherGroupsOrder(Worker_Group* other, Order_Kind kind);
 };
 
 }  // namespace game

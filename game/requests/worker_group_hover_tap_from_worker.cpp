@@ -1,8 +1,11 @@
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/platform/haptics.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/transform.h"
 
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/sfx_controller.h"
@@ -13,8 +16,6 @@
 #include "game/units/groups/worker_group.h"
 
 namespace game {
-
-Worker_Group_Hover_Tap_From_Worker::OnNewWorkerTap Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap;
 
 namespace {
 
@@ -27,14 +28,25 @@ bool IsWaitingNewcomer(const Worker& w) {
 
 }  // namespace
 
+Worker_Group_Hover_Tap_From_Worker* Worker_Group_Hover_Tap_From_Worker::Of(Worker& w) {
+    eng::Transform* tap = w.transform().Find("Tap");
+    return tap ? tap->entity().GetComponent<Worker_Group_Hover_Tap_From_Worker>() : nullptr;
+}
+
+void Worker_Group_Hover_Tap_From_Worker::OfferedBy(eng::Component& bubble, Handler onTap) {
+    offeredBy = &bubble;
+    onOfferTap = std::move(onTap);
+}
+
 // A wise man's figure answers nothing: his own bubble carries his offer.
 void Worker_Group_Hover_Tap_From_Worker::OnWorkerTap() {
     Worker* w = worker.get();
     if (!w) return;
     if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->isUse) return;
     Worker_Group* group = Worker_Group::Of(*w);
-    if (!group || IsWaitingNewcomer(*w))
-        onNewWorkerTap.Invoke(w);
+    if (!group || IsWaitingNewcomer(*w)) {
+        if (offeredBy && onOfferTap) onOfferTap();
+    }
     else if (Worker_Group_Hover* bubble = group->entity().GetComponent<Worker_Group_Hover>())
         bubble->OnWorkerTap(*group);
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/tags.h"
 #include "game/requests/auto_order.h"
 #include "game/scenes/hud_widgets.h"
@@ -54,7 +54,7 @@ void BuildKingSpeech(eng::World& world, Dailyman_Text_Hint& hint) {
 void TapLikeAPlayer(eng::Entity& on, eng::Event<>& shown, std::function<bool()> isShowing, std::function<void()> tap) {
     Auto_Order& order = on.AddComponent<Auto_Order>();
     order.ServeNewWorker(shown, isShowing, [&order, isShowing, tap] {
-        if (Cutscene_Events::isUsing.get()) order.StartAutoOrderForActionBubble();
+        if (Cinematic_State::isUsing.get()) order.StartAutoOrderForActionBubble();
         else if (isShowing()) tap();
     });
 }
@@ -83,7 +83,7 @@ private:
     eng::Routine Confirm() {
         while (!isWorldReady) co_await eng::NextFrame{};
         co_await eng::WaitSeconds(kTapSeconds);
-        while (Cutscene_Events::isUsing.get()) co_await eng::NextFrame{};
+        while (Cinematic_State::isUsing.get()) co_await eng::NextFrame{};
         if (!IsAutomaticOrder() || !panel || !panel->IsStaged()) co_return;
         panel->OnPopPanel();
         co_await eng::WaitSeconds(kTapSeconds);

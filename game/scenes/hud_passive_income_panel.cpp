@@ -4,7 +4,7 @@
 // and Collect takes it, a second of engine time apart.
 #include "engine/scene/routine.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/presentation/panel_animations.h"
 #include "game/scenes/hud_templates.h"
@@ -39,7 +39,7 @@ public:
     void Serve(Passive_Income_Panel& p) {
         panel = &p;
         Listen(Play_Scene_Controller::onInit, [this] { isReady = true; });
-        Listen(Passive_Income_Panel_Events::onPileChange, [this](bool isShow) {
+        Listen(Passive_Income_Panel::onPileChange, [this](bool isShow) {
             if (!isShow) return;
             StopRoutine(collect_);
             collect_ = StartRoutine(Collect());
@@ -50,7 +50,7 @@ private:
     eng::Routine Collect() {
         while (!isReady) co_await eng::NextFrame{};
         co_await eng::WaitSeconds(kTapSeconds);
-        while (Cutscene_Events::isUsing.get()) co_await eng::NextFrame{};
+        while (Cinematic_State::isUsing.get()) co_await eng::NextFrame{};
         if (!IsAutomaticOrder() || !panel || !panel->isShowPile()) co_return;
         if (!panel->IsShow()) panel->OpenPassiveIncomePanel();
         co_await eng::WaitSeconds(kTapSeconds);

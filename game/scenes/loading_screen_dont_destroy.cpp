@@ -4,7 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/scenes/load_scene_controller.h"
 
 namespace game {
@@ -21,7 +21,7 @@ void Loading_Screen_Dont_Destroy::OnCreate() {
 void Loading_Screen_Dont_Destroy::OnDestroy() { isStillOnLoadingScreen = false; }
 
 eng::Routine Loading_Screen_Dont_Destroy::Blend() {
-    while (!Cutscene_Events::isScreenFadeInNow) co_await eng::NextFrame{};
+    while (!Cinematic_State::isScreenFadeInNow) co_await eng::NextFrame{};
     if (animator) animator->SetEnabled(true);
     eng::CanvasGroup* group = entity().GetComponent<eng::CanvasGroup>();
     for (float left = kBlendSeconds; left > 0; left -= eng::Time::Get().deltaTime) {

@@ -16,8 +16,8 @@
 #include "game/foundation/game_world.h"
 #include "game/foundation/play_time_tracker.h"
 #include "game/foundation/timed_events_manager.h"
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/cinematic_state.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save_backup.h"
@@ -64,7 +64,7 @@ eng::Camera& BuildCamera(eng::World& world) {
     eng::TouchCamera& touch = rig.AddComponent<eng::TouchCamera>();
     touch.countFingers = [] { return Touch_Tap::isTouching.get(); };
     touch.inputBlocked = [] {
-        return Cutscene_Events::isUsing.get() || Museum_Events::isUsing.get() ||
+        return Cinematic_State::isUsing.get() || Museum_Visit_State::isUsing.get() ||
                Play_Scene_Controller::isCameraZoomWorldSwitching.get();
     };
     auto& control = rig.AddComponent<Touch_Camera_Control>();

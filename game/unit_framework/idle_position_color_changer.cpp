@@ -5,7 +5,7 @@
 #include "engine/scene/entity.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 namespace {
@@ -33,7 +33,7 @@ constexpr Colour_List kLists[] = {
 void Idle_Position_Color_Changer::OnCreate() {
     isInit = false;
     isRefreshColor = false;
-    Listen(World_Controller_Events::onInit, [this] {
+    Listen(World_Signals::onInit, [this] {
         if (isInit) return;
         isInit = true;
         RefreshColor();

@@ -8,7 +8,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/unit_framework/base_object.h"
 #include "game/unit_framework/object_animation.h"
 #include "game/unit_framework/object_facing.h"
@@ -18,7 +18,7 @@ namespace game {
 Object_Movement::NoArg Object_Movement::onNeedToSpawnNextZone;
 
 void Object_Movement::OnCreate() {
-    if (!isUnmovable) Listen(Zone_Events::onMaxDistanceChanged, [this](float) { CheckIsTargetOutsideCurrentZoneArea(); });
+    if (!isUnmovable) Listen(Zone_Signals::onMaxDistanceChanged, [this](float) { CheckIsTargetOutsideCurrentZoneArea(); });
     if (!agent) agent = entity().GetComponent<eng::NavAgent>();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/units/house_queue.h"
-#include "game/units/wiseman_healer_panel_events.h"
 #include "game/units/worker.h"
 
 namespace game {
@@ -11,7 +10,6 @@ namespace game {
 void Healing_No_House_Queue::OnCreate() {
     SetInstance();
     Listen(House_Queue::onQueueChangeStatic, [this](House_Queue* house) { AddToHouseQueue(house); });
-    Listen(Wiseman_Healer_Panel_Events::onInstaHeal, [this](House_Queue* house) { AddToHouseQueue(house); });
 }
 
 bool Healing_No_House_Queue::IsWorkerWaiting(const Worker* w) const {

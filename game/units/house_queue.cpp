@@ -7,7 +7,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/foundation/play_scene_controller.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/fade_animation.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/king.h"
@@ -44,7 +44,7 @@ void House_Queue::OnCreate() {
                Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);
            });
     Listen(Worker_Hurt::onHealed, [this](Worker* w) { Worker_Hurt_onHealed(w); });
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
     if (auto* upgrade = entity().GetComponent<Building_Upgrade>())
         Listen(upgrade->onUpgradeNonStatic, [this] { UpdateBar(); });
     if (auto* built = entity().GetComponent<Building_Built>()) {

@@ -34,6 +34,9 @@ public:
     // Set by the healer wise men (visitors): true while as many queues have a healer as a game
     // allows, when workers joining a queue no longer register it.
     std::function<bool()> isHealerLimitReached;
+    // How many workers the healer's current instant heal has healed, which caps its heals of the
+    // lines: his panel clears it at each grant, each house's instant heal adds to it.
+    int healCount = 0;
     bool IsAlreadyAssignToHouseQueue(const Worker* w) const;
     // The registered queue with the most workers waiting outside (at least one); the first wins
     // ties.

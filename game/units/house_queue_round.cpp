@@ -8,7 +8,6 @@
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/temporary_group.h"
-#include "game/units/wiseman_healer_panel_events.h"
 #include "game/units/worker.h"
 #include "game/units/worker_hurt.h"
 #include "game/units/worker_tick.h"
@@ -103,7 +102,7 @@ void House_Queue::Worker_Hurt_onHealed(Worker* w) {
 }
 
 void House_Queue::ForceHeal(bool isHealQueueToo) {
-    int& healCount = Wiseman_Healer_Panel_Events::healCount.get();
+    int& healCount = House_Queue_Registry::Of(world()).healCount;
     healCount += static_cast<int>(workersInHouse.size());
     if (!isHealQueueToo) {
         if (timer > 0) EndOnNextFrame();

@@ -7,7 +7,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/unit_framework/action_timer.h"
 #include "game/unit_framework/object_animation.h"
 #include "game/units/house_queue.h"
@@ -46,7 +46,7 @@ void House_Queue_Upgrade::OnCreate() {
     All(world()).emplace_back(this);
     // Runs only while a builder works here.
     SetEnabled(false);
-    Listen(World_Controller_Events::onInit, [this] { World_Controller_onInit(); });
+    Listen(World_Signals::onInit, [this] { World_Controller_onInit(); });
     Listen(Play_Scene_Controller::onTimePassed,
            [this](const Play_Scene_Controller::Time_Passed& t) {
                Play_Scene_Controller_onTimePassed(t.secondPassed, t.isFromFocus);

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/king_spawn_from_save.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker_count.h"
 #include "game/units/worker_explorer.h"
 #include "game/world/building_upgrade.h"
@@ -40,15 +40,15 @@ void King::OnCreate() {
     });
     Listen(World_Controller::onInit, [this] { World_Controller_onInit(); });
     Listen(Play_Scene_Controller::onSaving, [this](eng::World&) { Play_Scene_Controller_onSaving(); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
-    Listen(Request_Panel_Events::onOrderOnResources, [this](const Order& o) { Request_Panel_onOrderOnResources(o); });
-    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const Order& o) { Request_Panel_onOrderOnBeasts(o); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
+    Listen(Request_Orders::onOrderOnResources, [this](const Order& o) { Request_Panel_onOrderOnResources(o); });
+    Listen(Request_Orders::onOrderOnBeasts, [this](const Order& o) { Request_Panel_onOrderOnBeasts(o); });
     Listen(Worker_Explorer::onExplorerFinishWorking, [this](Worker* w) { Worker_Explorer_onExplorerFinishWorking(w); });
-    Listen(Request_Panel_Events::onHealing, [this](const Order& o) { Request_Panel_onHealing(o); });
-    Listen(Request_Panel_Events::onGaveABirth, [this](const Order& o) { Request_Panel_onGaveABirth(o); });
+    Listen(Request_Orders::onHealing, [this](const Order& o) { Request_Panel_onHealing(o); });
+    Listen(Request_Orders::onGaveABirth, [this](const Order& o) { Request_Panel_onGaveABirth(o); });
     Listen(Beast::onBeastSync, [this](Beast* b) { Beast_onBeastSync(b); });
-    Listen(Cutscene_Events::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
-    Listen(Tutorial_Events::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
+    Listen(Cinematic_State::onEndCutscene, [this] { Cutscene_onEndCutscene(); });
+    Listen(Tutorial_State::onTutorialDone, [this] { Cutscene_onEndCutscene(); });
     Listen(IAP_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { IAP_Inventory_onTimeOut(d); });
     if (!king_Spawn_From_Save) king_Spawn_From_Save = entity().GetComponent<King_Spawn_From_Save>();
 }
@@ -80,7 +80,7 @@ eng::Vec3 King::BoughtWorkerSpawnPoint() {
 }
 
 bool King::IsAnyWorkerGroupUsingRequestPanel(eng::World& world) {
-    if (Request_Panel_Events::isRequestPanelActive.get()) return true;
+    if (Request_Orders::isRequestPanelActive.get()) return true;
     const King_Groups& roster = King_Groups::Of(world);
     for (const auto* list : {&roster.worker_Groups, &roster.temporary_Groups})
         for (const eng::Ref<Worker_Group>& g : *list)

@@ -59,6 +59,20 @@ struct Hire_Options {
 // A worker the player paid for (merchant, shop, starter pack).
 inline constexpr Hire_Options kBoughtHire{.isIAPBought = true, .isShowTick = true, .isExtra = true};
 
+// What a hire is besides a plain one: a restored, bought or extra worker is never refused.
+struct Hire_Kind {
+    bool isRestore = false;
+    bool isIAPBought = false;
+    bool isExtra = false;
+};
+
+// How visitors are sent off: with isNotWalkOut they stay and are offered again.
+struct Visitor_Rejection {
+    bool isNotWalkOut = false;
+    bool isIAPPaid = false;       // come for a paid shop offer
+    bool isForceWalkOut = false;  // a merchant walks off instead of vanishing
+};
+
 class King : public King_Map, public Holder_Access, public eng::Singleton<King> {
 public:
     using OnWorkerCapacityChange = eng::StaticEvent<bool>;  // isFull
@@ -169,8 +183,8 @@ public:
     // newcomer is the visitor's body that becomes the worker (none: a new body).
     Worker* AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
                       Hire_Options options = {}, Worker* newcomer = nullptr);
-    // Whether a plain hire would be refused now; ask before taking the newcomer's price.
-    bool IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra);
+    // Whether a hire would be refused now; ask before taking the newcomer's price.
+    bool IsHireRefused(Hire_Kind kind = {});
     // Whether a bought worker of that class would join a group now (a worker class, a world to
     // join): ask before taking its price, so nothing is paid for a worker who cannot come.
     bool CanTakeBoughtWorker(Worker_Group_Type type);
@@ -197,10 +211,13 @@ public:
                                const Deck_Data::Data::Step& step);
     // Each visitor walks off (a merchant vanishes on the spot unless forced out or come for a
     // shop offer), or with isNotWalkOut stays and is offered again; a group left empty goes.
+    void RejectWanderingWorker(Worker_Group* group, const Walkers& workers, Visitor_Rejection how = {});
+    void RejectWanderingWorker(Worker_Group* group, Worker* worker, Visitor_Rejection how = {});
+    // The flags in order, as the shop's and the merchant's panels still pass them.
     void RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
-                               bool isForceWalkOut);
-    void RejectWanderingWorker(Worker_Group* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
-                               bool isForceWalkOut);
+                               bool isForceWalkOut) {
+        RejectWanderingWorker(group, workers, Visitor_Rejection{isNotWalkOut, isIAPPaid, isForceWalkOut});
+    }
     // The offer bubble once every visitor concerned stands idle; not idle yet, it comes when they are.
     void OnReachKing(Worker& worker, const Walkers* workers);
     void OnReachNowhere(Worker& worker);

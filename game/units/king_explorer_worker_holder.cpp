@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/foundation/game_settings.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
@@ -35,7 +35,7 @@ void King_Explorer_Worker_Holder::OnCreate() {
         SpawnFromSave();
         OnSpecialLocationRevealed();
     });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { OnSpecialLocationRevealed(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { OnSpecialLocationRevealed(); });
 }
 
 Save* King_Explorer_Worker_Holder::m_Save() {

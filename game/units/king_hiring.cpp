@@ -9,7 +9,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/camera_follow_target.h"
@@ -75,8 +75,8 @@ int King::GetCurrentWorkersCount() {
     return n;
 }
 
-bool King::IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra) {
-    if (isRestore || isIAPBought || isExtra) return false;
+bool King::IsHireRefused(Hire_Kind kind) {
+    if (kind.isRestore || kind.isIAPBought || kind.isExtra) return false;
     // The same count as the HUD and IsWorkersFull: extras never take a place.
     if (!IsWorkersFull()) return false;
     eng::Log::Info("Worker capacity is full.");
@@ -86,7 +86,7 @@ bool King::IsHireRefused(bool isRestore, bool isIAPBought, bool isExtra) {
 bool King::CanTakeBoughtWorker(Worker_Group_Type type) {
     const bool workerClass = static_cast<int>(type) >= static_cast<int>(Worker_Group_Type::Miner) &&
                              static_cast<int>(type) <= static_cast<int>(Worker_Group_Type::Hunter);
-    return workerClass && WorldData() && !IsHireRefused(false, true, true);
+    return workerClass && WorldData() && !IsHireRefused({.isIAPBought = true, .isExtra = true});
 }
 
 void King::SetWorkerColorIndex(Worker& w, Worker_Group& wg) {
@@ -107,7 +107,8 @@ void King::SetWorkerColorIndex(Worker& w, Worker_Group& wg) {
 Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const Save_Workers::Data* saveData,
                         Hire_Options options, Worker* w) {
     // Capacity first: a refused newcomer stays where it stands and nothing was taken for it.
-    if (IsHireRefused(saveData != nullptr, options.isIAPBought, options.isExtra)) return nullptr;
+    if (IsHireRefused({.isRestore = saveData != nullptr, .isIAPBought = options.isIAPBought, .isExtra = options.isExtra}))
+        return nullptr;
     if (w) {
         std::erase_if(wanderWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });
         const auto n = std::erase_if(newcomerWorkers, [w](const eng::Ref<Worker>& r) { return r.get() == w; });

@@ -3,33 +3,37 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
-#include "game/presentation/dailyman_text_hint_events.h"
-#include "game/presentation/king_tap_events.h"
-#include "game/presentation/passive_income_panel_events.h"
+#include "game/units/king.h"
+#include "game/units/king_tap.h"
 
 namespace game {
 
 void King_Sprite_Changer::OnCreate() {
     Listen(Inventory::onStoreResource, [this] { Refresh(); });
     Listen(Save::onResetSave, [this](bool) { Refresh(); });
-    Listen(Cutscene_Events::onEndCutscene, [this] {
+    Listen(Cinematic_State::onEndCutscene, [this] {
         cutsceneEnded = true;
         Refresh();
     });
-    Listen(King_Tap_Events::onTapEvent, [this] { StopHint(); });
-    Listen(Passive_Income_Panel_Events::onPileChange, [this](bool isShow) { Passive_Income_Panel_onPileChange(isShow); });
-    // The bubbles come back after the King's notices: a showing collect bubble pops in anew.
-    Listen(Dailyman_Text_Hint_Events::onKingSpeechDone, [this] {
-        if (!objCollectBubble || !objCollectBubble->activeSelf()) return;
-        objCollectBubble->SetActive(false);
-        objCollectBubble->SetActive(true);
-    });
+    Listen(King_Tap::onTapEvent, [this] { StopHint(); });
     if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
+}
+
+King_Sprite_Changer* King_Sprite_Changer::OfKing() {
+    King* king = King::Get();
+    return king ? king->entity().GetComponent<King_Sprite_Changer>() : nullptr;
+}
+
+// The bubbles come back after the King's notices.
+void King_Sprite_Changer::Dailyman_Text_Hint_onKingSpeechDone() {
+    if (!objCollectBubble || !objCollectBubble->activeSelf()) return;
+    objCollectBubble->SetActive(false);
+    objCollectBubble->SetActive(true);
 }
 
 void King_Sprite_Changer::SetKey(int key) {

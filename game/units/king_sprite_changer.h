@@ -38,7 +38,12 @@ public:
 
     void OnCreate() override;
     void Refresh();
+    // The look on the King of the play scene; null without a King.
+    static King_Sprite_Changer* OfKing();
+    // The away-income panel (visitors) tells it when the pile shows or goes.
     void Passive_Income_Panel_onPileChange(bool isShow);
+    // The daily visitor's notices (visitors) were tapped away: a showing collect bubble pops in anew.
+    void Dailyman_Text_Hint_onKingSpeechDone();
     bool IsHintRunning() const { return hint_.IsRunning(); }
 
 private:

@@ -9,11 +9,17 @@
 #include "game/foundation/save.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/lower_panel.h"
-#include "game/presentation/passive_income_panel_events.h"
+#include "game/presentation/resource_bar.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 
 namespace game {
+
+King_Tap::OnTapEvent King_Tap::onTapEvent;
+King_Tap::OnTapEvent King_Tap::onAdditionalCurrencyTapEvent;
+eng::Static<std::function<bool()>> King_Tap::pileShown;
+eng::Static<std::function<void()>> King_Tap::openPanel;
 
 void King_Tap::OnCreate() {
     Listen(Touch_Tap::onKingTap, [this](eng::Entity* tapped) { Touch_Tap_onKingTap(tapped); });
@@ -28,8 +34,8 @@ eng::Camera* King_Tap::Camera() {
 // While the away income waits in its pile, a tap opens its panel and leaves the floor alone; with
 // no panel to open the tap collects the floor as usual.
 void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
-    if (Passive_Income_Panel_Events::IsShowPile() && Passive_Income_Panel_Events::openPanel.get()) {
-        Passive_Income_Panel_Events::OpenPanel();
+    if (pileShown.get() && pileShown.get()() && openPanel.get()) {
+        openPanel.get()();
         return;
     }
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -39,8 +45,10 @@ void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
     const int marble = purse.copper_Inventory.m_OnTheFloorAmount(), food = purse.food_Inventory.m_OnTheFloorAmount(),
               gem = purse.gem_Inventory.m_OnTheFloorAmount(), key = purse.key_Inventory.m_OnTheFloorAmount(),
               stone = purse.stone_Inventory.m_OnTheFloorAmount(), wood = purse.wood_Inventory.m_OnTheFloorAmount();
-    if ((wood > 0 || marble > 0 || gem > 0 || key > 0 || stone > 0) && onAdditionalCurrencyTapEvent.HasListeners())
+    if (wood > 0 || marble > 0 || gem > 0 || key > 0 || stone > 0) {
         onAdditionalCurrencyTapEvent.Invoke();
+        if (Resource_Bar* bar = Resource_Bar::Get()) bar->OpenAdditionalCurrencyBarButtonTap();
+    }
     const bool anything = marble > 0 || food > 0 || gem > 0 || key > 0 || stone > 0 || wood > 0;
     const Game_Settings* settings = h->m_GameSettings();
     if (!anything && !(settings && settings->isKingTapLerpWhenNoResource)) return;
@@ -73,11 +81,12 @@ void King_Tap::One_Second_Coroutine_onOneSecondPass() {
 }
 
 void King_Tap::FlyPile(int pileCount, Fly_Icon icon, Currency_Type currency, eng::Vec3 from) {
-    if (pileCount <= 0 || !onFlySpecificIcon.HasListeners()) return;
+    if (pileCount <= 0 || !UI_Coin_Fly_Effect::onFlySpecificIcon.HasListeners()) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke({.pos = from, .amount = static_cast<float>(pileCount), .currencyType = currency, .icon = sprite});
+    UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke(
+        {.pos = from, .amount = static_cast<float>(pileCount), .currencyType = currency, .icon = sprite});
 }
 
 void King_Tap::OnTap() {
@@ -90,7 +99,8 @@ void King_Tap::OnTap() {
     const eng::Vec3 from = camera ? camera->WorldToScreenPoint(transform().position()) : eng::Vec3{};
     auto move = [&](Currency_Type c) { return purse.TransferResourcesToStorageInt(kMaxTransfer, c); };
     auto fly = [&](float amount, Currency_Type c) {
-        if (onFly.HasListeners()) onFly.Invoke({.pos = from, .amount = amount, .currencyType = c});
+        if (UI_Coin_Fly_Effect::onFlySpecificIcon.HasListeners())
+            UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke({.pos = from, .amount = amount, .currencyType = c});
     };
     bool movedAny = false;
     if (move(Currency_Type::Marble) > 0) {

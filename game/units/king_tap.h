@@ -3,19 +3,30 @@
 // (the first time for good), icons fly from the King to the counters, a sound plays and the
 // pile counters start again. While automatic ordering is on, the King collects by himself on the
 // one-second tick.
+#include <functional>
+
+#include "engine/core/event.h"
+#include "engine/core/static_registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/presentation/king_tap_events.h"
 
 namespace game {
 
 class King_Sprite_Changer;
 
-class King_Tap : public eng::Component, public Holder_Access, public King_Tap_Events {
+class King_Tap : public eng::Component, public Holder_Access {
 public:
+    using OnTapEvent = eng::StaticEvent<>;
+    static OnTapEvent onTapEvent;                    // a collection has run
+    static OnTapEvent onAdditionalCurrencyTapEvent;  // tapped with more than food on the floor
+    // Set by the away-income panel (visitors) while it exists: whether its pile waits on the King,
+    // and opening it. Unset, a tap collects the floor as if no pile waited.
+    static eng::Static<std::function<bool()>> pileShown;
+    static eng::Static<std::function<void()>> openPanel;
+
     static constexpr int kMaxTransfer = 1000000;
     static constexpr float kClosedBarWait = 0.15f;  // s for the upper bar to slide in first
     static constexpr int kWaitFrames = 6;

@@ -122,9 +122,8 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     return &w;
 }
 
-void King::RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
-                                 bool isForceWalkOut) {
-    if (isNotWalkOut) {
+void King::RejectWanderingWorker(Worker_Group* group, const Walkers& workers, Visitor_Rejection how) {
+    if (how.isNotWalkOut) {
         for (const eng::Ref<Worker>& r : workers)
             if (Worker* w = r.get()) w->isIdleAtNearKing = true;
         // One bubble serves the whole list: it stands at the list's centre or its first newcomer.
@@ -137,22 +136,22 @@ void King::RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bo
     }
     const Walkers leaving = workers;  // the caller's list may be one the King edits
     for (const eng::Ref<Worker>& r : leaving)
-        if (Worker* w = r.get()) SendAway(*w, isIAPPaid, isForceWalkOut);
+        if (Worker* w = r.get()) SendAway(*w, how.isIAPPaid, how.isForceWalkOut);
     if (!group || group->WorkerCount() > 0) return;
     auto& roster = King_Groups::Of(world()).worker_Groups;
     std::erase_if(roster, [group](const eng::Ref<Worker_Group>& g) { return g.get() == group; });
     world().Destroy(group->entity());
 }
 
-void King::RejectWanderingWorker(Worker_Group* group, Worker* worker, bool isNotWalkOut, bool isIAPPaid,
-                                 bool isForceWalkOut) {
+void King::RejectWanderingWorker(Worker_Group* group, Worker* worker, Visitor_Rejection how) {
     if (!worker) return;
-    if (isNotWalkOut) {
+    if (how.isNotWalkOut) {
         worker->isIdleAtNearKing = true;
         OnReachKing(*worker, nullptr);
         return;
     }
-    RejectWanderingWorker(group, Walkers{eng::Ref<Worker>(worker)}, false, isIAPPaid, isForceWalkOut);
+    how.isNotWalkOut = false;
+    RejectWanderingWorker(group, Walkers{eng::Ref<Worker>(worker)}, how);
 }
 
 void King::SendAway(Worker& w, bool isIAPPaid, bool isForceWalkOut) {
@@ -302,7 +301,7 @@ void King::IAP_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data) {
     Walkers timedOut;
     for (const eng::Ref<Worker>& r : king_IAP_Worker_Holder->workers)
         if (r && r->step.actionCode == data.uid) timedOut.push_back(r);
-    if (!timedOut.empty()) RejectWanderingWorker(nullptr, timedOut, false, false, false);
+    if (!timedOut.empty()) RejectWanderingWorker(nullptr, timedOut);
 }
 
 void King::PlaceFirstNewcomer(Worker& w, eng::Entity* standPoint, float faceSide) {

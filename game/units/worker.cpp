@@ -1,6 +1,6 @@
 #include "game/units/worker.h"
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/units/worker_explorer.h"
 
 #include "engine/core/random.h"
@@ -61,7 +61,7 @@ void Worker::OnCreate() {
 
 void Worker::OnUpdate() {
     Base_Object::OnUpdate();
-    if (Cutscene_Events::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
+    if (Cinematic_State::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
     if (timer > 0) timer -= Debugger::GameDeltaTime();
     if (timer > 0) return;
     timer = 1;

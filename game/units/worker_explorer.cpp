@@ -14,7 +14,7 @@
 #include "game/unit_framework/object_animation.h"
 #include "game/unit_framework/object_plate.h"
 #include "game/units/king_unload_positions.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -32,7 +32,7 @@ constexpr float kMarkTurnDegrees = 90;
 }  // namespace
 
 void Worker_Explorer::OnCreate() {
-    Listen(Request_Panel_Events::onExplore,
+    Listen(Request_Orders::onExplore,
            [this](Worker* w, const Resource_List& targets) { Request_Panel_onExplore(w, targets); });
 }
 

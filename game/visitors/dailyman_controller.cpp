@@ -5,7 +5,7 @@
 
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/units/king.h"
 #include "game/units/worker.h"
@@ -79,8 +79,8 @@ void Dailyman_Controller::OnReachIdlePosition(Worker& w) {
     if (Wandering_Worker* spawner = Wandering_Worker::Get())
         spawner->OnReachWandererIdlePosition(w, {eng::Ref<Worker>(&w)});  // his bubble
     const eng::Vec3 bubble = w.transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift};
-    Tutorial_Events::OnTutorialWorker(bubble + eng::Vec3{0, 0, Wandering_Worker_Bubble::kHintAhead},
-                                      Tutorial_Events::kHintDailyman);
+    Tutorial_State::OnTutorialWorker(bubble + eng::Vec3{0, 0, Wandering_Worker_Bubble::kHintAhead},
+                                      Tutorial_State::kHintDailyman);
     isUsing = true;
 }
 
@@ -89,8 +89,8 @@ void Dailyman_Controller::RemoveDailyman() {
     if (dailymans.empty()) return;
     Worker* w = dailymans.front().get();
     dailymans.erase(dailymans.begin());
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, w, false, false, false);
-    Tutorial_Events::onTapHintHide.Invoke();
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, w);
+    Tutorial_State::onTapHintHide.Invoke();
     isUsing = false;
 }
 

@@ -2,7 +2,7 @@
 // The keeper of the daily feature unlocks: it readies the explorer once the village has enough
 // workers and stamina once a house stands, announces again at world ready what is still pending,
 // and unlocks the first pending feature when the player confirms its announcement, raising the
-// feature switch onUnlock. The ready rule and the signals are Dailyman_Controller_Events, which
+// feature switch onUnlock. The ready rule and the signals are Daily_Unlocks, which
 // the lower layers' triggers use. It also walks a daily visitor in to the King and away again
 // (SpawnDailyman, RemoveDailyman), once the pending feature's day has come.
 #include <string>
@@ -14,7 +14,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -23,7 +23,7 @@ class Worker;
 
 class Dailyman_Controller : public eng::Component,
                             public Holder_Access,
-                            public Dailyman_Controller_Events,
+                            public Daily_Unlocks,
                             public eng::Singleton<Dailyman_Controller> {
 public:
     // Instance (eng::Singleton): the last one created.

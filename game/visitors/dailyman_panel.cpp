@@ -4,11 +4,11 @@
 #include <cctype>
 #include <iterator>
 
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/cinematic_state.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/visitors/dailyman_controller.h"
@@ -46,8 +46,8 @@ void Dailyman_Panel::SetUp() {
     Listen(Dailyman_Controller::onReadyToUnlock,
            [this](const std::string&) { Dailyman_Controller_onReadyToUnlock(); });
     Listen(Dailyman_Text_Hint::onKingSpeechDone, [this] { Dailyman_Text_Hint_onKingSpeechDone(); });
-    Listen(Cutscene_Events::onStartCutscene, [this] { WaitForIntro(); });
-    Listen(Cutscene_Events::onEndCutscene, [this] {
+    Listen(Cinematic_State::onStartCutscene, [this] { WaitForIntro(); });
+    Listen(Cinematic_State::onEndCutscene, [this] {
         if (!isWaitingForIntro) return;
         isWaitingForIntro = false;
         // The first tutorial starts as the intro ends (it may hear of the end after us).
@@ -57,7 +57,7 @@ void Dailyman_Panel::SetUp() {
         }
         Dailyman_Controller_onReadyToUnlock();
     });
-    Listen(Tutorial_Events::onTutorialDone, [this] {
+    Listen(Tutorial_State::onTutorialDone, [this] {
         if (!isWaitingForTutorial) return;
         isWaitingForTutorial = false;
         Dailyman_Controller_onReadyToUnlock();
@@ -77,13 +77,13 @@ void Dailyman_Panel::SetStage(int key) {
 
 void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     if (isSlowMotion) return;
-    if (Cutscene_Events::isUsing.get()) {
+    if (Cinematic_State::isUsing.get()) {
         isWaitingForIntro = true;
         return;
     }
     // The first tutorial's steps come first: the banner and its slow motion would cover the
     // newcomer's bubble and the finger.
-    if (Tutorial_Events::IsFirstTutorialRunning()) {
+    if (Tutorial_State::IsFirstTutorialRunning()) {
         isWaitingForTutorial = true;
         return;
     }
@@ -97,7 +97,7 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     SetActive(objGroupCharacter, false);
     SetActive(objGroupCharacter, true);
     // The announcement takes over from any walking daily visitor's hint.
-    Dailyman_Controller_Events::isUsing = false;
+    Daily_Unlocks::isUsing = false;
     onDailymanPanelShow.Invoke(PendingFeature());
     isSlowMotion = true;
     Debugger::SetSlowMotion(true);
@@ -108,7 +108,7 @@ bool Dailyman_Panel::FirstTutorialSavedDone() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     const Tutorial_Inventory::Data* row =
-        save ? save->tutorial_Inventory.GetData(Tutorial_Events::kFirstTutorial) : nullptr;
+        save ? save->tutorial_Inventory.GetData(Tutorial_State::kFirstTutorial) : nullptr;
     return row && row->isDone;
 }
 

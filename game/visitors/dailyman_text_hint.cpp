@@ -4,24 +4,28 @@
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/touch_tap.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/units/king.h"
+#include "game/units/king_sprite_changer.h"
 #include "game/visitors/dailyman_controller.h"
 #include "game/world/world_controller.h"
 
 namespace game {
+
+Dailyman_Text_Hint::NoArg Dailyman_Text_Hint::onKingSpeechDone;
 
 void Dailyman_Text_Hint::OnCreate() {
     SetInstance();
     Listen(Dailyman_Controller::onUnlock, [this](const std::string& f) { Dailyman_Controller_onUnlock(f); });
     Listen(Touch_Tap::onDailyTextBubbleTap, [this](eng::Entity*) { OnTap(); });
     Listen(World_Controller::onInit, [this] { ShowFirstLine(); });
-    Listen(Tutorial_Events::onTapHintRequest, [this](eng::Vec3) { StandAside(true); });
-    Listen(Tutorial_Events::onTapHintHide, [this] { StandAside(false); });
-    Listen(Tutorial_Events::onTutorialDone, [this] { StandAside(false); });
+    Listen(Tutorial_State::onTapHintRequest, [this](eng::Vec3) { StandAside(true); });
+    Listen(Tutorial_State::onTapHintHide, [this] { StandAside(false); });
+    Listen(Tutorial_State::onTutorialDone, [this] { StandAside(false); });
 }
 
 void Dailyman_Text_Hint::StandAside(bool on) {
@@ -105,15 +109,16 @@ void Dailyman_Text_Hint::GrantReward(const Dailyman_Text_Inventory::Line& line) 
     world->inventory.StoreResourcesInStorage(line.quantity, drop->currency_Type);
     const eng::Camera* camera = m_camera ? m_camera.get() : eng::Camera::Main();
     const eng::Vec3 screen = camera ? camera->WorldToScreenPoint(KingPosition()) : eng::Vec3{};
-    onFlySpecificIcon.Invoke({.pos = screen,
-                              .amount = static_cast<float>(line.quantity),
-                              .currencyType = drop->currency_Type,
-                              .icon = drop->icon20px});
+    UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke({.pos = screen,
+                                                  .amount = static_cast<float>(line.quantity),
+                                                  .currencyType = drop->currency_Type,
+                                                  .icon = drop->icon20px});
 }
 
 void Dailyman_Text_Hint::EndSpeech() {
     if (canvasAnotherBubble) canvasAnotherBubble->SetActive(true);
     onKingSpeechDone.Invoke();
+    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing()) look->Dailyman_Text_Hint_onKingSpeechDone();
 }
 
 eng::Routine Dailyman_Text_Hint::EndSpeechNextFrame() {

@@ -18,15 +18,17 @@
 #include "engine/ui/text.h"
 #include "game/foundation/dailyman_text_inventory.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/presentation/dailyman_text_hint_events.h"
+#include "engine/core/event.h"
 
 namespace game {
 
 class Dailyman_Text_Hint : public eng::Component,
                            public Holder_Access,
-                           public Dailyman_Text_Hint_Events,
                            public eng::Singleton<Dailyman_Text_Hint> {
 public:
+    using NoArg = eng::StaticEvent<>;
+    static NoArg onKingSpeechDone;  // the last pending notice was tapped away
+
     // Instance (eng::Singleton): the last one created.
     static constexpr eng::Vec3 kCameraOffset{0, 0, 1};
     static constexpr float kCameraLerpSeconds = 1;

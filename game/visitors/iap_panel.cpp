@@ -1,6 +1,6 @@
 #include "game/visitors/iap_panel.h"
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
@@ -108,7 +108,7 @@ void IAP_Panel::UnlockIAPDaily() {
     Scriptable_Object_Holder* h = Scriptable_Object_Holder::Get();
     Save* save = h ? h->m_Save() : nullptr;
     const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
-    if (save && list) Dailyman_Controller_Events::ReadyWhenDue(*save, *list, Unlock_List::Unlock_Type::iap);
+    if (save && list) Daily_Unlocks::ReadyWhenDue(*save, *list, Unlock_List::Unlock_Type::iap);
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/foundation/get_timer_by_second.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
+#include "game/presentation/screen_center.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/unit_framework/unit_animations.h"
@@ -343,7 +345,7 @@ void IAP_Panel_Item::FlyPack(const Offer_Quote& quote) {
 }
 
 void IAP_Panel_Item::Fly(const Sprite& icon, float amount, Currency_Type currency, int particles) {
-    onFlySpecificIcon.Invoke({.pos = ScreenCenterOf(entity()),
+    UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke({.pos = ScreenCenterOf(entity()),
                               .amount = amount,
                               .currencyType = currency,
                               .fixedParticleCount = particles,

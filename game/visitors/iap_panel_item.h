@@ -17,15 +17,13 @@
 #include "game/foundation/iap_store.h"
 #include "game/foundation/offer_quote.h"
 #include "game/presentation/base_item.h"
-#include "game/presentation/offer_fly_events.h"
 #include "game/visitors/iap_starter_pack_item.h"
 #include "game/visitors/shop_purchase.h"
 
 namespace game {
 
 class IAP_Panel_Item : public Base_Item,
-                       public Locked_Look,
-                       public IAP_Panel_Item_Fly_Events {
+                       public Locked_Look {
 public:
     using NoArg = eng::StaticEvent<>;
     using OnBought = eng::StaticEvent<const std::string&>;

@@ -9,7 +9,9 @@
 #include "game/foundation/get_timer_by_second.h"
 #include "game/foundation/iap_store.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
+#include "game/presentation/screen_center.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
@@ -70,7 +72,7 @@ void IAP_Starter_Pack_Panel::Open(const Step& s, const Walkers& w, bool isOfferV
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     iapData = db ? db->GetIAPPackData(step.actionCode) : nullptr;
     iapUID = iapData ? iapData->uid : std::string();
-    if (isOfferVisitor) Tutorial_Events::OnOpenIAPStarterPanel();
+    if (isOfferVisitor) Tutorial_State::OnOpenIAPStarterPanel();
     OnShow();
 }
 
@@ -211,7 +213,7 @@ void IAP_Starter_Pack_Panel::FlyCurrencies(const Offer_Quote& quote) {
             const int count = static_cast<int>(fly.sprites.size());
             for (int entry : fly.sprites) {
                 const Sprite icon = entry < static_cast<int>(sprites.size()) ? sprites[static_cast<std::size_t>(entry)] : Sprite{};
-                onFlyWithIcon.Invoke({.pos = from,
+                UI_Coin_Fly_Effect::onFlyWithIcon.Invoke({.pos = from,
                                       .amount = static_cast<float>(gift.amount / count),
                                       .currencyType = gift.currency,
                                       .icon = icon});

@@ -21,7 +21,6 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/offer_quote.h"
 #include "game/presentation/base_panel.h"
-#include "game/presentation/offer_fly_events.h"
 #include "game/visitors/iap_starter_pack_item.h"
 
 namespace game {
@@ -29,7 +28,6 @@ namespace game {
 class Worker;
 
 class IAP_Starter_Pack_Panel : public Base_Panel,
-                               public IAP_Starter_Pack_Panel_Fly_Events,
                                public eng::Singleton<IAP_Starter_Pack_Panel> {
 public:
     using Step = Deck_Data::Data::Step;

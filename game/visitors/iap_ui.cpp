@@ -1,6 +1,6 @@
 #include "game/visitors/iap_ui.h"
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/iap_inventory.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -13,7 +13,7 @@ IAP_UI::NoArg IAP_UI::onIAPButtonTap;
 
 void IAP_Button_Condition::OnCreate() {
     Listen(World_Controller::onInit, [this] { Refresh(); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Refresh(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { Refresh(); });
 }
 
 void IAP_Button_Condition::Refresh() {

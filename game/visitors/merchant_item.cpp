@@ -2,7 +2,8 @@
 
 #include "engine/core/log.h"
 #include "game/foundation/ads.h"
-#include "game/presentation/offer_fly_events.h"
+#include "game/foundation/save.h"
+#include "game/presentation/screen_center.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/visitors/merchant_deal.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/units/king.h"

@@ -19,14 +19,13 @@
 #include "game/foundation/merchant_daily_save.h"
 #include "game/foundation/offer_quote.h"
 #include "game/presentation/base_panel.h"
-#include "game/presentation/offer_fly_events.h"
 #include "game/visitors/merchant_item.h"
 
 namespace game {
 
 class Worker;
 
-class Merchant_Panel : public Base_Panel, public Merchant_Panel_Fly_Events, public eng::Singleton<Merchant_Panel> {
+class Merchant_Panel : public Base_Panel, public eng::Singleton<Merchant_Panel> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;

@@ -15,8 +15,20 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/units/king.h"
+#include "game/presentation/ui_coin_fly_effect.h"
+#include "game/units/king_sprite_changer.h"
+#include "game/units/king_tap.h"
 
 namespace game {
+
+Passive_Income_Panel::OnPileChange Passive_Income_Panel::onPileChange;
+Passive_Income_Panel::OnWatchAds Passive_Income_Panel::onWatchAds;
+
+// The King's look, below, shows the pile too.
+void Passive_Income_Panel::AnnouncePile(bool isShow) {
+    onPileChange.Invoke(isShow);
+    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing()) look->Passive_Income_Panel_onPileChange(isShow);
+}
 
 void Passive_Income_Panel::SetUp() {
     Base_Panel::SetUp();
@@ -35,16 +47,16 @@ void Passive_Income_Panel::SetUp() {
     Listen(Debugger::onOpenPassiveIncomePanel, [this] { Debugger_onOpenPassiveIncomePanel(); });
     Bind(btnCollect, &Passive_Income_Panel::OnCollectButtonTap);
     Bind(btnCollectAds, &Passive_Income_Panel::OnCollectAdsButtonTap);
-    pileShown = [] { return Get() && Get()->isShowPile(); };
-    openPanel = [] {
+    King_Tap::pileShown = [] { return Get() && Get()->isShowPile(); };
+    King_Tap::openPanel = [] {
         if (Get()) Get()->OpenPassiveIncomePanel();
     };
 }
 
 void Passive_Income_Panel::TearDown() {
     if (Get() != this) return;
-    pileShown = nullptr;
-    openPanel = nullptr;
+    King_Tap::pileShown = nullptr;
+    King_Tap::openPanel = nullptr;
 }
 
 std::string Passive_Income_Panel::AwayText(int seconds) {
@@ -89,7 +101,7 @@ void Passive_Income_Panel::Refresh() {
     }
     const bool pending = isShowPile();
     if (!pending && save) save->passiveIncomeSecondStack = 0;
-    onPileChange.Invoke(pending);
+    AnnouncePile(pending);
 }
 
 eng::Vec3 Passive_Income_Panel::KingOnScreen() {
@@ -140,11 +152,12 @@ eng::Routine Passive_Income_Panel::CollectOnEndFrame(bool isAds, eng::Vec3 pos) 
 }
 
 void Passive_Income_Panel::Fly(int icon, float amount, Currency_Type currency, eng::Vec3 pos) {
-    if (!onFlySpecificIcon.HasListeners()) return;
+    if (!UI_Coin_Fly_Effect::onFlySpecificIcon.HasListeners()) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> icons = h ? h->m_FlySprites() : std::vector<Sprite>{};
     const Sprite sprite = static_cast<std::size_t>(icon) < icons.size() ? icons[icon] : Sprite{};
-    onFlySpecificIcon.Invoke({.pos = pos, .amount = amount, .currencyType = currency, .icon = sprite});
+    UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke(
+        {.pos = pos, .amount = amount, .currencyType = currency, .icon = sprite});
 }
 
 void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {
@@ -172,7 +185,7 @@ void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {
         if (King* king = King::Get()) sfx->PlayWorkerResponse(king->transform().position());
     }
     foodReward = woodReward = stoneReward = 0;
-    onPileChange.Invoke(false);
+    AnnouncePile(false);
 }
 
 }  // namespace game

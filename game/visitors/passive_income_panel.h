@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/render/camera.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/text.h"
 #include "game/presentation/base_item.h"
 #include "game/presentation/base_panel.h"
-#include "game/presentation/passive_income_panel_events.h"
 
 namespace game {
 
@@ -24,9 +24,13 @@ namespace game {
 class Passive_Income_Item : public Base_Item {};
 
 class Passive_Income_Panel : public Base_Panel,
-                             public Passive_Income_Panel_Events,
                              public eng::Singleton<Passive_Income_Panel> {
 public:
+    using OnPileChange = eng::StaticEvent<bool>;              // isShow
+    using OnWatchAds = eng::StaticEvent<const std::string&>;  // the video's placement
+    static OnPileChange onPileChange;  // the away income's pile on the King shows or goes
+    static OnWatchAds onWatchAds;      // "doubleIdleResource" after a watched video
+
     static constexpr int kMaxSeconds = 14400;  // four hours
     static constexpr int kDebugAwaySeconds = 3600;
     static constexpr int kSecondsPerStep = 100;  // the income grows with the root of these steps
@@ -74,6 +78,7 @@ public:
     static int Reward(int seconds, int workers);
 
 private:
+    void AnnouncePile(bool isShow);
     // The pending income worked out anew from offlineSecond and the village's workers.
     void Refresh();
     void Collect(bool isAds);

@@ -5,7 +5,7 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void Speed::OnCreate() {
     if (objWisemanSpeedHUD) objWisemanSpeedHUD->SetActive(false);
     SetInstance();
     Listen(Speed_Inventory::onSpeedMultiplierChange, [this] { Speed_Inventory_onSpeedMultiplierChange(); });
-    Listen(World_Controller_Events::onInit, [this] { Speed_Inventory_onSpeedMultiplierChange(); });
+    Listen(World_Signals::onInit, [this] { Speed_Inventory_onSpeedMultiplierChange(); });
 }
 
 void Speed::SpeedCalculate() {

@@ -10,8 +10,7 @@
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/foundation/stamina_list.h"
-#include "game/foundation/tutorial_events.h"
-#include "game/foundation/wiseman_healing_controller_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/pooling.h"
 #include "game/presentation/pooling_returner.h"
@@ -24,6 +23,7 @@
 #include "game/units/worker_explorer.h"
 #include "game/units/worker_roles.h"
 #include "game/units/worker_wiseman.h"
+#include "game/visitors/wiseman_healing_controller.h"
 
 namespace game {
 
@@ -58,12 +58,11 @@ const float* OfferShowTimer(const Game_Database& db, const std::string& uid) {
 }  // namespace
 
 void Wandering_Worker_Bubble::OnCreate() {
-    Listen(Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap, [this](Worker* w) { Worker_onNewWorkerTap(w); });
     Listen(King::onWorkerCapacityChange, [this](bool isFull) { King_onWorkerCapacityChange(isFull); });
     Listen(IAP_Inventory::onTimeChanged, [this](const std::string& uid) { IAP_Inventory_onTimeChanged(uid); });
     Listen(Wiseman_Inventory::onTimeChanged, [this](const std::string& uid) { Wiseman_Inventory_onTimeChanged(uid); });
-    Listen(Wiseman_Healing_Controller_Events::onReturnWisemanHealerBubble,
-           [this](eng::Component* w) { Wiseman_Healing_Controller_onReturnWisemanHealerBubble(w); });
+    Listen(Wiseman_Healing_Controller::onReturnWisemanHealerBubble,
+           [this](Worker* w) { Wiseman_Healing_Controller_onReturnWisemanHealerBubble(w); });
 }
 
 Worker* Wandering_Worker_Bubble::m_FirstWorker() const {
@@ -79,8 +78,12 @@ void Wandering_Worker_Bubble::Initialize(const Step& offered, const Walkers& vis
     iapUID.clear();
     step = offered;
     workers = visitors;
+    // A tap on the first walker comes here alone (he answers for the bubble).
+    if (Worker* first = m_FirstWorker())
+        if (auto* tap = Worker_Group_Hover_Tap_From_Worker::Of(*first))
+            tap->OfferedBy(*this, [this, w = eng::Ref<Worker>(first)] { Worker_onNewWorkerTap(w.get()); });
     RefreshNewWorkerBubble(true);
-    Tutorial_Events::lastHintPosition = transform().position();
+    Tutorial_State::lastHintPosition = transform().position();
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayBubbleShow(transform().position());
 }
 
@@ -106,8 +109,8 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
         Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
         // The explorer's feature hint comes once.
         if (save && save->explorerTutorial < 1) {
-            Tutorial_Events::OnTutorialWorker(transform().position() + eng::Vec3{0, 0, kHintAhead},
-                                              Tutorial_Events::kHintExplorer);
+            Tutorial_State::OnTutorialWorker(transform().position() + eng::Vec3{0, 0, kHintAhead},
+                                              Tutorial_State::kHintExplorer);
             save->explorerTutorial = 1;
         }
         return ShowNewcomer();
@@ -121,7 +124,7 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
 void Wandering_Worker_Bubble::ShowIAP(Worker& first) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
-    Tutorial_Events::OnIAPMerchantTutorial(transform().position());
+    Tutorial_State::OnIAPMerchantTutorial(transform().position());
     if (objNewWorkerIAPBubble) objNewWorkerIAPBubble->SetActive(true);
     isIAPStarterPack = true;
     iapUID = step.actionCode;
@@ -183,11 +186,11 @@ void Wandering_Worker_Bubble::ShowWiseman(Worker& first) {
     const eng::Vec3 hintAt = transform().position() + eng::Vec3{0, 0, kHintAhead};
     const auto firstSight = [save, hintAt](int Save::*tutorial, int hint) {
         if (!save || save->*tutorial != 0) return;
-        Tutorial_Events::OnTutorialWorker(hintAt, hint);
+        Tutorial_State::OnTutorialWorker(hintAt, hint);
         save->*tutorial = 1;
     };
     if (step.actionCode == kHealCode) {
-        firstSight(&Save::wisemanHealerTutorial, Tutorial_Events::kHintWisemanHealer);
+        firstSight(&Save::wisemanHealerTutorial, Tutorial_State::kHintWisemanHealer);
         if (objWisemanHealBubble) objWisemanHealBubble->SetActive(true);
         wisemanUID = "wisemanHealer";
         const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr;
@@ -195,13 +198,13 @@ void Wandering_Worker_Bubble::ShowWiseman(Worker& first) {
         return;
     }
     if (step.actionCode == kSpeedCode) {
-        firstSight(&Save::wisemanSpeedTutorial, Tutorial_Events::kHintWisemanSpeed);
+        firstSight(&Save::wisemanSpeedTutorial, Tutorial_State::kHintWisemanSpeed);
         if (objWisemanSpeedBubble) objWisemanSpeedBubble->SetActive(true);
         wisemanUID = "wisemanSpeed";
         selfTimer = stayTime;
         return;
     }
-    firstSight(&Save::wisemanTutorial, Tutorial_Events::kHintWiseman);
+    firstSight(&Save::wisemanTutorial, Tutorial_State::kHintWiseman);
     Save_Data* data = save ? save->GetWorldData() : nullptr;
     if (data) data->wiseman_Inventory.AddTimeOut(kWisemanStay, stayTime, true, true, false);
     if (objWisemanBubble) objWisemanBubble->SetActive(true);
@@ -268,10 +271,10 @@ void Wandering_Worker_Bubble::OnUpdate() {
     Save* save = h ? h->m_Save() : nullptr;
     if (save && ((IsShowing(objWisemanHealBubble) && save->wisemanHealerTutorial < 2) ||
                  (IsShowing(objWisemanSpeedBubble) && save->wisemanSpeedTutorial <= 1)))
-        Tutorial_Events::onTapHintHide.Invoke();
+        Tutorial_State::onTapHintHide.Invoke();
     const Walkers leaving = workers;
     ReturnToPool();
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, leaving, false, false, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, leaving);
 }
 
 void Wandering_Worker_Bubble::Wiseman_Inventory_onTimeChanged(const std::string&) {
@@ -300,7 +303,7 @@ void Wandering_Worker_Bubble::IAP_Inventory_onTimeChanged(const std::string& uid
     ReturnToPool();
 }
 
-void Wandering_Worker_Bubble::Wiseman_Healing_Controller_onReturnWisemanHealerBubble(eng::Component* healer) {
+void Wandering_Worker_Bubble::Wiseman_Healing_Controller_onReturnWisemanHealerBubble(Worker* healer) {
     if (healer && healer == m_FirstWorker()) ReturnToPool();
 }
 

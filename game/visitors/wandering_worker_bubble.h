@@ -110,7 +110,7 @@ private:
     void King_onWorkerCapacityChange(bool isFull);
     void IAP_Inventory_onTimeChanged(const std::string& uid);
     void Wiseman_Inventory_onTimeChanged(const std::string& uid);
-    void Wiseman_Healing_Controller_onReturnWisemanHealerBubble(eng::Component* healer);
+    void Wiseman_Healing_Controller_onReturnWisemanHealerBubble(Worker* healer);
     void Worker_onNewWorkerTap(Worker* worker);
     void OnIAPTap();
     void OnMerchantTap();

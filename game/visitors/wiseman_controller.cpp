@@ -1,7 +1,7 @@
 #include "game/visitors/wiseman_controller.h"
 
 #include "engine/core/random.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/new_day.h"
 #include "game/foundation/save.h"
@@ -33,7 +33,7 @@ Worker* Wiseman_Controller::VisitingWiseman() {
 }
 
 void Wiseman_Controller::SendAway(Worker& wiseman) {
-    if (King* king = King::Get()) king->RejectWanderingWorker(wiseman.m_WorkerGroup(), &wiseman, false, false, false);
+    if (King* king = King::Get()) king->RejectWanderingWorker(wiseman.m_WorkerGroup(), &wiseman);
 }
 
 bool Wiseman_Controller::IsFirstTutorialDone(Save& save) {
@@ -51,7 +51,7 @@ void Wiseman_Controller::ReArm() {
 }
 
 void Wiseman_Controller::Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data) {
-    if (Cutscene_Events::isUsing) return;
+    if (Cinematic_State::isUsing) return;
     Save* save = HeldSave();
     Game_Settings* settings = HeldSettings();
     if (!save || !settings) return;

@@ -84,6 +84,7 @@ void Wiseman_Healer_Panel::HealEverybody() {
 
 void Wiseman_Healer_Panel::OnWatchAdsCallback(bool isSuccess) {
     if (!isSuccess) return;
+    int& healCount = House_Queue_Registry::Of(world()).healCount;
     healCount = 0;
     Granted();
     if (Worker* healer = w.get()) {
@@ -100,10 +101,11 @@ void Wiseman_Healer_Panel::OnWatchAdsCallback(bool isSuccess) {
         } else if (scope == Scope::All) {
             HealEverybody();
         }
-        if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer, false, false, false);
+        if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer);
         House_Queue* queue = house.get();
         House_Queue_Registry::Of(world()).OldHouseEmpty(queue ? queue->m_ObjRes() : nullptr);
-        onInstaHeal.Invoke(queue);
+        // The workers waiting without a house try this one.
+        if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Get()) waiting->AddToHouseQueue(queue);
     }
     ReturnBubble();
 }

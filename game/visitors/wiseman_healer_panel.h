@@ -9,7 +9,6 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/text.h"
-#include "game/units/wiseman_healer_panel_events.h"
 #include "game/visitors/wiseman_timed_panel.h"
 
 namespace game {
@@ -17,7 +16,6 @@ namespace game {
 class House_Queue;
 
 class Wiseman_Healer_Panel : public Wiseman_Timed_Panel,
-                             public Wiseman_Healer_Panel_Events,
                              public eng::Singleton<Wiseman_Healer_Panel> {
 public:
     static constexpr const char* kOfferFormat =

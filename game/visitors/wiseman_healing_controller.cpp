@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/foundation/save_workers.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/sfx_controller.h"
@@ -19,12 +20,13 @@
 namespace game {
 
 Wiseman_Healing_Controller::OnWisemanHealerBubbleTap Wiseman_Healing_Controller::onWisemanHealerBubbleTap;
+Wiseman_Healing_Controller::OnReturnWisemanHealerBubble Wiseman_Healing_Controller::onReturnWisemanHealerBubble;
 
 void Wiseman_Healing_Controller::OnCreate() {
     SetInstance();
-    restedWorkerGroup->clear();
+    Save_Workers::restedWorkerGroup->clear();
     Listen(Wiseman_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Wiseman_Inventory_onTimeOut(d); });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { Dailyman_Controller_onUnlock(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { Dailyman_Controller_onUnlock(); });
     Listen(House_Queue::onHouseEmpty, [this](House_Queue* house) { House_Queue_onHouseEmpty(house); });
     Listen(Wandering_Worker_Bubble::onWisemanHealTapEvent,
            [this](const Step&, const Walkers& workers) { Wandering_Worker_Bubble_onWisemanHealTapEvent(workers); });
@@ -130,7 +132,7 @@ void Wiseman_Healing_Controller::House_Queue_onHouseEmpty(House_Queue* house) {
         if (d.houseQueue.get() != house) continue;
         if (Worker* healer = d.wiseman.get()) {
             onReturnWisemanHealerBubble.Invoke(healer);
-            if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer, false, false, false);
+            if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer);
         }
         return;
     }

@@ -16,7 +16,7 @@
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/foundation/wiseman_healing_controller_events.h"
+#include "engine/core/event.h"
 
 namespace game {
 
@@ -26,7 +26,6 @@ class Worker;
 
 class Wiseman_Healing_Controller : public eng::Component,
                                    public Holder_Access,
-                                   public Wiseman_Healing_Controller_Events,
                                    public eng::Singleton<Wiseman_Healing_Controller> {
 public:
     using Step = Deck_Data::Data::Step;
@@ -46,6 +45,8 @@ public:
     };
 
     static OnWisemanHealerBubbleTap onWisemanHealerBubbleTap;  // his panel opens
+    using OnReturnWisemanHealerBubble = eng::StaticEvent<Worker*>;
+    static OnReturnWisemanHealerBubble onReturnWisemanHealerBubble;  // the healer whose visit is over
 
     eng::Ref<eng::NavAgent> agent;  // tests the spawn points' paths
     std::vector<Data> datas;        // in the order healers were bound

@@ -7,7 +7,8 @@
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/units/worker.h"
 #include "game/visitors/wandering_worker.h"
@@ -30,7 +31,7 @@ void Wiseman_Panel::SetUp() {
     Listen(Wiseman_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data&) {
         if (!IsShow()) return;
         HidePanel();
-        Tutorial_Events::onTapHintHide.Invoke();
+        Tutorial_State::onTapHintHide.Invoke();
     });
     Listen(Wandering_Worker_Bubble::onWisemanBubbleTap,
            [this](const std::string&) { Wandering_Worker_Bubble_onWisemanBubbleTap(); });
@@ -73,15 +74,15 @@ void Wiseman_Panel::Wandering_Worker_Bubble_onWisemanBubbleTap() {
 void Wiseman_Panel::ShowPanel(int sfxType) {
     Base_Panel::ShowPanel(sfxType);
     // Until the player has listened once, the finger points at the watch button.
-    if (!Tutorial_Events::IsTutorialCanShow(true, Tutorial_Events::TutorialType::Wiseman)) return;
+    if (!Tutorial_State::IsTutorialCanShow(true, Tutorial_State::TutorialType::Wiseman)) return;
     if (tutorialFingerAction) tutorialFingerAction->SetActive(true);
-    Tutorial_Events::onTapHintHide.Invoke();
+    Tutorial_State::onTapHintHide.Invoke();
 }
 
 void Wiseman_Panel::HidePanel(bool isForceHide, bool, float timer, bool isNotSendEvent) {
     Base_Panel::HidePanel(isForceHide, false, timer, isNotSendEvent);
     if (tutorialFingerAction) tutorialFingerAction->SetActive(false);
-    Tutorial_Events::isTutorialWorkerOn = false;
+    Tutorial_State::isTutorialWorkerOn = false;
 }
 
 void Wiseman_Panel::OnWatchAdsBtnTap() {
@@ -91,7 +92,7 @@ void Wiseman_Panel::OnWatchAdsBtnTap() {
         ads->ShowVideoAds([self](bool ok) {
             if (self) self->OnWatchAdsCallback(ok);
         });
-    Tutorial_Events::OnListenWiseman();
+    Tutorial_State::OnListenWiseman();
 }
 
 void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
@@ -107,14 +108,14 @@ void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
 
 // Wood, stone, gems and marble fly as one flight; food as its three kinds; a key not at all.
 void Wiseman_Panel::FlyGift(Currency_Type currency, int amount) {
-    if (!onFlySpecificIcon.HasListeners()) return;
+    if (!UI_Coin_Fly_Effect::onFlySpecificIcon.HasListeners()) return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const std::vector<Sprite> sprites = h ? h->m_FlySprites() : std::vector<Sprite>{};
     std::optional<eng::UIPlacement> p = btnWatchAds ? eng::PlacementOf(btnWatchAds->entity()) : std::nullopt;
     const eng::Vec2 from = p ? p->screenRect().center() : eng::Vec2{};
     const auto fly = [&](std::size_t sprite, float value) {
         if (sprite < sprites.size())
-            onFlySpecificIcon.Invoke(
+            UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke(
                 {.pos = {from.x, from.y, 0}, .amount = value, .currencyType = currency, .icon = sprites[sprite]});
     };
     switch (currency) {

@@ -17,13 +17,12 @@
 #include "engine/ui/text.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/presentation/base_panel.h"
-#include "game/presentation/wiseman_panel_events.h"
 
 namespace game {
 
 class Worker;
 
-class Wiseman_Panel : public Base_Panel, public Wiseman_Panel_Events, public eng::Singleton<Wiseman_Panel> {
+class Wiseman_Panel : public Base_Panel, public eng::Singleton<Wiseman_Panel> {
 public:
     using OnWatchAds = eng::StaticEvent<const std::string&>;  // the placement
     static constexpr const char* kPlacement = "instantlyGetResource";

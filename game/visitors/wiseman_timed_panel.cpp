@@ -2,7 +2,7 @@
 
 #include "game/foundation/ads.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/sfx_controller.h"
 #include "game/presentation/tap_blocker.h"
 #include "game/units/worker.h"
@@ -35,10 +35,10 @@ void Wiseman_Timed_Panel::BlockTaps(Base_Panel& panel) {
 void Wiseman_Timed_Panel::Open(Worker* wiseman, int Save::*tutorial) {
     Save* save = HeldSave();
     if (objTutorial) objTutorial->SetActive(false);
-    if (save && save->*tutorial == Tutorial_Events::kHintAsked) {
+    if (save && save->*tutorial == Tutorial_State::kHintAsked) {
         if (objTutorial) objTutorial->SetActive(true);
-        Tutorial_Events::onTapHintHide.Invoke();
-        save->*tutorial = Tutorial_Events::kHintDone;
+        Tutorial_State::onTapHintHide.Invoke();
+        save->*tutorial = Tutorial_State::kHintDone;
     }
     w = wiseman;
 }

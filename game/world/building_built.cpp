@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/foundation/decoration_list.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/play_scene_controller.h"
@@ -123,10 +124,10 @@ void Building_Built::DecorationStep() {
     if (amount == 0) amount = data->objectSize == Object_Resources_Data::ObjectSize::Small ? 1 : 2;
     Save_Data* world = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr;
     if (world) world->inventory.StoreResourcesInStorage(amount, Currency_Type::Gem);
-    if (onFlyWithIcon.HasListeners()) {
+    if (UI_Coin_Fly_Effect::onFlyWithIcon.HasListeners()) {
         const eng::Camera* cam = eng::Camera::Main();
         const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-        onFlyWithIcon({.pos = screen,
+        UI_Coin_Fly_Effect::onFlyWithIcon({.pos = screen,
                        .amount = static_cast<float>(amount),
                        .currencyType = Currency_Type::Gem,
                        .fixedParticleCount = amount,

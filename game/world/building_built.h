@@ -11,7 +11,6 @@
 #include "game/foundation/base_scriptable_object.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_map_records.h"
-#include "game/presentation/fly_with_icon_events.h"
 #include "game/unit_framework/base_object.h"
 #include "game/world/site_node.h"
 
@@ -19,7 +18,7 @@ namespace game {
 
 class Base_Object;
 
-class Building_Built : public eng::Component, public Holder_Access, public Building_Built_Events {
+class Building_Built : public eng::Component, public Holder_Access {
 public:
     using NoArg = eng::StaticEvent<>;
     static NoArg onBuilt;

@@ -6,6 +6,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/foundation/decoration_list.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
@@ -120,10 +121,11 @@ void Decoration_Bonus::Collect() {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
         if (Save_Data* w = (h && h->m_Save()) ? h->m_Save()->GetWorldData() : nullptr)
             w->inventory.StoreResourcesInStorage(total, Currency_Type::Food);
-        if (onFlyWithIcon.HasListeners()) {
+        if (UI_Coin_Fly_Effect::onFlyWithIcon.HasListeners()) {
             const eng::Camera* cam = eng::Camera::Main();
             const eng::Vec3 screen = cam ? cam->WorldToScreenPoint(transform().position()) : eng::Vec3{};
-            onFlyWithIcon({.pos = screen, .amount = static_cast<float>(total), .currencyType = currency_Type, .icon = icon});
+            UI_Coin_Fly_Effect::onFlyWithIcon(
+                {.pos = screen, .amount = static_cast<float>(total), .currencyType = currency_Type, .icon = icon});
         }
         Map_Feedback::KingTap();
     }

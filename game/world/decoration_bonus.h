@@ -14,12 +14,11 @@
 #include "game/foundation/design_items.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
-#include "game/presentation/fly_with_icon_events.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
-class Decoration_Bonus : public eng::Component, public Holder_Access, public Decoration_Bonus_Events {
+class Decoration_Bonus : public eng::Component, public Holder_Access {
 public:
     std::vector<eng::Ref<eng::Entity>> resource_Scale_Animations;  // the pick-up icons
     const BonusDecoration_Data* decoration_Data = nullptr;

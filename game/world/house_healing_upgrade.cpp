@@ -1,7 +1,7 @@
 #include "game/world/house_healing_upgrade.h"
 
 #include "game/foundation/save.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/touch_tap.h"
 #include "game/world/building_built.h"
@@ -17,7 +17,7 @@ namespace game {
 House_Healing_Upgrade::OnOpenPanel House_Healing_Upgrade::onOpenPanel;
 
 void House_Healing_Upgrade::OnCreate() {
-    Listen(World_Controller_Events::onInit, [this] { RefreshHouseHealingUpgradeBubble(); });
+    Listen(World_Signals::onInit, [this] { RefreshHouseHealingUpgradeBubble(); });
     Listen(Touch_Tap::onHouseHealingUpgradeBubbleTap,
            [this](eng::Entity* tapped) { Touch_Tap_onHouseHealingUpgradeBubbleTap(tapped); });
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/unit_framework/action_timer.h"
@@ -121,7 +121,7 @@ void Object_Resources::SpawnBuildingParts(Save_Damaged_Resources::Data& record) 
 // The first building the scene restores asks once whether the stamina feature's day has come
 // with a house standing.
 void Object_Resources::ReadyStaminaOnceAHouseStands() {
-    if (Dailyman_Controller_Events::isStaminaReadyToUnlocked.get()) return;
+    if (Daily_Unlocks::isStaminaReadyToUnlocked.get()) return;
     if (!object_Resources_Data || object_Resources_Data->buildingsType != Object_Resources_Data::BuildingsType::Building)
         return;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -129,8 +129,8 @@ void Object_Resources::ReadyStaminaOnceAHouseStands() {
     const Unlock_List* unlocks = h ? h->m_UnlockList() : nullptr;
     const Save_Data* data = WorldData();
     if (save && unlocks && data && data->build_Order_Inventory.houseBuiltCount >= 1)
-        Dailyman_Controller_Events::ReadyWhenDue(*save, *unlocks, Unlock_List::Unlock_Type::stamina);
-    Dailyman_Controller_Events::isStaminaReadyToUnlocked = true;
+        Daily_Unlocks::ReadyWhenDue(*save, *unlocks, Unlock_List::Unlock_Type::stamina);
+    Daily_Unlocks::isStaminaReadyToUnlocked = true;
 }
 
 void Object_Resources::MarkedParts(bool v) {

@@ -10,20 +10,20 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/singleton.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 
 namespace game {
 
 class Zone;
 
-class World_Controller : public eng::Component, public Holder_Access, public World_Controller_Events, public eng::Singleton<World_Controller> {
+class World_Controller : public eng::Component, public Holder_Access, public World_Signals, public eng::Singleton<World_Controller> {
 public:
     using NoArg = eng::StaticEvent<>;
 
     // Instance (eng::Singleton): the first one created.
     static eng::Static<int> maxResources;                     // map markers in the scene when created
 
-    // onInit, onResourcesInit and onZoneSpawnDone come from World_Controller_Events.
+    // onInit, onResourcesInit and onZoneSpawnDone come from World_Signals.
 
     // The zone folders, innermost first; a zone's index is its place here.
     std::vector<eng::Ref<Zone>> zones;

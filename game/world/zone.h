@@ -6,16 +6,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "game/foundation/scriptable_object_holder.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/world/world_layout.h"
 
 namespace game {
 
-class Zone : public eng::Component, public Holder_Access, public Zone_Events {
+class Zone : public eng::Component, public Holder_Access, public Zone_Signals {
 public:
     using NoArg = eng::StaticEvent<>;
 
-    static NoArg onInitPhase2;  // a zone finished its awaited spawn; onMaxDistanceChanged is in Zone_Events
+    static NoArg onInitPhase2;  // a zone finished its awaited spawn; onMaxDistanceChanged is in Zone_Signals
 
     bool isSpawned = false;
     eng::RoutineHandle spawnCoroutine;

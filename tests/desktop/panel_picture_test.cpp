@@ -26,7 +26,7 @@
 #include "game/foundation/save_data.h"
 #include "game/foundation/unlock_list.h"
 #include "game/presentation/animator_controller.h"
-#include "game/presentation/king_tap_events.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king.h"
@@ -289,7 +289,7 @@ TEST_F(PanelPictureTest, ACoinFlyBurstsSparklesWhereItStarts) {
     const eng::Vec2 start{270, 300};
     Paint("before_burst.png");
     const int before = SparklesAround(*surface, start, 60);
-    game::King_Tap_Events::onFly(
+    game::UI_Coin_Fly_Effect::onFlySpecificIcon(
         {.pos = {start.x, start.y, 0}, .amount = 5, .currencyType = game::Currency_Type::Gem});
     run->driver.Seconds(0.15);
     Paint("coin_burst.png");

@@ -18,10 +18,10 @@
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/visitors/emergency_fund.h"
 #include "game/visitors/wiseman_panel.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "scenario/map_work.h"
 #include "scenario/play_run.h"
 #include "support/log_capture.h"
@@ -49,7 +49,7 @@ struct Played {
         // The scene is built already: the player joins it as the scene would have placed him.
         run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(seed);
         run.settings().isAutomaticOrder = true;
-        game::Request_Panel_Events::onRequestPanelAccept.Add(
+        game::Request_Orders::onRequestPanelAccept.Add(
             [this](const std::string&, const std::string&, int, int) { ++accepts; });
         Emergency_Fund::onEmergencyFundState.Add([this](const std::string& s) { states.push_back(s); });
     }
@@ -125,7 +125,7 @@ TEST(AutoplayPlayTest, EveryGroupTiredWithNoFoodForARestIsGotOutByTheWiseMansGif
     for (auto& group : world.stamina_Inventory.datas) group.stamina = 0;
     EmptyStorage(p);
     int rests = 0;
-    game::Request_Panel_Events::onHealing.Add([&rests](const game::Order&) { ++rests; });
+    game::Request_Orders::onHealing.Add([&rests](const game::Order&) { ++rests; });
     p.run.driver.Seconds(1);
     ASSERT_EQ(rests, 0);
 
@@ -144,7 +144,7 @@ TEST(AutoplayPlayTest, BeforeStaminaTheFundSendsNobodyAndTheFreeHarvestGetsTheVi
     Hire(game::Worker_Group_Type::Harvester, 1);
     EmptyStorage(p);
     std::vector<std::string> accepted;
-    game::Request_Panel_Events::onRequestPanelAccept.Add(
+    game::Request_Orders::onRequestPanelAccept.Add(
         [&accepted](const std::string& type, const std::string&, int, int) { accepted.push_back(type); });
     auto acceptedA = [&accepted](const char* type) {
         return std::find(accepted.begin(), accepted.end(), type) != accepted.end();

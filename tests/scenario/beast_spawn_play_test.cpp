@@ -14,7 +14,7 @@
 #include "game/units/beasts/beast_respawn.h"
 #include "game/units/beasts/beast_spawn.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/world/object_resources.h"
 #include "game/world/world_controller.h"
 #include "scenario/play_run.h"
@@ -75,12 +75,12 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     ASSERT_GT(discovery, table.GetDiscoveryPercentageNeedByLevel(2));
     ASSERT_LT(discovery, table.GetDiscoveryPercentageNeedByLevel(3));
     // An accepted hunt fills up: the wolves come; the boars were full already.
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
+    game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
     run.driver.Frames(2);
     EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size()), spawn->lv1InitialSpawnMaxAmount);
     EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount);
     // A second fill-up adds nothing.
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
+    game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
     run.driver.Frames(2);
     EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size() + BeastsOf("BEAST_BOAR").size()),
               2 * spawn->lv1InitialSpawnMaxAmount);

@@ -14,7 +14,7 @@
 #include "engine/platform/json.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/presentation/not_enough_cost.h"
@@ -275,7 +275,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
     House_Healing_Upgrade& house = *upgraded;
     House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
     ASSERT_NE(panel, nullptr);
-    game::Tutorial_Events::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
+    game::Tutorial_State::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
     struct Hint {
         eng::Vec3 center;
         float range;

@@ -18,7 +18,7 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/hunter.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
 #include "game/world/fog_of_war_object_set_active.h"
@@ -130,7 +130,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
             game::Request_Panel* panel = game::Request_Panel::Get();
             if (panel && panel->Group() == group) acceptedKinds.push_back(kind);
         });
-        game::Request_Panel_Events::onOrderOnBeasts.Add([&](const game::Order& o) {
+        game::Request_Orders::onOrderOnBeasts.Add([&](const game::Order& o) {
             if (o.Group() == group) ordered = o.beasts;
         });
         std::vector<game::Worker*> hunters;

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "game/foundation/save.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
@@ -47,7 +47,7 @@ TEST_F(CutAndStoreTest, OrderAGroupToCutTheWoodReachesTheFloorAndAKingTapStoresI
     ASSERT_NE(tree, nullptr);
     ASSERT_TRUE(tree->m_IsAlive());
     const game::Resource_List targets{eng::Ref<game::Object_Resources>(tree)};
-    game::Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(group, targets));
+    game::Request_Orders::onOrderOnResources.Invoke(testing_support::OrderOn(group, targets));
     EXPECT_FALSE(group->m_IsJobDone());
     EXPECT_TRUE(tree->m_IsMarked());
 

@@ -3,7 +3,7 @@
 // hint up while he stands there, comes once at a time, and walks off when sent away.
 #include <gtest/gtest.h>
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/units/king.h"
@@ -46,7 +46,7 @@ TEST(DailyVisitorPlayTest, WalksInOnceThePendingFeaturesDayHasComeAndWalksOffWhe
     daily.SpawnDailyman();
     EXPECT_EQ(daily.dailymans.size(), 1u) << "one at a time";
 
-    ASSERT_TRUE(SecondsUntil(run.driver, 120, [&] { return game::Dailyman_Controller_Events::isUsing.get(); }));
+    ASSERT_TRUE(SecondsUntil(run.driver, 120, [&] { return game::Daily_Unlocks::isUsing.get(); }));
     const game::King& king = *game::King::Get();
     EXPECT_LT(eng::Vec3::Distance(visitor->transform().position(), king.transform().position()), 8) << "at the King";
     game::Wandering_Worker_Bubble* bubble = BubbleOver(visitor);
@@ -55,7 +55,7 @@ TEST(DailyVisitorPlayTest, WalksInOnceThePendingFeaturesDayHasComeAndWalksOffWhe
     EXPECT_EQ(bubble->txtDailymanDayAmount->text, std::to_string(run.save().unlockedFeatures.size() + 1));
 
     daily.RemoveDailyman();
-    EXPECT_FALSE(game::Dailyman_Controller_Events::isUsing.get());
+    EXPECT_FALSE(game::Daily_Unlocks::isUsing.get());
     EXPECT_TRUE(daily.dailymans.empty());
     SecondsUntil(run.driver, 120, [&] { return !alive; });
     EXPECT_FALSE(alive) << "he walked off";

@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "game/exploration/dungeon.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -160,7 +160,7 @@ TEST_F(DungeonPlayTest, ADungeonWithEveryArtifactFoundIsAStumpAndOnceClearedStay
         // cleared stump, which would hold every harvester's stump request for good.
         stumps.AddData(d.m_ObjectResources()->m_UID(), game::Worker_Group_Type::Explorer);
         run.save().unlockedFeatures.push_back("dungeon");
-        game::Dailyman_Controller_Events::onUnlock.Invoke("dungeon");
+        game::Daily_Unlocks::onUnlock.Invoke("dungeon");
         EXPECT_FALSE(stumps.IsHadUncleanStump()) << "the cleared dungeon files no stump again";
         EXPECT_FALSE(d.IsStumpRightNow());
     });

@@ -18,7 +18,7 @@
 #include "game/units/beasts/hunter.h"
 #include "game/unit_framework/base_hp_hud.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/play_run.h"
@@ -88,7 +88,7 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     });
     game::Save_Data& data = *run.save().GetWorldData();
     const int floorFood = data.inventory.GetOnTheFloorResourceType(game::Currency_Type::Food);
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, game::Beast_List{boar}));
+    game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, game::Beast_List{boar}));
     EXPECT_TRUE(boar->m_IsMarked());
     EXPECT_FALSE(group->m_IsJobDone());
 
@@ -173,7 +173,7 @@ TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
     run.driver.Frames(2);
     int asked = 0;
     game::Worker_Group::onReadyToOrder.Add([&](game::Worker_Group* g, bool) { asked += g == group; });
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(
+    game::Request_Orders::onOrderOnBeasts.Invoke(
         testing_support::HuntOf(group, game::Beast_List{boars[0], boars[1]}));
 
     // Once the first hunter fights a boar, its mate's shot fells that boar.

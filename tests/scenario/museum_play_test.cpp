@@ -14,11 +14,11 @@
 #include "game/exploration/museum.h"
 #include "game/exploration/museum_inside.h"
 #include "game/exploration/treasure_hole.h"
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/cinematic_state.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_lerp_to_target.h"
 #include "game/requests/request_panel.h"
 #include "game/units/king_explorer_worker_holder.h"
@@ -115,7 +115,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         // The museum feature comes by the daily unlock.
         run.save().readyToUnlockedFeatures.push_back("museum");
         run.save().unlockedFeatures.push_back("museum");
-        game::Dailyman_Controller_Events::onUnlock.Invoke("museum");
+        game::Daily_Unlocks::onUnlock.Invoke("museum");
         EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum");
         EXPECT_FALSE(museum->isAttacking);
         EXPECT_FALSE(Explorer()->m_WorkerExplorer()->isWorking) << "the opening frees the explorer";
@@ -141,7 +141,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         // The visit.
         TapThere(run, *museum->objMuseumBubble);
         EXPECT_TRUE(Museum::isUsing);
-        EXPECT_TRUE(game::Cutscene_Events::isUsing) << "the camera moves are a cinematic";
+        EXPECT_TRUE(game::Cinematic_State::isUsing) << "the camera moves are a cinematic";
         game::Museum_Inside* inside = game::Museum_Inside::Get();
         game::Museum_Altar* altar = inside->GetAltarByUID(artifact);
         ASSERT_NE(altar, nullptr) << "the running world's room has its altar";
@@ -155,7 +155,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         EXPECT_LT(std::abs(camera.x - altar->transform().position().x), 0.5f) << "the camera went to the altar";
         run.driver.Seconds(2.5);
         EXPECT_TRUE(altar->animArtifact->IsInState(game::Museum_Altar::kIdleState)) << "it floats idle after the pop";
-        EXPECT_FALSE(game::Cutscene_Events::isUsing) << "the presentations are over";
+        EXPECT_FALSE(game::Cinematic_State::isUsing) << "the presentations are over";
         EXPECT_TRUE(Museum::isUsing) << "the player is still inside";
         EXPECT_TRUE(inside->m_ObjGroupGuest()->activeSelf()) << "guests stroll inside";
 
@@ -169,7 +169,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         run.driver.Frames(2);
         run.driver.Seconds(3);
         EXPECT_FALSE(Museum::isUsing) << "out again";
-        EXPECT_FALSE(game::Cutscene_Events::isUsing);
+        EXPECT_FALSE(game::Cinematic_State::isUsing);
         EXPECT_FALSE(inside->m_ObjGroupGuest()->activeSelf());
         const eng::Vec3 back = game::Camera_Lerp_To_Target::Get()->transform().position();
         EXPECT_LT(eng::Vec3::Distance({back.x, 0, back.z}, museum->transform().position()), 5.0f)
@@ -194,7 +194,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
 // museum lacks; each once.
 TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
     std::vector<eng::Vec3> fingers;
-    const auto listen = [&] { game::Tutorial_Events::onTapHintRequest.Add([&](eng::Vec3 at) { fingers.push_back(at); }); };
+    const auto listen = [&] { game::Tutorial_State::onTapHintRequest.Add([&](eng::Vec3 at) { fingers.push_back(at); }); };
     {
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
@@ -212,7 +212,7 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
         run.driver.Seconds(6);
         EXPECT_EQ(fingers.size(), 1u) << "shown once per save";
 
-        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
+        run.save().explorerTutorial = game::Tutorial_State::kExplorerHired;
         run.save().GetWorldData()->museum_Inventory.isOrderToBuild = true;  // restored
         run.save().readyToUnlockedFeatures.push_back("museum");
         run.save().unlockedFeatures.push_back("museum");
@@ -235,10 +235,10 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
         for (game::Treasure_Hole* h : run.driver.world().FindAll<game::Treasure_Hole>())
             EXPECT_FALSE(h->m_IsRevealed()) << "the holes start under the fog";
         EXPECT_TRUE(fingers.empty()) << "no revealed hole: no finger";
-        EXPECT_EQ(run.save().explorerTutorial, game::Tutorial_Events::kExplorerMuseumReady);
+        EXPECT_EQ(run.save().explorerTutorial, game::Tutorial_State::kExplorerMuseumReady);
         // An explorer is hired again, and the nearest hole comes out of the fog: the hint points
         // at it at once, not at the next start.
-        run.save().explorerTutorial = game::Tutorial_Events::kExplorerHired;
+        run.save().explorerTutorial = game::Tutorial_State::kExplorerHired;
         game::Object_Resources* nearest = NearestHole(run);
         hole = nearest->m_UID();
         holeAt = nearest->transform().position();
@@ -270,7 +270,7 @@ TEST_F(MuseumPlayTest, ATreasureHoleOnOfferIsAnnouncedOnce) {
     ASSERT_TRUE(treasure->objDiscoveryWorldUI->activeSelf());
     EXPECT_EQ(shows, 1);
     for (const char* feature : {"dungeon", "portal"})
-        game::Dailyman_Controller_Events::onUnlock.Invoke(feature);
+        game::Daily_Unlocks::onUnlock.Invoke(feature);
     treasure->fog_Of_War_Object_SetActive->onShow.Invoke();  // the fog redrawn over it
     run.driver.Frames(2);
     EXPECT_TRUE(treasure->objDiscoveryWorldUI->activeSelf());

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/physics.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
@@ -96,8 +97,11 @@ protected:
         return nullptr;
     }
 
-    // Taps the shown bubble and accepts the one candidate offered, of the class expected.
-    void HireByTaps(Play_Run& run, Worker_Group_Type expected) {
+    enum class Tapped { Bubble, Newcomer };
+
+    // Taps the shown bubble (or the newcomer under it) and accepts the one candidate offered, of
+    // the class expected.
+    void HireByTaps(Play_Run& run, Worker_Group_Type expected, Tapped tapped = Tapped::Bubble) {
         Wandering_Worker_Bubble* bubble = ShownBubble();
         ASSERT_NE(bubble, nullptr) << "a newcomer's bubble shows";
         game::Worker* first = bubble->m_FirstWorker();
@@ -108,7 +112,12 @@ protected:
         const int food = world.inventory.GetStorageAmount(game::Currency_Type::Food);
         const int order = run.save().requestOrder;
         const int hired = world.save_Workers.GetWorkerCount();
-        ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
+        if (tapped == Tapped::Bubble) {
+            ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
+        } else {
+            run.driver.world().Service<eng::Physics>().SyncTransforms();
+            ASSERT_TRUE(run.driver.TapObject(first->transform().Find("Tap")->entity()));
+        }
         run.driver.Frames(2);
         Request_Panel* panel = Request_Panel::Get();
         ASSERT_NE(panel, nullptr);
@@ -162,7 +171,8 @@ TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
     ASSERT_EQ(king->newcomerWorkers.size(), 1u) << "the harvester stays for the next hire";
     EXPECT_EQ(king->newcomerWorkers[0]->worker_Group_Type, Worker_Group_Type::Harvester);
     run.driver.Frames(3);
-    HireByTaps(run, Worker_Group_Type::Harvester);
+    // A tap on the waiting newcomer himself reaches his bubble, as a tap on the bubble does.
+    HireByTaps(run, Worker_Group_Type::Harvester, Tapped::Newcomer);
     EXPECT_TRUE(king->newcomerWorkers.empty());
     EXPECT_NE(std::find(events.begin(), events.end(), "accept Harvester"), events.end());
     game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);

@@ -12,7 +12,7 @@
 #include "game/exploration/portal.h"
 #include "game/exploration/portal_entrance_panel.h"
 #include "game/exploration/portal_panel.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -173,7 +173,7 @@ TEST_F(PortalPlayTest, ARestoredPortalOpensTheTravelPanelOnceThePortalFeatureIsU
     EXPECT_FALSE(game::Portal_Entrance_Panel::Get()->IsShow());
 
     save.unlockedFeatures.push_back("portal");
-    game::Dailyman_Controller_Events::onUnlock.Invoke("portal");
+    game::Daily_Unlocks::onUnlock.Invoke("portal");
     EXPECT_TRUE(Shown(portal.objPortal));
     TapPortal(run, portal);
     EXPECT_EQ(opened, 1);

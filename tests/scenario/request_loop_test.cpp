@@ -16,10 +16,10 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/currency_type_helper.h"
 #include "game/foundation/save.h"
-#include "game/presentation/king_tap_events.h"
 #include "game/requests/deck_step_runner.h"
 #include "game/foundation/game_settings.h"
 #include "game/requests/request_panel.h"
+#include "game/units/king_tap.h"
 #include "game/units/groups/work_eta.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/units/groups/worker_group.h"
@@ -86,7 +86,7 @@ class RequestLoopTest : public ::testing::Test {
         game::Object_Resources::onDead.Add([this](game::Object_Resources* n) {
             if (IsOrdered(n)) Note("node dead");
         });
-        game::King_Tap_Events::onTapEvent.Add([this] { Note("King tap"); });
+        game::King_Tap::onTapEvent.Add([this] { Note("King tap"); });
     }
     void Note(const std::string& what) {
         events.push_back(what);

@@ -19,7 +19,7 @@
 #include "game/units/groups/worker_group.h"
 #include "game/units/house_queue.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/stamina.h"
 #include "game/units/worker.h"
 #include "game/world/building_built.h"
@@ -83,7 +83,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
 
     int rests = 0, acceptsAfterRest = 0, splitMost = 0;
     double restAt = -1, backAt = -1;
-    game::Request_Panel_Events::onHealing.Add(
+    game::Request_Orders::onHealing.Add(
         [&](const game::Order& o) {
             if (o.Group() != group) return;
             ++rests;

@@ -14,7 +14,7 @@
 #include "game/units/groups/king_groups.h"
 #include "game/units/groups/worker_group.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/world/object_resources.h"
 #include "scenario/play_run.h"
@@ -88,7 +88,7 @@ TEST(RestartPlayTest, WoodcuttersRestoredWithTheirLoadsDeliverThemAndCutAgain) {
     Play_Run run;
     run.settings().isAutomaticOrder = true;
     int cuts = 0;
-    game::Request_Panel_Events::onRequestPanelAccept.Add(
+    game::Request_Orders::onRequestPanelAccept.Add(
         [&](const std::string& type, const std::string& kind, int, int) { cuts += type == "Woodcutter" && kind == "cutWood"; });
     ASSERT_TRUE(run.UntilReady());
     const std::vector<game::Worker*> restored = Woodcutters();

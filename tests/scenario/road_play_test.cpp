@@ -17,7 +17,7 @@
 #include "game/debug/autoplay_player.h"
 #include "game/exploration/dungeon.h"
 #include "game/exploration/portal.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/units/king_explorer_worker_holder.h"

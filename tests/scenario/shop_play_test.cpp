@@ -9,7 +9,7 @@
 #include "engine/platform/local_purchase_service.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/iap_store.h"
 #include "game/foundation/save.h"
@@ -84,7 +84,7 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     shopButton = &run.driver.world().FindFirst<game::IAP_UI>(true)->entity();
     EXPECT_FALSE(shopButton->activeSelf()) << "hidden until the shop is unlocked";
     run.save().unlockedFeatures.push_back("iap");
-    game::Dailyman_Controller_Events::onUnlock.Invoke("iap");
+    game::Daily_Unlocks::onUnlock.Invoke("iap");
     EXPECT_TRUE(shopButton->activeSelf()) << "the unlock shows it at once";
     World().inventory.StoreResourcesInStorage(1000, Currency_Type::Gem);
 

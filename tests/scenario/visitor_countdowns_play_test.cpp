@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/foundation/base_timer_inventory.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/save.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
@@ -86,9 +86,9 @@ TEST(VisitorCountdownsPlayTest, TickRunsThemDownSavesThemAndCatchesUpTheTimeAway
 
         // A cinematic holds every countdown, and nothing is told.
         heard.lines.clear();
-        game::Cutscene_Events::isUsing = true;
+        game::Cinematic_State::isUsing = true;
         run.driver.Seconds(3);
-        game::Cutscene_Events::isUsing = false;
+        game::Cinematic_State::isUsing = false;
         EXPECT_TRUE(heard.lines.empty());
         EXPECT_EQ(Left(world.wiseman_Inventory, "wisemanHealerTimer"), healer);
         EXPECT_EQ(Left(world.merchant_Inventory, "merchant"), merchant);

@@ -97,7 +97,7 @@ TEST_P(VisitorRoleTest, WaitsAtItsPlaceAndLeavesAsItsRoleSays) {
     }
     EXPECT_EQ(w->IsVisitorRoleInUse(), c.role != Worker_Group_Type::Dailyman) << "the fog step stops";
 
-    king.RejectWanderingWorker(nullptr, w, false, false, false);
+    king.RejectWanderingWorker(nullptr, w);
     if (holder) {
         EXPECT_TRUE(holder->empty());
     }

@@ -120,7 +120,7 @@ TEST_P(VisitorVisitsPlayTest, WalksInShowsItsOfferAndLeaves) {
         EXPECT_EQ(hires, 1) << "the tap opens the hire offer";
     }
 
-    if (c.leaves != Leaves::ByItsCountdown) king.RejectWanderingWorker(nullptr, visitor, false, false, false);
+    if (c.leaves != Leaves::ByItsCountdown) king.RejectWanderingWorker(nullptr, visitor);
     for (int i = 0; i < 1200 && alive; ++i) run.driver.Seconds(0.1);
     EXPECT_FALSE(alive) << "it left";
     for (const std::string& line : log.lines) EXPECT_EQ(line.find("rror"), std::string::npos) << line;

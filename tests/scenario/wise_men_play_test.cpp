@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "engine/platform/local_rewarded_video.h"
+#include "game/presentation/ui_coin_fly_effect.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
@@ -162,7 +163,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansGiftIsPaidOnlyForAWatchedVideo) {
     const int food = inventory.GetStorageAmount(Currency_Type::Food);
     int flights = 0;
     float flown = 0;
-    game::Wiseman_Panel::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
+    game::UI_Coin_Fly_Effect::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
         ++flights;
         flown += f.amount;
     });
@@ -186,7 +187,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansGiftIsPaidOnlyForAWatchedVideo) {
     const float next = Left(World(run).wiseman_Inventory, Wiseman_Controller::kCountdown);
     EXPECT_GE(next, g.wisemanAdditionalCooldownMin - 30);
     EXPECT_LE(next, g.wisemanAdditionalCooldownMax);
-    EXPECT_EQ(run.save().wisemanTutorial, game::Tutorial_Events::kHintDone);
+    EXPECT_EQ(run.save().wisemanTutorial, game::Tutorial_State::kHintDone);
     SecondsUntil(run.driver, kWalkIn, [&] { return !alive; });
     EXPECT_FALSE(alive) << "he walked off";
 }

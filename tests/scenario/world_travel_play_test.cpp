@@ -15,7 +15,7 @@
 #include "game/exploration/portal_item.h"
 #include "game/exploration/portal_panel.h"
 #include "game/exploration/portal_ui.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/game_world.h"
 #include "game/foundation/save.h"
 #include "game/presentation/fade_screen.h"
@@ -45,7 +45,7 @@ protected:
 
     static void UnlockPortalFeature(Play_Run& run) {
         run.save().unlockedFeatures.push_back("portal");
-        game::Dailyman_Controller_Events::onUnlock.Invoke("portal");
+        game::Daily_Unlocks::onUnlock.Invoke("portal");
         run.driver.Frames(2);
     }
     static eng::Entity& WorldButton(Play_Run& run) {

@@ -4,10 +4,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/unlock_list.h"
@@ -18,7 +18,7 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_command.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker_hurt.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
@@ -58,9 +58,9 @@ void Aggressive_Beast_Controller::OnCreate() {
         const Game_Settings* s = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameSettings() : nullptr;
         if (s && s->isUseAggressiveBeast) StartSchedule(false);
     });
-    Listen(Dailyman_Controller_Events::onUnlock, [this](const std::string&) { OnCheckFirstTimeSpawn(); });
+    Listen(Daily_Unlocks::onUnlock, [this](const std::string&) { OnCheckFirstTimeSpawn(); });
     Listen(King::onWorkerCapacityChange, [this](bool) { OnCheckFirstTimeSpawn(); });
-    Listen(Request_Panel_Events::onRequestPanelAccept,
+    Listen(Request_Orders::onRequestPanelAccept,
            [this](const std::string&, const std::string&, int, int) { OnCheckFirstTimeSpawn(); });
     Listen(Play_Scene_Controller::onTimePassed, [this](const Play_Scene_Controller::Time_Passed& t) {
         const int seconds = t.secondPassed;
@@ -121,7 +121,7 @@ eng::Routine Aggressive_Beast_Controller::Schedule(bool isForceSpawn) {
                 co_await eng::NextFrame{};
                 Save::Data* data = save->GetWorldData();
                 if (!data || data->aggressiveBeastTimer <= 0) break;
-                if (!Cutscene_Events::isUsing) data->aggressiveBeastTimer = std::max(0.0f, data->aggressiveBeastTimer - Debugger::GameDeltaTime());
+                if (!Cinematic_State::isUsing) data->aggressiveBeastTimer = std::max(0.0f, data->aggressiveBeastTimer - Debugger::GameDeltaTime());
             } while (true);
         }
         Save::Data* data = save->GetWorldData();

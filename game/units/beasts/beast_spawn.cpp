@@ -10,9 +10,8 @@
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_regeneration.h"
 #include "game/units/beasts/beast_respawn.h"
-#include "game/units/beasts/beast_spawn_events.h"
 #include "game/units/king.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -46,8 +45,7 @@ std::vector<std::string> KindsOfColumn(const std::vector<const Beast_Spawn_List:
 void Beast_Spawn::OnCreate() {
     SetInstance();
     Listen(World_Controller::onInit, [this] { Generate(0, 0); });
-    Listen(Request_Panel_Events::onOrderOnBeasts, [this](const game::Order&) { Generate(0, 0); });
-    Listen(Beast_Spawn_Events::onNeedMoreBeast, [this](int lv, int amount) { Generate(lv, amount); });
+    Listen(Request_Orders::onOrderOnBeasts, [this](const game::Order&) { Generate(0, 0); });
 }
 
 std::array<int, Beast_Spawn::kColumns> Beast_Spawn::ColumnAmounts() const {

@@ -31,7 +31,8 @@ Save_Work_Lists* Work::WorkLists() {
     return world ? &world->save_Work_Lists : nullptr;
 }
 
-void Work::ClearWork(Worker_Group_Work_Holder* holder, bool isNotDelete, bool isForceDelete, bool isFromDead) {
+void Work::ClearWork(Worker_Group_Work_Holder* holder, Work_Clear how) {
+    const auto [isNotDelete, isForceDelete, isFromDead] = how;
     if (!holder) return;
     const bool hunt = workData.worker_Group_Type == Worker_Group_Type::Hunter;
     const int left = hunt ? holder->GetBeastsUnfinishedCount() : holder->GetObjectResourcesUnfinishedCount();
@@ -42,7 +43,7 @@ void Work::ClearWork(Worker_Group_Work_Holder* holder, bool isNotDelete, bool is
         State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get();
         for (const eng::Ref<Object_Resources>& plot : holder->object_Resources) {
             if (!plot) continue;
-            plot->Initialize(0, nullptr, false, false, false);
+            plot->Initialize(0, nullptr);
             if (puff) puff->SpawnAtPosition(plot->transform().position(), 1);
         }
     }

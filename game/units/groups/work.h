@@ -13,6 +13,13 @@ namespace game {
 
 class Worker_Group_Work_Holder;
 
+// How a work record ends.
+struct Work_Clear {
+    bool isNotDelete = false;    // the saved entry stays
+    bool isForceDelete = false;  // ended before its work was finished
+    bool isFromDead = false;     // its group died
+};
+
 class Work : public eng::Component, public Holder_Access {
 public:
     struct WorkData {
@@ -30,7 +37,7 @@ public:
     void AddWork(Worker_Group_Type type, Beast_List beasts);
     // Ends the record when its work is finished, or when forced: the saved entry goes (unless
     // isNotDelete) and the holder is emptied; a farm ended normally has its plots grown back.
-    void ClearWork(Worker_Group_Work_Holder* holder, bool isNotDelete, bool isForceDelete, bool isFromDead);
+    void ClearWork(Worker_Group_Work_Holder* holder, Work_Clear how = {});
     WorkData& m_WorkData() { return workData; }
 
 private:

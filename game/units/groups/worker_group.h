@@ -190,7 +190,12 @@ public:
     void OnWorkersJobDone();
     // The job check at once (after a heal round).
     void ForceRunOnWorkersJobDone() { OnWorkersJobDone(); }
-    void ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump);
+    struct Work_End {
+        bool isForceDelete = false;  // ended before its work was finished
+        bool isFromDead = false;
+        bool isFromAutomaticAfterCleanStump = false;  // the group is not asked to order again
+    };
+    void ClearWork(Work_End end);
     // A pickup a mate has queued and not begun, moved to thief's queue; false when none.
     bool StealOtherPickUp(Worker* thief);
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/foundation/wiseman_healing_controller_events.h"
+#include "game/foundation/save_workers.h"
 #include "game/foundation/save.h"
 #include "game/units/groups/heal_batches.h"
 #include "game/units/groups/work.h"
@@ -220,7 +220,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
         // Everybody is split off: the job ends by force and the group counts as free.
         ReturnIdlePosition();
         work->workData.isJobDone = true;
-        work->ClearWork(worker_Group_Work_Holder.get(), false, true, true);
+        work->ClearWork(worker_Group_Work_Holder.get(), {.isForceDelete = true, .isFromDead = true});
         work->workData.beast.clear();
         return;
     }
@@ -287,7 +287,7 @@ void Worker_Group::ReplenishHealthyFromOfflineTimePass() {
     Stamina* stamina = Stamina::Of(*this);
     const Stamina_Inventory::Data* entry = stamina ? stamina->m_StaminaInventory() : nullptr;
     if (!entry) return;
-    const std::vector<std::string>& rested = Wiseman_Healing_Controller_Events::restedWorkerGroup.get();
+    const std::vector<std::string>& rested = Save_Workers::restedWorkerGroup.get();
     const bool isRested = std::find(rested.begin(), rested.end(), entity().name()) != rested.end();
     if (!isRested && entry->stamina <= 0) return;
     if (isRested) stamina->Rest();

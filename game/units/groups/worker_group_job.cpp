@@ -85,7 +85,7 @@ void Worker_Group::OnWorkersJobDone() {
                 w->ReDelivery();
                 return;
             }
-        ClearWork(true, false, true);
+        ClearWork({.isForceDelete = true, .isFromAutomaticAfterCleanStump = true});
         Order next = complicateWorkData.Plain(std::move(complicateWorkData.resAfterClean));
         complicateWorkData.resAfterClean.clear();
         bool anyAlive = false;
@@ -128,16 +128,17 @@ void Worker_Group::FinishJob(bool force) {
     work->workData.isJobDone = true;
     WakeUpAllWorker();
     RestAfterJob();
-    ClearWork(force, force, false);
+    ClearWork({.isForceDelete = force, .isFromDead = force});
     if (!isTemporaryGroup) RunFromWorkHolder(false, false);
     work->workData.object_Resources.clear();
     work->workData.beast.clear();
     SetBuildTarget(nullptr);
 }
 
-void Worker_Group::ClearWork(bool isForceDelete, bool isFromDead, bool isFromAutomaticAfterCleanStump) {
-    work->ClearWork(worker_Group_Work_Holder.get(), false, isForceDelete, isFromDead);
-    if (!isFromAutomaticAfterCleanStump && !isTemporaryGroup) CheckIsReadyToOrder(false, false);
+void Worker_Group::ClearWork(Work_End end) {
+    work->ClearWork(worker_Group_Work_Holder.get(),
+                    {.isForceDelete = end.isForceDelete, .isFromDead = end.isFromDead});
+    if (!end.isFromAutomaticAfterCleanStump && !isTemporaryGroup) CheckIsReadyToOrder(false, false);
 }
 
 }  // namespace game

@@ -21,11 +21,11 @@
 #include "game/requests/request_panel.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
+#include "game/visitors/passive_income_panel.h"
 #include "game/visitors/dailyman_panel.h"
 #include "game/visitors/iap_starter_pack_panel.h"
 #include "game/visitors/merchant_panel.h"
 #include "game/visitors/wiseman_panel.h"
-#include "game/presentation/passive_income_panel_events.h"
 #include "game/visitors/wandering_worker_bubble.h"
 #include "support/driver.h"
 #include "support/event_lines.h"
@@ -136,7 +136,7 @@ TEST_F(AnalyticsReporterTest, EveryEventCarriesItsParametersInOrderAndTheVersion
          {"placement", "version"}},
         {"wise man video", [] { game::Wiseman_Panel::onWatchAds.Invoke("instantlyGetResource"); }, "watchAd",
          {"placement", "version"}},
-        {"time away doubled", [] { game::Passive_Income_Panel_Events::onWatchAds.Invoke("doubleIdleResource"); },
+        {"time away doubled", [] { game::Passive_Income_Panel::onWatchAds.Invoke("doubleIdleResource"); },
          "watchAd", {"placement", "version"}},
         {"starter pack taken", [] { game::IAP_Starter_Pack_Panel::onIAPPanelAccept.Invoke("IAP_001"); },
          "tutorialFunnel", {"sessionTimeInSecond", "isFirstSession", "step", "stepName", "version"}},

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "tests/game/content/content_fixture.h"
 
@@ -134,7 +134,7 @@ TEST_F(DesignRules, UnlockRowsParseAndTheDaysChain) {
 // and the map) hold no later day back.
 TEST_F(DesignRules, TheUnlockChainRunsThroughThirtyDays) {
     using T = game::Unlock_List::Unlock_Type;
-    using Events = game::Dailyman_Controller_Events;
+    using Events = game::Daily_Unlocks;
     const game::Unlock_List& list = db().unlock_List;
     game::Save save;
     std::map<std::string, int> unlockedOn;

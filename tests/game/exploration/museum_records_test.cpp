@@ -8,7 +8,7 @@
 
 #include "engine/scene/world.h"
 #include "game/exploration/museum_inside.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/dungeon_inventory.h"
 #include "game/foundation/museum_inventory.h"
 #include "game/foundation/save.h"
@@ -59,10 +59,10 @@ TEST(DungeonInventoryTest, TimeAwayRunsCooldownsDownToZeroUnlessACinematicPlaysA
     Dungeon_Inventory d;
     d.UpdateDungeon("A", 100, false);
     d.UpdateDungeon("B", 10, false);
-    game::Cutscene_Events::isUsing = true;
+    game::Cinematic_State::isUsing = true;
     d.OnTimePass(50);
     EXPECT_EQ(d.GetData("A")->cooldown, 100);
-    game::Cutscene_Events::isUsing = false;
+    game::Cinematic_State::isUsing = false;
     d.OnTimePass(50);
     EXPECT_EQ(d.GetData("A")->cooldown, 50);
     EXPECT_EQ(d.GetData("B")->cooldown, 0) << "a longer pass leaves exactly 0";

@@ -4,8 +4,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/wiseman_healing_controller_events.h"
+#include "game/foundation/cinematic_state.h"
+#include "game/foundation/save_workers.h"
 #include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/foundation/time_stamp.h"
@@ -163,10 +163,10 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
     iap.MarkAsBought("new");
     iap.MarkAsBought("new");
     EXPECT_EQ(iap.GetData("new")->boughtCount, 2);
-    Cutscene_Events::isUsing = true;
+    Cinematic_State::isUsing = true;
     iap.OnTimePass(1);
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);  // nothing moves during the intro
-    Cutscene_Events::isUsing = false;
+    Cinematic_State::isUsing = false;
     iap.PauseTimeOut();
     iap.OnTimePass(1);
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);
@@ -265,7 +265,7 @@ TEST_F(Records, DamageOnlyRisesAndWorkersHeal) {
     ws.datas[0].isHurt = true;
     ws.Healing(45);
     EXPECT_FALSE(ws.datas[0].isHurt);
-    EXPECT_EQ(Wiseman_Healing_Controller_Events::restedWorkerGroup.get(), std::vector<std::string>{"Group_A"});
+    EXPECT_EQ(Save_Workers::restedWorkerGroup.get(), std::vector<std::string>{"Group_A"});
     EXPECT_EQ(ws.datas[1].uid, "WORKER_1");
     EXPECT_EQ(ws.GetWorkerCount(), 1);
     EXPECT_EQ(ws.GetWorkerCountWithExtra(), 2);

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "engine/scene/world.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/iap_inventory.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/foundation/save.h"
 #include "game/onboarding/tutorial.h"
 #include "game/onboarding/tutorial_tap_hint.h"
@@ -76,12 +76,12 @@ TEST_F(FeatureHints, AVisitorsFingerComesAfterItsWaitUnlessTheFeatureWasUsed) {
 }
 
 TEST_F(FeatureHints, AHintDueInsideTheMuseumWaitsForThePlayerToLeave) {
-    game::Museum_Events::isUsing = true;
+    game::Museum_Visit_State::isUsing = true;
     Tutorial::OnTutorialWorker(kPos, Tutorial::kHintDailyman);
-    game::Dailyman_Controller_Events::isUsing = true;
+    game::Daily_Unlocks::isUsing = true;
     d.Seconds(Tutorial::kVisitorHintDelay + 2);
     EXPECT_FALSE(Pointing());
-    game::Museum_Events::isUsing = false;
+    game::Museum_Visit_State::isUsing = false;
     d.Frames(1);
     EXPECT_TRUE(PointingAt(kPos));
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -92,14 +92,14 @@ TEST_F(CameraMoveTest, PlainMoveRunsOnGameTimeAndItsCallbackOnce) {
 
 TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     Debugger::SetSpeedMultiplier(1);
-    Cutscene_Events::onCameraLerp.Invoke(unit, {0, 0, -1}, 1, 0.5f);
+    Cinematic_State::onCameraLerp.Invoke(unit, {0, 0, -1}, 1, 0.5f);
     d.Seconds(1.2);
     EXPECT_LT(Cam().x, 10);  // half a second of delay, then a second of plain time
     d.Seconds(0.4);
     EXPECT_NEAR(Cam().x, 10, 1e-3);
     EXPECT_NEAR(Cam().z, 9, 1e-3);
 
-    Cutscene_Events::onCameraTrack.Invoke(unit, {0, 0, 1}, 2, 0);
+    Cinematic_State::onCameraTrack.Invoke(unit, {0, 0, 1}, 2, 0);
     d.Seconds(0.5);
     unit->transform().SetPosition({12, 0, 12});
     d.Seconds(1);
@@ -110,7 +110,7 @@ TEST_F(CameraMoveTest, CutsceneMovesRunOnPlainTimeAndTheEndPutsTheCameraBack) {
     EXPECT_NEAR(Cam().x, 12, 1e-3);  // and left where it was once the tracking ends
 
     lerp->LerpTo({5, 0, 5}, 10);
-    Cutscene_Events::onEndCutscene.Invoke();
+    Cinematic_State::onEndCutscene.Invoke();
     d.Seconds(1);
     EXPECT_EQ(Cam(), eng::Vec3(0, 20, 1.5f));
 }

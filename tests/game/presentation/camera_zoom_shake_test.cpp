@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/presentation/camera_lerp_zoom.h"
 #include "game/presentation/camera_shake.h"
 #include "game/presentation/camera_zoom_range.h"
@@ -60,7 +60,7 @@ TEST_F(ZoomTest, NarrowScreenWidensTheSizeAndTheIntroSize) {
     zoom->Zoom(15, 0);
     EXPECT_NEAR(cam->orthographicSize, 15 * 0.5625f / (443.0f / 960), 1e-3);
     EXPECT_NEAR(cam->orthographicSize, 18.28f, 0.02f);
-    game::Cutscene_Events::onEndCutscene.Invoke();
+    game::Cinematic_State::onEndCutscene.Invoke();
     EXPECT_NEAR(cam->orthographicSize, 20.72f, 0.02f);
     EXPECT_FLOAT_EQ(zoom->m_InitialCameraZoom(), 17);
 }
@@ -86,9 +86,9 @@ TEST_F(ZoomTest, SecondZoomStartsFromTheSizeReached) {
 
 TEST_F(ZoomTest, IntroEndStopsACutsZoom) {
     Make(540, 960);
-    game::Cutscene_Events::onCameraZoom.Invoke(30, 3);
+    game::Cinematic_State::onCameraZoom.Invoke(30, 3);
     d.Seconds(1);
-    game::Cutscene_Events::onEndCutscene.Invoke();
+    game::Cinematic_State::onEndCutscene.Invoke();
     d.Seconds(3);
     EXPECT_FLOAT_EQ(cam->orthographicSize, 17);
 }

@@ -157,10 +157,10 @@ TEST_F(CoinFlyTest, AFlyBurstsItsDecorParticleAtItsStart) {
 }
 
 TEST_F(CoinFlyTest, DecorationAndBuildingFliesArriveWithTheirIcon) {
-    game::Decoration_Bonus::onFlyWithIcon(
+    game::UI_Coin_Fly_Effect::onFlyWithIcon(
         {.pos = {270, 480, 0}, .amount = 3, .currencyType = Currency_Type::Stone, .icon = "icon_stone"});
     EXPECT_EQ(effect->objectList.size(), 3u);
-    game::Building_Built::onFlyWithIcon(
+    game::UI_Coin_Fly_Effect::onFlyWithIcon(
         {.pos = {270, 480, 0}, .amount = 2, .currencyType = Currency_Type::Gem, .icon = "icon_gem"});
     EXPECT_EQ(effect->objectList.size(), 3u);  // another currency's fly
     UntilLanded();

@@ -2,9 +2,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/render/sprite_library.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_database.h"
-#include "game/foundation/museum_events.h"
+#include "game/foundation/museum_visit_state.h"
 #include "game/world/world_controller.h"
 #include "game/presentation/base_panel.h"
 #include "game/presentation/currency_icon_changer.h"
@@ -134,12 +134,12 @@ TEST_F(MenuBarsTest, PanelsHoldTheBarsAndAutomaticOrderKeepsThemAfterAClose) {
 
 TEST_F(MenuBarsTest, MuseumAndIntroEnd) {
     save->isShowUpperPanelFirstTime = 1;
-    game::Museum_Events::isUsing = true;
+    game::Museum_Visit_State::isUsing = true;
     panel->ShowMenuBar(PC::Both);
     EXPECT_EQ(UpperKey(), -1);
-    game::Museum_Events::isUsing = false;
+    game::Museum_Visit_State::isUsing = false;
     panel->ShowMenuBar(PC::Upper);
-    game::Cutscene_Events::onEndCutscene.Invoke();  // the flag is set: the keys stay
+    game::Cinematic_State::onEndCutscene.Invoke();  // the flag is set: the keys stay
     EXPECT_EQ(UpperKey(), 1);
     EXPECT_FALSE(panel->isUpperBarOpen);
 }

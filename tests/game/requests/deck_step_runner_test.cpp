@@ -10,7 +10,7 @@
 #include "game/requests/request_panel.h"
 #include "game/units/house_queue.h"
 #include "game/units/king_idle_positions.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker_hurt.h"
 #include "tests/game/requests/deck_fixture.h"
 #include "tests/support/orders.h"
@@ -290,7 +290,7 @@ TEST_F(DeckTest, UnderAutomaticOrderingABlockedRequestIsShownOnceUntilTheGroupTa
     village.farm = false;
     Ready(g);
     EXPECT_EQ(deals.size(), 2u) << "a farm dealt but not taken: the block is still the one shown";
-    Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&g, Resource_List{}));
+    Request_Orders::onOrderOnResources.Invoke(testing_support::OrderOn(&g, Resource_List{}));
     Ready(g);
     EXPECT_EQ(deals.size(), 3u) << "blocked anew after the farmer took a request: shown again";
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/game_settings.h"
 #include "game/requests/deck_step_runner.h"
 #include "tests/game/requests/deck_fixture.h"
@@ -32,7 +32,7 @@ void PrintTo(const Visit_Case& c, std::ostream* os) { *os << c.name; }
 class DeckVisitTest : public DeckTest, public testing::WithParamInterface<Visit_Case> {
 protected:
     void TearDown() override {
-        Cutscene_Events::isUsing = false;
+        Cinematic_State::isUsing = false;
         DeckTest::TearDown();
     }
 };
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         Visit_Case{"offer_taken", false, kPackBought, false},
         Visit_Case{"offer_ran_out", false, kPackRanOut, false},
         Visit_Case{"offer_visitor_already_here", false, [](DeckTest&, Fake_Queries& q) { q.iapVisitors = 1; }, false},
-        Visit_Case{"offer_during_a_cinematic", false, [](DeckTest&, Fake_Queries&) { Cutscene_Events::isUsing = true; },
+        Visit_Case{"offer_during_a_cinematic", false, [](DeckTest&, Fake_Queries&) { Cinematic_State::isUsing = true; },
                    false},
         Visit_Case{"merchant", true, kPackBought, true, true},
         Visit_Case{"merchant_after_the_pack_ran_out", true, kPackRanOut, true, true},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         Visit_Case{"merchant_during_a_cinematic", true,
                    [](DeckTest& t, Fake_Queries& q) {
                        kPackBought(t, q);
-                       Cutscene_Events::isUsing = true;
+                       Cinematic_State::isUsing = true;
                    },
                    false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/tap_parent_object.h"
 #include "game/requests/request_panel.h"
 #include "game/units/dungeon_base.h"
@@ -146,7 +146,7 @@ TEST_F(RequestPanelExplorerTest, AHiredExplorerOnAnOrderIsNotOfferedAgain) {
     // Its not-enough tap declines and points at the busy explorer with a ring of 2.
     std::vector<std::pair<eng::Vec3, float>> rings;
     Request_Panel::onHintArea.Add([&](eng::Vec3 at, float range, float) { rings.emplace_back(at, range); });
-    Tutorial_Events::isDone = false;  // the ring shows while the first tutorial is not done
+    Tutorial_State::isDone = false;  // the ring shows while the first tutorial is not done
     const int food = Food();
     panel->OnNotEnoughBtnTap();
     driver->Seconds(1);
@@ -165,19 +165,19 @@ TEST_F(RequestPanelExplorerTest, TheFirstExplorerRequestShowsItsHireHintInThePan
     hint.SetActive(false);
     panel->objTutorialNewWorkerHint2 = &hint;
     int fingerHidden = 0;
-    Tutorial_Events::onTapHintHide.Add([&] { ++fingerHidden; });
+    Tutorial_State::onTapHintHide.Add([&] { ++fingerHidden; });
     save->explorerTutorial = 0;
     eng::Entity& landmark = world().CreateEntity("Landmark");
     panel->Touch_Tap_onLandmarkTap(&TapOn(landmark));
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(hint.activeSelf());
     EXPECT_EQ(fingerHidden, 1);
-    save->explorerTutorial = Tutorial_Events::kExplorerHired;
-    Tutorial_Events::isTutorialWorkerOn = true;
+    save->explorerTutorial = Tutorial_State::kExplorerHired;
+    Tutorial_State::isTutorialWorkerOn = true;
     panel->HidePanel(false, false, 0.5f, false);
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(fingerHidden, 2);
-    EXPECT_FALSE(Tutorial_Events::isTutorialWorkerOn.get());
+    EXPECT_FALSE(Tutorial_State::isTutorialWorkerOn.get());
     // Once hired, the request opens without the hint.
     panel->Touch_Tap_onLandmarkTap(&TapOn(landmark));
     EXPECT_FALSE(hint.activeSelf());

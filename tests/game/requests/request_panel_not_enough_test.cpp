@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/request_panel.h"
 #include "game/requests/request_panel_stamina_dot.h"
@@ -134,8 +134,8 @@ TEST_F(RequestPanelNotEnoughTest, TheHintBuilderPointsOnlyWhileTheCameraFollowsR
     for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
         SCOPED_TRACE(std::to_string(c.isDone) + std::to_string(c.workerHintOn));
         rings.clear();
-        game::Tutorial_Events::isDone = c.isDone;
-        game::Tutorial_Events::isTutorialWorkerOn = c.workerHintOn;
+        game::Tutorial_State::isDone = c.isDone;
+        game::Tutorial_State::isTutorialWorkerOn = c.workerHintOn;
         panel->OnHintBuilder({1, 0, 2}, 3);
         ASSERT_EQ(rings.size(), c.points ? 1u : 0u);
         if (c.points) {

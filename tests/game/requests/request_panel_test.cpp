@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/request_action.h"
@@ -149,8 +149,8 @@ TEST_F(RequestPanelTest, ADeclineFreesTheGroupWithNoOrderAndTheCountUnchanged) {
 }
 
 TEST_F(RequestPanelTest, DuringTheFirstTutorialThePlayerCannotDeclineButAnUnseenDecisionFreesTheGroup) {
-    Tutorial_Events::id = Tutorial_Events::kFirstTutorial;
-    Tutorial_Events::isDone = false;
+    Tutorial_State::id = Tutorial_State::kFirstTutorial;
+    Tutorial_State::isDone = false;
     save->requestOrder = 0;
     HoldTreeRequest();
     panel->OnActionNoBtnTap();

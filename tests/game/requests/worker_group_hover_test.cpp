@@ -11,18 +11,19 @@
 #include "engine/ui/text.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/presentation/not_enough_cost.h"
 #include "game/presentation/touch_tap.h"
 #include "game/requests/build_requests.h"
 #include "game/requests/deck_queries.h"
+#include "game/requests/request_action.h"
 #include "game/units/groups/king_groups.h"
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_ads.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/requests/worker_group_hover_tap_from_worker.h"
 #include "game/units/king_idle_positions.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/world/need_more_land.h"
 #include "tests/support/orders.h"
@@ -223,22 +224,22 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
          false, false},
         {"first tutorial, step 2",
          [](Worker_Group&, Worker_Group&) {
-             Tutorial_Events::id = 1;
-             Tutorial_Events::tutorialProgress = 2;
+             Tutorial_State::id = 1;
+             Tutorial_State::tutorialProgress = 2;
          },
          [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          false, false},
         {"first tutorial, step 3",
          [](Worker_Group&, Worker_Group&) {
-             Tutorial_Events::id = 1;
-             Tutorial_Events::tutorialProgress = 3;
+             Tutorial_State::id = 1;
+             Tutorial_State::tutorialProgress = 3;
          },
          [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          true, false},
         {"another group in the panel", [](Worker_Group&, Worker_Group& o) { o.isUsingRequestPanel = true; },
          [](Worker_Group& m, Worker_Group&) { Touch_Tap::TapTagged(*Bubble(m).objTapListener); },
          false, false},
-        {"the panel open", [](Worker_Group&, Worker_Group&) { Request_Panel_Events::isRequestPanelActive = true; },
+        {"the panel open", [](Worker_Group&, Worker_Group&) { Request_Orders::isRequestPanelActive = true; },
          [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); }, false, true},
         {"automatic", [](Worker_Group&, Worker_Group&) {}, [](Worker_Group& m, Worker_Group&) { Bubble(m).OnTap(true); },
          true, true},
@@ -266,17 +267,19 @@ TEST_F(WorkerGroupHoverTest, TapsOpenTheRequestOnlyWhereThePlayerMayTap) {
             EXPECT_FALSE(Bubble(mine).IsBubbleEnable());
         }
         other.isUsingRequestPanel = false;
-        Request_Panel_Events::isRequestPanelActive = false;
-        Tutorial_Events::id = 0;
-        Tutorial_Events::tutorialProgress = 0;
+        Request_Orders::isRequestPanelActive = false;
+        Tutorial_State::id = 0;
+        Tutorial_State::tutorialProgress = 0;
     }
 }
+
+// Stands for a visitor bubble offering a worker.
+struct Offer_Bubble : eng::Component {};
 
 TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOffer) {
     Worker_Group& g = MakeGroup(T::Woodcutter);
     Deal(g);
     std::vector<Worker*> newcomers;
-    Worker_Group_Hover_Tap_From_Worker::onNewWorkerTap.Add([&](Worker* w) { newcomers.push_back(w); });
     const std::string kTemplate = kWorkerTemplate;
     BuildRequests(world());
     eng::Entity* body = world().Instantiate(kTemplate, &g.toParent->transform());
@@ -292,19 +295,35 @@ TEST_F(WorkerGroupHoverTest, ATappedWorkerOpensItsGroupsRequestAndANewcomerItsOf
     EXPECT_TRUE(newcomers.empty());
     EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 1);
 
-    eng::Entity* loner = world().Instantiate(kTemplate);
+    // A worker with no group: his tap goes to the one bubble that offers him, no other.
+    const auto offered = [&](eng::Entity& bubble) {
+        Worker& w = *world().Instantiate(kTemplate)->GetComponent<Worker>();
+        Worker_Group_Hover_Tap_From_Worker::Of(w)->OfferedBy(bubble.AddComponent<Offer_Bubble>(),
+                                                            [&newcomers, &w] { newcomers.push_back(&w); });
+        return &w;
+    };
+    eng::Entity& bubble = world().CreateEntity("Offer Bubble");
+    eng::Entity& otherBubble = world().CreateEntity("Other Offer Bubble");
+    Worker* loner = offered(bubble);
+    offered(otherBubble);
     Touch_Tap::TapTagged(loner->transform().Find("Tap")->entity());
     ASSERT_EQ(newcomers.size(), 1u);
-    EXPECT_EQ(newcomers[0], loner->GetComponent<Worker>());
+    EXPECT_EQ(newcomers[0], loner);
     EXPECT_EQ(taps.size(), 1u);
     EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 2);
+    // Once his bubble is gone the tap is heard by nobody (the glide and the pulse still come).
+    world().Destroy(bubble);
+    driver->Frames(1);
+    Touch_Tap::TapTagged(loner->transform().Find("Tap")->entity());
+    EXPECT_EQ(newcomers.size(), 1u);
+    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 3);
     // An installed player takes the pulse instead.
     int played = 0;
     eng::Haptics::SetPlayer([&](eng::Haptics::Pulse) { ++played; });
     Touch_Tap::TapTagged(tap->entity());
     eng::Haptics::SetPlayer({});
     EXPECT_EQ(played, 1);
-    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 2);
+    EXPECT_EQ(eng::Haptics::Unplayed().size(), pulses + 3);
 }
 
 TEST_F(WorkerGroupHoverTest, ARedBuilderRequestWithNoPendingSiteToastsAndKeepsItsBubble) {
@@ -330,12 +349,15 @@ TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfI
     struct Case {
         const char* name;
         T mine, other;
+        Order_Kind kind;
         bool asks;
     } cases[] = {
-        {"builder after builder", T::Builder, T::Builder, true},
-        {"farmer after farmer", T::Farmer, T::Farmer, true},
-        {"builder after woodcutter", T::Builder, T::Woodcutter, false},
-        {"woodcutter after woodcutter", T::Woodcutter, T::Woodcutter, false},
+        {"builder after builder", T::Builder, T::Builder, Order_Kind::Work, true},
+        {"farmer after farmer", T::Farmer, T::Farmer, Order_Kind::Work, true},
+        {"builder after woodcutter", T::Builder, T::Woodcutter, Order_Kind::Work, false},
+        {"woodcutter after woodcutter", T::Woodcutter, T::Woodcutter, Order_Kind::Work, false},
+        {"hunter after a hunt", T::Hunter, T::Hunter, Order_Kind::Hunt, true},
+        {"builder after a hunt", T::Builder, T::Hunter, Order_Kind::Hunt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -343,7 +365,10 @@ TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfI
         Worker_Group& other = MakeGroup(c.other);
         Deal(mine);
         forced.clear();
-        Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&other, {}));
+        // The order event alone reaches no bubble: the accept's start hands the order on.
+        Request_Orders::onOrderOnResources.Invoke(testing_support::OrderOn(&other, {}));
+        EXPECT_TRUE(forced.empty());
+        RaiseOrder(testing_support::OrderOn(&other, {}), c.kind);
         EXPECT_EQ(std::count(forced.begin(), forced.end(), &mine), c.asks ? 1 : 0);
         Bubble(mine).TurnOffHover();
         Bubble(other).TurnOffHover();
@@ -352,7 +377,7 @@ TEST_F(WorkerGroupHoverTest, AnotherGroupsAcceptedOrderMakesTheShowingBubblesOfI
     Worker_Group& builder = MakeGroup(T::Builder);
     Deal(builder);
     forced.clear();
-    Request_Panel_Events::onOrderOnResources.Invoke(testing_support::OrderOn(&builder, {}));
+    RaiseOrder(testing_support::OrderOn(&builder, {}), Order_Kind::Work);
     EXPECT_TRUE(forced.empty());
 }
 
@@ -366,10 +391,10 @@ TEST_F(WorkerGroupHoverTest, AShowingHealOrBirthAsksAgainWhenAnotherGroupsIsAcce
     Request birth;
     birth.isGaveABirth = true;
     Deal(mother, birth);
-    Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(&other, {}));
+    RaiseOrder(testing_support::OrderOn(&other, {}), Order_Kind::Heal);
     EXPECT_EQ(forced, (std::vector<Worker_Group*>{&healer}));
     forced.clear();
-    Request_Panel_Events::onGaveABirth.Invoke(testing_support::OrderOn(&other, {}));
+    RaiseOrder(testing_support::OrderOn(&other, {}), Order_Kind::Birth);
     EXPECT_EQ(forced, (std::vector<Worker_Group*>{&mother}));
 }
 

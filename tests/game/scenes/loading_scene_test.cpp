@@ -5,7 +5,7 @@
 
 #include "engine/platform/links.h"
 #include "engine/render/screen.h"
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/scenes/load_scene_controller.h"
 #include "game/scenes/loading_screen_dont_destroy.h"
 #include "game/foundation/game_settings.h"
@@ -106,8 +106,8 @@ TEST_F(LoadingScene, LaterRunsGoStraightToThePlaySceneAndCloseWhenTheWorldIsRead
 
     // The overlay blends out for a second once the intro's fade-in has begun (its first cut ended).
     EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
-    for (int i = 0; i < 60 * 10 && !game::Cutscene_Events::isScreenFadeInNow; ++i) d.Frames(1);
-    ASSERT_TRUE(game::Cutscene_Events::isScreenFadeInNow);
+    for (int i = 0; i < 60 * 10 && !game::Cinematic_State::isScreenFadeInNow; ++i) d.Frames(1);
+    ASSERT_TRUE(game::Cinematic_State::isScreenFadeInNow);
     d.Frames(1);
     d.Seconds(0.5);
     EXPECT_TRUE(d.world().FindFirst<Loading_Screen_Dont_Destroy>());
@@ -177,7 +177,7 @@ TEST_F(LoadingScene, TheOverlayStaysUntilTheIntroHasFadedIn) {
     d.Seconds(3);
     EXPECT_TRUE(Loading_Screen_Dont_Destroy::isStillOnLoadingScreen);
     EXPECT_FALSE(screen.animator->enabled());
-    Cutscene_Events::isScreenFadeInNow = true;
+    Cinematic_State::isScreenFadeInNow = true;
     d.Frames(2);
     EXPECT_TRUE(screen.animator->enabled());
 }

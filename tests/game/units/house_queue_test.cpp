@@ -12,7 +12,6 @@
 #include "game/unit_framework/action_timer.h"
 #include "game/units/healing_no_house_queue.h"
 #include "game/units/house_queue_registry.h"
-#include "game/units/wiseman_healer_panel_events.h"
 #include "game/units/worker_hurt.h"
 #include "game/visitors/wiseman_healing_controller.h"
 #include "game/world/building_built.h"
@@ -325,10 +324,11 @@ TEST_F(HouseQueue, InstantHealHealsInsideThenTheLineUpToTheCap) {
     std::vector<Worker*> w = Workers(5);
     Queue(0).Add(w);
     ASSERT_TRUE(Until([&] { return Queue(0).isUsing; }, 30));
-    game::Wiseman_Healer_Panel_Events::healCount = 0;
+    int& healCount = game::House_Queue_Registry::Of(world()).healCount;
+    healCount = 0;
     Queue(0).ForceHeal(true);
     // 2 inside (count 2), then one of the line (count 3): the last one.
-    EXPECT_EQ(game::Wiseman_Healer_Panel_Events::healCount.get(), 3);
+    EXPECT_EQ(healCount, 3);
     for (int i : {0, 1, 4}) EXPECT_FALSE(w[static_cast<std::size_t>(i)]->m_SaveData().isHurt) << i;
     for (int i : {2, 3}) EXPECT_TRUE(w[static_cast<std::size_t>(i)]->m_SaveData().isHurt) << i;
     ASSERT_EQ(Queue(0).m_UsingWorkers().size(), 2u);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/unit_framework/idle_position_color_changer.h"
 #include "support/log_capture.h"
 #include "tests/support/unit_fixture.h"
@@ -46,7 +46,7 @@ TEST_F(GroundColour, EachKindTakesItsListsColourForTheCurrentWorldAtWorldReady) 
         for (const Case& other : cases) db.*other.list = {kRed, kRed};
         db.*c.list = {kBlue, kGreen};
         auto& tint = Ground(c.kind);
-        World_Controller_Events::onInit.Invoke();
+        World_Signals::onInit.Invoke();
         EXPECT_EQ(tint.spriteRenderer->color, kGreen) << static_cast<int>(c.kind);
         world().Destroy(tint.entity());
     }
@@ -60,7 +60,7 @@ TEST_F(GroundColour, TheColourIsAppliedOnceAndAMissingEntryFallsBack) {
     tint.entity().SetActive(true);  // enabled with its sprite and a world at hand: coloured
     EXPECT_EQ(tint.spriteRenderer->color, kBlue);
     db.baseMapGroundColors = {kRed};
-    World_Controller_Events::onInit.Invoke();
+    World_Signals::onInit.Invoke();
     tint.entity().SetActive(false);
     tint.entity().SetActive(true);
     EXPECT_EQ(tint.spriteRenderer->color, kBlue);  // once per scene
@@ -70,7 +70,7 @@ TEST_F(GroundColour, TheColourIsAppliedOnceAndAMissingEntryFallsBack) {
     auto& far = Ground(Kind::baseMapGround);
     db.subMapGroundColors.clear();  // no colours designed: the sprite keeps its own
     auto& plain = Ground(Kind::subMapGround);
-    World_Controller_Events::onInit.Invoke();
+    World_Signals::onInit.Invoke();
     EXPECT_EQ(far.spriteRenderer->color, kRed);
     EXPECT_TRUE(log.Contains("baseMapGroundColors has no entry for world 5"));
     EXPECT_EQ(plain.spriteRenderer->color, eng::Color::White());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/foundation/color_by_code.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/play_scene_controller.h"
 #include "game/foundation/unlock_list.h"
 #include "game/units/groups/worker_group.h"
@@ -79,10 +79,10 @@ TEST_F(KingHiring, AFullVillageRefusesAPlainHireWhichCostsNothingButTakesBoughtW
     Tuning().maxWorkerInitial = 2;
     ASSERT_TRUE(Hire(Worker_Group_Type::Miner));
     ASSERT_TRUE(Hire(Worker_Group_Type::Miner, true));  // an extra takes no place
-    EXPECT_FALSE(theKing->IsHireRefused(false, false, false));
+    EXPECT_FALSE(theKing->IsHireRefused());
     ASSERT_TRUE(Hire(Worker_Group_Type::Miner));
     EXPECT_TRUE(theKing->IsWorkersFull());
-    EXPECT_TRUE(theKing->IsHireRefused(false, false, false));
+    EXPECT_TRUE(theKing->IsHireRefused());
     Worker& newcomer = game::CreateWorkerObject(world());
     theKing->newcomerWorkers.emplace_back(&newcomer);
     EXPECT_EQ(Hire(Worker_Group_Type::Woodcutter, false, &newcomer), nullptr);
@@ -97,16 +97,16 @@ TEST_F(KingHiring, TheFreeMinerComesOnceAndWaitsWhileTheVillageIsFull) {
     Tuning().isUsingWorkerCapacity = true;
     Tuning().maxWorkerInitial = 1;
     ASSERT_TRUE(Hire(Worker_Group_Type::Woodcutter));
-    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
+    game::Daily_Unlocks::onUnlock.Invoke("anything");
     EXPECT_EQ(Records().datas.size(), 1u);  // the miner is not unlocked yet
     save->unlockedFeatures.push_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::miner));
-    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
+    game::Daily_Unlocks::onUnlock.Invoke("anything");
     EXPECT_EQ(Records().datas.size(), 1u);  // full: the gift waits
     EXPECT_FALSE(save->isFreeMinerGet);
     Tuning().maxWorkerInitial = 5;
     theKing->ResetMaxWorkersCalculateStatus();
-    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
-    game::Dailyman_Controller_Events::onUnlock.Invoke("anything");
+    game::Daily_Unlocks::onUnlock.Invoke("anything");
+    game::Daily_Unlocks::onUnlock.Invoke("anything");
     ASSERT_EQ(Records().datas.size(), 2u);
     EXPECT_EQ(Records().datas[1].worker_Group_Type, Worker_Group_Type::Miner);
     EXPECT_TRUE(save->isFreeMinerGet);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/save.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/worker.h"
 #include "game/world/farm_level.h"
 #include "game/world/object_resources_group.h"
@@ -65,7 +65,7 @@ protected:
         order.request.farmTier = 1;
         order.isAutomaticAfterClean = afterClean;
         order.resAfterClean = after;
-        game::Request_Panel_Events::onOrderOnResources.Invoke(order);
+        game::Request_Orders::onOrderOnResources.Invoke(order);
     }
     static Resource_List List(std::initializer_list<Object_Resources*> nodes) {
         Resource_List out;
@@ -83,7 +83,7 @@ TEST_F(KingRouting, APlainOrderGoesToItsGroupAsItCame) {
     EXPECT_TRUE(c.isUpgrading && c.isCleaning);
     EXPECT_EQ(c.upgradeToTier, 2);
     EXPECT_EQ(c.farmTier, 1);
-    game::Request_Panel_Events::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, {}));
+    game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(group, {}));
     EXPECT_EQ(group->beastOrders, 1u);
 }
 
@@ -165,7 +165,7 @@ TEST_F(KingRouting, HealAndBirthOrdersBecomeARestSplitOrTheJobItself) {
         SCOPED_TRACE(c.name);
         group->houseOrders.clear();
         group->isTemporaryGroup = c.isTemporaryGroup;
-        auto& event = c.birth ? game::Request_Panel_Events::onGaveABirth : game::Request_Panel_Events::onHealing;
+        auto& event = c.birth ? game::Request_Orders::onGaveABirth : game::Request_Orders::onHealing;
         event.Invoke(testing_support::OrderOn(group, List({nodes[0], nodes[1]})));
         EXPECT_EQ(group->houseOrders, std::vector<std::string>{c.order});
         EXPECT_TRUE(group->calls.empty()) << "no resource order";

@@ -7,7 +7,6 @@
 #include "game/foundation/debugger.h"
 #include "game/foundation/one_second_coroutine.h"
 #include "game/presentation/lower_panel.h"
-#include "game/presentation/passive_income_panel_events.h"
 #include "game/presentation/ui_coin_fly_effect.h"
 #include "game/units/king_sprite_changer.h"
 #include "game/units/king_tap.h"
@@ -29,10 +28,7 @@ class KingTap : public King_Fixture {
 protected:
     void SetUp() override {
         King_Fixture::SetUp();
-        game::King_Tap::onFly.Add([this](const game::Coin_Flight& f) {
-            flies.push_back({f.amount, f.currencyType, ""});
-        });
-        game::King_Tap::onFlySpecificIcon.Add([this](const game::Coin_Flight& f) {
+        game::UI_Coin_Fly_Effect::onFlySpecificIcon.Add([this](const game::Coin_Flight& f) {
             flies.push_back({f.amount, f.currencyType, f.icon});
         });
         game::King_Tap::onAdditionalCurrencyTapEvent.Add([this] { ++additional; });
@@ -106,20 +102,20 @@ TEST_F(KingTap, FoodAloneCollectsWithoutTheAdditionalBarAndAnEmptyFloorCollectsN
 // A pile of away income on the King takes the tap to its panel; with no panel to open, the tap
 // collects the floor instead of doing nothing.
 TEST_F(KingTap, APileWithoutItsPanelLeavesTheTapToTheFloor) {
-    game::Passive_Income_Panel_Events::pileShown.get() = [] { return true; };
+    game::King_Tap::pileShown.get() = [] { return true; };
     int opened = 0;
-    game::Passive_Income_Panel_Events::openPanel.get() = [&] { ++opened; };
+    game::King_Tap::openPanel.get() = [&] { ++opened; };
     Deliver(Currency_Type::Food, 4);
     ASSERT_TRUE(Tap());
     driver->Seconds(0.3);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(collections, 0);
-    game::Passive_Income_Panel_Events::openPanel.get() = nullptr;
+    game::King_Tap::openPanel.get() = nullptr;
     ASSERT_TRUE(Tap());
     driver->Seconds(0.3);
     EXPECT_EQ(collections, 1);
     EXPECT_EQ(purse().food_Inventory.m_StorageAmount(), 4);
-    game::Passive_Income_Panel_Events::pileShown.get() = nullptr;
+    game::King_Tap::pileShown.get() = nullptr;
 }
 
 TEST_F(KingTap, AutomaticCollectionCountsTicksAndGoesOnInSlowMotion) {

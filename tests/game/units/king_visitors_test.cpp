@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/cutscene_events.h"
+#include "game/foundation/cinematic_state.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/requests/deck_queries.h"
 #include "game/units/worker.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
@@ -108,7 +108,7 @@ TEST_F(KingVisitorsTest, AMerchantVanishesWhereItStandsUnlessForcedOrComeForASho
         SCOPED_TRACE(std::string(c.code) + (c.forced ? " forced" : ""));
         Worker& m = Visitor(Deck_Data::Deck_Action::Merchant, {2, 0, -2}, c.code);
         eng::Ref<Worker> ref(&m);
-        theKing->RejectWanderingWorker(nullptr, &m, false, false, c.forced);
+        theKing->RejectWanderingWorker(nullptr, &m, {.isForceWalkOut = c.forced});
         EXPECT_EQ(theKing->GetCurrentMerchantWorkersCount(), 0);
         if (!c.walks) {
             ASSERT_TRUE(Gone(ref, 0.5));
@@ -124,12 +124,12 @@ TEST_F(KingVisitorsTest, SendingAwayTheLastMemberOfAGroupRemovesTheGroup) {
     King_Groups::Of(world()).worker_Groups.emplace_back(&group);
     eng::Ref<Worker_Group> ref(&group);
     Worker& a = Visitor(Deck_Data::Deck_Action::NewWorker, {1, 0, 1});
-    theKing->RejectWanderingWorker(&group, &a, false, false, false);
+    theKing->RejectWanderingWorker(&group, &a);
     driver->Frames(2);
     EXPECT_TRUE(ref);  // it still has its worker
     group.workers.clear();
     Worker& b = Visitor(Deck_Data::Deck_Action::NewWorker, {1, 0, 1});
-    theKing->RejectWanderingWorker(&group, &b, false, false, false);
+    theKing->RejectWanderingWorker(&group, &b);
     driver->Frames(2);
     EXPECT_FALSE(ref);
     EXPECT_TRUE(King_Groups::Of(world()).worker_Groups.empty());
@@ -173,7 +173,7 @@ TEST_F(KingVisitorsTest, ABusyVisitorGetsItsBubbleOnceIdle) {
     busy.m_ObjectCommand()->OrderToMove(eng::Vec3{0, 0, 6}, nullptr, 0.1f);
     ASSERT_TRUE(Walking(busy));
     theKing->OnReachKing(busy, nullptr);
-    theKing->RejectWanderingWorker(nullptr, &busy, false, false, false);
+    theKing->RejectWanderingWorker(nullptr, &busy);
     driver->Frames(600);
     EXPECT_TRUE(bubbles.empty());
 }
@@ -182,7 +182,7 @@ TEST_F(KingVisitorsTest, KeptAtTheKingTheVisitorsGetOneBubbleAndTheirNextWalkEnd
     Worker& a = Visitor(Deck_Data::Deck_Action::NewWorker, {1, 0, 0});
     Worker& b = Visitor(Deck_Data::Deck_Action::NewWorker, {2, 0, 0});
     const King::Walkers pair{eng::Ref<Worker>(&a), eng::Ref<Worker>(&b)};
-    theKing->RejectWanderingWorker(nullptr, pair, true, false, false);
+    theKing->RejectWanderingWorker(nullptr, pair, {.isNotWalkOut = true});
     EXPECT_EQ(bubbles.size(), 1u);
     EXPECT_TRUE(a.isIdleAtNearKing && b.isIdleAtNearKing);
     EXPECT_EQ(theKing->newcomerWorkers.size(), 2u);
@@ -235,10 +235,10 @@ TEST_F(KingVisitorsTest, TheFirstNewcomersComeOnceAfterTheIntroOfTheFirstWorld) 
     right.transform().SetPosition({1, 0, -2});
     theKing->objWorkers = {&left, &right};
     save->currentWorld = 1;
-    Cutscene_Events::onEndCutscene.Invoke();
+    Cinematic_State::onEndCutscene.Invoke();
     EXPECT_TRUE(theKing->newcomerWorkers.empty());
     save->currentWorld = 0;
-    Cutscene_Events::onEndCutscene.Invoke();
+    Cinematic_State::onEndCutscene.Invoke();
     ASSERT_EQ(theKing->wanderWorkers.size(), 2u);
     Worker& hunter = *theKing->wanderWorkers[0];
     Worker& harvester = *theKing->wanderWorkers[1];
@@ -253,7 +253,7 @@ TEST_F(KingVisitorsTest, TheFirstNewcomersComeOnceAfterTheIntroOfTheFirstWorld) 
     EXPECT_EQ(bubbles[0].listed, 1u);
     EXPECT_EQ(theKing->newcomerWorkers.size(), 2u);
     // Heard again (the tutorial's end): no second pair.
-    Tutorial_Events::onTutorialDone.Invoke();
+    Tutorial_State::onTutorialDone.Invoke();
     EXPECT_EQ(theKing->newcomerWorkers.size(), 2u);
     EXPECT_EQ(bubbles.size(), 1u);
 }

@@ -12,7 +12,7 @@
 #include "game/units/dungeon_base.h"
 #include "game/units/exploration_places.h"
 #include "game/units/king_explorer_worker_holder.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -71,14 +71,14 @@ protected:
 TEST_F(WorkerExplorerTest, OnlyTheNamedExplorerTakesAJobAndAJobWithoutATargetIsIgnored) {
     Worker& a = MakeExplorer({0, 0, 0});
     Worker& b = MakeExplorer({1, 0, 0});
-    Request_Panel_Events::onExplore.Invoke(&a, {});
+    Request_Orders::onExplore.Invoke(&a, {});
     EXPECT_FALSE(a.m_WorkerExplorer()->isWorking) << "no target";
-    Request_Panel_Events::onExplore.Invoke(&a, {eng::Ref<Object_Resources>()});
+    Request_Orders::onExplore.Invoke(&a, {eng::Ref<Object_Resources>()});
     EXPECT_FALSE(a.m_WorkerExplorer()->isWorking) << "a missing first target";
     Fake_Dungeon& d = nodes[3]->entity().AddComponent<Fake_Dungeon>();
     d.node = nodes[3];
     d.calls = &calls;
-    Request_Panel_Events::onExplore.Invoke(&a, {nodes[3]});
+    Request_Orders::onExplore.Invoke(&a, {nodes[3]});
     EXPECT_TRUE(a.m_WorkerExplorer()->isWorking);
     EXPECT_FALSE(b.m_WorkerExplorer()->isWorking) << "every explorer hears it; only the named one acts";
     EXPECT_EQ(a.m_WorkerExplorer()->m_Dungeon(), &d);
@@ -112,7 +112,7 @@ TEST_F(WorkerExplorerTest, ADungeonIsEnteredWorkedInsideAndLeftWithItsFindThenTh
         d.node = c.node;
         d.artifact = artifact;
         d.calls = &calls;
-        Request_Panel_Events::onExplore.Invoke(&w, {c.node});
+        Request_Orders::onExplore.Invoke(&w, {c.node});
         EXPECT_EQ(calls, (std::vector<std::string>{"bubble", "targeted"}));
         EXPECT_EQ(d.explorersHere(), 1);
         ASSERT_TRUE(Until([&] { return !calls.empty() && calls.back() == "fade on"; }, 20)) << "inside the cave";

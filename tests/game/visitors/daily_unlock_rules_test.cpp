@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/save.h"
 #include "support/driver.h"
 #include "support/log_capture.h"
 
 namespace {
 
-using game::Dailyman_Controller_Events;
+using game::Daily_Unlocks;
 using game::Unlock_List;
 
 Unlock_List::Data Row(const char* feature, const char* trigger, bool isUse = true) {
@@ -46,8 +46,8 @@ TEST_P(DailyUnlockRules, ReadiesOnlyWhatTheDayChainAllows) {
     game::Save save;
     save.unlockedFeatures = c.unlocked;
     std::vector<std::string> raised;
-    Dailyman_Controller_Events::onReadyToUnlock.Add([&](const std::string& f) { raised.push_back(f); });
-    Dailyman_Controller_Events::ReadyToUnlock(save, list, c.name);
+    Daily_Unlocks::onReadyToUnlock.Add([&](const std::string& f) { raised.push_back(f); });
+    Daily_Unlocks::ReadyToUnlock(save, list, c.name);
     const std::vector<std::string> expected = c.readied ? std::vector<std::string>{c.name} : std::vector<std::string>{};
     EXPECT_EQ(save.readyToUnlockedFeatures, expected);
     EXPECT_EQ(raised, expected);
@@ -93,15 +93,15 @@ TEST(DailyUnlockTriggers, ATriggerReadiesOnceWhenItsDayHasComeAndLogsABadTrigger
     list.datas = {Row("miner", "day 1"), Row("boar", "day 3"), Row("throne", "day x")};
     game::Save save;
     int raised = 0;
-    Dailyman_Controller_Events::onReadyToUnlock.Add([&](const std::string&) { ++raised; });
+    Daily_Unlocks::onReadyToUnlock.Add([&](const std::string&) { ++raised; });
     save.dayStackForDaily = 2;
     save.unlockedFeatures = {"miner"};
-    EXPECT_FALSE(Dailyman_Controller_Events::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar)) << "day 3 not yet";
-    EXPECT_FALSE(Dailyman_Controller_Events::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::miner)) << "unlocked";
+    EXPECT_FALSE(Daily_Unlocks::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar)) << "day 3 not yet";
+    EXPECT_FALSE(Daily_Unlocks::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::miner)) << "unlocked";
     save.dayStackForDaily = 3;
     // Boar's day 2 has no row of its own: nothing to wait for.
-    EXPECT_TRUE(Dailyman_Controller_Events::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar));
-    EXPECT_FALSE(Dailyman_Controller_Events::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar)) << "ready";
+    EXPECT_TRUE(Daily_Unlocks::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar));
+    EXPECT_FALSE(Daily_Unlocks::ReadyWhenDue(save, list, Unlock_List::Unlock_Type::boar)) << "ready";
     EXPECT_EQ(save.readyToUnlockedFeatures, std::vector<std::string>{"boar"});
     EXPECT_EQ(raised, 1);
     for (int day = 0; day < 5; ++day) list.GetData(day);

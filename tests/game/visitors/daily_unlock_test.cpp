@@ -12,11 +12,12 @@
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_system.h"
-#include "game/foundation/cutscene_events.h"
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/presentation/ui_coin_fly_effect.h"
+#include "game/foundation/cinematic_state.h"
+#include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
-#include "game/foundation/tutorial_events.h"
+#include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
 #include "game/scenes/daily_unlocks.h"
 #include "game/units/king.h"
@@ -112,16 +113,16 @@ TEST_F(DailyUnlock, AnnouncedConfirmedSpokenAndTheNextFeaturesFollow) {
     Dailyman_Panel::onDailymanPanelShow.Add([&](const std::string& f) { staged.push_back(f); });
     Dailyman_Controller::onUnlock.Add([&](const std::string& f) { unlocked.push_back(f); });
     std::vector<float> flown;
-    Dailyman_Text_Hint::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
+    game::UI_Coin_Fly_Effect::onFlySpecificIcon.Add([&](const game::Coin_Flight& f) {
         EXPECT_EQ(f.currencyType, game::Currency_Type::Wood);
         flown.push_back(f.amount);
     });
 
     // Three ready in one frame: the first is staged, the game slowed to a tenth, and a walking
     // daily visitor's hint gives way to it.
-    game::Dailyman_Controller_Events::isUsing = true;
+    game::Daily_Unlocks::isUsing = true;
     Ready("miner");
-    EXPECT_FALSE(game::Dailyman_Controller_Events::isUsing.get());
+    EXPECT_FALSE(game::Daily_Unlocks::isUsing.get());
     Ready("boar");
     Ready("throne");
     EXPECT_EQ(staged, std::vector<std::string>{"miner"});
@@ -194,16 +195,16 @@ TEST_F(DailyUnlock, TheKingsRibbonStandsAsideWhileATutorialFingerPoints) {
     save->dailyman_Text_Inventory.datas = {{"a line", "", "", 0}};
     hint->ShowFirstLine();
     ASSERT_TRUE(hint->IsBubbleShowing());
-    game::Tutorial_Events::onTapHintRequest.Invoke(game::King::Get()->transform().position());
+    game::Tutorial_State::onTapHintRequest.Invoke(game::King::Get()->transform().position());
     EXPECT_FALSE(hint->IsBubbleShowing());
     hint->ShowFirstLine();  // a restart's speech waits as well
     EXPECT_FALSE(hint->IsBubbleShowing());
     EXPECT_FALSE(hint->canvasAnotherBubble->activeSelf()) << "the speech is not over";
     EXPECT_EQ(save->dailyman_Text_Inventory.datas.size(), 1u);
-    game::Tutorial_Events::onTapHintHide.Invoke();
+    game::Tutorial_State::onTapHintHide.Invoke();
     ASSERT_TRUE(hint->IsBubbleShowing());
     EXPECT_EQ(hint->txtInBubble->text, "a line");
-    game::Tutorial_Events::onTapHintHide.Invoke();  // a hide with no finger changes nothing
+    game::Tutorial_State::onTapHintHide.Invoke();  // a hide with no finger changes nothing
     EXPECT_TRUE(hint->IsBubbleShowing());
 }
 
@@ -212,19 +213,19 @@ TEST_F(DailyUnlock, TheKingsRibbonStandsAsideWhileATutorialFingerPoints) {
 TEST_F(DailyUnlock, AFeatureReadyBeforeOrDuringTheIntroIsStagedWhenTheIntroEnds) {
     // The first tutorial finished before (a new row starts unfinished; the second write ends it).
     for (int i = 0; i < 2; ++i)
-        save->tutorial_Inventory.UpdateData(game::Tutorial_Events::kFirstTutorial, 0, true);
+        save->tutorial_Inventory.UpdateData(game::Tutorial_State::kFirstTutorial, 0, true);
     List().datas = {Row("miner", "day 1"), Row("stamina", "day 1")};
     Ready("miner");
     ASSERT_TRUE(panel->IsStaged());
-    game::Cutscene_Events::isUsing = true;
-    game::Cutscene_Events::onStartCutscene.Invoke();
+    game::Cinematic_State::isUsing = true;
+    game::Cinematic_State::onStartCutscene.Invoke();
     EXPECT_FALSE(panel->IsStaged());
     EXPECT_FALSE(game::Debugger::isSlowMotion.get());
     EXPECT_FALSE(panel->objGroupCharacter->activeSelf());
     Ready("stamina");
     EXPECT_FALSE(panel->IsStaged());
-    game::Cutscene_Events::isUsing = false;
-    game::Cutscene_Events::onEndCutscene.Invoke();
+    game::Cinematic_State::isUsing = false;
+    game::Cinematic_State::onEndCutscene.Invoke();
     EXPECT_TRUE(panel->IsStaged());
     EXPECT_TRUE(game::Debugger::isSlowMotion.get());
     EXPECT_EQ(panel->txtTitle->text, "The miner");
@@ -236,19 +237,19 @@ TEST_F(DailyUnlock, AFeatureReadyBeforeOrDuringTheIntroIsStagedWhenTheIntroEnds)
 // while the tutorial runs.
 TEST_F(DailyUnlock, AFeatureReadyBeforeTheFirstTutorialIsStagedWhenItIsDone) {
     List().datas = {Row("miner", "day 1")};
-    game::Cutscene_Events::isUsing = true;
-    game::Cutscene_Events::onStartCutscene.Invoke();
+    game::Cinematic_State::isUsing = true;
+    game::Cinematic_State::onStartCutscene.Invoke();
     Ready("miner");
-    game::Cutscene_Events::isUsing = false;
-    game::Cutscene_Events::onEndCutscene.Invoke();
+    game::Cinematic_State::isUsing = false;
+    game::Cinematic_State::onEndCutscene.Invoke();
     EXPECT_FALSE(panel->IsStaged()) << "staged over the tutorial's first step";
     EXPECT_FALSE(game::Debugger::isSlowMotion.get());
-    game::Tutorial_Events::id = game::Tutorial_Events::kFirstTutorial;
-    game::Tutorial_Events::isDone = false;
+    game::Tutorial_State::id = game::Tutorial_State::kFirstTutorial;
+    game::Tutorial_State::isDone = false;
     Dailyman_Controller::onReadyToUnlock.Invoke("miner");  // a second call while the tutorial runs
     EXPECT_FALSE(panel->IsStaged());
-    game::Tutorial_Events::isDone = true;
-    game::Tutorial_Events::onTutorialDone.Invoke();
+    game::Tutorial_State::isDone = true;
+    game::Tutorial_State::onTutorialDone.Invoke();
     EXPECT_TRUE(panel->IsStaged());
     EXPECT_EQ(panel->txtTitle->text, "The miner");
 }

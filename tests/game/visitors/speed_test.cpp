@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/debugger.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "support/driver.h"
 #include "support/game_holder.h"
 #include "support/temp_data_folder.h"
@@ -32,7 +32,7 @@ protected:
         speed->objWisemanSpeedHUD = &badge;
         speed->txtSpeedMultiplier = &texts.AddComponent<eng::Text>();
         speed->imgFillAmount = &texts.AddComponent<eng::Image>();
-        game::World_Controller_Events::onInit.Invoke();
+        game::World_Signals::onInit.Invoke();
         d.Frames(1);
     }
     Speed_Inventory& records() { return save->datas.front().speed_Inventory; }

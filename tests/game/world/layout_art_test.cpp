@@ -11,7 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/foundation/world_events.h"
+#include "game/foundation/world_signals.h"
 #include "game/scenes/world_template.h"
 #include "tests/support/map_fixture.h"
 
@@ -125,7 +125,7 @@ TEST_F(LayoutArtTest, GroundTakesTheWorldsGroundColour) {
     const eng::Color tint{0.8f, 0.9f, 0.7f, 1};
     design->game_Database->baseMapGroundColors = {tint};
     const World_Layout layout = Open(0);
-    World_Controller_Events::onInit.Invoke();
+    World_Signals::onInit.Invoke();
     const std::vector<eng::SpriteRenderer*> tiles = Art(layout.ground.tile);
     ASSERT_FALSE(tiles.empty());
     for (const eng::SpriteRenderer* t : tiles) ASSERT_EQ(t->color, tint);

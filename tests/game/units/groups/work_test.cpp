@@ -104,11 +104,11 @@ TEST_F(WorkTest, AHuntEndsOnlyWhenNoBeastLivesOrByForce) {
     EXPECT_TRUE(b.isMarked);
     ASSERT_EQ(data().save_Work_Lists.datas.size(), 1u);
     Work& work = *g.m_Work();
-    work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
+    work.ClearWork(g.m_WorkerGroupWorkHolder());
     EXPECT_TRUE(b.isMarked);  // still alive: nothing changes
     EXPECT_EQ(data().save_Work_Lists.datas.size(), 1u);
     b.hp = 0;
-    work.ClearWork(g.m_WorkerGroupWorkHolder(), false, false, false);
+    work.ClearWork(g.m_WorkerGroupWorkHolder());
     EXPECT_FALSE(b.isMarked);
     EXPECT_TRUE(data().save_Work_Lists.datas.empty());
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/wiseman_healing_controller_events.h"
+#include "game/foundation/save_workers.h"
 #include "game/foundation/save.h"
 #include "game/units/groups/work.h"
 #include "game/units/groups/king_groups.h"
@@ -21,7 +21,7 @@
 #include "game/units/house_queue.h"
 #include "game/units/idle_position.h"
 #include "game/units/king_spawn_from_save.h"
-#include "game/units/request_panel_events.h"
+#include "game/units/request_orders.h"
 #include "game/units/stamina.h"
 #include "game/units/temporary_group.h"
 #include "game/units/worker.h"
@@ -124,7 +124,7 @@ TEST_F(WorkerGroupHeal, ARestSplitsEveryWorkerIntoATemporaryGroupOfItsOwnWithOne
     ASSERT_NE(main.king_Idle_Positions.get(), nullptr);
 
     // The accepted rest reaches the main group through the King.
-    game::Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
+    game::Request_Orders::onHealing.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
 
     EXPECT_TRUE(main.workers.empty());
     EXPECT_EQ(main.workersTemporary.size(), 3u);
@@ -195,8 +195,8 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
         game::King_Groups::Of(world()).worker_Groups.clear();
         const std::string name = std::string("Group ") + c.name;
         data().stamina_Inventory.datas = {{name, c.stamina}};
-        game::Wiseman_Healing_Controller_Events::restedWorkerGroup.get().clear();
-        if (c.restedWhileAway) game::Wiseman_Healing_Controller_Events::restedWorkerGroup.get().push_back(name);
+        game::Save_Workers::restedWorkerGroup.get().clear();
+        if (c.restedWhileAway) game::Save_Workers::restedWorkerGroup.get().push_back(name);
         std::vector<Save_Workers::Data> records;
         for (int i = 0; i < 2; ++i) {
             Save_Workers::Data d = Record(std::string("W_") + c.name + std::to_string(i), name);
@@ -278,7 +278,7 @@ TEST_F(WorkerGroupHeal, AKnockedOutWorkerIsQueuedAtAHouseHealedOnceAndMergedBack
     ASSERT_NE(g, nullptr) << "the knock-out splits the worker off";
     const eng::Ref<Worker_Group> split(g);
     EXPECT_EQ(main.workers.size(), 1u);
-    game::Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(g, Resource_List{&house}));
+    game::Request_Orders::onHealing.Invoke(testing_support::OrderOn(g, Resource_List{&house}));
     EXPECT_TRUE(game::House_Queue::Of(house)->IsAssigned(b));
 
     ASSERT_TRUE(Until([&] { return !b->m_IsHurt() && main.workersTemporary.empty(); }, 60));
@@ -298,7 +298,7 @@ TEST_F(WorkerGroupHeal, ABirthJobEndsAtOnceWithTheHousesFreedAndTheGroupFree) {
     Worker* a = Hire();
     ASSERT_TRUE(a);
     Worker_Group& main = GroupOf(*a);
-    game::Request_Panel_Events::onGaveABirth.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
+    game::Request_Orders::onGaveABirth.Invoke(testing_support::OrderOn(&main, Resource_List{&house}));
     EXPECT_TRUE(main.m_IsJobDone());
     EXPECT_TRUE(main.IsHolderEmpty());
     EXPECT_FALSE(main.m_WorkerGroupWorkHolder()->isBirthing);

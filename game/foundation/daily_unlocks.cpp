@@ -1,4 +1,4 @@
-#include "game/foundation/dailyman_controller_events.h"
+#include "game/foundation/daily_unlocks.h"
 
 #include <algorithm>
 
@@ -6,10 +6,10 @@
 
 namespace game {
 
-Dailyman_Controller_Events::OnUnlock Dailyman_Controller_Events::onReadyToUnlock;
-Dailyman_Controller_Events::OnUnlock Dailyman_Controller_Events::onUnlock;
-eng::Static<bool> Dailyman_Controller_Events::isStaminaReadyToUnlocked{false};
-eng::Static<bool> Dailyman_Controller_Events::isUsing{false};
+Daily_Unlocks::OnUnlock Daily_Unlocks::onReadyToUnlock;
+Daily_Unlocks::OnUnlock Daily_Unlocks::onUnlock;
+eng::Static<bool> Daily_Unlocks::isStaminaReadyToUnlocked{false};
+eng::Static<bool> Daily_Unlocks::isUsing{false};
 
 namespace {
 bool Holds(const std::vector<std::string>& list, const std::string& name) {
@@ -23,11 +23,11 @@ bool NeverWaits(const Unlock_List::Data* row) {
 }
 }  // namespace
 
-bool Dailyman_Controller_Events::IsReadyOrUnlocked(const Save& save, const std::string& unlockFeature) {
+bool Daily_Unlocks::IsReadyOrUnlocked(const Save& save, const std::string& unlockFeature) {
     return Holds(save.readyToUnlockedFeatures, unlockFeature) || Holds(save.unlockedFeatures, unlockFeature);
 }
 
-void Dailyman_Controller_Events::ReadyToUnlock(Save& save, const Unlock_List& list, const std::string& unlockFeature) {
+void Daily_Unlocks::ReadyToUnlock(Save& save, const Unlock_List& list, const std::string& unlockFeature) {
     if (unlockFeature.empty()) return;
     const Unlock_List::Data* row = list.GetData(unlockFeature);
     if (!row || !row->isUse) return;
@@ -41,7 +41,7 @@ void Dailyman_Controller_Events::ReadyToUnlock(Save& save, const Unlock_List& li
     onReadyToUnlock.Invoke(unlockFeature);
 }
 
-bool Dailyman_Controller_Events::ReadyWhenDue(Save& save, const Unlock_List& list, Unlock_List::Unlock_Type type) {
+bool Daily_Unlocks::ReadyWhenDue(Save& save, const Unlock_List& list, Unlock_List::Unlock_Type type) {
     const Unlock_List::Data* row = list.GetData(type);
     if (!row || IsReadyOrUnlocked(save, row->unlockFeature) || save.dayStackForDaily < row->m_UnlockDay()) return false;
     ReadyToUnlock(save, list, row->unlockFeature);

@@ -1,6 +1,6 @@
 #pragma once
-// Where the tutorial stands, kept below everything that reads it: the request bubble and panel
-// check it, and the tutorial (which sits above them) writes it and raises the panel's hints.
+// Where the tutorial stands, owned by the layers that read it: the request bubble and panel check
+// it, and the tutorial (which sits above them) writes it and raises the panel's hints.
 // The feature hints' entry points live here too, so the bubbles, panels and places below the
 // tutorial can call them: each keeps its save field (a hint is asked for at most once per save)
 // and asks the tutorial to point the finger after its wait. Tutorial derives this, so
@@ -16,7 +16,7 @@ namespace game {
 
 struct Save;
 
-struct Tutorial_Events {
+struct Tutorial_State {
     using NoArg = eng::StaticEvent<>;
     using OnTapHintRequest = eng::StaticEvent<eng::Vec3>;
     static constexpr int kFirstTutorial = 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The daily feature unlocks as every layer sees them, owned down here because the triggers live
-// in the start-up, the building sites and the request panel: the rule that makes a feature ready,
+// The daily feature unlocks as every layer sees them, owned by the foundation because the triggers
+// live in the start-up, the building sites and the request panel: the rule that makes a feature ready,
 // the two signals and the once-a-scene stamina flag. Dailyman_Controller (visitors) derives it,
 // so `Dailyman_Controller::onUnlock` names the same event, and alone unlocks.
 #include <string>
@@ -14,7 +14,7 @@ namespace game {
 
 struct Save;
 
-struct Dailyman_Controller_Events {
+struct Daily_Unlocks {
     using OnUnlock = eng::StaticEvent<const std::string&>;
 
     static OnUnlock onReadyToUnlock;  // a feature became ready (its name); null text: re-announce

@@ -1,8 +1,9 @@
 #pragma once
-// What the rest of the game hears of the intro cinematic, kept below everything that reads it:
-// while it plays timed records, the deck, workers and raids hold still; the loading overlay waits
-// for its first fade-in; its cuts move and zoom the camera; its end sets the camera, the bars and
-// the first newcomers up. The cutscene player (onboarding) derives this and sets it.
+// Whether a cinematic plays and what it asks of the camera, owned by the layers that hold still
+// or follow while it plays: timed records, the deck, workers and raids wait; the loading overlay
+// waits for its first fade-in; the camera moves and zooms at its cuts; its end sets the camera,
+// the bars and the first newcomers up. The cutscene player (onboarding) derives this and sets it,
+// so `Cutscene::onEndCutscene` names the same event.
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/static_registry.h"
@@ -13,7 +14,7 @@ class Entity;
 
 namespace game {
 
-struct Cutscene_Events {
+struct Cinematic_State {
     using OnCameraZoom = eng::StaticEvent<float, float>;  // target size, lerp time
     // target node, offset, lerp time, delay (real seconds; tracking ignores it)
     using OnCameraLerp = eng::StaticEvent<eng::Entity*, eng::Vec3, float, float>;

@@ -1,7 +1,8 @@
 #pragma once
-// The order events the request panel raises when the player accepts, owned down here so that the
-// King and the explorer hear them without including the requests above them. The request panel
-// derives it.
+// The orders an accepted request gives, owned by the units that carry them out: the King routes
+// each to its group, the spawner tops the beasts up for a hunt, an explorer takes his job and
+// the raids take an accept as a moment to check. The accept (requests) raises them; the request
+// panel derives this, so `Request_Panel::onOrderOnResources` names the same event.
 #include <string>
 
 #include "engine/core/event.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class Worker;
 
-struct Request_Panel_Events {
+struct Request_Orders {
     // The accepted order: its request (with the group), its targets or beasts and its flags.
     using OnOrderOnResources = eng::StaticEvent<const Order&>;
     using OnOrderOnBeasts = eng::StaticEvent<const Order&>;
