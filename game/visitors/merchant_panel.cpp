@@ -149,7 +149,7 @@ void Merchant_Panel::ShowDeal(const Merchant_Deal_Tap& tap) {
     } else {
         Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
         const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
-        onFlySpecificIcon.Invoke({.pos = tap.at,
+        UI_Coin_Fly_Effect::onFlySpecificIcon.Invoke({.pos = tap.at,
                                   .amount = static_cast<float>(gift.amount),
                                   .currencyType = gift.currency,
                                   .icon = db ? db->gemData.icon : Sprite{}});
