@@ -54,7 +54,7 @@ bool IsNewcomer(Wandering_Worker_Bubble& b) {
 }
 
 bool IsRoomless(Wandering_Worker_Bubble& b) {
-    King* king = King::Get();
+    King* king = King::Of(b.world());
     return IsNewcomer(b) && king && king->IsWorkersFull();
 }
 
@@ -103,7 +103,7 @@ bool Autoplay_Player::IsTired(const Worker_Group& group) {
 }
 
 bool Autoplay_Player::TapReviewer() {
-    ReviewManController* reviewer = ReviewManController::Get();
+    ReviewManController* reviewer = ReviewManController::Of(world());
     if (!reviewer) return false;
     for (const eng::Ref<eng::Entity>& bubble : reviewer->objsBubble)
         if (Shown(bubble) && TapOnce(*bubble)) return true;

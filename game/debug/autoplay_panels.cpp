@@ -127,7 +127,7 @@ bool Autoplay_Player::AnswerMerchant() {
     Merchant_Panel* panel = Open<Merchant_Panel>();
     if (!panel) return false;
     const Save_Data* data = WorldData();
-    King* king = King::Get();
+    King* king = King::Of(world());
     std::vector<Worker_Group_Type> offered;
     std::vector<Merchant_Item*> items;
     for (const eng::Ref<Merchant_Item>& item : panel->merchant_Items) {

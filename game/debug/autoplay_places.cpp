@@ -51,8 +51,8 @@ bool HasToken(Save* save) {
     return save && save->portalToken >= Portal_Panel::kTokenPrice;
 }
 
-King_Explorer_Worker_Holder* Explorers() {
-    King* king = King::Get();
+King_Explorer_Worker_Holder* Explorers(eng::World& world) {
+    King* king = King::Of(world);
     return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
 }
 
@@ -84,7 +84,7 @@ bool Autoplay_Player::Travel() {
 
 // An idle explorer with no place left here: the trip to where his work is.
 bool Autoplay_Player::Revisit() {
-    King_Explorer_Worker_Holder* holder = Explorers();
+    King_Explorer_Worker_Holder* holder = Explorers(world());
     Portal_Panel* panel = Portal_Panel::Get();
     Save* save = HeldSave();
     if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
@@ -96,7 +96,7 @@ bool Autoplay_Player::Revisit() {
 }
 
 eng::Entity* Autoplay_Player::ExplorerPlace() {
-    if (Museum* museum = Museum::Get(); museum && Shown(museum->objMuseumTakedownBubble))
+    if (Museum* museum = Museum::Of(world()); museum && Shown(museum->objMuseumTakedownBubble))
         if (!Recently(*museum->objMuseumTakedownBubble)) return museum->objMuseumTakedownBubble.get();
     for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
         if (Shown(hole->objDiscoveryWorldUI))
@@ -119,7 +119,7 @@ bool Autoplay_Player::IsExplorerPriceShort() {
 }
 
 bool Autoplay_Player::SendExplorer() {
-    King_Explorer_Worker_Holder* holder = Explorers();
+    King_Explorer_Worker_Holder* holder = Explorers(world());
     if (!holder || !holder->GetIdleExplorer() || IsExplorerPriceShort()) return TapBedUpgrades();
     if (eng::Entity* place = ExplorerPlace(); place && TapOnce(*place)) return true;
     return TapBedUpgrades();

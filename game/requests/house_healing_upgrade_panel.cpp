@@ -59,7 +59,7 @@ void House_Healing_Upgrade_Panel::SetTextRequestReward() {
 }
 
 Worker_Group* House_Healing_Upgrade_Panel::FreeBuilderGroup() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     return king ? king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true) : nullptr;
 }
 

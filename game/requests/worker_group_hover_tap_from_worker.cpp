@@ -19,7 +19,7 @@ Worker_Group_Hover_Tap_From_Worker::OnNewWorkerTap Worker_Group_Hover_Tap_From_W
 namespace {
 
 bool IsWaitingNewcomer(const Worker& w) {
-    const King* king = King::Get();
+    const King* king = King::Of(w.world());
     if (!king) return false;
     const auto& list = king->newcomerWorkers;
     return std::any_of(list.begin(), list.end(), [&w](const eng::Ref<Worker>& n) { return n.get() == &w; });

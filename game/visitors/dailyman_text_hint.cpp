@@ -71,7 +71,7 @@ void Dailyman_Text_Hint::ShowFirstLine() {
 }
 
 eng::Vec3 Dailyman_Text_Hint::KingPosition() const {
-    const King* king = King::Get();
+    const King* king = King::Of(world());
     return king ? king->transform().position() : transform().position();
 }
 

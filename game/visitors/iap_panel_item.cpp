@@ -143,7 +143,7 @@ void IAP_Panel_Item::ApplyPackRules() {
     const bool bought = offers.IsBought(uid);
     const Base_Timer_Inventory::Data* starter = offers.GetData(kStarterPackOffer);
     if (uid == "IAP_002") {
-        const King* king = King::Get();
+        const King* king = King::Of(world());
         const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
         self.SetActive(explorers && !explorers->workers.empty() && !bought);
     } else if (uid == "IAP_003") {
@@ -285,7 +285,7 @@ void IAP_Panel_Item::OnBuyTap() {
     Log("OnBuyTap");
     if (isLocked || !Offer()) return;
     // Nothing is paid for a worker who could not join.
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (m_IsHiringBoard() && !(king && king->CanTakeBoughtWorker(hiringBoardData->_class))) {
         Log("OnBuyTap >> no group can take the worker");
         Toast(kNoPlaceForWorker);
@@ -358,7 +358,7 @@ void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
     for (const IAP_Pack_Data::Data& row : pack.datas) {
         if (row.currency == Currency_Type::None) {
             if (row._class == Worker_Group_Type::Explorer) {
-                if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
+                if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing(world()))
                     explorers->GrantBoughtExplorer();
             }
             else if (row._class != Worker_Group_Type::Null) AddBoughtWorker(row._class, false);
@@ -373,7 +373,7 @@ void IAP_Panel_Item::GrantPack(const IAP_Pack_Data& pack) {
 }
 
 void IAP_Panel_Item::AddBoughtWorker(Worker_Group_Type type, bool isFocus) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     king->AddWorker(type, king->GetRandomSpawnPointTransform(), nullptr, true, true, true, nullptr, isFocus);
 }

@@ -140,7 +140,7 @@ void Merchant_Panel::Merchant_Item_onEnough(int cost, Worker_Group_Type type, Cu
         return;
     }
     // Nothing is paid for a worker who could not come.
-    King* king = King::Get();
+    King* king = King::Of(this->world());
     if (!king || !king->CanTakeBoughtWorker(type)) {
         if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNoPlaceForWorker);
         return;
@@ -158,7 +158,7 @@ void Merchant_Panel::Merchant_Item_onEnough(int cost, Worker_Group_Type type, Cu
 }
 
 void Merchant_Panel::StartGiveWorker(eng::Vec3 at) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     Merchant_Daily_Save::Data* offer = Offer(data);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
@@ -172,7 +172,7 @@ void Merchant_Panel::EndVisit() {
         world->merchant_Inventory.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kNextVisitSeconds, true, false);
     }
     Worker* first = FirstWorker();
-    if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
+    if (King* king = King::Of(this->world())) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
 }
 
 void Merchant_Panel::OnWatchVideoAdsCallback(bool isSuccess) {
@@ -202,7 +202,7 @@ void Merchant_Panel::OnNoButtonTap() {
 void Merchant_Panel::OnNoBtnTap(bool isTimeOut) {
     Worker* first = FirstWorker();
     if (!isTimeOut)
-        if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
+        if (King* king = King::Of(world())) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyHide);
 }

@@ -25,8 +25,8 @@ Wiseman_Panel::OnWatchAds Wiseman_Panel::onWatchAds;
 namespace {
 
 // The visiting advice wise man with his role, or null.
-Worker_Wiseman* VisitingRole() {
-    Worker* w = Wiseman_Controller::VisitingWiseman();
+Worker_Wiseman* VisitingRole(eng::World& world) {
+    Worker* w = Wiseman_Controller::VisitingWiseman(world);
     return w ? w->m_WorkerWiseman() : nullptr;
 }
 
@@ -62,7 +62,7 @@ void Wiseman_Panel::UpdateTimerBar() {
 }
 
 void Wiseman_Panel::Wandering_Worker_Bubble_onWisemanBubbleTap() {
-    const Worker_Wiseman* role = VisitingRole();
+    const Worker_Wiseman* role = VisitingRole(world());
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     UpdateTimerBar();
@@ -104,7 +104,7 @@ void Wiseman_Panel::OnWatchAdsBtnTap() {
 }
 
 void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
-    Worker* wiseman = Wiseman_Controller::VisitingWiseman();
+    Worker* wiseman = Wiseman_Controller::VisitingWiseman(world());
     const Worker_Wiseman* role = wiseman ? wiseman->m_WorkerWiseman() : nullptr;
     Save* save = HeldSave();
     Save_Data* data = WorldData();
@@ -158,7 +158,7 @@ void Wiseman_Panel::OnCloseBtnTap() {
     Wiseman_Timed_Panel::BlockTaps(*this);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
     // His bubble comes back; his stay runs on.
-    if (Worker* wiseman = Wiseman_Controller::VisitingWiseman())
+    if (Worker* wiseman = Wiseman_Controller::VisitingWiseman(world()))
         if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get())
             pool->SpawnAtPosition(wiseman->transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift},
                                   wiseman->step, {eng::Ref<Worker>(wiseman)});

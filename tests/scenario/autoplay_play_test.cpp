@@ -66,7 +66,7 @@ TEST(AutoplayPlayTest, AVillageThatCannotPayABubbleIsGotOutByTheWiseMansGiftTheP
     game::Stamina_List& stamina = p.run.session->design->game_Database->stamina_List;
     stamina.emergencyFundPlayerStuckDuration = 10;
     ASSERT_TRUE(p.run.UntilReady());
-    game::King& king = *game::King::Get();
+    game::King& king = *game::King::Of(king.world());
     // Woodcutters only: their work costs food, while a harvest is free.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
@@ -100,7 +100,7 @@ void Unlock(Played& p, game::Unlock_List::Unlock_Type type) {
 }
 
 void Hire(game::Worker_Group_Type type, int count) {
-    game::King& king = *game::King::Get();
+    game::King& king = *game::King::Of(king.world());
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(king.AddWorker(type, king.transform().position(), nullptr, true, false, false));
 }

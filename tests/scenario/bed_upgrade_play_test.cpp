@@ -75,14 +75,14 @@ protected:
 
     // Hires a builder and waits until his group is free to take a job.
     static game::Worker_Group* HireBuilder(Play_Run& run) {
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         if (!king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, false, false, false))
             return nullptr;
         return FreeBuilder(run, 30);
     }
     static game::Worker_Group* FreeBuilder(Play_Run& run, double seconds) {
         for (int i = 0; i < seconds * 10; ++i) {
-            if (auto* g = game::King::Get()->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
+            if (auto* g = game::King::Of(run.world())->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
             run.driver.Seconds(0.1);
         }
         return nullptr;
@@ -252,7 +252,7 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
     ASSERT_TRUE(run.driver.TapUI(panel->btnNo->entity()));
     run.driver.Seconds(2);
 
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(queue.world());
     ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr, false, false, false));
     ASSERT_TRUE(Until(run, [&] { return queue.m_isUpgrading(); }, 30)) << "the new builder takes it";
     ASSERT_NE(queue.m_Builder(), nullptr);
@@ -379,7 +379,7 @@ TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
     House_Healing_Upgrade& house = *upgraded;
 
     // Five knocked-out woodcutters in the first house's line.
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(house.world());
     std::vector<game::Worker*> hurt;
     for (int i = 0; i < 5; ++i) {
         game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,

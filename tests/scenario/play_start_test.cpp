@@ -44,7 +44,7 @@ std::vector<std::string> KeysOf(const std::string& text) {
 
 // A hired woodcutter: the away income's seconds are kept only while someone earns with them.
 void HireAnEarner() {
-    game::King& king = *game::King::Get();
+    game::King& king = *game::King::Of(king.world());
     king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true, false, false);
 }
 

@@ -35,7 +35,7 @@ protected:
         Tuning().maxWorkerPerGroup = 2;
         theKing->workerColorCodes = {"AA0000", "00AA00", "0000AA"};
     }
-    const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::Get()->m_worker_Groups(); }
+    const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::Of(world())->m_worker_Groups(); }
     game::Save_Workers& Records() { return data().save_Workers; }
 };
 
