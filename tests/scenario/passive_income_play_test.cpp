@@ -58,7 +58,7 @@ protected:
         Play_Run run;
         EXPECT_TRUE(run.UntilReady());
         run.driver.Frames(3);
-        game::King& king = *game::King::Of(king.world());
+        game::King& king = *game::King::Of(run.world());
         using T = game::Worker_Group_Type;
         for (T t : {T::Hunter, T::Hunter, T::Harvester, T::Harvester, T::Woodcutter, T::Woodcutter, T::Miner})
             EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, /*isIAPBought=*/true, false, false),
@@ -97,7 +97,7 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
         EXPECT_FALSE(game::King::Of(panel.world())->entity().GetComponent<game::King_Sprite_Changer>()->spriteRenderer->enabled());
         {
             // His own sprite gives way to the piles, and he is drawn among them: the King stays in view.
-            const game::King_Sprite_Changer& look = *game::King::Of(look.world())->entity().GetComponent<game::King_Sprite_Changer>();
+            const game::King_Sprite_Changer& look = *game::King::Of(panel.world())->entity().GetComponent<game::King_Sprite_Changer>();
             const eng::Transform* seat = look.objPassiveIncomePiles->transform().Find("King Among Piles");
             ASSERT_NE(seat, nullptr);
             const auto* figure = seat->entity().GetComponent<eng::SpriteRenderer>();

@@ -71,7 +71,7 @@ TEST_P(VisitorVisitsPlayTest, WalksInShowsItsOfferAndLeaves) {
     const Visit_Case& c = GetParam();
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    King& king = *King::Of(king.world());
+    King& king = *King::Of(run.world());
     // Whoever the King creates for this visit.
     std::vector<eng::Ref<Worker>> bodies;
     King::onOfferBubble.Add([&](eng::Vec3, const Step&, const King::Walkers& ws) {
@@ -176,8 +176,8 @@ TEST(VisitorSpawnPlayTest, AnInstantSpawnWithEverySlotTakenWalksInFromTheMap) {
     testing_support::TempDataFolder folder;
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    King& king = *King::Of(king.world());
-    Wandering_Worker& spawner = *Wandering_Worker::Of(spawner.world());
+    King& king = *King::Of(run.world());
+    Wandering_Worker& spawner = *Wandering_Worker::Of(king.world());
     const auto newest = [&] {
         return king.newcomerWorkers.empty() ? nullptr : king.newcomerWorkers.back().get();
     };

@@ -110,7 +110,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansCountdownBringsHimByTheRoll) {
         ASSERT_TRUE(run.UntilReady());
         run.save().isFirstWisemanPass = c.afterFirstVisit;
         if (!c.tutorialDone) run.save().tutorial_Inventory.GetData(1)->isDone = false;
-        King& king = *King::Of(king.world());
+        King& king = *King::Of(run.world());
         World(run).wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown, 1, true, false);
         run.driver.Seconds(2.5);
         EXPECT_EQ(king.king_Wiseman_Worker_Holder->wisemans.size(), c.comes ? 1u : 0u);
@@ -225,7 +225,7 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     game::Object_Resources* house = BuildAHouse(run);
     ASSERT_NE(house, nullptr);
     game::House_Queue& queue = *game::House_Queue::Of(*house);
-    King& king = *King::Of(king.world());
+    King& king = *King::Of(queue.world());
     std::vector<Worker*> hurt;
     for (int i = 0; i < 4; ++i) {
         Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr, true,
