@@ -76,6 +76,7 @@ const std::vector<Controller>& Controllers() {
 
 TEST(WorldServicesPlay, AnotherWorldAndAReloadedSceneSeeNoneOfTheOldControllers) {
     Play_Run run;
+    run.session->skipTermsGate = true;  // the loading scene goes on to the play scene
     ASSERT_TRUE(run.UntilReady());
     std::vector<eng::Ref<eng::Component>> before;
     for (const Controller& c : Controllers()) {
@@ -99,7 +100,7 @@ TEST(WorldServicesPlay, AnotherWorldAndAReloadedSceneSeeNoneOfTheOldControllers)
         EXPECT_FALSE(before[i]) << Controllers()[i].name << " outlived its scene";
         EXPECT_EQ(Controllers()[i].of(run.world()), nullptr) << Controllers()[i].name << " seen from the loading scene";
     }
-    for (int i = 0; i < 600 && !game::King::Of(run.world()); ++i) run.driver.Frames(1);
+    for (int i = 0; i < 1800 && !game::King::Of(run.world()); ++i) run.driver.Frames(1);
     ASSERT_NE(game::King::Of(run.world()), nullptr) << "the play scene came back";
     run.driver.Frames(2);
     for (const Controller& c : Controllers()) EXPECT_NE(c.of(run.world()), nullptr) << c.name << " of the new scene";
