@@ -66,7 +66,9 @@ public:
     virtual void MakeRoom(Worker_Group& wg);
 
 protected:
-    Deck_Queries() = default;  // a fake answers without a world
+    // A fake is made before its world and told it later; what it does not answer itself asks it.
+    Deck_Queries() = default;
+    void SetWorld(eng::World& world) { world_ = &world; }
 
 private:
     eng::World* world_ = nullptr;

@@ -237,7 +237,7 @@ TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
     auto& reorder = world.CreateEntity("ReLogin_ReOrder").AddComponent<ReLogin_ReOrder>();
     reorder.AddReLoginReOrderData("WORKER_0", "A");
     dmg.MarkAsDead("A");
-    works.TimePass(30, &save, nullptr, nullptr);
+    works.TimePass(30, &save, nullptr, &reorder);
     EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);  // dead rows use no budget
     EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 90);
     EXPECT_TRUE(works.datas.empty());
