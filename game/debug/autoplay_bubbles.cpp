@@ -54,7 +54,7 @@ bool IsNewcomer(Wandering_Worker_Bubble& b) {
 }
 
 bool IsRoomless(Wandering_Worker_Bubble& b) {
-    King* king = King::Get();
+    King* king = King::Of(b.world());
     return IsNewcomer(b) && king && king->IsWorkersFull();
 }
 
@@ -103,13 +103,13 @@ bool Autoplay_Player::IsTired(const Worker_Group& group) {
     return tier && tier->isHealPopUpBubble && !tier->isRequestForceRest;
 }
 
-bool Autoplay_Player::IsBedFree() {
-    King* king = King::Get();
+bool Autoplay_Player::IsBedFree() const {
+    King* king = King::Of(world());
     return king && king->IsHadAvailableHouse(false, false, Object_Resources_Data::ObjectSize::Small);
 }
 
 bool Autoplay_Player::TapReviewer() {
-    ReviewManController* reviewer = ReviewManController::Get();
+    ReviewManController* reviewer = ReviewManController::Of(world());
     if (!reviewer) return false;
     for (const eng::Ref<eng::Entity>& bubble : reviewer->objsBubble)
         if (Shown(bubble) && TapOnce(*bubble)) return true;

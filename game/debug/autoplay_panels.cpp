@@ -128,12 +128,12 @@ bool Autoplay_Player::AnswerVisitorPanels() {
 bool Autoplay_Player::AnswerMerchant() {
     Merchant_Panel* panel = Open<Merchant_Panel>();
     if (!panel) return false;
-    King* king = King::Get();
+    King* king = King::Of(world());
     std::vector<Worker_Group_Type> offered;
     std::vector<Merchant_Item*> items;
     for (const eng::Ref<Merchant_Item>& item : panel->merchant_Items) {
         if (!item || !item->entity().activeInHierarchy()) continue;
-        if (!QuoteMerchantDeal(item->data, Village::Current()).CanExecute()) continue;
+        if (!QuoteMerchantDeal(item->data, Village::Of(world())).CanExecute()) continue;
         offered.push_back(item->worker_Group_Type);
         items.push_back(item.get());
     }

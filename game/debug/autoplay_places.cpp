@@ -50,11 +50,11 @@ Portal_Item* RowOf(Portal_Panel& panel, int world) {
 
 // A locked world is opened only when its unlock's quote stands.
 bool HasToken(const Portal_Panel& panel) {
-    return QuoteWorldUnlock(panel.minimapSelected.worldIndex, Village::Current()).CanExecute();
+    return QuoteWorldUnlock(panel.minimapSelected.worldIndex, Village::Of(panel.world())).CanExecute();
 }
 
-King_Explorer_Worker_Holder* Explorers() {
-    King* king = King::Get();
+King_Explorer_Worker_Holder* Explorers(eng::World& world) {
+    King* king = King::Of(world);
     return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
 }
 
@@ -86,7 +86,7 @@ bool Autoplay_Player::Travel() {
 
 // An idle explorer with no place left here: the trip to where his work is.
 bool Autoplay_Player::Revisit() {
-    King_Explorer_Worker_Holder* holder = Explorers();
+    King_Explorer_Worker_Holder* holder = Explorers(world());
     Portal_Panel* panel = Portal_Panel::Get();
     Save* save = HeldSave();
     if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
@@ -98,7 +98,7 @@ bool Autoplay_Player::Revisit() {
 }
 
 eng::Entity* Autoplay_Player::ExplorerPlace() {
-    if (Museum* museum = Museum::Get(); museum && Shown(museum->objMuseumTakedownBubble))
+    if (Museum* museum = Museum::Of(world()); museum && Shown(museum->objMuseumTakedownBubble))
         if (!Recently(*museum->objMuseumTakedownBubble)) return museum->objMuseumTakedownBubble.get();
     for (Treasure_Hole* hole : world().FindAll<Treasure_Hole>())
         if (Shown(hole->objDiscoveryWorldUI))
@@ -121,7 +121,7 @@ bool Autoplay_Player::IsExplorerPriceShort() {
 }
 
 bool Autoplay_Player::SendExplorer() {
-    King_Explorer_Worker_Holder* holder = Explorers();
+    King_Explorer_Worker_Holder* holder = Explorers(world());
     if (!holder || !holder->GetIdleExplorer() || IsExplorerPriceShort()) return TapBedUpgrades();
     if (eng::Entity* place = ExplorerPlace(); place && TapOnce(*place)) return true;
     return TapBedUpgrades();

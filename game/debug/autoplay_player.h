@@ -55,7 +55,7 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     // Tired enough that its panel offers a rest, not so tired that the rest is forced anyway.
     static bool IsTired(const Worker_Group& group);
     // A house has room in its line for a rest: without one a person does not ask for it.
-    static bool IsBedFree();
+    bool IsBedFree() const;
 
   private:
     struct Tapped {

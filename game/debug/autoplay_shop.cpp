@@ -38,7 +38,7 @@ Board Affordable(const IAP_Panel& panel, int spare) {
             if (!item || !item->m_IsHiringBoard() || item->m_IsLocked() ||
                 !item->entity().activeInHierarchy())
                 continue;
-            const Offer_Quote quote = QuoteShopPurchase(item->ShopOffer(), Village::Current());
+            const Offer_Quote quote = QuoteShopPurchase(item->ShopOffer(), Village::Of(panel.world()));
             if (quote.isPaidByStore || !quote.CanExecute() || quote.cost > spare) continue;
             board.offered.push_back(item->hiringBoardData->_class);
             board.items.push_back(item.get());

@@ -59,7 +59,7 @@ void Debugger_Panel::CheatToggleAutoOrder(bool isOn) {
 void Debugger_Panel::CheatAddWorkerNow(Worker_Group_Type type) {
     eng::Log::Info("Debugger >> CheatAddWorkerNow >> group: " + std::string(NameOf(type)));
     // Hired as an extra, so the groups' capacity does not turn the worker away.
-    if (King* king = King::Get()) king->AddWorker(type, eng::Vec3{}, nullptr, {.isExtra = true});
+    if (King* king = King::Of(world())) king->AddWorker(type, eng::Vec3{}, nullptr, {.isExtra = true});
 }
 
 void Debugger_Panel::CheatAddFloorResources(int amount) {
@@ -88,7 +88,7 @@ void Debugger_Panel::CheatDelFloorResources() {
 
 void Debugger_Panel::CheatCleanStumpAllResources() {
     eng::Log::Info("Debugger >> CheatCleanStumpAllResources");
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     Debugger::isCheatFastKillingResource = true;
     const auto& nodes = king->allCutterResource;

@@ -24,9 +24,9 @@ namespace {
 using Nodes = std::vector<eng::Ref<Object_Resources>>;
 
 // Every entry of the King's houses and buildings, then of his farms.
-Nodes Sites() {
+Nodes Sites(eng::World& world) {
     Nodes out;
-    if (King* king = King::Get()) {
+    if (King* king = King::Of(world)) {
         out = king->buildings;
         out.insert(out.end(), king->farmBuildings.begin(), king->farmBuildings.end());
     }
@@ -93,7 +93,7 @@ eng::Routine Debugger_Panel::CheatAllResourcesDead(bool isFast) {
 }
 
 eng::Routine Debugger_Panel::CheatBuildAll() {
-    const Nodes sites = Sites();
+    const Nodes sites = Sites(world());
     const float wait = StepWait(sites.size());
     const New_Building_Order* order =
         m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_NewBuildingOrder() : nullptr;
@@ -132,7 +132,7 @@ void Debugger_Panel::BuildSite(Object_Resources& site, int lastBuildOrderIndex) 
 
 eng::Routine Debugger_Panel::CheatDestoryResourcesOnBuilding() {
     Nodes stumps;
-    for (const eng::Ref<Object_Resources>& ref : Sites()) {
+    for (const eng::Ref<Object_Resources>& ref : Sites(world())) {
         const Object_Resources* site = ref.get();
         const auto* detector =
             site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;

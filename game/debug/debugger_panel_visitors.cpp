@@ -48,9 +48,9 @@ void Debugger_Panel::BindVisitorButtons() {
 
 // One speed wise man at a time: the King's wise man slot takes a single visitor.
 void Debugger_Panel::CheatBringWisemanSpeed() {
-    King* king = King::Get();
-    Wandering_Worker* spawner = Wandering_Worker::Get();
-    Wiseman_Speed_Controller* speed = Wiseman_Speed_Controller::Get();
+    King* king = King::Of(world());
+    Wandering_Worker* spawner = Wandering_Worker::Of(world());
+    Wiseman_Speed_Controller* speed = Wiseman_Speed_Controller::Of(world());
     if (!king || !spawner || !speed) return;
     if (king->king_Wiseman_Worker_Holder && !king->king_Wiseman_Worker_Holder->wisemans.empty()) return;
     eng::Log::Info("Debugger >> CheatBringWisemanSpeed");
@@ -59,21 +59,21 @@ void Debugger_Panel::CheatBringWisemanSpeed() {
 }
 
 void Debugger_Panel::CheatBringMerchant() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king || king->GetCurrentMerchantWorkersCount() > 0) return;
     eng::Log::Info("Debugger >> CheatBringMerchant");
     Deck_Step_Runner::onMerchant.Invoke(Step::Visit(A::Merchant, T::Merchant), false, T::Hunter, T::Hunter);
 }
 
 void Debugger_Panel::CheatBringReviewer() {
-    ReviewManController* reviews = ReviewManController::Get();
+    ReviewManController* reviews = ReviewManController::Of(world());
     if (!reviews || !reviews->reviewMans.empty()) return;
     eng::Log::Info("Debugger >> CheatBringReviewer");
     reviews->SpawnReviewMan();
 }
 
 void Debugger_Panel::CheatBringRewardedRequest() {
-    if (Rewarded_Request_Controller* rewarded = Rewarded_Request_Controller::Get())
+    if (Rewarded_Request_Controller* rewarded = Rewarded_Request_Controller::Of(world()))
         rewarded->TurnAnyShownBubble();
 }
 
@@ -88,7 +88,7 @@ void Debugger_Panel::CheatUnlockExploration() {
     Save* save = HeldSave();
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Unlock_List* list = holder ? holder->m_UnlockList() : nullptr;
-    Dailyman_Controller* dailyman = Dailyman_Controller::Get();
+    Dailyman_Controller* dailyman = Dailyman_Controller::Of(world());
     if (!save || !list || !dailyman) return;
     eng::Log::Info("Debugger >> CheatUnlockExploration");
     using U = Unlock_List::Unlock_Type;
@@ -105,7 +105,7 @@ void Debugger_Panel::CheatUnlockExploration() {
 
 // Hired as bought workers: past the capacity, yet counted, unlike the extras of the +class buttons.
 void Debugger_Panel::CheatHireCountedWorkers(int count) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     eng::Log::Info("Debugger >> CheatHireCountedWorkers >> " + std::to_string(count));
     for (int i = 0; i < count; ++i) {

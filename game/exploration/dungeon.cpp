@@ -100,7 +100,7 @@ void Dungeon::World_Controller_onInit() {
 void Dungeon::ResumeExplorer() {
     const Dungeon_Inventory::Data* d = m_SaveData();
     if (!d || !d->isWorking || !object_Resources) return;
-    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing();
+    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
     Worker* idle = holder ? holder->GetIdleExplorer() : nullptr;
     Worker_Explorer* role = idle ? idle->m_WorkerExplorer() : nullptr;
     if (!role) return;
@@ -118,7 +118,7 @@ bool Dungeon::IsTapable() {
         return false;
     }
     if (IsAlreadyWorkingByExplorer()) return false;
-    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing();
+    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
     if (!holder || !holder->GetIdleExplorer()) {
         Not_Enough_Cost::Toast(kNoExplorerToast);
         return false;
@@ -144,7 +144,7 @@ void Dungeon::RefreshBubble() {
     const Dungeon_Inventory::Data* d = m_SaveData();
     if (d && d->isDeadWaitNextDay) return SetActive(objTomorrowBubble, true);
     const Save_Data* data = WorldData();
-    const Museum* museum = Museum::Get();
+    const Museum* museum = Museum::Of(world());
     if (IsAlreadyWorkingByExplorer() || !data || data->explorerWorkers.GetWorkerCountWithExtra() == 0 ||
         (d && d->cooldown > 0) || !museum || !const_cast<Museum*>(museum)->IsMuseumUnlocked())
         return;

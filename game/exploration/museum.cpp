@@ -177,7 +177,7 @@ void Museum::FinishTakedown() {
 
 void Museum::ResumeExplorerOnDay2() {
     if (!IsMuseumBuilding()) return;
-    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing();
+    King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
     Worker* idle = holder ? holder->GetIdleExplorer() : nullptr;
     if (!idle) return;
     idle->m_ObjectBuff().AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
@@ -199,7 +199,7 @@ void Museum::Dailyman_Controller_onUnlock(const std::string& feature) {
 void Museum::World_Controller_onInit() {
     RefreshSprite();
     RefreshBubble();
-    if (Museum_Inside* inside = Museum_Inside::Get()) inside->RefreshAllAltarState();
+    if (Museum_Inside* inside = Museum_Inside::Of(world())) inside->RefreshAllAltarState();
     ResumeExplorerOnDay2();
     CheckMuseumDungeonTutorial();
 }

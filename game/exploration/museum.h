@@ -35,8 +35,8 @@ public:
     static constexpr const char* kNoExplorerToast = "Explorer is not available!";
     static constexpr const char* kTomorrowToast = "Wait for tomorrow!";
 
-    // Instance (eng::Singleton of Museum_Base): the museum of the running world.
-    static Museum* Get() { return static_cast<Museum*>(Museum_Base::Get()); }
+    // The museum of the world (published as its Museum_Base).
+    static Museum* Of(const eng::World& world) { return static_cast<Museum*>(Museum_Base::Of(world)); }
 
     eng::Ref<eng::SpriteRenderer> sprRenderer;
     eng::SpritePtr sprState1, sprState2, sprState3;  // ruin, under restoration, open

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/exploration/museum_altar.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -22,7 +22,7 @@ public:
     bool isNextRoom = false;  // the door to the next world's room
 };
 
-class Museum_Inside : public eng::Component, public Holder_Access, public eng::Singleton<Museum_Inside> {
+class Museum_Inside : public eng::Component, public Holder_Access, public eng::WorldInstance<Museum_Inside> {
 public:
     using Entities = std::vector<eng::Ref<eng::Entity>>;
     static constexpr float kGuestSpeed = 2;

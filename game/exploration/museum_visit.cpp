@@ -53,7 +53,7 @@ void Museum::OnMuseumTap() {
     if (isNotTapable) return;
     Save* save = HeldSave();
     if (save && WorldData()) {
-        King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing();
+        King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
         const int hired = GetExplorerCount();
         if (holder && !holder->workers.empty() && holder->workers.front() && hired == 0)
             if (Request_Panel* panel = Request_Panel::Get())
@@ -68,7 +68,7 @@ void Museum::OnMuseumTap() {
     if (objMuseumUnlockedBubble) objMuseumUnlockedBubble->SetActive(false);
     if (objMuseumBubble) objMuseumBubble->SetActive(false);
     // A visit starts in the running world's room, whichever room the last one ended in.
-    if (Museum_Inside* inside = Museum_Inside::Get()) inside->SetActiveRoomByWorld();
+    if (Museum_Inside* inside = Museum_Inside::Of(world())) inside->SetActiveRoomByWorld();
     Fade(true, kEnterFadeSeconds);
     Zoom(kInsideZoom, kEnterZoomSeconds);
     if (Camera_Lerp_To_Target* camera = Camera(); camera && centerOfMuseumPosition)
@@ -78,7 +78,7 @@ void Museum::OnMuseumTap() {
 
 void Museum::OnZoomIn() {
     Debug("OnZoomIn");
-    Museum_Inside* inside = Museum_Inside::Get();
+    Museum_Inside* inside = Museum_Inside::Of(world());
     const Museum_Inventory* record = Record();
     const std::string* unseen = record ? record->GetUnseenArtifactUID() : nullptr;
     Museum_Altar* found = inside && unseen ? inside->GetAltarByUID(*unseen) : nullptr;
@@ -105,7 +105,7 @@ void Museum::OnEnterMuseum() {
     Fade(false, kFadeInSeconds);
     const Museum_Inventory* record = Record();
     if (record && record->IsHadUnseenArtifact()) return SeenNewArtifactNow();
-    Museum_Inside* inside = Museum_Inside::Get();
+    Museum_Inside* inside = Museum_Inside::Of(world());
     const Save* save = HeldSave();
     const int index = std::max(save ? save->currentWorld : 0, 0);
     if (inside) {
@@ -123,7 +123,7 @@ void Museum::SeenNewArtifactNow() {
     Debug("SeenNewArtifactNow");
     const Museum_Inventory* record = Record();
     const std::string* unseen = record ? record->GetUnseenArtifactUID() : nullptr;
-    Museum_Inside* inside = Museum_Inside::Get();
+    Museum_Inside* inside = Museum_Inside::Of(world());
     Museum_Altar* found = inside && unseen ? inside->GetAltarByUID(*unseen) : nullptr;
     if (!found) {
         eng::Log::Warning(unseen ? "Unexpect error >> Had unseen but get altar by artifact uid is null."
@@ -167,7 +167,7 @@ void Museum::OnDoneViewNewArtifact() {
 
 void Museum::OnPanTap(eng::Entity* tapped) {
     const Museum_Inventory* record = Record();
-    Museum_Inside* inside = Museum_Inside::Get();
+    Museum_Inside* inside = Museum_Inside::Of(world());
     if (!inside || isLerping || (record && record->IsHadUnseenArtifact())) return;
     const auto& points = inside->museumCenterPoints;
     if (!tapped || std::none_of(points.begin(), points.end(), [&](const eng::Ref<eng::Entity>& p) { return p.get() == tapped; }))
@@ -184,7 +184,7 @@ void Museum::OnPanTap(eng::Entity* tapped) {
 
 void Museum::OnExitMuseum() {
     Debug("OnExitMuseum");
-    if (Museum_Inside* inside = Museum_Inside::Get()) inside->TapMuseumSection(-1);
+    if (Museum_Inside* inside = Museum_Inside::Of(world())) inside->TapMuseumSection(-1);
     SetCinematic(true);
     Fade(true, kExitFadeSeconds);
     if (Camera_Lerp_To_Target* camera = Camera()) camera->LerpTo(Rise(exitTapPosition, kExitRise), kExitMoveSeconds);
@@ -196,7 +196,7 @@ void Museum::OnExitMuseum2() {
     if (Camera_Lerp_To_Target* camera = Camera(); camera && centerOfMuseumPosition)
         camera->ForceSetPositionTo(centerOfMuseumPosition->transform().position());
     Zoom(kOutsideZoom, kExitZoomSeconds);
-    if (Museum_Inside* inside = Museum_Inside::Get()) {
+    if (Museum_Inside* inside = Museum_Inside::Of(world())) {
         if (inside->objGroupGuest) inside->objGroupGuest->SetActive(false);
         inside->SetGuestWalkable(false, kGuestReorderSeconds);
     }

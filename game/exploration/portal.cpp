@@ -74,7 +74,7 @@ bool Portal::IsPortalDailymanUnlocked() {
 }
 
 Worker* Portal::IdleExplorer() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     return king && king->king_Explorer_Worker_Holder ? king->king_Explorer_Worker_Holder->GetIdleExplorer() : nullptr;
 }
 

@@ -20,7 +20,7 @@ void Portal_Entrance_Panel::SetUp() {
 
 void Portal_Entrance_Panel::Requote() {
     Portal* asked = portal.get();
-    quote = asked ? QuotePortalEntrance(*asked, Village::Current()) : Offer_Quote{};
+    quote = asked ? QuotePortalEntrance(*asked, Village::Of(world())) : Offer_Quote{};
 }
 
 void Portal_Entrance_Panel::OpenPanel(Portal& asked) {
@@ -69,7 +69,7 @@ void Portal_Entrance_Panel::OnYesButtonTap() {
         OnYesNotEnoughButtonTap();
         return;
     }
-    if (asked) ExecutePortalEntrance(quote, *asked, Village::Current());
+    if (asked) ExecutePortalEntrance(quote, *asked, Village::Of(world()));
     Close();
 }
 

@@ -89,14 +89,14 @@ void Portal_Panel::OpenUnlockPanel() {
 }
 
 void Portal_Panel::RefreshUnlockPanel() {
-    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Current());
+    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Of(world()));
     if (txtTargetUnlockWorldName) txtTargetUnlockWorldName->text = UnlockText(quote.cost, minimapSelected.title);
     if (objUnlockNotEnough) objUnlockNotEnough->SetActive(!quote.CanExecute());
 }
 
 void Portal_Panel::OnUnlockButtonTap() {
-    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Current());
-    if (!ExecuteWorldUnlock(minimapSelected.worldIndex, quote, Village::Current())) {
+    const Offer_Quote quote = QuoteWorldUnlock(minimapSelected.worldIndex, Village::Of(world()));
+    if (!ExecuteWorldUnlock(minimapSelected.worldIndex, quote, Village::Of(world()))) {
         Toast(quote.refusal.c_str());
         return;
     }

@@ -59,7 +59,7 @@ void Treasure_Hole::VisualizeTreasureHole() {
 // Uncovered: the hole is on offer, and the museum's hint may now point at it.
 void Treasure_Hole::Fog_onShow() {
     VisualizeTreasureHole();
-    if (Museum* museum = Museum::Get()) museum->CheckMuseumDungeonTutorial();
+    if (Museum* museum = Museum::Of(world())) museum->CheckMuseumDungeonTutorial();
 }
 
 void Treasure_Hole::HideSearchIconHover() {
@@ -72,7 +72,7 @@ void Treasure_Hole::OnNodeSpriteChange() {
     data->museum_Inventory.CollectArtifact(ArtifactUID());
     VisualizeTreasureHole();
     // The find waits in the museum at once, not from the next start on.
-    if (Museum_Base* museum = Museum_Base::Get()) museum->RefreshBubble();
+    if (Museum_Base* museum = Museum_Base::Of(world())) museum->RefreshBubble();
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/inventory.h"
 #include "game/foundation/new_day.h"
+#include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/foundation/stamina_list.h"
 #include "game/foundation/time_stamp.h"
@@ -107,7 +108,7 @@ void Play_Scene_Controller::OnGameProgressionLoaded() {
     }
     world->save_Work_Lists.TimePass(
         static_cast<float>(save.save_Time_Inventory.totalSecondPassed), &save, [this] { OnTimePass(); },
-        isCheat, false);
+        ReLogin_ReOrder::Of(this->world()), isCheat, false);
 }
 
 void Play_Scene_Controller::CatchUpReturningPlayer(game::Save& save, bool isCheat) {
@@ -220,7 +221,7 @@ void Play_Scene_Controller::OnFocus() {
     t.SetDateTimeOnEnterGame();
     save->dungeon_Inventory.OnTimePass(static_cast<float>(s));
     world->save_Work_Lists.TimePass(
-        static_cast<float>(s), save, [this] { OnTimePassFocus(); }, isCheat, true);
+        static_cast<float>(s), save, [this] { OnTimePassFocus(); }, nullptr, isCheat, true);
 }
 
 void Play_Scene_Controller::OnTimePassFocus() {

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class ReLogin_ReOrder : public eng::Component, public eng::Singleton<ReLogin_ReOrder> {
+class ReLogin_ReOrder : public eng::Component, public eng::WorldInstance<ReLogin_ReOrder> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
     struct Data {
         std::string workerUID;
         std::vector<std::string> targetUIDs;

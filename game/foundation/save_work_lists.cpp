@@ -24,13 +24,12 @@ void Save_Work_Lists::DelWork(const std::string& workUID) {
 }
 
 void Save_Work_Lists::CatchUpRecord(const WorkData& record, float second, Save& save, bool isCheat,
-                                    bool isFromFocus) {
+                                    ReLogin_ReOrder* reorder) {
     float s = second;
     for (const WorkData::ResourceData& row : record.resourceDatas) {
         Save_Data* world = save.GetWorldData();
         if (!world) return;
-        if (ReLogin_ReOrder* reorder = isFromFocus ? nullptr : ReLogin_ReOrder::Get())
-            reorder->AddReLoginReOrderData(record.workerUID, row.uid);
+        if (reorder) reorder->AddReLoginReOrderData(record.workerUID, row.uid);
         Save_Damaged_Resources& damaged = world->save_Damaged_Resources;
         if (isCheat) {
             damaged.StoreDamagedResources(row.uid, Save_Damaged_Resources::kFull,
@@ -52,7 +51,8 @@ void Save_Work_Lists::CatchUpRecord(const WorkData& record, float second, Save& 
     }
 }
 
-void Save_Work_Lists::TimePass(float second, Save* save, const std::function<void()>& callback, bool isCheat,
+void Save_Work_Lists::TimePass(float second, Save* save, const std::function<void()>& callback,
+                               ReLogin_ReOrder* reorder, bool isCheat,
                                bool isFromFocus) {
     if (!save) {
         if (callback) callback();
@@ -61,7 +61,7 @@ void Save_Work_Lists::TimePass(float second, Save* save, const std::function<voi
     // From the last record to the first; a cold start removes each record after its rows.
     for (std::size_t i = datas.size(); i-- > 0;) {
         if (datas[i].worker_Group_Type != Worker_Group_Type::Hunter)
-            CatchUpRecord(datas[i], second, *save, isCheat, isFromFocus);
+            CatchUpRecord(datas[i], second, *save, isCheat, isFromFocus ? nullptr : reorder);
         if (!isFromFocus) datas.erase(datas.begin() + static_cast<std::ptrdiff_t>(i));
     }
     if (callback) callback();

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class ReLogin_ReOrder;
 struct Save;
 
 class Save_Work_Lists {
@@ -52,11 +53,12 @@ public:
     void DelWork(const std::string& workUID);
     WorkData* Find(const std::string& workUID);
 
-    void TimePass(float second, Save* save, const std::function<void()>& callback, bool isCheat = false,
-                  bool isFromFocus = false);
+    // reorder: the world's re-login order, told which nodes a cold start's workers had (may be null).
+    void TimePass(float second, Save* save, const std::function<void()>& callback, ReLogin_ReOrder* reorder,
+                  bool isCheat = false, bool isFromFocus = false);
 
 private:
-    void CatchUpRecord(const WorkData& record, float second, Save& save, bool isCheat, bool isFromFocus);
+    void CatchUpRecord(const WorkData& record, float second, Save& save, bool isCheat, ReLogin_ReOrder* reorder);
 };
 
 }  // namespace game

@@ -32,8 +32,8 @@ void Auto_Order::ServeNewWorker(eng::Event<>& shown, std::function<bool()> isSho
     isShowing_ = std::move(isShowing);
     // Only while a newcomer waits at the King: a tap that finds no one would send the bubble back
     // to its pool and leave the visitors without one.
-    tap_ = [tap = std::move(tap)] {
-        const King* king = King::Get();
+    tap_ = [this, tap = std::move(tap)] {
+        const King* king = King::Of(world());
         if (tap && king && king->m_IsAlreadyHadNewcomerWorker()) tap();
     };
     Listen(shown, [this] { StartAutoOrderForActionBubble(); });

@@ -11,36 +11,36 @@
 namespace game {
 
 bool Deck_Queries::IsNewcomerWaiting() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->m_IsAlreadyHadNewcomerWorker();
 }
 
 bool Deck_Queries::IsWorkersFullCapacity() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsWorkersFullCapacity();
 }
 
 void Deck_Queries::UpdateWorkerCount() {
-    if (King* king = King::Get()) king->UpdateWorkerCount();
+    if (King* king = King::Of(*world_)) king->UpdateWorkerCount();
 }
 
 int Deck_Queries::GetCurrentIAPWorkersCount() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king ? king->GetCurrentIAPWorkersCount() : 0;
 }
 
 int Deck_Queries::GetCurrentMerchantWorkersCount() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king ? king->GetCurrentMerchantWorkersCount() : 0;
 }
 
 bool Deck_Queries::IsHadAvailableHouse(bool isMarkCheck) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableHouse(isMarkCheck, false, Object_Resources_Data::ObjectSize::Small);
 }
 
 bool Deck_Queries::IsHadAvailablePregnant(Worker_Group& wg) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailablePregnant(wg);
 }
 
@@ -49,59 +49,59 @@ void Deck_Queries::RefreshWorkerStatus(Worker_Group& wg) { wg.RefreshWorkerStatu
 void Deck_Queries::MakeRoom(Worker_Group& wg) { wg.GoOutToTemporaryIdlePosition(); }
 
 bool Deck_Queries::IsHadAvailableCutterResource(Worker_Group_Type type) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableCutterResource(type);
 }
 
 // Any level of stone or marble, whatever its land.
 bool Deck_Queries::IsHadAvailableStone(Worker_Group_Type type) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableStone(type, false, -1);
 }
 
 bool Deck_Queries::IsHadAvailableMarble(Worker_Group_Type type) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableMarble(type, false, -1);
 }
 
 bool Deck_Queries::IsHadAvailableStump() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableStump();
 }
 
 bool Deck_Queries::IsStillHadFarm() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsStillHadFarm();
 }
 
 bool Deck_Queries::IsMarbleGatherable() { return Map_Copper_Gatherable::isMarbleGatherable.get(); }
 
 float Deck_Queries::GetDiscoveryPercentage() {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
 }
 
 bool Deck_Queries::IsHadAvailableBeast(int level) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king && king->IsHadAvailableBeast(level, false);
 }
 
 int Deck_Queries::GetAvailableBeastCount(int level) {
-    King* king = King::Get();
+    King* king = King::Of(*world_);
     return king ? king->GetAvailableBeastCount(level) : 0;
 }
 
 void Deck_Queries::CheckToRespawnBeast(int level) {
-    if (King* king = King::Get()) king->CheckToRespawnBeast(level);
+    if (King* king = King::Of(*world_)) king->CheckToRespawnBeast(level);
 }
 
 Site_Node* Deck_Queries::RequestNeedMoreLand(Base_Object* builder) {
-    Need_More_Land* land = Need_More_Land::Get();
+    Need_More_Land* land = Need_More_Land::Of(*world_);
     return land ? land->RequestNeedMoreLand(builder, true) : nullptr;
 }
 
 Site_Node* Deck_Queries::GetNextUpgrade() {
-    Upgrade_Controller* upgrades = Upgrade_Controller::Get();
+    Upgrade_Controller* upgrades = Upgrade_Controller::Of(*world_);
     return upgrades ? upgrades->GetNextUpgrade() : nullptr;
 }
 
@@ -117,8 +117,8 @@ void Deck_Queries::TurnOffHover(Worker_Group& wg) {
 bool Deck_Queries::IsSitesSorted() { return Resource_Priority::isSorted.get(); }
 
 bool Deck_Queries::IsSiteWaitingForMaterial() {
-    Resource_Priority* priority = Resource_Priority::Get();
-    Need_More_Land* land = Need_More_Land::Get();
+    Resource_Priority* priority = Resource_Priority::Of(*world_);
+    Need_More_Land* land = Need_More_Land::Of(*world_);
     return priority && priority->IsDecorationWaitingForMaterial(land ? land->m_AlreadyTargetList() : std::vector<Site_Node*>{});
 }
 

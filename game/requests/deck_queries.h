@@ -5,6 +5,10 @@
 // bubble; tests hand the deck a fake.
 #include "game/foundation/shared_types.h"
 
+namespace eng {
+class World;
+}
+
 namespace game {
 
 class Base_Object;
@@ -13,6 +17,7 @@ class Worker_Group;
 
 class Deck_Queries {
 public:
+    explicit Deck_Queries(eng::World& world) : world_(&world) {}  // answers of that world
     virtual ~Deck_Queries() = default;
 
     // --- capacity and newcomers ---
@@ -59,6 +64,14 @@ public:
     virtual void RefreshWorkerStatus(Worker_Group& wg);
     // A group with nothing to do gives its place at the King to a group waiting for one.
     virtual void MakeRoom(Worker_Group& wg);
+
+protected:
+    // A fake is made before its world and told it later; what it does not answer itself asks it.
+    Deck_Queries() = default;
+    void SetWorld(eng::World& world) { world_ = &world; }
+
+private:
+    eng::World* world_ = nullptr;
 };
 
 }  // namespace game

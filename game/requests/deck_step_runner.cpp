@@ -26,7 +26,8 @@ Deck_Step_Runner::OnNewWorker Deck_Step_Runner::onMerchant;
 Deck_Step_Runner::OnInitialize Deck_Step_Runner::onInitialize;
 
 void Deck_Step_Runner::OnCreate() {
-    Instance = this;
+    SetInstance();
+    queries = &plainQueries_.emplace(world());
     Listen(World_Controller::onInit, [this] { Initialize(); });
     // What sends the merchant: his countdown running out.
     Listen(Merchant_Inventory::onTimeOut, [this](const Base_Timer_Inventory::Data& d) { Merchant_Inventory_onTimeOut(d); });

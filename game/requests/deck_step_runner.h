@@ -8,6 +8,7 @@
 //   deck_step_runner_newcomer.cpp  the newcomer offer and its pair of classes
 //   deck_step_runner_visits.cpp    the offer visitor's and the merchant's visits
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -33,7 +34,7 @@ struct Save_Data;
 
 class Deck_Step_Runner : public eng::Component,
                          public Holder_Access,
-                         public eng::Singleton<Deck_Step_Runner> {
+                         public eng::WorldInstance<Deck_Step_Runner> {
 public:
     using OnAction = eng::StaticEvent<const Request&>;  // news of a deal, just before its bubble takes it
     using OnNewWorker = eng::StaticEvent<const Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type>;
@@ -66,7 +67,7 @@ public:
     // Groups that got nothing, oldest first; each at most once.
     std::deque<eng::Ref<Worker_Group>> workerGroupsRequestForOrder;
     // The village's answers; the plain ones until the scene hands the King's.
-    Deck_Queries* queries = &plainQueries_;
+    Deck_Queries* queries = nullptr;
     eng::Random* random = &eng::Random::Global();
 
     void OnCreate() override;

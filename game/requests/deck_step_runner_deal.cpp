@@ -266,7 +266,7 @@ void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
     if (supply >= need) return;
     const int amount = static_cast<int>(std::ceil((need - supply) / static_cast<float>(drops)));
     onNeedMoreBeast.Invoke(beastLevel, amount);
-    if (Beast_Spawn* spawner = Beast_Spawn::Get()) spawner->Generate(beastLevel, amount);
+    if (Beast_Spawn* spawner = Beast_Spawn::Of(world())) spawner->Generate(beastLevel, amount);
 }
 
 }  // namespace game

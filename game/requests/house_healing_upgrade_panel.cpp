@@ -59,7 +59,7 @@ void House_Healing_Upgrade_Panel::SetTextRequestReward() {
 
 void House_Healing_Upgrade_Panel::ParseCost() {
     House_Healing_Upgrade* house = house_Healing_Upgrade.get();
-    quote = house ? QuoteBedUpgrade(*house, Village::Current()) : Bed_Upgrade_Quote{};
+    quote = house ? QuoteBedUpgrade(*house, Village::Of(world())) : Bed_Upgrade_Quote{};
     isBuilderNotEnough = !quote.isOpen;
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
@@ -94,7 +94,7 @@ void House_Healing_Upgrade_Panel::OnFreeButtonTap() {
 void House_Healing_Upgrade_Panel::Execute() {
     House_Healing_Upgrade* house = house_Healing_Upgrade.get();
     ParseCost();
-    if (!house || !ExecuteBedUpgrade(quote, *house, Village::Current())) return;
+    if (!house || !ExecuteBedUpgrade(quote, *house, Village::Of(world()))) return;
     OnStartUpgrading();
 }
 

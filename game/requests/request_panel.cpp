@@ -198,7 +198,7 @@ void Request_Panel::ParseData() {
     const int opening = openings_;
     ParseStamina(false);
     if (opening != openings_) return;  // now the rest request, parsed by its own opening
-    quote = QuoteRequest(request, Village::Current());
+    quote = QuoteRequest(request, Village::Of(world()));
     OnSetTargetIcon();
     OnSetReward();
     // The amounts come first: the sentence quotes them.
@@ -231,7 +231,7 @@ void Request_Panel::ParseHealingData() {
         SetActive(objRestingHeaderFarmer, type == Worker_Group_Type::Farmer);
         SetActive(objRestingHeaderHunter, type == Worker_Group_Type::Hunter);
     }
-    quote = QuoteRequest(request, Village::Current());
+    quote = QuoteRequest(request, Village::Of(world()));
     ShowFinishIn();
     ShowCost();
     ShowCover();
@@ -248,7 +248,7 @@ std::string Request_Panel::WorkerCountLine() {
 }
 
 void Request_Panel::ParseBirthData() {
-    quote = QuoteRequest(request, Village::Current());  // a birth is always free
+    quote = QuoteRequest(request, Village::Of(world()));  // a birth is always free
     ShowFinishIn();
     ShowCost();
     ShowCover();

@@ -83,7 +83,7 @@ void Request_Panel::ShowCost() {
 }
 
 void Request_Panel::CheckCost() {
-    QuoteCover(request, quote, Village::Current());
+    QuoteCover(request, quote, Village::Of(world()));
     ShowCover();
 }
 

@@ -37,8 +37,8 @@ constexpr const char* kNotAvailableToast = "Explorer is not available!";
 constexpr float kHintRise = 1;  // along z, over the explorer
 constexpr float kHintRangeWorking = 2;
 
-King_Explorer_Worker_Holder* Holder() {
-    King* king = King::Get();
+King_Explorer_Worker_Holder* Holder(eng::World& world) {
+    King* king = King::Of(world);
     return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
 }
 
@@ -121,7 +121,7 @@ void Request_Panel::RaiseExplorerBubbleTap() {
 // --- opening ---
 
 void Request_Panel::OnSpecialLocationTap(int type) {
-    King_Explorer_Worker_Holder* holder = Holder();
+    King_Explorer_Worker_Holder* holder = Holder(world());
     Worker* explorer = holder ? holder->GetIdleExplorer() : nullptr;
     request = Request{};
     quote = Request_Quote{};
@@ -230,7 +230,7 @@ void Request_Panel::OnExplorerYesBtnTap() {
     // The first treasure ends the explorer's hints.
     if (request.isTreasureHole) Tutorial_State::OnGettingFirstTreasure();
     Worker* explorer = workers.empty() ? nullptr : workers.front().get();
-    King* king = King::Get();
+    King* king = King::Of(world());
     Worker_Command* command = explorer ? explorer->m_ObjectCommand() : nullptr;
     if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
         king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
@@ -244,7 +244,7 @@ void Request_Panel::OrderExplorer() {
         onExplore.Invoke(explorer, quote.holdingResources);
         return;
     }
-    Museum_Base* museum = Museum_Base::Get();
+    Museum_Base* museum = Museum_Base::Of(world());
     if (!explorer || !museum) return;
     if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
         camera->LerpToAndFollowTarget(&explorer->entity(), true, true);
@@ -258,7 +258,7 @@ void Request_Panel::OnExplorerNoBtnTap() {
 void Request_Panel::OnExplorerNotAvailable() {
     OnExplorerNoBtnTap();
     if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNotAvailableToast);
-    King_Explorer_Worker_Holder* holder = Holder();
+    King_Explorer_Worker_Holder* holder = Holder(world());
     Worker* explorer = holder ? holder->GetFirstExplorer() : nullptr;
     if (!explorer) return;
     const Worker_Explorer* role = explorer->m_WorkerExplorer();

@@ -26,11 +26,11 @@ void Request_Panel::OnSetFinishIn() {
     // An explorer's job with no free explorer is timed with the first idle explorer, else the first.
     Worker* alone = workers.empty() ? nullptr : workers.front().get();
     if (!Group() && !alone && request.step.deck_Action == Deck_Data::Deck_Action::Explore) {
-        King* king = King::Get();
+        King* king = King::Of(world());
         const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
         if (explorers) alone = explorers->GetAnyIdleExplorer() ? explorers->GetAnyIdleExplorer() : explorers->GetFirstExplorer();
     }
-    QuoteFinishIn(request, quote, alone, Village::Current());
+    QuoteFinishIn(request, quote, alone, Village::Of(world()));
     ShowFinishIn();
 }
 

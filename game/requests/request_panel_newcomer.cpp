@@ -74,14 +74,14 @@ void Request_Panel::DeclineOfferOnce() {
     else DeclineSteps(true);
     for (const eng::Ref<Worker>& w : workers)
         if (w) w->isOfferDeclined = true;
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
+    if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
 }
 
 // The first world steers its first hires: a hunter first, then a harvester, when they are there.
 std::vector<eng::Ref<Worker>> Request_Panel::NewcomerCandidates(const Deck_Step& offered,
                                                                 const std::vector<eng::Ref<Worker>>& visitors) {
     if (offered.deck_Action == Deck_Data::Deck_Action::Explore) return visitors;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return {};
     std::vector<eng::Ref<Worker>> all;
     for (const eng::Ref<Worker>& w : king->newcomerWorkers)
@@ -195,7 +195,7 @@ void Request_Panel::OnDeselectWorkerBtnTap() {
 void Request_Panel::OnNewWorkerYesBtnTap() {
     if (selectNewWorkerIndex < 0 || selectNewWorkerIndex >= static_cast<int>(allWanderingWorker.size())) return;
     Worker* chosen = allWanderingWorker[static_cast<std::size_t>(selectNewWorkerIndex)].get();
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!chosen || !king) return;
     lastRequest_workerType = NameOf(chosen->worker_Group_Type);
     // The explorer takes no place in the village (his bubble is never roomless), so a full
@@ -241,7 +241,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
 // walks to a visitor slot near the King.
 void Request_Panel::HireExplorer(Worker& explorer) {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNewWorkerAccept();
-    King* king = King::Get();
+    King* king = King::Of(world());
     Worker_Command* command = explorer.m_ObjectCommand();
     if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
         king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
@@ -278,7 +278,7 @@ void Request_Panel::ReadyMuseumAfterHire() {
 void Request_Panel::OnNewWorkerNoBtnTap() {
     if (!isFromAutoOrder && Tutorial_State::IsFirstTutorialRunning()) return;
     DeclineSteps(true);
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
+    if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, workers, {.isNotWalkOut = true});
 }
 
 }  // namespace game

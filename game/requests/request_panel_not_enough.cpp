@@ -119,7 +119,7 @@ eng::Entity* Request_Panel::NotEnoughFocus() {
     if (request.isHealing) {
         builder = FirstBuilderWorker(world());
     } else if (group->worker_Group_Type == Worker_Group_Type::Builder) {
-        Need_More_Land* land = Need_More_Land::Get();
+        Need_More_Land* land = Need_More_Land::Of(world());
         Site_Node* site = land ? land->RequestNeedMoreLand(first, false) : nullptr;
         return site ? &site->entity() : nullptr;
     } else if (request.farmTier == kFarmTierNoFarm) {

@@ -50,7 +50,7 @@ void Request_Panel::ReleaseGroup() {
     Worker_Group* group = Group();
     if (!group) return;
     group->isUsingRequestPanel = false;
-    Idle_Position* idle = Idle_Position::Get();
+    Idle_Position* idle = Idle_Position::Of(world());
     if (idle && idle->IsTemporaryIdlePositionHad(group))
         group->GoOutToTemporaryIdlePosition();
     else
@@ -171,7 +171,7 @@ void Request_Panel::AcceptInHouses(bool isNewcomerSound) {
 // --- paying and ordering ---
 
 void Request_Panel::Execute(Order_Start start) {
-    ExecuteRequest(request, quote, Village::Current(), start);
+    ExecuteRequest(request, quote, Village::Of(world()), start);
     // Without a group the accept serves the explorer.
     if (!Group() && request.step.deck_Action == Deck_Data::Deck_Action::Explore) OrderExplorer();
 }

@@ -54,8 +54,9 @@ const char* MaterialWord(const Site_Node* building) {
     }
 }
 
-float DiscoveryFraction() {
-    King* king = King::Get();
+// Asked of the group's world; an ask with no group has no world to ask.
+float DiscoveryFraction(const Request_Price_Ask& ask) {
+    King* king = ask.group ? King::Of(ask.group->world()) : nullptr;
     return king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
 }
 
@@ -88,7 +89,7 @@ Request_Price ClassPrice(Scriptable_Object_Holder& holder, const Request_Price_A
     const Worker_Request::Data* row =
         table && ask.step ? table->GetData(ask.step->worker_Group_Type) : nullptr;
     if (!row) return {};
-    const float base = std::pow(row->baseFloor + DiscoveryFraction(), row->basePow);
+    const float base = std::pow(row->baseFloor + DiscoveryFraction(ask), row->basePow);
     int quantity = static_cast<int>(std::floor(row->initialCost * base));
     if (row->isUseWorkerAmount) quantity *= ask.group ? ask.group->WorkerCount() : 0;
     return Priced(CostLine(row->costType, quantity));
@@ -183,7 +184,7 @@ bool IsPricedUpgrade(const Request_Price_Ask& ask, Save_Data* world) {
 Site_Node* BuilderBuilding(const Request_Price_Ask& ask) {
     if (!ask.group) return nullptr;
     if (Site_Node* target = ask.group->buildTarget.get()) return target;
-    Need_More_Land* land = Need_More_Land::Get();
+    Need_More_Land* land = Need_More_Land::Of(ask.group->world());
     return land ? land->RequestNeedMoreLand(ask.group->m_FirstWorkers(), false) : nullptr;
 }
 

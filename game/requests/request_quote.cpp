@@ -112,12 +112,12 @@ void StartBuilding(const Request& request, const Request_Quote& quote, const Vil
 
 }  // namespace
 
-Village Village::Current() {
+Village Village::Of(eng::World& world) {
     Village v;
     v.holder = Scriptable_Object_Holder::Get();
     Save* save = v.holder ? v.holder->m_Save() : nullptr;
     v.world = save ? save->GetWorldData() : nullptr;
-    v.king = King::Get();
+    v.king = King::Of(world);
     return v;
 }
 

@@ -16,6 +16,10 @@
 #include "game/requests/request_price.h"
 #include "game/units/groups/request.h"
 
+namespace eng {
+class World;
+}
+
 namespace game {
 
 class Base_Scriptable_Object;
@@ -35,8 +39,8 @@ struct Village {
     Scriptable_Object_Holder* holder = nullptr;
     Save_Data* world = nullptr;  // the running world's record
     King* king = nullptr;
-    // The scene's holder and King, and the world the save is on.
-    static Village Current();
+    // The scene's holder, the world's King, and the world the save is on.
+    static Village Of(eng::World& world);
 };
 
 struct Request_Quote {

@@ -172,7 +172,7 @@ float TargetsSeconds(const Estimate& e, int& reward, int& targetAmount) {
 // A builder blocked until it can pay: the clearing of its site's stumps by all its workers, then
 // the build (its timer counts in game time, as a build's does), none without a stump left.
 float BlockedBuildSeconds(const Estimate& e, int& targetAmount) {
-    Need_More_Land* land = Need_More_Land::Get();
+    Need_More_Land* land = Need_More_Land::Of(e.agent->world());
     Site_Node* site = land ? land->RequestNeedMoreLand(e.list.front(), false) : nullptr;
     const auto* detector = site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
     if (!detector) return 0;

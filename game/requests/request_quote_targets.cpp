@@ -50,7 +50,7 @@ int PregnantCount(Worker_Group& wg) {
 }
 
 Site_Node* PendingSite(Worker_Group& wg) {
-    Need_More_Land* land = Need_More_Land::Get();
+    Need_More_Land* land = Need_More_Land::Of(wg.world());
     return land ? land->RequestNeedMoreLand(wg.m_FirstWorkers(), false) : nullptr;
 }
 

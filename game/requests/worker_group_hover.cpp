@@ -193,7 +193,7 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
             if (Request_Panel* panel = Request_Panel::Get())
                 panel->OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, 1}, 0);
     if (red && group->m_WorkerGroupType() == Worker_Group_Type::Builder) {
-        Need_More_Land* land = Need_More_Land::Get();
+        Need_More_Land* land = Need_More_Land::Of(this->world());
         if (!land || land->IsBuilderNotHadInList(group->m_FirstWorkers())) {
             if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->Show(kNeedMoreLand);
             // Nobody will answer this bubble for the automatic order: as a declined request does,
@@ -298,7 +298,7 @@ void Worker_Group_Hover::Object_Resources_onCleaned() {
 
 void Worker_Group_Hover::Clean_Detector_onCleanedStatic() {
     if (!IsBubbleEnable() || !request.isCleanUpStump) return;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (king && king->IsHadAvailableStump()) return;
     TurnOffHover();
     if (Worker_Group* group = worker_Group.get()) group->CheckIsReadyToOrder(false, false);

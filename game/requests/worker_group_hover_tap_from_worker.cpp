@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 bool IsWaitingNewcomer(const Worker& w) {
-    const King* king = King::Get();
+    const King* king = King::Of(w.world());
     if (!king) return false;
     const auto& list = king->newcomerWorkers;
     return std::any_of(list.begin(), list.end(), [&w](const eng::Ref<Worker>& n) { return n.get() == &w; });

@@ -29,7 +29,7 @@ constexpr eng::Vec2 kSpeechSize{560, 170};
 constexpr eng::Vec3 kSpeechTapBox{5.6f, 1, 1.7f};
 
 void BuildKingSpeech(eng::World& world, Dailyman_Text_Hint& hint) {
-    King* king = King::Get();
+    King* king = King::Of(world);
     if (!king) return;
     hint.transform().SetParent(&king->transform(), false);
     eng::Entity& bubble = world.CreateEntity("Daily Text Bubble", &hint.transform());

@@ -72,7 +72,7 @@ public:
         : cutscene(c), world(c.world()), sprites(world.Service<eng::SpriteLibrary>()), problems(p) {}
 
     void Build(const Intro_Script& script) {
-        King* king = King::Get();
+        King* king = King::Of(world);
         origin = king ? king->transform().position() : eng::Vec3{};
         root = &world.CreateEntity("Intro Actors", &cutscene.transform());
         for (const Intro_Script::Actor& a : script.actors)

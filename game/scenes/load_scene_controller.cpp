@@ -101,7 +101,7 @@ void Load_Scene_Controller::ShowToast(const std::string& line) {
 
 void Load_Scene_Controller::OnUpdate() {
     if (isReady_) return;
-    if (const World_Controller* wc = World_Controller::Get(); wc && wc->loadTime > 0)
+    if (const World_Controller* wc = World_Controller::Of(world()); wc && wc->loadTime > 0)
         worldload_time = wc->loadTime;
     const float dt = eng::Time::Get().deltaTime;
     loadingCount += dt;

@@ -72,8 +72,8 @@ eng::Camera& BuildCamera(eng::World& world) {
     // The zoom-out limit follows how much of the map is discovered.
     auto& zoomRange = rig.AddComponent<Camera_ZoomRange>();
     zoomRange.startZoom = kCameraSize;
-    zoomRange.BindTo(control, [] {
-        King* king = King::Get();
+    zoomRange.BindTo(control, [&world] {
+        King* king = King::Of(world);
         return king ? king->king_Discovery.GetDiscoveryPercentage() : 0.0f;
     });
     rig.AddComponent<Camera_Follow_Target>().homeZoom = kCameraSize;

@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-eng::Animator* KingAnimator() {
-    King* king = King::Get();
+eng::Animator* KingAnimator(eng::World& world) {
+    King* king = King::Of(world);
     auto* look = king ? king->entity().GetComponent<King_Sprite_Changer>() : nullptr;
     return look ? look->kingAnim.get() : nullptr;
 }
@@ -37,7 +37,7 @@ void World_Switch_Landing::OnCreate() {
 void World_Switch_Landing::Play_Scene_Controller_onWorldSwitchLanding(Play_Scene_Controller::Landing_Step step,
                                                                       Play_Scene_Controller& controller) {
     using Step = Play_Scene_Controller::Landing_Step;
-    eng::Animator* king = KingAnimator();
+    eng::Animator* king = KingAnimator(world());
     switch (step) {
         case Step::Arrive:
             Fade(true, 0);

@@ -122,7 +122,7 @@ void AttachHouseUpgrades(eng::Entity& root) {
 }
 
 void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 king) {
-    Idle_Position* idle = Idle_Position::Get();
+    Idle_Position* idle = Idle_Position::Of(world);
     if (!idle) return;
     idle->king_Idle_Positions.clear();
     for (std::size_t p = 0; p < std::size(kIdlePlaces); ++p) {
@@ -258,7 +258,7 @@ void BuildUnits(eng::World& world) {
 }
 
 void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
-    King* king = King::Get();
+    King* king = King::Of(world);
     if (king) {
         king->transform().SetPosition(layout.king);
         // The King's drawing is the one the layout's art put at his place.

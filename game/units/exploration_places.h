@@ -4,7 +4,7 @@
 // derive these; the explorer only calls them.
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/units/dungeon_base.h"
 
 namespace game {
@@ -20,9 +20,9 @@ public:
 };
 
 // The museum publishes itself as the scene's one museum.
-class Museum_Base : public eng::Component, public eng::Singleton<Museum_Base> {
+class Museum_Base : public eng::Component, public eng::WorldInstance<Museum_Base> {
 public:
-    using eng::Singleton<Museum_Base>::Get;
+    using eng::WorldInstance<Museum_Base>::Of;
     // Where an explorer unloads a find.
     virtual eng::Vec3 m_DeliveryPosition() const = 0;
     virtual void RefreshBubble() = 0;

@@ -18,7 +18,7 @@ bool Healing_No_House_Queue::IsWorkerWaiting(const Worker* w) const {
 }
 
 bool Healing_No_House_Queue::IsWaiting(const Worker* w) {
-    const Healing_No_House_Queue* list = Get();
+    const Healing_No_House_Queue* list = w ? Of(w->world()) : nullptr;
     return list && list->IsWorkerWaiting(w);
 }
 

@@ -6,14 +6,14 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
 class House_Queue;
 class Worker;
 
-class Healing_No_House_Queue : public eng::Component, public eng::Singleton<Healing_No_House_Queue> {
+class Healing_No_House_Queue : public eng::Component, public eng::WorldInstance<Healing_No_House_Queue> {
 public:
     using Workers = std::vector<eng::Ref<Worker>>;
 

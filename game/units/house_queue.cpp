@@ -90,7 +90,7 @@ float House_Queue::GetMaxTimer() {
     const Stamina_List* list = StaminaList();
     if (!list) return 0;
     const House_Facts facts = Facts();
-    King* king = King::Get();
+    King* king = King::Of(world());
     const float discovery = king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
     float seconds = list->GetHealTimer(facts) * 60 * (list->restTimeFormula1 + discovery * list->restTimeFormula2);
     const float speed = list->GetHealingSpeed(facts);

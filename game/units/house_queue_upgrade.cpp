@@ -84,7 +84,7 @@ void House_Queue_Upgrade::HearHealQueue() {
 // A resume goes to the saved builder's group; a new upgrade, or a resume whose builder is gone,
 // to the first free builder group.
 Worker_Group* House_Queue_Upgrade::BuilderGroupFor(Builder_Upgrade_Inventory* saved) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return nullptr;
     if (saved)
         if (Worker_Group* g = king->GetIdleWorkerGroupByWorkerUID(saved->workerUID)) return g;

@@ -11,14 +11,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/units/king_idle_positions.h"
 #include "game/units/groups/worker_group.h"
 
 namespace game {
 
-class Idle_Position : public eng::Component, public Holder_Access, public eng::Singleton<Idle_Position> {
+class Idle_Position : public eng::Component, public Holder_Access, public eng::WorldInstance<Idle_Position> {
 public:
     static constexpr float kLoopSeconds = 4;
     static constexpr float kSlotMax = 9, kSlotMin = 3;

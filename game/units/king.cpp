@@ -25,7 +25,7 @@ King::OnConditionChoose King::onConditionMetDeclined;
 
 void King::OnCreate() {
     King_Map::OnCreate();
-    eng::Singleton<King>::SetInstanceIfNone();
+    eng::WorldInstance<King>::SetInstanceIfNone();
     isMaxWorkersCalculated = false;
     Listen(Object_Resources::onResourceSync, [this](Object_Resources* node) { Register(node); });
     Listen(Building_Upgrade::onUpgrade, [this] {
@@ -130,7 +130,7 @@ void King::UpdateWorkerCount() {
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
     if (settings && settings->gameSettingData.isUsingWorkerCapacity)
         text += "<size=65%><color=#D8AD83>/" + std::to_string(capacity);
-    if (Worker_Count* label = worker_Count ? worker_Count.get() : Worker_Count::Get()) label->UpdateWorkerCount(text);
+    if (Worker_Count* label = worker_Count ? worker_Count.get() : Worker_Count::Of(world())) label->UpdateWorkerCount(text);
     if (onWorkerCapacityChange.HasListeners()) onWorkerCapacityChange.Invoke(count >= capacity);
 }
 

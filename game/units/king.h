@@ -19,7 +19,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/object_resources_data.h"
@@ -73,7 +73,7 @@ struct Visitor_Rejection {
     bool isForceWalkOut = false;  // a merchant walks off instead of vanishing
 };
 
-class King : public King_Map, public Holder_Access, public eng::Singleton<King> {
+class King : public King_Map, public Holder_Access, public eng::WorldInstance<King> {
 public:
     using OnWorkerCapacityChange = eng::StaticEvent<bool>;  // isFull
     using OnConditionChoose = eng::StaticEvent<const Deck_Data::Data::Step&>;
@@ -89,8 +89,7 @@ public:
     // the King.
     static eng::Static<std::function<eng::Vec3()>> wanderOutPoint;
 
-    using eng::Singleton<King>::Get;  // Instance: the first one created
-    using eng::Singleton<King>::Instance;
+    using eng::WorldInstance<King>::Of;  // the first one created
 
     static constexpr const char* kWorkerGroupTemplate = "Worker Group";  // registered by the requests
     static constexpr int kUnlimitedWorkers = 999999;

@@ -51,8 +51,8 @@ bool King_Explorer_Worker_Holder::IsExplorerOn() {
 
 // --- questions ---
 
-King_Explorer_Worker_Holder* King_Explorer_Worker_Holder::OfKing() {
-    King* king = King::Get();
+King_Explorer_Worker_Holder* King_Explorer_Worker_Holder::OfKing(eng::World& world) {
+    King* king = King::Of(world);
     return king ? king->king_Explorer_Worker_Holder.get() : nullptr;
 }
 
@@ -94,7 +94,7 @@ bool King_Explorer_Worker_Holder::IsCurrentlyTakedowning(const Portal_Base& port
 // --- slots near the King ---
 
 eng::Entity* King_Explorer_Worker_Holder::FreeSlot() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     King_Wandering_Worker_Positions* set = king ? king->king_Wandering_Worker_Positions.get() : nullptr;
     return set ? set->GetActionPosition() : nullptr;
 }
@@ -102,13 +102,13 @@ eng::Entity* King_Explorer_Worker_Holder::FreeSlot() {
 // With no visitor slot free the explorers stand in a row beside the King.
 eng::Vec3 King_Explorer_Worker_Holder::StandPoint(eng::Entity* slot) {
     if (slot) return slot->transform().position();
-    const King* king = King::Get();
+    const King* king = King::Of(world());
     const eng::Vec3 at = king ? king->transform().position() : eng::Vec3{};
     return at + eng::Vec3{-kNoSlotOffset, 0, -kNoSlotOffset + static_cast<float>(workers.size())};
 }
 
 Worker* King_Explorer_Worker_Holder::SpawnHired(const Deck_Data::Data::Step& step) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return nullptr;
     eng::Entity* slot = FreeSlot();
     const eng::Vec3 at = StandPoint(slot);
@@ -143,7 +143,7 @@ void King_Explorer_Worker_Holder::OnSpecialLocationRevealed() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = m_Save();
     Save_Data* world = WorldData();
-    King* king = King::Get();
+    King* king = King::Of(this->world());
     if (!save || !world || !king || !IsExplorerOn() || !workers.empty()) return;
     if (world->explorerWorkers.GetWorkerCountWithExtra() != 0) return;
     if (!Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::explorer)) return;
@@ -175,7 +175,7 @@ void King_Explorer_Worker_Holder::OnSpecialLocationRevealed() {
 
 // The offer bubble over the visitor, raised along z, as over a newcomer waiting at the King.
 void King_Explorer_Worker_Holder::OnExplorerReachIdlePosition(Worker& visitor) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     visitor.isIdleAtNearKing = true;
     king->OnReachKing(visitor, nullptr);

@@ -38,8 +38,8 @@ public:
 
     void OnCreate() override;
 
-    // The King's holder; null without a King.
-    static King_Explorer_Worker_Holder* OfKing();
+    // The holder of the world's King; null without a King.
+    static King_Explorer_Worker_Holder* OfKing(eng::World& world);
     // The first hired explorer not on an order, else null.
     Worker* GetIdleExplorer() const;
     // The first explorer standing idle, else null.

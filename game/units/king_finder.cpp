@@ -267,7 +267,7 @@ King::Resources King::FilteredResources(const std::vector<eng::Ref<Object_Resour
 
 King::Resources King::NextSiteRemaining() {
     Resources out;
-    Need_More_Land* land = Need_More_Land::Get();
+    Need_More_Land* land = Need_More_Land::Of(world());
     Site_Node* site = land ? land->m_GetNextTargetForCutter() : nullptr;
     const auto* detector = site ? site->entity().GetComponent<Object_Resources_Clean_Detector>() : nullptr;
     if (!detector) return out;

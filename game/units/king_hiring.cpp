@@ -59,7 +59,7 @@ Worker_Group* King::NewWorkerGroup(Worker_Group_Type type, const std::string& wo
     group->worker_Group_Type = type;
     if (!group->toParent) group->toParent = &group->entity();
     roster.emplace_back(group);
-    Idle_Position* places = idle_Position ? idle_Position.get() : Idle_Position::Get();
+    Idle_Position* places = idle_Position ? idle_Position.get() : Idle_Position::Of(world());
     if (!places) return group;
     King_Idle_Positions* fixed = roster.size() <= kFixedIdleGroups ? places->GetKingIdlePosition() : nullptr;
     group->m_KingIdlePositions(fixed);

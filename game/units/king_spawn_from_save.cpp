@@ -26,7 +26,7 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
 }
 
 void King_Spawn_From_Save::PayCatchUpDrops(King& king) {
-    const ReLogin_ReOrder* reorder = ReLogin_ReOrder::Get();
+    const ReLogin_ReOrder* reorder = ReLogin_ReOrder::Of(world());
     if (!reorder) return;
     for (const ReLogin_ReOrder::Data& entry : reorder->datas) {
         Worker* worker = FindWorker(entry.workerUID);

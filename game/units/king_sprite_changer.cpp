@@ -24,8 +24,8 @@ void King_Sprite_Changer::OnCreate() {
     if (objPassiveIncomeHintIcon) objPassiveIncomeHintIcon->SetActive(false);
 }
 
-King_Sprite_Changer* King_Sprite_Changer::OfKing() {
-    King* king = King::Get();
+King_Sprite_Changer* King_Sprite_Changer::OfKing(const eng::World& world) {
+    King* king = King::Of(world);
     return king ? king->entity().GetComponent<King_Sprite_Changer>() : nullptr;
 }
 

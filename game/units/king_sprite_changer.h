@@ -39,7 +39,7 @@ public:
     void OnCreate() override;
     void Refresh();
     // The look on the King of the play scene; null without a King.
-    static King_Sprite_Changer* OfKing();
+    static King_Sprite_Changer* OfKing(const eng::World& world);
     // The away-income panel (visitors) tells it when the pile shows or goes.
     void Passive_Income_Panel_onPileChange(bool isShow);
     // The daily visitor's notices (visitors) were tapped away: a showing collect bubble pops in anew.

@@ -5,13 +5,13 @@
 
 namespace game {
 
-eng::Vec3 King_Unload_Positions::GetUnloadPosition(Worker_Group_Type type) {
-    const King_Unload_Positions* k = Get();
-    if (!k) return King_Anchor::Of(eng::World::Current()).Position();
+eng::Vec3 King_Unload_Positions::GetUnloadPosition(eng::World& world, Worker_Group_Type type) {
+    const King_Unload_Positions* k = Of(world);
+    if (!k) return King_Anchor::Of(world).Position();
     using T = Worker_Group_Type;
     // Explorers unload at the museum, where there is one.
     if (type == T::Explorer)
-        if (const Museum_Base* museum = Museum_Base::Get()) return museum->transform().position();
+        if (const Museum_Base* museum = Museum_Base::Of(world)) return museum->transform().position();
     const eng::Ref<eng::Entity>* at = &k->hunterUnloadPosition;
     switch (type) {
         case T::Miner: at = &k->stoneUnloadPosition; break;

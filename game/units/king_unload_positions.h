@@ -5,14 +5,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/shared_types.h"
 
 namespace game {
 
-class King_Unload_Positions : public eng::Component, public eng::Singleton<King_Unload_Positions> {
+class King_Unload_Positions : public eng::Component, public eng::WorldInstance<King_Unload_Positions> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Ref<eng::Entity> woodUnloadPosition, stoneUnloadPosition, fruitUnloadPosition, builderUnloadPosition,
         farmerUnloadPosition, hunterUnloadPosition;
@@ -20,7 +20,7 @@ public:
     void OnCreate() override { SetInstance(); }
     // The class's point; every other class (and a point not set) the hunters'. Without the
     // King's points at all, the King's place.
-    static eng::Vec3 GetUnloadPosition(Worker_Group_Type type);
+    static eng::Vec3 GetUnloadPosition(eng::World& world, Worker_Group_Type type);
 };
 
 }  // namespace game

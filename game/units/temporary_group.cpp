@@ -12,7 +12,7 @@ void Temporary_Group::Initialize(const std::vector<Worker*>& workers, Worker_Gro
     if (!workers.empty()) group.worker_Group_Type = workers.front()->m_WorkerGroupType();
     group.SetWorkers(std::vector<eng::Ref<Worker>>(workers.begin(), workers.end()));
     group.king_Idle_Positions.reset();
-    if (Idle_Position* idle = Idle_Position::Get())
+    if (Idle_Position* idle = Idle_Position::Of(group.world()))
         group.transform().SetLocalPosition(idle->GetTemporaryIdlePosition(&group).pos);
 }
 

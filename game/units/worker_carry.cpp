@@ -90,7 +90,7 @@ void Worker::OnReachDroppedItems() {
     if (pickUpDatas.empty()) return;
     const PickUp record = pickUpDatas.front();
     pickUpDatas.erase(pickUpDatas.begin());
-    Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
+    Drop_Resources_Containers* index = Drop_Resources_Containers::Of(world());
     if (record.m_ResourcesDrop && index && index->DeleteDropResource(record.GetDictName())) {
         OnDropItemsPicked(record);
         return;
@@ -118,14 +118,14 @@ void Worker::OnDropItemsPicked(const PickUp& record) {
         return;
     }
     // An explorer's full load is a find: it goes to the museum.
-    const Museum_Base* museum = IsExplorerInUse() ? Museum_Base::Get() : nullptr;
+    const Museum_Base* museum = IsExplorerInUse() ? Museum_Base::Of(world()) : nullptr;
     const eng::Vec3 unload = museum ? museum->m_DeliveryPosition() : GetUnloadTransform();
     StopAllWork();
     if (Worker_Command* c = m_ObjectCommand()) c->OrderToMove(unload, [this] { Delivery(); }, 0.1f);
 }
 
 eng::Vec3 Worker::GetUnloadTransform() {
-    const eng::Vec3 u = King_Unload_Positions::GetUnloadPosition(worker_Group_Type);
+    const eng::Vec3 u = King_Unload_Positions::GetUnloadPosition(world(), worker_Group_Type);
     const Game_Settings* s = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_GameSettings() : nullptr;
     const float dropOff = s ? s->dropOffDistance : 0;
     const eng::Vec3 from = transform().position();
@@ -141,7 +141,7 @@ void Worker::Delivery() {
     const Currency_Type currency = m_ObjectInventory().currency_Type;
     PutLoadDown();
     if (currency == Currency_Type::Collectable || currency == Currency_Type::TreasureHole)
-        if (Museum_Base* museum = Museum_Base::Get()) museum->RefreshBubble();
+        if (Museum_Base* museum = Museum_Base::Of(world())) museum->RefreshBubble();
     // An explorer belongs to no group: its delivery ends its order, unless it is in the middle
     // of a dungeon, whose own sequence ends it.
     Worker_Explorer* role = !worker_Group && IsExplorerInUse() ? m_WorkerExplorer() : nullptr;
@@ -167,7 +167,7 @@ void Worker::PutLoadOnFloor(Drop_Type pileType, Worker_Group_Type unloadAt) {
         const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
         const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;
         eng::SpritePtr icon = res ? this->world().Service<eng::SpriteLibrary>().Find(res->GetIcon(IconWeight::icon, world)) : nullptr;
-        pop->ShowWorldPopUp(King_Unload_Positions::GetUnloadPosition(unloadAt) + eng::Vec3{0, 0, kPopUpRise},
+        pop->ShowWorldPopUp(King_Unload_Positions::GetUnloadPosition(this->world(), unloadAt) + eng::Vec3{0, 0, kPopUpRise},
                             "+" + std::to_string(amount), icon);
     }
     if (Save_Data* data = WorldData()) {

@@ -6,15 +6,15 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/text.h"
 #include "game/presentation/panel_animations.h"
 
 namespace game {
 
-class Worker_Count : public eng::Component, public eng::Singleton<Worker_Count> {
+class Worker_Count : public eng::Component, public eng::WorldInstance<Worker_Count> {
 public:
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
     eng::Ref<eng::Text> txtWorkerCount;
     eng::Ref<eng::Animator> animator;  // plays the counter's "Icon Shake Alert" when a hire finds no room
 

@@ -210,15 +210,15 @@ void Worker_Explorer::OnLeaveToEntrace() {
         d->RefreshBubble();
     }
     m_Dungeon(nullptr);
-    const Museum_Base* museum = Museum_Base::Get();
+    const Museum_Base* museum = Museum_Base::Of(world());
     const eng::Vec3 delivery =
-        museum ? museum->m_DeliveryPosition() : King_Unload_Positions::GetUnloadPosition(Worker_Group_Type::Explorer);
+        museum ? museum->m_DeliveryPosition() : King_Unload_Positions::GetUnloadPosition(world(), Worker_Group_Type::Explorer);
     MoveTo(delivery, &Worker_Explorer::OnReachMuseum);
 }
 
 void Worker_Explorer::OnReachMuseum() {
     if (Object_Plate* plate = m_Worker()->m_ObjectPlate()) plate->TurnOff();
-    if (Museum_Base* museum = Museum_Base::Get()) museum->RefreshBubble();
+    if (Museum_Base* museum = Museum_Base::Of(world())) museum->RefreshBubble();
     OnFinishOrder();
 }
 

@@ -47,7 +47,7 @@ void Dailyman_Controller::Unlock() {
     onUnlock.Invoke(feature);
 }
 
-eng::Vec3 Dailyman_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(agent.get()); }
+eng::Vec3 Dailyman_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(world(), agent.get()); }
 
 void Dailyman_Controller::SpawnDailyman() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -55,9 +55,9 @@ void Dailyman_Controller::SpawnDailyman() {
     const Unlock_List* list = h ? h->m_UnlockList() : nullptr;
     const Unlock_List::Data* row = list ? list->GetData(m_UnlockFeature()) : nullptr;
     std::erase_if(dailymans, [](const eng::Ref<Worker>& r) { return !r; });
-    Wandering_Worker* spawner = Wandering_Worker::Get();
+    Wandering_Worker* spawner = Wandering_Worker::Of(world());
     // Nothing pending is no day to come for.
-    if (!save || !row || save->dayStackForDaily < row->m_UnlockDay() || !dailymans.empty() || !King::Get() ||
+    if (!save || !row || save->dayStackForDaily < row->m_UnlockDay() || !dailymans.empty() || !King::Of(world()) ||
         !spawner)
         return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayLevelStart();
@@ -76,7 +76,7 @@ void Dailyman_Controller::SpawnDailyman() {
 }
 
 void Dailyman_Controller::OnReachIdlePosition(Worker& w) {
-    if (Wandering_Worker* spawner = Wandering_Worker::Get())
+    if (Wandering_Worker* spawner = Wandering_Worker::Of(world()))
         spawner->OnReachWandererIdlePosition(w, {eng::Ref<Worker>(&w)});  // his bubble
     const eng::Vec3 bubble = w.transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift};
     Tutorial_State::OnTutorialWorker(bubble + eng::Vec3{0, 0, Wandering_Worker_Bubble::kHintAhead},
@@ -89,7 +89,7 @@ void Dailyman_Controller::RemoveDailyman() {
     if (dailymans.empty()) return;
     Worker* w = dailymans.front().get();
     dailymans.erase(dailymans.begin());
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, w);
+    if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, w);
     Tutorial_State::onTapHintHide.Invoke();
     isUsing = false;
 }

@@ -13,7 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/daily_unlocks.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -24,9 +24,9 @@ class Worker;
 class Dailyman_Controller : public eng::Component,
                             public Holder_Access,
                             public Daily_Unlocks,
-                            public eng::Singleton<Dailyman_Controller> {
+                            public eng::WorldInstance<Dailyman_Controller> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     // The first ready feature, in the order they became ready, that is not unlocked; empty when
     // none is pending.

@@ -33,8 +33,8 @@ std::string Lower(std::string s) {
     return s;
 }
 
-std::string PendingFeature() {
-    Dailyman_Controller* controller = Dailyman_Controller::Get();
+std::string PendingFeature(eng::World& world) {
+    Dailyman_Controller* controller = Dailyman_Controller::Of(world);
     return controller ? controller->m_UnlockFeature() : std::string();
 }
 
@@ -137,7 +137,7 @@ void Dailyman_Panel::OnOkayBtnTap() {
     Debugger::SetSlowMotion(false);
     SFX_Controller* sfx = SFX_Controller::Get();
     if (sfx) sfx->PlayRequestAccept();
-    if (Dailyman_Controller* controller = Dailyman_Controller::Get()) controller->Unlock();
+    if (Dailyman_Controller* controller = Dailyman_Controller::Of(world())) controller->Unlock();
     if (sfx) sfx->PlayKingTap();
     SetActive(objGroupCharacter, false);
     SetStage(kStageClose);
@@ -157,7 +157,7 @@ void Dailyman_Panel::UpdateTitle(int index) {
     const Unlock_List* list = List();
     const Unlock_List::Data* row = nullptr;
     if (list && index < 0)
-        row = list->GetData(PendingFeature());
+        row = list->GetData(PendingFeature(world()));
     else if (list && index < kIllustrations)
         row = list->GetData(kIllustrationKinds[index]);
     const std::string day = DayText(row ? row->m_UnlockDay() : 0);
@@ -176,7 +176,7 @@ void Dailyman_Panel::UpdateIllustration(int index) {
     };
     if (index < 0) {
         const Unlock_List* list = List();
-        const Unlock_List::Data* row = list ? list->GetData(PendingFeature()) : nullptr;
+        const Unlock_List::Data* row = list ? list->GetData(PendingFeature(world())) : nullptr;
         const std::string name = row ? Lower(row->unlockFeature) : "";
         const auto* kind =
             std::find_if(std::begin(kIllustrationKinds), std::end(kIllustrationKinds),

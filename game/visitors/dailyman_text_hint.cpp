@@ -75,7 +75,7 @@ void Dailyman_Text_Hint::ShowFirstLine() {
 }
 
 eng::Vec3 Dailyman_Text_Hint::KingPosition() const {
-    const King* king = King::Get();
+    const King* king = King::Of(world());
     return king ? king->transform().position() : transform().position();
 }
 
@@ -118,7 +118,7 @@ void Dailyman_Text_Hint::GrantReward(const Dailyman_Text_Inventory::Line& line) 
 void Dailyman_Text_Hint::EndSpeech() {
     if (canvasAnotherBubble) canvasAnotherBubble->SetActive(true);
     onKingSpeechDone.Invoke();
-    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing()) look->Dailyman_Text_Hint_onKingSpeechDone();
+    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing(world())) look->Dailyman_Text_Hint_onKingSpeechDone();
 }
 
 eng::Routine Dailyman_Text_Hint::EndSpeechNextFrame() {

@@ -51,7 +51,7 @@ void Emergency_Fund::Check(bool fromWait) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = HeldSave();
     const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!save || !stamina || !king ||
         !Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::stamina)) {
         Raise(kStaminaLocked);
@@ -101,14 +101,14 @@ void Emergency_Fund::Rescue(bool isHealerNeeded) {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr;
     const bool both = stamina && stamina->isEmergencyFundSpawnBothWiseman;
-    const auto sendHealer = [] {
-        Wiseman_Healing_Controller* healer = Wiseman_Healing_Controller::Get();
-        if (healer && !Wiseman_Healing_Controller::VisitingHealer()) healer->ForceSpawnWisemanHealer();
+    const auto sendHealer = [this] {
+        Wiseman_Healing_Controller* healer = Wiseman_Healing_Controller::Of(world());
+        if (healer && !Wiseman_Healing_Controller::VisitingHealer(world())) healer->ForceSpawnWisemanHealer();
     };
-    const auto sendAdvice = [] {
-        King* king = King::Get();
+    const auto sendAdvice = [this] {
+        King* king = King::Of(world());
         const bool free = king && king->king_Wiseman_Worker_Holder && king->king_Wiseman_Worker_Holder->wisemans.empty();
-        if (Wiseman_Controller* advice = Wiseman_Controller::Get(); advice && free) advice->ForceSpawnWiseman();
+        if (Wiseman_Controller* advice = Wiseman_Controller::Of(world()); advice && free) advice->ForceSpawnWiseman();
     };
     if (both || isHealerNeeded) sendHealer();
     if (both || !isHealerNeeded) sendAdvice();

@@ -9,12 +9,12 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-class Emergency_Fund : public eng::Component, public Holder_Access, public eng::Singleton<Emergency_Fund> {
+class Emergency_Fund : public eng::Component, public Holder_Access, public eng::WorldInstance<Emergency_Fund> {
 public:
     using OnEmergencyFundState = eng::StaticEvent<const std::string&>;
 

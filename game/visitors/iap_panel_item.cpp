@@ -139,7 +139,7 @@ void IAP_Panel_Item::ApplyPackRules() {
     const bool bought = offers.IsBought(uid);
     const Base_Timer_Inventory::Data* starter = offers.GetData(kStarterPackOffer);
     if (uid == "IAP_002") {
-        const King* king = King::Get();
+        const King* king = King::Of(world());
         const King_Explorer_Worker_Holder* explorers = king ? king->king_Explorer_Worker_Holder.get() : nullptr;
         self.SetActive(explorers && !explorers->workers.empty() && !bought);
     } else if (uid == "IAP_003") {
@@ -155,7 +155,7 @@ void IAP_Panel_Item::SetLocked(bool locked) {
 }
 
 void IAP_Panel_Item::SetupCost() {
-    gemPrice = m_IsHiringBoard() ? QuoteShopPurchase(ShopOffer(), Village::Current()).cost : 0;
+    gemPrice = m_IsHiringBoard() ? QuoteShopPurchase(ShopOffer(), Village::Of(world())).cost : 0;
     const IAP_Store* store = IAP_Store::Get();
     if (txtCost)
         txtCost->text = gemPrice > 0 ? std::to_string(gemPrice)
@@ -278,7 +278,7 @@ void IAP_Panel_Item::OnBuyTap() {
     if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kTapBlockSeconds);
     Log("OnBuyTap");
     if (isLocked || !Offer()) return;
-    const Offer_Quote quote = QuoteShopPurchase(ShopOffer(), Village::Current());
+    const Offer_Quote quote = QuoteShopPurchase(ShopOffer(), Village::Of(world()));
     if (!quote.CanExecute()) {
         Log("OnBuyTap >> refused: " + quote.refusal);
         Toast(quote.refusal);
@@ -309,11 +309,11 @@ void IAP_Panel_Item::Buy() {
 
 // The store reported the purchase: the offer is quoted and executed then.
 void IAP_Panel_Item::OnSuccessBought() {
-    Execute(QuoteShopPurchase(ShopOffer(), Village::Current()));
+    Execute(QuoteShopPurchase(ShopOffer(), Village::Of(world())));
 }
 
 void IAP_Panel_Item::Execute(const Offer_Quote& quote) {
-    if (!ExecuteShopPurchase(ShopOffer(), quote, Village::Current())) return;
+    if (!ExecuteShopPurchase(ShopOffer(), quote, Village::Of(world()))) return;
     // What follows only shows the purchase.
     if (m_IsGemData()) {
         const int amount = quote.gives.empty() ? 0 : quote.gives.front().amount;

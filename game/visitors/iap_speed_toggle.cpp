@@ -38,7 +38,7 @@ void IAP_Speed_Toggle::IAP_Panel_Item_onIAPOtherBought(const std::string& uid) {
 
 void IAP_Speed_Toggle::OnToggleStateChange(bool isOn) {
     if (Save* save = HeldSave()) save->isSpeedBoostActive = isOn;
-    if (Speed* speed = Speed::Get()) speed->SpeedCalculate();
+    if (Speed* speed = Speed::Of(world())) speed->SpeedCalculate();
 }
 
 }  // namespace game

@@ -188,12 +188,12 @@ void IAP_Starter_Pack_Panel::OnYesBtnTap() {
 // The store reported the purchase: the pack is quoted and executed, then shown leaving.
 void IAP_Starter_Pack_Panel::SuccessBought() {
     if (!iapData) return;
-    const Offer_Quote quote = QuoteStarterPack(*iapData, Village::Current());
-    if (!ExecuteStarterPack(*iapData, quote, Village::Current())) return;
+    const Offer_Quote quote = QuoteStarterPack(*iapData, Village::Of(world()));
+    if (!ExecuteStarterPack(*iapData, quote, Village::Of(world()))) return;
     FlyCurrencies(quote);
     Worker* first = FirstWorker();
     const eng::Vec3 at = first ? first->transform().position() : eng::Vec3{};
-    if (King* king = King::Get())
+    if (King* king = King::Of(world()))
         king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
     StartGiveWorker(at);
     HidePanel(false, false, kHideSeconds, false);
@@ -230,7 +230,7 @@ void IAP_Starter_Pack_Panel::StartGiveWorker(eng::Vec3 pos) {
 eng::Routine IAP_Starter_Pack_Panel::GiveWorkerCoroutine(eng::Vec3 pos) {
     for (;;) {
         Save_Data* data = WorldData();
-        King* king = King::Get();
+        King* king = King::Of(world());
         if (!data || !king || data->iapWorkersToSpawn.empty()) co_return;
         const Worker_Group_Type type = data->iapWorkersToSpawn.back();
         // A worker no group takes now stays queued for the next world-ready.
@@ -265,7 +265,7 @@ void IAP_Starter_Pack_Panel::OnNoBtnTap() {
     if (row && row->isBought) return;
     Worker* first = FirstWorker();
     const Worker_Group_Type type = first ? first->worker_Group_Type : Worker_Group_Type::Null;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (type != Worker_Group_Type::Merchant && type != Worker_Group_Type::IAP) {
         if (king && first) king->RejectWanderingWorker(first->m_WorkerGroup(), workers, false, false, false);
     } else {

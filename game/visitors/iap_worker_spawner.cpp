@@ -25,7 +25,7 @@ void IAP_Worker_Spawner::World_Controller_onInit() {
 }
 
 void IAP_Worker_Spawner::AskForOfferVisitor() {
-    if (Deck_Step_Runner* deck = Deck_Step_Runner::Get()) deck->DealOfferVisitor();
+    if (Deck_Step_Runner* deck = Deck_Step_Runner::Of(world())) deck->DealOfferVisitor();
 }
 
 eng::Routine IAP_Worker_Spawner::TimerCoroutine() {

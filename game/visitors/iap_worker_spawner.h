@@ -17,7 +17,7 @@ public:
 private:
     void World_Controller_onInit();
     // The deck below deals the visit.
-    static void AskForOfferVisitor();
+    void AskForOfferVisitor();
     eng::Routine TimerCoroutine();
 
     eng::RoutineHandle timerCoroutine;

@@ -21,7 +21,7 @@ eng::Vec3 Merchant_Item::ButtonPoint() const { return ScreenCenterOf(btn ? btn->
 void Merchant_Item::OnMerchantItemTap() {
     if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kTapBlockSeconds);
     eng::Log::Info("OnMerchantItemTap");
-    const Offer_Quote quote = QuoteMerchantDeal(data, Village::Current());
+    const Offer_Quote quote = QuoteMerchantDeal(data, Village::Of(world()));
     if (!quote.CanExecute()) {
         if (!quote.refusal.empty()) onNotEnough.Invoke(quote.refusal);
         return;
@@ -44,7 +44,7 @@ void Merchant_Item::OnWatchAds(bool isSuccess) {
     eng::Log::Info(std::string("Merchant item ads callback >> isSuccess: ") + (isSuccess ? "True" : "False"));
     if (isSuccess)
         onEnough.Invoke(
-            {.slot = data, .quote = QuoteMerchantDeal(data, Village::Current()), .at = ButtonPoint()});
+            {.slot = data, .quote = QuoteMerchantDeal(data, Village::Of(world())), .at = ButtonPoint()});
 }
 
 }  // namespace game

@@ -80,7 +80,7 @@ void Merchant_Panel::ParseItemReward() {
         if (item->obj) item->obj->SetActive(true);
         const Merchant_Daily_Save::Data& offer = save->merchant_Daily_Save.datas[i];
         // A taken offer still shows its price and gift, under its sold mark.
-        const Offer_Quote quote = QuoteMerchantDeal(static_cast<int>(i), Village::Current());
+        const Offer_Quote quote = QuoteMerchantDeal(static_cast<int>(i), Village::Of(world()));
         if (save->merchant_Daily_Save.items[i].IsVideoOffer())
             ShowVideoOffer(*item, quote);
         else
@@ -126,7 +126,7 @@ Worker* Merchant_Panel::FirstWorker() const {
 
 eng::Vec3 Merchant_Panel::HireAt() const {
     Worker* first = FirstWorker();
-    King* king = King::Get();
+    King* king = King::Of(world());
     return first ? first->transform().position() : king ? king->GetRandomSpawnPointTransform() : eng::Vec3{};
 }
 
@@ -134,7 +134,7 @@ void Merchant_Panel::Deal(const Merchant_Deal_Tap& tap) {
     const bool hires =
         std::any_of(tap.quote.gives.begin(), tap.quote.gives.end(),
                     [](const Offer_Quote::Gift& g) { return g.worker != Worker_Group_Type::Null; });
-    if (!ExecuteMerchantDeal(tap.slot, tap.quote, Village::Current(), hires ? HireAt() : eng::Vec3{})) {
+    if (!ExecuteMerchantDeal(tap.slot, tap.quote, Village::Of(world()), hires ? HireAt() : eng::Vec3{})) {
         if (Not_Enough_Cost* toast = Not_Enough_Cost::Get(); toast && !tap.quote.refusal.empty())
             toast->ShowToastMessage(tap.quote.refusal);
         return;
@@ -162,7 +162,7 @@ void Merchant_Panel::ShowDeal(const Merchant_Deal_Tap& tap) {
     }
     // The visitors leave; the stay was ended by the deal.
     Worker* first = FirstWorker();
-    if (King* king = King::Get())
+    if (King* king = King::Of(world()))
         king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyDeal);
@@ -178,7 +178,7 @@ void Merchant_Panel::OnNoButtonTap() {
 void Merchant_Panel::OnNoBtnTap(bool isTimeOut) {
     Worker* first = FirstWorker();
     if (!isTimeOut)
-        if (King* king = King::Get()) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
+        if (King* king = King::Of(world())) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
     HidePanel(false, false, kHideSeconds, false);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyHide);
 }

@@ -27,7 +27,7 @@ Passive_Income_Panel::OnWatchAds Passive_Income_Panel::onWatchAds;
 // The King's look, below, shows the pile too.
 void Passive_Income_Panel::AnnouncePile(bool isShow) {
     onPileChange.Invoke(isShow);
-    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing()) look->Passive_Income_Panel_onPileChange(isShow);
+    if (King_Sprite_Changer* look = King_Sprite_Changer::OfKing(world())) look->Passive_Income_Panel_onPileChange(isShow);
 }
 
 void Passive_Income_Panel::SetUp() {
@@ -106,7 +106,7 @@ void Passive_Income_Panel::Refresh() {
 
 eng::Vec3 Passive_Income_Panel::KingOnScreen() {
     if (!m_camera) m_camera = eng::Camera::Main();
-    King* king = King::Get();
+    King* king = King::Of(world());
     return m_camera && king ? m_camera->WorldToScreenPoint(king->transform().position()) : eng::Vec3{};
 }
 
@@ -182,7 +182,7 @@ void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {
     if (save) save->passiveIncomeSecondStack = 0;
     if (SFX_Controller* sfx = SFX_Controller::Get()) {
         sfx->PlayKingTap();
-        if (King* king = King::Get()) sfx->PlayWorkerResponse(king->transform().position());
+        if (King* king = King::Of(this->world())) sfx->PlayWorkerResponse(king->transform().position());
     }
     foodReward = woodReward = stoneReward = 0;
     AnnouncePile(false);

@@ -44,7 +44,7 @@ void ReviewManController::ReplenishTimer() {
 }
 
 eng::Vec3 ReviewManController::GetRandomSpawnPoint() {
-    Wandering_Worker* spawner = Wandering_Worker::Get();
+    Wandering_Worker* spawner = Wandering_Worker::Of(world());
     if (!spawner) return {};
     return agent ? spawner->GetRandomSpawnPointTransform(*agent) : spawner->GetRandomSpawnPointTransform();
 }
@@ -60,7 +60,7 @@ void ReviewManController::SpawnReviewMan() {
         eng::Log::Info("Already rated 5 star.");
         return;
     }
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayLevelStart();
     // The daily visitor's body and looks, walking in as every visitor does.

@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -19,7 +19,7 @@ namespace game {
 
 class Worker;
 
-class ReviewManController : public eng::Component, public Holder_Access, public eng::Singleton<ReviewManController> {
+class ReviewManController : public eng::Component, public Holder_Access, public eng::WorldInstance<ReviewManController> {
 public:
     static constexpr const char* kSpawnTimer = "reviewManSpawn";
     static constexpr const char* kBubbleTemplate = "ReviewMan_Bubble";

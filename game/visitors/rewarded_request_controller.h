@@ -10,7 +10,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -21,7 +21,7 @@ struct Save_Data;
 
 class Rewarded_Request_Controller : public eng::Component,
                                     public Holder_Access,
-                                    public eng::Singleton<Rewarded_Request_Controller> {
+                                    public eng::WorldInstance<Rewarded_Request_Controller> {
   public:
     bool isFound = false;  // a bubble was turned in the current search
     std::vector<eng::Ref<Worker_Group>> availableGroup;

@@ -46,7 +46,7 @@ void StoreBought(const Offer_Quote& quote, const Village& village, bool isFocus)
     for (const Offer_Quote::Gift& gift : quote.gives) {
         if (gift.worker == Worker_Group_Type::Null) continue;
         if (gift.worker == Worker_Group_Type::Explorer) {
-            if (King_Explorer_Worker_Holder* explorers = King_Explorer_Worker_Holder::OfKing())
+            if (King_Explorer_Worker_Holder* explorers = king ? King_Explorer_Worker_Holder::OfKing(king->world()) : nullptr)
                 explorers->GrantBoughtExplorer();
             continue;
         }

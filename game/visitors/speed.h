@@ -6,17 +6,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-class Speed : public eng::Component, public Holder_Access, public eng::Singleton<Speed> {
+class Speed : public eng::Component, public Holder_Access, public eng::WorldInstance<Speed> {
 public:
-    using eng::Singleton<Speed>::Get;
-    using eng::Singleton<Speed>::Instance;
+    using eng::WorldInstance<Speed>::Of;
 
     eng::Ref<eng::Image> imgFillAmount;
     eng::Ref<eng::Entity> objWisemanSpeedHUD;

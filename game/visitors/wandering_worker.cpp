@@ -102,8 +102,8 @@ eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform(eng::NavAgent& pathAgen
     return Draw(half);  // nowhere reachable passed: the next draw, untested
 }
 
-eng::Vec3 Wandering_Worker::SpawnPointWith(eng::NavAgent* pathAgent) {
-    Wandering_Worker* spawner = Get();
+eng::Vec3 Wandering_Worker::SpawnPointWith(eng::World& world, eng::NavAgent* pathAgent) {
+    Wandering_Worker* spawner = Of(world);
     if (!spawner) return {};
     return pathAgent ? spawner->GetRandomSpawnPointTransform(*pathAgent) : spawner->GetRandomSpawnPointTransform();
 }
@@ -114,7 +114,7 @@ eng::Vec3 Wandering_Worker::GetRandomWanderOutPointTransform() {
     const float farest = FarestDistance();
     float range = farest * 0.5f;
     if (range < minDistance) range = minDistance + kWanderOutMargin;
-    King* king = King::Get();
+    King* king = King::Of(world());
     const eng::Vec3 from = king ? king->transform().position() : eng::Vec3{};
     for (int i = 1; i < kWanderOutDraws; ++i) {
         const eng::Vec3 p = Draw(range);
@@ -125,7 +125,7 @@ eng::Vec3 Wandering_Worker::GetRandomWanderOutPointTransform() {
 }
 
 eng::Vec3 Wandering_Worker::InstantSpawnPoint() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!wandering_Worker_Instant_Spawn_Point && king && agent) {
         // Made once, round the King, the first time a visit asks for it.
         eng::Entity& e = world().CreateEntity("Wandering_Worker_Instant_Spawn_Point", &transform());
@@ -141,7 +141,7 @@ eng::Vec3 Wandering_Worker::InstantSpawnPoint() {
 }
 
 void Wandering_Worker::OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnPoint, T type, bool is2nd) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayLevelStart();
     eng::Vec3 at = isUseInstantSpawnPoint ? InstantSpawnPoint() : GetRandomSpawnPointTransform();
@@ -171,7 +171,7 @@ void Wandering_Worker::OnSpawnWanderingWorker(Step step, bool isUseInstantSpawnP
 }
 
 Worker* Wandering_Worker::SpawnVisitorAt(const Step& step, eng::Vec3 at, eng::Entity* target, Arrival arrived) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return nullptr;
     at.y = 0;
     Worker* w = king->AddWanderingWorker(step.worker_Group_Type, nullptr, at, step);
@@ -240,7 +240,7 @@ void Wandering_Worker::OnReachWandererIdlePosition(Worker& worker, const Walkers
         fog->isStayStill = true;
         fog->TemporaryReveal(&worker.entity(), true);
     }
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return;
     // The pair's bubble opens when the later of them has arrived.
     if (IsNewcomer(worker.worker_Group_Type) && !king->m_IsAllNewcomerWorkerIdle()) return;

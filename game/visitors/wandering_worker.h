@@ -12,7 +12,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/units/king_idle_positions.h"
@@ -22,7 +22,7 @@ namespace game {
 class King;
 class Worker;
 
-class Wandering_Worker : public eng::Component, public Holder_Access, public eng::Singleton<Wandering_Worker> {
+class Wandering_Worker : public eng::Component, public Holder_Access, public eng::WorldInstance<Wandering_Worker> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -59,7 +59,7 @@ public:
     eng::Vec3 GetRandomSpawnPointTransform(eng::NavAgent& pathAgent);
     // The scene spawner's search with the caller's agent (the spawner's own when none); the
     // village centre without a spawner.
-    static eng::Vec3 SpawnPointWith(eng::NavAgent* pathAgent);
+    static eng::Vec3 SpawnPointWith(eng::World& world, eng::NavAgent* pathAgent);
     // A point off in the open map for a leaving visitor; no path is asked for.
     eng::Vec3 GetRandomWanderOutPointTransform();
     // Every visitor of a visit calls it on arrival; the bubble waits for the last newcomer.

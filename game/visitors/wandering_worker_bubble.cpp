@@ -93,7 +93,7 @@ void Wandering_Worker_Bubble::RefreshNewWorkerBubble(bool isShowRoot) {
     isSellItem = false;
     if (isShowRoot && objBubble) {
         objBubble->SetActive(step.quantity >= 1);
-        King* king = King::Get();
+        King* king = King::Of(world());
         const bool roomless = step.deck_Action != Deck_Data::Deck_Action::Explore &&
                               step.deck_Action != Deck_Data::Deck_Action::Wiseman && king && king->IsWorkersFull();
         SetCapacityTint(roomless);
@@ -274,7 +274,7 @@ void Wandering_Worker_Bubble::OnUpdate() {
         Tutorial_State::onTapHintHide.Invoke();
     const Walkers leaving = workers;
     ReturnToPool();
-    if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, leaving);
+    if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, leaving);
 }
 
 void Wandering_Worker_Bubble::Wiseman_Inventory_onTimeChanged(const std::string&) {
@@ -388,7 +388,7 @@ void Wandering_Worker_Bubble::OnSelfTimerTap(OnIAPBubblePopUp& tapped, OnTapEven
 
 void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
     if (King::IsAnyWorkerGroupUsingRequestPanel(world())) return;
-    King* king = King::Get();
+    King* king = King::Of(world());
     const bool isFull = king && king->IsWorkersFull();
     Worker* first = m_FirstWorker();
     if (!first) return GoWithoutVisitor();
@@ -415,8 +415,8 @@ void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
 
 void Wandering_Worker_Bubble::PointAtNoRoom() {
     // The worker counter shakes and the camera points at a builder: more houses mean more room.
-    King* king = King::Get();
-    Worker_Count* counter = king && king->worker_Count ? king->worker_Count.get() : Worker_Count::Get();
+    King* king = King::Of(world());
+    Worker_Count* counter = king && king->worker_Count ? king->worker_Count.get() : Worker_Count::Of(world());
     if (counter) counter->PlayShakeAlert();
     if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
 }

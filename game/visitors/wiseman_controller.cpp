@@ -26,14 +26,14 @@ void Wiseman_Controller::ForceSpawnWiseman() {
     onWiseman.Invoke(NewStep(), false, Worker_Group_Type::Wiseman, Worker_Group_Type::Wiseman);
 }
 
-Worker* Wiseman_Controller::VisitingWiseman() {
-    King* king = King::Get();
+Worker* Wiseman_Controller::VisitingWiseman(eng::World& world) {
+    King* king = King::Of(world);
     const King_Wiseman_Worker_Holder* holder = king ? king->king_Wiseman_Worker_Holder.get() : nullptr;
     return holder && !holder->wisemans.empty() ? holder->wisemans.front().get() : nullptr;
 }
 
 void Wiseman_Controller::SendAway(Worker& wiseman) {
-    if (King* king = King::Get()) king->RejectWanderingWorker(wiseman.m_WorkerGroup(), &wiseman);
+    if (King* king = King::Of(wiseman.world())) king->RejectWanderingWorker(wiseman.m_WorkerGroup(), &wiseman);
 }
 
 bool Wiseman_Controller::IsFirstTutorialDone(Save& save) {
@@ -58,7 +58,7 @@ void Wiseman_Controller::Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory:
     if (data.uid == kCountdown) {
         // Before a first visit has ended only a chance of 1 or more brings him by the timer.
         const float roll = save->isFirstWisemanPass ? eng::Random::Global().Value() : 1.0f;
-        King* king = King::Get();
+        King* king = King::Of(world());
         const bool free = king && king->king_Wiseman_Worker_Holder && king->king_Wiseman_Worker_Holder->wisemans.empty();
         if (roll <= settings->gameSettingData.wisemanChance && free && IsFirstTutorialDone(*save)) {
             ForceSpawnWiseman();  // "wiseman" stays run out while he visits
@@ -70,7 +70,7 @@ void Wiseman_Controller::Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory:
     if (data.uid != kStay) return;
     save->isFirstWisemanPass = true;
     ReArm();
-    if (Worker* wiseman = VisitingWiseman()) SendAway(*wiseman);
+    if (Worker* wiseman = VisitingWiseman(world())) SendAway(*wiseman);
 }
 
 }  // namespace game

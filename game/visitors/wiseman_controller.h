@@ -5,7 +5,7 @@
 // starts again. The emergency fund sends him at once. The walk-in is the wandering visitors'.
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -15,7 +15,7 @@ namespace game {
 struct Save;
 class Worker;
 
-class Wiseman_Controller : public eng::Component, public Holder_Access, public eng::Singleton<Wiseman_Controller> {
+class Wiseman_Controller : public eng::Component, public Holder_Access, public eng::WorldInstance<Wiseman_Controller> {
 public:
     using Step = Deck_Data::Data::Step;
     using OnNewWorker = eng::StaticEvent<const Step&, bool, Worker_Group_Type, Worker_Group_Type>;
@@ -31,7 +31,7 @@ public:
     // Sends an advice wise man now, with no roll and no check.
     void ForceSpawnWiseman();
     // The advice (or speed) wise man at the King: the first of the King's list; null without one.
-    static Worker* VisitingWiseman();
+    static Worker* VisitingWiseman(eng::World& world);
     // Sends him away as his stay's end does.
     static void SendAway(Worker& wiseman);
     // Wise men come by their timers only once record 1 of the tutorials is done (none: not done).

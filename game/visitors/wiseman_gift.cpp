@@ -9,9 +9,9 @@
 
 namespace game {
 
-Offer_Quote QuoteWisemanGift(const Village&) {
+Offer_Quote QuoteWisemanGift(const Village& village) {
     Offer_Quote quote;
-    Worker* wiseman = Wiseman_Controller::VisitingWiseman();
+    Worker* wiseman = village.king ? Wiseman_Controller::VisitingWiseman(village.king->world()) : nullptr;
     const Worker_Wiseman* role = wiseman ? wiseman->m_WorkerWiseman() : nullptr;
     if (!role) return quote;
     quote.isPaidByVideo = quote.isOpen = quote.isCovered = true;
@@ -20,7 +20,7 @@ Offer_Quote QuoteWisemanGift(const Village&) {
 }
 
 bool ExecuteWisemanGift(const Offer_Quote& quote, const Village& village) {
-    Worker* wiseman = Wiseman_Controller::VisitingWiseman();
+    Worker* wiseman = village.king ? Wiseman_Controller::VisitingWiseman(village.king->world()) : nullptr;
     Save* save = village.holder ? village.holder->m_Save() : nullptr;
     Save_Data* data = village.world;
     if (!wiseman || !wiseman->m_WorkerWiseman() || !save || !data || !PayQuote(quote, data->inventory))

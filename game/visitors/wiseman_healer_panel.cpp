@@ -78,7 +78,7 @@ void Wiseman_Healer_Panel::HealEverybody() {
     std::vector<Worker_Group*> groups;
     for (const eng::Ref<Worker>& r : EveryGroupWorker(world()))
         if (Worker* worker = r.get(); worker && worker->m_WorkerHurt()) House_Queue::HealOutright(*worker, groups);
-    if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Get()) waiting->m_WorkersWaitForHouse({});
+    if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Of(world())) waiting->m_WorkersWaitForHouse({});
     for (Worker_Group* g : groups) g->ForceRunOnWorkersJobDone();
 }
 
@@ -101,11 +101,11 @@ void Wiseman_Healer_Panel::OnWatchAdsCallback(bool isSuccess) {
         } else if (scope == Scope::All) {
             HealEverybody();
         }
-        if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer);
+        if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, healer);
         House_Queue* queue = house.get();
         House_Queue_Registry::Of(world()).OldHouseEmpty(queue ? queue->m_ObjRes() : nullptr);
         // The workers waiting without a house try this one.
-        if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Get()) waiting->AddToHouseQueue(queue);
+        if (Healing_No_House_Queue* waiting = Healing_No_House_Queue::Of(world())) waiting->AddToHouseQueue(queue);
     }
     ReturnBubble();
 }

@@ -54,8 +54,8 @@ Wiseman_Healing_Controller::Scope Wiseman_Healing_Controller::ScopeOf(const Game
     return Scope::None;
 }
 
-Worker* Wiseman_Healing_Controller::VisitingHealer() {
-    King* king = King::Get();
+Worker* Wiseman_Healing_Controller::VisitingHealer(eng::World& world) {
+    King* king = King::Of(world);
     const King_Wiseman_Worker_Holder* holder = king ? king->king_Wiseman_Worker_Holder.get() : nullptr;
     return holder && !holder->wisemanHealers.empty() ? holder->wisemanHealers.front().get() : nullptr;
 }
@@ -77,17 +77,17 @@ void Wiseman_Healing_Controller::Dailyman_Controller_onUnlock() {
 
 void Wiseman_Healing_Controller::Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data) {
     if (data.uid != kInterval) return;
-    if (House_Queue_Registry::Of(world()).FirstWithAssigned() && !VisitingHealer()) ForceSpawnWisemanHealer();
+    if (House_Queue_Registry::Of(world()).FirstWithAssigned() && !VisitingHealer(world())) ForceSpawnWisemanHealer();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     if (const Stamina_List* stamina = h ? h->m_StaminaList() : nullptr) ReArm(stamina->wisemanHealerTimerToSpawn);
 }
 
-eng::Vec3 Wiseman_Healing_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(agent.get()); }
+eng::Vec3 Wiseman_Healing_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(world(), agent.get()); }
 
 void Wiseman_Healing_Controller::ForceSpawnWisemanHealer() {
-    Wandering_Worker* spawner = Wandering_Worker::Get();
+    Wandering_Worker* spawner = Wandering_Worker::Of(world());
     const House_Queue_Registry& houses = House_Queue_Registry::Of(world());
-    if (!King::Get() || !spawner || !houses.FirstWithAssigned()) return;
+    if (!King::Of(world()) || !spawner || !houses.FirstWithAssigned()) return;
     // Bound to the first registered house, which need not be the one with the line.
     House_Queue* house = nullptr;
     for (const eng::Ref<House_Queue>& r : houses.houseQueues)
@@ -132,7 +132,7 @@ void Wiseman_Healing_Controller::House_Queue_onHouseEmpty(House_Queue* house) {
         if (d.houseQueue.get() != house) continue;
         if (Worker* healer = d.wiseman.get()) {
             onReturnWisemanHealerBubble.Invoke(healer);
-            if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, healer);
+            if (King* king = King::Of(world())) king->RejectWanderingWorker(nullptr, healer);
         }
         return;
     }

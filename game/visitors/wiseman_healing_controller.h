@@ -12,7 +12,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -26,7 +26,7 @@ class Worker;
 
 class Wiseman_Healing_Controller : public eng::Component,
                                    public Holder_Access,
-                                   public eng::Singleton<Wiseman_Healing_Controller> {
+                                   public eng::WorldInstance<Wiseman_Healing_Controller> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -61,7 +61,7 @@ public:
     void ForceSpawnWisemanHealer();
     eng::Vec3 GetRandomSpawnPointTransform();
     // The healer visiting, or null.
-    static Worker* VisitingHealer();
+    static Worker* VisitingHealer(eng::World& world);
 
 private:
     void Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data);

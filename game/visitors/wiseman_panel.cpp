@@ -52,7 +52,7 @@ void Wiseman_Panel::UpdateTimerBar() {
 }
 
 void Wiseman_Panel::Wandering_Worker_Bubble_onWisemanBubbleTap() {
-    const Offer_Quote quote = QuoteWisemanGift(Village::Current());
+    const Offer_Quote quote = QuoteWisemanGift(Village::Of(world()));
     const Offer_Quote::Gift gift =
         quote.gives.empty() ? Offer_Quote::Gift{.currency = Currency_Type::Food} : quote.gives.front();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
@@ -97,8 +97,8 @@ void Wiseman_Panel::OnWatchAdsBtnTap() {
 
 void Wiseman_Panel::OnWatchAdsCallback(bool isSuccess) {
     if (!isSuccess) return;
-    const Offer_Quote quote = QuoteWisemanGift(Village::Current());
-    if (!ExecuteWisemanGift(quote, Village::Current())) return;
+    const Offer_Quote quote = QuoteWisemanGift(Village::Of(world()));
+    if (!ExecuteWisemanGift(quote, Village::Of(world()))) return;
     onWatchAds.Invoke(kPlacement);
     for (const Offer_Quote::Gift& gift : quote.gives) FlyGift(gift.currency, gift.amount);
     HidePanel();
@@ -136,7 +136,7 @@ void Wiseman_Panel::OnCloseBtnTap() {
     Wiseman_Timed_Panel::BlockTaps(*this);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
     // His bubble comes back; his stay runs on.
-    if (Worker* wiseman = Wiseman_Controller::VisitingWiseman())
+    if (Worker* wiseman = Wiseman_Controller::VisitingWiseman(world()))
         if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get())
             pool->SpawnAtPosition(wiseman->transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift},
                                   wiseman->step, {eng::Ref<Worker>(wiseman)});

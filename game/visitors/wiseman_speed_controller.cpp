@@ -22,14 +22,14 @@ void Wiseman_Speed_Controller::OnCreate() {
     });
 }
 
-eng::Vec3 Wiseman_Speed_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(agent.get()); }
+eng::Vec3 Wiseman_Speed_Controller::GetRandomSpawnPointTransform() { return Wandering_Worker::SpawnPointWith(world(), agent.get()); }
 
 void Wiseman_Speed_Controller::SpawnWisemanSpeed() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     Save* save = HeldSave();
     Game_Settings* settings = HeldSettings();
     Save_Data* world = WorldData();
-    Wandering_Worker* spawner = Wandering_Worker::Get();
+    Wandering_Worker* spawner = Wandering_Worker::Of(this->world());
     if (!king || !save || !settings || !world || !spawner) return;
     const GameSettingData& g = settings->gameSettingData;
     save->isFirstWisemanSpeedPass = true;

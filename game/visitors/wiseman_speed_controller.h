@@ -10,7 +10,7 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/deck_data.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -20,7 +20,7 @@ class Worker;
 
 class Wiseman_Speed_Controller : public eng::Component,
                                  public Holder_Access,
-                                 public eng::Singleton<Wiseman_Speed_Controller> {
+                                 public eng::WorldInstance<Wiseman_Speed_Controller> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;

@@ -46,7 +46,7 @@ void Wiseman_Speed_Panel::OnWatchAdsCallback(bool isSuccess) {
         if (world && settings)
             world->speed_Inventory.AddSpeedMultiplier(kMultiplier, settings->gameSettingData.wisemanSuperSpeedTimer,
                                                       settings->gameSettingData.wisemanSuperSpeedMultiplier);
-        if (King* king = King::Get()) king->RejectWanderingWorker(nullptr, wiseman);
+        if (King* king = King::Of(this->world())) king->RejectWanderingWorker(nullptr, wiseman);
     }
     ReturnBubble();
 }

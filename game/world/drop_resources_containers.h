@@ -7,14 +7,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/drop_keys.h"
 
 namespace game {
 
-class Drop_Resources_Containers : public eng::Component, public eng::Singleton<Drop_Resources_Containers> {
+class Drop_Resources_Containers : public eng::Component, public eng::WorldInstance<Drop_Resources_Containers> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     std::map<DropKey, eng::Ref<eng::Entity>> dictDropResources;
 

@@ -39,7 +39,7 @@ std::string Fog_Of_War_Revealer::Key() {
 void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
     if (auto* r = spriteRenderer.get()) r->SetEnabled(on);
     if (!on) return;
-    if (auto* shade = Fog_Of_War_Shade::Get()) shade->Reveal(transform().position(), revealRadius);
+    if (auto* shade = Fog_Of_War_Shade::Of(world())) shade->Reveal(transform().position(), revealRadius);
 }
 
 void Fog_Of_War_Revealer::RevealWhereItStands() {
@@ -49,7 +49,7 @@ void Fog_Of_War_Revealer::RevealWhereItStands() {
     if (hasStamped_ && eng::Vec3::Distance(at, lastStamp_) < kRestampStep) return;
     hasStamped_ = true;
     lastStamp_ = at;
-    if (auto* shade = Fog_Of_War_Shade::Get()) shade->Reveal(at, revealRadius);
+    if (auto* shade = Fog_Of_War_Shade::Of(world())) shade->Reveal(at, revealRadius);
 }
 
 void Fog_Of_War_Revealer::m_IsRevealable(bool v) {

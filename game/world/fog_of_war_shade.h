@@ -17,13 +17,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Fog_Of_War_Shade : public eng::Component, public eng::Singleton<Fog_Of_War_Shade> {
+class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of_War_Shade> {
   public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     static constexpr float kPixelsPerUnit = 4;
     static constexpr int kTilePixels = 32;  // 8 units a side, drawn; the image is 2 pixels wider

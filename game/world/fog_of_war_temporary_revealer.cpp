@@ -53,7 +53,7 @@ void Fog_Of_War_Temporary_Revealer::Pass() {
         mask.SetActive(true);
         // The mask clears the fog picture where it is placed, for good; what it shows is shown
         // for two passes only.
-        if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) shade->ClearOnly(pos, scale);
+        if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world())) shade->ClearOnly(pos, scale);
     }
     if (isRevealTree) RevealAround(pos, placed == 0 ? tmpRevealObjs : tmpRevealObjs2);
     if (++revealStackCount > 1 || isStayStill) revealStackCount = 0;

@@ -6,18 +6,18 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
-class King_Map : public eng::Component, public eng::Singleton<King_Map> {
+class King_Map : public eng::Component, public eng::WorldInstance<King_Map> {
 public:
     using NoArg = eng::StaticEvent<>;
     // No work target of some worker class is left; the world opens the next zone.
     static NoArg onNeedMoreZone;
 
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
 
     // The first registered building or farm building with that uid, or null.
     virtual Site_Node* GetBuildingWithUID(const std::string& uid) = 0;

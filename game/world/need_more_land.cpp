@@ -15,7 +15,7 @@ namespace game {
 
 void Need_More_Land::OnCreate() { SetInstance(); }
 
-Resource_Priority* Need_More_Land::Priority() const { return Resource_Priority::Get(); }
+Resource_Priority* Need_More_Land::Priority() const { return Resource_Priority::Of(world()); }
 
 std::vector<Site_Node*> Need_More_Land::m_AlreadyTargetList() const {
     std::vector<Site_Node*> out;

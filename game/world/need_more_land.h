@@ -7,7 +7,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/unit_framework/base_object.h"
 #include "game/world/site_node.h"
@@ -16,14 +16,14 @@ namespace game {
 
 class Resource_Priority;
 
-class Need_More_Land : public eng::Component, public Holder_Access, public eng::Singleton<Need_More_Land> {
+class Need_More_Land : public eng::Component, public Holder_Access, public eng::WorldInstance<Need_More_Land> {
 public:
     struct NeedMoreLandRequestList {
         eng::Ref<Base_Object> worker;
         eng::Ref<Site_Node> object_Resources;
     };
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
     std::vector<NeedMoreLandRequestList> needMoreLandRequestLists;
 
     void OnCreate() override;

@@ -108,7 +108,7 @@ bool Object_Resources::IsDropCloseToOtherDrop(eng::Vec3 q) const {
 void Object_Resources::CreatePickup(const std::string& prefab) {
     const GameSettingData& g = Tuning(m_ScriptableObjectHolder());
     Drop_Placement placement(world().FindService<eng::NavMesh>(), eng::Random::Global(), g.minDropRange, g.maxDropRange);
-    Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
+    Drop_Resources_Containers* index = Drop_Resources_Containers::Of(world());
     const eng::Vec3 p = placement.Place([this] { return GetRandomActionPositionForDropResources(); },
                                         transform().position(), dropPositions,
                                         [index](eng::Vec3 q) { return index && index->IsHadKey(DropKeyOf(q)); });

@@ -75,7 +75,7 @@ eng::Rect RenderTextureToTexture2D::ViewRect() const {
 
 void RenderTextureToTexture2D::World_Controller_onInit() {
     LoadSavedMask();
-    if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get(); shade && lastTex2D) shade->ClearWhereMasked(ViewRect(), *lastTex2D);
+    if (Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world()); shade && lastTex2D) shade->ClearWhereMasked(ViewRect(), *lastTex2D);
     ConvertToTexture2D();
 }
 
@@ -118,7 +118,7 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     }
     // What the shade cleared goes in as it is (the clearer of the two), not "over": read again
     // and again, a soft rim must not harden.
-    if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get()) {
+    if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world())) {
         shade->ReadClearInto(ViewRect(), *lastTex2D);
         shadeRevision_ = shade->RevisionIn(ViewRect());
         shadeSeen_ = shade->revision();
@@ -135,7 +135,7 @@ void RenderTextureToTexture2D::SaveTexture2D() {
     Fog_Of_War_Inventory* fog = Fog();
     if (!fog) return;
     // Up to the moment of the save, not of the last refresh.
-    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
+    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world());
     if (shade && isEnableNow && shade->RevisionIn(ViewRect()) != shadeRevision_) ConvertToTexture2D();
     if (!lastTex2D) return;
     // A tile with nothing cleared saves nothing: with no saved mask it starts from its first capture.
@@ -164,7 +164,7 @@ void RenderTextureToTexture2D::OnUpdate() {
 void RenderTextureToTexture2D::CaptureWhenChanged() {
     if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return;
     // With no mask sprites to draw, a capture over a shade that cleared nothing here adds nothing.
-    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Get();
+    const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world());
     if (!captureLayerMask && (!shade || !ShadeClearedMore(*shade))) return;
     ConvertToTexture2D();
 }

@@ -122,7 +122,7 @@ Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandOn
 
 Object_Resources_Priority_Container* Resource_Priority::GetDataForNeedMoreLandAndInRange(
     bool isFarm, bool isDecoration, const std::vector<Site_Node*>& alreadyTargetList) {
-    King_Map* king = King_Map::Get();
+    King_Map* king = King_Map::Of(world());
     for (const auto& ref : datas) {
         Object_Resources_Priority_Container* c = ref.get();
         Site_Node* node = OpenSiteOfKind(c, isFarm, isDecoration, alreadyTargetList);

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/world/site_node.h"
 
@@ -19,9 +19,9 @@ class Object_Resources_Clean_Detector;
 class Object_Resources_Priority_Container;
 struct Save_Data;
 
-class Resource_Priority : public eng::Component, public Holder_Access, public eng::Singleton<Resource_Priority> {
+class Resource_Priority : public eng::Component, public Holder_Access, public eng::WorldInstance<Resource_Priority> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
     static eng::Static<bool> isSorted;  // true from the first completed sort on
 
     static constexpr float kSortWait = 2;      // seconds of frame time after the last registration

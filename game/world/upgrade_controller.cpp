@@ -33,7 +33,7 @@ Site_Node* Upgrade_Controller::GetNextUpgrade() {
         // Both stock gates accept every amount; they are kept for the design's thresholds.
         if (record->tier == 0 && !purse.stone_Inventory.IsEnough(g.minStoneToPopStoneBuildingRequest)) return nullptr;
         if (record->tier == 1 && !purse.copper_Inventory.IsEnough(g.minMarbleToPopMarbleBuildingRequest)) continue;
-        King_Map* king = King_Map::Get();
+        King_Map* king = King_Map::Of(this->world());
         Site_Node* building = king ? king->GetBuildingWithUID(row->uid) : nullptr;
         if (!building) return nullptr;
         if (building->m_IsMarked()) continue;

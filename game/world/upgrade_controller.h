@@ -4,15 +4,15 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/world/site_node.h"
 
 namespace game {
 
-class Upgrade_Controller : public eng::Component, public Holder_Access, public eng::Singleton<Upgrade_Controller> {
+class Upgrade_Controller : public eng::Component, public Holder_Access, public eng::WorldInstance<Upgrade_Controller> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     // Files the announced buildings in the King's registry as well.
     void OnCreate() override;

@@ -8,7 +8,7 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/world_signals.h"
 
@@ -16,11 +16,11 @@ namespace game {
 
 class Zone;
 
-class World_Controller : public eng::Component, public Holder_Access, public World_Signals, public eng::Singleton<World_Controller> {
+class World_Controller : public eng::Component, public Holder_Access, public World_Signals, public eng::WorldInstance<World_Controller> {
 public:
     using NoArg = eng::StaticEvent<>;
 
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
     static eng::Static<int> maxResources;                     // map markers in the scene when created
 
     // onInit, onResourcesInit and onZoneSpawnDone come from World_Signals.

@@ -140,7 +140,7 @@ TEST_F(PanelPictureTest, TheNewcomersChoiceShowsTwoCardsAndThePick) {
     game::Save_Data& world = *run->save().GetWorldData();
     // Until the first pair is hired and nobody else waits at the King.
     auto settled = [&] {
-        return world.save_Workers.GetWorkerCount() >= 2 && game::King::Get()->newcomerWorkers.empty();
+        return world.save_Workers.GetWorkerCount() >= 2 && game::King::Of(run->world())->newcomerWorkers.empty();
     };
     for (int i = 0; i < 600 && !settled(); ++i) run->driver.Seconds(1);
     ASSERT_TRUE(settled());

@@ -122,7 +122,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     run.settings().isAutomaticOrder = true;
     ASSERT_TRUE(run.UntilReady());
     const double readyAt = run.driver.world().time().time;
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     for (Worker_Group_Type type : kHired)
         ASSERT_NE(king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true}),
@@ -150,7 +150,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     // A work still running at the end began within its last two minutes: no group is stuck in one
     // (a stump cleaner that took its pickup once stood for good).
     const double end = run.driver.world().time().time;
-    for (const auto& g : game::King::Get()->m_worker_Groups()) {
+    for (const auto& g : game::King::Of(run.world())->m_worker_Groups()) {
         if (!g || g->m_IsJobDone()) continue;
         const auto found = orderedAt.find(g.get());
         const double age = found == orderedAt.end() ? end - readyAt : end - found->second;
@@ -168,7 +168,7 @@ TEST_F(AutoOrderBalanceTest, TenMinutesOfAutomaticOrderingDeliverRequestsOfSever
     for (std::size_t i = 0; i < kPurse.size(); ++i)
         gained += world.inventory.GetStorageAmount(kPurse[i].currency) - before[i];
     EXPECT_GT(gained, 0) << figures;
-    for (const auto& g : game::King::Get()->m_worker_Groups()) {
+    for (const auto& g : game::King::Of(run.world())->m_worker_Groups()) {
         ASSERT_TRUE(g);
         EXPECT_FALSE(g->isUsingRequestPanel) << g->entity().name();
     }

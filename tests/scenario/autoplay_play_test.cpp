@@ -66,7 +66,7 @@ TEST(AutoplayPlayTest, AVillageThatCannotPayABubbleIsGotOutByTheWiseMansGiftTheP
     game::Stamina_List& stamina = p.run.session->design->game_Database->stamina_List;
     stamina.emergencyFundPlayerStuckDuration = 10;
     ASSERT_TRUE(p.run.UntilReady());
-    game::King& king = *game::King::Get();
+    game::King& king = *game::King::Of(p.run.world());
     // Woodcutters only: their work costs food, while a harvest is free.
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
@@ -99,8 +99,8 @@ void Unlock(Played& p, game::Unlock_List::Unlock_Type type) {
     p.run.save().unlockedFeatures.push_back(row->unlockFeature);
 }
 
-void Hire(game::Worker_Group_Type type, int count) {
-    game::King& king = *game::King::Get();
+void Hire(eng::World& world, game::Worker_Group_Type type, int count) {
+    game::King& king = *game::King::Of(world);
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(king.AddWorker(type, king.transform().position(), nullptr, {.isIAPBought = true}));
 }
@@ -119,8 +119,8 @@ TEST(AutoplayPlayTest, EveryGroupTiredWithNoFoodForARestIsGotOutByTheWiseMansGif
     Unlock(p, game::Unlock_List::Unlock_Type::stamina);
     game::Save_Data& world = *p.run.save().GetWorldData();
     world.freeStaminaRequest = 0;
-    Hire(game::Worker_Group_Type::Woodcutter, 3);
-    Hire(game::Worker_Group_Type::Miner, 2);
+    Hire(p.run.world(), game::Worker_Group_Type::Woodcutter, 3);
+    Hire(p.run.world(), game::Worker_Group_Type::Miner, 2);
     // Every group worked itself out; no food for a rest.
     for (auto& group : world.stamina_Inventory.datas) group.stamina = 0;
     EmptyStorage(p);
@@ -140,8 +140,8 @@ TEST(AutoplayPlayTest, BeforeStaminaTheFundSendsNobodyAndTheFreeHarvestGetsTheVi
     Played p(13);
     p.run.session->design->game_Database->stamina_List.emergencyFundPlayerStuckDuration = 10;
     ASSERT_TRUE(p.run.UntilReady());
-    Hire(game::Worker_Group_Type::Woodcutter, 3);
-    Hire(game::Worker_Group_Type::Harvester, 1);
+    Hire(p.run.world(), game::Worker_Group_Type::Woodcutter, 3);
+    Hire(p.run.world(), game::Worker_Group_Type::Harvester, 1);
     EmptyStorage(p);
     std::vector<std::string> accepted;
     game::Request_Orders::onRequestPanelAccept.Add(

@@ -61,7 +61,7 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(2);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         ASSERT_NE(king, nullptr);
         const float farest = run.save().GetWorldData()->farestDistance;
         at = OutInTheFog(run.driver.world(), farest + 6);

@@ -26,9 +26,9 @@ namespace {
 using game::Beast;
 using testing_support::Play_Run;
 
-std::vector<Beast*> BeastsOf(const std::string& uid) {
+std::vector<Beast*> BeastsOf(eng::World& world, const std::string& uid) {
     std::vector<Beast*> out;
-    for (const eng::Ref<Beast>& r : game::King::Get()->allBeast)
+    for (const eng::Ref<Beast>& r : game::King::Of(world)->allBeast)
         if (r && r->beast_Data && r->beast_Data->uid == uid) out.push_back(r.get());
     return out;
 }
@@ -37,7 +37,7 @@ std::vector<Beast*> BeastsOf(const std::string& uid) {
 // is past share.
 void RevealOpenZones(Play_Run& run, float share) {
     game::Save::Data* data = run.save().GetWorldData();
-    game::King_Discovery& discovery = game::King::Get()->king_Discovery;
+    game::King_Discovery& discovery = game::King::Of(run.world())->king_Discovery;
     for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>()) {
         if (discovery.GetDiscoveryPercentage() > share) return;
         data->fog_Of_War_Inventory.AddData(node->m_UID());
@@ -50,13 +50,13 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(2);  // new beasts set themselves up and register
-    game::King* king = game::King::Get();
-    game::Beast_Spawn* spawn = game::Beast_Spawn::Get();
+    game::King* king = game::King::Of(run.world());
+    game::Beast_Spawn* spawn = game::Beast_Spawn::Of(run.world());
     ASSERT_TRUE(king && spawn);
 
-    const auto boars = BeastsOf("BEAST_BOAR");
+    const auto boars = BeastsOf(run.world(), "BEAST_BOAR");
     EXPECT_EQ(static_cast<int>(boars.size()), spawn->lv1InitialSpawnMaxAmount);
-    EXPECT_TRUE(BeastsOf("BEAST_WOLF").empty());
+    EXPECT_TRUE(BeastsOf(run.world(), "BEAST_WOLF").empty());
     for (Beast* b : boars) {
         const eng::Vec3 p = b->transform().position();
         EXPECT_GE(eng::Vec3::Distance(p, {}), spawn->minRangeLv1);
@@ -67,7 +67,7 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     EXPECT_EQ(king->GetAvailableBeastCount(1), spawn->lv1InitialSpawnMaxAmount);
 
     // The map opens two more zones and the fog shows them: past the wolves' 8 %.
-    for (int i = 0; i < 2; ++i) game::World_Controller::Get()->King_onNeedMoreZone();
+    for (int i = 0; i < 2; ++i) game::World_Controller::Of(run.world())->King_onNeedMoreZone();
     run.driver.Seconds(1);
     const game::Beast_Spawn_List& table = run.session->design->game_Database->beast_Spawn_List;
     RevealOpenZones(run, table.GetDiscoveryPercentageNeedByLevel(2));
@@ -77,12 +77,12 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     // An accepted hunt fills up: the wolves come; the boars were full already.
     game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
     run.driver.Frames(2);
-    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size()), spawn->lv1InitialSpawnMaxAmount);
-    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount);
+    EXPECT_EQ(static_cast<int>(BeastsOf(run.world(), "BEAST_WOLF").size()), spawn->lv1InitialSpawnMaxAmount);
+    EXPECT_EQ(static_cast<int>(BeastsOf(run.world(), "BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount);
     // A second fill-up adds nothing.
     game::Request_Orders::onOrderOnBeasts.Invoke(testing_support::HuntOf(nullptr, {}));
     run.driver.Frames(2);
-    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_WOLF").size() + BeastsOf("BEAST_BOAR").size()),
+    EXPECT_EQ(static_cast<int>(BeastsOf(run.world(), "BEAST_WOLF").size() + BeastsOf(run.world(), "BEAST_BOAR").size()),
               2 * spawn->lv1InitialSpawnMaxAmount);
 
     // A boar dies; the check of a short level brings it back only once its second has passed.
@@ -101,7 +101,7 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     EXPECT_EQ(boar->m_Hp(), boar->maxHp);
     EXPECT_NE(boar->transform().position(), diedAt);
     EXPECT_FALSE(boar->m_BeastRespawn()->m_IsReadyToRespawn());
-    EXPECT_EQ(static_cast<int>(BeastsOf("BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount) << "known once";
+    EXPECT_EQ(static_cast<int>(BeastsOf(run.world(), "BEAST_BOAR").size()), spawn->lv1InitialSpawnMaxAmount) << "known once";
 
     // A wounded boar heals itself up to full at the rate it is given, then says so once.
     game::Beast_Regeneration* regen = boar->m_BeastRegeneration();

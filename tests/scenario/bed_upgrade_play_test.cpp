@@ -78,14 +78,14 @@ protected:
 
     // Hires a builder and waits until his group is free to take a job.
     static game::Worker_Group* HireBuilder(Play_Run& run) {
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         if (!king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr))
             return nullptr;
         return FreeBuilder(run, 30);
     }
     static game::Worker_Group* FreeBuilder(Play_Run& run, double seconds) {
         for (int i = 0; i < seconds * 10; ++i) {
-            if (auto* g = game::King::Get()->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
+            if (auto* g = game::King::Of(run.world())->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
             run.driver.Seconds(0.1);
         }
         return nullptr;
@@ -255,7 +255,7 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
     ASSERT_TRUE(run.driver.TapUI(panel->btnNo->entity()));
     run.driver.Seconds(2);
 
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(queue.world());
     ASSERT_TRUE(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr));
     ASSERT_TRUE(Until(run, [&] { return queue.m_isUpgrading(); }, 30)) << "the new builder takes it";
     ASSERT_NE(queue.m_Builder(), nullptr);
@@ -382,7 +382,7 @@ TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
     House_Healing_Upgrade& house = *upgraded;
 
     // Five knocked-out woodcutters in the first house's line.
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(house.world());
     std::vector<game::Worker*> hurt;
     for (int i = 0; i < 5; ++i) {
         game::Worker* w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
@@ -425,32 +425,32 @@ TEST_F(BedUpgradePlayTest, TheQuoteChangesNothingAndTheExecutePaysTheQuotedGemsO
     ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, first, house));
     const auto records = [&] { return testing_support::Flatten(eng::json::Write(run.save())); };
     const testing_support::SaveRecords before = records();
-    const game::Bed_Upgrade_Quote quote = game::QuoteBedUpgrade(*house, game::Village::Current());
+    const game::Bed_Upgrade_Quote quote = game::QuoteBedUpgrade(*house, game::Village::Of(run.world()));
     EXPECT_EQ(testing_support::Differences(before, records()), std::vector<std::string>{});
     EXPECT_EQ(quote.cost, run.session->design->game_Database->stamina_List.gemCostToLv2);
     EXPECT_EQ(quote.bedsAfter, house->GetCapacity() + house->GetCapacityPerUpgrade());
     ASSERT_TRUE(quote.CanExecute());
 
     run.save().gem = quote.cost - 1;
-    const game::Bed_Upgrade_Quote shortQuote = game::QuoteBedUpgrade(*house, game::Village::Current());
+    const game::Bed_Upgrade_Quote shortQuote = game::QuoteBedUpgrade(*house, game::Village::Of(run.world()));
     EXPECT_FALSE(shortQuote.CanExecute());
     EXPECT_EQ(shortQuote.refusal.rfind("Need " + std::to_string(quote.cost) + " ", 0), 0u)
         << shortQuote.refusal;
     const testing_support::SaveRecords unpaid = records();
-    EXPECT_FALSE(game::ExecuteBedUpgrade(shortQuote, *house, game::Village::Current()));
-    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *house, game::Village::Current()))
+    EXPECT_FALSE(game::ExecuteBedUpgrade(shortQuote, *house, game::Village::Of(run.world())));
+    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *house, game::Village::Of(run.world())))
         << "storage no longer holds it";
     EXPECT_EQ(testing_support::Differences(unpaid, records()), std::vector<std::string>{});
 
     run.save().gem = kGems;
-    ASSERT_TRUE(game::ExecuteBedUpgrade(quote, *house, game::Village::Current()));
+    ASSERT_TRUE(game::ExecuteBedUpgrade(quote, *house, game::Village::Of(run.world())));
     EXPECT_EQ(run.save().gem, kGems - quote.cost);
     EXPECT_TRUE(Queue(*house).m_isUpgrading());
     // The one builder is taken now: the next quote is closed and its execute pays nothing.
-    const game::Bed_Upgrade_Quote busy = game::QuoteBedUpgrade(*first, game::Village::Current());
+    const game::Bed_Upgrade_Quote busy = game::QuoteBedUpgrade(*first, game::Village::Of(run.world()));
     EXPECT_FALSE(busy.isOpen);
     EXPECT_EQ(busy.refusal, game::Bed_Upgrade_Quote::kBuilderNotFree);
-    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *first, game::Village::Current()));
+    EXPECT_FALSE(game::ExecuteBedUpgrade(quote, *first, game::Village::Of(run.world())));
     EXPECT_EQ(run.save().gem, kGems - quote.cost);
 }
 

@@ -50,7 +50,7 @@ TEST(BlockedBuilderPlay, ABuilderWithNoLandGivesItsPlaceToAWaitingGroup) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     PayForEverything(run);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     // Every building site is already taken by another request: there is nothing to build.
     for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>(true))
@@ -120,7 +120,7 @@ TEST(BlockedBuilderPlay, TheMarbleFountainWaitsWithoutABubbleAndIsBuiltOnceTheMa
     ASSERT_NE(land, nullptr);
     land->m_IsCleaned(true);
     ASSERT_TRUE(land->m_IsCleaned());
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     Worker_Group* builders = GroupOf(king->AddWorker(Worker_Group_Type::Builder, king->transform().position(),
                                                      nullptr, {.isIAPBought = true}));
     ASSERT_NE(builders, nullptr);

@@ -32,8 +32,8 @@ std::vector<bool> Shown(game::Map_Boss& chain) {
     return shown;
 }
 
-bool Known(const Beast* b) {
-    const auto& all = game::King::Get()->allBeast;
+bool Known(eng::World& world, const Beast* b) {
+    const auto& all = game::King::Of(world)->allBeast;
     return std::find(all.begin(), all.end(), eng::Ref<Beast>(const_cast<Beast*>(b))) != all.end();
 }
 
@@ -56,8 +56,8 @@ TEST(BossChainPlay, BossesShowOneAfterAnotherAndKeepTheirRecords) {
         Beast* first = Boss(*chain, 0);
         ASSERT_TRUE(first);
         EXPECT_TRUE(first->m_IsBoss());
-        EXPECT_TRUE(Known(first));
-        EXPECT_FALSE(Known(Boss(*chain, 1))) << "a hidden boss is not offered to the hunters";
+        EXPECT_TRUE(Known(run.world(), first));
+        EXPECT_FALSE(Known(run.world(), Boss(*chain, 1))) << "a hidden boss is not offered to the hunters";
         first->TakeDamage(kWound, nullptr, nullptr);
         run.driver.Quit();
     }

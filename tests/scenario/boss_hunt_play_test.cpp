@@ -59,8 +59,8 @@ bool Shown(Beast& b) {
 
 // The fog shows the nodes of the open zones, nearest first, until the discovery is past share.
 void Explore(Play_Run& run, float share) {
-    game::King_Discovery& discovery = game::King::Get()->king_Discovery;
-    for (int i = 0; i < 3; ++i) game::World_Controller::Get()->King_onNeedMoreZone();
+    game::King_Discovery& discovery = game::King::Of(run.world())->king_Discovery;
+    for (int i = 0; i < 3; ++i) game::World_Controller::Of(run.world())->King_onNeedMoreZone();
     run.driver.Seconds(1);
     auto nodes = run.driver.world().FindAll<game::Object_Resources>();
     std::sort(nodes.begin(), nodes.end(), [](auto* a, auto* b) {
@@ -80,7 +80,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         Play_Run run;
         Beast* boss = FirstBossWhenReady(run);
         ASSERT_NE(boss, nullptr);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         ASSERT_TRUE(boss->entity().activeInHierarchy());
         bossKey = boss->m_UID();
         game::Save_Data& world = *run.save().GetWorldData();
@@ -111,7 +111,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         settings.isAutomaticOrder = true;
         Beast* boss = FirstBossWhenReady(run);
         ASSERT_NE(boss, nullptr);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         EXPECT_EQ(boss->m_UID(), bossKey);
         EXPECT_TRUE(Shown(*boss)) << "a recorded boss shows again";
         EXPECT_TRUE(king->IsHadAvailableBeast(game::King::kBossLevel, false));
@@ -200,7 +200,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
         EXPECT_EQ(record->bossIndex, 1);
         EXPECT_FALSE(Boss(chain, 0)->entity().activeInHierarchy()) << "the killed boss stays gone";
         EXPECT_TRUE(Boss(chain, 1)->entity().activeInHierarchy());
-        EXPECT_FALSE(game::King::Get()->IsHadAvailableBeast(game::King::kBossLevel, false))
+        EXPECT_FALSE(game::King::Of(chain.world())->IsHadAvailableBeast(game::King::kBossLevel, false))
             << "the next boss is not seen yet";
     }
 }

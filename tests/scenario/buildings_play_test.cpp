@@ -98,13 +98,13 @@ TEST_F(BuildingsPlayTest, NewGameShowsItsSitesAndFarmsAndABuilderGetsASite) {
     EXPECT_EQ(world.FindAll<game::Decoration_Bonus>(true).size(), 6u);
 
     run.driver.Seconds(game::Resource_Priority::kSortWait + 0.5);
-    game::Resource_Priority* priority = game::Resource_Priority::Get();
+    game::Resource_Priority* priority = game::Resource_Priority::Of(world);
     ASSERT_TRUE(game::Resource_Priority::isSorted.get());
     EXPECT_EQ(priority->datas.size(), layout.sites.size());
     EXPECT_LE(priority->datas.front()->m_Distance(), priority->datas.back()->m_Distance());
 
     auto& builder = world.CreateEntity("WORKER_1").AddComponent<game::Base_Object>();
-    game::Site_Node* site = game::Need_More_Land::Get()->RequestNeedMoreLand(&builder);
+    game::Site_Node* site = game::Need_More_Land::Of(world)->RequestNeedMoreLand(&builder);
     ASSERT_NE(site, nullptr);
     EXPECT_FALSE(priority->IsTargetLocatedOutsideRevealRange(site->transform().position()));
 }

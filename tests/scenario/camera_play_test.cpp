@@ -86,7 +86,7 @@ class CameraPlayTest : public ::testing::Test {
 // let go the view springs back to the rim.
 TEST_F(CameraPlayTest, DragsIntoTheFogAreHeldAtTheRimAndSpringBack) {
     Start();
-    const game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
+    const game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Of(run.world());
     ASSERT_NE(shade, nullptr);
     ASSERT_TRUE(shade->revealedArea().has_value());
     const float rim = game::Touch_Camera_Control::kDiscoveredRim;
@@ -108,7 +108,7 @@ TEST_F(CameraPlayTest, DragsIntoTheFogAreHeldAtTheRimAndSpringBack) {
 // in the middle of the view, so it lies on every side of the screen, not in a corner.
 TEST_F(CameraPlayTest, DragsIntoAFogCornerOfTheDiscoveredSquareKeepDiscoveredGroundInView) {
     Start();
-    game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
+    game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Of(run.world());
     ASSERT_NE(shade, nullptr);
     const eng::Vec3 home = At();
     shade->Reveal(home + eng::Vec3{40, 0, -40}, 4);
@@ -146,7 +146,7 @@ TEST_F(CameraPlayTest, TheWheelZoomsOutFromTheStartView) {
 // the currency bar's extra row open.
 TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToTheKingClearOfTheHud) {
     Start();
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
     ASSERT_TRUE(king && follow);
     EXPECT_EQ(follow->home.get(), &king->entity());
@@ -208,7 +208,7 @@ TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToThe
 // leave the view where the player put it (each tap once re-centred the camera on its group).
 TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPutIt) {
     Start();
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
     ASSERT_TRUE(king && follow);
     game::Save_Data& world = *run.save().GetWorldData();

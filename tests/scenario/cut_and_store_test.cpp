@@ -30,7 +30,7 @@ TEST_F(CutAndStoreTest, OrderAGroupToCutTheWoodReachesTheFloorAndAKingTapStoresI
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     game::Inventory& purse = run.save().GetWorldData()->inventory;
     const int storedBefore = purse.wood_Inventory.m_StorageAmount();

@@ -25,7 +25,7 @@ TEST(DailyVisitorPlayTest, WalksInOnceThePendingFeaturesDayHasComeAndWalksOffWhe
     testing_support::TempDataFolder folder;
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    Dailyman_Controller& daily = *Dailyman_Controller::Get();
+    Dailyman_Controller& daily = *Dailyman_Controller::Of(run.world());
     const game::Unlock_List::Data* row =
         run.session->design->game_Database->unlock_List.GetData(game::Unlock_List::Unlock_Type::boar);
     ASSERT_NE(row, nullptr);
@@ -47,7 +47,7 @@ TEST(DailyVisitorPlayTest, WalksInOnceThePendingFeaturesDayHasComeAndWalksOffWhe
     EXPECT_EQ(daily.dailymans.size(), 1u) << "one at a time";
 
     ASSERT_TRUE(SecondsUntil(run.driver, 120, [&] { return game::Daily_Unlocks::isUsing.get(); }));
-    const game::King& king = *game::King::Get();
+    const game::King& king = *game::King::Of(daily.world());
     EXPECT_LT(eng::Vec3::Distance(visitor->transform().position(), king.transform().position()), 8) << "at the King";
     game::Wandering_Worker_Bubble* bubble = BubbleOver(visitor);
     ASSERT_NE(bubble, nullptr);

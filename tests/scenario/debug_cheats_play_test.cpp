@@ -53,9 +53,9 @@ std::vector<Object_Resources*> Fellable(eng::World& world) {
     return out;
 }
 
-std::vector<Object_Resources*> Sites() {
+std::vector<Object_Resources*> Sites(eng::World& world) {
     std::vector<Object_Resources*> out;
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(world);
     for (const auto* list : {&king->buildings, &king->farmBuildings})
         for (const auto& ref : *list)
             if (ref) out.push_back(ref.get());
@@ -186,7 +186,7 @@ TEST_F(DebugCheatsPlayTest, HoldingLeftShiftFellsEverythingInOneFrameWithTheSoun
 }
 
 TEST_F(DebugCheatsPlayTest, TheSiteCheatsClearTheLandAndBuildEveryClearSiteWithItsRecord) {
-    std::vector<Object_Resources*> sites = Sites();
+    std::vector<Object_Resources*> sites = Sites(run.world());
     ASSERT_FALSE(sites.empty());
     std::size_t stumps = 0;
     for (Object_Resources* s : sites)
@@ -256,7 +256,7 @@ TEST_F(DebugCheatsPlayTest, TheAwayIncomeButtonPaysAnHourAway) {
 }
 
 TEST_F(DebugCheatsPlayTest, EachVisitorButtonBringsOneVisitorOfItsKind) {
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     struct Case {
         const char* name;
@@ -268,7 +268,7 @@ TEST_F(DebugCheatsPlayTest, EachVisitorButtonBringsOneVisitorOfItsKind) {
          [&] { return king->king_Wiseman_Worker_Holder->wisemans.size(); }},
         {"merchant", p.btnBringMerchant,
          [&] { return static_cast<std::size_t>(king->GetCurrentMerchantWorkersCount()); }},
-        {"reviewer", p.btnBringReviewer, [] { return game::ReviewManController::Get()->reviewMans.size(); }},
+        {"reviewer", p.btnBringReviewer, [&] { return game::ReviewManController::Of(run.world())->reviewMans.size(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,7 @@ void OpenMuseumWithExplorer(Play_Run& run) {
     game::Save_Data& world = *run.save().GetWorldData();
     world.museum_Inventory.isOrderToBuild = true;
     world.inventory.StoreResourcesInStorage(1000, game::Currency_Type::Food);
-    game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
+    game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
 }
 
 // A tap on the dungeon, the request accepted, the explorer in and out with its find.
@@ -62,7 +62,7 @@ void Explore(Play_Run& run, Dungeon& d, int deadCountAfter) {
     run.driver.Frames(2);
     for (double t = 0; t < 400 && d.m_DeadCount() < deadCountAfter; t += 0.5) run.driver.Seconds(0.5);
     ASSERT_EQ(d.m_DeadCount(), deadCountAfter) << "explored";
-    game::Worker* explorer = game::King::Get()->king_Explorer_Worker_Holder->workers.front().get();
+    game::Worker* explorer = game::King::Of(run.world())->king_Explorer_Worker_Holder->workers.front().get();
     for (double t = 0; t < 200 && explorer->m_WorkerExplorer()->isWorking; t += 0.5) run.driver.Seconds(0.5);
     ASSERT_FALSE(explorer->m_WorkerExplorer()->isWorking) << "back out and at the museum";
 }

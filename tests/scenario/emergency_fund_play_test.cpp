@@ -49,7 +49,7 @@ struct Stuck_Village {
         stamina.emergencyFundCooldown = kCooldown;
         if (!run.UntilReady()) return false;
         Emergency_Fund::onEmergencyFundState.Add([this](const std::string& s) { states.push_back(s); });
-        King& king = *King::Get();
+        King& king = *King::Of(run.world());
         // Woodcutters only: their work costs food, while a harvest is free and would never leave
         // the village stuck.
         for (int i = 0; i < 3; ++i)
@@ -81,7 +81,7 @@ struct Stuck_Village {
     bool Saw(const std::string& prefix) const {
         return std::any_of(states.begin(), states.end(), [&](const std::string& s) { return s.rfind(prefix, 0) == 0; });
     }
-    size_t WiseMen() { return King::Get()->king_Wiseman_Worker_Holder->wisemans.size(); }
+    size_t WiseMen() { return King::Of(run.world())->king_Wiseman_Worker_Holder->wisemans.size(); }
 };
 
 TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenTheFundRests) {
@@ -100,12 +100,12 @@ TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenThe
 
         v.UnlockStamina();
         v.states.clear();
-        Emergency_Fund::Get()->Check(false);  // as the next bubble would
+        Emergency_Fund::Of(v.run.world())->Check(false);  // as the next bubble would
         EXPECT_EQ(v.states.back(), Emergency_Fund::WithSeconds(Emergency_Fund::kWaiting, kStuck));
         v.run.driver.Seconds(1);
-        Emergency_Fund::Get()->Check(false);
-        EXPECT_EQ(v.states.back(), Emergency_Fund::WithSeconds(Emergency_Fund::kWaiting, Emergency_Fund::Get()->stuckDuration));
-        EXPECT_LT(Emergency_Fund::Get()->stuckDuration, kStuck - 0.9f) << "a running wait is not restarted";
+        Emergency_Fund::Of(v.run.world())->Check(false);
+        EXPECT_EQ(v.states.back(), Emergency_Fund::WithSeconds(Emergency_Fund::kWaiting, Emergency_Fund::Of(v.run.world())->stuckDuration));
+        EXPECT_LT(Emergency_Fund::Of(v.run.world())->stuckDuration, kStuck - 0.9f) << "a running wait is not restarted";
         v.run.driver.Seconds(kStuck - 2);
         EXPECT_EQ(v.WiseMen(), 0u) << "not before the wait is over";
         ASSERT_TRUE(SecondsUntil(v.run.driver, 3, [&] { return v.Saw(Emergency_Fund::kSpawned); }));
@@ -115,15 +115,15 @@ TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenThe
 
         // Resting: every check stops at the cooldown, and nobody else is sent.
         v.states.clear();
-        Emergency_Fund::Get()->Check(false);
+        Emergency_Fund::Of(v.run.world())->Check(false);
         ASSERT_GE(v.states.size(), 2u);
         EXPECT_EQ(v.states[1].rfind(Emergency_Fund::kCooldown, 0), 0u);
-        EXPECT_FALSE(Emergency_Fund::Get()->isWaitForStuckDuration);
+        EXPECT_FALSE(Emergency_Fund::Of(v.run.world())->isWaitForStuckDuration);
         v.run.driver.Seconds(kStuck + 2);
         EXPECT_LE(v.WiseMen(), 1u);
 
         // His gift, taken for a video, is what gets the woodcutters going again.
-        game::Worker* wise = game::Wiseman_Controller::VisitingWiseman();
+        game::Worker* wise = game::Wiseman_Controller::VisitingWiseman(v.run.world());
         ASSERT_TRUE(SecondsUntil(v.run.driver, 120, [&] { return testing_support::BubbleOver(wise); }));
         ASSERT_TRUE(v.run.driver.TapObject(*testing_support::BubbleOver(wise)->objWisemanTapListener));
         ASSERT_TRUE(v.run.driver.TapUI(game::Wiseman_Panel::Get()->btnWatchAds->entity()));
@@ -142,7 +142,7 @@ TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenThe
     Play_Run again(quitAt + std::chrono::seconds(30));
     ASSERT_TRUE(again.UntilReady());
     EXPECT_NEAR(again.save().emergencyFundCooldown, cooldownAtQuit, 10) << "the cooldown is saved";
-    EXPECT_FALSE(Emergency_Fund::Get()->isWaitForStuckDuration);
+    EXPECT_FALSE(Emergency_Fund::Of(v.run.world())->isWaitForStuckDuration);
 }
 
 TEST(EmergencyFundPlayTest, AVillageUnstuckDuringTheWaitGetsNobodyAndNoCooldown) {
@@ -151,8 +151,8 @@ TEST(EmergencyFundPlayTest, AVillageUnstuckDuringTheWaitGetsNobodyAndNoCooldown)
     ASSERT_TRUE(v.Start());
     v.UnlockStamina();
     ASSERT_TRUE(SecondsUntil(v.run.driver, 60, [&] { return v.ShowingBubbles() >= 1; }));
-    Emergency_Fund::Get()->Check(false);
-    ASSERT_TRUE(Emergency_Fund::Get()->isWaitForStuckDuration);
+    Emergency_Fund::Of(v.run.world())->Check(false);
+    ASSERT_TRUE(Emergency_Fund::Of(v.run.world())->isWaitForStuckDuration);
     v.Fill();  // the player got what the bubbles ask for
     v.states.clear();
     v.run.driver.Seconds(kStuck + 1);

@@ -38,13 +38,13 @@ using testing_support::Play_Run;
 
 constexpr double kDigWithin = 240;  // game seconds from the accept to the open hole
 
-game::King_Explorer_Worker_Holder& Holder() { return *game::King::Get()->king_Explorer_Worker_Holder; }
+game::King_Explorer_Worker_Holder& Holder(eng::World& world) { return *game::King::Of(world)->king_Explorer_Worker_Holder; }
 
 // The treasure hole nearest the King.
 game::Object_Resources* NearestHole(Play_Run& run) {
     game::Object_Resources* best = nullptr;
     float bestDistance = 0;
-    const eng::Vec3 king = game::King::Get()->transform().position();
+    const eng::Vec3 king = game::King::Of(run.world())->transform().position();
     for (game::Treasure_Hole* hole : run.driver.world().FindAll<game::Treasure_Hole>()) {
         auto* node = hole->entity().GetComponent<game::Object_Resources>();
         const float d = eng::Vec3::Distance(node->transform().position(), king);
@@ -86,17 +86,17 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         Listen();
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(3);
-        ASSERT_TRUE(Holder().workers.empty()) << "a new world has no explorer";
-        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
-        ASSERT_EQ(Holder().workers.size(), 1u);
-        Worker* explorer = Holder().workers.front().get();
+        ASSERT_TRUE(Holder(run.world()).workers.empty()) << "a new world has no explorer";
+        game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
+        ASSERT_EQ(Holder(run.world()).workers.size(), 1u);
+        Worker* explorer = Holder(run.world()).workers.front().get();
         ASSERT_TRUE(explorer->IsExplorerInUse());
         EXPECT_TRUE(explorer->m_WorkerExplorer()->isBought);
         EXPECT_EQ(run.save().explorerCount, 1);
         game::Save_Data& world = *run.save().GetWorldData();
         ASSERT_EQ(world.explorerWorkers.GetWorkerCountWithExtra(), 1);
         EXPECT_EQ(world.explorerWorkers.datas[0].uid, "WORKER_0") << "the first record's count text is 0";
-        EXPECT_EQ(Holder().GetIdleExplorer(), explorer);
+        EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), explorer);
 
         world.inventory.StoreResourcesInStorage(100, Currency_Type::Food);
         run.driver.Seconds(1);
@@ -127,7 +127,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         EXPECT_EQ(run.save().requestOrder, order + 1);
         ASSERT_EQ(explored, std::vector<std::string>{"1"});
         EXPECT_TRUE(explorer->m_WorkerExplorer()->isWorking);
-        EXPECT_EQ(Holder().GetIdleExplorer(), nullptr) << "a working explorer is not free";
+        EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), nullptr) << "a working explorer is not free";
         EXPECT_NE(world.save_Work_Lists.Find(holeKey), nullptr) << "the job is kept while it runs";
 
         const eng::Vec3 start = explorer->transform().position();
@@ -156,7 +156,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         EXPECT_EQ(hole->spriteRenderer->sprite->name, "treasure_hole_dug");
         run.driver.Seconds(1);
         EXPECT_FALSE(explorer->m_WorkerExplorer()->isWorking);
-        EXPECT_EQ(Holder().GetIdleExplorer(), explorer) << "free again once the hole is open";
+        EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), explorer) << "free again once the hole is open";
         EXPECT_EQ(world.save_Work_Lists.Find(holeKey), nullptr) << "a finished job is not replayed later";
         run.driver.Quit();
         run.driver.Frames(1);
@@ -164,11 +164,11 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    ASSERT_EQ(Holder().workers.size(), 1u) << "the kept explorer is re-created, and no visitor comes";
-    Worker* explorer = Holder().workers.front().get();
+    ASSERT_EQ(Holder(run.world()).workers.size(), 1u) << "the kept explorer is re-created, and no visitor comes";
+    Worker* explorer = Holder(run.world()).workers.front().get();
     EXPECT_TRUE(explorer->m_WorkerExplorer()->isBought);
     EXPECT_EQ(explorer->m_SaveData().uid, "WORKER_0");
-    EXPECT_EQ(Holder().GetIdleExplorer(), explorer);
+    EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), explorer);
     game::Object_Resources* hole = nullptr;
     for (game::Treasure_Hole* h : run.driver.world().FindAll<game::Treasure_Hole>())
         if (auto* n = h->entity().GetComponent<game::Object_Resources>(); n->m_UID() == holeKey) hole = n;
@@ -186,10 +186,10 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     }
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    ASSERT_EQ(Holder().workers.size(), 1u) << "the visitor comes at world-ready";
-    Worker* visitor = Holder().workers.front().get();
+    ASSERT_EQ(Holder(run.world()).workers.size(), 1u) << "the visitor comes at world-ready";
+    Worker* visitor = Holder(run.world()).workers.front().get();
     EXPECT_FALSE(visitor->m_WorkerExplorer()->isBought);
-    EXPECT_EQ(Holder().GetIdleExplorer(), nullptr) << "a visitor takes no job";
+    EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), nullptr) << "a visitor takes no job";
     run.save().gem = 100;
     game::Wandering_Worker_Bubble* bubble = nullptr;
     for (double t = 0; t < 120 && !bubble; t += 0.5) {
@@ -208,7 +208,7 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     ASSERT_EQ(panel->quote.costs.size(), 1u);
     EXPECT_EQ(panel->quote.costs[0].item, "gem");
     EXPECT_EQ(panel->quote.costs[0].quantity, 20) << "the hire price, not a newcomer's";
-    const int groups = static_cast<int>(game::King::Get()->m_worker_Groups().size());
+    const int groups = static_cast<int>(game::King::Of(run.world())->m_worker_Groups().size());
     ASSERT_TRUE(run.driver.TapUI(panel->newWorker.btnYes->entity()));
     run.driver.Frames(2);
     EXPECT_EQ(run.save().gem, 80);
@@ -216,8 +216,8 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     EXPECT_EQ(run.save().explorerCount, 1);
     EXPECT_EQ(run.save().explorerTutorial, 2);
     EXPECT_EQ(run.save().GetWorldData()->explorerWorkers.GetWorkerCountWithExtra(), 1);
-    EXPECT_EQ(static_cast<int>(game::King::Get()->m_worker_Groups().size()), groups) << "an explorer joins no group";
-    EXPECT_EQ(Holder().GetIdleExplorer(), visitor);
+    EXPECT_EQ(static_cast<int>(game::King::Of(run.world())->m_worker_Groups().size()), groups) << "an explorer joins no group";
+    EXPECT_EQ(Holder(run.world()).GetIdleExplorer(), visitor);
 }
 
 TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAcceptedAndSaysWhy) {

@@ -26,7 +26,7 @@ constexpr std::uint64_t kSeed = 5353;
 // A point on the walkable ground, nearest the origin first, turning from the given angle, that
 // the fog covers with 4 units of fog round it.
 eng::Vec3 UnderTheFog(eng::World& world, float from) {
-    const game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Get();
+    const game::Fog_Of_War_Shade* shade = game::Fog_Of_War_Shade::Of(world);
     const auto fogged = [shade](eng::Vec3 p) {
         for (eng::Vec3 o : {eng::Vec3{0, 0, 0}, eng::Vec3{4, 0, 0}, eng::Vec3{-4, 0, 0}, eng::Vec3{0, 0, 4}, eng::Vec3{0, 0, -4}})
             if (shade->AlphaAt(p + o) < 0.5f) return false;
@@ -42,7 +42,7 @@ eng::Vec3 UnderTheFog(eng::World& world, float from) {
     return {};
 }
 
-float Fog(eng::Vec3 p) { return game::Fog_Of_War_Shade::Get()->AlphaAt(p); }
+float Fog(eng::World& world, eng::Vec3 p) { return game::Fog_Of_War_Shade::Of(world)->AlphaAt(p); }
 
 TEST(FogTrailPlayTest, GroundAHiredWorkerClearedIsStillClearAfterARestart) {
     testing_support::TempDataFolder folder;
@@ -53,7 +53,7 @@ TEST(FogTrailPlayTest, GroundAHiredWorkerClearedIsStillClearAfterARestart) {
         ASSERT_TRUE(run.UntilReady());
         walked = UnderTheFog(run.driver.world(), 0);
         untouched = UnderTheFog(run.driver.world(), 3.14f);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         game::Worker* w =
             king->AddWorker(game::Worker_Group_Type::Woodcutter, walked, nullptr, {.isIAPBought = true});
         ASSERT_NE(w, nullptr);
@@ -61,8 +61,8 @@ TEST(FogTrailPlayTest, GroundAHiredWorkerClearedIsStillClearAfterARestart) {
         // Where it stands at its fog step, its revealer clears the ground round it.
         w->transform().SetPosition(walked);
         w->fog_Of_War_Revealer->RevealWhereItStands();
-        ASSERT_LT(Fog(walked), 0.05f);
-        ASSERT_GT(Fog(untouched), 0.5f);
+        ASSERT_LT(Fog(run.world(), walked), 0.05f);
+        ASSERT_GT(Fog(run.world(), untouched), 0.5f);
         run.driver.Seconds(2);  // the fog tiles take it in on their once-a-second refresh
         run.driver.Quit();
         run.driver.Frames(1);
@@ -70,8 +70,8 @@ TEST(FogTrailPlayTest, GroundAHiredWorkerClearedIsStillClearAfterARestart) {
     }
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    EXPECT_LT(Fog(walked), 0.05f) << "the trail stays clear";
-    EXPECT_GT(Fog(untouched), 0.5f) << "ground nobody walked stays dark";
+    EXPECT_LT(Fog(run.world(), walked), 0.05f) << "the trail stays clear";
+    EXPECT_GT(Fog(run.world(), untouched), 0.5f) << "ground nobody walked stays dark";
 }
 
 TEST(FogTrailPlayTest, APassingVisitorsRevealerClearsTheFogPictureOnItsWay) {
@@ -84,7 +84,7 @@ TEST(FogTrailPlayTest, APassingVisitorsRevealerClearsTheFogPictureOnItsWay) {
     actor.transform().SetPosition(at);
     game::Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(actor, true, 0, false);
     run.driver.Seconds(2.5);
-    EXPECT_LT(Fog(at), 0.05f);
+    EXPECT_LT(Fog(actor.world(), at), 0.05f);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ constexpr float kFirstRingReach = 18;  // zone 1 reaches this far from the origi
 
 // Whether the deck would find work for a group of this class now.
 bool IsWorkFor(Worker_Group& g) {
-    game::Deck_Queries q;
+    game::Deck_Queries q(g.world());
     switch (g.worker_Group_Type) {
         case Worker_Group_Type::Woodcutter:
         case Worker_Group_Type::Harvester: return q.IsHadAvailableCutterResource(g.worker_Group_Type);

@@ -42,7 +42,7 @@ TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
     ASSERT_NE(queue->infrontOfBuilding, nullptr);
     ASSERT_NE(queue->house_Queue_Position, nullptr);
     EXPECT_FALSE(queue->house_Queue_Position->actionPositions.empty());
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     EXPECT_EQ(king->GetNearestHouse({}, {}, false, false, game::Object_Resources_Data::ObjectSize::Small), nullptr);
 

@@ -38,7 +38,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
         run.driver.world().Service<eng::Screen>().SetSize(540, 960);
         if (!run.UntilReady()) return false;
         run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 1);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         game::Worker* worker =
             king ? king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
                                    {.isIAPBought = true})
@@ -118,7 +118,7 @@ TEST_P(BubbleUnderTheBar, IsDrawnBeneathItAndATapThereOpensItsRequest) {
     };
     const auto barAt = indexOf([&](const eng::Entity& e) { return &e == &bar->entity(); });
     ASSERT_LT(barAt, static_cast<long>(drawn.size()));
-    eng::Transform* ribbon = game::King::Get()->transform().Find("Daily Text Bubble");
+    eng::Transform* ribbon = game::King::Of(run.world())->transform().Find("Daily Text Bubble");
     if (ribbon) {
         ribbon->entity().SetActive(true);
         const std::vector<eng::UIElement> withRibbon = ui.Collect();

@@ -48,7 +48,7 @@ TEST(HuntPlayTest, HuntersShootABoarThatFightsBackAndCarryItsLootHome) {
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
     eng::World& world = run.driver.world();
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(world);
     ASSERT_NE(king, nullptr);
     const eng::Vec3 home = king->transform().position();
     game::Worker* first =
@@ -153,7 +153,7 @@ TEST(HuntPlayTest, AHuntWhoseTargetFallsToAMatesHitEndsAndTheGroupAsksAgain) {
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
     eng::World& world = run.driver.world();
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(world);
     const eng::Vec3 home = king->transform().position();
     game::Worker* first =
         king->AddWorker(game::Worker_Group_Type::Hunter, home, nullptr, {.isIAPBought = true});

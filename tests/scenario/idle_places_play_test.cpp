@@ -39,7 +39,7 @@ TEST(IdlePlacesPlay, GroupsWithNothingToDoGiveTheirPlacesToGroupsWithWork) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     TakeEveryRock(run);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     const auto hire = [&](Worker_Group_Type type) {
         game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});

@@ -88,7 +88,7 @@ TEST_F(IntroPlayTest, WatchedThroughItPlaysEveryCutAndHandsOverToTheNewcomers) {
     ASSERT_EQ(intro->cutsceneDatas.size(), 1u);
     EXPECT_EQ(intro->cutsceneDatas[0].cuts.size(), 45u);
     EXPECT_TRUE(intro->btnSkip->entity().activeInHierarchy()) << "the skip button shows while it plays";
-    EXPECT_TRUE(game::King::Get()->newcomerWorkers.empty()) << "the newcomers wait for its end";
+    EXPECT_TRUE(game::King::Of(run.world())->newcomerWorkers.empty()) << "the newcomers wait for its end";
     ExpectEveryLineFits(*intro);
     for (double t = 0; t < kIntroAtMost && Cutscene::isUsing; t += 0.5) {
         run.driver.Seconds(0.5);
@@ -105,7 +105,7 @@ TEST_F(IntroPlayTest, WatchedThroughItPlaysEveryCutAndHandsOverToTheNewcomers) {
     EXPECT_EQ(piles.meat, 1);
     EXPECT_EQ(FloorFood(run), 2);
     run.driver.Frames(3);
-    EXPECT_EQ(game::King::Get()->newcomerWorkers.size(), 2u);
+    EXPECT_EQ(game::King::Of(run.world())->newcomerWorkers.size(), 2u);
     EXPECT_FALSE(log.Contains("Intro script")) << "the shipped script reads whole";
 }
 
@@ -147,7 +147,7 @@ TEST_F(IntroPlayTest, ASkipEndsItOnceWithTheGiftsAndALaterStartEndsItAtOnce) {
         EXPECT_EQ(FloorFood(run), 2) << "a skip gives what the end gives";
         run.driver.Frames(3);
         EXPECT_EQ(run.driver.world().FindEntity("Intro Actors"), nullptr) << "the intro's own figures are gone";
-        EXPECT_EQ(game::King::Get()->newcomerWorkers.size(), 2u);
+        EXPECT_EQ(game::King::Of(run.world())->newcomerWorkers.size(), 2u);
         run.driver.Quit();
         const auto saved = run.driver.ReadSave<game::Save>();
         ASSERT_TRUE(saved.has_value());
@@ -227,7 +227,7 @@ TEST_F(IntroPlayTest, AScriptThatIsNotAScriptLeavesTheIntroEmptySoItEndsAtOnce) 
     EXPECT_FALSE(problems.empty());
     EXPECT_FALSE(Cutscene::isUsing);
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(game::King::Get()->newcomerWorkers.size(), 2u);
+    EXPECT_EQ(game::King::Of(run.world())->newcomerWorkers.size(), 2u);
 }
 
 }  // namespace

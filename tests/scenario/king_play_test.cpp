@@ -26,14 +26,14 @@ TEST_F(KingPlayTest, TheKingKnowsTheMapAndTheZoomLimitFollowsDiscovery) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     EXPECT_GT(king->allCutterResource.size(), 0u);
     EXPECT_GT(king->buildings.size(), 0u);
-    ASSERT_NE(game::Worker_Count::Get(), nullptr);
-    ASSERT_NE(game::Worker_Count::Get()->txtWorkerCount, nullptr);
+    ASSERT_NE(game::Worker_Count::Of(run.world()), nullptr);
+    ASSERT_NE(game::Worker_Count::Of(run.world())->txtWorkerCount, nullptr);
     const int workers = run.save().GetWorldData()->save_Workers.GetWorkerCount();
-    EXPECT_EQ(game::Worker_Count::Get()->txtWorkerCount->text.rfind(std::to_string(workers), 0), 0u);
+    EXPECT_EQ(game::Worker_Count::Of(run.world())->txtWorkerCount->text.rfind(std::to_string(workers), 0), 0u);
 
     game::Touch_Camera_Control* control = game::Touch_Camera_Control::Get();
     ASSERT_NE(control, nullptr);

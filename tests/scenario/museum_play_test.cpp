@@ -51,7 +51,7 @@ void TapThere(Play_Run& run, eng::Entity& bubble) {
 
 game::Object_Resources* NearestHole(Play_Run& run) {
     game::Object_Resources* best = nullptr;
-    const eng::Vec3 king = game::King::Get()->transform().position();
+    const eng::Vec3 king = game::King::Of(run.world())->transform().position();
     for (game::Treasure_Hole* hole : run.driver.world().FindAll<game::Treasure_Hole>()) {
         game::Object_Resources* node = hole->m_ObjectResources();
         if (!best || eng::Vec3::Distance(node->transform().position(), king) <
@@ -61,7 +61,7 @@ game::Object_Resources* NearestHole(Play_Run& run) {
     return best;
 }
 
-game::Worker* Explorer() { return game::King::Get()->king_Explorer_Worker_Holder->workers.front().get(); }
+game::Worker* Explorer(eng::World& world) { return game::King::Of(world)->king_Explorer_Worker_Holder->workers.front().get(); }
 
 void Accept(Play_Run& run) {
     Request_Panel* panel = Request_Panel::Get();
@@ -81,7 +81,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.save().unlockedFeatures.push_back("explorer");
-        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
+        game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
         run.driver.Quit();
         run.driver.Frames(1);
     }
@@ -90,7 +90,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(3);
-        Museum* museum = Museum::Get();
+        Museum* museum = Museum::Of(run.world());
         ASSERT_NE(museum, nullptr) << "the world's map holds the museum";
         EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum_ruin");
         ASSERT_TRUE(museum->objMuseumTakedownBubble->activeSelf()) << "an explorer is hired and its feature is on";
@@ -108,7 +108,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         ASSERT_TRUE(museum->isAttacking) << "the explorer reached the ruins";
         EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum_restoring");
         EXPECT_TRUE(museum->objMuseumTomorrowBubble->activeSelf());
-        EXPECT_TRUE(Explorer()->m_WorkerExplorer()->isWorking) << "it stays at work until the museum opens";
+        EXPECT_TRUE(Explorer(run.world())->m_WorkerExplorer()->isWorking) << "it stays at work until the museum opens";
         museum->OnMuseumTap();
         EXPECT_FALSE(Museum::isUsing) << "not open yet: wait for tomorrow";
 
@@ -118,7 +118,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         game::Daily_Unlocks::onUnlock.Invoke("museum");
         EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum");
         EXPECT_FALSE(museum->isAttacking);
-        EXPECT_FALSE(Explorer()->m_WorkerExplorer()->isWorking) << "the opening frees the explorer";
+        EXPECT_FALSE(Explorer(run.world())->m_WorkerExplorer()->isWorking) << "the opening frees the explorer";
         EXPECT_TRUE(museum->objMuseumUnlockedBubble->activeSelf());
         EXPECT_TRUE(run.save().isMuseumUnlockedShow);
         run.driver.Seconds(2);
@@ -142,7 +142,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         TapThere(run, *museum->objMuseumBubble);
         EXPECT_TRUE(Museum::isUsing);
         EXPECT_TRUE(game::Cinematic_State::isUsing) << "the camera moves are a cinematic";
-        game::Museum_Inside* inside = game::Museum_Inside::Get();
+        game::Museum_Inside* inside = game::Museum_Inside::Of(run.world());
         game::Museum_Altar* altar = inside->GetAltarByUID(artifact);
         ASSERT_NE(altar, nullptr) << "the running world's room has its altar";
         EXPECT_FALSE(altar->objArtifact->activeSelf()) << "collected, not yet presented";
@@ -180,11 +180,11 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    Museum* museum = Museum::Get();
+    Museum* museum = Museum::Of(run.world());
     EXPECT_EQ(SpriteOf(museum->sprRenderer.get()), "museum");
     EXPECT_FALSE(museum->objMuseumBubble->activeSelf()) << "nothing new to see";
     EXPECT_FALSE(museum->objMuseumUnlockedBubble->activeSelf()) << "the opening is announced once";
-    game::Museum_Altar* altar = game::Museum_Inside::Get()->GetAltarByUID(artifact);
+    game::Museum_Altar* altar = game::Museum_Inside::Of(run.world())->GetAltarByUID(artifact);
     ASSERT_NE(altar, nullptr);
     EXPECT_TRUE(altar->objArtifact->activeSelf()) << "a presented artifact stands on its altar";
 }
@@ -199,13 +199,13 @@ TEST_F(MuseumPlayTest, TheMuseumAndTheFirstTreasureHoleEachGetTheirHintOnce) {
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         run.save().unlockedFeatures.push_back("explorer");
-        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
+        game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
         run.driver.Frames(2);
         listen();
         Request_Panel::onExplorerHired.Invoke();
         run.driver.Seconds(6);
         ASSERT_EQ(fingers.size(), 1u) << "the museum hint";
-        const eng::Vec3 bubble = Museum::Get()->objMuseumTakedownBubble->transform().position();
+        const eng::Vec3 bubble = Museum::Of(run.world())->objMuseumTakedownBubble->transform().position();
         EXPECT_LT(eng::Vec3::Distance(fingers[0], bubble + eng::Vec3::Forward()), 0.01f);
         EXPECT_EQ(run.save().museumTutorial, 1);
         Request_Panel::onExplorerHired.Invoke();

@@ -91,8 +91,8 @@ protected:
 
 
     // The group of the class, once hired; null before.
-    static game::Worker_Group* GroupOf(Worker_Group_Type type) {
-        for (const auto& g : game::King::Get()->m_worker_Groups())
+    static game::Worker_Group* GroupOf(eng::World& world, Worker_Group_Type type) {
+        for (const auto& g : game::King::Of(world)->m_worker_Groups())
             if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()); wg && wg->worker_Group_Type == type) return wg;
         return nullptr;
     }
@@ -140,7 +140,7 @@ protected:
         EXPECT_EQ(world.save_Workers.GetWorkerCount(), hired + 1);
         EXPECT_EQ(world.inventory.GetStorageAmount(game::Currency_Type::Food), std::max(0, food - price));
         EXPECT_EQ(run.save().requestOrder, order + 1);
-        EXPECT_NE(GroupOf(expected), nullptr);
+        EXPECT_NE(GroupOf(run.world(), expected), nullptr);
     }
 
     // The harvesters are dealt a request within the limit (hunters wait for beasts, which a new
@@ -167,7 +167,7 @@ TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "show Hunter hire");
     HireByTaps(run, Worker_Group_Type::Hunter);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_EQ(king->newcomerWorkers.size(), 1u) << "the harvester stays for the next hire";
     EXPECT_EQ(king->newcomerWorkers[0]->worker_Group_Type, Worker_Group_Type::Harvester);
     run.driver.Frames(3);
@@ -175,7 +175,7 @@ TEST_F(NewcomerHirePlayTest, ThePlayerHiresTheHunterThenTheHarvester) {
     HireByTaps(run, Worker_Group_Type::Harvester, Tapped::Newcomer);
     EXPECT_TRUE(king->newcomerWorkers.empty());
     EXPECT_NE(std::find(events.begin(), events.end(), "accept Harvester"), events.end());
-    game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);
+    game::Worker_Group* harvesters = GroupOf(run.world(), Worker_Group_Type::Harvester);
     ASSERT_NE(harvesters, nullptr);
     ExpectDealt(run, *harvesters);
 }
@@ -219,8 +219,8 @@ TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresBothByItself) {
     for (int i = 0; i < 200 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(0.1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "open(auto)"), 2);
     EXPECT_EQ(world.save_Workers.GetWorkerCount(), 2);
-    EXPECT_NE(GroupOf(Worker_Group_Type::Hunter), nullptr);
-    game::Worker_Group* harvesters = GroupOf(Worker_Group_Type::Harvester);
+    EXPECT_NE(GroupOf(run.world(), Worker_Group_Type::Hunter), nullptr);
+    game::Worker_Group* harvesters = GroupOf(run.world(), Worker_Group_Type::Harvester);
     ASSERT_NE(harvesters, nullptr);
     ExpectDealt(run, *harvesters);
 }
@@ -233,7 +233,7 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     run.driver.Frames(3);
     Wandering_Worker_Bubble* bubble = ShownBubble();
     ASSERT_NE(bubble, nullptr);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
     run.driver.Frames(2);
     Request_Panel* panel = Request_Panel::Get();
@@ -263,7 +263,7 @@ TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheB
     Listen();
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,
                                             {.isIAPBought = true, .isExtra = true});
     ASSERT_NE(builder, nullptr);
@@ -274,7 +274,7 @@ TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheB
     ASSERT_TRUE(king->IsWorkersFull());
     std::vector<std::pair<eng::Vec3, float>> hints;
     Request_Panel::onHintArea.Add([&](eng::Vec3 at, float range, float) { hints.emplace_back(at, range); });
-    game::Worker_Count* counter = game::Worker_Count::Get();
+    game::Worker_Count* counter = game::Worker_Count::Of(run.world());
     ASSERT_TRUE(counter && counter->animator);
 
     struct Case {
@@ -318,7 +318,7 @@ TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereI
     settings.maxWorkerInitial = 0;
     Listen();
     ASSERT_TRUE(run.UntilReady());
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     king->ResetMaxWorkersCalculateStatus();
     king->UpdateWorkerCount();
     game::Save_Data& world = *run.save().GetWorldData();
@@ -334,8 +334,8 @@ TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereI
     king->UpdateWorkerCount();
     for (int i = 0; i < 200 && world.save_Workers.GetWorkerCount() < 2; ++i) run.driver.Seconds(0.1);
     EXPECT_EQ(world.save_Workers.GetWorkerCount(), 2);
-    EXPECT_NE(GroupOf(Worker_Group_Type::Hunter), nullptr);
-    EXPECT_NE(GroupOf(Worker_Group_Type::Harvester), nullptr);
+    EXPECT_NE(GroupOf(run.world(), Worker_Group_Type::Hunter), nullptr);
+    EXPECT_NE(GroupOf(run.world(), Worker_Group_Type::Harvester), nullptr);
 }
 
 // A world other than the first, from its new record: the candidate not chosen in the first

@@ -32,7 +32,7 @@ TEST_F(NewcomersPlayTest, TheFirstNewcomersWaitAtTheKingAfterTheIntro) {
                                           const game::King::Walkers&) { bubbles.push_back(at); });
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(3);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         ASSERT_NE(king, nullptr);
         ASSERT_EQ(king->newcomerWorkers.size(), 2u);
         ASSERT_EQ(king->wanderWorkers.size(), 2u);
@@ -49,7 +49,7 @@ TEST_F(NewcomersPlayTest, TheFirstNewcomersWaitAtTheKingAfterTheIntro) {
         }
         ASSERT_EQ(bubbles.size(), 1u);
         EXPECT_LT(eng::Vec3::Distance(bubbles[0], hunter.transform().position()), 2.01f);
-        game::Deck_Queries queries;
+        game::Deck_Queries queries(run.world());
         EXPECT_TRUE(queries.IsNewcomerWaiting());
         EXPECT_EQ(run.save().GetWorldData()->save_Workers.GetWorkerCount(), 0);
 
@@ -70,7 +70,7 @@ TEST_F(NewcomersPlayTest, TheFirstNewcomersWaitAtTheKingAfterTheIntro) {
         [&](eng::Vec3 at, const game::Deck_Data::Data::Step&, const game::King::Walkers&) { bubbles.push_back(at); });
     ASSERT_TRUE(again.UntilReady());
     again.driver.Frames(3);
-    EXPECT_TRUE(game::King::Get()->newcomerWorkers.empty());
+    EXPECT_TRUE(game::King::Of(again.world())->newcomerWorkers.empty());
     EXPECT_TRUE(bubbles.empty());
 }
 

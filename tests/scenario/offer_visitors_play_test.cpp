@@ -39,7 +39,7 @@ using Outcome = eng::PurchaseService::Outcome;
 
 game::Save_Data& World(Play_Run& run) { return *run.save().GetWorldData(); }
 int Storage(Play_Run& run, Currency_Type c) { return World(run).inventory.GetStorageAmount(c); }
-int Workers() { return King::Get()->GetCurrentWorkersCount(); }
+int Workers(eng::World& world) { return King::Of(world)->GetCurrentWorkersCount(); }
 
 Bubble* WaitForBubble(Play_Run& run, Worker_Group_Type role) {
     return testing_support::WaitForBubble(run.driver, role);
@@ -61,7 +61,7 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
         game::IAP_Starter_Pack_Panel::onIAPPanelDecline.Add([&](const std::string& uid) { declines.push_back(uid); });
         // No visitor while the gate is shut; the King opens it, and he comes.
         run.driver.Seconds(5);
-        EXPECT_EQ(King::Get()->GetCurrentIAPWorkersCount(), 0);
+        EXPECT_EQ(King::Of(run.world())->GetCurrentIAPWorkersCount(), 0);
         World(run).iapWorkerTimer = 0;
         Bubble* bubble = WaitForBubble(run, Worker_Group_Type::IAP);
         ASSERT_NE(bubble, nullptr) << "the offer visitor came";
@@ -92,7 +92,7 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
         auto& store = dynamic_cast<eng::LocalPurchaseService&>(game::IAP_Store::Get()->service());
         store.ScriptOutcome(Outcome::Cancelled);
         const int wood = Storage(run, Currency_Type::Wood), gems = Storage(run, Currency_Type::Gem);
-        const int workers = Workers();
+        const int workers = Workers(run.world());
         ASSERT_TRUE(run.driver.TapUI(pack->btnYes->entity()));
         run.driver.Frames(2);
         EXPECT_TRUE(pack->IsShow());
@@ -107,7 +107,7 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
         EXPECT_EQ(Storage(run, Currency_Type::Wood), wood + 100);
         EXPECT_EQ(Storage(run, Currency_Type::Gem), gems + 50);
         EXPECT_NEAR(World(run).merchant_Inventory.GetData("merchant")->timeLeft, 60, 1);
-        EXPECT_EQ(Workers(), workers + 1) << "the first worker at once";
+        EXPECT_EQ(Workers(run.world()), workers + 1) << "the first worker at once";
         EXPECT_EQ(World(run).iapWorkersToSpawn.size(), 1u) << "the other waits a game second";
         // A queued class no group takes (a design slip) is kept waiting, not dropped.
         World(run).iapWorkersToSpawn.insert(World(run).iapWorkersToSpawn.begin(), Worker_Group_Type::Explorer);
@@ -129,7 +129,7 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
     EXPECT_EQ(woodcutters, 1);
     // Taken and handed out: the offer visitor is not dealt again.
     run.driver.Seconds(20);
-    EXPECT_EQ(King::Get()->GetCurrentIAPWorkersCount(), 0);
+    EXPECT_EQ(King::Of(run.world())->GetCurrentIAPWorkersCount(), 0);
 }
 
 TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
@@ -172,7 +172,7 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         ASSERT_TRUE(run.driver.TapUI(panel->btnNo->entity()));
         run.driver.Seconds(2);
         EXPECT_FALSE(panel->IsShow());
-        EXPECT_EQ(King::Get()->GetCurrentMerchantWorkersCount(), 1);
+        EXPECT_EQ(King::Of(run.world())->GetCurrentMerchantWorkersCount(), 1);
         bubble = WaitForBubble(run, Worker_Group_Type::Merchant);
         ASSERT_NE(bubble, nullptr);
         ASSERT_TRUE(run.driver.TapObject(*bubble->objMerchantTapListener));
@@ -183,7 +183,7 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         game::Merchant_Item& worker = *panel->merchant_Items[1];
         const int price = worker.m_Cost;
         ASSERT_GT(price, 0);
-        const int workers = Workers();
+        const int workers = Workers(worker.world());
         ASSERT_TRUE(run.driver.TapUI(worker.btn->entity()));
         run.driver.Frames(1);
         EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Gem is not enough");
@@ -194,9 +194,9 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         ASSERT_TRUE(run.driver.TapUI(worker.btn->entity()));
         run.driver.Seconds(1);
         EXPECT_EQ(Storage(run, Currency_Type::Gem), 5);
-        EXPECT_EQ(Workers(), workers + 1);
+        EXPECT_EQ(Workers(worker.world()), workers + 1);
         EXPECT_TRUE(daily.datas[1].isBought);
-        EXPECT_EQ(King::Get()->GetCurrentMerchantWorkersCount(), 0) << "a plain merchant vanishes";
+        EXPECT_EQ(King::Of(worker.world())->GetCurrentMerchantWorkersCount(), 0) << "a plain merchant vanishes";
         EXPECT_NEAR(World(run).merchant_Inventory.GetData("merchant")->timeLeft, 60, 2);
         ASSERT_EQ(sales.size(), 1u);
 

@@ -44,8 +44,8 @@ Purse Pending(const Passive_Income_Panel& p) { return {p.foodReward, p.woodRewar
 
 Purse Plus(Purse a, Purse b) { return {a.food + b.food, a.wood + b.wood, a.stone + b.stone}; }
 
-bool PileShown() {
-    const game::King_Sprite_Changer* look = game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>();
+bool PileShown(eng::World& world) {
+    const game::King_Sprite_Changer* look = game::King::Of(world)->entity().GetComponent<game::King_Sprite_Changer>();
     return look->objPassiveIncomePiles->activeSelf() && look->objPassiveIncomeHintIcon->activeSelf();
 }
 
@@ -58,13 +58,13 @@ protected:
         Play_Run run;
         EXPECT_TRUE(run.UntilReady());
         run.driver.Frames(3);
-        game::King& king = *game::King::Get();
+        game::King& king = *game::King::Of(run.world());
         using T = game::Worker_Group_Type;
         for (T t : {T::Hunter, T::Hunter, T::Harvester, T::Harvester, T::Woodcutter, T::Woodcutter, T::Miner})
             EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, {.isIAPBought = true}),
                       nullptr);
         run.driver.Seconds(10);
-        EXPECT_FALSE(PileShown());
+        EXPECT_FALSE(PileShown(king.world()));
         run.driver.Quit();
         run.driver.Frames(1);
         return run.driver.clock().UtcNow();
@@ -77,7 +77,7 @@ protected:
         return *Passive_Income_Panel::Get();
     }
     static void TapKing(Play_Run& run) {
-        ASSERT_TRUE(run.driver.TapObject(game::King::Get()->entity()));
+        ASSERT_TRUE(run.driver.TapObject(game::King::Of(run.world())->entity()));
         run.driver.Seconds(1);
     }
 
@@ -93,11 +93,11 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
         EXPECT_EQ(panel.offlineSecond, 3600);
         EXPECT_EQ(Pending(panel), (Purse{12, 6, 3}));  // the root of 36 steps, half a unit a worker
         EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>1h </color>");
-        EXPECT_TRUE(PileShown());
-        EXPECT_FALSE(game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>()->spriteRenderer->enabled());
+        EXPECT_TRUE(PileShown(panel.world()));
+        EXPECT_FALSE(game::King::Of(panel.world())->entity().GetComponent<game::King_Sprite_Changer>()->spriteRenderer->enabled());
         {
             // His own sprite gives way to the piles, and he is drawn among them: the King stays in view.
-            const game::King_Sprite_Changer& look = *game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>();
+            const game::King_Sprite_Changer& look = *game::King::Of(panel.world())->entity().GetComponent<game::King_Sprite_Changer>();
             const eng::Transform* seat = look.objPassiveIncomePiles->transform().Find("King Among Piles");
             ASSERT_NE(seat, nullptr);
             const auto* figure = seat->entity().GetComponent<eng::SpriteRenderer>();
@@ -120,7 +120,7 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
         EXPECT_FALSE(panel.IsShow());
         EXPECT_EQ(run.save().passiveIncomeSecondStack, 0);
         EXPECT_EQ(Pending(panel), (Purse{0, 0, 0}));
-        EXPECT_FALSE(PileShown());
+        EXPECT_FALSE(PileShown(panel.world()));
         // Without a pile the King collects the floor again, once the collect's tap block is over.
         run.driver.Seconds(game::Passive_Income_Panel::kTapBlockSeconds);
         TapKing(run);
@@ -136,7 +136,7 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
         EXPECT_EQ(run.save().passiveIncomeSecondStack, 1800);
         EXPECT_EQ(Pending(panel), (Purse{8, 4, 2}));
         EXPECT_EQ(panel.txtOfflineTime->text, "Away for <color=#F4BE0E>30m </color>");
-        EXPECT_TRUE(PileShown());
+        EXPECT_TRUE(PileShown(panel.world()));
         run.driver.Quit();
         run.driver.Frames(1);
         quitAt = run.driver.clock().UtcNow();
@@ -147,7 +147,7 @@ TEST_F(PassiveIncomePlayTest, AnHourAwayIsPaidOnceAndTheKingsTapOpensItsPanel) {
     EXPECT_EQ(run.save().passiveIncomeSecondStack, 1860);
     EXPECT_EQ(panel.offlineSecond, 1860);
     EXPECT_EQ(Pending(panel), (Purse{8, 4, 2}));
-    EXPECT_TRUE(PileShown());
+    EXPECT_TRUE(PileShown(panel.world()));
 }
 
 TEST_F(PassiveIncomePlayTest, FourHoursAndMoreCountAsFourAndOnlyAWatchedVideoDoublesThePay) {
@@ -177,7 +177,7 @@ TEST_F(PassiveIncomePlayTest, FourHoursAndMoreCountAsFourAndOnlyAWatchedVideoDou
     EXPECT_EQ(Storage(run), Plus(before, {48, 24, 12}));
     EXPECT_EQ(placements, std::vector<std::string>{"doubleIdleResource"});
     EXPECT_FALSE(panel.IsShow());
-    EXPECT_FALSE(PileShown());
+    EXPECT_FALSE(PileShown(panel.world()));
     EXPECT_EQ(run.save().passiveIncomeSecondStack, 0);
 }
 

@@ -62,6 +62,7 @@ public:
         return tapped;
     }
     game::Save& save() { return *session->save; }
+    eng::World& world() { return driver.world(); }
     // The shipped tuning this run plays with; set before UntilReady for it to count from the start.
     game::GameSettingData& settings() { return session->design->game_Settings->gameSettingData; }
     std::int64_t frame() { return driver.world().time().frameCount; }

@@ -43,8 +43,8 @@ std::vector<std::string> KeysOf(const std::string& text) {
 }
 
 // A hired woodcutter: the away income's seconds are kept only while someone earns with them.
-void HireAnEarner() {
-    game::King& king = *game::King::Get();
+void HireAnEarner(eng::World& world) {
+    game::King& king = *game::King::Of(world);
     king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
                    {.isIAPBought = true});
 }
@@ -157,7 +157,7 @@ TEST_F(PlayStartTest, AStartADayLaterIsAReturnWithADayAway) {
     {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
-        HireAnEarner();
+        HireAnEarner(first.world());
         first.driver.Seconds(5);
         for (float cooldown : {100000.0f, 50.0f}) {
             first.save().dungeon_Inventory.datas.emplace_back();
@@ -191,7 +191,7 @@ TEST_F(PlayStartTest, CountersAtTheirLimitsSaturate) {
     {
         Play_Run first;
         ASSERT_TRUE(first.UntilReady());
-        HireAnEarner();
+        HireAnEarner(first.world());
         first.save().passiveIncomeSecondStack = 14400;
         first.driver.Pause();
         first.driver.Frames(1);

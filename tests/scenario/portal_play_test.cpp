@@ -45,7 +45,7 @@ protected:
         EXPECT_EQ(portals.size(), 1u) << "one portal a world";
         return *portals.front();
     }
-    static game::King_Explorer_Worker_Holder& Explorers() { return *game::King::Get()->king_Explorer_Worker_Holder; }
+    static game::King_Explorer_Worker_Holder& Explorers(eng::World& world) { return *game::King::Of(world)->king_Explorer_Worker_Holder; }
     static int Food(Play_Run& run) { return run.save().GetWorldData()->inventory.GetStorageAmount(Currency_Type::Food); }
     static std::string Toast() {
         game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Get();
@@ -78,9 +78,9 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
         EXPECT_FALSE(Shown(portal.objTakedown)) << "under the fog it offers nothing";
         EXPECT_EQ(run.save().portal_Inventory.GetData(1), nullptr);
 
-        game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
-        ASSERT_EQ(Explorers().workers.size(), 1u);
-        game::Worker* explorer = Explorers().workers.front().get();
+        game::King_Explorer_Worker_Holder::OfKing(portal.world())->GrantBoughtExplorer();
+        ASSERT_EQ(Explorers(portal.world()).workers.size(), 1u);
+        game::Worker* explorer = Explorers(portal.world()).workers.front().get();
         run.save().GetWorldData()->inventory.StoreResourcesInStorage(150, Currency_Type::Food);
 
         portal.fog_Of_War_Object_SetActive->SetRendererActive(true, false);  // uncovered
@@ -108,7 +108,7 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
         for (double t = 0; t < kWalkWithin && !portal.isAttacking; t += 0.5) run.driver.Seconds(0.5);
         ASSERT_TRUE(portal.isAttacking) << "it reached the portal";
         EXPECT_TRUE(Shown(portal.objTomorrow));
-        EXPECT_EQ(Explorers().GetIdleExplorer(), nullptr) << "it works there for the day";
+        EXPECT_EQ(Explorers(ask.world()).GetIdleExplorer(), nullptr) << "it works there for the day";
 
         run.driver.Seconds(1.6);
         TapPortal(run, portal);
@@ -141,7 +141,7 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
         EXPECT_TRUE(Shown(portal.objUnlocked));
         EXPECT_FALSE(Shown(portal.objLocked));
         EXPECT_FALSE(Shown(portal.objPortal)) << "no bubble before the portal feature";
-        EXPECT_NE(Explorers().GetIdleExplorer(), nullptr) << "the explorer is free again";
+        EXPECT_NE(Explorers(portal.world()).GetIdleExplorer(), nullptr) << "the explorer is free again";
         left = Leave(run);
     }
     for (auto later : {std::chrono::hours(1), std::chrono::hours(30)}) {

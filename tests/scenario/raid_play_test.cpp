@@ -52,7 +52,7 @@ protected:
     }
     // A woodcutter group of two at work.
     game::Worker_Group* BusyWoodcutters() {
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         game::Worker* w = nullptr;
         for (int i = 0; i < 2; ++i)
             w = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
@@ -87,7 +87,7 @@ protected:
 TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     game::Worker_Group* group = BusyWoodcutters();
     ASSERT_TRUE(group);
-    auto* controller = Aggressive_Beast_Controller::Get();
+    auto* controller = Aggressive_Beast_Controller::Of(run.world());
     controller->OnCheckFirstTimeSpawn();  // no house yet: the first raid waits
     EXPECT_FALSE(controller->isAggBeastOnMap);
     settings->aggBeastHouseCondition = false;
@@ -141,7 +141,7 @@ namespace {
 TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
     game::Worker_Group* group = BusyWoodcutters();
     ASSERT_TRUE(group);
-    auto* controller = Aggressive_Beast_Controller::Get();
+    auto* controller = Aggressive_Beast_Controller::Of(run.world());
     controller->ForceSpawn();
     Beast* raider = Raider();
     ASSERT_TRUE(raider && controller->isAggBeastOnMap);
@@ -149,7 +149,7 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
     int goneWithRaider = 0;
     Aggressive_Beast_Controller::onBeastGoneWithParam.Add([&](Beast* b) { goneWithRaider += b == raider; });
     // A hunter who went for the raider lets it go once its hunt is over.
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Worker* hunterWorker = king->AddWorker(Worker_Group_Type::Hunter, king->transform().position(),
                                                  nullptr, {.isIAPBought = true});
     ASSERT_TRUE(hunterWorker);
@@ -183,7 +183,7 @@ TEST_F(RaidPlay, AFinishedRaidEndsOnceAndItsBubbleGoesWithTheRaider) {
 // Who is raided: a busy group of a class that works the land, a woodcutter first; never
 // builders or hunters; nobody idle, unless the raid is the forced first one.
 TEST_F(RaidPlay, TheRaidChoosesABusyGroupWoodcuttersFirst) {
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     auto hire = [&](Worker_Group_Type t) {
         game::Worker* w = king->AddWorker(t, king->transform().position(), nullptr, {.isIAPBought = true});
         return w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
@@ -193,7 +193,7 @@ TEST_F(RaidPlay, TheRaidChoosesABusyGroupWoodcuttersFirst) {
     game::Worker_Group* miners = hire(Worker_Group_Type::Miner);
     game::Worker_Group* woodcutters = hire(Worker_Group_Type::Woodcutter);
     ASSERT_TRUE(builders && hunters && miners && woodcutters);
-    auto* controller = Aggressive_Beast_Controller::Get();
+    auto* controller = Aggressive_Beast_Controller::Of(run.world());
     run.driver.Frames(2);
     ASSERT_FALSE(miners->IsCurrentWorkNotFinished());
     EXPECT_EQ(controller->ChooseGroup(false), nullptr) << "nobody busy";
@@ -207,7 +207,7 @@ TEST_F(RaidPlay, TheRaidChoosesABusyGroupWoodcuttersFirst) {
 // Locked, nothing comes; time away shortens the timer, never below 0; a timer of 0 waits a frame
 // between attempts.
 TEST_F(RaidPlay, TheScheduleWaitsForTheFeatureAndCountsTimeAway) {
-    auto* controller = Aggressive_Beast_Controller::Get();
+    auto* controller = Aggressive_Beast_Controller::Of(run.world());
     game::Save::Data* data = run.save().GetWorldData();
     run.save().unlockedFeatures.clear();
     ASSERT_TRUE(BusyWoodcutters());
@@ -239,7 +239,7 @@ namespace {
 // their waiting place, and the hunters waiting beside them answer the first cry for help and
 // drive it off.
 TEST_F(RaidPlay, HuntersNearAHitWorkerDriveTheRaiderOff) {
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     settings->isAutomaticOrder = false;  // everybody stays home
     game::Worker* woodcutter = nullptr;
     for (int i = 0; i < 2; ++i) {
@@ -252,7 +252,7 @@ TEST_F(RaidPlay, HuntersNearAHitWorkerDriveTheRaiderOff) {
     run.driver.Seconds(10);  // all home
     int calls = 0;
     game::Worker_Hurt::onCallForHelp.Add([&](game::Worker_Hurt*) { ++calls; });
-    auto* controller = Aggressive_Beast_Controller::Get();
+    auto* controller = Aggressive_Beast_Controller::Of(run.world());
     controller->ForceSpawn();
     Beast* raider = Raider();
     ASSERT_TRUE(raider && controller->isAggBeastOnMap);

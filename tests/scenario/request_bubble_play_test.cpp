@@ -49,7 +49,7 @@ protected:
     static game::Worker* HireWoodcutter(Play_Run& run) {
         if (!run.UntilReady()) return nullptr;
         run.driver.Frames(3);
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         return king ? king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
                                       {.isIAPBought = true})
                     : nullptr;

@@ -110,7 +110,7 @@ class RequestLoopTest : public ::testing::Test {
 
     // A hired woodcutter's group, home and shown its bubble.
     game::Worker_Group_Hover* HireAndWaitForTheBubble(Play_Run& run, Worker_Group_Type type) {
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         if (!king) return nullptr;
         worker = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         group = worker ? dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup()) : nullptr;
@@ -209,7 +209,7 @@ TEST_F(RequestLoopTest, AHiredGroupIsDealtTappedAcceptedWorksDeliversIsStoredAnd
 
     // The King's tap stores the floor; the group comes home and asks again.
     run.driver.world().Service<eng::Physics>().SyncTransforms();
-    ASSERT_TRUE(run.driver.TapObject(game::King::Get()->entity()));
+    ASSERT_TRUE(run.driver.TapObject(game::King::Of(run.world())->entity()));
     run.driver.Seconds(1);
     const std::size_t kingTap = First("King tap");
     for (int i = 0; i < 60 && First("ready", kingTap) == std::string::npos; ++i) run.driver.Seconds(1);
@@ -288,7 +288,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     run.driver.Frames(3);
     run.settings().isAutomaticOrder = true;
     if (c.isAfterFelling) testing_support::CutTwoTrees(run);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     worker = king->AddWorker(c.type, king->transform().position(), nullptr, {.isIAPBought = true});
     ASSERT_NE(worker, nullptr);
     group = dynamic_cast<game::Worker_Group*>(worker->m_WorkerGroup());

@@ -38,7 +38,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Request_Panel* panel = game::Request_Panel::Get();
     ASSERT_NE(king, nullptr);
     ASSERT_NE(panel, nullptr);
@@ -64,7 +64,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
         panel->quote.holdingResources = {site};
         panel->quote.currentBuildIndex = 0;
         group->buildTarget = site;
-        game::ExecuteRequest(panel->request, panel->quote, game::Village::Current(), {});
+        game::ExecuteRequest(panel->request, panel->quote, game::Village::Of(run.world()), {});
     };
 
     // A first order: the full time of its build-order step, times the size's multiplier.

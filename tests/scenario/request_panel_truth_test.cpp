@@ -53,8 +53,8 @@ protected:
     }
 
     // A group of one worker of the class, hired at the King.
-    static game::Worker_Group* Hire(Worker_Group_Type type) {
-        game::King* king = game::King::Get();
+    static game::Worker_Group* Hire(eng::World& world, Worker_Group_Type type) {
+        game::King* king = game::King::Of(world);
         game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         return w ? dynamic_cast<game::Worker_Group*>(w->m_WorkerGroup()) : nullptr;
     }
@@ -80,7 +80,7 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     Start(run);
     game::Inventory& purse = run.save().GetWorldData()->inventory;
     purse.UseResourcesFromStorage(purse.GetStorageAmount(Currency_Type::Food), Currency_Type::Food);
-    game::Worker_Group* group = Hire(Worker_Group_Type::Woodcutter);
+    game::Worker_Group* group = Hire(run.world(), Worker_Group_Type::Woodcutter);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
     Request_Panel& panel = *Request_Panel::Get();
@@ -143,7 +143,7 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
     Play_Run run;
     Start(run);
     run.save().GetWorldData()->inventory.StoreResourcesInStorage(500, Currency_Type::Wood);
-    game::Worker_Group* group = Hire(c.type);
+    game::Worker_Group* group = Hire(run.world(), c.type);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
     Request_Panel& panel = *Request_Panel::Get();
@@ -195,7 +195,7 @@ TEST_F(RequestPanelTruthTest, AFarmRequestBringsHomeTheFoodItQuotes) {
     Start(run);
     game::Inventory& purse = run.save().GetWorldData()->inventory;
     purse.StoreResourcesInStorage(500, Currency_Type::Wood);
-    game::Worker_Group* group = Hire(Worker_Group_Type::Farmer);
+    game::Worker_Group* group = Hire(run.world(), Worker_Group_Type::Farmer);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
     Request_Panel& panel = *Request_Panel::Get();

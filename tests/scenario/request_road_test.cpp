@@ -140,7 +140,7 @@ class RequestRoadTest : public ::testing::Test {
     }
 
     game::Worker* Hire(T type) {
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         game::Worker* w = king->AddWorker(type, king->transform().position(), nullptr, {.isIAPBought = true});
         if (w && !group) group = dynamic_cast<game::Worker_Group*>(w->m_NormalWorkerGroup());
         return w;
@@ -153,7 +153,7 @@ class RequestRoadTest : public ::testing::Test {
     // A building site of the layout, its land clear, handed to the builders' first worker as the
     // site it is to build next.
     Object_Resources* PendSite() {
-        game::Need_More_Land* land = game::Need_More_Land::Get();
+        game::Need_More_Land* land = game::Need_More_Land::Of(run.world());
         if (!land || !group) return nullptr;
         for (Object_Resources* n : run.driver.world().FindAll<Object_Resources>()) {
             game::Object_Resources_Clean_Detector* d = Land(*n);
@@ -529,7 +529,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
     EXPECT_EQ(acceptedType, std::string(game::NameOf(*chosen)));
     EXPECT_EQ(World().save_Workers.GetWorkerCount(), before + 1);
     int members = 0;
-    for (const auto& g : game::King::Get()->m_worker_Groups()) {
+    for (const auto& g : game::King::Of(run.world())->m_worker_Groups()) {
         ASSERT_TRUE(g);
         for (const auto& m : g->workers) {
             const auto* w = dynamic_cast<const game::Worker*>(m.get());
@@ -540,7 +540,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
     }
     EXPECT_EQ(members, before + 1);
     const game::Worker_Group* hunters = nullptr;
-    for (const auto& g : game::King::Get()->m_worker_Groups())
+    for (const auto& g : game::King::Of(run.world())->m_worker_Groups())
         if (g && g->worker_Group_Type == *chosen) hunters = g.get();
     ASSERT_NE(hunters, nullptr);
     EXPECT_EQ(hunters->WorkerCount(), 1);

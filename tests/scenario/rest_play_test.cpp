@@ -67,7 +67,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     game::Save_Data& world = *run.save().GetWorldData();
     world.freeStaminaRequest = 0;
     ASSERT_NE(BuildAHouse(run), nullptr);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     ASSERT_NE(king, nullptr);
     game::Worker* first = nullptr;
     for (int i = 0; i < 3; ++i) {
@@ -115,7 +115,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
     EXPECT_EQ(splitMost, 3) << "every worker rested in a temporary group of its own";
     ASSERT_GE(backAt, 0) << "the workers came back";
     EXPECT_GE(acceptsAfterRest, 1) << "and went back to work";
-    for (const auto& g : game::King::Get()->m_worker_Groups()) {
+    for (const auto& g : game::King::Of(run.world())->m_worker_Groups()) {
         ASSERT_TRUE(g);
         EXPECT_FALSE(g->isUsingRequestPanel) << g->entity().name();
     }

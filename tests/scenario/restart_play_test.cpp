@@ -36,7 +36,7 @@ int Wood(game::Save& save) {
 
 // Two woodcutters hired by the King into one group, standing home with nothing to do.
 game::Worker_Group& HireTwoWoodcutters(Play_Run& run) {
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     const eng::Vec3 home = king->transform().position();
     game::Worker* first =
         king->AddWorker(Worker_Group_Type::Woodcutter, home, nullptr, {.isIAPBought = true});

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(run.UntilReady());
         run.driver.Frames(3);
     }
-    ReviewManController& Controller() { return *ReviewManController::Get(); }
+    ReviewManController& Controller() { return *ReviewManController::Of(run.world()); }
     bool Here() { return !Controller().reviewMans.empty() && Controller().reviewMans.front(); }
     bool Waiting() { return Here() && !Controller().objsBubble.empty() && Controller().objsBubble.front(); }
     // Steps game time until the condition holds, at most limit seconds.

@@ -42,7 +42,7 @@ int Storage(game::Save_Data& world) {
 game::Worker_Group* GroupWithBubble(Play_Run& run) {
     if (!run.UntilReady()) return nullptr;
     run.driver.Frames(3);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Worker* worker = king
                                ? king->AddWorker(game::Worker_Group_Type::Woodcutter,
                                                  king->transform().position(), nullptr, {.isIAPBought = true})

@@ -48,7 +48,7 @@ void Unlocked(Play_Run& run, std::initializer_list<const char*> features, int da
 constexpr std::initializer_list<const char*> kBeforeExplorer = {"miner", "stamina", "boar", "throne", "iap"};
 
 void GrantExplorer(Play_Run& run) {
-    game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
+    game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
     run.save().GetWorldData()->inventory.StoreResourcesInStorage(1000, game::Currency_Type::Food);
 }
 
@@ -88,7 +88,7 @@ bool Has(const std::vector<std::string>& list, const char* name) {
 const Road_Step kSteps[] = {
     {"the_explorer_is_hired_in_a_full_village",
      [](Play_Run& run) {
-         game::King& king = *game::King::Get();
+         game::King& king = *game::King::Of(run.world());
          // Bought workers are let in past the capacity check, so the village fills to its last bed.
          for (int i = 0; i < 100 && !king.IsWorkersFull(); ++i)
              king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,

@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(run.driver.TapUI(item->btn->entity())) << uid;
         run.driver.Frames(2);  // a store purchase answers the frame after
     }
-    int Workers() { return game::King::Get()->GetCurrentWorkersCount(); }
+    int Workers() { return game::King::Of(run.world())->GetCurrentWorkersCount(); }
 
     testing_support::TempDataFolder folder;
     Play_Run run;
@@ -171,7 +171,7 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     EXPECT_FALSE(Item("IAP_004")->obj->activeSelf()) << "a taken pack hides for good";
 
     // The explorers' pack shows once an explorer has come; its explorer row brings one more.
-    game::King_Explorer_Worker_Holder* explorers = game::King::Get()->king_Explorer_Worker_Holder.get();
+    game::King_Explorer_Worker_Holder* explorers = game::King::Of(run.world())->king_Explorer_Worker_Holder.get();
     const std::size_t before = explorers->workers.size();
     Item("IAP_002")->OnBuyTap();
     run.driver.Frames(3);

@@ -47,7 +47,7 @@ protected:
         run.driver.Frames(3);
         run.save().unlockedFeatures.emplace_back(game::Unlock_List::NameOf(game::Unlock_List::Unlock_Type::stamina));
         run.save().GetWorldData()->freeStaminaRequest = 1;
-        game::King* king = game::King::Get();
+        game::King* king = game::King::Of(run.world());
         ASSERT_NE(king, nullptr);
         game::Worker* cutter = king->AddWorker(Worker_Group_Type::Woodcutter, king->transform().position(),
                                                nullptr, {.isIAPBought = true});

@@ -59,15 +59,15 @@ protected:
                 return b;
         return nullptr;
     }
-    static game::Worker_Group_Hover* ShownGroupBubble() {
-        for (const auto& g : game::King::Get()->m_worker_Groups())
+    static game::Worker_Group_Hover* ShownGroupBubble(eng::World& world) {
+        for (const auto& g : game::King::Of(world)->m_worker_Groups())
             if (auto* wg = dynamic_cast<game::Worker_Group*>(g.get()))
                 if (game::Worker_Group_Hover* h = testing_support::BubbleOf(*wg); h && h->IsBubbleEnable()) return h;
         return nullptr;
     }
     static game::Worker_Group_Hover* UntilGroupBubble(Play_Run& run) {
-        for (int i = 0; i < 300 && !ShownGroupBubble(); ++i) run.driver.Seconds(0.1);
-        return ShownGroupBubble();
+        for (int i = 0; i < 300 && !ShownGroupBubble(run.world()); ++i) run.driver.Seconds(0.1);
+        return ShownGroupBubble(run.world());
     }
     // The finger's tip (its pivot) is drawn inside the tapped bubble's circle on screen.
     static void ExpectFingertipOn(const eng::Entity& tap) {

@@ -42,11 +42,11 @@ TEST(VideosAndSpeedPlayTest, SpeedOffersAndVideosPlayOnTheirClocksAndAreKeptAcro
     {
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
-        ASSERT_TRUE(Ads::Get() && game::Speed::Get());
+        ASSERT_TRUE(Ads::Get() && game::Speed::Of(run.world()));
         game::Save_Data& world = *run.save().GetWorldData();
         world.speed_Inventory.AddSpeedMultiplier(kWiseman, 300, 1);
         EXPECT_FLOAT_EQ(Debugger::speedChange(), 2);
-        EXPECT_TRUE(game::Speed::Get()->objWisemanSpeedHUD->activeSelf());
+        EXPECT_TRUE(game::Speed::Of(run.world())->objWisemanSpeedHUD->activeSelf());
         run.save().iap_Inventory.AddTimeOut(kPack, 600, false, false);
         world.iap_Buy_Count_Per_Map_Inventory.Buy("IAP_002");
         world.iap_Buy_Count_Per_Map_Inventory.Buy("IAP_002");

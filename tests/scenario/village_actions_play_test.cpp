@@ -47,8 +47,8 @@ testing_support::SaveRecords Records(Play_Run& run) {
 game::Inventory& Storage(Play_Run& run) {
     return run.save().GetWorldData()->inventory;
 }
-int Workers() {
-    return King::Get()->GetCurrentWorkersCount();
+int Workers(Play_Run& run) {
+    return King::Of(run.world())->GetCurrentWorkersCount();
 }
 
 // One paid choice: what makes it stand in a fresh village, its quote and its execute, and
@@ -58,7 +58,7 @@ struct Action {
     std::function<void(Play_Run&)> setUp;
     std::function<Offer_Quote(Play_Run&)> quote;
     std::function<bool(Play_Run&, const Offer_Quote&)> execute;
-    std::function<bool(Play_Run&)> isGiven = [](Play_Run&) { return true; };
+    std::function<bool(Play_Run&)> isGiven = [](Play_Run& run) { return true; };
 };
 
 game::Portal& ThePortal(Play_Run& run) {
@@ -77,29 +77,29 @@ const game::IAP_Hiring_Board_Data* GemHiringBoard(Play_Run& run) {
 const std::vector<Action>& Actions() {
     static const std::vector<Action> actions = {
         {.name = "merchant's worker for gems",
-         .setUp = [](Play_Run&) {},
-         .quote = [](Play_Run&) { return game::QuoteMerchantDeal(1, Village::Current()); },
+         .setUp = [](Play_Run& run) {},
+         .quote = [](Play_Run& run) { return game::QuoteMerchantDeal(1, Village::Of(run.world())); },
          .execute =
-             [](Play_Run&, const Offer_Quote& q) {
-                 return game::ExecuteMerchantDeal(1, q, Village::Current(),
-                                                  King::Get()->transform().position());
+             [](Play_Run& run, const Offer_Quote& q) {
+                 return game::ExecuteMerchantDeal(1, q, Village::Of(run.world()),
+                                                  King::Of(run.world())->transform().position());
              }},
         {.name = "merchant's gems for a video",
-         .setUp = [](Play_Run&) {},
-         .quote = [](Play_Run&) { return game::QuoteMerchantDeal(0, Village::Current()); },
+         .setUp = [](Play_Run& run) {},
+         .quote = [](Play_Run& run) { return game::QuoteMerchantDeal(0, Village::Of(run.world())); },
          .execute =
-             [](Play_Run&, const Offer_Quote& q) {
-                 return game::ExecuteMerchantDeal(0, q, Village::Current(), {});
+             [](Play_Run& run, const Offer_Quote& q) {
+                 return game::ExecuteMerchantDeal(0, q, Village::Of(run.world()), {});
              }},
         {.name = "wise man's gift",
          .setUp =
              [](Play_Run& run) {
-                 game::Wiseman_Controller::Get()->ForceSpawnWiseman();
+                 game::Wiseman_Controller::Of(run.world())->ForceSpawnWiseman();
                  run.driver.Frames(2);
              },
-         .quote = [](Play_Run&) { return game::QuoteWisemanGift(Village::Current()); },
-         .execute = [](Play_Run&,
-                       const Offer_Quote& q) { return game::ExecuteWisemanGift(q, Village::Current()); },
+         .quote = [](Play_Run& run) { return game::QuoteWisemanGift(Village::Of(run.world())); },
+         .execute = [](Play_Run& run,
+                       const Offer_Quote& q) { return game::ExecuteWisemanGift(q, Village::Of(run.world())); },
          .isGiven =
              [](Play_Run& run) {
                  return !run.save().GetWorldData()->wiseman_Inventory.GetData(
@@ -109,12 +109,12 @@ const std::vector<Action>& Actions() {
          .setUp = [](Play_Run& run) { ASSERT_NE(GemHiringBoard(run), nullptr); },
          .quote =
              [](Play_Run& run) {
-                 return game::QuoteShopPurchase({.hiringBoard = GemHiringBoard(run)}, Village::Current());
+                 return game::QuoteShopPurchase({.hiringBoard = GemHiringBoard(run)}, Village::Of(run.world()));
              },
          .execute =
              [](Play_Run& run, const Offer_Quote& q) {
                  return game::ExecuteShopPurchase({.hiringBoard = GemHiringBoard(run)}, q,
-                                                  Village::Current());
+                                                  Village::Of(run.world()));
              },
          .isGiven =
              [](Play_Run& run) {
@@ -124,14 +124,14 @@ const std::vector<Action>& Actions() {
         {.name = "portal entrance",
          .setUp =
              [](Play_Run& run) {
-                 game::King_Explorer_Worker_Holder::OfKing()->GrantBoughtExplorer();
+                 game::King_Explorer_Worker_Holder::OfKing(run.world())->GrantBoughtExplorer();
                  ThePortal(run).fog_Of_War_Object_SetActive->SetRendererActive(true, false);
                  run.driver.Frames(2);
              },
-         .quote = [](Play_Run& run) { return game::QuotePortalEntrance(ThePortal(run), Village::Current()); },
+         .quote = [](Play_Run& run) { return game::QuotePortalEntrance(ThePortal(run), Village::Of(run.world())); },
          .execute =
              [](Play_Run& run, const Offer_Quote& q) {
-                 return game::ExecutePortalEntrance(q, ThePortal(run), Village::Current());
+                 return game::ExecutePortalEntrance(q, ThePortal(run), Village::Of(run.world()));
              },
          .isGiven = [](Play_Run& run) { return ThePortal(run).IsWorking(); }},
     };
@@ -180,7 +180,7 @@ TEST_F(VillageActionsPlayTest, AQuoteChangesNothingAndTheExecutePaysWhatItSaidAn
         std::vector<int> giftsBefore;
         for (const Offer_Quote::Gift& g : paid.gives)
             giftsBefore.push_back(g.currency == Currency_Type::None ? 0 : Amount(run, g.currency));
-        const int workers = Workers();
+        const int workers = Workers(run);
         ASSERT_TRUE(action.execute(run, paid));
         if (!paid.IsFree()) {
             EXPECT_EQ(Amount(run, paid.currency), costBefore - paid.cost) << "paid what it said";
@@ -193,14 +193,14 @@ TEST_F(VillageActionsPlayTest, AQuoteChangesNothingAndTheExecutePaysWhatItSaidAn
             }
             if (g.worker != Worker_Group_Type::Null) hired += g.amount;
         }
-        EXPECT_EQ(Workers(), workers + hired) << "hired what it said";
+        EXPECT_EQ(Workers(run), workers + hired) << "hired what it said";
         EXPECT_TRUE(action.isGiven(run));
         // Taken, it stands no more: a second execute of the same quote gives nothing.
         const testing_support::SaveRecords taken = Records(run);
-        const int takenWorkers = Workers();
+        const int takenWorkers = Workers(run);
         if (!action.execute(run, paid)) {
             EXPECT_EQ(testing_support::Differences(taken, Records(run)), std::vector<std::string>{});
-            EXPECT_EQ(Workers(), takenWorkers);
+            EXPECT_EQ(Workers(run), takenWorkers);
         }
     }
 }
@@ -211,21 +211,21 @@ TEST_F(VillageActionsPlayTest, AWorldIsOpenedForItsTokenAndNotWithoutIt) {
     ASSERT_TRUE(run.UntilReady());
     constexpr int kWorld = 1;
     const testing_support::SaveRecords before = Records(run);
-    const Offer_Quote none = game::QuoteWorldUnlock(kWorld, Village::Current());
+    const Offer_Quote none = game::QuoteWorldUnlock(kWorld, Village::Of(run.world()));
     EXPECT_EQ(testing_support::Differences(before, Records(run)), std::vector<std::string>{});
     EXPECT_FALSE(none.CanExecute());
     EXPECT_EQ(none.refusal, game::kNeedToken);
-    EXPECT_FALSE(game::ExecuteWorldUnlock(kWorld, none, Village::Current()));
+    EXPECT_FALSE(game::ExecuteWorldUnlock(kWorld, none, Village::Of(run.world())));
     EXPECT_EQ(testing_support::Differences(before, Records(run)), std::vector<std::string>{});
 
     run.save().portalToken = 1;
-    const Offer_Quote quote = game::QuoteWorldUnlock(kWorld, Village::Current());
+    const Offer_Quote quote = game::QuoteWorldUnlock(kWorld, Village::Of(run.world()));
     ASSERT_TRUE(quote.CanExecute());
-    ASSERT_TRUE(game::ExecuteWorldUnlock(kWorld, quote, Village::Current()));
+    ASSERT_TRUE(game::ExecuteWorldUnlock(kWorld, quote, Village::Of(run.world())));
     EXPECT_EQ(run.save().portalToken, 1 - quote.cost);
     ASSERT_NE(run.save().portal_Inventory.GetData(kWorld), nullptr);
     EXPECT_TRUE(run.save().portal_Inventory.GetData(kWorld)->isUnlocked);
-    EXPECT_FALSE(game::ExecuteWorldUnlock(kWorld, quote, Village::Current())) << "the token is spent";
+    EXPECT_FALSE(game::ExecuteWorldUnlock(kWorld, quote, Village::Of(run.world()))) << "the token is spent";
     EXPECT_EQ(run.save().portalToken, 0);
 }
 
@@ -269,7 +269,7 @@ TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrT
         const eng::EventToken heard = game::Merchant_Item::onEnough.Add(
             [&](const game::Merchant_Deal_Tap& tap) { deals.push_back(tap); });
         const int gems = Amount(run, Currency_Type::Gem);
-        const int workers = Workers();
+        const int workers = Workers(run);
         if (byPlayer) {
             auto& player =
                 run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(3);
@@ -282,7 +282,7 @@ TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrT
         outcomes.push_back({.slot = deals[0].slot,
                             .cost = deals[0].quote.cost,
                             .paid = gems - Amount(run, Currency_Type::Gem),
-                            .hired = Workers() - workers,
+                            .hired = Workers(run) - workers,
                             .isBought = run.save().merchant_Daily_Save.datas[1].isBought});
         game::Merchant_Item::onEnough.Remove(heard);
     }

@@ -60,7 +60,7 @@ TEST_P(VisitorRoleTest, WaitsAtItsPlaceAndLeavesAsItsRoleSays) {
     const Role_Case c = GetParam();
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    game::King& king = *game::King::Get();
+    game::King& king = *game::King::Of(run.world());
     ASSERT_NE(king.king_Wandering_Worker_Positions, nullptr);
     ASSERT_NE(king.merchantIdlePosition, nullptr);
     ASSERT_NE(king.wanderingParentTo, nullptr);

@@ -54,7 +54,7 @@ struct Visit_Case {
 
 void PrintTo(const Visit_Case& c, std::ostream* os) { *os << c.name; }
 
-void Spawn(Step step) { Wandering_Worker::Get()->OnSpawnWanderingWorker(step, false, step.worker_Group_Type, false); }
+void Spawn(eng::World& world, Step step) { Wandering_Worker::Of(world)->OnSpawnWanderingWorker(step, false, step.worker_Group_Type, false); }
 
 float Left(Base_Timer_Inventory& list, const char* uid) {
     const Base_Timer_Inventory::Data* d = list.GetData(uid);
@@ -71,7 +71,7 @@ TEST_P(VisitorVisitsPlayTest, WalksInShowsItsOfferAndLeaves) {
     const Visit_Case& c = GetParam();
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    King& king = *King::Get();
+    King& king = *King::Of(run.world());
     // Whoever the King creates for this visit.
     std::vector<eng::Ref<Worker>> bodies;
     King::onOfferBubble.Add([&](eng::Vec3, const Step&, const King::Walkers& ws) {
@@ -131,11 +131,11 @@ game::Save::Data& World(Play_Run& run) { return *run.save().GetWorldData(); }
 INSTANTIATE_TEST_SUITE_P(
     Visits, VisitorVisitsPlayTest,
     ::testing::Values(
-        Visit_Case{"explorer", [](Play_Run&) { Spawn(Step::Visit(A::Explore, Worker_Group_Type::Explorer, {}, 1)); },
+        Visit_Case{"explorer", [](Play_Run& run) { Spawn(run.world(), Step::Visit(A::Explore, Worker_Group_Type::Explorer, {}, 1)); },
                    Worker_Group_Type::Explorer, &Bubble::objNewWorkerNormalBubble, &Bubble::objNormalTapListener,
                    nullptr, nullptr, Leaves::WhenSentAway},
         Visit_Case{"offer_visitor",
-                   [](Play_Run&) { game::Deck_Step_Runner::Get()->DealOfferVisitor(); },
+                   [](Play_Run& run) { game::Deck_Step_Runner::Of(run.world())->DealOfferVisitor(); },
                    Worker_Group_Type::IAP, &Bubble::objNewWorkerIAPBubble, &Bubble::objIAPTapListener,
                    &Bubble::onNewWorkerIAPTapEvent,
                    [](Play_Run& run, Bubble&) { return Left(run.save().iap_Inventory, "IAP_001"); },
@@ -145,29 +145,29 @@ INSTANTIATE_TEST_SUITE_P(
                        run.save().iap_Inventory.MarkAsBought("IAP_001");
                        Base_Timer_Inventory::Data ran;
                        ran.uid = "merchant";
-                       game::Deck_Step_Runner::Get()->Merchant_Inventory_onTimeOut(ran);
+                       game::Deck_Step_Runner::Of(run.world())->Merchant_Inventory_onTimeOut(ran);
                    },
                    Worker_Group_Type::Merchant, &Bubble::objMerchantBubble, &Bubble::objMerchantTapListener,
                    &Bubble::onMerchantTapEvent,
                    [](Play_Run& run, Bubble&) { return Left(World(run).merchant_Inventory, Bubble::kMerchantStay); },
                    Leaves::VanishesWhenSentAway},
-        Visit_Case{"advice_wise_man", [](Play_Run&) { Spawn(Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman)); },
+        Visit_Case{"advice_wise_man", [](Play_Run& run) { Spawn(run.world(), Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman)); },
                    Worker_Group_Type::Wiseman, &Bubble::objWisemanBubble, &Bubble::objWisemanTapListener,
                    &Bubble::onWisemanTapEvent,
                    [](Play_Run& run, Bubble&) { return Left(World(run).wiseman_Inventory, Bubble::kWisemanStay); },
                    Leaves::WhenSentAway},
         Visit_Case{"healer_wise_man",
-                   [](Play_Run&) { Spawn(Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman, "heal")); },
+                   [](Play_Run& run) { Spawn(run.world(), Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman, "heal")); },
                    Worker_Group_Type::Wiseman, &Bubble::objWisemanHealBubble, &Bubble::objWisemanHealTapListener,
                    &Bubble::onWisemanHealTapEvent, [](Play_Run&, Bubble& b) { return b.m_SelfTimer(); },
                    Leaves::ByItsCountdown},
         Visit_Case{"speed_wise_man",
-                   [](Play_Run&) { Spawn(Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman, "speed")); },
+                   [](Play_Run& run) { Spawn(run.world(), Step::Visit(A::Wiseman, Worker_Group_Type::Wiseman, "speed")); },
                    Worker_Group_Type::Wiseman, &Bubble::objWisemanSpeedBubble, &Bubble::objWisemanSpeedTapListener,
                    &Bubble::onWisemanSpeedTapEvent, [](Play_Run&, Bubble& b) { return b.m_SelfTimer(); },
                    Leaves::ByItsCountdown},
         Visit_Case{"daily_visitor",
-                   [](Play_Run&) { Spawn(Step::Visit(A::Dailyman, Worker_Group_Type::Dailyman, "daily", 1)); },
+                   [](Play_Run& run) { Spawn(run.world(), Step::Visit(A::Dailyman, Worker_Group_Type::Dailyman, "daily", 1)); },
                    Worker_Group_Type::Dailyman, &Bubble::objDailymanBubble, &Bubble::objDailymanTapListener,
                    &Bubble::onDailymanTapEvent, nullptr, Leaves::WhenSentAway}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -176,8 +176,8 @@ TEST(VisitorSpawnPlayTest, AnInstantSpawnWithEverySlotTakenWalksInFromTheMap) {
     testing_support::TempDataFolder folder;
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    King& king = *King::Get();
-    Wandering_Worker& spawner = *Wandering_Worker::Get();
+    King& king = *King::Of(run.world());
+    Wandering_Worker& spawner = *Wandering_Worker::Of(king.world());
     const auto newest = [&] {
         return king.newcomerWorkers.empty() ? nullptr : king.newcomerWorkers.back().get();
     };

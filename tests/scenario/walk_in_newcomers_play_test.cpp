@@ -50,9 +50,9 @@ TEST_F(WalkInNewcomersPlayTest, OfferedNewcomersWalkInAndAreHired) {
     std::vector<Offer> offers;
     int bubbles = 0;
     ASSERT_TRUE(run.UntilReady());
-    King* king = King::Get();
+    King* king = King::Of(run.world());
     ASSERT_NE(king, nullptr);
-    ASSERT_NE(Wandering_Worker::Get(), nullptr);
+    ASSERT_NE(Wandering_Worker::Of(run.world()), nullptr);
     // Listened after world-ready: the first pair stands at the King from the intro's end.
     game::Deck_Step_Runner::onNewWorker.Add(
         [&](const game::Deck_Data::Data::Step&, bool, Worker_Group_Type, Worker_Group_Type second) {
@@ -85,11 +85,11 @@ TEST_F(WalkInNewcomersPlayTest, OfferedNewcomersWalkInAndAreHired) {
 TEST_F(WalkInNewcomersPlayTest, LeavingVisitorsWalkOffFarFromTheKing) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    Wandering_Worker* spawner = Wandering_Worker::Get();
+    Wandering_Worker* spawner = Wandering_Worker::Of(run.world());
     ASSERT_NE(spawner, nullptr);
     ASSERT_TRUE(King::wanderOutPoint.get()) << "the King asks the spawner where leavers go";
     const float minDistance = run.settings().minSpawnDistance;
-    const eng::Vec3 king = King::Get()->transform().position();
+    const eng::Vec3 king = King::Of(run.world())->transform().position();
     // A short revealed distance leaves no candidate that passes: the last draw is used, still
     // within the widened range.
     for (int i = 0; i < 20; ++i) {

@@ -111,7 +111,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansCountdownBringsHimByTheRoll) {
         ASSERT_TRUE(run.UntilReady());
         run.save().isFirstWisemanPass = c.afterFirstVisit;
         if (!c.tutorialDone) run.save().tutorial_Inventory.GetData(1)->isDone = false;
-        King& king = *King::Get();
+        King& king = *King::Of(run.world());
         World(run).wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown, 1, true, false);
         run.driver.Seconds(2.5);
         EXPECT_EQ(king.king_Wiseman_Worker_Holder->wisemans.size(), c.comes ? 1u : 0u);
@@ -119,7 +119,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansCountdownBringsHimByTheRoll) {
         ASSERT_NE(countdown, nullptr);
         if (c.comes) {
             EXPECT_TRUE(countdown->isTimeOut) << "it stays run out while he visits";
-            EXPECT_NE(ArrivedBubble(run, Wiseman_Controller::VisitingWiseman()), nullptr) << "he walks in";
+            EXPECT_NE(ArrivedBubble(run, Wiseman_Controller::VisitingWiseman(king.world())), nullptr) << "he walks in";
         } else {
             EXPECT_FALSE(countdown->isTimeOut);
             EXPECT_GE(countdown->timeLeft, c.cooldownMin - 3);
@@ -132,8 +132,8 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansGiftIsPaidOnlyForAWatchedVideo) {
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
     const game::GameSettingData& g = run.settings();
-    Wiseman_Controller::Get()->ForceSpawnWiseman();
-    Worker* wise = Wiseman_Controller::VisitingWiseman();
+    Wiseman_Controller::Of(run.world())->ForceSpawnWiseman();
+    Worker* wise = Wiseman_Controller::VisitingWiseman(run.world());
     ASSERT_NE(wise, nullptr);
     eng::Ref<Worker> alive(wise);
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, wise);
@@ -196,8 +196,8 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseManLeavesAtTheEndOfHisStayAndHisPanelCloses
     Play_Run run;
     run.settings().wisemanTimeOut = 8;
     ASSERT_TRUE(run.UntilReady());
-    Wiseman_Controller::Get()->ForceSpawnWiseman();
-    Worker* wise = Wiseman_Controller::VisitingWiseman();
+    Wiseman_Controller::Of(run.world())->ForceSpawnWiseman();
+    Worker* wise = Wiseman_Controller::VisitingWiseman(run.world());
     eng::Ref<Worker> alive(wise);
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, wise);
     ASSERT_NE(bubble, nullptr);
@@ -210,7 +210,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseManLeavesAtTheEndOfHisStayAndHisPanelCloses
     run.driver.Seconds(7);
     EXPECT_FALSE(panel.IsShow());
     EXPECT_TRUE(run.save().isFirstWisemanPass) << "a first visit has ended";
-    EXPECT_TRUE(King::Get()->king_Wiseman_Worker_Holder->wisemans.empty());
+    EXPECT_TRUE(King::Of(panel.world())->king_Wiseman_Worker_Holder->wisemans.empty());
     SecondsUntil(run.driver, kWalkIn, [&] { return !alive; });
     EXPECT_FALSE(alive);
 }
@@ -226,7 +226,7 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     game::Object_Resources* house = BuildAHouse(run);
     ASSERT_NE(house, nullptr);
     game::House_Queue& queue = *game::House_Queue::Of(*house);
-    King& king = *King::Get();
+    King& king = *King::Of(queue.world());
     std::vector<Worker*> hurt;
     for (int i = 0; i < 4; ++i) {
         Worker* w = king.AddWorker(game::Worker_Group_Type::Woodcutter, king.transform().position(), nullptr,
@@ -245,7 +245,7 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     EXPECT_TRUE(interval->isOfflineTimerNotCount);
 
     Worker* healer = nullptr;
-    SecondsUntil(run.driver, 8, [&] { return (healer = game::Wiseman_Healing_Controller::VisitingHealer()); });
+    SecondsUntil(run.driver, 8, [&] { return (healer = game::Wiseman_Healing_Controller::VisitingHealer(king.world())); });
     ASSERT_NE(healer, nullptr) << "his interval's end brings him";
     eng::Ref<Worker> alive(healer);
     EXPECT_GT(Left(World(run).wiseman_Inventory, game::Wiseman_Healing_Controller::kInterval), 0) << "re-armed";
@@ -266,7 +266,7 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     for (Worker* w : hurt) EXPECT_FALSE(w->m_WorkerHurt()->IsHurted()) << "healed at once";
     EXPECT_EQ(game::House_Queue_Registry::Of(run.driver.world()).m_WorkerCount(), 0);
     EXPECT_FALSE(panel.IsShow());
-    EXPECT_EQ(game::Wiseman_Healing_Controller::VisitingHealer(), nullptr);
+    EXPECT_EQ(game::Wiseman_Healing_Controller::VisitingHealer(panel.world()), nullptr);
     SecondsUntil(run.driver, kWalkIn, [&] { return !alive; });
     EXPECT_FALSE(alive) << "he walked off";
 }
@@ -279,15 +279,15 @@ TEST_F(WiseMenPlayTest, TheSpeedWiseManSpeedsTheGameUpForAVideo) {
     ASSERT_TRUE(run.UntilReady());
     World(run).wiseman_Inventory.AddTimeOut(game::Wiseman_Speed_Controller::kInterval, 1, true, false);
     run.driver.Seconds(2);
-    game::Wiseman_Speed_Controller::Get()->SpawnWisemanSpeed();
+    game::Wiseman_Speed_Controller::Of(run.world())->SpawnWisemanSpeed();
     EXPECT_TRUE(run.save().isFirstWisemanSpeedPass);
     const float interval = Left(World(run).wiseman_Inventory, game::Wiseman_Speed_Controller::kInterval);
     EXPECT_GE(interval, run.settings().wisemanSpeedAdditionalCooldownMin) << "a run-out interval is re-armed";
-    Worker* wise = Wiseman_Controller::VisitingWiseman();
+    Worker* wise = Wiseman_Controller::VisitingWiseman(run.world());
     ASSERT_NE(wise, nullptr);
     eng::Ref<Worker> alive(wise);
-    game::Wiseman_Speed_Controller::Get()->SpawnWisemanSpeed();
-    EXPECT_EQ(King::Get()->king_Wiseman_Worker_Holder->wisemans.size(), 1u) << "one wise man at a time";
+    game::Wiseman_Speed_Controller::Of(run.world())->SpawnWisemanSpeed();
+    EXPECT_EQ(King::Of(run.world())->king_Wiseman_Worker_Holder->wisemans.size(), 1u) << "one wise man at a time";
     EXPECT_FLOAT_EQ(Left(World(run).wiseman_Inventory, game::Wiseman_Speed_Controller::kInterval), interval)
         << "a running interval keeps its time";
 
@@ -315,8 +315,8 @@ TEST_F(WiseMenPlayTest, TheSpeedWiseMansPanelClosesWhenHisTimeRunsOut) {
     run.settings().wisemanChance = 1;
     run.settings().wisemanTimeOut = 6;
     ASSERT_TRUE(run.UntilReady());
-    game::Wiseman_Speed_Controller::Get()->SpawnWisemanSpeed();
-    Worker* wise = Wiseman_Controller::VisitingWiseman();
+    game::Wiseman_Speed_Controller::Of(run.world())->SpawnWisemanSpeed();
+    Worker* wise = Wiseman_Controller::VisitingWiseman(run.world());
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, wise);
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanSpeedTapListener));

@@ -107,8 +107,8 @@ protected:
             });
     }
     static float CameraSize() { return eng::Camera::Main()->orthographicSize; }
-    static eng::Animator& KingAnimator() {
-        return *game::King::Get()->entity().GetComponent<game::King_Sprite_Changer>()->kingAnim;
+    static eng::Animator& KingAnimator(eng::World& world) {
+        return *game::King::Of(world)->entity().GetComponent<game::King_Sprite_Changer>()->kingAnim;
     }
 
     static int WorldsReady(const Play_Run& run) {
@@ -209,7 +209,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     EXPECT_EQ(landingSteps[1].first, game::Play_Scene_Controller::Landing_Step::ZoomOut);
     EXPECT_NEAR(landingSteps[1].second - landingSteps[0].second, 1, 0.05);
     run.driver.Frames(1);
-    EXPECT_TRUE(KingAnimator().IsInState(game::unit_animations::kKingLandingState));
+    EXPECT_TRUE(KingAnimator(panel.world()).IsInState(game::unit_animations::kKingLandingState));
     run.driver.Seconds(1);
     const float halfway = CameraSize();
     EXPECT_GT(halfway, game::World_Switch_Landing::kCloseZoom + 1);
@@ -225,7 +225,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     ASSERT_EQ(landingSteps.size(), 3u);
     EXPECT_NEAR(landingSteps[2].second - landingSteps[1].second, 5, 0.05);
     EXPECT_FALSE(game::Play_Scene_Controller::isCameraZoomWorldSwitching);
-    EXPECT_EQ(KingAnimator().GetInteger("key"), game::King_Sprite_Changer::kKeyNormal) << "his key comes back";
+    EXPECT_EQ(KingAnimator(panel.world()).GetInteger("key"), game::King_Sprite_Changer::kKeyNormal) << "his key comes back";
 
     // Back to the first world, which is unlocked: a tap on its row warps at once.
     OpenPanel(run);
@@ -255,7 +255,7 @@ TEST_F(WorldTravelPlayTest, ATripToEachWorldAndBackHome) {
         ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Get()->btnUnlock->entity()));
         ASSERT_TRUE(UntilLanded(run, home));
         EXPECT_EQ(WorldObject(), "World_" + std::to_string(world));
-        ASSERT_NE(game::King::Get(), nullptr);
+        ASSERT_NE(game::King::Of(run.world()), nullptr);
         run.save().GetWorldData()->inventory.StoreResourcesInStorage(world, Currency_Type::Stone);
         run.driver.Seconds(7);  // the landing
         OpenPanel(run);
@@ -279,7 +279,7 @@ TEST_F(WorldTravelPlayTest, TheWorldLeftKeepsTheLoadsItsWorkersCarry) {
     run.session->skipTermsGate = true;
     ASSERT_TRUE(run.UntilReady());
     UnlockPortalFeature(run);
-    game::King* king = game::King::Get();
+    game::King* king = game::King::Of(run.world());
     game::Worker* cutter = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
                                            nullptr, {.isIAPBought = true});
     ASSERT_NE(cutter, nullptr);

@@ -86,7 +86,7 @@ void Aggressive_Beast_Controller::OnCheckFirstTimeSpawn() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!save || !settings || !king || save->isFirstAggressiveBeastPass) return;
     const GameSettingData& g = settings->gameSettingData;
     const bool house = !g.aggBeastHouseCondition || king->IsHadHouse();
@@ -135,7 +135,7 @@ eng::Routine Aggressive_Beast_Controller::Schedule(bool isForceSpawn) {
 
 bool Aggressive_Beast_Controller::IsRaidConditionMet() {
     const GameSettingData& g = m_ScriptableObjectHolder()->m_GameSettings()->gameSettingData;
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return false;
     if (g.aggBeastHouseCondition && !king->IsHadHouse()) return false;
     if (g.aggBeastWorkerCondition && king->GetCurrentWorkersCount() < g.aggBeastWorkerCount) return false;
@@ -154,7 +154,7 @@ void Aggressive_Beast_Controller::TryRaid(bool isForce) {
 }
 
 bool Aggressive_Beast_Controller::GetRandomSpawnPointTransform(eng::Vec3& point) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     if (!king) return false;
     const bool useNodes = !king->allCutterResource.empty();
     const int count = static_cast<int>(useNodes ? king->allCutterResource.size() : king->allBeast.size());

@@ -11,7 +11,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
@@ -21,7 +21,7 @@ class Worker_Group;
 
 class Aggressive_Beast_Controller : public eng::Component,
                                     public Holder_Access,
-                                    public eng::Singleton<Aggressive_Beast_Controller> {
+                                    public eng::WorldInstance<Aggressive_Beast_Controller> {
 public:
     using NoArg = eng::StaticEvent<>;
     using OnBeastGone = eng::StaticEvent<Beast*>;

@@ -63,7 +63,7 @@ void Beast::DropResources(Worker* worker) {
         record.beast = m_UID();
         record.amount = drop->amount;
         // The beast's own spot first; a spot already taken draws one around it.
-        Drop_Resources_Containers* index = Drop_Resources_Containers::Get();
+        Drop_Resources_Containers* index = Drop_Resources_Containers::Of(world());
         record.dropPos = at;
         Drop_Placement placement = PlacementOf(*this);
         for (int i = 0; i <= Drop_Placement::kMaxTakenRedraws && index && index->IsHadKey(record.GetDictName()); ++i)

@@ -71,7 +71,7 @@ void Beast_Spawn::Generate(int lv, int needAmount) {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Game_Database* db = holder ? holder->m_GameDatabase() : nullptr;
     if (!db) return;
-    King* king = King::Get();
+    King* king = King::Of(world());
     const float discovery = king ? king->king_Discovery.GetDiscoveryPercentage() : 0;
     for (const Order& order : Plan(db->beast_Spawn_List, discovery, lv, needAmount, ColumnAmounts())) {
         for (int i = 0; i < order.amount; ++i) {
@@ -82,7 +82,7 @@ void Beast_Spawn::Generate(int lv, int needAmount) {
 }
 
 int Beast_Spawn::CountOfKind(const std::string& uid) {
-    King* king = King::Get();
+    King* king = King::Of(world());
     int count = king ? king->GetBeastCount(uid) : 0;
     // Beasts made here register with the King on their first frame; count those not yet in.
     for (const eng::Ref<Beast>& ref : spawned_) {

@@ -11,7 +11,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/beast_spawn_list.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -20,7 +20,7 @@ namespace game {
 class Beast;
 class Game_Database;
 
-class Beast_Spawn : public eng::Component, public Holder_Access, public eng::Singleton<Beast_Spawn> {
+class Beast_Spawn : public eng::Component, public Holder_Access, public eng::WorldInstance<Beast_Spawn> {
 public:
     static constexpr int kColumns = 5;        // table columns that spawn (6 and 7 never do)
     static constexpr int kPointTries = 300;   // redraws before a point is taken unchecked

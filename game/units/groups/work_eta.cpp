@@ -70,7 +70,7 @@ float WorkETA::GetETA(const std::vector<eng::Entity*>& allRes, const std::vector
         Worker* w = workers[std::min(i, workers.size() - 1)];
         if (!w || !allRes[i]) continue;
         const eng::Vec3 at = allRes[i]->transform().position();
-        const eng::Vec3 unload = King_Unload_Positions::GetUnloadPosition(w->m_WorkerGroupType());
+        const eng::Vec3 unload = King_Unload_Positions::GetUnloadPosition(w->world(), w->m_WorkerGroupType());
         Target_Walks t;
         t.toTarget = Nav_Path_Length::CalculatePathLength(at, start, agent);
         t.toKing = Nav_Path_Length::CalculatePathLength(unload, at, agent);

@@ -36,7 +36,7 @@ bool IsEligibleToHeal(Worker& w) {
 }
 
 void Wait(Worker& w) {
-    if (Healing_No_House_Queue* list = Healing_No_House_Queue::Get()) list->AddWaiting(&w);
+    if (Healing_No_House_Queue* list = Healing_No_House_Queue::Of(w.world())) list->AddWaiting(&w);
 }
 
 template <class List, class T>
@@ -120,7 +120,7 @@ void Worker_Group::AssignEqualWorkPregnant(Resource_List& houses, const std::vec
 // --- splitting off ---
 
 Worker_Group& Worker_Group::NewGroupObject() {
-    King* king = King::Get();
+    King* king = King::Of(world());
     eng::Transform* parent = king && king->toParentWorkerGroup ? &king->toParentWorkerGroup->transform() : nullptr;
     if (world().HasTemplate(King::kWorkerGroupTemplate))
         if (eng::Entity* e = world().Instantiate(King::kWorkerGroupTemplate, parent))
@@ -179,7 +179,7 @@ void Worker_Group::SeperateRestWorker(Resource_List houses) {
 }
 
 Resource_List Worker_Group::HousesForLoad(int count) const {
-    King* king = King::Get();
+    King* king = King::Of(world());
     King::Resources held;
     while (king && static_cast<int>(held.size()) < count) {
         Object_Resources* house = king->GetNearestHouse(held, transform().position(), false, false,

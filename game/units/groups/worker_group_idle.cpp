@@ -33,7 +33,7 @@ bool Worker_Group::IsBlockedFromQueue() const {
 
 Action_Positions* Worker_Group::m_KingIdlePositions() {
     if (Action_Positions* fixed = king_Idle_Positions.get()) return fixed;
-    Idle_Position* idle = Idle_Position::Get();
+    Idle_Position* idle = Idle_Position::Of(world());
     if (!idle) return nullptr;
     // The entry is asked for each time: the keeper's list moves its entries.
     Idle_Position::TemporaryIdlePosition& entry = idle->GetTemporaryIdlePosition(this);
@@ -94,11 +94,11 @@ void Worker_Group::ReturnIdlePosition() {
     if (Action_Positions* fixed = king_Idle_Positions.get()) fixed->ReturnAll();
     king_Idle_Positions.reset();
     onReturnIdlePostion.Invoke(this);
-    if (Idle_Position* idle = Idle_Position::Get()) idle->GetTemporaryIdlePosition(this);
+    if (Idle_Position* idle = Idle_Position::Of(world())) idle->GetTemporaryIdlePosition(this);
 }
 
 void Worker_Group::RequestForNormalIdlePosition() {
-    Idle_Position* idle = Idle_Position::Get();
+    Idle_Position* idle = Idle_Position::Of(world());
     if (!idle) return;
     if (static_cast<int>(King_Groups::Of(world()).worker_Groups.size()) >= idle->m_CenterKingIdlePositionCount()) return;
     const std::vector<Worker*> list = Members();
@@ -109,7 +109,7 @@ void Worker_Group::RequestForNormalIdlePosition() {
 }
 
 void Worker_Group::GoOutToTemporaryIdlePosition() {
-    Idle_Position* idle = Idle_Position::Get();
+    Idle_Position* idle = Idle_Position::Of(world());
     if (!idle || !idle->IsTemporaryIdlePositionHad(this)) return;
     ReturnIdlePosition();
     CheckIsReadyToOrder(false, false);

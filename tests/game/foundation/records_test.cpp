@@ -223,7 +223,7 @@ TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
     works.AddWorkRecord(hunt);
 
     bool called = false;
-    works.TimePass(100, &save, [&] { called = true; }, false, true);  // a return of focus
+    works.TimePass(100, &save, [&] { called = true; }, nullptr, false, true);  // a return of focus
     EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);
     EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 60);
     EXPECT_FLOAT_EQ(dmg.GetData("C")->damage, 20);
@@ -237,7 +237,7 @@ TEST_F(Records, WorkCatchUpSpendsOneDamagePointPerSecond) {
     auto& reorder = world.CreateEntity("ReLogin_ReOrder").AddComponent<ReLogin_ReOrder>();
     reorder.AddReLoginReOrderData("WORKER_0", "A");
     dmg.MarkAsDead("A");
-    works.TimePass(30, &save, nullptr);
+    works.TimePass(30, &save, nullptr, &reorder);
     EXPECT_FLOAT_EQ(dmg.GetData("A")->damage, 100);  // dead rows use no budget
     EXPECT_FLOAT_EQ(dmg.GetData("B")->damage, 90);
     EXPECT_TRUE(works.datas.empty());

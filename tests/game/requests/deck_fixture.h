@@ -24,6 +24,7 @@ using T = Worker_Group_Type;
 
 // The village as the deck sees it; every answer is a field a case sets.
 struct Fake_Queries : Deck_Queries {
+    using Deck_Queries::SetWorld;
     bool newcomerWaiting = false, full = false;
     bool house = true, freeHouse = true, pregnant = false;
     bool cutter = true, stone = true, marble = false, marbleGatherable = false, stump = false, farm = true;
@@ -99,6 +100,7 @@ protected:
     void SetUp() override {
         testing_support::Unit_Fixture::SetUp();
         deck = &world().CreateEntity("Deck_Step_Runner").AddComponent<Deck_Step_Runner>();
+        village.SetWorld(world());
         deck->queries = &village;
         deck->random = &random;
         // Seven templates whose step number is their index.

@@ -118,7 +118,7 @@ TEST_F(PanelTargetsTest, EachCutterClassTakesItsNearestNodesAndStoneNeverMarbleN
         Worker_Group& g = MakeGroup(c.type, c.members);
         Hold(g);
         panel->request.isMarble = c.isMarble;
-        QuoteTargets(panel->request, panel->quote, Village::Current());
+        QuoteTargets(panel->request, panel->quote, Village::Of(world()));
         EXPECT_EQ(Targets(), c.expected);
         EXPECT_TRUE(panel->quote.beasts.empty());
     }
@@ -147,7 +147,7 @@ TEST_F(PanelTargetsTest, AHuntWantsAtLeastOneBeastWhereverTheQuotientRoundsToNot
         Worker_Group& g = MakeGroup(T::Hunter, 3);
         Hold(g);
         panel->request.beastLv = 1;
-        QuoteTargets(panel->request, panel->quote, Village::Current());
+        QuoteTargets(panel->request, panel->quote, Village::Of(world()));
         EXPECT_EQ(panel->quote.beasts.size(), c.beasts);
         EXPECT_TRUE(panel->quote.holdingResources.empty());
     }
@@ -158,12 +158,12 @@ TEST_F(PanelTargetsTest, ABuilderBuildsOnlyOnCleanLandAndMarksItsBuildStep) {
     Object_Resources& site = Site({6, 0, 6}, false);
     Pending(g, site);
     Hold(g);
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_TRUE(Targets().empty()) << "the land is not clean yet";
     EXPECT_EQ(g.buildTarget.get(), nullptr);
 
     Detector(site).isCleaned = true;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
     EXPECT_EQ(g.buildTarget.get(), &site);
     EXPECT_GE(panel->quote.currentBuildIndex, 0);
@@ -181,7 +181,7 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     Hold(g);
     panel->request.isCleanUpStump = true;
     panel->request.tier = 99;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{stump}));
     ASSERT_EQ(panel->quote.object_Resources_After_Clean_Up.size(), 1u);
     EXPECT_EQ(panel->quote.object_Resources_After_Clean_Up[0].get(), &site);
@@ -193,7 +193,7 @@ TEST_F(PanelTargetsTest, ABuildersClearingTakesTheSitesStumpsOrFallsBackToTheBui
     // upgrade at the clearing's tier.
     stump->isClean = true;
     Detector(site).isCleaned = true;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_FALSE(panel->request.isCleanUpStump);
     EXPECT_FALSE(panel->quote.isCleaning || panel->quote.isUpgrading);
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{&site}));
@@ -218,18 +218,18 @@ TEST_F(PanelTargetsTest, AFarmerWorksItsOwnFarmElseTheNearestFree) {
     Worker_Group& g = MakeGroup(T::Farmer, 1);
     Hold(g);
     panel->request.farmTier = 1;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot}));
 
     Save_Workers::Data& record = data().save_Workers.AddWorker(T::Farmer, false, "1", "Farmers");
     record.uid = "WORKER_0";
     record.farmUID = farGroup->m_UID();
     record.farmTier = 1;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{farPlot})) << "its own farm, though farther";
 
     farPlot->m_IsMarked(true);
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{nearPlot})) << "its own farm is taken";
 }
 
@@ -255,14 +255,14 @@ TEST_F(PanelTargetsTest, HealAndBirthTakeBuiltHouses) {
     Worker_Group& g = MakeGroup(T::Woodcutter, 2);
     Hold(g);
     panel->request.isHealing = true;
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{far, near}));
 
     panel->request.isHealing = false;
     panel->request.isGaveABirth = true;
     g.workers[1]->m_SaveData().isPregnant = true;
     nearest->m_IsMarked(true);
-    QuoteTargets(panel->request, panel->quote, Village::Current());
+    QuoteTargets(panel->request, panel->quote, Village::Of(world()));
     EXPECT_EQ(Targets(), (std::vector<Object_Resources*>{near}));
 }
 
@@ -438,7 +438,7 @@ TEST_F(PanelTargetsTest, ABuildersIconsFollowTheBuildingAndItsTier) {
         } else {
             g.buildTarget = &building;
         }
-        QuoteTargets(panel->request, panel->quote, Village::Current());
+        QuoteTargets(panel->request, panel->quote, Village::Of(world()));
         EXPECT_EQ(panel->quote.isUpgrading, c.upgrade);
         panel->OnSetTargetIcon();
         panel->OnSetReward();
@@ -499,8 +499,8 @@ TEST_F(PanelTargetsTest, EachClassReadsItsSentence) {
         Hold(g);
         panel->request.isCleanUpStump = panel->request.isHealing = false;
         c.given(*this, g);
-        QuoteTargets(panel->request, panel->quote, Village::Current());
-        QuoteReward(panel->request, panel->quote, Village::Current());
+        QuoteTargets(panel->request, panel->quote, Village::Of(world()));
+        QuoteReward(panel->request, panel->quote, Village::Of(world()));
         panel->OnSetReward();
         panel->SetTextAmount(3, 5);
         panel->SetTextRequestReward(false);

@@ -120,7 +120,7 @@ TEST_F(StaminaTest, ANewDayIsBroughtDownToTheMaximumWhenTheGroupComesBack) {
     Reload();
     game::Save_Workers::Data record = data().save_Workers.datas.front();
     ASSERT_TRUE(theKing->AddWorker(Worker_Group_Type::Miner, {}, &record));
-    auto* back = static_cast<Worker_Group*>(game::King::Get()->m_worker_Groups().front().get());
+    auto* back = static_cast<Worker_Group*>(game::King::Of(world())->m_worker_Groups().front().get());
     EXPECT_EQ(back->entity().name(), name);
     EXPECT_EQ(Boxes(*back), 5);
     EXPECT_FLOAT_EQ(Stamina::Of(*back)->GetStaminaLeftFillAmount(), 1);

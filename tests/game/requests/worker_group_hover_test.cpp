@@ -402,7 +402,7 @@ TEST_F(WorkerGroupHoverTest, AShowingHealOrBirthAsksAgainWhenAnotherGroupsIsAcce
 
 TEST_F(WorkerGroupHoverTest, TheDeckAsksTheBubbleWhetherItShowsAndHidesIt) {
     Worker_Group& g = MakeGroup(T::Woodcutter);
-    Deck_Queries village;
+    Deck_Queries village(world());
     EXPECT_FALSE(village.IsBubbleEnable(g));
     Deal(g);
     EXPECT_TRUE(village.IsBubbleEnable(g));

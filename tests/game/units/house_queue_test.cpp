@@ -405,7 +405,7 @@ TEST_F(HouseQueue, BedMarkersShowWhatTheHouseHas) {
 TEST_F(HouseQueue, WaitingWorkersMoveIntoAHouseWhoseLineMoves) {
     Stamina().houseMaxQueuing = 2;
     Build(0);
-    auto* waiting = game::Healing_No_House_Queue::Get();
+    auto* waiting = game::Healing_No_House_Queue::Of(world());
     std::vector<Worker*> w = Workers(4);
     for (Worker* x : w) waiting->AddWaiting(x);
     waiting->AddWaiting(w[0]);
@@ -421,7 +421,7 @@ TEST_F(HouseQueue, WaitingWorkersMoveIntoAHouseWhoseLineMoves) {
 
 // Workers who found no house at all are taken in by the first house built.
 TEST_F(HouseQueue, TheFirstHouseBuiltTakesTheWaitingWorkersIn) {
-    auto* waiting = game::Healing_No_House_Queue::Get();
+    auto* waiting = game::Healing_No_House_Queue::Of(world());
     std::vector<Worker*> w = Workers(2);
     for (Worker* x : w) waiting->AddWaiting(x);
     Build(0);
@@ -457,7 +457,7 @@ TEST_F(HouseQueue, TheKingOffersTheEmptiestHouseWhoseLineIsNotFull) {
     EXPECT_FALSE(king.IsHadAvailablePregnant(mothers));
     Queue(0).Add(Workers(1));  // A's line is full too
     EXPECT_EQ(king.GetNearestHouse({}, {}, false, false, Size::Small), nullptr);
-    game::Deck_Queries deck;
+    game::Deck_Queries deck(world());
     EXPECT_FALSE(deck.IsHadAvailableHouse(false));
 }
 

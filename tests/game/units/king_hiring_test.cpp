@@ -35,7 +35,7 @@ protected:
         Tuning().maxWorkerPerGroup = 2;
         theKing->workerColorCodes = {"AA0000", "00AA00", "0000AA"};
     }
-    const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::Get()->m_worker_Groups(); }
+    const std::vector<eng::Ref<Worker_Group>>& Roster() { return game::King::Of(world())->m_worker_Groups(); }
     game::Save_Workers& Records() { return data().save_Workers; }
     // A worker record as a save writes it, appended to the world's.
     game::Save_Workers::Data& Saved(const char* uid, Worker_Group_Type type, const char* group) {

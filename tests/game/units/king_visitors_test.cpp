@@ -94,7 +94,7 @@ TEST_F(KingVisitorsTest, EachRoleIsNamedAndFiledInItsOwnList) {
     EXPECT_EQ(theKing->GetCurrentExplorerWorkersCount(), 1);
     EXPECT_EQ(theKing->GetCurrentMerchantWorkersCount(), 1);
     EXPECT_TRUE(theKing->m_IsAlreadyHadNewcomerWorker());
-    Deck_Queries queries;
+    Deck_Queries queries(theKing->world());
     EXPECT_TRUE(queries.IsNewcomerWaiting());
 }
 

@@ -105,7 +105,7 @@ TEST_F(WorkerTest, APickupGoneBeforeItIsReachedIsSkipped) {
     tree->Gathering(2, &w);  // one state: one pickup, claimed by the striker
     ASSERT_EQ(w.m_PickUpDatas().size(), 1u);
     const auto record = w.m_PickUpDatas().front();
-    ASSERT_TRUE(Drop_Resources_Containers::Get()->DeleteDropResource(record.GetDictName()));
+    ASSERT_TRUE(Drop_Resources_Containers::Of(world())->DeleteDropResource(record.GetDictName()));
     data().resources_Drop_Inventory.Picked(record);
     driver->Frames(2);
     EXPECT_TRUE(w.m_PickUpDatas().empty());

@@ -56,7 +56,7 @@ class DailyUnlock : public king_test::King_Fixture {
         BuildHud();
         world().CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
         game::BuildDailyUnlocks(world());
-        controller = Dailyman_Controller::Get();
+        controller = Dailyman_Controller::Of(world());
         panel = Dailyman_Panel::Get();
         hint = Dailyman_Text_Hint::Get();
         driver->Frames(1);
@@ -195,7 +195,7 @@ TEST_F(DailyUnlock, TheKingsRibbonStandsAsideWhileATutorialFingerPoints) {
     save->dailyman_Text_Inventory.datas = {{"a line", "", "", 0}};
     hint->ShowFirstLine();
     ASSERT_TRUE(hint->IsBubbleShowing());
-    game::Tutorial_State::onTapHintRequest.Invoke(game::King::Get()->transform().position());
+    game::Tutorial_State::onTapHintRequest.Invoke(game::King::Of(world())->transform().position());
     EXPECT_FALSE(hint->IsBubbleShowing());
     hint->ShowFirstLine();  // a restart's speech waits as well
     EXPECT_FALSE(hint->IsBubbleShowing());

@@ -177,8 +177,8 @@ TEST_F(StartAreaTest, AroundTheKingIsRevealedAtWorldReady) {
     EXPECT_FALSE(outside->spriteRenderer->enabled());
     EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(Fog_Of_War_Start_Area::kUid));
     EXPECT_TRUE(data().fog_Of_War_Inventory.IsHadData(inside->m_UID()));
-    EXPECT_LT(Fog_Of_War_Shade::Get()->AlphaAt(layout.king), 0.01f);
-    EXPECT_GT(Fog_Of_War_Shade::Get()->AlphaAt({-12, 0, 0}), 0.5f);
+    EXPECT_LT(Fog_Of_War_Shade::Of(world())->AlphaAt(layout.king), 0.01f);
+    EXPECT_GT(Fog_Of_War_Shade::Of(world())->AlphaAt({-12, 0, 0}), 0.5f);
     // The layout's ground is walkable: pickups of a felled tree land on it.
     inside->Gathering(6, &world().CreateEntity("WORKER_1").AddComponent<Base_Object>());
     for (auto& rec : data().resources_Drop_Inventory.datas) EXPECT_TRUE(world().Service<eng::NavMesh>().IsOnMesh(rec.dropPos));

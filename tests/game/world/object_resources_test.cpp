@@ -108,7 +108,7 @@ TEST_F(NodeTest, HitsPassStatesPayTheStrikerAndLeaveAStump) {
         EXPECT_EQ(drop->m_ResourcesDropState(), Resources_Drop::Resources_Drop_State::Idle);
         EXPECT_LT(eng::Vec3::Distance(drop->transform().position(), rec.dropPos), 0.04f);
         EXPECT_EQ(drop->GetSpriteFromSpriteRenderer(), "icon_wood");
-        EXPECT_TRUE(Drop_Resources_Containers::Get()->IsHadKey(rec.GetDictName()));
+        EXPECT_TRUE(Drop_Resources_Containers::Of(world())->IsHadKey(rec.GetDictName()));
     }
 }
 

@@ -23,7 +23,7 @@ protected:
         tree->Gathering(6, &worker);
         return tree;
     }
-    Drop_Resources_Containers& Index() { return *Drop_Resources_Containers::Get(); }
+    Drop_Resources_Containers& Index() { return *Drop_Resources_Containers::Of(world()); }
 };
 
 TEST_F(PickupTest, ClaimedPickupsAreNoLongerOffered) {

@@ -66,7 +66,7 @@ protected:
     void Build(int lastEnabledZone) {
         save->GetWorldData(0)->lastEnabledZone = lastEnabledZone;
         BuildWorldObject(d.world(), SixZones(), "World_0");
-        controller = World_Controller::Get();
+        controller = World_Controller::Of(d.world());
     }
     int Nodes(int zone) {
         Zone& z = *controller->zones[zone];
@@ -148,7 +148,7 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         s->GetWorldData(0)->lastEnabledZone = c.lastEnabledZone;
         testing_support::AddHolder(fresh.world(), s);
         BuildWorldObject(fresh.world(), SixZones(), "World_0");
-        World_Controller* wc = World_Controller::Get();
+        World_Controller* wc = World_Controller::Of(d.world());
         fresh.Frames(20);
         EXPECT_FLOAT_EQ(wc->loadTime, c.loadTime) << c.lastEnabledZone;
         int spawned = 0;

@@ -62,10 +62,10 @@ protected:
             }
             places->king_Idle_Positions.emplace_back(&set);
         }
-        if (!game::Healing_No_House_Queue::Get())
+        if (!game::Healing_No_House_Queue::Of(world()))
             waiting = &world().CreateEntity("Healing_No_House_Queue").AddComponent<game::Healing_No_House_Queue>();
         else
-            waiting = game::Healing_No_House_Queue::Get();
+            waiting = game::Healing_No_House_Queue::Of(world());
     }
     void SetUp() override {
         King_Requests_Fixture::SetUp();
@@ -160,8 +160,8 @@ TEST_F(WorkerGroupHeal, AHurtWorkerRestoredWithNoHouseTakesAHealJobAndWaitsForAH
     Save_Workers::Data hurt = Record("WORKER_0", "Worker Group #0");
     hurt.isHurt = true;
     Restore({hurt, Record("WORKER_1", "Worker Group #0")});
-    ASSERT_EQ(game::King::Get()->m_worker_Groups().size(), 1u);
-    auto& main = *dynamic_cast<Worker_Group*>(game::King::Get()->m_worker_Groups()[0].get());
+    ASSERT_EQ(game::King::Of(world())->m_worker_Groups().size(), 1u);
+    auto& main = *dynamic_cast<Worker_Group*>(game::King::Of(world())->m_worker_Groups()[0].get());
     ASSERT_EQ(main.workers.size(), 1u);
     ASSERT_EQ(main.workersTemporary.size(), 1u);
     auto* w = main.workersTemporary[0].get();
@@ -205,8 +205,8 @@ TEST_F(WorkerGroupHeal, AGroupThatRestedWhileAwayStartsFullAndNotTired) {
             records.push_back(d);
         }
         Restore(records);
-        ASSERT_EQ(game::King::Get()->m_worker_Groups().size(), 1u);
-        Worker_Group& g = *game::King::Get()->m_worker_Groups()[0];
+        ASSERT_EQ(game::King::Of(world())->m_worker_Groups().size(), 1u);
+        Worker_Group& g = *game::King::Of(world())->m_worker_Groups()[0];
         game::Stamina* stamina = game::Stamina::Of(g);
         ASSERT_NE(stamina, nullptr);
         EXPECT_EQ(stamina->m_StaminaInventory()->stamina == stamina->m_MaxStamina(), c.full);

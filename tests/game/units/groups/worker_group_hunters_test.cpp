@@ -75,7 +75,7 @@ protected:
         }
         game::World_Controller::onInit.Invoke();
         std::vector<Worker*> out;
-        for (const auto& g : game::King::Get()->m_worker_Groups()) {
+        for (const auto& g : game::King::Of(world())->m_worker_Groups()) {
             auto* wg = dynamic_cast<Worker_Group*>(g.get());
             for (const auto* list : {&wg->workers, &wg->workersTemporary})
                 for (const auto& m : *list) out.push_back(static_cast<Worker*>(m.get()));
