@@ -116,7 +116,7 @@ private:
     bool DealMiner(Request& deal);
     const GameSettingData& Settings();
 
-    Deck_Queries plainQueries_;
+    std::optional<Deck_Queries> plainQueries_;  // made with the world, in OnCreate
     // The blocked requests ("Need more land!", "Need more farm!") groups were last shown. Dead
     // groups are dropped when an entry is added, so the lists stay as long as the roster.
     std::vector<std::pair<eng::Ref<Worker_Group>, std::string>> shownBlocks_;

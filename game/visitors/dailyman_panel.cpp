@@ -98,7 +98,7 @@ void Dailyman_Panel::Dailyman_Controller_onReadyToUnlock() {
     SetActive(objGroupCharacter, true);
     // The announcement takes over from any walking daily visitor's hint.
     Daily_Unlocks::isUsing = false;
-    onDailymanPanelShow.Invoke(PendingFeature());
+    onDailymanPanelShow.Invoke(PendingFeature(world()));
     isSlowMotion = true;
     Debugger::SetSlowMotion(true);
     onStaged.Invoke();

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
+#include "game/units/king.h"
 #include "game/units/worker.h"
 #include "game/units/worker_wiseman.h"
 #include "game/visitors/wiseman_controller.h"

@@ -142,7 +142,7 @@ TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenThe
     Play_Run again(quitAt + std::chrono::seconds(30));
     ASSERT_TRUE(again.UntilReady());
     EXPECT_NEAR(again.save().emergencyFundCooldown, cooldownAtQuit, 10) << "the cooldown is saved";
-    EXPECT_FALSE(Emergency_Fund::Of(v.run.world())->isWaitForStuckDuration);
+    EXPECT_FALSE(Emergency_Fund::Of(again.world())->isWaitForStuckDuration);
 }
 
 TEST(EmergencyFundPlayTest, AVillageUnstuckDuringTheWaitGetsNobodyAndNoCooldown) {

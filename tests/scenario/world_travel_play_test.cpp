@@ -209,7 +209,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     EXPECT_EQ(landingSteps[1].first, game::Play_Scene_Controller::Landing_Step::ZoomOut);
     EXPECT_NEAR(landingSteps[1].second - landingSteps[0].second, 1, 0.05);
     run.driver.Frames(1);
-    EXPECT_TRUE(KingAnimator(panel.world()).IsInState(game::unit_animations::kKingLandingState));
+    EXPECT_TRUE(KingAnimator(run.world()).IsInState(game::unit_animations::kKingLandingState));
     run.driver.Seconds(1);
     const float halfway = CameraSize();
     EXPECT_GT(halfway, game::World_Switch_Landing::kCloseZoom + 1);
@@ -225,7 +225,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     ASSERT_EQ(landingSteps.size(), 3u);
     EXPECT_NEAR(landingSteps[2].second - landingSteps[1].second, 5, 0.05);
     EXPECT_FALSE(game::Play_Scene_Controller::isCameraZoomWorldSwitching);
-    EXPECT_EQ(KingAnimator(panel.world()).GetInteger("key"), game::King_Sprite_Changer::kKeyNormal) << "his key comes back";
+    EXPECT_EQ(KingAnimator(run.world()).GetInteger("key"), game::King_Sprite_Changer::kKeyNormal) << "his key comes back";
 
     // Back to the first world, which is unlocked: a tap on its row warps at once.
     OpenPanel(run);

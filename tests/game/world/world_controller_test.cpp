@@ -148,7 +148,7 @@ TEST_F(WorldControllerTest, EdgesOfTheZoneCount) {
         s->GetWorldData(0)->lastEnabledZone = c.lastEnabledZone;
         testing_support::AddHolder(fresh.world(), s);
         BuildWorldObject(fresh.world(), SixZones(), "World_0");
-        World_Controller* wc = World_Controller::Of(d.world());
+        World_Controller* wc = World_Controller::Of(fresh.world());
         fresh.Frames(20);
         EXPECT_FLOAT_EQ(wc->loadTime, c.loadTime) << c.lastEnabledZone;
         int spawned = 0;
