@@ -335,7 +335,7 @@ TEST_F(DeckTest, UnderAutomaticOrderingAHealWithNoBedIsShownOnceUntilAHouseHasRo
     Ready(*split);
     ASSERT_EQ(deals.size(), 2u);
     noBed(*split);
-    Request_Panel_Events::onHealing.Invoke(testing_support::OrderOn(split, Resource_List{}));
+    Request_Orders::onHealing.Invoke(testing_support::OrderOn(split, Resource_List{}));
     Ready(*split);
     EXPECT_EQ(deals.size(), 3u) << "a request taken forgets the block";
 
