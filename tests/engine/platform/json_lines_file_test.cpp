@@ -65,12 +65,15 @@ TEST(JsonLinesFileTest, LinesWaitForAFlushAndAReopenGoesOnInTheFileAndRollsOver)
     ASSERT_EQ(lines.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[static_cast<std::size_t>(i)]["n"], i + 1);
 
-    // A line longer than the limit stands alone.
+    // A line longer than the limit stands alone; the four lines, past twice the new limit, are
+    // rolled aside cut to their newest whole one within it.
     eng::JsonLinesFile small(name, 10);
     small.Append(eng::Json{{"long", std::string(50, 'x')}});
     small.Flush();
     EXPECT_EQ(EventLines(name).size(), 1u);
-    EXPECT_EQ(EventLines(small.previousName()).size(), 4u);
+    const auto previous = EventLines(small.previousName());
+    ASSERT_EQ(previous.size(), 1u);
+    EXPECT_EQ(previous.front()["n"], 4);
 }
 
 // A write that fails (here past the process's file size limit, as on a full disk) is said once,
