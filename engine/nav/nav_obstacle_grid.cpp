@@ -13,21 +13,11 @@ void NavObstacleGrid::Place(NavObstacleEntry& e) {
     const Rect& b = e.bounds;
     const std::uint64_t key = Key(Cell(b.x + b.width / 2), Cell(b.y + b.height / 2));
     reach_ = std::max({reach_, b.width / 2, b.height / 2});
-    if (e.binned && e.cell == key) return;
-    Remove(e);
-    cells_[key].push_back(&e);
-    e.cell = key;
-    e.binned = true;
+    BinAt(cells_, e, e.cell, e.binned, key);
 }
 
 void NavObstacleGrid::Remove(NavObstacleEntry& e) {
-    if (!e.binned) return;
-    auto it = cells_.find(e.cell);
-    if (it != cells_.end()) {
-        std::erase(it->second, &e);
-        if (it->second.empty()) cells_.erase(it);
-    }
-    e.binned = false;
+    Unbin(cells_, e, e.cell, e.binned);
 }
 
 void NavObstacleGrid::Near(Vec2 p, float distance, std::vector<NavObstacleEntry*>& out) const {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/grid_cell.h"
 #include "engine/core/math.h"
 
 namespace eng {
@@ -46,11 +47,9 @@ public:
 private:
     // Cells are 32-bit on each axis: coordinates beyond about 1.7e10 units share the edge ones.
     static std::int64_t Cell(float v);
-    static std::uint64_t Key(std::int64_t x, std::int64_t y) {
-        return (static_cast<std::uint64_t>(x) << 32) ^ (static_cast<std::uint64_t>(y) & 0xffffffffu);
-    }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y) { return GridKey(x, y); }
 
-    std::unordered_map<std::uint64_t, std::vector<SpriteRenderer*>> cells_;
+    GridBins<SpriteRenderer> cells_;
 };
 
 }  // namespace eng
