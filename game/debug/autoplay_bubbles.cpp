@@ -61,7 +61,7 @@ bool IsRoomless(Wandering_Worker_Bubble& b) {
 }  // namespace
 
 bool Autoplay_Player::TapVisitorBubbles() {
-    Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get();
+    Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Of(world());
     if (!pool) return false;
     const int food = Roster().food;
     for (const eng::Ref<eng::Entity>& e : pool->inUsed) {

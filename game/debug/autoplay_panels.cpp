@@ -32,8 +32,8 @@ namespace game {
 namespace {
 
 template <class P>
-P* Open() {
-    P* panel = P::Get();
+P* Open(const eng::World& world) {
+    P* panel = P::Of(world);
     return panel && panel->IsShow() ? panel : nullptr;
 }
 
@@ -51,7 +51,7 @@ bool Autoplay_Player::AnswerPanels() {
 }
 
 bool Autoplay_Player::AnswerRequestPanel() {
-    Request_Panel* panel = Open<Request_Panel>();
+    Request_Panel* panel = Open<Request_Panel>(world());
     if (!panel) return false;
     if (Shown(panel->newWorker.root)) {
         std::vector<Worker_Group_Type> offered;
@@ -109,16 +109,16 @@ bool Autoplay_Player::DecideNewcomer(Request_Panel& panel) {
 }
 
 bool Autoplay_Player::AnswerVisitorPanels() {
-    if (auto* p = Open<Wiseman_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
-    if (auto* p = Open<Wiseman_Healer_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
-    if (auto* p = Open<Wiseman_Speed_Panel>()) return Press(p->btnWatchAds) || Press(p->btnClose);
-    if (auto* p = Open<Dailyman_Panel>()) return Press(p->btnOkay) || Press(p->btnTapToPopPanel);
-    if (auto* p = Open<IAP_Starter_Pack_Panel>())
+    if (auto* p = Open<Wiseman_Panel>(world())) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Wiseman_Healer_Panel>(world())) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Wiseman_Speed_Panel>(world())) return Press(p->btnWatchAds) || Press(p->btnClose);
+    if (auto* p = Open<Dailyman_Panel>(world())) return Press(p->btnOkay) || Press(p->btnTapToPopPanel);
+    if (auto* p = Open<IAP_Starter_Pack_Panel>(world()))
         return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
-    if (auto* p = Open<ReviewManPanel>()) return Press(p->btnClose) || Press(p->btnOkayFeedback);
-    if (auto* p = Open<House_Healing_Upgrade_Panel>())
+    if (auto* p = Open<ReviewManPanel>(world())) return Press(p->btnClose) || Press(p->btnOkayFeedback);
+    if (auto* p = Open<House_Healing_Upgrade_Panel>(world()))
         return Press(p->btnFree) || Press(p->btnEnough) || Press(p->btnNo);
-    if (auto* p = Open<Portal_Entrance_Panel>())
+    if (auto* p = Open<Portal_Entrance_Panel>(world()))
         return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
     return false;
 }
@@ -126,7 +126,7 @@ bool Autoplay_Player::AnswerVisitorPanels() {
 // The worker it needs among the offers storage can pay, while there is room (or, in a full
 // village, the builder it lacks); else No.
 bool Autoplay_Player::AnswerMerchant() {
-    Merchant_Panel* panel = Open<Merchant_Panel>();
+    Merchant_Panel* panel = Open<Merchant_Panel>(world());
     if (!panel) return false;
     King* king = King::Of(world());
     std::vector<Worker_Group_Type> offered;

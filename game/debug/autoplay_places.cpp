@@ -61,7 +61,7 @@ King_Explorer_Worker_Holder* Explorers(eng::World& world) {
 }  // namespace
 
 bool Autoplay_Player::AnswerPortalPanel() {
-    Portal_Panel* panel = Portal_Panel::Get();
+    Portal_Panel* panel = Portal_Panel::Of(world());
     if (!panel || !panel->IsShow()) return false;
     if (Shown(panel->objUnlockPanel))
         return HasToken(*panel) ? Press(panel->btnUnlock) : Press(panel->btnUnlockClose);
@@ -79,7 +79,7 @@ bool Autoplay_Player::OpenTravelPanel() {
 }
 
 bool Autoplay_Player::Travel() {
-    Portal_Panel* panel = Portal_Panel::Get();
+    Portal_Panel* panel = Portal_Panel::Of(world());
     if (!panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
     return OpenTravelPanel();
 }
@@ -87,7 +87,7 @@ bool Autoplay_Player::Travel() {
 // An idle explorer with no place left here: the trip to where his work is.
 bool Autoplay_Player::Revisit() {
     King_Explorer_Worker_Holder* holder = Explorers(world());
-    Portal_Panel* panel = Portal_Panel::Get();
+    Portal_Panel* panel = Portal_Panel::Of(world());
     Save* save = HeldSave();
     if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
         return false;

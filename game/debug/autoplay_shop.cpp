@@ -61,7 +61,7 @@ bool Autoplay_Player::OpenShop() {
 }
 
 bool Autoplay_Player::AnswerShop() {
-    IAP_Panel* panel = IAP_Panel::Get();
+    IAP_Panel* panel = IAP_Panel::Of(world());
     const Save_Data* data = WorldData();
     if (!panel || !panel->IsShow() || !data) return false;
     const Board board = Affordable(*panel, SpareGems(*data, HeldSettings()));

@@ -6,7 +6,7 @@
 namespace game {
 
 void CutsceneTools::TestCutscene() {
-    Cutscene* cutscene = Cutscene::Get();
+    Cutscene* cutscene = Cutscene::Of(world());
     if (!cutscene) {
         eng::Log::Warning("CutsceneTools >> no cutscene in this scene");
         return;

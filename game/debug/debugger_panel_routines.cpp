@@ -49,7 +49,7 @@ float Debugger_Panel::StepWait(std::size_t steps) {
 }
 
 void Debugger_Panel::Puff(Object_Resources& node) {
-    if (auto* pool = State_Change_Particle_Pooling::Get())
+    if (auto* pool = State_Change_Particle_Pooling::Of(node.world()))
         pool->SpawnAtPosition(node.transform().position(), 1);
 }
 

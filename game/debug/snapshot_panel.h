@@ -16,8 +16,6 @@ namespace game {
 
 class Snapshot_Panel : public Base_Panel {
   public:
-    static constexpr float kHideSeconds = 0.5f;
-
     std::string objSnapshotItemPrefab;  // template name of a row, which carries a Snapshot_Item
     eng::Ref<eng::Entity> snapshotItemParentTo;
     eng::Ref<eng::Button> btnBack, btnTakeASnapshot, btnLoadNormalSaveSlot;
@@ -43,7 +41,7 @@ class Snapshot_Panel : public Base_Panel {
     void Snapshot_Item_onSnapshotDeleteTap();
 
   private:
-    void Hide() { HidePanel(false, false, kHideSeconds, false); }
+    void Hide() { HidePanel(); }
 };
 
 }  // namespace game

@@ -114,17 +114,17 @@ bool Dungeon::IsTapable() {
     const Dungeon_Inventory::Data* d = m_SaveData();
     if ((d && d->isVanish) || IsStumpRightNow() || !IsRevealed()) return false;
     if (d && (d->cooldown > 0 || d->isDeadWaitNextDay)) {
-        Not_Enough_Cost::Toast(kCooldownToast);
+        Not_Enough_Cost::Toast(world(), kCooldownToast);
         return false;
     }
     if (IsAlreadyWorkingByExplorer()) return false;
     King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
     if (!holder || !holder->GetIdleExplorer()) {
-        Not_Enough_Cost::Toast(kNoExplorerToast);
+        Not_Enough_Cost::Toast(world(), kNoExplorerToast);
         return false;
     }
     if (IsMuseumFeatureUnlocked()) return true;
-    Not_Enough_Cost::Toast(kNoMuseumToast);
+    Not_Enough_Cost::Toast(world(), kNoMuseumToast);
     return false;
 }
 
@@ -266,7 +266,7 @@ std::string Dungeon::CooldownText(float seconds) {
 }
 
 void Dungeon::Puff() {
-    if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get())
+    if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Of(world()))
         puff->SpawnAtPosition(m_WalkInPosition(), kPuffScale);
 }
 

@@ -125,7 +125,7 @@ void Museum::RefreshBubble() {
 
 void Museum::SpawnStatePuff() {
     if (sprRenderer && sprRenderer->sprite == sprState2) return;
-    if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get())
+    if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Of(world()))
         puff->SpawnAtPosition(transform().position(), 1);
 }
 

@@ -27,7 +27,7 @@ void Museum_Altar::PlayIdle() {
 }
 
 void Museum_Altar::Pop() {
-    if (Artifact_Pop_Particle_Pooling* puff = Artifact_Pop_Particle_Pooling::Get())
+    if (Artifact_Pop_Particle_Pooling* puff = Artifact_Pop_Particle_Pooling::Of(world()))
         puff->SpawnAtPosition(GetArtifactPosition(), kPopScale);
     if (objArtifact) objArtifact->SetActive(true);
     if (animArtifact && animArtifact->hasController()) animArtifact->SetInteger(kKey, 1);

@@ -92,17 +92,17 @@ void Museum_Inside::PreviousRoom() { SwitchTo(NeighbourRoom(-1)); }
 // Without a room that way the room stays, behind the same fade.
 void Museum_Inside::SwitchTo(int room) {
     if (room >= 0) currentRoom = room;
-    if (Fade_Screen* fade = Fade_Screen::Get()) fade->Fade(true, kSwitchFadeSeconds);
+    if (Fade_Screen* fade = Fade_Screen::Of(world())) fade->Fade(true, kSwitchFadeSeconds);
     CallLater(kSwitchSeconds, [this] { OnRoomSwitched(); });
 }
 
 void Museum_Inside::OnRoomSwitched() {
     SetRoomSwitch();
-    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get(); camera && !museumCenterPoints.empty() &&
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world()); camera && !museumCenterPoints.empty() &&
                                                                        museumCenterPoints[0])
         camera->LerpTo(museumCenterPoints[0]->transform().position(), kSwitchCameraSeconds);
     ShowRoom(currentRoom);
-    if (Fade_Screen* fade = Fade_Screen::Get()) fade->Fade(false, kSwitchFadeSeconds);
+    if (Fade_Screen* fade = Fade_Screen::Of(world())) fade->Fade(false, kSwitchFadeSeconds);
 }
 
 void Museum_Inside::ShowRoom(int room) {

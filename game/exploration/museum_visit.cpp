@@ -29,14 +29,14 @@ constexpr float kExitFadeSeconds = 2, kExitMoveSeconds = 3, kExitZoomSeconds = 2
 constexpr float kGuestReorderSeconds = 8;
 constexpr float kAltarRise = 1, kCenterPointDrop = -2, kExitRise = 6;  // along z
 
-Camera_Lerp_To_Target* Camera() { return Camera_Lerp_To_Target::Get(); }
+Camera_Lerp_To_Target* Camera(const eng::World& world) { return Camera_Lerp_To_Target::Of(world); }
 
-void Zoom(float size, float seconds) {
-    if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Get()) zoom->Zoom(size, seconds);
+void Zoom(const eng::World& world, float size, float seconds) {
+    if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Of(world)) zoom->Zoom(size, seconds);
 }
 
-void Fade(bool out, float seconds) {
-    if (Fade_Screen* fade = Fade_Screen::Get()) fade->Fade(out, seconds);
+void Fade(const eng::World& world, bool out, float seconds) {
+    if (Fade_Screen* fade = Fade_Screen::Of(world)) fade->Fade(out, seconds);
 }
 
 eng::Vec3 Rise(eng::Vec3 p, float z) { return {p.x, p.y, p.z + z}; }
@@ -56,22 +56,22 @@ void Museum::OnMuseumTap() {
         King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
         const int hired = GetExplorerCount();
         if (holder && !holder->workers.empty() && holder->workers.front() && hired == 0)
-            if (Request_Panel* panel = Request_Panel::Get())
+            if (Request_Panel* panel = Request_Panel::Of(world()))
                 panel->OnHintBuilder(Rise(holder->workers.front()->transform().position(), 1), kHintRange);
-        if (hired == 0) return Not_Enough_Cost::Toast(kNoExplorerToast);
+        if (hired == 0) return Not_Enough_Cost::Toast(world(), kNoExplorerToast);
     }
-    if (!IsMuseumUnlocked()) return Not_Enough_Cost::Toast(kTomorrowToast);
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
+    if (!IsMuseumUnlocked()) return Not_Enough_Cost::Toast(world(), kTomorrowToast);
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(world())) follow->UnfollowTarget();
     isUsing = true;
     SetCinematic(true);
-    if (Lower_Panel* bars = Lower_Panel::Get()) bars->ForceHide();
+    if (Lower_Panel* bars = Lower_Panel::Of(world())) bars->ForceHide();
     if (objMuseumUnlockedBubble) objMuseumUnlockedBubble->SetActive(false);
     if (objMuseumBubble) objMuseumBubble->SetActive(false);
     // A visit starts in the running world's room, whichever room the last one ended in.
     if (Museum_Inside* inside = Museum_Inside::Of(world())) inside->SetActiveRoomByWorld();
-    Fade(true, kEnterFadeSeconds);
-    Zoom(kInsideZoom, kEnterZoomSeconds);
-    if (Camera_Lerp_To_Target* camera = Camera(); camera && centerOfMuseumPosition)
+    Fade(world(), true, kEnterFadeSeconds);
+    Zoom(world(), kInsideZoom, kEnterZoomSeconds);
+    if (Camera_Lerp_To_Target* camera = Camera(world()); camera && centerOfMuseumPosition)
         camera->LerpTo(centerOfMuseumPosition->transform().position(), kEnterMoveSeconds);
     CallLater(kZoomInDelay, [this] { OnZoomIn(); });
 }
@@ -82,11 +82,11 @@ void Museum::OnZoomIn() {
     const Museum_Inventory* record = Record();
     const std::string* unseen = record ? record->GetUnseenArtifactUID() : nullptr;
     Museum_Altar* found = inside && unseen ? inside->GetAltarByUID(*unseen) : nullptr;
-    Camera_Lerp_To_Target* camera = Camera();
+    Camera_Lerp_To_Target* camera = Camera(world());
     if (found) {
         altar = found;
         if (camera) camera->ForceSetPositionTo(Rise(found->transform().position(), kAltarRise));
-        Zoom(kAltarZoom, kStepSeconds);
+        Zoom(world(), kAltarZoom, kStepSeconds);
     } else if (inside && camera) {
         const Save* save = HeldSave();
         const std::size_t index = static_cast<std::size_t>(std::max(save ? save->currentWorld : 0, 0));
@@ -102,7 +102,7 @@ void Museum::OnZoomIn() {
 
 void Museum::OnEnterMuseum() {
     Debug("OnEnterMuseum");
-    Fade(false, kFadeInSeconds);
+    Fade(world(), false, kFadeInSeconds);
     const Museum_Inventory* record = Record();
     if (record && record->IsHadUnseenArtifact()) return SeenNewArtifactNow();
     Museum_Inside* inside = Museum_Inside::Of(world());
@@ -112,7 +112,7 @@ void Museum::OnEnterMuseum() {
         // The bubble of the point the camera stands on is the one hidden.
         inside->TapMuseumSection(index);
         const std::size_t i = static_cast<std::size_t>(index);
-        if (Camera_Lerp_To_Target* camera = Camera();
+        if (Camera_Lerp_To_Target* camera = Camera(world());
             camera && i < inside->museumCenterPoints.size() && inside->museumCenterPoints[i])
             camera->LerpTo(inside->museumCenterPoints[i]->transform().position(), kStepSeconds);
     }
@@ -132,9 +132,9 @@ void Museum::SeenNewArtifactNow() {
         return;
     }
     altar = found;
-    if (Camera_Lerp_To_Target* camera = Camera())
+    if (Camera_Lerp_To_Target* camera = Camera(world()))
         camera->LerpTo(Rise(found->transform().position(), kAltarRise), kStepSeconds);
-    Zoom(kAltarZoom, kStepSeconds);
+    Zoom(world(), kAltarZoom, kStepSeconds);
     CallLater(kStepSeconds, [this] { SeenNewArtifactNow2(); });
 }
 
@@ -161,7 +161,7 @@ void Museum::OnEnterMuseum2() {
 
 void Museum::OnDoneViewNewArtifact() {
     Debug("OnDoneViewNewArtifact");
-    Zoom(kInsideZoom, kStepSeconds);
+    Zoom(world(), kInsideZoom, kStepSeconds);
     SetCinematic(false);
 }
 
@@ -172,7 +172,7 @@ void Museum::OnPanTap(eng::Entity* tapped) {
     const auto& points = inside->museumCenterPoints;
     if (!tapped || std::none_of(points.begin(), points.end(), [&](const eng::Ref<eng::Entity>& p) { return p.get() == tapped; }))
         return;
-    Camera_Lerp_To_Target* camera = Camera();
+    Camera_Lerp_To_Target* camera = Camera(world());
     if (!camera) return;
     isLerping = true;
     eng::Ref<Museum> self(this);
@@ -186,16 +186,16 @@ void Museum::OnExitMuseum() {
     Debug("OnExitMuseum");
     if (Museum_Inside* inside = Museum_Inside::Of(world())) inside->TapMuseumSection(-1);
     SetCinematic(true);
-    Fade(true, kExitFadeSeconds);
-    if (Camera_Lerp_To_Target* camera = Camera()) camera->LerpTo(Rise(exitTapPosition, kExitRise), kExitMoveSeconds);
+    Fade(world(), true, kExitFadeSeconds);
+    if (Camera_Lerp_To_Target* camera = Camera(world())) camera->LerpTo(Rise(exitTapPosition, kExitRise), kExitMoveSeconds);
     CallLater(kExitDelay, [this] { OnExitMuseum2(); });
 }
 
 void Museum::OnExitMuseum2() {
     Debug("OnExitMuseum2");
-    if (Camera_Lerp_To_Target* camera = Camera(); camera && centerOfMuseumPosition)
+    if (Camera_Lerp_To_Target* camera = Camera(world()); camera && centerOfMuseumPosition)
         camera->ForceSetPositionTo(centerOfMuseumPosition->transform().position());
-    Zoom(kOutsideZoom, kExitZoomSeconds);
+    Zoom(world(), kOutsideZoom, kExitZoomSeconds);
     if (Museum_Inside* inside = Museum_Inside::Of(world())) {
         if (inside->objGroupGuest) inside->objGroupGuest->SetActive(false);
         inside->SetGuestWalkable(false, kGuestReorderSeconds);
@@ -205,7 +205,7 @@ void Museum::OnExitMuseum2() {
 
 void Museum::OnExitMuseum3() {
     Debug("OnExitMuseum3");
-    Fade(false, kFadeInSeconds);
+    Fade(world(), false, kFadeInSeconds);
     isUsing = false;
     SetCinematic(false);
 }

@@ -79,7 +79,7 @@ Worker* Portal::IdleExplorer() {
 }
 
 void Portal::Toast(const char* text) {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(text);
 }
 
 bool Portal::IsTapable() {
@@ -121,7 +121,7 @@ void Portal::Touch_Tap_onPortalEntranceTap(eng::Entity* tapped) {
         return;
     }
     if (!IsTapable()) return;
-    if (Portal_Entrance_Panel* panel = Portal_Entrance_Panel::Get()) panel->OpenPanel(*this);
+    if (Portal_Entrance_Panel* panel = Portal_Entrance_Panel::Of(world())) panel->OpenPanel(*this);
 }
 
 void Portal::ExplorerTakedownNow(Worker& explorer) {

@@ -50,8 +50,8 @@ void Portal_Entrance_Panel::RefreshPanel() {
 
 void Portal_Entrance_Panel::Close() {
     eng::Entity& parent = animator ? animator->entity() : entity();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(parent, kTapBlockSeconds);
-    HidePanel(false, false, kHideSeconds, false);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(parent, kTapBlockSeconds);
+    HidePanel();
 }
 
 void Portal_Entrance_Panel::OnNoButtonTap() {
@@ -74,7 +74,7 @@ void Portal_Entrance_Panel::OnYesButtonTap() {
 }
 
 void Portal_Entrance_Panel::OnYesNotEnoughButtonTap() {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNotEnough);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(kNotEnough);
 }
 
 }  // namespace game

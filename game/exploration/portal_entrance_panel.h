@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,10 +20,9 @@ namespace game {
 
 class Portal;
 
-class Portal_Entrance_Panel : public Base_Panel, public eng::Singleton<Portal_Entrance_Panel> {
+class Portal_Entrance_Panel : public Base_Panel, public eng::WorldInstance<Portal_Entrance_Panel> {
 public:
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr const char* kNotEnough = kPortalEntranceShort;
 
     eng::Ref<eng::Button> btnNo, btnYes, btnYesFree, btnYesNotEnough;

@@ -32,11 +32,11 @@ void Portal_Panel::SetKey(const eng::Ref<eng::Animator>& a, int key) {
 
 void Portal_Panel::BlockTaps(float seconds) {
     eng::Entity& parent = animator ? animator->entity() : entity();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(parent, seconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(parent, seconds);
 }
 
 void Portal_Panel::Toast(const char* text) {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(text);
 }
 
 void Portal_Panel::Portal_UI_onWorldButtonTap() {
@@ -112,7 +112,7 @@ void Portal_Panel::OnUnlockCloseButtonTap() {
 
 void Portal_Panel::OnMinimapCloseButtonTap() {
     BlockTaps(kTapBlockSeconds);
-    HidePanel(false, true, kCloseSeconds, false);  // plays "Show Reverse"
+    HidePanel({.isUsingShowReverseToHide = true, .timer = kCloseSeconds});  // plays "Show Reverse"
     if (animBackground) animBackground->Play(kFadeOut);
     SetKey(animScroll, kKeyHide);
 }

@@ -11,7 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/exploration/world_unlock.h"
@@ -23,7 +23,7 @@ namespace game {
 
 class Portal_Item;
 
-class Portal_Panel : public Base_Panel, public World_Travel_State, public eng::Singleton<Portal_Panel> {
+class Portal_Panel : public Base_Panel, public World_Travel_State, public eng::WorldInstance<Portal_Panel> {
 public:
     static constexpr int kFirstClosedWorld = 3;  // worlds from here on are not open yet
     static constexpr float kRowTapBlockSeconds = 0.5f;

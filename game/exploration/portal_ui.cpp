@@ -32,7 +32,7 @@ void Portal_Button_Condition::Refresh() {
     const bool unlocked = save && Unlock_List::IsUnlocked(save->unlockedFeatures, m_ScriptableObjectHolder()->m_UnlockList(),
                                                           Unlock_List::Unlock_Type::portal);
     if (objButton) objButton->SetActive(unlocked);
-    if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
+    if (Lower_Panel* bar = Lower_Panel::Of(world())) bar->UpdateWoodPanel();
 }
 
 }  // namespace game

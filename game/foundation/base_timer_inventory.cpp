@@ -18,20 +18,20 @@ Base_Timer_Inventory::Data* Base_Timer_Inventory::GetData(const std::string& uid
     return it == datas.end() ? nullptr : &*it;
 }
 
-void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, bool isRenewable,
-                                      bool isRenewWhenTimeOutOnly, bool isOfflineTimerNotCount) {
+void Base_Timer_Inventory::AddTimeOut(const std::string& uid, float timer, Timeout_Renewal renewal,
+                                      Away_Time awayTime) {
     Data* d = GetData(uid);
     if (!d) {
         Data n;
         n.uid = uid;
         n.timeLeft = timer;
         n.isHadTimer = timer > 0;
-        n.isOfflineTimerNotCount = isOfflineTimerNotCount;
+        n.isOfflineTimerNotCount = awayTime == Away_Time::NotCounted;
         datas.push_back(n);
         return;
     }
-    if (!isRenewable) return;
-    if (isRenewWhenTimeOutOnly && !d->isTimeOut) return;
+    if (renewal == Timeout_Renewal::Keep) return;
+    if (renewal == Timeout_Renewal::RenewWhenTimedOut && !d->isTimeOut) return;
     d->timeLeft = timer;
     d->isHadTimer = timer > 0;
     d->isTimeOut = false;

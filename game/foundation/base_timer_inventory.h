@@ -8,6 +8,16 @@
 
 namespace game {
 
+// What adding a countdown that is already listed does to it.
+enum class Timeout_Renewal {
+    Keep,               // the running or ended countdown stays as it is
+    Renew,              // starts it again from the new time
+    RenewWhenTimedOut,  // starts it again only once it has ended
+};
+
+// Whether the seconds away advance a new countdown (its steps of more than 1 s).
+enum class Away_Time { Counts, NotCounted };
+
 class Base_Timer_Inventory {
 public:
     struct Data {
@@ -42,8 +52,8 @@ public:
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
 
-    void AddTimeOut(const std::string& uid, float timer, bool isRenewable, bool isRenewWhenTimeOutOnly,
-                    bool isOfflineTimerNotCount = false);
+    void AddTimeOut(const std::string& uid, float timer, Timeout_Renewal renewal,
+                    Away_Time awayTime = Away_Time::Counts);
     void OnTimePass(float timePass = 1);
     Data* GetData(const std::string& uid);
     bool IsRewarded(const std::string& uid);

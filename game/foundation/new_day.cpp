@@ -60,7 +60,8 @@ float New_Day::WisemanCooldown(const Save& save, const GameSettingData& g) {
 
 void New_Day::SetStartUpTimers(Save& save, const GameSettingData& g) {
     save.iap_Inventory.PauseTimeOut();
-    save.reviewManInventory.AddTimeOut("reviewManSpawn", g.reviewManTimeToSpawn, true, true, false);
+    save.reviewManInventory.AddTimeOut("reviewManSpawn", g.reviewManTimeToSpawn,
+                                       Timeout_Renewal::RenewWhenTimedOut);
     Save::Data* world = save.GetWorldData();
     const float wiseman = Cooldown(save.isFirstWisemanPass, g.wisemanCooldown, g.wisemanAdditionalCooldownMin,
                                    g.wisemanAdditionalCooldownMax);
@@ -68,11 +69,13 @@ void New_Day::SetStartUpTimers(Save& save, const GameSettingData& g) {
                                         g.wisemanSpeedAdditionalCooldownMin, g.wisemanSpeedAdditionalCooldownMax);
     if (!world) return;
     world->build_Order_Inventory.UnmarkAll();
-    world->wiseman_Inventory.AddTimeOut("wiseman", wiseman, true, true, false);
-    world->wiseman_Inventory.AddTimeOut("wisemanSpeedTimer", wisemanSpeed, true, true, false);
+    world->wiseman_Inventory.AddTimeOut("wiseman", wiseman, Timeout_Renewal::RenewWhenTimedOut);
+    world->wiseman_Inventory.AddTimeOut("wisemanSpeedTimer", wisemanSpeed,
+                                        Timeout_Renewal::RenewWhenTimedOut);
     // The merchant's countdowns advanced by the catch-up go with the old record.
     world->merchant_Inventory = Merchant_Inventory{};
-    if (save.iap_Inventory.IsHadAnyData()) world->merchant_Inventory.AddTimeOut("merchant", 60, true, false, false);
+    if (save.iap_Inventory.IsHadAnyData())
+        world->merchant_Inventory.AddTimeOut("merchant", 60, Timeout_Renewal::Renew);
 }
 
 void New_Day::Run(Save& save, const Scriptable_Object_Holder& holder) {

@@ -7,7 +7,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace eng {
 class Camera;
@@ -15,9 +15,9 @@ class Camera;
 
 namespace game {
 
-class Play_Scene_UI_Controller : public eng::Component, public eng::Singleton<Play_Scene_UI_Controller> {
+class Play_Scene_UI_Controller : public eng::Component, public eng::WorldInstance<Play_Scene_UI_Controller> {
 public:
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
 
     eng::Ref<eng::Camera> m_Camera;
     std::vector<eng::Ref<eng::Entity>> iPhoneObjects;

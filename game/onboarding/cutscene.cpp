@@ -180,7 +180,7 @@ void Cutscene::ActAll(CutsceneData::Cut& c) {
     }
     if (c.cameraZoom != 0) onCameraZoom.Invoke(c.cameraZoom, c.zoomLerpTimer);
     if (c.cameraShakeTimer > 0)
-        Camera_Shake::Shake(c.cameraShakeTimer, c.cameraShakePower, c.cameraShakeType, c.cameraDelayTimer);
+        Camera_Shake::Shake(world(), c.cameraShakeTimer, c.cameraShakePower, c.cameraShakeType, c.cameraDelayTimer);
 }
 
 void Cutscene::StopCutscene() {
@@ -225,7 +225,7 @@ void Cutscene::GiveFirstTimeGifts() {
 }
 
 void Cutscene::OnSkipButtonTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kSkipBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(entity(), kSkipBlockSeconds);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayButtonTap();
     StopCutscene();
 }

@@ -12,7 +12,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/cinematic_state.h"
@@ -21,15 +21,14 @@
 
 namespace game {
 
-class Cutscene : public eng::Component, public Cinematic_State, public Holder_Access, public eng::Singleton<Cutscene> {
+class Cutscene : public eng::Component, public Cinematic_State, public Holder_Access, public eng::WorldInstance<Cutscene> {
 public:
     using CutsceneData = game::CutsceneData;
     // sessionTimeInSecond, isFirstSession, step, eventName
     using OnTutorialFunnel = eng::StaticEvent<int, bool, int, const std::string&>;
     static OnTutorialFunnel onIntroFunnel;
 
-    using eng::Singleton<Cutscene>::Get;  // Instance: the first one created
-    using eng::Singleton<Cutscene>::Instance;
+    using eng::WorldInstance<Cutscene>::Of;  // Instance: the first one created
 
     static constexpr float kSkipBlockSeconds = 0.5f;
     static constexpr float kAutoSkipSeconds = 1;  // automatic ordering taps skip this long after the start

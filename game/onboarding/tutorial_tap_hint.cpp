@@ -37,7 +37,7 @@ bool Tutorial_Tap_Hint::IsGlideWanted(eng::Vec3 pos) {
 
 void Tutorial_Tap_Hint::ShowTapHint(eng::Vec3 pos, eng::Vec3 fingerAdditional) {
     if (!IsShown() && IsGlideWanted(pos))
-        if (Request_Panel* panel = Request_Panel::Get()) panel->OnHintBuilder(pos, 0);
+        if (Request_Panel* panel = Request_Panel::Of(world())) panel->OnHintBuilder(pos, 0);
     transform().SetPosition(pos + fingerAdditional);
     if (objMain) objMain->SetActive(true);
     isFollow = false;

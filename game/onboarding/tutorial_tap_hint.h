@@ -7,14 +7,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Tutorial_Tap_Hint : public eng::Component, public eng::Singleton<Tutorial_Tap_Hint> {
+class Tutorial_Tap_Hint : public eng::Component, public eng::WorldInstance<Tutorial_Tap_Hint> {
 public:
-    using eng::Singleton<Tutorial_Tap_Hint>::Get;  // Instance: the first one created
-    using eng::Singleton<Tutorial_Tap_Hint>::Instance;
+    using eng::WorldInstance<Tutorial_Tap_Hint>::Of;  // Instance: the first one created
 
     eng::Ref<eng::Entity> objMain;  // the finger; shown while active
     bool isFollow = false;

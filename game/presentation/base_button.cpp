@@ -9,7 +9,7 @@ void Base_Button::OnStart() {
 }
 
 void Base_Button::OnButtonTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), Tap_Blocker::kDefaultTimer);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(entity(), Tap_Blocker::kDefaultTimer);
 }
 
 }  // namespace game

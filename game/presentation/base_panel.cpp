@@ -39,19 +39,19 @@ void Base_Panel::ShowPanel(int sfxType) {
         if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestPanelOpen();
     SetAllActive(objsPanel, true);
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyShow);
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(world())) follow->UnfollowTarget();
     OnShowPanel();
 }
 
-void Base_Panel::HidePanel(bool isForceHide, bool isUsingShowReverseToHide, float timer, bool isNotSendEvent) {
-    if (!isNotSendEvent) onHidePanel.Invoke();
-    if (isForceHide) {
+void Base_Panel::HidePanel(Panel_Hide how) {
+    if (!how.isNotSendEvent) onHidePanel.Invoke();
+    if (how.isForceHide) {
         // Only the objects: the animator, the extra objects and a pending hide stay as they are.
         SetAllActive(objsPanel, false);
         return;
     }
     if (eng::Animator* a = m_Animator()) {
-        if (isUsingShowReverseToHide) {
+        if (how.isUsingShowReverseToHide) {
             a->SetInteger(kKey, kKeyShowReverse);
             a->Play(kShowReverseState);
         } else {
@@ -59,7 +59,7 @@ void Base_Panel::HidePanel(bool isForceHide, bool isUsingShowReverseToHide, floa
         }
     }
     StopRoutine(hidePanelCoroutine);
-    hidePanelCoroutine = StartRoutine(HidePanelRoutine(timer));
+    hidePanelCoroutine = StartRoutine(HidePanelRoutine(how.timer));
 }
 
 eng::Routine Base_Panel::HidePanelRoutine(float timer) {

@@ -19,6 +19,14 @@ namespace game {
 
 class Not_Enough_Cost_Hint;
 
+// How a panel leaves.
+struct Panel_Hide {
+    bool isForceHide = false;               // its objects off at once, no animation
+    bool isUsingShowReverseToHide = false;  // plays "Show Reverse" instead of the hide
+    float timer = 0.5f;                     // s until the objects go off
+    bool isNotSendEvent = false;            // onHidePanel not raised
+};
+
 class Base_Panel : public eng::Component, public Holder_Access {
 public:
     using NoArg = eng::StaticEvent<>;
@@ -53,8 +61,7 @@ public:
     virtual void TearDown() {}
     virtual void SetUp();
     virtual void ShowPanel(int sfxType = 0);
-    virtual void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = 0.5f,
-                           bool isNotSendEvent = false);
+    virtual void HidePanel(Panel_Hide how = {});
     virtual void OnHidePanelCompleteAnimation() {}
     virtual void OnShowPanel() {}
 

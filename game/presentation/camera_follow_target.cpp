@@ -36,7 +36,7 @@ void Camera_Follow_Target::OnCreate() {
 eng::Routine Camera_Follow_Target::BackHomeAfterIntro() {
     // A frame later: the intro's own end sets its size and place first.
     co_await eng::NextFrame{};
-    Camera_Lerp_Zoom* zoom = homeZoom > 0 ? Camera_Lerp_Zoom::Get() : nullptr;
+    Camera_Lerp_Zoom* zoom = homeZoom > 0 ? Camera_Lerp_Zoom::Of(world()) : nullptr;
     // The landing after a warp zooms by itself.
     if (!zoom || Play_Scene_Controller::isCameraZoomWorldSwitching) {
         GlideHome();
@@ -127,7 +127,7 @@ void Camera_Follow_Target::OnLateUpdate() {
 }
 
 eng::Vec3 Camera_Follow_Target::ViewBeforeFollow() const {
-    const Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get();
+    const Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Of(world());
     if (lerp && lerp->IsGliding()) return {lerp->target.x, transform().position().y, lerp->target.z};
     return transform().position();
 }
@@ -147,7 +147,7 @@ void Camera_Follow_Target::GlideBack() {
     const eng::Vec3 cam = transform().position();
     const eng::Vec3 goal{from_.x, cam.y, from_.z};
     if (eng::Vec3::Distance(goal, cam) < kThere) return;
-    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->LerpTo(goal, kHomeGlideSeconds);
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Of(world())) lerp->LerpTo(goal, kHomeGlideSeconds);
     else transform().SetPosition(goal);
 }
 
@@ -176,7 +176,7 @@ eng::Vec3 Camera_Follow_Target::HomeView(float atSize) const {
 
 void Camera_Follow_Target::ShowHome() {
     if (!home) return;
-    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->ForceSetPositionTo(HomeView());
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Of(world())) lerp->ForceSetPositionTo(HomeView());
     else transform().SetPosition(HomeView());
 }
 
@@ -185,7 +185,7 @@ void Camera_Follow_Target::GlideHome(float atSize) {
     constexpr float kThere = 0.05f;
     const eng::Vec3 goal = HomeView(atSize);
     if (eng::Vec3::Distance(goal, transform().position()) < kThere) return;
-    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Get()) lerp->LerpTo(goal, kHomeGlideSeconds);
+    if (Camera_Lerp_To_Target* lerp = Camera_Lerp_To_Target::Of(world())) lerp->LerpTo(goal, kHomeGlideSeconds);
     else transform().SetPosition(goal);
 }
 

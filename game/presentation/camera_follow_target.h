@@ -14,7 +14,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/scriptable_object_holder.h"
 
@@ -22,9 +22,9 @@ namespace game {
 
 struct GameSettingData;
 
-class Camera_Follow_Target : public eng::Component, public Holder_Access, public eng::Singleton<Camera_Follow_Target> {
+class Camera_Follow_Target : public eng::Component, public Holder_Access, public eng::WorldInstance<Camera_Follow_Target> {
 public:
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
 
     eng::Ref<eng::Entity> target;
     float SmoothTime = 0.3f;

@@ -50,7 +50,7 @@ void Camera_Lerp_To_Target::ForceSetPositionTo(eng::Vec3 center) {
 }
 
 void Camera_Lerp_To_Target::Request_Panel_onHintArea(eng::Vec3 center, float range, float time) {
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(world())) follow->UnfollowTarget();
     LerpTo(center, time);
 }
 

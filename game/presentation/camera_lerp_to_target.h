@@ -10,13 +10,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Camera_Lerp_To_Target : public eng::Component, public eng::Singleton<Camera_Lerp_To_Target> {
+class Camera_Lerp_To_Target : public eng::Component, public eng::WorldInstance<Camera_Lerp_To_Target> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Vec3 target;
     eng::Curve animationCurve = eng::Curve::EaseInOut(0, 0, 1, 1);

@@ -8,16 +8,16 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Camera_Lerp_Zoom : public eng::Component, public eng::Singleton<Camera_Lerp_Zoom> {
+class Camera_Lerp_Zoom : public eng::Component, public eng::WorldInstance<Camera_Lerp_Zoom> {
 public:
     static constexpr float kPortraitAspect = 0.5625f;
     static constexpr float kSizeAfterIntro = 17;
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Ref<eng::Camera> m_Camera;
     float zoomAmount = 0;

@@ -17,8 +17,8 @@ void Camera_Shake::OnUpdate() {
     _timeAtCurrentFrame = _timeAtLastFrame = now;
 }
 
-void Camera_Shake::Shake(float duration, float amount, int shakeType, float delay) {
-    Camera_Shake* self = Get();
+void Camera_Shake::Shake(const eng::World& world, float duration, float amount, int shakeType, float delay) {
+    Camera_Shake* self = Of(world);
     if (!self) return;
     // A shake during a shake rests where the running one has moved the camera to.
     self->_originalPos = self->transform().localPosition();

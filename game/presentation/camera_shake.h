@@ -6,15 +6,15 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Camera_Shake : public eng::Component, public eng::Singleton<Camera_Shake> {
+class Camera_Shake : public eng::Component, public eng::WorldInstance<Camera_Shake> {
 public:
     static constexpr float kLegTime = 0.04f;
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Vec3 _originalPos;
     double _timeAtCurrentFrame = 0;
@@ -22,7 +22,7 @@ public:
     float _fakeDelta = 0;
 
     // Types other than 0 and 1 only store the rest position and stop a running shake.
-    static void Shake(float duration, float amount, int shakeType = 0, float delay = 0);
+    static void Shake(const eng::World& world, float duration, float amount, int shakeType = 0, float delay = 0);
 
     void OnCreate() override;
     void OnUpdate() override;

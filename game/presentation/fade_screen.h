@@ -4,14 +4,14 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 
 namespace game {
 
-class Fade_Screen : public eng::Component, public eng::Singleton<Fade_Screen> {
+class Fade_Screen : public eng::Component, public eng::WorldInstance<Fade_Screen> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Ref<eng::Image> imgFadeScreen;  // only its alpha changes
     float fadeTimer = 0;

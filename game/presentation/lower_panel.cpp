@@ -22,7 +22,7 @@ void Lower_Panel::OnCreate() {
     SetInstanceIfNone();
     Listen(Touch_Camera_Control::onDrag, [this](bool isDragging, int panelControl) {
         if (!isDragging) return;
-        if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->UnfollowTarget();
+        if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(world())) follow->UnfollowTarget();
         ShowMenuBar(static_cast<PanelControl>(panelControl));
     });
     Listen(Touch_Tap::onAnyTap, [this](eng::Vec3) { ShowMenuBar(PanelControl::Both); });

@@ -12,13 +12,13 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-class Lower_Panel : public eng::Component, public Holder_Access, public eng::Singleton<Lower_Panel> {
+class Lower_Panel : public eng::Component, public Holder_Access, public eng::WorldInstance<Lower_Panel> {
 public:
     enum class PanelControl { None = 0, Both = 1, Upper = 2, Lower = 3 };
     static constexpr int kKeyShown = 1;
@@ -26,7 +26,7 @@ public:
     static constexpr int kKeyAfterIntro = -1;
     static constexpr const char* kAutoHide = "OnUntouch";
 
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
 
     bool isPrintDebug = false;
     bool isUpperBarOpen = false;

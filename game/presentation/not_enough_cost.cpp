@@ -9,7 +9,7 @@
 namespace game {
 
 void Not_Enough_Cost::OnCreate() {
-    if (Get()) return;
+    if (Of(world())) return;
     SetInstance();
     Listen(Save::onSaveFailed, [this](const std::string& why) { Show(Save::kSaveFailedText + why); });
 }

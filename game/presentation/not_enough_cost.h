@@ -7,14 +7,14 @@
 #include "engine/core/static_registry.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/text.h"
 
 namespace game {
 
-class Not_Enough_Cost : public eng::Component, public eng::Singleton<Not_Enough_Cost> {
+class Not_Enough_Cost : public eng::Component, public eng::WorldInstance<Not_Enough_Cost> {
 public:
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
     static constexpr float kShowSeconds = 1.5f;
 
     eng::Ref<eng::Entity> objPopUp;  // kept apart from this component's own object
@@ -24,8 +24,8 @@ public:
     void Show(const std::string& text);
     void ShowToastMessage(const std::string& text) { Show(text); }
     // The toast of the scene's one instance; nothing without one.
-    static void Toast(const std::string& text) {
-        if (Not_Enough_Cost* toast = Get()) toast->Show(text);
+    static void Toast(const eng::World& world, const std::string& text) {
+        if (Not_Enough_Cost* toast = Of(world)) toast->Show(text);
     }
     void StartNotEnoughCostCoroutine(float showTimer = 1);
 

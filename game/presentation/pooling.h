@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
@@ -36,9 +36,9 @@ protected:
     eng::Entity* TakeUnused(bool bindReturner);
 };
 
-// A pool subclass with its own template, published through Instance (the last one created).
+// A pool subclass with its own template, published to its world (the last one created): Of(world).
 template <class Self>
-class Template_Pooling : public Pooling, public eng::Singleton<Self> {
+class Template_Pooling : public Pooling, public eng::WorldInstance<Self> {
 public:
     std::string prefab;  // template name
 

@@ -9,7 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -20,11 +20,11 @@
 
 namespace game {
 
-class Resource_Bar : public eng::Component, public Holder_Access, public eng::Singleton<Resource_Bar> {
+class Resource_Bar : public eng::Component, public Holder_Access, public eng::WorldInstance<Resource_Bar> {
   public:
     static constexpr const char* kUnknown = "??";
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Ref<eng::Text> txtFood;
     eng::Ref<eng::Text> txtStone;

@@ -39,7 +39,7 @@ eng::Vec3 SFX_Controller::GetSFXPosition(eng::Vec3 pos) {
 
 // A missing clip or pool is a content gap: the sound is skipped rather than played silent.
 void SFX_Controller::PlaySFX(const std::string& clip, eng::Vec3 pos, bool isFollowCamera) {
-    Audio_Pooling* pool = Audio_Pooling::Get();
+    Audio_Pooling* pool = Audio_Pooling::Of(world());
     if (clip.empty() || !pool) return;
     eng::Audio& audio = world().Service<eng::Audio>();
     std::shared_ptr<const eng::AudioClip> loaded = audio.LoadClip(clip);

@@ -6,18 +6,18 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/foundation/scriptable_object_holder.h"
 
 namespace game {
 
-class Tap_Blocker : public eng::Component, public Holder_Access, public eng::Singleton<Tap_Blocker> {
+class Tap_Blocker : public eng::Component, public Holder_Access, public eng::WorldInstance<Tap_Blocker> {
 public:
     static constexpr float kDefaultTimer = 1.5f;
     static constexpr float kMargin = 10;  // interface units past every screen edge
     static constexpr int kSortOrder = 30000;  // above every canvas of the game
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
 
     eng::Ref<eng::Entity> objTapBlock;  // catches presses while active; inactive when idle
 

@@ -7,15 +7,15 @@
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/canvas.h"
 #include "game/presentation/target_indicator.h"
 
 namespace game {
 
-class TargetIndicatorController : public eng::Component, public eng::Singleton<TargetIndicatorController> {
+class TargetIndicatorController : public eng::Component, public eng::WorldInstance<TargetIndicatorController> {
 public:
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
 
     eng::Ref<eng::Canvas> canvas;
     std::vector<eng::Ref<TargetIndicator>> targetIndicators;

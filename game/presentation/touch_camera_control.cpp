@@ -17,9 +17,9 @@ void Touch_Camera_Control::OnCreate() {
     Listen(touchCamera->onZoom, [] { onZoom.Invoke(); });
 }
 
-void Touch_Camera_Control::KeepOnDiscovered(const eng::Rect& discovered,
+void Touch_Camera_Control::KeepOnDiscovered(const eng::World& world, const eng::Rect& discovered,
                                             std::function<bool(const eng::Rect&)> showsLand) {
-    Touch_Camera_Control* control = Get();
+    Touch_Camera_Control* control = Of(world);
     eng::TouchCamera* touch = control ? control->touchCamera.get() : nullptr;
     if (!touch) return;
     touch->bounds = eng::Rect{discovered.x - kDiscoveredRim, discovered.y - kDiscoveredRim,

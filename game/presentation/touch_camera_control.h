@@ -11,11 +11,11 @@
 #include "engine/input/touch_camera.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 
 namespace game {
 
-class Touch_Camera_Control : public eng::Component, public eng::Singleton<Touch_Camera_Control> {
+class Touch_Camera_Control : public eng::Component, public eng::WorldInstance<Touch_Camera_Control> {
 public:
     using OnDrag = eng::StaticEvent<bool, int>;
     using NoArg = eng::StaticEvent<>;
@@ -25,7 +25,7 @@ public:
     static OnDrag onDrag;
     static NoArg onZoom;  // after any zoom by pinch, wheel or spring
 
-    // Instance (eng::Singleton): the first one created.
+    // Of(world) (eng::WorldInstance): the first one created.
     int dragPanelControl = 0;  // the bars a pan brings up (a Lower_Panel::PanelControl)
     bool isCheat = false;      // the zoom-out limit ignores the discovered share
     eng::Ref<eng::TouchCamera> touchCamera;  // the one on the same object, added before this
@@ -39,7 +39,7 @@ public:
     void InitZoom(bool cheat);
     // The x-z area discovered so far (it only grows); the camera springs back to it and its rim.
     // showsLand tells whether a view's x-z area holds discovered ground: no pan leaves it none.
-    static void KeepOnDiscovered(const eng::Rect& discovered,
+    static void KeepOnDiscovered(const eng::World& world, const eng::Rect& discovered,
                                  std::function<bool(const eng::Rect&)> showsLand);
 };
 

@@ -10,7 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -46,9 +46,9 @@ private:
 };
 
 // What a worker unloads at the King; the last one created is the one shown.
-class Unload_Pop_Up : public World_Pop_Up, public eng::Singleton<Unload_Pop_Up> {
+class Unload_Pop_Up : public World_Pop_Up, public eng::WorldInstance<Unload_Pop_Up> {
 public:
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
     void OnCreate() override { SetInstance(); }
 };
 

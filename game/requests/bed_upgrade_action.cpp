@@ -13,7 +13,8 @@ namespace game {
 namespace {
 
 bool IsBuilderFree(const Village& village) {
-    return village.king && village.king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true);
+    return village.king && village.king->GetIdleWorkerGroup(Worker_Group_Type::Builder,
+                                                            {.noneHurt = true, .staminaLeft = true});
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void Deck_Step_Runner::Merchant_Inventory_onTimeOut(const Base_Timer_Inventory::
     // While the starter pack runs unbought, its own visitor sells it.
     if (const Base_Timer_Inventory::Data* pack = save->iap_Inventory.GetData(kStarterPack))
         if (!pack->isBought && !pack->isTimeOut) return;
-    world->merchant_Inventory.AddTimeOut(kMerchantCountdown, kMerchantRearmSeconds, true, false, false);
+    world->merchant_Inventory.AddTimeOut(kMerchantCountdown, kMerchantRearmSeconds, Timeout_Renewal::Renew);
     if (queries->GetCurrentMerchantWorkersCount() > 0) return;
     onMerchant.Invoke(Deck_Data::Data::Step::Visit(A::Merchant, T::Merchant), false, T::Hunter, T::Hunter);
 }

@@ -108,7 +108,7 @@ void House_Healing_Upgrade_Panel::OnNotEnoughButtonTap() {
 }
 
 void House_Healing_Upgrade_Panel::Close() {
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyClosed);
 }
 
@@ -123,9 +123,9 @@ void House_Healing_Upgrade_Panel::OnStartUpgrading() {
 }
 
 void House_Healing_Upgrade_Panel::BuilderNotEnough() {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get())
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world()))
         toast->ShowToastMessage(Bed_Upgrade_Quote::kBuilderNotFree);
-    if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
+    if (Request_Panel* panel = Request_Panel::Of(world())) panel->HintFirstBuilder();
     Close();
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -21,9 +21,8 @@ namespace game {
 class House_Healing_Upgrade;
 class Not_Enough_Cost_Hint;
 
-class House_Healing_Upgrade_Panel : public Base_Panel, public eng::Singleton<House_Healing_Upgrade_Panel> {
+class House_Healing_Upgrade_Panel : public Base_Panel, public eng::WorldInstance<House_Healing_Upgrade_Panel> {
 public:
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr float kHintSeconds = 2;
     static constexpr int kKeyClosed = 2;
     static constexpr const char* kBuilderNotFree = Bed_Upgrade_Quote::kBuilderNotFree;

@@ -370,8 +370,8 @@ void Request_Panel::ShowPanel(int sfxType) {
     }
 }
 
-void Request_Panel::HidePanel(bool isForceHide, bool, float, bool) {
-    Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
+void Request_Panel::HidePanel(Panel_Hide how) {
+    Base_Panel::HidePanel({.isForceHide = how.isForceHide, .timer = kHideSeconds});
     ToggleTutorialActionHint(false);
     if (Group() && btnActionRewardedRequest && btnActionRewardedRequest->entity().activeSelf())
         RaiseRewarded(onRewardedRequestNo);

@@ -26,7 +26,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -56,7 +56,7 @@ struct Save;
 struct Save_Data;
 struct GameSettingData;
 
-class Request_Panel : public Base_Panel, public Request_Orders, public eng::Singleton<Request_Panel> {
+class Request_Panel : public Base_Panel, public Request_Orders, public eng::WorldInstance<Request_Panel> {
   public:
     using Deck_Step = Deck_Data::Data::Step;
     using Cost = Deck_Data::Data::Step::Cost;
@@ -91,8 +91,7 @@ class Request_Panel : public Base_Panel, public Request_Orders, public eng::Sing
     using OnNewWorkerTap = eng::StaticEvent<bool, const Deck_Step&, const std::vector<eng::Ref<Worker>>&>;
     static OnNewWorkerTap onNewWorkerTapEvent;
 
-    using eng::Singleton<Request_Panel>::Get;  // Instance: the first one created
-    using eng::Singleton<Request_Panel>::Instance;
+    using eng::WorldInstance<Request_Panel>::Of;  // Instance: the first one created
 
     static constexpr const char* kForceNotEnough = "[FORCE_NOT_ENOUGH]";
     static constexpr const char* kNeedMoreHouse = Request_Quote::kNeedMoreHouse;
@@ -221,8 +220,7 @@ class Request_Panel : public Base_Panel, public Request_Orders, public eng::Sing
     void TearDown() override;
     void SetUp() override;
     void ShowPanel(int sfxType = 0) override;
-    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false,
-                   float timer = kHideSeconds, bool isNotSendEvent = false) override;
+    void HidePanel(Panel_Hide how = {}) override;
     void OnHidePanelCompleteAnimation() override;
     // While the panel shows a group's rewarded request, its fill follows the time left.
     void OnUpdate() override;

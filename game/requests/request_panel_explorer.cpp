@@ -246,7 +246,7 @@ void Request_Panel::OrderExplorer() {
     }
     Museum_Base* museum = Museum_Base::Of(world());
     if (!explorer || !museum) return;
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world()))
         camera->LerpToAndFollowTarget(&explorer->entity(), true, true);
     museum->ExplorerTakedownNow(*explorer);
 }
@@ -257,7 +257,7 @@ void Request_Panel::OnExplorerNoBtnTap() {
 
 void Request_Panel::OnExplorerNotAvailable() {
     OnExplorerNoBtnTap();
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kNotAvailableToast);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(kNotAvailableToast);
     King_Explorer_Worker_Holder* holder = Holder(world());
     Worker* explorer = holder ? holder->GetFirstExplorer() : nullptr;
     if (!explorer) return;

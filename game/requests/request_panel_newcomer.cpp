@@ -219,7 +219,7 @@ void Request_Panel::OnNewWorkerYesBtnTap() {
     Worker* hired =
         king->AddWorker(type, chosen->transform().position(), nullptr, {.isShowTick = true}, chosen);
     if (hired)
-        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->FollowAcceptedRequest(&hired->entity());
+        if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world())) camera->FollowAcceptedRequest(&hired->entity());
     CountAccept();
     // The first tutorial brings a new world's next newcomer when it ends; with no tutorial running
     // the hire itself does, or a first world would wait for ever after its first hire.
@@ -246,7 +246,7 @@ void Request_Panel::HireExplorer(Worker& explorer) {
     if (command && king && king->king_Wandering_Worker_Positions && command->m_TargetToMove())
         king->king_Wandering_Worker_Positions->ReturnActionPosition(command->m_TargetToMove());
     PayCost();
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->FollowAcceptedRequest(&explorer.entity());
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world())) camera->FollowAcceptedRequest(&explorer.entity());
     Save* save = m_Save();
     Save_Data* world = WorldData();
     if (save) {
@@ -258,7 +258,7 @@ void Request_Panel::HireExplorer(Worker& explorer) {
     if (world) {
         Save_Workers& records = world->explorerWorkers;
         explorer.saveData = records.AddWorker(Worker_Group_Type::Explorer, false,
-                                              std::to_string(records.GetWorkerCountWithExtra()), "", false, false, "");
+                                              std::to_string(records.GetWorkerCountWithExtra()), "");
     }
     if (king) king->Worker_Explorer_onExplorerFinishWorking(&explorer);
     onExplorerHired.Invoke();

@@ -38,17 +38,17 @@ Base_Object* FirstBuilderWorker(eng::World& world) {
 
 // The lower layers' listeners of the panel's two pointing events hear them through the panel.
 void Request_Panel::ListenToPointing() {
-    Listen(onNotEnoughCost, [](const std::string& text) {
-        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->Show(text);
+    Listen(onNotEnoughCost, [this](const std::string& text) {
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->Show(text);
     });
-    Listen(onHintArea, [](eng::Vec3 center, float range, float time) {
-        if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
+    Listen(onHintArea, [this](eng::Vec3 center, float range, float time) {
+        if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world()))
             camera->Request_Panel_onHintArea(center, range, time);
     });
 }
 
 void Request_Panel::OnHintBuilder(eng::Vec3 center, float range) {
-    Camera_Follow_Target* camera = Camera_Follow_Target::Get();
+    Camera_Follow_Target* camera = Camera_Follow_Target::Of(world());
     if (camera) camera->UnfollowTarget();
     const bool follows = camera && camera->cameraFollowerWorkerOnRequest();
     if (follows || Tutorial_State::isTutorialWorkerOn.get() || !Tutorial_State::isDone.get())

@@ -27,7 +27,7 @@ constexpr const char* kRewardedRequest = "rewardedRequest";
 // --- shared steps ---
 
 void Request_Panel::HideWithKey(int key) {
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, key);
 }
 
@@ -120,7 +120,7 @@ void Request_Panel::OnActionYesBtnTap() {
     } else {
         const GameSettingData* settings = Settings();
         if (!(settings && settings->isAutomaticOrder))
-            if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Get()) dots->DeplateStaminaDot();
+            if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Of(this->world())) dots->DeplateStaminaDot();
         CallLater(0, [this] { ParseStamina(true); });
         // Scheduled before the execute's start, so the accept is counted before the order is raised.
         CallLater(kStaminaWaitSeconds, [this] { FinishStaminaWait(); });
@@ -139,7 +139,7 @@ void Request_Panel::FollowAcceptedGroup() {
     Worker_Group* group = Group();
     if (!group) return;
     Base_Object* first = group->m_FirstWorkers();
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world()))
         camera->FollowAcceptedRequest(first ? &first->entity() : nullptr);
 }
 

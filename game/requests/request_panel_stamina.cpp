@@ -60,7 +60,7 @@ void Request_Panel::ParseStamina(bool isFromSimulateStaminaDecease) {
     staminaData = *row;
     const int tier = row->staminaId - 1;
     SetText(txtStaminaHint, list->GetStaminaHint(tier));
-    if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Get())
+    if (Request_Panel_Stamina_Dot* dots = Request_Panel_Stamina_Dot::Of(this->world()))
         dots->ShowStaminaDot(boxes, max, tier, simulate);
     if (tier < 1 && !simulate) SetActive(objStaminaHint, false);  // a full group shows no hint
     const std::size_t grass = row->isHealPopUpBubble ? 1 : 0;

@@ -11,14 +11,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 
 namespace game {
 
-class Request_Panel_Stamina_Dot : public eng::Component, public eng::Singleton<Request_Panel_Stamina_Dot> {
+class Request_Panel_Stamina_Dot : public eng::Component, public eng::WorldInstance<Request_Panel_Stamina_Dot> {
 public:
-    using eng::Singleton<Request_Panel_Stamina_Dot>::Get;  // Instance: the first one created
+    using eng::WorldInstance<Request_Panel_Stamina_Dot>::Of;  // Instance: the first one created
     static constexpr const char* kKey = "key";
     static constexpr int kKeyFull = 0;
     static constexpr int kKeyDeplete = 1;

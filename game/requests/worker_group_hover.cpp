@@ -190,12 +190,12 @@ void Worker_Group_Hover::OnTap(bool isAutoTap) {
     if (isAutoTap && !IsBubbleEnable()) return;
     if (!isAutoTap && !red)
         if (Base_Object* first = group->m_FirstWorkers())
-            if (Request_Panel* panel = Request_Panel::Get())
+            if (Request_Panel* panel = Request_Panel::Of(this->world()))
                 panel->OnHintBuilder(first->transform().position() + eng::Vec3{0, 0, 1}, 0);
     if (red && group->m_WorkerGroupType() == Worker_Group_Type::Builder) {
         Need_More_Land* land = Need_More_Land::Of(this->world());
         if (!land || land->IsBuilderNotHadInList(group->m_FirstWorkers())) {
-            if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->Show(kNeedMoreLand);
+            if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(this->world())) toast->Show(kNeedMoreLand);
             // Nobody will answer this bubble for the automatic order: as a declined request does,
             // the builder gives its place to a group waiting for one (the cutters who clear the
             // land), or every place could end up held by builders with nothing to build.

@@ -49,7 +49,7 @@ void Worker_Group_Hover_Tap_From_Worker::OnWorkerTap() {
     }
     else if (Worker_Group_Hover* bubble = group->entity().GetComponent<Worker_Group_Hover>())
         bubble->OnWorkerTap(*group);
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world()))
         camera->LerpToAndFollowTarget(&w->entity(), false, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(entity().transform().position());
     eng::Haptics::Play(eng::Haptics::Pulse::Light);

@@ -102,7 +102,7 @@ void BuildDailyUnlocks(eng::World& world) {
     Dailyman_Text_Hint& hint = speech.AddComponent<Dailyman_Text_Hint>();
     BuildKingSpeech(world, hint);
     TapLikeAPlayer(speech, hint.onBubbleShown, [&hint] { return hint.IsBubbleShowing(); }, [&hint] { hint.OnTap(); });
-    if (Dailyman_Panel* panel = Dailyman_Panel::Get())
+    if (Dailyman_Panel* panel = Dailyman_Panel::Of(world))
         world.CreateEntity("Dailyman_Auto_Order").AddComponent<Announcement_Auto_Confirm>().Serve(*panel);
 }
 

@@ -156,7 +156,7 @@ eng::Entity& BuildHud(eng::Entity& canvas) {
     hud::BuildToast(root);
     BuildOverlays(root, canvas);
     // The camera frames the King between the bars, the currency bar open or not.
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world)) {
         camera->hudCanvas = canvas.GetComponent<eng::Canvas>();
         const float open = currencies ? currencies->expandHeight : 0;
         camera->hudTop = kUpperBarTop + std::max(kUpperBarHeight, open) + kCoverMargin;

@@ -17,12 +17,12 @@ eng::Animator* KingAnimator(eng::World& world) {
     return look ? look->kingAnim.get() : nullptr;
 }
 
-void Zoom(float size, float seconds) {
-    if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Get()) zoom->Zoom(size, seconds);
+void Zoom(const eng::World& world, float size, float seconds) {
+    if (Camera_Lerp_Zoom* zoom = Camera_Lerp_Zoom::Of(world)) zoom->Zoom(size, seconds);
 }
 
-void Fade(bool isFadeOut, float seconds) {
-    if (Fade_Screen* fade = Fade_Screen::Get()) fade->Fade(isFadeOut, seconds);
+void Fade(const eng::World& world, bool isFadeOut, float seconds) {
+    if (Fade_Screen* fade = Fade_Screen::Of(world)) fade->Fade(isFadeOut, seconds);
 }
 
 }  // namespace
@@ -40,13 +40,13 @@ void World_Switch_Landing::Play_Scene_Controller_onWorldSwitchLanding(Play_Scene
     eng::Animator* king = KingAnimator(world());
     switch (step) {
         case Step::Arrive:
-            Fade(true, 0);
-            if (Lower_Panel* bar = Lower_Panel::Get()) bar->ForceHide();
-            Zoom(kCloseZoom, 0);
+            Fade(world(), true, 0);
+            if (Lower_Panel* bar = Lower_Panel::Of(world())) bar->ForceHide();
+            Zoom(world(), kCloseZoom, 0);
             break;
         case Step::ZoomOut:
-            Fade(false, kFadeInSeconds);
-            Zoom(kFarZoom, kZoomOutSeconds);
+            Fade(world(), false, kFadeInSeconds);
+            Zoom(world(), kFarZoom, kZoomOutSeconds);
             if (!king) break;
             controller.kingLastAnimation = king->GetInteger(King_Sprite_Changer::kKey);
             king->SetInteger(King_Sprite_Changer::kKey, kKingKeyLanding);

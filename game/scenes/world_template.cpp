@@ -40,10 +40,10 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     BuildWorldMapOfLayout(world, root, layout, keepTilesIn, shippedTiles);
     BuildSpecialPlacesOfLayout(world, root, layout);
     BuildUnitsOfLayout(world, root, layout);
-    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world))
         camera->ForceSetPositionTo(layout.king);
     // Framed so that the King's groups and their bubbles stand clear of the HUD.
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->ShowHome();
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(world)) follow->ShowHome();
     // The player pans over the map and no farther: the view keeps to the square around the
     // walkable ground at every zoom.
     if (eng::TouchCamera* touch = eng::TouchCamera::Instance(); touch && layout.ground.radius > 0) {

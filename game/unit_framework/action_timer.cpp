@@ -23,21 +23,21 @@ eng::Routine Action_Timer::TextRoutine() {
     }
 }
 
-Action_Timer* Action_Timer_Pooling::Take() {
-    Action_Timer_Pooling* pool = Get();
+Action_Timer* Action_Timer_Pooling::Take(const eng::World& world) {
+    Action_Timer_Pooling* pool = Of(world);
     eng::Entity* e = pool ? pool->GetUnusedObject() : nullptr;
     return e ? e->GetComponent<Action_Timer>() : nullptr;
 }
 
 void Action_Timer_Pooling::GiveBack(Action_Timer& timer) {
-    if (Action_Timer_Pooling* pool = Get()) pool->ReturnObject(&timer.entity());
+    if (Action_Timer_Pooling* pool = Of(timer.world())) pool->ReturnObject(&timer.entity());
     else timer.entity().SetActive(false);
 }
 
-eng::Entity* Action_Timer_Pooling::ShowHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj,
-                                           std::optional<eng::Vec3> at) {
+eng::Entity* Action_Timer_Pooling::ShowHeld(const eng::World& world, eng::Ref<Action_Timer>& timer,
+                                           eng::Ref<eng::Entity>& obj, std::optional<eng::Vec3> at) {
     if (!timer) {
-        timer = Take();
+        timer = Take(world);
         obj = timer ? &timer->entity() : nullptr;
     }
     eng::Entity* label = obj.get();

@@ -43,12 +43,12 @@ public:
     static constexpr const char* kTemplate = "Action_Timer";
     Action_Timer_Pooling() { prefab = kTemplate; }
     // A timer out of the pool, active, or null without a pool or template.
-    static Action_Timer* Take();
+    static Action_Timer* Take(const eng::World& world);
     // A timer back to the pool (hidden where there is none).
     static void GiveBack(Action_Timer& timer);
     // A unit's own label, held in timer and obj: taken out of the pool at first use, then shown
     // and placed at `at` (when given) at every call; null without a pool.
-    static eng::Entity* ShowHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj,
+    static eng::Entity* ShowHeld(const eng::World& world, eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj,
                                  std::optional<eng::Vec3> at);
     // A held label back to the pool, and forgotten.
     static void ReleaseHeld(eng::Ref<Action_Timer>& timer, eng::Ref<eng::Entity>& obj);

@@ -230,7 +230,7 @@ King& BuildKing(eng::World& world) {
     king.workerColorCodes = {"F2C9A0", "E0AC7E", "C68A5C", "9C6B43", "F5D6B8", "7A5034"};
     eng::Entity& groups = world.CreateEntity("Worker Groups");
     king.toParentWorkerGroup = &groups;
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) {
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world)) {
         camera->home = &e;
         float south = 0, north = 0;
         for (const eng::Vec3& p : kIdlePlaces) {

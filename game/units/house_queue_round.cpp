@@ -160,7 +160,7 @@ void House_Queue::HideHealingBubble() {
 }
 
 void House_Queue::ShowActionTimer() {
-    if (!action_Timer) action_Timer = Action_Timer_Pooling::Take();
+    if (!action_Timer) action_Timer = Action_Timer_Pooling::Take(world());
     Action_Timer* t = action_Timer.get();
     if (!t) return;  // no pool in this scene
     const float rise = objRes ? objRes->actionProcessHeight + kTimerRise : kTimerRise;

@@ -88,7 +88,7 @@ Worker_Group* House_Queue_Upgrade::BuilderGroupFor(Builder_Upgrade_Inventory* sa
     if (!king) return nullptr;
     if (saved)
         if (Worker_Group* g = king->GetIdleWorkerGroupByWorkerUID(saved->workerUID)) return g;
-    return king->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true);
+    return king->GetIdleWorkerGroup(Worker_Group_Type::Builder, {.noneHurt = true, .staminaLeft = true});
 }
 
 void House_Queue_Upgrade::HandOverTo(Builder_Upgrade_Inventory& row, const Worker& w) {
@@ -138,7 +138,7 @@ void House_Queue_Upgrade::OrderToUpgrade() {
 
 void House_Queue_Upgrade::OnBuilderReachActionPosition(Object_Resources*) {
     if (!isUpgrading) return;
-    if (!upgradeActionTimer) upgradeActionTimer = Action_Timer_Pooling::Take();
+    if (!upgradeActionTimer) upgradeActionTimer = Action_Timer_Pooling::Take(world());
     if (Action_Timer* t = upgradeActionTimer.get()) {
         const Object_Resources* node = house.get();
         const float lift = node ? node->actionProcessHeight + kTimerHeight : kTimerHeight;

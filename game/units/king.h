@@ -166,8 +166,12 @@ public:
     int GetCurrentWorkersCount();
     // The first group of the type free to take a job now (king_idle_groups.cpp): not raided, with
     // workers all idle, no job, a fixed waiting place, not on the panel; the checks asked for.
-    Worker_Group* GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
-                                          bool isStaminaCheck);
+    struct Idle_Checks {
+        bool noneHurt = false;      // nobody in the group hurt
+        bool bubbleHidden = false;  // its request bubble not showing
+        bool staminaLeft = false;   // stamina left to work
+    };
+    Worker_Group* GetIdleWorkerGroup(Worker_Group_Type type, Idle_Checks checks);
     // The first group of the type neither raided nor on the panel; with the checks, also with its
     // request bubble hidden and nobody hurt. The roster is the world's, so no King need exist.
     static Worker_Group* GetWorkerGroup(eng::World& world, Worker_Group_Type type, bool isHurtCheck,
@@ -212,11 +216,6 @@ public:
     // shop offer), or with isNotWalkOut stays and is offered again; a group left empty goes.
     void RejectWanderingWorker(Worker_Group* group, const Walkers& workers, Visitor_Rejection how = {});
     void RejectWanderingWorker(Worker_Group* group, Worker* worker, Visitor_Rejection how = {});
-    // The flags in order, as the shop's and the merchant's panels still pass them.
-    void RejectWanderingWorker(Worker_Group* group, const Walkers& workers, bool isNotWalkOut, bool isIAPPaid,
-                               bool isForceWalkOut) {
-        RejectWanderingWorker(group, workers, Visitor_Rejection{isNotWalkOut, isIAPPaid, isForceWalkOut});
-    }
     // The offer bubble once every visitor concerned stands idle; not idle yet, it comes when they are.
     void OnReachKing(Worker& worker, const Walkers* workers);
     void OnReachNowhere(Worker& worker);

@@ -192,7 +192,7 @@ void King_Explorer_Worker_Holder::GrantBoughtExplorer() {
     ++save->explorerCount;
     Save_Workers& records = world->explorerWorkers;
     const std::string count = std::to_string(records.GetWorkerCountWithExtra());
-    w->saveData = records.AddWorker(Worker_Group_Type::Explorer, false, count, "", false, false, "");
+    w->saveData = records.AddWorker(Worker_Group_Type::Explorer, false, count, "");
 }
 
 }  // namespace game

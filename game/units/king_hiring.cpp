@@ -139,7 +139,7 @@ Worker* King::AddWorker(Worker_Group_Type type, eng::Vec3 forceSpawnPos, const S
         tick->Show();
     UpdateWorkerCount();
     if (options.isFocus)
-        if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+        if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world()))
             camera->LerpToAndFollowTarget(&worker.entity(), false, false);
     return &worker;
 }
@@ -149,7 +149,7 @@ Worker& King::SpawnBody(Worker_Group& group, Worker_Group_Type type, eng::Vec3 f
     Worker& worker = NewBody(type, group.toParent ? &group.toParent->transform() : nullptr);
     const eng::Vec3 at = forceSpawnPos == eng::Vec3{} ? group.transform().position() : forceSpawnPos;
     worker.transform().SetPosition(at);
-    Map_Feedback::Puff(at, 1);
+    Map_Feedback::Puff(world(), at, 1);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;

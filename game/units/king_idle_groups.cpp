@@ -30,17 +30,16 @@ bool IsAllIdle(const Worker_Group& g) {
 
 }  // namespace
 
-Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck, bool isBubbleNotEnableCheck,
-                                            bool isStaminaCheck) {
+Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, Idle_Checks checks) {
     return FirstGroup(world(), [&](Worker_Group& g) {
         // The class first: the house scan below is the costly test.
         if (g.worker_Group_Type != type) return false;
-        if (isStaminaCheck) {
+        if (checks.staminaLeft) {
             Stamina* stamina = Stamina::Of(g);
             if (stamina && stamina->GetStaminaLeftFillAmount() <= 0) return false;
         }
         const bool hurt = g.IsAnyWorkerHurt();
-        if (isHurtCheck && hurt) return false;
+        if (checks.noneHurt && hurt) return false;
         // A hurt member needs a bed to go to first.
         if (hurt && !IsHadAvailableHouse(false, false, {})) return false;
         if (g.isCurrentlyRaidByAggressiveBeast || g.WorkerCount() == 0) return false;
@@ -52,7 +51,7 @@ Worker_Group* King::GetIdleWorkerGroup(Worker_Group_Type type, bool isHurtCheck,
             return false;
         const Action_Positions* idle = g.m_KingIdlePositions();
         if (!idle || idle->m_IsTemporary() || !g.m_IsJobDone() || !g.IsHolderEmpty()) return false;
-        if (isBubbleNotEnableCheck && g.IsRequestBubbleShown()) return false;
+        if (checks.bubbleHidden && g.IsRequestBubbleShown()) return false;
         if (g.isUsingRequestPanel) return false;
         return IsAllIdle(g);
     });

@@ -47,18 +47,18 @@ void King_Tap::Touch_Tap_onKingTap(eng::Entity*) {
               stone = purse.stone_Inventory.m_OnTheFloorAmount(), wood = purse.wood_Inventory.m_OnTheFloorAmount();
     if (wood > 0 || marble > 0 || gem > 0 || key > 0 || stone > 0) {
         onAdditionalCurrencyTapEvent.Invoke();
-        if (Resource_Bar* bar = Resource_Bar::Get()) bar->OpenAdditionalCurrencyBarButtonTap();
+        if (Resource_Bar* bar = Resource_Bar::Of(this->world())) bar->OpenAdditionalCurrencyBarButtonTap();
     }
     const bool anything = marble > 0 || food > 0 || gem > 0 || key > 0 || stone > 0 || wood > 0;
     const Game_Settings* settings = h->m_GameSettings();
     if (!anything && !(settings && settings->isKingTapLerpWhenNoResource)) return;
-    if (Camera_Follow_Target* follow = Camera_Follow_Target::Get()) follow->LerpToAndFollowTarget(&entity(), false, false);
+    if (Camera_Follow_Target* follow = Camera_Follow_Target::Of(this->world())) follow->LerpToAndFollowTarget(&entity(), false, false);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(transform().position());
     if (anything) StartRoutine(Collect());
 }
 
 eng::Routine King_Tap::Collect() {
-    Lower_Panel* bar = Lower_Panel::Get();
+    Lower_Panel* bar = Lower_Panel::Of(world());
     const bool wasOpen = !bar || bar->isUpperBarOpen;
     if (bar) bar->ShowUpperBarForFirstTime();
     // Engine time, not game time: the collection waits for the bar, not for the village.

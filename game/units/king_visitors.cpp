@@ -84,7 +84,7 @@ Worker* King::AddWanderingWorker(T type, eng::Entity* parentTo, eng::Vec3 partic
     eng::Transform* under = parent ? &parent->transform() : &transform();
     Worker& w = NewBody(newcomer ? type : role, under);
     w.transform().SetPosition(particlePos);
-    Map_Feedback::Puff(particlePos, 1);
+    Map_Feedback::Puff(world(), particlePos, 1);
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
     const float speed = Worker::RandomMoveSpeed(settings);
@@ -265,7 +265,7 @@ void King::OnReachNowhere(Worker& w) {
     Save_Data* data = WorldData();
     const std::string& offer = w.step.actionCode;
     const auto armMerchant = [data] {
-        if (data) data->merchant_Inventory.AddTimeOut("merchant", kMerchantTimeOut, true, false, false);
+        if (data) data->merchant_Inventory.AddTimeOut("merchant", kMerchantTimeOut, Timeout_Renewal::Renew);
     };
     if (save && w.worker_Group_Type == T::IAP) {
         if (!w.isIAPPaid) {
@@ -277,7 +277,7 @@ void King::OnReachNowhere(Worker& w) {
     } else if (save && w.worker_Group_Type == T::Merchant && w.isIAPPaid && !save->iap_Inventory.IsRewarded(offer)) {
         save->iap_Inventory.MarkAsRewarded(offer);
     }
-    Map_Feedback::Puff(w.transform().position(), 1);
+    Map_Feedback::Puff(world(), w.transform().position(), 1);
     world().Destroy(w.entity());
 }
 
@@ -338,8 +338,8 @@ void King::Cutscene_onEndCutscene() {
         }
         onOfferBubble.Invoke(hunter->transform().position() + eng::Vec3{0, 0, kOfferBubbleShift}, s,
                              Walkers{eng::Ref<Worker>(hunter)});
-        Map_Feedback::Puff(harvester->transform().position(), 1);
-        Map_Feedback::Puff(hunter->transform().position(), 1);
+        Map_Feedback::Puff(world(), harvester->transform().position(), 1);
+        Map_Feedback::Puff(world(), hunter->transform().position(), 1);
         wanderWorkers.emplace_back(hunter);
         wanderWorkers.emplace_back(harvester);
         for (Worker* w : {harvester, hunter})

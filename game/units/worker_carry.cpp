@@ -162,7 +162,7 @@ void Worker::PutLoadOnFloor(Drop_Type pileType, Worker_Group_Type unloadAt) {
     const Currency_Type currency = load.currency_Type;
     const int amount = load.Delivery();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
-    if (Unload_Pop_Up* pop = Unload_Pop_Up::Get()) {
+    if (Unload_Pop_Up* pop = Unload_Pop_Up::Of(world())) {
         const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
         const Resources_Data* res = db ? db->GetResourcesDataByCurrencyType(currency) : nullptr;
         const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;

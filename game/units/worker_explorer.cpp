@@ -52,7 +52,7 @@ Worker* Worker_Explorer::m_Worker() {
 void Worker_Explorer::Request_Panel_onExplore(Worker* w, const Resource_List& targets) {
     Worker* self = m_Worker();
     if (!self || w != self || targets.empty() || !targets.front()) return;
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get())
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world()))
         camera->LerpToAndFollowTarget(&entity(), true, false);
     isWorking = true;
     ShowRequestAccept();
@@ -204,7 +204,7 @@ void Worker_Explorer::OnLeaveToEntrace() {
     Dungeon_Base* d = dungeon_.get();
     if (d) {
         d->m_IsCooldownCounting(true);
-        if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get())
+        if (State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Of(world()))
             puff->SpawnAtPosition(d->m_WalkInPosition(), kParticleScale);
         d->RefreshSprite();
         d->RefreshBubble();

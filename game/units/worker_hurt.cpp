@@ -156,7 +156,7 @@ eng::Entity* Worker_Hurt::m_ObjActionTimer() {
     std::optional<eng::Vec3> at;
     if (const Object_Resources* house = object_Resources.get())
         at = house->transform().position() + eng::Vec3{0, house->actionProcessHeight + kLabelRise, 0};
-    return Action_Timer_Pooling::ShowHeld(actionTimer, objActionTimer, at);
+    return Action_Timer_Pooling::ShowHeld(world(), actionTimer, objActionTimer, at);
 }
 
 eng::Routine Worker_Hurt::StayRoutine() {

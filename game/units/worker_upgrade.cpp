@@ -10,7 +10,7 @@
 namespace game {
 
 void Worker::GoToUpgrade(BuilderUpgradeCallback arrived, Object_Resources* house) {
-    if (Camera_Follow_Target* camera = Camera_Follow_Target::Get()) camera->LerpToAndFollowTarget(&entity(), true, true);
+    if (Camera_Follow_Target* camera = Camera_Follow_Target::Of(world())) camera->LerpToAndFollowTarget(&entity(), true, true);
     if (Worker_Tick* tick = entity().GetComponent<Worker_Tick>()) tick->Show();
     builderUpgradeMovingCallback = std::move(arrived);
     targetToUpgradeBuilding = house;

@@ -131,7 +131,7 @@ void Dailyman_Panel::Dailyman_Text_Hint_onKingSpeechDone() {
 }
 
 void Dailyman_Panel::OnOkayBtnTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world()))
         blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
     isSlowMotion = false;
     Debugger::SetSlowMotion(false);
@@ -141,12 +141,12 @@ void Dailyman_Panel::OnOkayBtnTap() {
     if (sfx) sfx->PlayKingTap();
     SetActive(objGroupCharacter, false);
     SetStage(kStageClose);
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (animator) m_Animator()->SetInteger(kKey, kKeyClosed);
 }
 
-void Dailyman_Panel::HidePanel(bool isForceHide, bool, float, bool) {
-    Base_Panel::HidePanel(isForceHide, false, kHideSeconds, false);
+void Dailyman_Panel::HidePanel(Panel_Hide how) {
+    Base_Panel::HidePanel({.isForceHide = how.isForceHide, .timer = kHideSeconds});
 }
 
 std::string Dailyman_Panel::DayText(int day) {

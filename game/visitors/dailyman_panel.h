@@ -13,7 +13,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/unlock_list.h"
@@ -21,7 +21,7 @@
 
 namespace game {
 
-class Dailyman_Panel : public Base_Panel, public eng::Singleton<Dailyman_Panel> {
+class Dailyman_Panel : public Base_Panel, public eng::WorldInstance<Dailyman_Panel> {
   public:
     using OnDailymanPanelShow = eng::StaticEvent<const std::string&>;
 
@@ -59,8 +59,7 @@ class Dailyman_Panel : public Base_Panel, public eng::Singleton<Dailyman_Panel> 
     }
 
     void SetUp() override;
-    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = 0.5f,
-                   bool isNotSendEvent = false) override;
+    void HidePanel(Panel_Hide how = {}) override;
     void OnShowPanel() override { onOpened.Invoke(); }
 
     // Stages the pending feature's announcement; nothing while one is under way. During the intro

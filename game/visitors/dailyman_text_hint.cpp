@@ -80,7 +80,7 @@ eng::Vec3 Dailyman_Text_Hint::KingPosition() const {
 }
 
 void Dailyman_Text_Hint::LookAtKing() {
-    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world()))
         camera->LerpTo(KingPosition() + kCameraOffset, kCameraLerpSeconds);
 }
 

@@ -13,7 +13,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/foundation/dailyman_text_inventory.h"
@@ -24,12 +24,12 @@ namespace game {
 
 class Dailyman_Text_Hint : public eng::Component,
                            public Holder_Access,
-                           public eng::Singleton<Dailyman_Text_Hint> {
+                           public eng::WorldInstance<Dailyman_Text_Hint> {
 public:
     using NoArg = eng::StaticEvent<>;
     static NoArg onKingSpeechDone;  // the last pending notice was tapped away
 
-    // Instance (eng::Singleton): the last one created.
+    // Of(world) (eng::WorldInstance): the last one created.
     static constexpr eng::Vec3 kCameraOffset{0, 0, 1};
     static constexpr float kCameraLerpSeconds = 1;
 

@@ -31,7 +31,7 @@ void IAP_Panel::World_Controller_onInit() {
     if (starter && starter->isTimeOut) UnlockIAPDaily();
     // Every item set up once, so the limited offers' countdowns exist once the shop is unlocked.
     OnShow();
-    HidePanel(true, false, 0, true);
+    HidePanel({.isForceHide = true, .timer = 0, .isNotSendEvent = true});
 }
 
 void IAP_Panel::IAP_UI_onIAPButtonTap() {
@@ -54,9 +54,9 @@ void IAP_Panel::RefreshAllItem() {
 
 void IAP_Panel::OnClosePanelButtonTap() {
     eng::Animator* a = m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
-    HidePanel(false, true, kCloseSeconds, false);
+    HidePanel({.isUsingShowReverseToHide = true, .timer = kCloseSeconds});
     if (a) a->Play(kShowReverseState);
     if (animBackground) animBackground->Play(kFadeOut);
 }

@@ -9,7 +9,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "game/foundation/base_timer_inventory.h"
 #include "game/presentation/auto_scroll.h"
@@ -18,7 +18,7 @@
 
 namespace game {
 
-class IAP_Panel : public Base_Panel, public eng::Singleton<IAP_Panel> {
+class IAP_Panel : public Base_Panel, public eng::WorldInstance<IAP_Panel> {
 public:
     static constexpr float kTapBlockSeconds = 1.5f;
     static constexpr float kCloseSeconds = 1.0f;

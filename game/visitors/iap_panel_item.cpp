@@ -256,7 +256,7 @@ void IAP_Panel_Item::SetupPackTimer() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
     if (save && Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::iap)) {
-        if (m_ShowTimer() > 0) save->iap_Inventory.AddTimeOut(m_UID(), m_ShowTimer(), false, false);
+        if (m_ShowTimer() > 0) save->iap_Inventory.AddTimeOut(m_UID(), m_ShowTimer(), Timeout_Renewal::Keep);
         save->iap_Inventory.ResumeTimeOut(m_UID());
     }
     UpdatePackTimer();
@@ -275,7 +275,7 @@ Shop_Offer IAP_Panel_Item::ShopOffer() const {
 }
 
 void IAP_Panel_Item::OnBuyTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(entity(), kTapBlockSeconds);
     Log("OnBuyTap");
     if (isLocked || !Offer()) return;
     const Offer_Quote quote = QuoteShopPurchase(ShopOffer(), Village::Of(world()));
@@ -353,7 +353,7 @@ void IAP_Panel_Item::Fly(const Sprite& icon, float amount, Currency_Type currenc
 }
 
 void IAP_Panel_Item::Toast(const std::string& text) {
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(text);
 }
 
 void IAP_Panel_Item::Log(const std::string& line) const {

@@ -160,7 +160,7 @@ void IAP_Starter_Pack_Panel::IAP_Inventory_onTimeChanged(const std::string& uid)
 
 void IAP_Starter_Pack_Panel::BlockTaps() {
     eng::Animator* a = m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
 }
 
 void IAP_Starter_Pack_Panel::OnYesButtonTap() {
@@ -171,8 +171,8 @@ void IAP_Starter_Pack_Panel::OnYesButtonTap() {
 void IAP_Starter_Pack_Panel::OnYesBtnTap() {
     onIAPPanelAccept.Invoke(iapUID);
     IAP_Store* store = IAP_Store::Get();
-    const auto failed = [] {
-        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(kPurchaseFailed);
+    const auto failed = [&world = world()] {
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world)) toast->ShowToastMessage(kPurchaseFailed);
     };
     if (!store || !iapData) return failed();
     // The panel stays open on a cancel or a failure: the player may try again or decline.
@@ -194,9 +194,9 @@ void IAP_Starter_Pack_Panel::SuccessBought() {
     Worker* first = FirstWorker();
     const eng::Vec3 at = first ? first->transform().position() : eng::Vec3{};
     if (King* king = King::Of(world()))
-        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
+        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, {.isIAPPaid = true});
     StartGiveWorker(at);
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyTaken);
     onIAPPanelSuccess.Invoke(iapUID);
     IAP_Panel::UnlockIAPDaily();
@@ -267,14 +267,14 @@ void IAP_Starter_Pack_Panel::OnNoBtnTap() {
     const Worker_Group_Type type = first ? first->worker_Group_Type : Worker_Group_Type::Null;
     King* king = King::Of(world());
     if (type != Worker_Group_Type::Merchant && type != Worker_Group_Type::IAP) {
-        if (king && first) king->RejectWanderingWorker(first->m_WorkerGroup(), workers, false, false, false);
+        if (king && first) king->RejectWanderingWorker(first->m_WorkerGroup(), workers);
     } else {
         // The visitor stays; his bubble comes back while his offer still runs.
         const Base_Timer_Inventory::Data* stay = data ? data->merchant_Inventory.GetData(kMerchantStayWithPack) : nullptr;
         const Base_Timer_Inventory::Data* offer = iapUID.empty() ? nullptr : save->iap_Inventory.GetData(iapUID);
         const Worker_IAP* role = first ? first->m_WorkerIAP() : nullptr;
         const bool running = (stay && !stay->isTimeOut) || (role && role->m_IsUse() && offer && !offer->isTimeOut);
-        Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get();
+        Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Of(world());
         if (running && pool && first) {
             eng::Vec3 at = Center_Point_Group::GetCenterPoint(&workers);
             at.z += kBubbleShift;
@@ -282,7 +282,7 @@ void IAP_Starter_Pack_Panel::OnNoBtnTap() {
         }
     }
     onIAPPanelDecline.Invoke(iapUID);
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyHide);
     IAP_Panel::UnlockIAPDaily();
 }

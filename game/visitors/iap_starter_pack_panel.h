@@ -14,7 +14,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/foundation/deck_data.h"
@@ -28,7 +28,7 @@ namespace game {
 class Worker;
 
 class IAP_Starter_Pack_Panel : public Base_Panel,
-                               public eng::Singleton<IAP_Starter_Pack_Panel> {
+                               public eng::WorldInstance<IAP_Starter_Pack_Panel> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -36,7 +36,6 @@ public:
     static OnIAPPanelDecide onIAPPanelAccept, onIAPPanelDecline, onIAPPanelSuccess;
 
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr float kWorkerEvery = 1;  // game seconds between the pack's workers
     static constexpr int kKeyTaken = 2;
     static constexpr float kBubbleShift = 2;  // the bubble put back, up the map from the visitors

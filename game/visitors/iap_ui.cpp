@@ -22,7 +22,7 @@ void IAP_Button_Condition::Refresh() {
     const bool unlocked =
         save && Unlock_List::IsUnlocked(save->unlockedFeatures, h->m_UnlockList(), Unlock_List::Unlock_Type::iap);
     if (objIAPButton) objIAPButton->SetActive(unlocked);
-    if (Lower_Panel* bar = Lower_Panel::Get()) bar->UpdateWoodPanel();
+    if (Lower_Panel* bar = Lower_Panel::Of(world())) bar->UpdateWoodPanel();
 }
 
 void IAP_Button_Alert::SetUp() {

@@ -75,7 +75,8 @@ bool ExecuteMerchantDeal(int slot, const Offer_Quote& quote, const Village& vill
                 village.king->AddWorker(gift.worker, hireAt, nullptr, kBoughtHire);
     Merchant_Inventory& visits = village.world->merchant_Inventory;
     visits.DeleteTimeOut(Wandering_Worker_Bubble::kMerchantStay);
-    visits.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kMerchantNextVisitSeconds, true, false);
+    visits.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown, kMerchantNextVisitSeconds,
+                      Timeout_Renewal::Renew);
     return true;
 }
 

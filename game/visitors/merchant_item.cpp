@@ -19,7 +19,7 @@ void Merchant_Item::OnStart() {
 eng::Vec3 Merchant_Item::ButtonPoint() const { return ScreenCenterOf(btn ? btn->entity() : entity()); }
 
 void Merchant_Item::OnMerchantItemTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(entity(), kTapBlockSeconds);
     eng::Log::Info("OnMerchantItemTap");
     const Offer_Quote quote = QuoteMerchantDeal(data, Village::Of(world()));
     if (!quote.CanExecute()) {

@@ -25,8 +25,8 @@ void Merchant_Panel::SetUp() {
     Listen(Wandering_Worker_Bubble::onMerchantTapEvent,
            [this](const Step& s, const Walkers& w) { Wandering_Worker_Bubble_onMerchantTapEvent(s, w); });
     Listen(Merchant_Item::onEnough, [this](const Merchant_Deal_Tap& tap) { Deal(tap); });
-    Listen(Merchant_Item::onNotEnough, [](const std::string& text) {
-        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage(text);
+    Listen(Merchant_Item::onNotEnough, [this](const std::string& text) {
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage(text);
     });
     Listen(Wandering_Worker::onMerchantSpawn, [this] { Wandering_Worker_onMerchantSpawn(); });
 }
@@ -135,7 +135,7 @@ void Merchant_Panel::Deal(const Merchant_Deal_Tap& tap) {
         std::any_of(tap.quote.gives.begin(), tap.quote.gives.end(),
                     [](const Offer_Quote::Gift& g) { return g.worker != Worker_Group_Type::Null; });
     if (!ExecuteMerchantDeal(tap.slot, tap.quote, Village::Of(world()), hires ? HireAt() : eng::Vec3{})) {
-        if (Not_Enough_Cost* toast = Not_Enough_Cost::Get(); toast && !tap.quote.refusal.empty())
+        if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world()); toast && !tap.quote.refusal.empty())
             toast->ShowToastMessage(tap.quote.refusal);
         return;
     }
@@ -163,23 +163,25 @@ void Merchant_Panel::ShowDeal(const Merchant_Deal_Tap& tap) {
     // The visitors leave; the stay was ended by the deal.
     Worker* first = FirstWorker();
     if (King* king = King::Of(world()))
-        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, false, true, false);
-    HidePanel(false, false, kHideSeconds, false);
+        king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, {.isIAPPaid = true});
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyDeal);
     if (tap.quote.isPaidByVideo) onWatchAds.Invoke(kPlacement);
 }
 
 void Merchant_Panel::OnNoButtonTap() {
     eng::Animator* a = m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world())) blocker->BlockNow(a ? a->entity() : entity(), kTapBlockSeconds);
     OnNoBtnTap(false);
 }
 
 void Merchant_Panel::OnNoBtnTap(bool isTimeOut) {
     Worker* first = FirstWorker();
     if (!isTimeOut)
-        if (King* king = King::Of(world())) king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers, true, false, false);
-    HidePanel(false, false, kHideSeconds, false);
+        if (King* king = King::Of(world()))
+            king->RejectWanderingWorker(first ? first->m_WorkerGroup() : nullptr, workers,
+                                        {.isNotWalkOut = true});
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyHide);
 }
 

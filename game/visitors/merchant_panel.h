@@ -11,7 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -25,7 +25,7 @@ namespace game {
 
 class Worker;
 
-class Merchant_Panel : public Base_Panel, public eng::Singleton<Merchant_Panel> {
+class Merchant_Panel : public Base_Panel, public eng::WorldInstance<Merchant_Panel> {
 public:
     using Step = Deck_Data::Data::Step;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -35,7 +35,6 @@ public:
     static OnWatchAds onWatchAds;
 
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr int kKeyDeal = 2;
     static constexpr const char* kPlacement = "merchant";
 

@@ -47,14 +47,15 @@ void Passive_Income_Panel::SetUp() {
     Listen(Debugger::onOpenPassiveIncomePanel, [this] { Debugger_onOpenPassiveIncomePanel(); });
     Bind(btnCollect, &Passive_Income_Panel::OnCollectButtonTap);
     Bind(btnCollectAds, &Passive_Income_Panel::OnCollectAdsButtonTap);
-    King_Tap::pileShown = [] { return Get() && Get()->isShowPile(); };
-    King_Tap::openPanel = [] {
-        if (Get()) Get()->OpenPassiveIncomePanel();
+    const eng::Ref<Passive_Income_Panel> self(this);
+    King_Tap::pileShown = [self] { return self && self->isShowPile(); };
+    King_Tap::openPanel = [self] {
+        if (self) self->OpenPassiveIncomePanel();
     };
 }
 
 void Passive_Income_Panel::TearDown() {
-    if (Get() != this) return;
+    if (Of(world()) != this) return;
     King_Tap::pileShown = nullptr;
     King_Tap::openPanel = nullptr;
 }
@@ -111,13 +112,13 @@ eng::Vec3 Passive_Income_Panel::KingOnScreen() {
 }
 
 void Passive_Income_Panel::OnCollectButtonTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world()))
         blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
     Collect(false);
 }
 
 void Passive_Income_Panel::OnCollectAdsButtonTap() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world()))
         blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
     Ads* ads = Ads::Get();
     if (!ads) {
@@ -144,7 +145,7 @@ void Passive_Income_Panel::Collect(bool isAds) {
 }
 
 eng::Routine Passive_Income_Panel::CollectOnEndFrame(bool isAds, eng::Vec3 pos) {
-    Lower_Panel* bar = Lower_Panel::Get();
+    Lower_Panel* bar = Lower_Panel::Of(world());
     const bool wasOpen = !bar || bar->isUpperBarOpen;
     if (bar) bar->ShowUpperBarForFirstTime();
     co_await eng::WaitSeconds{(wasOpen ? 0.0 : kClosedBarWait) + kWaitFrames * eng::Time::Get().deltaTime};
@@ -177,7 +178,7 @@ void Passive_Income_Panel::GiveReward(bool isAds, eng::Vec3 pos) {
             Fly(icon, static_cast<float>(food <= 2 ? 1 : food / kFoodIcons), Currency_Type::Food, pos);
     if (wood > 0) Fly(kWoodIcon, static_cast<float>(wood), Currency_Type::Wood, pos);
     if (stone > 0) Fly(kStoneIcon, static_cast<float>(stone), Currency_Type::Stone, pos);
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     if (eng::Animator* a = m_Animator()) a->SetInteger(kKey, kKeyCollected);
     if (save) save->passiveIncomeSecondStack = 0;
     if (SFX_Controller* sfx = SFX_Controller::Get()) {

@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/routine.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/presentation/base_item.h"
@@ -24,7 +24,7 @@ namespace game {
 class Passive_Income_Item : public Base_Item {};
 
 class Passive_Income_Panel : public Base_Panel,
-                             public eng::Singleton<Passive_Income_Panel> {
+                             public eng::WorldInstance<Passive_Income_Panel> {
 public:
     using OnPileChange = eng::StaticEvent<bool>;              // isShow
     using OnWatchAds = eng::StaticEvent<const std::string&>;  // the video's placement
@@ -36,7 +36,6 @@ public:
     static constexpr int kSecondsPerStep = 100;  // the income grows with the root of these steps
     static constexpr const char* kPlacement = "doubleIdleResource";
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr float kClosedBarWait = 0.15f;  // s for the upper bar to slide in first
     static constexpr int kWaitFrames = 6;
     static constexpr int kKeyCollected = 2;

@@ -39,8 +39,8 @@ void ReviewManController::ReviewManInventory_onTimeOut(const Base_Timer_Inventor
 void ReviewManController::ReplenishTimer() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     if (!h || !h->m_Save() || !h->m_GameSettings()) return;
-    h->m_Save()->reviewManInventory.AddTimeOut(kSpawnTimer, h->m_GameSettings()->gameSettingData.reviewManTimeToSpawn,
-                                               true, false, false);
+    h->m_Save()->reviewManInventory.AddTimeOut(
+        kSpawnTimer, h->m_GameSettings()->gameSettingData.reviewManTimeToSpawn, Timeout_Renewal::Renew);
 }
 
 eng::Vec3 ReviewManController::GetRandomSpawnPoint() {
@@ -120,7 +120,7 @@ void ReviewManController::OnReviewmanWalkOut() {
     Worker* w = Reviewer();
     if (!w) return;
     isWalkingOut = true;
-    Map_Feedback::Puff(w->transform().position(), 1);
+    Map_Feedback::Puff(world(), w->transform().position(), 1);
     Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(w->entity(), false, 0, false);
     w->entity().SetActive(false);
     reviewMans.erase(reviewMans.begin());

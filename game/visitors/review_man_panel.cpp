@@ -46,10 +46,10 @@ void ReviewManPanel::SwitchToFeedbackPanel() {
 }
 
 void ReviewManPanel::ClosePanel() {
-    if (Tap_Blocker* blocker = Tap_Blocker::Get())
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(world()))
         blocker->BlockNow(animator ? animator->entity() : entity(), kTapBlockSeconds);
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
-    HidePanel(false, false, kHideSeconds, false);
+    HidePanel();
     onReviewmanPanelSetActive.Invoke(false);
 }
 
@@ -91,7 +91,7 @@ void ReviewManPanel::EmailUs() {
 
 void ReviewManPanel::Open(const std::string& link, const char* notOpened, const std::string& shownAddress) {
     if (!link.empty() && eng::Links::Open(link)) return;
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get())
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world()))
         toast->ShowToastMessage(std::string(notOpened) + "\n" + shownAddress);
 }
 

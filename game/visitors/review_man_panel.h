@@ -12,19 +12,18 @@
 #include "engine/core/event.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "game/presentation/base_panel.h"
 
 namespace game {
 
-class ReviewManPanel : public Base_Panel, public eng::Singleton<ReviewManPanel> {
+class ReviewManPanel : public Base_Panel, public eng::WorldInstance<ReviewManPanel> {
 public:
     using OnReviewmanPanelSetActive = eng::StaticEvent<bool>;
     static OnReviewmanPanelSetActive onReviewmanPanelSetActive;  // false when the panel closes
 
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr const char* kShowState = "Show";
     static constexpr const char* kRatingNotOpened = "The rating page did not open. You can find it at";
     static constexpr const char* kMailNotOpened = "No mail program opened. Write to us at";

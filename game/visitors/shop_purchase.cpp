@@ -127,7 +127,7 @@ bool ExecuteStarterPack(const IAP_Pack_Data& pack, const Offer_Quote& quote, con
     save->iap_Inventory.MarkAsRewarded(pack.uid);
     data->merchant_Inventory.DeleteTimeOut(Wandering_Worker_Bubble::kMerchantStayWithPack);
     data->merchant_Inventory.AddTimeOut(Wandering_Worker_Bubble::kMerchantCountdown,
-                                        Wandering_Worker_Bubble::kMerchantAfterOffer, true, false);
+                                        Wandering_Worker_Bubble::kMerchantAfterOffer, Timeout_Renewal::Renew);
     StoreGifts(quote, data->inventory);
     // The pack's workers walk in one by one from the queue, which outlives the scene.
     for (const Offer_Quote::Gift& gift : quote.gives)

@@ -132,11 +132,12 @@ void Wandering_Worker_Bubble::ShowIAP(Worker& first) {
         const Game_Database* db = h->m_GameDatabase();
         // An uid that names no offer starts no countdown: the face shows no time.
         if (const float* show = db ? OfferShowTimer(*db, iapUID) : nullptr)
-            save->iap_Inventory.AddTimeOut(iapUID, *show, true, true, false);
+            save->iap_Inventory.AddTimeOut(iapUID, *show, Timeout_Renewal::RenewWhenTimedOut);
         save->iap_Inventory.ResumeTimeOut(iapUID);
         Save_Data* world = save->GetWorldData();
         if (world && !world->merchant_Inventory.IsHadAnyData() && InUse(first.m_WorkerMerchant()))
-            world->merchant_Inventory.AddTimeOut(kMerchantCountdown, kMerchantAfterOffer, true, false, false);
+            world->merchant_Inventory.AddTimeOut(kMerchantCountdown, kMerchantAfterOffer,
+                                                 Timeout_Renewal::Renew);
         if (const Base_Timer_Inventory::Data* offer = save->iap_Inventory.GetData(iapUID); offer && txtIAPTimer)
             txtIAPTimer->text = Get_Timer_By_Second::GetTimerBySecond(offer->timeLeft, true);
     }
@@ -157,7 +158,7 @@ void Wandering_Worker_Bubble::ShowMerchant(Worker& first) {
             const Game_Database* db = h->m_GameDatabase();
             const std::string pack = Deck_Step_Runner::kStarterPack;
             if (const float* show = db ? OfferShowTimer(*db, pack) : nullptr)
-                save->iap_Inventory.AddTimeOut(pack, *show, false, false, false);
+                save->iap_Inventory.AddTimeOut(pack, *show, Timeout_Renewal::Keep);
             save->iap_Inventory.ResumeTimeOut(pack);
             timer = TimeLeftOf(save->iap_Inventory, pack);
         } else {
@@ -165,7 +166,7 @@ void Wandering_Worker_Bubble::ShowMerchant(Worker& first) {
             const Game_Settings* settings = h->m_GameSettings();
             timer = settings ? settings->gameSettingData.merchantShowTimer : 0;
         }
-        world->merchant_Inventory.AddTimeOut(stay, timer, true, true, false);
+        world->merchant_Inventory.AddTimeOut(stay, timer, Timeout_Renewal::RenewWhenTimedOut);
     }
     if (Worker_Merchant* role = first.m_WorkerMerchant()) role->PlayScaleAnimation();
     if (objMerchantBubble) objMerchantBubble->SetActive(true);
@@ -206,7 +207,7 @@ void Wandering_Worker_Bubble::ShowWiseman(Worker& first) {
     }
     firstSight(&Save::wisemanTutorial, Tutorial_State::kHintWiseman);
     Save_Data* data = save ? save->GetWorldData() : nullptr;
-    if (data) data->wiseman_Inventory.AddTimeOut(kWisemanStay, stayTime, true, true, false);
+    if (data) data->wiseman_Inventory.AddTimeOut(kWisemanStay, stayTime, Timeout_Renewal::RenewWhenTimedOut);
     if (objWisemanBubble) objWisemanBubble->SetActive(true);
     wisemanUID = "wiseman";
     const Game_Database* db = h ? h->m_GameDatabase() : nullptr;
@@ -344,7 +345,7 @@ void Wandering_Worker_Bubble::Worker_onNewWorkerTap(Worker* worker) {
 }
 
 void Wandering_Worker_Bubble::HintAt(const eng::Entity* at) {
-    if (Request_Panel* panel = Request_Panel::Get(); panel && at) panel->OnHintBuilder(at->transform().position(), 0);
+    if (Request_Panel* panel = Request_Panel::Of(world()); panel && at) panel->OnHintBuilder(at->transform().position(), 0);
 }
 
 void Wandering_Worker_Bubble::EndWithTap(eng::Entity* face, OnIAPBubblePopUp& tapped, const std::string& uid,
@@ -406,7 +407,7 @@ void Wandering_Worker_Bubble::OnNewWorkerBtnTap(bool isAutoOrder) {
         return;
     }
     // No room: say so, and the bubble stays for later.
-    if (Not_Enough_Cost* toast = Not_Enough_Cost::Get()) toast->ShowToastMessage("Not enough buildings");
+    if (Not_Enough_Cost* toast = Not_Enough_Cost::Of(world())) toast->ShowToastMessage("Not enough buildings");
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayNotEnough();
     if (objBubble) objBubble->SetActive(false);
     RefreshNewWorkerBubble(true);
@@ -418,7 +419,7 @@ void Wandering_Worker_Bubble::PointAtNoRoom() {
     King* king = King::Of(world());
     Worker_Count* counter = king && king->worker_Count ? king->worker_Count.get() : Worker_Count::Of(world());
     if (counter) counter->PlayShakeAlert();
-    if (Request_Panel* panel = Request_Panel::Get()) panel->HintFirstBuilder();
+    if (Request_Panel* panel = Request_Panel::Of(world())) panel->HintFirstBuilder();
 }
 
 void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {
@@ -427,7 +428,7 @@ void Wandering_Worker_Bubble::RaiseShowOrTap(OnRequestBubblePopUp& event) {
     Save_Data* world = save ? save->GetWorldData() : nullptr;
     // Named as the hire panel will offer it: the first world steers its first hires.
     const Worker* first = m_FirstWorker();
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(this->world());
     Worker_Group_Type offered = panel ? panel->OfferedClass(step, workers) : Worker_Group_Type::Null;
     if (offered == Worker_Group_Type::Null && first) offered = first->worker_Group_Type;
     event.Invoke(std::string(NameOf(offered)), GetParam2(),

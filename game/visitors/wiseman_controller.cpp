@@ -46,8 +46,8 @@ void Wiseman_Controller::ReArm() {
     Game_Settings* settings = HeldSettings();
     Save_Data* world = WorldData();
     if (!save || !settings || !world) return;
-    world->wiseman_Inventory.AddTimeOut(kCountdown, New_Day::WisemanCooldown(*save, settings->gameSettingData), true,
-                                        false, false);
+    world->wiseman_Inventory.AddTimeOut(
+        kCountdown, New_Day::WisemanCooldown(*save, settings->gameSettingData), Timeout_Renewal::Renew);
 }
 
 void Wiseman_Controller::Wiseman_Inventory_onTimeOut(const Base_Timer_Inventory::Data& data) {

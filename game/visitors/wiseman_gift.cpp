@@ -32,8 +32,8 @@ bool ExecuteWisemanGift(const Offer_Quote& quote, const Village& village) {
         const GameSettingData& g = settings->gameSettingData;
         data->wiseman_Inventory.AddTimeOut(
             Wiseman_Controller::kCountdown,
-            eng::Random::Global().Range(g.wisemanAdditionalCooldownMin, g.wisemanAdditionalCooldownMax), true,
-            false, false);
+            eng::Random::Global().Range(g.wisemanAdditionalCooldownMin, g.wisemanAdditionalCooldownMax),
+            Timeout_Renewal::Renew);
     }
     data->wiseman_Inventory.DeleteTimeOut(Wiseman_Controller::kStay);
     Wiseman_Controller::SendAway(*wiseman);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/text.h"
 #include "game/visitors/wiseman_timed_panel.h"
 
@@ -16,7 +16,7 @@ namespace game {
 class House_Queue;
 
 class Wiseman_Healer_Panel : public Wiseman_Timed_Panel,
-                             public eng::Singleton<Wiseman_Healer_Panel> {
+                             public eng::WorldInstance<Wiseman_Healer_Panel> {
 public:
     static constexpr const char* kOfferFormat =
         "Use magic to energise <color=#FDA11C>{1}</color> <color=#646349>{2}</color>";

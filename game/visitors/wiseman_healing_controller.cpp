@@ -62,7 +62,9 @@ Worker* Wiseman_Healing_Controller::VisitingHealer(eng::World& world) {
 
 void Wiseman_Healing_Controller::ReArm(float seconds) {
     // The interval ignores time away: being away does not bring the healer sooner.
-    if (Save_Data* world = WorldData()) world->wiseman_Inventory.AddTimeOut(kInterval, seconds, true, false, true);
+    if (Save_Data* world = WorldData())
+        world->wiseman_Inventory.AddTimeOut(kInterval, seconds, Timeout_Renewal::Renew,
+                                            Away_Time::NotCounted);
 }
 
 void Wiseman_Healing_Controller::Dailyman_Controller_onUnlock() {

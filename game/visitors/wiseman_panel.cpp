@@ -79,8 +79,9 @@ void Wiseman_Panel::ShowPanel(int sfxType) {
     Tutorial_State::onTapHintHide.Invoke();
 }
 
-void Wiseman_Panel::HidePanel(bool isForceHide, bool, float timer, bool isNotSendEvent) {
-    Base_Panel::HidePanel(isForceHide, false, timer, isNotSendEvent);
+void Wiseman_Panel::HidePanel(Panel_Hide how) {
+    how.isUsingShowReverseToHide = false;
+    Base_Panel::HidePanel(how);
     if (tutorialFingerAction) tutorialFingerAction->SetActive(false);
     Tutorial_State::isTutorialWorkerOn = false;
 }
@@ -137,7 +138,7 @@ void Wiseman_Panel::OnCloseBtnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayRequestDecline();
     // His bubble comes back; his stay runs on.
     if (Worker* wiseman = Wiseman_Controller::VisitingWiseman(world()))
-        if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Get())
+        if (Wandering_Worker_Bubble_Pooling* pool = Wandering_Worker_Bubble_Pooling::Of(world()))
             pool->SpawnAtPosition(wiseman->transform().position() + eng::Vec3{0, 0, Wandering_Worker::kBubbleShift},
                                   wiseman->step, {eng::Ref<Worker>(wiseman)});
     HidePanel();

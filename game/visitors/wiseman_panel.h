@@ -11,7 +11,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -22,13 +22,12 @@ namespace game {
 
 class Worker;
 
-class Wiseman_Panel : public Base_Panel, public eng::Singleton<Wiseman_Panel> {
+class Wiseman_Panel : public Base_Panel, public eng::WorldInstance<Wiseman_Panel> {
 public:
     using OnWatchAds = eng::StaticEvent<const std::string&>;  // the placement
     static constexpr const char* kPlacement = "instantlyGetResource";
     static constexpr const char* kOfferFormat =
         "Listen to advice and gain <color=#FDA11C>{1}</color> <color=#646349>{2}</color>";
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr int kKeyGranted = 2;
 
     static OnWatchAds onWatchAds;  // a gift was granted
@@ -49,8 +48,7 @@ public:
 
     void SetUp() override;
     void ShowPanel(int sfxType = 0) override;
-    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = kHideSeconds,
-                   bool isNotSendEvent = false) override;
+    void HidePanel(Panel_Hide how = {}) override;
 
     void OnWatchAdsBtnTap();
     void OnCloseBtnTap();

@@ -35,8 +35,9 @@ void Wiseman_Speed_Controller::SpawnWisemanSpeed() {
     save->isFirstWisemanSpeedPass = true;
     // A running interval keeps its time.
     world->wiseman_Inventory.AddTimeOut(
-        kInterval, eng::Random::Global().Range(g.wisemanSpeedAdditionalCooldownMin, g.wisemanSpeedAdditionalCooldownMax),
-        true, true, false);
+        kInterval,
+        eng::Random::Global().Range(g.wisemanSpeedAdditionalCooldownMin, g.wisemanSpeedAdditionalCooldownMax),
+        Timeout_Renewal::RenewWhenTimedOut);
     const float roll = eng::Random::Global().Value();
     const bool free = king->king_Wiseman_Worker_Holder && king->king_Wiseman_Worker_Holder->wisemans.empty();
     if (roll > g.wisemanChance || !free || !Wiseman_Controller::IsFirstTutorialDone(*save)) return;

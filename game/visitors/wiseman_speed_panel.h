@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/singleton.h"
+#include "engine/scene/world_instance.h"
 #include "game/visitors/wiseman_timed_panel.h"
 
 namespace game {
 
-class Wiseman_Speed_Panel : public Wiseman_Timed_Panel, public eng::Singleton<Wiseman_Speed_Panel> {
+class Wiseman_Speed_Panel : public Wiseman_Timed_Panel, public eng::WorldInstance<Wiseman_Speed_Panel> {
 public:
     static constexpr const char* kMultiplier = "wisemanSpeed";
     static constexpr const char* kTitle = "Super Speed";

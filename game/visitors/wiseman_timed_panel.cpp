@@ -29,7 +29,7 @@ std::string Wiseman_Timed_Panel::FillOffer(const std::string& format, const std:
 
 void Wiseman_Timed_Panel::BlockTaps(Base_Panel& panel) {
     eng::Animator* a = panel.m_Animator();
-    if (Tap_Blocker* blocker = Tap_Blocker::Get()) blocker->BlockNow(a ? a->entity() : panel.entity(), kTapBlockSeconds);
+    if (Tap_Blocker* blocker = Tap_Blocker::Of(panel.world())) blocker->BlockNow(a ? a->entity() : panel.entity(), kTapBlockSeconds);
 }
 
 void Wiseman_Timed_Panel::Open(Worker* wiseman, int Save::*tutorial) {
@@ -56,8 +56,9 @@ void Wiseman_Timed_Panel::OnUpdate() {
     OnCloseBtnTap();
 }
 
-void Wiseman_Timed_Panel::HidePanel(bool isForceHide, bool, float timer, bool isNotSendEvent) {
-    Base_Panel::HidePanel(isForceHide, false, timer, isNotSendEvent);
+void Wiseman_Timed_Panel::HidePanel(Panel_Hide how) {
+    how.isUsingShowReverseToHide = false;
+    Base_Panel::HidePanel(how);
 }
 
 void Wiseman_Timed_Panel::OnCloseBtnTap() {

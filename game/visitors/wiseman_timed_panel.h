@@ -21,7 +21,6 @@ class Worker;
 class Wiseman_Timed_Panel : public Base_Panel {
 public:
     static constexpr float kTapBlockSeconds = 1.5f;
-    static constexpr float kHideSeconds = 0.5f;
     static constexpr int kKeyGranted = 2;
 
     eng::Ref<eng::Button> btnClose, btnWatchAds;
@@ -35,8 +34,7 @@ public:
 
     void SetUp() override;
     void OnUpdate() override;
-    void HidePanel(bool isForceHide = false, bool isUsingShowReverseToHide = false, float timer = kHideSeconds,
-                   bool isNotSendEvent = false) override;
+    void HidePanel(Panel_Hide how = {}) override;
 
     void OnCloseBtnTap();
     void OnWatchAdsBtnTap();

@@ -87,7 +87,7 @@ void Building_Built::Complete() {
     Site_Node* node = object_Resources.get();
     if (!node) return;
     const eng::Vec3 pos = transform().position();
-    Map_Feedback::Puff(pos, 1);
+    Map_Feedback::Puff(world(), pos, 1);
     if (node->IsActionTimerShown()) node->HideActionTimer();
     Map_Feedback::BuildingDone(pos);
     const Object_Resources_Data* data = node->m_ObjectResourcesData();

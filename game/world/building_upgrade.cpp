@@ -67,7 +67,7 @@ void Building_Upgrade::SetupTimer(float timer) {
 void Building_Upgrade::RaiseTier() {
     Site_Node* node = object_Resources.get();
     if (node) {
-        Map_Feedback::Puff(node->transform().position(), 1);
+        Map_Feedback::Puff(world(), node->transform().position(), 1);
         node->HideActionTimer();
     }
     isNeedUprade = false;

@@ -58,7 +58,7 @@ void Decoration_Bonus::ChangeStage(int stage) {
         if (stage == 0) fireObject->SetActive(false);
         if (stage == 1) fireObject->SetActive(true);
     }
-    Map_Feedback::Puff(transform().position() + addedPoofPositon, 1);
+    Map_Feedback::Puff(world(), transform().position() + addedPoofPositon, 1);
     decorRenderer->sprite = world().Service<eng::SpriteLibrary>().Find(decoration_Data->datas[static_cast<std::size_t>(stage)].sprite);
     currentState = prevState = stage;
 }
@@ -110,7 +110,7 @@ int Decoration_Bonus::ShownIcons() const {
 void Decoration_Bonus::Collect() {
     if (objBubble) objBubble->SetActive(false);
     ChangeStage(0);
-    Map_Feedback::Puff(transform().position() + addedPoofPositon, 1);
+    Map_Feedback::Puff(world(), transform().position() + addedPoofPositon, 1);
     int total = 0;
     for (const eng::Ref<eng::Entity>& i : resource_Scale_Animations) {
         if (!i || !i->activeSelf()) continue;

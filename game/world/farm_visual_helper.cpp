@@ -42,7 +42,7 @@ void Farm_Visual_Helper::Refresh() {
     const int sector = node->m_CurrentSpriteSector();
     if (objFarm && !objFarm->activeSelf() && sector <= 0) {
         objFarm->SetActive(true);
-        Map_Feedback::Puff(objFarm->transform().position(), 1);
+        Map_Feedback::Puff(world(), objFarm->transform().position(), 1);
     }
     if (sector > 0) isDone = true;
 }

@@ -62,7 +62,7 @@ void Fog_Of_War_Revealer::m_IsRevealable(bool v) {
 }
 
 void Fog_Of_War_Revealer::ReinitZoom() {
-    Touch_Camera_Control* camera = Touch_Camera_Control::Get();
+    Touch_Camera_Control* camera = Touch_Camera_Control::Of(world());
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     if (camera) camera->InitZoom(settings && settings->isAlwaysMaxZoom);

@@ -199,7 +199,7 @@ void Fog_Of_War_Shade::Discover(eng::Vec3 c, float radius) {
         if (disc == r) return;
     }
     revealed_ = disc;
-    Touch_Camera_Control::KeepOnDiscovered(disc, [&world = world()](const eng::Rect& view) {
+    Touch_Camera_Control::KeepOnDiscovered(world(), disc, [&world = world()](const eng::Rect& view) {
         const Fog_Of_War_Shade* shade = Of(world);
         return !shade || shade->KeepsLandInMiddle(view);
     });

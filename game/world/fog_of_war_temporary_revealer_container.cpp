@@ -17,8 +17,8 @@ void Fog_Of_War_Temporary_Revealer_Container::TurnOff() {
 }
 
 namespace {
-Fog_Of_War_Temporary_Revealer* TakeRevealer(eng::Vec3 pos) {
-    Fog_Of_War_Temporary_Revealer_Pooling* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get();
+Fog_Of_War_Temporary_Revealer* TakeRevealer(const eng::World& world, eng::Vec3 pos) {
+    Fog_Of_War_Temporary_Revealer_Pooling* pool = Fog_Of_War_Temporary_Revealer_Pooling::Of(world);
     eng::Entity* obj = pool ? pool->SpawnAtPositionAndReturnGameObject(pos) : nullptr;
     auto* revealer = obj ? obj->GetComponent<Fog_Of_War_Temporary_Revealer>() : nullptr;
     if (!revealer) eng::Log::Warning("Fog_Of_War_Temporary_Revealer_Pooling >> no revealer to hand out.");
@@ -33,7 +33,7 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(eng::Entity& actor, bool i
         if (!container) return;
         if (Fog_Of_War_Temporary_Revealer* r = container->fog_Of_War_Temporary_Revealer.get()) {
             r->TurnOff();
-            if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get()) pool->ReturnObject(&r->entity());
+            if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Of(actor.world())) pool->ReturnObject(&r->entity());
         }
         container->fog_Of_War_Temporary_Revealer = nullptr;
         return;
@@ -42,9 +42,9 @@ void Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(eng::Entity& actor, bool i
     if (!container) {
         container = &actor.AddComponent<Fog_Of_War_Temporary_Revealer_Container>();
         if (scale > 0) container->scale = scale;
-        container->fog_Of_War_Temporary_Revealer = TakeRevealer(pos);
+        container->fog_Of_War_Temporary_Revealer = TakeRevealer(actor.world(), pos);
     } else if (!container->fog_Of_War_Temporary_Revealer) {
-        container->fog_Of_War_Temporary_Revealer = TakeRevealer(pos);
+        container->fog_Of_War_Temporary_Revealer = TakeRevealer(actor.world(), pos);
     } else {
         container->fog_Of_War_Temporary_Revealer->entity().SetActive(true);
     }

@@ -38,7 +38,7 @@ void Free_Building::World_Controller_onInit() {
         ClearLand(*node);
         node->Gathering(kStrike, nullptr);
         Book(*node);
-        Map_Feedback::Puff(node->transform().position(), 1);
+        Map_Feedback::Puff(world(), node->transform().position(), 1);
     }
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save* save = h ? h->m_Save() : nullptr;
@@ -52,7 +52,7 @@ void Free_Building::ClearLand(Site_Node& node) {
         if (!stump->m_IsAlive() || !IsCutter(stump->m_WorkerGroupType())) continue;
         stump->Gathering(kStrike, nullptr);
         stump->Cleaning(kStrike, nullptr);
-        Map_Feedback::Puff(stump->transform().position(), 1);
+        Map_Feedback::Puff(world(), stump->transform().position(), 1);
     }
 }
 

@@ -130,7 +130,7 @@ void House_Healing_Upgrade::FinishUpgradeProcess() {
         row->upgradeCountSaveNonReset += 1;
     }
     RefreshHouseHealingUpgradeBubble();
-    Map_Feedback::Puff(transform().position(), 1);
+    Map_Feedback::Puff(world(), transform().position(), 1);
     if (auto* house = dynamic_cast<Object_Resources*>(objectResources.get()))
         if (Fog_Of_War_Object_SetActive* fog = house->m_FogOfWarObjectSetActive()) fog->PlayScaleAnimation();
     if (Building_Upgrade* upgrade = m_BuildingUpgrade()) upgrade->VisualizeUpgrade();
@@ -170,7 +170,7 @@ void House_Healing_Upgrade::Touch_Tap_onHouseHealingUpgradeBubbleTap(eng::Entity
     Site_Node* house = objectResources.get();
     if (!tapped || tapped != objTapListener.get() || !house || house->m_IsAlive()) return;
     if (house->entity().GetComponent<Object_Resources_Invisible_Built>()) return;
-    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Get())
+    if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world()))
         camera->LerpTo(house->transform().position() + eng::Vec3{0, 0, kCameraLift}, 1);
     if (IsTapListenerCanShow()) onOpenPanel.Invoke(this);
 }

@@ -7,12 +7,16 @@
 #include "engine/core/math.h"
 #include "engine/core/static_registry.h"
 
+namespace eng {
+class World;
+}
+
 namespace game {
 
 class Base_Object;
 
 struct Map_Feedback {
-    static eng::Static<std::function<void(eng::Vec3, float)>> playPuff;  // state-change puff, scale
+    static eng::Static<std::function<void(const eng::World&, eng::Vec3, float)>> playPuff;  // state-change puff, scale
     static eng::Static<std::function<void(eng::Vec3)>> playBuildingDone;
     static eng::Static<std::function<void()>> playKingTap;
     static eng::Static<std::function<void(Base_Object*)>> showWorkerTick;
@@ -20,8 +24,8 @@ struct Map_Feedback {
     // Points the hooks at the scene's sound controller and effect pools, looked up at each call.
     static void ConnectSceneServices();
 
-    static void Puff(eng::Vec3 pos, float scale = 1) {
-        if (playPuff.get()) playPuff.get()(pos, scale);
+    static void Puff(const eng::World& world, eng::Vec3 pos, float scale = 1) {
+        if (playPuff.get()) playPuff.get()(world, pos, scale);
     }
     static void BuildingDone(eng::Vec3 pos) {
         if (playBuildingDone.get()) playBuildingDone.get()(pos);

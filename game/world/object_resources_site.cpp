@@ -51,7 +51,7 @@ eng::Entity* Object_Resources::m_ObjActionTimer() const { return actionTimer ? &
 
 void Object_Resources::ShowActionTimer(const std::string& text, float fill) {
     if (!IsActionTimerShown()) {
-        actionTimer = Action_Timer_Pooling::Take();
+        actionTimer = Action_Timer_Pooling::Take(world());
         if (!actionTimer) return;  // no pool in this scene
         actionTimer->transform().SetPosition(transform().position() + eng::Vec3{0, actionProcessHeight + actionTimerExtraHeight, 0});
         actionTimer->SetText(text, false);

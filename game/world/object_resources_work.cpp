@@ -115,7 +115,7 @@ void Object_Resources::VisualizeCleaning(Base_Object* worker) {
 }
 
 void Object_Resources::PlayPuff(eng::Vec3 pos) {
-    if (auto* pool = State_Change_Particle_Pooling::Get()) pool->SpawnAtPosition(pos, 1);
+    if (auto* pool = State_Change_Particle_Pooling::Of(world())) pool->SpawnAtPosition(pos, 1);
 }
 
 }  // namespace game

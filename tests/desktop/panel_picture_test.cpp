@@ -82,7 +82,7 @@ class PanelPictureTest : public ::testing::Test {
     // The bubble in use over a visitor of that class, once it shows (at most two minutes).
     game::Wandering_Worker_Bubble* WaitForBubble(Worker_Group_Type type) {
         for (int i = 0; i < 1200; ++i) {
-            if (auto* pool = game::Wandering_Worker_Bubble_Pooling::Get())
+            if (auto* pool = game::Wandering_Worker_Bubble_Pooling::Of(run->world()))
                 for (const eng::Ref<eng::Entity>& e : pool->inUsed) {
                     auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr;
                     game::Worker* first = b ? b->m_FirstWorker() : nullptr;
@@ -154,7 +154,7 @@ TEST_F(PanelPictureTest, TheNewcomersChoiceShowsTwoCardsAndThePick) {
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(run->driver.TapObject(*bubble->objNormalTapListener));
     run->driver.Seconds(0.6);  // the panel's show
-    Request_Panel& p = *Request_Panel::Get();
+    Request_Panel& p = *Request_Panel::Of(run->world());
     ASSERT_TRUE(p.newWorker.root->activeInHierarchy());
     ASSERT_EQ(p.allWanderingWorker.size(), 2u);
     Paint("newcomer_choose.png");
@@ -198,7 +198,7 @@ TEST_F(PanelPictureTest, ALoneNewcomerStandsChosenInTheMiddle) {
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(run->driver.TapObject(*bubble->objNormalTapListener));
     run->driver.Seconds(0.6);
-    Request_Panel& p = *Request_Panel::Get();
+    Request_Panel& p = *Request_Panel::Of(run->world());
     ASSERT_EQ(p.allWanderingWorker.size(), 1u);
     Paint("newcomer_one.png");
     EXPECT_EQ(p.selectNewWorkerIndex, 0);
@@ -252,7 +252,7 @@ TEST_F(PanelPictureTest, TheMerchantsStretchedStallStaysOnTheScreen) {
     ASSERT_NE(bubble, nullptr) << "the merchant came";
     ASSERT_TRUE(run->driver.TapObject(*bubble->objMerchantTapListener));
     run->driver.Seconds(0.6);
-    game::Merchant_Panel& p = *game::Merchant_Panel::Get();
+    game::Merchant_Panel& p = *game::Merchant_Panel::Of(run->world());
     ASSERT_TRUE(p.IsShow());
     Paint("merchant_panel.png");
     const eng::Rect screen{0, 0, kW, kH};

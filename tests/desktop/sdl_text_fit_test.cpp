@@ -47,16 +47,16 @@ std::vector<Label> PanelLabels(std::string& error) {
         error = "the world never got ready";
         return labels;
     }
-    game::Request_Panel* panel = game::Request_Panel::Get();
+    game::Request_Panel* panel = game::Request_Panel::Of(run.world());
     if (!panel || !testing_support::FillWithLongestTexts(*panel, error)) return labels;
     std::vector<eng::Entity*> roots = {&panel->entity()};
-    game::Dailyman_Panel* news = game::Dailyman_Panel::Get();
+    game::Dailyman_Panel* news = game::Dailyman_Panel::Of(run.world());
     if (!news || !news->objGroupCharacter) {
         error = "no daily visitor's stage";
         return labels;
     }
     roots.push_back(news->objGroupCharacter.get());
-    game::Portal_Panel* worlds = game::Portal_Panel::Get();
+    game::Portal_Panel* worlds = game::Portal_Panel::Of(run.world());
     if (!worlds) {
         error = "no worlds panel";
         return labels;
@@ -154,7 +154,7 @@ TEST(SdlTextFit, TheWorldNamesEndBeforeTheirKeys) {
     testing_support::TempDataFolder folder;
     testing_support::Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    game::Portal_Panel* worlds = game::Portal_Panel::Get();
+    game::Portal_Panel* worlds = game::Portal_Panel::Of(run.world());
     ASSERT_NE(worlds, nullptr);
     ASSERT_FALSE(worlds->portal_Items.empty());
     for (const auto& item : worlds->portal_Items) {

@@ -58,7 +58,7 @@ class AutoOrderBalanceTest : public ::testing::Test {
             [this, &run](const std::string&, const std::string& kind, int, int) {
                 if (firstAcceptAt < 0) firstAcceptAt = run.driver.world().time().time;
                 // The request being decided, as its bubble reads it.
-                Request_Panel* panel = Request_Panel::Get();
+                Request_Panel* panel = Request_Panel::Of(run.world());
                 game::Worker_Group_Hover* bubble = panel ? panel->worker_Group_Hover.get() : nullptr;
                 if (!bubble && kind == "hire") {  // a newcomer hired once a house made room: no group's request
                     ++hires;
@@ -71,8 +71,8 @@ class AutoOrderBalanceTest : public ::testing::Test {
                 for (const auto& line : panel->quote.costs) charged += line.quantity;
                 if (bubble && charged != bubble->GetCost()) ++pricesApart;
             });
-        Request_Panel::onRequestPanelDecline.Add([this](const std::string&, const std::string&, int, int) {
-            Request_Panel* panel = Request_Panel::Get();
+        Request_Panel::onRequestPanelDecline.Add([this, &run](const std::string&, const std::string&, int, int) {
+            Request_Panel* panel = Request_Panel::Of(run.world());
             game::Worker_Group_Hover* bubble = panel ? panel->worker_Group_Hover.get() : nullptr;
             ++declined[bubble ? bubble->GetParam2() : "?"];
         });

@@ -85,7 +85,10 @@ protected:
     }
     static game::Worker_Group* FreeBuilder(Play_Run& run, double seconds) {
         for (int i = 0; i < seconds * 10; ++i) {
-            if (auto* g = game::King::Of(run.world())->GetIdleWorkerGroup(Worker_Group_Type::Builder, true, false, true)) return g;
+            if (auto* g = game::King::Of(run.world())
+                              ->GetIdleWorkerGroup(Worker_Group_Type::Builder,
+                                                   {.noneHurt = true, .staminaLeft = true}))
+                return g;
             run.driver.Seconds(0.1);
         }
         return nullptr;
@@ -108,7 +111,7 @@ protected:
 
     // Brings the house into view and taps its bubble's tap target.
     static void TapBubble(Play_Run& run, House_Healing_Upgrade& house) {
-        game::Camera_Lerp_To_Target::Get()->LerpTo(house.transform().position(), 0.1f);
+        game::Camera_Lerp_To_Target::Of(run.world())->LerpTo(house.transform().position(), 0.1f);
         run.driver.Seconds(0.3);
         run.driver.world().Service<eng::Physics>().SyncTransforms();
         ASSERT_TRUE(run.driver.TapObject(*house.objTapListener));
@@ -139,7 +142,7 @@ TEST_F(BedUpgradePlayTest, ABuilderUpgradesTheBedsAndTheUpgradeOutlivesARestart)
         House_Healing_Upgrade& first = *firstHouse;
         House_Healing_Upgrade& house = *upgraded;
         houseUID = Node(house).m_UID();
-        House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+        House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Of(house.world());
         ASSERT_NE(panel, nullptr);
 
         // The first house built has its first tier's upgrades free.
@@ -246,7 +249,7 @@ TEST_F(BedUpgradePlayTest, AStaleUpgradeIsTakenOverByTheNextFreeBuilder) {
 
     // The panel names the beds the house will really have.
     ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
-    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Of(queue.world());
     ASSERT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->bedCount, std::to_string(house.GetCapacityAfterUpgrade()));
     EXPECT_GT(house.GetCapacityAfterUpgrade(), house.GetCapacity());
@@ -273,7 +276,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
     ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded));
     House_Healing_Upgrade& first = *firstHouse;
     House_Healing_Upgrade& house = *upgraded;
-    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Of(house.world());
     ASSERT_NE(panel, nullptr);
     game::Tutorial_State::isTutorialWorkerOn.get() = true;  // the hint ring shows whatever the camera
     struct Hint {
@@ -291,7 +294,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
     game::Worker* builder = busy.m_Builder();
     ASSERT_NE(builder, nullptr);
     run.driver.Seconds(2);
-    game::Camera_Follow_Target::Get()->UnfollowTarget();  // the camera went after the builder
+    game::Camera_Follow_Target::Of(busy.world())->UnfollowTarget();  // the camera went after the builder
 
     struct Case {
         const char* name;
@@ -313,7 +316,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
         hints.clear();
         const eng::Vec3 at = builder->transform().position();
         ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
-        EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Builder not free!");
+        EXPECT_EQ(game::Not_Enough_Cost::Of(busy.world())->txtDescription->text, "Builder not free!");
         ASSERT_EQ(hints.size(), 1u);
         EXPECT_LT(eng::Vec3::Distance(hints[0].center, at + eng::Vec3{0, 0, 1}), 0.1f);
         EXPECT_FLOAT_EQ(hints[0].range, c.range);
@@ -322,7 +325,7 @@ TEST_F(BedUpgradePlayTest, ABusyBuilderIsPointedAtAndThePanelCloses) {
         // is gone.
         ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
         EXPECT_EQ(hints.size(), 1u);
-        EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+        EXPECT_FALSE(game::Tap_Blocker::Of(busy.world())->isBlocking());
         run.driver.Seconds(0.7);
         EXPECT_FALSE(panel->IsShow());
     }
@@ -337,7 +340,7 @@ TEST_F(BedUpgradePlayTest, ThePanelAnswersAtOnceAndADoubleTapUpgradesOnce) {
     House_Healing_Upgrade *firstHouse = nullptr, *upgraded = nullptr;
     ASSERT_NO_FATAL_FAILURE(SetUpVillage(run, firstHouse, upgraded));
     House_Healing_Upgrade& house = *upgraded;
-    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Of(house.world());
     ASSERT_NE(panel, nullptr);
     const int price = run.session->design->game_Database->stamina_List.gemCostToLv2;
     ASSERT_GT(price, 1);
@@ -348,12 +351,12 @@ TEST_F(BedUpgradePlayTest, ThePanelAnswersAtOnceAndADoubleTapUpgradesOnce) {
     ASSERT_TRUE(panel->objNotEnough->activeSelf());
     ASSERT_TRUE(run.driver.TapUI(panel->btnNotEnough->entity()));
     EXPECT_TRUE(panel->not_Enough_Cost_Hint->obj->activeSelf()) << "the hint says what is missing";
-    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    EXPECT_FALSE(game::Tap_Blocker::Of(house.world())->isBlocking());
     run.driver.Seconds(0.5);
     ASSERT_TRUE(run.driver.TapUI(panel->btnNo->entity()));
     run.driver.Seconds(0.7);
     EXPECT_FALSE(panel->IsShow()) << "Later answered half a second after the hint";
-    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    EXPECT_FALSE(game::Tap_Blocker::Of(house.world())->isBlocking());
 
     // The bubble takes the next tap at once.
     run.save().gem = kGems;
@@ -402,7 +405,7 @@ TEST_F(BedUpgradePlayTest, AnUpgradedHouseTakesPartOfTheLongestLineElsewhere) {
     EXPECT_TRUE(beds.m_UsingWorkers().empty());
 
     ASSERT_NO_FATAL_FAILURE(TapBubble(run, house));
-    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Get();
+    House_Healing_Upgrade_Panel* panel = House_Healing_Upgrade_Panel::Of(beds.world());
     ASSERT_TRUE(panel->IsShow());
     ASSERT_TRUE(panel->objEnough->activeSelf());
     ASSERT_TRUE(run.driver.TapUI(panel->btnEnough->entity()));

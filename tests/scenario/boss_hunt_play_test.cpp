@@ -127,7 +127,7 @@ TEST(BossHuntPlay, ABossOnceSeenIsDealtAsABossHuntFoughtDownByHuntersAndKeptAcro
             if (group && d.worker_Group.get() == group) dealtLevels.push_back(d.beastLv);
         });
         game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string& kind, int, int) {
-            game::Request_Panel* panel = game::Request_Panel::Get();
+            game::Request_Panel* panel = game::Request_Panel::Of(run.world());
             if (panel && panel->Group() == group) acceptedKinds.push_back(kind);
         });
         game::Request_Orders::onOrderOnBeasts.Add([&](const game::Order& o) {

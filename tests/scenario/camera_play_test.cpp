@@ -43,7 +43,7 @@ class CameraPlayTest : public ::testing::Test {
         run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 1);
         camera = eng::Camera::Main();
         ASSERT_NE(camera, nullptr);
-        touch = game::Touch_Camera_Control::Get()->touchCamera.get();
+        touch = game::Touch_Camera_Control::Of(run.world())->touchCamera.get();
         ASSERT_NE(touch, nullptr);
     }
     eng::Vec3 At() const { return camera->transform().position(); }
@@ -147,7 +147,7 @@ TEST_F(CameraPlayTest, TheWheelZoomsOutFromTheStartView) {
 TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToTheKingClearOfTheHud) {
     Start();
     game::King* king = game::King::Of(run.world());
-    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
+    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Of(run.world());
     ASSERT_TRUE(king && follow);
     EXPECT_EQ(follow->home.get(), &king->entity());
     const eng::Vec3 home = follow->HomeView();
@@ -193,7 +193,7 @@ TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToThe
     ASSERT_NE(bar, nullptr);
     bar->SetActiveAdditionalBar(true);
     run.save().isShowUpperPanelFirstTime = 1;  // the bars come in as after a first collect
-    game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
+    game::Lower_Panel::Of(run.world())->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
     run.driver.Seconds(1);
     ASSERT_LE(bar->rt->screenRect().yMax(), 960.5f) << "the upper bar is not in its place";
     ASSERT_GT(bar->rt->screenRect().yMax(), 900) << "the upper bar is not in its place";
@@ -209,7 +209,7 @@ TEST_F(CameraPlayTest, AFollowGoesTheWorkersWayOnALeashThenGivesTheViewBackToThe
 TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPutIt) {
     Start();
     game::King* king = game::King::Of(run.world());
-    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Get();
+    game::Camera_Follow_Target* follow = game::Camera_Follow_Target::Of(run.world());
     ASSERT_TRUE(king && follow);
     game::Save_Data& world = *run.save().GetWorldData();
     for (game::Currency_Type c :
@@ -234,7 +234,7 @@ TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPu
         // The player's own view: the bubble a little off the middle.
         const eng::Vec3 b = bubble->objTapListener->transform().position();
         const eng::Vec3 put{b.x - 1.5f, At().y, b.z - 2};
-        game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(put);
+        game::Camera_Lerp_To_Target::Of(run.world())->ForceSetPositionTo(put);
         run.driver.Frames(1);
         float moved = 0;
         auto watch = [&](double seconds) {
@@ -246,7 +246,7 @@ TEST_F(CameraPlayTest, TheFirstAcceptsShowTheWayThenTheViewStaysWhereThePlayerPu
         run.driver.world().Service<eng::Physics>().SyncTransforms();
         ASSERT_TRUE(run.driver.TapObject(*bubble->objTapListener));
         watch(1.5);
-        game::Request_Panel* panel = game::Request_Panel::Get();
+        game::Request_Panel* panel = game::Request_Panel::Of(run.world());
         ASSERT_TRUE(panel && panel->IsShow()) << i;
         eng::Entity* accept = panel->action.objYesFree && panel->action.objYesFree->activeInHierarchy()
                                   ? &panel->action.btnYesFree->entity()

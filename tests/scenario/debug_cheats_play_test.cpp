@@ -245,7 +245,7 @@ TEST_F(DebugCheatsPlayTest, TheAwayIncomeButtonPaysAnHourAway) {
     const int woodcutters = World().save_Workers.GetWorkerCountByType(Worker_Group_Type::Woodcutter, false);
     const std::int64_t before = game::NowUnixSeconds();
     run.Tap(p.btnOpenPassiveIncomePanel);
-    const game::Passive_Income_Panel* income = game::Passive_Income_Panel::Get();
+    const game::Passive_Income_Panel* income = game::Passive_Income_Panel::Of(run.world());
     ASSERT_NE(income, nullptr);
     EXPECT_EQ(income->offlineSecond, 3600);
     EXPECT_EQ(income->woodReward, game::Passive_Income_Panel::Reward(3600, woodcutters));
@@ -285,7 +285,7 @@ TEST_F(DebugCheatsPlayTest, EachVisitorButtonBringsOneVisitorOfItsKind) {
 TEST_F(DebugCheatsPlayTest, TheShopButtonOpensTheShop) {
     run.Tap(p.btnOpenShop);
     run.driver.Frames(3);
-    const game::IAP_Panel* shop = game::IAP_Panel::Get();
+    const game::IAP_Panel* shop = game::IAP_Panel::Of(run.world());
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(shop->entity().activeInHierarchy());
 }

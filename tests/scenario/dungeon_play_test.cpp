@@ -35,7 +35,7 @@ using testing_support::Play_Run;
 
 Dungeon& TheDungeon(Play_Run& run) { return *run.driver.world().FindAll<Dungeon>().front(); }
 
-std::string Toast() { return game::Not_Enough_Cost::Get()->txtDescription->text; }
+std::string Toast(eng::World& world) { return game::Not_Enough_Cost::Of(world)->txtDescription->text; }
 
 // The museum open, an explorer hired, food for its jobs.
 void OpenMuseumWithExplorer(Play_Run& run) {
@@ -51,11 +51,11 @@ void OpenMuseumWithExplorer(Play_Run& run) {
 
 // A tap on the dungeon, the request accepted, the explorer in and out with its find.
 void Explore(Play_Run& run, Dungeon& d, int deadCountAfter) {
-    game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(d.transform().position());
+    game::Camera_Lerp_To_Target::Of(run.world())->ForceSetPositionTo(d.transform().position());
     run.driver.Frames(2);
     ASSERT_TRUE(run.driver.TapObject(d.transform().Find("Tap")->entity()));
     run.driver.Frames(2);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     ASSERT_TRUE(panel->IsShow());
     ASSERT_TRUE(panel->isDungeon);
     ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYes->entity()));
@@ -99,7 +99,7 @@ TEST_F(DungeonPlayTest, ADungeonRestsAfterEachExplorationAndAtItsDailyLimitWaits
     EXPECT_FALSE(record.isWorking);
     if (record.cooldown > 0) {
         EXPECT_FALSE(d.IsTapable());
-        EXPECT_EQ(Toast(), "Cooldown!");
+        EXPECT_EQ(Toast(d.world()), "Cooldown!");
         EXPECT_FALSE(d.objTakedownBubble->activeSelf()) << "no offer while it rests";
     }
     for (double t = 0; t < 30 && record.cooldown > 0; t += 0.5) run.driver.Seconds(0.5);
@@ -116,7 +116,7 @@ TEST_F(DungeonPlayTest, ADungeonRestsAfterEachExplorationAndAtItsDailyLimitWaits
     for (double t = 0; t < 25; t += 0.5) run.driver.Seconds(0.5);
     EXPECT_TRUE(d.objTomorrowBubble->activeSelf());
     EXPECT_FALSE(d.IsTapable()) << "rested, but the day's explorations are used up";
-    EXPECT_EQ(Toast(), "Cooldown!");
+    EXPECT_EQ(Toast(d.world()), "Cooldown!");
     run.save().dungeon_Inventory.NextDay();
     EXPECT_TRUE(d.IsTapable()) << "a new day opens it again";
     EXPECT_EQ(record.deadCount, 2);

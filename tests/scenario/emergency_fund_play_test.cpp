@@ -126,7 +126,7 @@ TEST(EmergencyFundPlayTest, AStuckVillageGetsTheAdviceWiseManAfterTheWaitThenThe
         game::Worker* wise = game::Wiseman_Controller::VisitingWiseman(v.run.world());
         ASSERT_TRUE(SecondsUntil(v.run.driver, 120, [&] { return testing_support::BubbleOver(wise); }));
         ASSERT_TRUE(v.run.driver.TapObject(*testing_support::BubbleOver(wise)->objWisemanTapListener));
-        ASSERT_TRUE(v.run.driver.TapUI(game::Wiseman_Panel::Get()->btnWatchAds->entity()));
+        ASSERT_TRUE(v.run.driver.TapUI(game::Wiseman_Panel::Of(v.run.world())->btnWatchAds->entity()));
         v.run.driver.Seconds(eng::LocalRewardedVideo::kVideoSeconds + 0.5);
         EXPECT_GT(v.run.save().GetWorldData()->inventory.GetStorageAmount(Currency_Type::Food), 0);
         bool payable = false;

@@ -57,7 +57,7 @@ eng::Entity& TapOf(game::Object_Resources& hole) { return hole.transform().Find(
 
 // The camera over the hole, then a tap on it.
 void TapHole(Play_Run& run, game::Object_Resources& hole) {
-    game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(hole.transform().position());
+    game::Camera_Lerp_To_Target::Of(run.world())->ForceSetPositionTo(hole.transform().position());
     run.driver.Frames(2);
     ASSERT_TRUE(run.driver.TapObject(TapOf(hole)));
     run.driver.Frames(2);
@@ -109,7 +109,7 @@ TEST_F(ExplorerPlayTest, AGrantedExplorerDigsATreasureHoleOpenAndBothComeBackAtT
         const int order = run.save().requestOrder;
         TapHole(run, *hole);
 
-        Request_Panel* panel = Request_Panel::Get();
+        Request_Panel* panel = Request_Panel::Of(run.world());
         ASSERT_TRUE(panel->IsShow()) << "the tap opens the explorer's request";
         EXPECT_TRUE(panel->explorer.root->activeSelf());
         EXPECT_TRUE(panel->request.isTreasureHole);
@@ -194,7 +194,7 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     game::Wandering_Worker_Bubble* bubble = nullptr;
     for (double t = 0; t < 120 && !bubble; t += 0.5) {
         run.driver.Seconds(0.5);
-        for (const eng::Ref<eng::Entity>& e : game::Wandering_Worker_Bubble_Pooling::Get()->inUsed)
+        for (const eng::Ref<eng::Entity>& e : game::Wandering_Worker_Bubble_Pooling::Of(run.world())->inUsed)
             if (auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr;
                 b && b->IsBubbleEnable() && b->m_FirstWorker() == visitor)
                 bubble = b;
@@ -202,7 +202,7 @@ TEST_F(ExplorerPlayTest, TheUnlockedFeatureBringsTheVisitorWhoIsHiredThroughItsB
     ASSERT_NE(bubble, nullptr) << "its offer bubble shows once it stands near the King";
     bubble->OnNewWorkerBtnTap(false);
     run.driver.Frames(2);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     ASSERT_TRUE(panel->IsShow());
     EXPECT_TRUE(panel->newWorker.root->activeSelf());
     ASSERT_EQ(panel->quote.costs.size(), 1u);
@@ -230,7 +230,7 @@ TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAccep
     ASSERT_NE(hole, nullptr);
     const int food = Food(run);
     TapHole(run, *hole);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     ASSERT_TRUE(panel->IsShow()) << "the request opens with its hint";
     EXPECT_EQ(panel->request.hint, "Explorer not available!");
     EXPECT_TRUE(panel->workers.empty());
@@ -238,7 +238,7 @@ TEST_F(ExplorerPlayTest, ATapWhileNoExplorerIsFreeOpensARequestThatCannotBeAccep
     EXPECT_FALSE(panel->explorer.objYesFree->activeSelf()) << "a job without an explorer is never free";
     ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYesNotEnough->entity()));
     run.driver.Frames(2);
-    EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Explorer is not available!");
+    EXPECT_EQ(game::Not_Enough_Cost::Of(run.world())->txtDescription->text, "Explorer is not available!");
     run.driver.Seconds(1);
     EXPECT_FALSE(panel->IsShow()) << "declined";
     EXPECT_EQ(Food(run), food) << "nothing paid";

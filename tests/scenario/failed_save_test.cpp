@@ -25,8 +25,8 @@ using testing_support::Play_Run;
 constexpr rlim_t kFullDiskBytes = 4096;  // below any save, above the preferences
 
 // The text on the play scene's toast while it shows, else "".
-std::string ToastShowing() {
-    game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Get();
+std::string ToastShowing(eng::World& world) {
+    game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Of(world);
     if (!toast || !toast->objPopUp || !toast->objPopUp->activeInHierarchy() || !toast->txtDescription) return "";
     return toast->txtDescription->text;
 }
@@ -54,15 +54,15 @@ TEST(FailedSave, TheToastOfThePlaySceneSaysWhyAndTheOldFileIsKept) {
     testing_support::LogCapture log;
     Play_Run run;
     ASSERT_TRUE(run.UntilReady());
-    EXPECT_EQ(ToastShowing(), "");
+    EXPECT_EQ(ToastShowing(run.world()), "");
     folder.files().SetBeforeRename([](std::string_view) { return false; });
     run.driver.Pause();  // leaving the app saves
     run.driver.Frames(1);
-    EXPECT_EQ(ToastShowing(), "Progress could not be saved: interrupted before the rename");
+    EXPECT_EQ(ToastShowing(run.world()), "Progress could not be saved: interrupted before the rename");
     EXPECT_EQ(folder.files().ReadText(game::Save::kSaveFile), kept);
     run.driver.Resume();
     run.driver.Seconds(2);  // the toast's 1.5 s
-    EXPECT_EQ(ToastShowing(), "");
+    EXPECT_EQ(ToastShowing(run.world()), "");
 }
 
 // Checks in the child process: each failure is named on standard error and counted in the exit
@@ -94,7 +94,7 @@ TEST(FailedSave, AFullDiskInPlayIsShownTriedAgainAtTheNextSavePointAndWrittenOnc
             check(run.UntilReady(), "the world is ready");
             run.driver.Pause();
             run.driver.Frames(1);
-            check(ToastShowing() == "Progress could not be saved: File too large", "the toast says the disk is full");
+            check(ToastShowing(run.world()) == "Progress could not be saved: File too large", "the toast says the disk is full");
             check(folder.files().ReadText(game::Save::kSaveFile) == kept, "the old save is kept");
             check(!folder.files().Exists("/vlm.tmp"), "no temporary file is left");
             const std::string failedMain = "Progress could not be saved: File too large (" +

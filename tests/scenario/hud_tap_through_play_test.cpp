@@ -48,7 +48,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
         if (!bubble) return false;
         for (int i = 0; i < 240 && !bubble->IsBubbleEnable(); ++i) run.driver.Seconds(0.5);
         run.save().isShowUpperPanelFirstTime = 1;  // the bars come in as after a first collect
-        game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
+        game::Lower_Panel::Of(run.world())->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
         run.driver.Seconds(1);
         bar = run.driver.world().FindFirst<game::Resource_Bar>();
         game::Worker_Group_Hover::onTapToOrder.Add(
@@ -68,7 +68,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
         for (int pass = 0; pass < 3; ++pass) {
             const eng::Vec2 off = (BubbleOnScreen() - screen) * (1 / camera->pixelsPerUnit());
             const eng::Vec3 at = camera->transform().position();
-            game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo({at.x + off.x, at.y, at.z + off.y});
+            game::Camera_Lerp_To_Target::Of(run.world())->ForceSetPositionTo({at.x + off.x, at.y, at.z + off.y});
             run.driver.Frames(1);
         }
     }

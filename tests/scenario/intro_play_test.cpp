@@ -83,7 +83,7 @@ TEST_F(IntroPlayTest, WatchedThroughItPlaysEveryCutAndHandsOverToTheNewcomers) {
     Listen();
     ASSERT_TRUE(run.UntilReady());
     ASSERT_TRUE(Cutscene::isUsing);
-    Cutscene* intro = Cutscene::Get();
+    Cutscene* intro = Cutscene::Of(run.world());
     ASSERT_NE(intro, nullptr);
     ASSERT_EQ(intro->cutsceneDatas.size(), 1u);
     EXPECT_EQ(intro->cutsceneDatas[0].cuts.size(), 45u);
@@ -137,7 +137,7 @@ TEST_F(IntroPlayTest, ASkipEndsItOnceWithTheGiftsAndALaterStartEndsItAtOnce) {
         ASSERT_TRUE(run.UntilReady());
         run.driver.Seconds(3);  // into the talking
         ASSERT_TRUE(Cutscene::isUsing);
-        const int cut = Cutscene::Get()->cut;
+        const int cut = Cutscene::Of(run.world())->cut;
         EXPECT_GT(cut, 0);
         EXPECT_TRUE(Cutscene::isScreenFadeInNow) << "the loading overlay may fade after the first cut";
         ASSERT_TRUE(run.SkipIntro());
@@ -202,7 +202,7 @@ TEST_F(IntroPlayTest, ADropReachedTwiceIsDeliveredOnce) {
     Play_Run run;
     run.watchIntro = true;
     std::vector<std::string> problems;
-    Cutscene::Get()->loadScript = [&](Cutscene& c) { game::Intro_Script::Load(c, script, problems); };
+    Cutscene::Of(run.world())->loadScript = [&](Cutscene& c) { game::Intro_Script::Load(c, script, problems); };
     ASSERT_TRUE(run.UntilReady());
     for (double t = 0; t < 20 && Cutscene::isUsing; t += 0.25) run.driver.Seconds(0.25);
     EXPECT_TRUE(problems.empty());
@@ -219,7 +219,7 @@ TEST_F(IntroPlayTest, AScriptThatIsNotAScriptLeavesTheIntroEmptySoItEndsAtOnce) 
     Play_Run run;
     run.watchIntro = true;
     std::vector<std::string> problems;
-    Cutscene::Get()->loadScript = [&](Cutscene& c) {
+    Cutscene::Of(run.world())->loadScript = [&](Cutscene& c) {
         EXPECT_FALSE(game::Intro_Script::Load(c, "{\"cuts\": [", problems));
     };
     Listen();

@@ -35,7 +35,7 @@ TEST_F(KingPlayTest, TheKingKnowsTheMapAndTheZoomLimitFollowsDiscovery) {
     const int workers = run.save().GetWorldData()->save_Workers.GetWorkerCount();
     EXPECT_EQ(game::Worker_Count::Of(run.world())->txtWorkerCount->text.rfind(std::to_string(workers), 0), 0u);
 
-    game::Touch_Camera_Control* control = game::Touch_Camera_Control::Get();
+    game::Touch_Camera_Control* control = game::Touch_Camera_Control::Of(run.world());
     ASSERT_NE(control, nullptr);
     eng::TouchCamera& camera = *control->touchCamera;
     game::Fog_Of_War_Inventory& fog = run.save().GetWorldData()->fog_Of_War_Inventory;

@@ -43,7 +43,7 @@ std::string SpriteOf(const eng::SpriteRenderer* r) { return r && r->sprite ? r->
 void TapThere(Play_Run& run, eng::Entity& bubble) {
     eng::Transform* reach = bubble.transform().Find("Tap");
     eng::Entity& target = reach ? reach->entity() : bubble;
-    game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(target.transform().position());
+    game::Camera_Lerp_To_Target::Of(target.world())->ForceSetPositionTo(target.transform().position());
     run.driver.Frames(2);
     ASSERT_TRUE(run.driver.TapObject(target));
     run.driver.Frames(2);
@@ -64,7 +64,7 @@ game::Object_Resources* NearestHole(Play_Run& run) {
 game::Worker* Explorer(eng::World& world) { return game::King::Of(world)->king_Explorer_Worker_Holder->workers.front().get(); }
 
 void Accept(Play_Run& run) {
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     ASSERT_TRUE(panel->IsShow());
     ASSERT_TRUE(run.driver.TapUI(panel->explorer.btnYes->entity()));
     run.driver.Frames(2);
@@ -98,7 +98,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         world.inventory.StoreResourcesInStorage(500, game::Currency_Type::Food);
 
         TapThere(run, *museum->objMuseumTakedownBubble);
-        Request_Panel* panel = Request_Panel::Get();
+        Request_Panel* panel = Request_Panel::Of(run.world());
         ASSERT_TRUE(panel->isMuseum);
         EXPECT_EQ(panel->txtFinishIn[0]->text, "Tomorrow");
         Accept(run);
@@ -151,7 +151,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         EXPECT_TRUE(altar->objArtifact->activeSelf()) << "popped onto its altar";
         run.driver.Frames(2);
         EXPECT_TRUE(altar->animArtifact->IsInState("Artifact Pop"));
-        const eng::Vec3 camera = game::Camera_Lerp_To_Target::Get()->transform().position();
+        const eng::Vec3 camera = game::Camera_Lerp_To_Target::Of(run.world())->transform().position();
         EXPECT_LT(std::abs(camera.x - altar->transform().position().x), 0.5f) << "the camera went to the altar";
         run.driver.Seconds(2.5);
         EXPECT_TRUE(altar->animArtifact->IsInState(game::Museum_Altar::kIdleState)) << "it floats idle after the pop";
@@ -171,7 +171,7 @@ TEST_F(MuseumPlayTest, TheExplorerRestoresTheRuinAndADugHolesArtifactIsPresented
         EXPECT_FALSE(Museum::isUsing) << "out again";
         EXPECT_FALSE(game::Cinematic_State::isUsing);
         EXPECT_FALSE(inside->m_ObjGroupGuest()->activeSelf());
-        const eng::Vec3 back = game::Camera_Lerp_To_Target::Get()->transform().position();
+        const eng::Vec3 back = game::Camera_Lerp_To_Target::Of(run.world())->transform().position();
         EXPECT_LT(eng::Vec3::Distance({back.x, 0, back.z}, museum->transform().position()), 5.0f)
             << "the camera is back at the museum";
         run.driver.Quit();

@@ -81,8 +81,8 @@ protected:
                                                    Worker_Group_Type::Builder);
     }
 
-    static Wandering_Worker_Bubble* ShownBubble() {
-        auto* pool = game::Wandering_Worker_Bubble_Pooling::Get();
+    static Wandering_Worker_Bubble* ShownBubble(eng::World& world) {
+        auto* pool = game::Wandering_Worker_Bubble_Pooling::Of(world);
         if (!pool) return nullptr;
         for (const eng::Ref<eng::Entity>& e : pool->inUsed)
             if (auto* b = e ? e->GetComponent<Wandering_Worker_Bubble>() : nullptr; b && b->IsBubbleEnable()) return b;
@@ -102,7 +102,7 @@ protected:
     // Taps the shown bubble (or the newcomer under it) and accepts the one candidate offered, of
     // the class expected.
     void HireByTaps(Play_Run& run, Worker_Group_Type expected, Tapped tapped = Tapped::Bubble) {
-        Wandering_Worker_Bubble* bubble = ShownBubble();
+        Wandering_Worker_Bubble* bubble = ShownBubble(run.world());
         ASSERT_NE(bubble, nullptr) << "a newcomer's bubble shows";
         game::Worker* first = bubble->m_FirstWorker();
         ASSERT_NE(first, nullptr);
@@ -119,7 +119,7 @@ protected:
             ASSERT_TRUE(run.driver.TapObject(first->transform().Find("Tap")->entity()));
         }
         run.driver.Frames(2);
-        Request_Panel* panel = Request_Panel::Get();
+        Request_Panel* panel = Request_Panel::Of(run.world());
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->IsShow());
         EXPECT_TRUE(panel->newWorker.root->activeSelf());
@@ -199,12 +199,12 @@ TEST_F(NewcomerHirePlayTest, AfterARestartTheNextNewcomersBubbleOpensTheHire) {
     Wandering_Worker_Bubble* bubble = nullptr;
     for (int i = 0; i < 300 && !bubble; ++i) {
         second.driver.Seconds(0.1);
-        bubble = ShownBubble();
+        bubble = ShownBubble(second.world());
     }
     ASSERT_NE(bubble, nullptr) << "a newcomer's bubble shows after the restart";
     ASSERT_TRUE(second.driver.TapObject(*bubble->objNormalTapListener));
     second.driver.Frames(2);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(second.world());
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsShow()) << "the tapped bubble opens the hire";
     EXPECT_EQ(panel->allWanderingWorker.size(), 1u);
@@ -231,12 +231,12 @@ TEST_F(NewcomerHirePlayTest, AHireAtCapacityIsRefusedBeforePayment) {
     Listen();
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
-    Wandering_Worker_Bubble* bubble = ShownBubble();
+    Wandering_Worker_Bubble* bubble = ShownBubble(run.world());
     ASSERT_NE(bubble, nullptr);
     game::King* king = game::King::Of(run.world());
     ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
     run.driver.Frames(2);
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     ASSERT_TRUE(panel->IsShow());
     // The village fills up while the offer is open.
     auto& settings = run.settings();
@@ -285,7 +285,7 @@ TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheB
     for (const Case& c : {Case{"walking to his group", false, 0}, Case{"standing free", true, 2}}) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 600 && c.waitsUntilHeStands && !builder->IsOrderFinished(); ++i) run.driver.Seconds(0.1);
-        Wandering_Worker_Bubble* bubble = ShownBubble();
+        Wandering_Worker_Bubble* bubble = ShownBubble(run.world());
         ASSERT_NE(bubble, nullptr);
         ASSERT_EQ(builder->IsOrderFinished(), c.range > 0);
         const eng::Vec3 builderAt = builder->transform().position();
@@ -293,12 +293,12 @@ TEST_F(NewcomerHirePlayTest, ATapWithNoRoomShakesTheWorkerCounterAndPointsAtTheB
         hints.clear();
         ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
         run.driver.Frames(2);
-        EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Not enough buildings");
+        EXPECT_EQ(game::Not_Enough_Cost::Of(run.world())->txtDescription->text, "Not enough buildings");
         EXPECT_TRUE(counter->animator->IsInState(game::panel_animations::kIconShakeAlert));
         ASSERT_EQ(hints.size(), 1u);
         EXPECT_LT(eng::Vec3::Distance(hints[0].first, builderAt + eng::Vec3{0, 0, 1}), 0.01f);
         EXPECT_EQ(hints[0].second, c.range);
-        EXPECT_EQ(ShownBubble(), bubble) << "the bubble stays over the newcomers";
+        EXPECT_EQ(ShownBubble(run.world()), bubble) << "the bubble stays over the newcomers";
         EXPECT_TRUE(bubble->objNewWorkerNormalBubble->activeSelf());
         EXPECT_EQ(std::count(events.begin(), events.end(), "open"), 0);
         EXPECT_EQ(events.front(), "show Hunter hire") << "its face is chosen again";
@@ -326,7 +326,7 @@ TEST_F(NewcomerHirePlayTest, AutomaticOrderingHiresTheWaitingNewcomersOnceThereI
     EXPECT_EQ(world.save_Workers.GetWorkerCount(), 0) << "no room yet";
     EXPECT_EQ(std::count(events.begin(), events.end(), "open(auto)"), 0);
     ASSERT_EQ(king->newcomerWorkers.size(), 2u) << "the newcomers wait at the King";
-    ASSERT_NE(ShownBubble(), nullptr);
+    ASSERT_NE(ShownBubble(run.world()), nullptr);
 
     // A house is finished: the King counts its beds.
     settings.maxWorkerInitial = 2;
@@ -427,7 +427,7 @@ TEST_F(NewcomerHirePlayTest, ABubbleWhoseFirstVisitorIsGoneGoesAwayUntapped) {
     Wandering_Worker_Bubble* bubble = nullptr;
     for (int i = 0; i < 600 && !bubble; ++i) {
         run.driver.Seconds(0.1);
-        bubble = ShownBubble();
+        bubble = ShownBubble(run.world());
     }
     ASSERT_NE(bubble, nullptr);
     game::Worker* first = bubble->m_FirstWorker();

@@ -55,7 +55,7 @@ TEST_F(OfferVisitorsPlayTest, TheStarterPackIsDeclinedThenBoughtAndItsWorkersWal
     {
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
-        game::IAP_Starter_Pack_Panel* pack = game::IAP_Starter_Pack_Panel::Get();
+        game::IAP_Starter_Pack_Panel* pack = game::IAP_Starter_Pack_Panel::Of(run.world());
         ASSERT_NE(pack, nullptr);
         std::vector<std::string> declines;
         game::IAP_Starter_Pack_Panel::onIAPPanelDecline.Add([&](const std::string& uid) { declines.push_back(uid); });
@@ -142,7 +142,7 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         ASSERT_EQ(daily.datas.size(), 3u);
         EXPECT_EQ(daily.day, game::CivilFromUnix(game::NowUnixSeconds()).day);
         for (const auto& row : daily.items) drawnFirstDay.push_back(row.workerType);
-        game::Merchant_Panel* panel = game::Merchant_Panel::Get();
+        game::Merchant_Panel* panel = game::Merchant_Panel::Of(run.world());
         ASSERT_NE(panel, nullptr);
         std::vector<std::string> sales;
         game::Merchant_Panel::onSuccessBuy.Add(
@@ -152,7 +152,7 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
 
         // His countdown sends him once the starter pack is no longer running.
         run.save().iap_Inventory.MarkAsBought("IAP_001");
-        World(run).merchant_Inventory.AddTimeOut("merchant", 2, true, false);
+        World(run).merchant_Inventory.AddTimeOut("merchant", 2, game::Timeout_Renewal::Renew);
         Bubble* bubble = WaitForBubble(run, Worker_Group_Type::Merchant);
         ASSERT_NE(bubble, nullptr) << "the merchant came";
         ASSERT_EQ(panel->rectTransformsWood.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(OfferVisitorsPlayTest, TheMerchantsOffersAreDrawnEachUtcDayAndSold) {
         const int workers = Workers(worker.world());
         ASSERT_TRUE(run.driver.TapUI(worker.btn->entity()));
         run.driver.Frames(1);
-        EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Gem is not enough");
+        EXPECT_EQ(game::Not_Enough_Cost::Of(worker.world())->txtDescription->text, "Gem is not enough");
         EXPECT_FALSE(daily.datas[1].isBought);
         // Enough: the worker comes, the merchant leaves, his next visit is a minute off.
         World(run).inventory.StoreResourcesInStorage(price + 5, Currency_Type::Gem);

@@ -74,7 +74,7 @@ protected:
         EXPECT_TRUE(run.UntilReady());
         run.driver.Frames(3);
         run.driver.world().Service<eng::Physics>().SyncTransforms();
-        return *Passive_Income_Panel::Get();
+        return *Passive_Income_Panel::Of(run.world());
     }
     static void TapKing(Play_Run& run) {
         ASSERT_TRUE(run.driver.TapObject(game::King::Of(run.world())->entity()));

@@ -55,7 +55,7 @@ public:
     }
     // Taps the skip button of a playing intro and waits out its tap block; false when none plays.
     bool SkipIntro() {
-        game::Cutscene* intro = game::Cutscene::Get();
+        game::Cutscene* intro = game::Cutscene::Of(world());
         if (!intro || !game::Cutscene::isUsing || !intro->btnSkip) return false;
         const bool tapped = driver.TapUI(intro->btnSkip->entity());
         driver.Seconds(game::Cutscene::kSkipBlockSeconds);  // the skip blocks taps for a moment

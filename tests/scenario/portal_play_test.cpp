@@ -47,12 +47,12 @@ protected:
     }
     static game::King_Explorer_Worker_Holder& Explorers(eng::World& world) { return *game::King::Of(world)->king_Explorer_Worker_Holder; }
     static int Food(Play_Run& run) { return run.save().GetWorldData()->inventory.GetStorageAmount(Currency_Type::Food); }
-    static std::string Toast() {
-        game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Get();
+    static std::string Toast(eng::World& world) {
+        game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Of(world);
         return toast && toast->objPopUp && toast->objPopUp->activeSelf() ? toast->txtDescription->text : "";
     }
     static void TapPortal(Play_Run& run, Portal& portal) {
-        game::Camera_Lerp_To_Target::Get()->ForceSetPositionTo(portal.transform().position());
+        game::Camera_Lerp_To_Target::Of(run.world())->ForceSetPositionTo(portal.transform().position());
         run.driver.Frames(2);
         ASSERT_TRUE(run.driver.TapObject(portal.transform().Find("Tap")->entity()));
         run.driver.Frames(2);
@@ -93,7 +93,7 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
 
         // The question shows the price; yes pays it and sends the explorer.
         TapPortal(run, portal);
-        game::Portal_Entrance_Panel& ask = *game::Portal_Entrance_Panel::Get();
+        game::Portal_Entrance_Panel& ask = *game::Portal_Entrance_Panel::Of(portal.world());
         ASSERT_TRUE(ask.IsShow());
         EXPECT_TRUE(ask.btnYes->entity().activeSelf());
         EXPECT_FALSE(ask.btnYesNotEnough->entity().activeSelf());
@@ -112,7 +112,7 @@ TEST_F(PortalPlayTest, AnExplorerWorksThePortalUntilTheNextDayWhichPaysOneTokenO
 
         run.driver.Seconds(1.6);
         TapPortal(run, portal);
-        EXPECT_EQ(Toast(), Portal::kWaitForTomorrow);
+        EXPECT_EQ(Toast(ask.world()), Portal::kWaitForTomorrow);
         EXPECT_FALSE(ask.IsShow());
         left = Leave(run);
     }
@@ -170,14 +170,14 @@ TEST_F(PortalPlayTest, ARestoredPortalOpensTheTravelPanelOnceThePortalFeatureIsU
     Portal::onPortalTap.Add([&] { ++opened; });
     TapPortal(run, portal);
     EXPECT_EQ(opened, 0) << "ignored while the portal feature is locked";
-    EXPECT_FALSE(game::Portal_Entrance_Panel::Get()->IsShow());
+    EXPECT_FALSE(game::Portal_Entrance_Panel::Of(portal.world())->IsShow());
 
     save.unlockedFeatures.push_back("portal");
     game::Daily_Unlocks::onUnlock.Invoke("portal");
     EXPECT_TRUE(Shown(portal.objPortal));
     TapPortal(run, portal);
     EXPECT_EQ(opened, 1);
-    ASSERT_TRUE(game::Portal_Panel::Get()->IsShow());
+    ASSERT_TRUE(game::Portal_Panel::Of(portal.world())->IsShow());
 }
 
 }  // namespace

@@ -62,14 +62,14 @@ protected:
         return g && g->IsCurrentWorkNotFinished() ? g : nullptr;
     }
     Beast* Raider() {
-        auto* pool = game::Aggressive_Beast_Pooling::Get();
+        auto* pool = game::Aggressive_Beast_Pooling::Of(run.world());
         if (!pool) return nullptr;
         for (auto& e : pool->inUsed)
             if (e) return e->GetComponent<Beast>();
         return nullptr;
     }
     bool InPool(const Beast* b) {
-        for (auto& e : game::Aggressive_Beast_Pooling::Get()->notUsed)
+        for (auto& e : game::Aggressive_Beast_Pooling::Of(run.world())->notUsed)
             if (e.get() == &b->entity()) return true;
         return false;
     }
@@ -118,7 +118,7 @@ TEST_F(RaidPlay, ARaiderAttacksABusyGroupAndTapsDriveItOff) {
     // The player taps its bubble until it gives up.
     const int taps = static_cast<int>(std::ceil(raider->m_Hp() / settings->userDamageOnAggressiveBeast));
     for (int i = 0; i < taps; ++i) {
-        if (auto* camera = game::Camera_Lerp_To_Target::Get()) camera->ForceSetPositionTo(raider->transform().position());
+        if (auto* camera = game::Camera_Lerp_To_Target::Of(run.world())) camera->ForceSetPositionTo(raider->transform().position());
         run.driver.Frames(1);
         ASSERT_TRUE(run.driver.TapObject(*part->objScareBeast));
     }
@@ -228,7 +228,7 @@ TEST_F(RaidPlay, TheScheduleWaitsForTheFeatureAndCountsTimeAway) {
     ASSERT_TRUE(controller->isAggBeastOnMap);
     run.driver.Frames(3);
     EXPECT_EQ(data->aggressiveBeastTimer, 0);
-    EXPECT_EQ(game::Aggressive_Beast_Pooling::Get()->inUsed.size(), 1u) << "one raider at a time";
+    EXPECT_EQ(game::Aggressive_Beast_Pooling::Of(run.world())->inUsed.size(), 1u) << "one raider at a time";
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ class RequestLoopTest : public ::testing::Test {
         if (!run.UntilReady()) return nullptr;
         run.driver.Frames(3);
         game::Worker_Group_Hover* bubble = HireAndWaitForTheBubble(run, Worker_Group_Type::Woodcutter);
-        Request_Panel* panel = Request_Panel::Get();
+        Request_Panel* panel = Request_Panel::Of(run.world());
         if (!bubble || !panel) return nullptr;
         run.driver.world().Service<eng::Physics>().SyncTransforms();
         run.driver.TapObject(*bubble->objTapListener);
@@ -306,7 +306,7 @@ TEST_P(RequestKindTest, AnAutomaticTapDecidesWithoutThePanel) {
     request.isHealing = c.isHealing;
     request.beastLv = c.beastLv;
     request.isMarble = c.isMarble;
-    Request_Panel* panel = Request_Panel::Get();
+    Request_Panel* panel = Request_Panel::Of(run.world());
     events.clear();
 
     // The purse before, with enough of everything to pay: what the panel charges is read from

@@ -39,7 +39,7 @@ TEST_F(RequestPanelBuildTest, AFirstOrderScalesTheTimeByTheSizeAResumedOneKeepsI
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(3);
     game::King* king = game::King::Of(run.world());
-    game::Request_Panel* panel = game::Request_Panel::Get();
+    game::Request_Panel* panel = game::Request_Panel::Of(run.world());
     ASSERT_NE(king, nullptr);
     ASSERT_NE(panel, nullptr);
     game::Worker* builder = king->AddWorker(Worker_Group_Type::Builder, king->transform().position(), nullptr,

@@ -83,7 +83,7 @@ TEST_F(RequestPanelTruthTest, ARequestTheStorageCannotPayShowsNotEnoughAndIsNotA
     game::Worker_Group* group = Hire(run.world(), Worker_Group_Type::Woodcutter);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(run.world());
 
     Open(*group, Worker_Group_Type::Woodcutter, false);
     run.driver.Frames(1);
@@ -146,7 +146,7 @@ TEST_P(RequestPanelKindTest, TheSentenceAndIconsAgree) {
     game::Worker_Group* group = Hire(run.world(), c.type);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(run.world());
     // Twice: the second opening must not quote the first one's figures.
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
@@ -198,7 +198,7 @@ TEST_F(RequestPanelTruthTest, AFarmRequestBringsHomeTheFoodItQuotes) {
     game::Worker_Group* group = Hire(run.world(), Worker_Group_Type::Farmer);
     ASSERT_NE(group, nullptr);
     run.driver.Frames(1);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(run.world());
     Open(*group, Worker_Group_Type::Farmer, false, 1);
     run.driver.Frames(1);
     ASSERT_TRUE(panel.IsShow());
@@ -225,13 +225,13 @@ TEST_F(RequestPanelTruthTest, HireAnswersHalfASecondAfterTheChoiceAndADoubleTapH
     Play_Run run;
     Start(run);
     game::Wandering_Worker_Bubble* bubble = nullptr;
-    for (const eng::Ref<eng::Entity>& e : game::Wandering_Worker_Bubble_Pooling::Get()->inUsed)
+    for (const eng::Ref<eng::Entity>& e : game::Wandering_Worker_Bubble_Pooling::Of(run.world())->inUsed)
         if (auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr; b && b->IsBubbleEnable()) bubble = b;
     ASSERT_NE(bubble, nullptr);
     run.driver.world().Service<eng::Physics>().SyncTransforms();
     ASSERT_TRUE(run.driver.TapObject(*bubble->objNormalTapListener));
     run.driver.Frames(2);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(run.world());
     ASSERT_TRUE(panel.IsShow());
     ASSERT_TRUE(run.driver.TapUI(panel.btnLeftWorker->entity()));
     run.driver.Seconds(0.5);
@@ -252,7 +252,7 @@ TEST_F(RequestPanelTruthTest, HireAnswersHalfASecondAfterTheChoiceAndADoubleTapH
 TEST_F(RequestPanelTruthTest, TheLongestTextsOfOurContentFitTheirBoxes) {
     Play_Run run;
     Start(run);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(run.world());
     panel.ShowPanel(0);
     std::string error;
     ASSERT_TRUE(testing_support::FillWithLongestTexts(panel, error)) << error;

@@ -280,7 +280,7 @@ TEST_P(RequestRoadKindTest, TheOrderAndTheGroupsWorkCarryTheRequestAsDealtAndQuo
     } else {
         EXPECT_TRUE(order->resAfterClean.empty());
     }
-    const game::Request_Panel& panel = *game::Request_Panel::Get();
+    const game::Request_Panel& panel = *game::Request_Panel::Of(run.world());
     if (c.event == Order_Event::Beasts) {
         ASSERT_FALSE(order->beasts.empty());
         EXPECT_TRUE(order->targets.empty());
@@ -516,7 +516,7 @@ TEST_F(RequestRoadTest, ANewcomersOfferIsHiredIntoAGroupOfTheChosenClass) {
     std::string acceptedType;
     game::Request_Panel::onRequestPanelAccept.Add([&](const std::string& type, const std::string& contents,
                                                       int, int) {
-        const game::Request_Panel* p = game::Request_Panel::Get();
+        const game::Request_Panel* p = game::Request_Panel::Of(run.world());
         if (contents != "hire" || chosen || p->selectNewWorkerIndex < 0) return;
         chosen =
             p->allWanderingWorker.at(static_cast<std::size_t>(p->selectNewWorkerIndex))->worker_Group_Type;

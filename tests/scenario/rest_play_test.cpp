@@ -90,7 +90,7 @@ TEST_F(RestPlayTest, ATiredGroupRestsAtTheHouseAndComesBackToWork) {
             restAt = run.driver.world().time().time;
         });
     game::Request_Panel::onRequestPanelAccept.Add([&](const std::string&, const std::string&, int, int) {
-        game::Request_Panel* panel = game::Request_Panel::Get();
+        game::Request_Panel* panel = game::Request_Panel::Of(run.world());
         if (panel && panel->Group() == group && backAt >= 0) ++acceptsAfterRest;
     });
     const double start = run.driver.world().time().time;

@@ -55,13 +55,13 @@ protected:
         ASSERT_NE(tap, nullptr);
         ASSERT_TRUE(run.driver.TapObject(tap->entity()));
         run.driver.Seconds(1);
-        ASSERT_TRUE(ReviewManPanel::Get()->IsShow());
+        ASSERT_TRUE(ReviewManPanel::Of(run.world())->IsShow());
     }
     void Tap(const eng::Ref<eng::Button>& button) {
         ASSERT_TRUE(run.driver.TapUI(button->entity()));
         run.driver.Seconds(1);
     }
-    std::string Toast() { return game::Not_Enough_Cost::Get()->txtDescription->text; }
+    std::string Toast() { return game::Not_Enough_Cost::Of(run.world())->txtDescription->text; }
 
     testing_support::TempDataFolder folder;
     Play_Run run;
@@ -73,7 +73,7 @@ TEST_F(ReviewerPlayTest, FiveStarsOpenTheRatingPageAndEndTheVisitsForGood) {
     ASSERT_TRUE(Until([&] { return Waiting(); }, kInterval + 60));
     EXPECT_EQ(Controller().reviewMans.front()->entity().name(), ReviewManController::kName);
     TapBubble();
-    ReviewManPanel& panel = *ReviewManPanel::Get();
+    ReviewManPanel& panel = *ReviewManPanel::Of(run.world());
     EXPECT_TRUE(panel.objRateUsPanel->activeSelf());
     EXPECT_FALSE(panel.objEmailUsPanel->activeSelf());
 
@@ -99,7 +99,7 @@ TEST_F(ReviewerPlayTest, FewerStarsOpenTheFeedbackViewItsMailAndTheReviewerComes
     Start();
     ASSERT_TRUE(Until([&] { return Waiting(); }, kInterval + 60));
     TapBubble();
-    ReviewManPanel& panel = *ReviewManPanel::Get();
+    ReviewManPanel& panel = *ReviewManPanel::Of(run.world());
     Tap(panel.btnNo5Star);
     EXPECT_TRUE(panel.IsShow());
     EXPECT_FALSE(panel.objRateUsPanel->activeSelf());
@@ -136,12 +136,12 @@ TEST_F(ReviewerPlayTest, TheEndOfHisStaySendsHimAwayAndLeavesThePanelOpen) {
     TapBubble();
     run.driver.Seconds(5);
     EXPECT_TRUE(Controller().objsBubble.empty());
-    EXPECT_TRUE(ReviewManPanel::Get()->IsShow());
+    EXPECT_TRUE(ReviewManPanel::Of(run.world())->IsShow());
     ASSERT_TRUE(Until([&] { return !Here(); }, 120));
-    EXPECT_TRUE(ReviewManPanel::Get()->IsShow());
+    EXPECT_TRUE(ReviewManPanel::Of(run.world())->IsShow());
     // Closing it now changes nothing more: he is gone already.
-    Tap(ReviewManPanel::Get()->btnClose);
-    EXPECT_FALSE(ReviewManPanel::Get()->IsShow());
+    Tap(ReviewManPanel::Of(run.world())->btnClose);
+    EXPECT_FALSE(ReviewManPanel::Of(run.world())->IsShow());
     EXPECT_FALSE(Here());
 }
 

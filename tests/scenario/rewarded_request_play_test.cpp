@@ -150,7 +150,7 @@ TEST_P(RewardedAcceptTest, OnlyAWatchedVideoAcceptsTheRequestAndItCostsNothing) 
     run.driver.world().Service<eng::Physics>().SyncTransforms();
     ASSERT_TRUE(run.driver.TapObject(*bubble.objTapListener));
     run.driver.Seconds(1);
-    Request_Panel& panel = *Request_Panel::Get();
+    Request_Panel& panel = *Request_Panel::Of(bubble.world());
     ASSERT_TRUE(panel.IsShow());
     ASSERT_TRUE(panel.btnActionRewardedRequest->entity().activeInHierarchy());
     ASSERT_FALSE(panel.quote.costs.empty());

@@ -30,8 +30,9 @@ using game::IAP_Panel_Item;
 using testing_support::Play_Run;
 using Outcome = eng::PurchaseService::Outcome;
 
-IAP_Panel_Item* Item(const std::string& uid) {
-    for (const auto* list : {&IAP_Panel::Get()->iapLargeItems, &IAP_Panel::Get()->iapSmallItems})
+IAP_Panel_Item* Item(eng::World& world, const std::string& uid) {
+    IAP_Panel* panel = IAP_Panel::Of(world);
+    for (const auto* list : {&panel->iapLargeItems, &panel->iapSmallItems})
         for (const eng::Ref<IAP_Panel_Item>& item : *list)
             if (item && item->m_UID() == uid) return item.get();
     return nullptr;
@@ -49,11 +50,11 @@ protected:
         run.driver.Seconds(2);  // the last take's tap block and close
         ASSERT_TRUE(run.driver.TapUI(*shopButton));
         run.driver.Frames(2);
-        ASSERT_TRUE(IAP_Panel::Get()->IsShow());
+        ASSERT_TRUE(IAP_Panel::Of(run.world())->IsShow());
     }
     // Scrolls the list, as a player drags it, until the item's button lies inside the viewport.
     bool ScrollTo(IAP_Panel_Item& item) {
-        eng::ScrollView& scroll = *IAP_Panel::Get()->auto_Scroll->scrollRect;
+        eng::ScrollView& scroll = *IAP_Panel::Of(run.world())->auto_Scroll->scrollRect;
         for (int step = 0; step <= 20; ++step) {
             scroll.SetVerticalNormalizedPosition(1 - 0.05f * static_cast<float>(step));
             run.driver.Frames(1);
@@ -64,7 +65,7 @@ protected:
         return false;
     }
     void TapItem(const std::string& uid) {
-        IAP_Panel_Item* item = Item(uid);
+        IAP_Panel_Item* item = Item(run.world(), uid);
         ASSERT_NE(item, nullptr) << uid;
         ASSERT_TRUE(item->obj->activeInHierarchy()) << uid << " shows";
         run.driver.Seconds(game::IAP_Panel_Item::kTapBlockSeconds);  // the last tap's block
@@ -90,17 +91,17 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
 
     // A hiring board: 40 gems, 25 % dearer per take in this world.
     OpenShop();
-    EXPECT_FLOAT_EQ(IAP_Panel::Get()->auto_Scroll->scrollRect->verticalNormalizedPosition(), 1) << "opens at the top";
-    ASSERT_TRUE(Item("IAP_005")->animator);
-    EXPECT_TRUE(Item("IAP_005")->animator->IsInState("Idle")) << "the board's worker stands idle";
+    EXPECT_FLOAT_EQ(IAP_Panel::Of(run.world())->auto_Scroll->scrollRect->verticalNormalizedPosition(), 1) << "opens at the top";
+    ASSERT_TRUE(Item(run.world(), "IAP_005")->animator);
+    EXPECT_TRUE(Item(run.world(), "IAP_005")->animator->IsInState("Idle")) << "the board's worker stands idle";
     int workers = Workers();
     TapItem("IAP_005");
     EXPECT_EQ(Storage(Currency_Type::Gem), 960);
     EXPECT_EQ(Workers(), workers + 1);
     EXPECT_EQ(World().iap_Buy_Count_Per_Map_Inventory.GetData("IAP_005")->buyCount, 1);
-    EXPECT_EQ(Item("IAP_005")->txtCost->text, "50") << "set up again at once with its new price";
+    EXPECT_EQ(Item(run.world(), "IAP_005")->txtCost->text, "50") << "set up again at once with its new price";
     run.driver.Seconds(1.5);
-    EXPECT_FALSE(IAP_Panel::Get()->IsShow()) << "a take closes the shop";
+    EXPECT_FALSE(IAP_Panel::Of(run.world())->IsShow()) << "a take closes the shop";
 
     // Too few gems: the toast, nothing taken.
     World().inventory.UseResourcesFromStorage(900, Currency_Type::Gem);
@@ -111,30 +112,30 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     workers = Workers();
     TapItem("IAP_010");  // a hunter, 50 gems, with 0 left
     EXPECT_EQ(Workers(), workers);
-    EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, "Need 50 Gems");
-    EXPECT_TRUE(IAP_Panel::Get()->IsShow());
+    EXPECT_EQ(game::Not_Enough_Cost::Of(run.world())->txtDescription->text, "Need 50 Gems");
+    EXPECT_TRUE(IAP_Panel::Of(run.world())->IsShow());
 
     // A board of a class no group takes (a design slip): refused before any gem is taken.
     World().inventory.StoreResourcesInStorage(100, Currency_Type::Gem);
-    game::IAP_Hiring_Board_Data explorerBoard = *Item("IAP_010")->hiringBoardData;
+    game::IAP_Hiring_Board_Data explorerBoard = *Item(run.world(), "IAP_010")->hiringBoardData;
     explorerBoard._class = game::Worker_Group_Type::Explorer;
-    const game::IAP_Hiring_Board_Data* shipped = Item("IAP_010")->hiringBoardData;
-    Item("IAP_010")->hiringBoardData = &explorerBoard;
+    const game::IAP_Hiring_Board_Data* shipped = Item(run.world(), "IAP_010")->hiringBoardData;
+    Item(run.world(), "IAP_010")->hiringBoardData = &explorerBoard;
     TapItem("IAP_010");
     EXPECT_EQ(Storage(Currency_Type::Gem), 100);
-    EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, IAP_Panel_Item::kNoPlaceForWorker);
-    Item("IAP_010")->hiringBoardData = shipped;
+    EXPECT_EQ(game::Not_Enough_Cost::Of(run.world())->txtDescription->text, IAP_Panel_Item::kNoPlaceForWorker);
+    Item(run.world(), "IAP_010")->hiringBoardData = shipped;
     World().inventory.UseResourcesFromStorage(100, Currency_Type::Gem);
 
     // A gem offer through the store: cancelled and failed grant nothing; bought grants 250 + 10.
     Store().ScriptOutcome(Outcome::Cancelled);
     TapItem("IAP_012");
     EXPECT_EQ(Storage(Currency_Type::Gem), 0);
-    EXPECT_TRUE(IAP_Panel::Get()->IsShow()) << "a cancel leaves the shop open";
+    EXPECT_TRUE(IAP_Panel::Of(run.world())->IsShow()) << "a cancel leaves the shop open";
     Store().ScriptOutcome(Outcome::Failed);
     TapItem("IAP_012");
     EXPECT_EQ(Storage(Currency_Type::Gem), 0);
-    EXPECT_EQ(game::Not_Enough_Cost::Get()->txtDescription->text, IAP_Panel_Item::kPurchaseFailed);
+    EXPECT_EQ(game::Not_Enough_Cost::Of(run.world())->txtDescription->text, IAP_Panel_Item::kPurchaseFailed);
     TapItem("IAP_012");
     EXPECT_EQ(Storage(Currency_Type::Gem), 260);
     EXPECT_EQ(Store().purchaseCount(), 3);
@@ -156,24 +157,24 @@ TEST_F(ShopPlayTest, OffersGrantWorkersCurrenciesExplorersGemsAndTheSpeedBoost) 
     EXPECT_TRUE(toggle->objsSpeedToggle[0]->activeSelf()) << "switched off, the switch stays";
 
     // Packs follow the starter pack: the builders' pack while it runs untaken.
-    EXPECT_FALSE(Item("IAP_004")->obj->activeSelf());
-    run.save().iap_Inventory.AddTimeOut("IAP_001", 600, false, false);
+    EXPECT_FALSE(Item(run.world(), "IAP_004")->obj->activeSelf());
+    run.save().iap_Inventory.AddTimeOut("IAP_001", 600, game::Timeout_Renewal::Keep);
     OpenShop();
-    EXPECT_TRUE(Item("IAP_004")->obj->activeSelf());
-    EXPECT_FALSE(Item("IAP_003")->obj->activeSelf());
-    ASSERT_FALSE(Item("IAP_004")->workers.empty());
-    EXPECT_TRUE(Item("IAP_004")->workers[0]->animator->IsInState("Idle")) << "the pack's worker stands idle";
+    EXPECT_TRUE(Item(run.world(), "IAP_004")->obj->activeSelf());
+    EXPECT_FALSE(Item(run.world(), "IAP_003")->obj->activeSelf());
+    ASSERT_FALSE(Item(run.world(), "IAP_004")->workers.empty());
+    EXPECT_TRUE(Item(run.world(), "IAP_004")->workers[0]->animator->IsInState("Idle")) << "the pack's worker stands idle";
     const int wood = Storage(Currency_Type::Wood);
     workers = Workers();
     TapItem("IAP_004");
     EXPECT_EQ(Storage(Currency_Type::Wood), wood + 200);
     EXPECT_EQ(Workers(), workers + 1) << "one worker per row";
-    EXPECT_FALSE(Item("IAP_004")->obj->activeSelf()) << "a taken pack hides for good";
+    EXPECT_FALSE(Item(run.world(), "IAP_004")->obj->activeSelf()) << "a taken pack hides for good";
 
     // The explorers' pack shows once an explorer has come; its explorer row brings one more.
     game::King_Explorer_Worker_Holder* explorers = game::King::Of(run.world())->king_Explorer_Worker_Holder.get();
     const std::size_t before = explorers->workers.size();
-    Item("IAP_002")->OnBuyTap();
+    Item(run.world(), "IAP_002")->OnBuyTap();
     run.driver.Frames(3);
     EXPECT_EQ(explorers->workers.size(), before + 1);
     EXPECT_EQ(Storage(Currency_Type::Key), 5);

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(cutter && builder);
         group = dynamic_cast<Worker_Group*>(cutter->m_WorkerGroup());
         ASSERT_NE(group, nullptr);
-        panel = Request_Panel::Get();
+        panel = Request_Panel::Of(run.world());
         ASSERT_NE(panel, nullptr);
         Request_Panel::onNotEnoughCost.Add([this](const std::string& text) { toasts.push_back(text); });
         Request_Panel::onHintArea.Add([this](eng::Vec3 at, float range, float) { rings.push_back({at, range}); });
@@ -79,12 +79,12 @@ protected:
     static bool Active(const eng::Ref<eng::Entity>& e) { return e && e->activeInHierarchy(); }
     int ShownDots() {
         int n = 0;
-        for (const auto& d : game::Request_Panel_Stamina_Dot::Get()->objDots) n += d->activeSelf() ? 1 : 0;
+        for (const auto& d : game::Request_Panel_Stamina_Dot::Of(panel->world())->objDots) n += d->activeSelf() ? 1 : 0;
         return n;
     }
     int FilledDots() {
         int n = 0;
-        for (const auto& d : game::Request_Panel_Stamina_Dot::Get()->imgDotsFill) n += d->entity().activeSelf() ? 1 : 0;
+        for (const auto& d : game::Request_Panel_Stamina_Dot::Of(panel->world())->imgDotsFill) n += d->entity().activeSelf() ? 1 : 0;
         return n;
     }
     // The group's first blocked rest request ended as the not-enough path ends a player's.
@@ -94,7 +94,7 @@ protected:
         ASSERT_FALSE(rings.empty());
         EXPECT_EQ(rings.back().at, builder->transform().position()) << "the ring points at the builder";
         EXPECT_FLOAT_EQ(rings.back().range, Request_Panel::kFocusRange);
-        const game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Get();
+        const game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Of(run.world());
         ASSERT_NE(toast, nullptr);
         EXPECT_TRUE(toast->objPopUp->activeSelf());
         EXPECT_EQ(toast->txtDescription->text, Request_Panel::kNeedMoreHouse);
@@ -145,7 +145,7 @@ TEST_F(StaminaPlayTest, AcceptsSpendStaminaTheRowShowsItAndATiredGroupSwitchesTo
     TapAccept(run);
     EXPECT_EQ(Boxes(), 5);
     EXPECT_TRUE(panel->isHangForStaminaChange);
-    eng::Animator* last = game::Request_Panel_Stamina_Dot::Get()->staminaDots[5].get();
+    eng::Animator* last = game::Request_Panel_Stamina_Dot::Of(run.world())->staminaDots[5].get();
     EXPECT_EQ(last->GetInteger(game::Request_Panel_Stamina_Dot::kKey), game::Request_Panel_Stamina_Dot::kKeyDeplete);
     run.driver.Seconds(0.6);
     EXPECT_FALSE(panel->isHangForStaminaChange);

@@ -51,8 +51,8 @@ protected:
         const auto* row = run.save().tutorial_Inventory.GetData(1);
         return row ? *row : none;
     }
-    static game::Wandering_Worker_Bubble* NewcomerBubble() {
-        auto* pool = game::Wandering_Worker_Bubble_Pooling::Get();
+    static game::Wandering_Worker_Bubble* NewcomerBubble(eng::World& world) {
+        auto* pool = game::Wandering_Worker_Bubble_Pooling::Of(world);
         if (!pool) return nullptr;
         for (const eng::Ref<eng::Entity>& e : pool->inUsed)
             if (auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr; b && b->IsBubbleEnable())
@@ -72,14 +72,14 @@ protected:
     // The finger's tip (its pivot) is drawn inside the tapped bubble's circle on screen.
     static void ExpectFingertipOn(const eng::Entity& tap) {
         const eng::Camera* camera = eng::Camera::Main();
-        const eng::Vec2 tip = camera->SpriteScreenPoint(Tutorial_Tap_Hint::Get()->transform().position());
+        const eng::Vec2 tip = camera->SpriteScreenPoint(Tutorial_Tap_Hint::Of(tap.world())->transform().position());
         const eng::Vec2 centre = camera->SpriteScreenPoint(tap.transform().position());
         const float radius = game::kBubbleTapRadius * camera->pixelsPerUnit();
         EXPECT_LT(std::hypot(tip.x - centre.x, tip.y - centre.y), radius)
             << "tip " << tip.x << "," << tip.y << " bubble " << centre.x << "," << centre.y;
     }
     // The Yes the panel shows (free, enough or not enough) for its open request.
-    static game::Request_Panel& Panel() { return *Request_Panel::Get(); }
+    static game::Request_Panel& Panel(eng::World& world) { return *Request_Panel::Of(world); }
 };
 
 TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARestart) {
@@ -93,7 +93,7 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitNewcomerTap);
         EXPECT_EQ(Row(run).progress, 1);
         EXPECT_FALSE(Row(run).isDone);
-        game::Wandering_Worker_Bubble* bubble = NewcomerBubble();
+        game::Wandering_Worker_Bubble* bubble = NewcomerBubble(run.world());
         ASSERT_NE(bubble, nullptr);
 
         // Seven idle seconds: the hint is asked for in the fifth, sixth and seventh. The bubble is
@@ -101,7 +101,7 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         run.driver.Seconds(7.05);
         EXPECT_EQ(hintRequests, 3);
         EXPECT_EQ(hintAreas, 0);
-        Tutorial_Tap_Hint* finger = Tutorial_Tap_Hint::Get();
+        Tutorial_Tap_Hint* finger = Tutorial_Tap_Hint::Of(run.world());
         ASSERT_NE(finger, nullptr);
         ASSERT_TRUE(finger->IsShown());
         const eng::Vec3 expected = Tutorial::lastHintPosition.get() + Tutorial::kHintShift;
@@ -116,11 +116,11 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitGroupBubble);
         EXPECT_EQ(Row(run).progress, 2);
         EXPECT_FALSE(finger->IsShown());
-        ASSERT_TRUE(Panel().IsShow());
-        Panel().OnNewWorkerNoBtnTap();
-        EXPECT_TRUE(Panel().IsShow()) << "no declining the first hire";
-        const bool isFree = Panel().newWorker.objYesFree->activeSelf();
-        ASSERT_TRUE(run.driver.TapUI((isFree ? Panel().newWorker.btnYesFree : Panel().newWorker.btnYes)->entity()));
+        ASSERT_TRUE(Panel(run.world()).IsShow());
+        Panel(run.world()).OnNewWorkerNoBtnTap();
+        EXPECT_TRUE(Panel(run.world()).IsShow()) << "no declining the first hire";
+        const bool isFree = Panel(run.world()).newWorker.objYesFree->activeSelf();
+        ASSERT_TRUE(run.driver.TapUI((isFree ? Panel(run.world()).newWorker.btnYesFree : Panel(run.world()).newWorker.btnYes)->entity()));
         run.driver.Seconds(1);
 
         // The group's first request bubble moves it on; a tap on it opens the request with its hint.
@@ -140,8 +140,8 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
         run.driver.Frames(2);
         EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitAccept);
         EXPECT_EQ(Row(run).progress, 4);
-        ASSERT_TRUE(Panel().IsShow());
-        EXPECT_TRUE(Panel().objTutorialActionHint->activeSelf());
+        ASSERT_TRUE(Panel(run.world()).IsShow());
+        EXPECT_TRUE(Panel(run.world()).objTutorialActionHint->activeSelf());
         run.driver.Quit();  // closed with the panel open
     }
     Play_Run again;
@@ -154,21 +154,21 @@ TEST_F(TutorialPlayTest, TheFirstHireAndRequestAreLedStepByStepAndResumeAfterARe
     ASSERT_NE(request, nullptr);
     // The newcomer who walked in meanwhile has his bubble too; the finger stays on the group's.
     again.driver.Seconds(8);
-    ASSERT_TRUE(Tutorial_Tap_Hint::Get() && Tutorial_Tap_Hint::Get()->IsShown());
+    ASSERT_TRUE(Tutorial_Tap_Hint::Of(again.world()) && Tutorial_Tap_Hint::Of(again.world())->IsShown());
     ExpectFingertipOn(*request->objTapListener);
     again.driver.world().Service<eng::Physics>().SyncTransforms();
     ASSERT_TRUE(again.driver.TapObject(*request->objTapListener));
     again.driver.Frames(2);
     ASSERT_EQ(Tutorial::tutorialProgress, Tutorial::kWaitAccept);
-    ASSERT_TRUE(Panel().IsShow());
-    Panel().OnActionYesBtnTap();
+    ASSERT_TRUE(Panel(again.world()).IsShow());
+    Panel(again.world()).OnActionYesBtnTap();
     again.driver.Frames(2);
     EXPECT_EQ(Tutorial::tutorialProgress, Tutorial::kFinished);
     EXPECT_TRUE(Tutorial::isDone);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(Row(again).isDone);
     EXPECT_EQ(Row(again).progress, -1);
-    EXPECT_FALSE(Panel().objTutorialActionHint->activeSelf());
+    EXPECT_FALSE(Panel(again.world()).objTutorialActionHint->activeSelf());
 }
 
 TEST_F(TutorialPlayTest, AFinishedTutorialStaysFinishedAndNoStepActs) {

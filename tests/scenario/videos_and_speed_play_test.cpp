@@ -32,7 +32,10 @@ const eng::Vec3 kBubble{2, 0, 3};
 
 float SpeedLeft(Play_Run& run) { return run.save().GetWorldData()->speed_Inventory.datas.at(0).timer; }
 float OfferLeft(Play_Run& run) { return run.save().iap_Inventory.GetData(kPack)->timeLeft; }
-bool Pointing() { return game::Tutorial_Tap_Hint::Get() && game::Tutorial_Tap_Hint::Get()->IsShown(); }
+bool Pointing(eng::World& world) {
+    game::Tutorial_Tap_Hint* hint = game::Tutorial_Tap_Hint::Of(world);
+    return hint && hint->IsShown();
+}
 eng::LocalRewardedVideo& Video() { return dynamic_cast<eng::LocalRewardedVideo&>(Ads::Get()->service()); }
 
 TEST(VideosAndSpeedPlayTest, SpeedOffersAndVideosPlayOnTheirClocksAndAreKeptAcrossARestart) {
@@ -47,7 +50,7 @@ TEST(VideosAndSpeedPlayTest, SpeedOffersAndVideosPlayOnTheirClocksAndAreKeptAcro
         world.speed_Inventory.AddSpeedMultiplier(kWiseman, 300, 1);
         EXPECT_FLOAT_EQ(Debugger::speedChange(), 2);
         EXPECT_TRUE(game::Speed::Of(run.world())->objWisemanSpeedHUD->activeSelf());
-        run.save().iap_Inventory.AddTimeOut(kPack, 600, false, false);
+        run.save().iap_Inventory.AddTimeOut(kPack, 600, game::Timeout_Renewal::Keep);
         world.iap_Buy_Count_Per_Map_Inventory.Buy("IAP_002");
         world.iap_Buy_Count_Per_Map_Inventory.Buy("IAP_002");
 
@@ -73,7 +76,7 @@ TEST(VideosAndSpeedPlayTest, SpeedOffersAndVideosPlayOnTheirClocksAndAreKeptAcro
 
         Tutorial::OnIAPMerchantTutorial(kBubble);
         run.driver.Seconds(Tutorial::kVisitorHintDelay + 0.1);
-        EXPECT_TRUE(Pointing());
+        EXPECT_TRUE(Pointing(run.world()));
         speedAtQuit = SpeedLeft(run);
         offerAtQuit = OfferLeft(run);
         quitAt = run.driver.clock().UtcNow();
@@ -97,7 +100,7 @@ TEST(VideosAndSpeedPlayTest, SpeedOffersAndVideosPlayOnTheirClocksAndAreKeptAcro
 
     Tutorial::OnIAPMerchantTutorial(kBubble);
     run.driver.Seconds(Tutorial::kVisitorHintDelay + 1);
-    EXPECT_FALSE(Pointing());  // asked for in the first session already
+    EXPECT_FALSE(Pointing(run.world()));  // asked for in the first session already
 }
 
 }  // namespace

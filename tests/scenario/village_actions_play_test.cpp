@@ -256,13 +256,13 @@ TEST_F(VillageActionsPlayTest, AMerchantsDealIsOneExecuteWhetherAFingerTapsItOrT
         Storage(run).StoreResourcesInStorage(100, Currency_Type::Gem);
         run.save().iap_Inventory.MarkAsBought(game::kStarterPackOffer);
         run.save().GetWorldData()->merchant_Inventory.AddTimeOut(
-            game::Wandering_Worker_Bubble::kMerchantCountdown, 2, true, false);
+            game::Wandering_Worker_Bubble::kMerchantCountdown, 2, game::Timeout_Renewal::Renew);
         game::Wandering_Worker_Bubble* bubble =
             testing_support::WaitForBubble(run.driver, Worker_Group_Type::Merchant);
         ASSERT_NE(bubble, nullptr) << "the merchant came";
         ASSERT_TRUE(run.driver.TapObject(*bubble->objMerchantTapListener));
         run.driver.Frames(2);
-        game::Merchant_Panel& panel = *game::Merchant_Panel::Get();
+        game::Merchant_Panel& panel = *game::Merchant_Panel::Of(run.world());
         ASSERT_TRUE(panel.IsShow());
 
         std::vector<game::Merchant_Deal_Tap> deals;

@@ -58,10 +58,10 @@ TEST(VisitorCountdownsPlayTest, TickRunsThemDownSavesThemAndCatchesUpTheTimeAway
         Play_Run run;
         ASSERT_TRUE(run.UntilReady());
         game::Save::Data& world = *run.save().GetWorldData();
-        world.wiseman_Inventory.AddTimeOut("wiseman_time_out", 3, true, true, false);
-        world.wiseman_Inventory.AddTimeOut("wisemanHealerTimer", 500, true, false, false);
-        world.merchant_Inventory.AddTimeOut("merchant_time_out", 2, true, true, false);
-        world.merchant_Inventory.AddTimeOut("merchant", 400, true, false, false);
+        world.wiseman_Inventory.AddTimeOut("wiseman_time_out", 3, game::Timeout_Renewal::RenewWhenTimedOut);
+        world.wiseman_Inventory.AddTimeOut("wisemanHealerTimer", 500, game::Timeout_Renewal::Renew);
+        world.merchant_Inventory.AddTimeOut("merchant_time_out", 2, game::Timeout_Renewal::RenewWhenTimedOut);
+        world.merchant_Inventory.AddTimeOut("merchant", 400, game::Timeout_Renewal::Renew);
         Heard heard;
         Listen(heard);
         run.driver.Seconds(5.5);

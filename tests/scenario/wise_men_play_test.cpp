@@ -112,7 +112,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansCountdownBringsHimByTheRoll) {
         run.save().isFirstWisemanPass = c.afterFirstVisit;
         if (!c.tutorialDone) run.save().tutorial_Inventory.GetData(1)->isDone = false;
         King& king = *King::Of(run.world());
-        World(run).wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown, 1, true, false);
+        World(run).wiseman_Inventory.AddTimeOut(Wiseman_Controller::kCountdown, 1, game::Timeout_Renewal::Renew);
         run.driver.Seconds(2.5);
         EXPECT_EQ(king.king_Wiseman_Worker_Holder->wisemans.size(), c.comes ? 1u : 0u);
         const game::Base_Timer_Inventory::Data* countdown = World(run).wiseman_Inventory.GetData("wiseman");
@@ -140,7 +140,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseMansGiftIsPaidOnlyForAWatchedVideo) {
     ASSERT_NE(bubble, nullptr);
     EXPECT_GT(Left(World(run).wiseman_Inventory, Wiseman_Controller::kStay), 0) << "his stay runs";
 
-    game::Wiseman_Panel& panel = *game::Wiseman_Panel::Get();
+    game::Wiseman_Panel& panel = *game::Wiseman_Panel::Of(run.world());
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanTapListener));
     ASSERT_TRUE(panel.IsShow());
     // The first wise man brings the first-time food, whatever the stocks.
@@ -202,7 +202,7 @@ TEST_F(WiseMenPlayTest, TheAdviceWiseManLeavesAtTheEndOfHisStayAndHisPanelCloses
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, wise);
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanTapListener));
-    game::Wiseman_Panel& panel = *game::Wiseman_Panel::Get();
+    game::Wiseman_Panel& panel = *game::Wiseman_Panel::Of(run.world());
     ASSERT_TRUE(panel.IsShow());
     const float fill = panel.imgTimerFillAmount->fillAmount();
     run.driver.Seconds(3);
@@ -253,7 +253,7 @@ TEST_F(WiseMenPlayTest, TheHealerComesForTheTiredInALineAndHealsThemForAVideo) {
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(bubble->objWisemanHealBubble->activeSelf());
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanHealTapListener));
-    game::Wiseman_Healer_Panel& panel = *game::Wiseman_Healer_Panel::Get();
+    game::Wiseman_Healer_Panel& panel = *game::Wiseman_Healer_Panel::Of(king.world());
     ASSERT_TRUE(panel.IsShow());
     // The shipped scope heals those inside and in the line, up to the healer's cap.
     EXPECT_EQ(panel.rewardAmount, "4");
@@ -277,7 +277,8 @@ TEST_F(WiseMenPlayTest, TheSpeedWiseManSpeedsTheGameUpForAVideo) {
     run.settings().wisemanSuperSpeedTimer = 300;
     run.settings().wisemanSuperSpeedMultiplier = 1;
     ASSERT_TRUE(run.UntilReady());
-    World(run).wiseman_Inventory.AddTimeOut(game::Wiseman_Speed_Controller::kInterval, 1, true, false);
+    World(run).wiseman_Inventory.AddTimeOut(game::Wiseman_Speed_Controller::kInterval, 1,
+                                            game::Timeout_Renewal::Renew);
     run.driver.Seconds(2);
     game::Wiseman_Speed_Controller::Of(run.world())->SpawnWisemanSpeed();
     EXPECT_TRUE(run.save().isFirstWisemanSpeedPass);
@@ -295,7 +296,7 @@ TEST_F(WiseMenPlayTest, TheSpeedWiseManSpeedsTheGameUpForAVideo) {
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(bubble->objWisemanSpeedBubble->activeSelf());
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanSpeedTapListener));
-    game::Wiseman_Speed_Panel& panel = *game::Wiseman_Speed_Panel::Get();
+    game::Wiseman_Speed_Panel& panel = *game::Wiseman_Speed_Panel::Of(run.world());
     ASSERT_TRUE(panel.IsShow());
     EXPECT_EQ(panel.txtAmount->text, "Super Speed");
     EXPECT_EQ(panel.txtsRequestReward->text,
@@ -320,7 +321,7 @@ TEST_F(WiseMenPlayTest, TheSpeedWiseMansPanelClosesWhenHisTimeRunsOut) {
     Wandering_Worker_Bubble* bubble = ArrivedBubble(run, wise);
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(run.driver.TapObject(*bubble->objWisemanSpeedTapListener));
-    game::Wiseman_Speed_Panel& panel = *game::Wiseman_Speed_Panel::Get();
+    game::Wiseman_Speed_Panel& panel = *game::Wiseman_Speed_Panel::Of(run.world());
     ASSERT_TRUE(panel.IsShow());
     run.driver.Seconds(7);
     EXPECT_FALSE(panel.IsShow());

@@ -53,19 +53,20 @@ protected:
         EXPECT_EQ(buttons.size(), 1u);
         return buttons.front()->entity();
     }
-    static game::Portal_Item& Row(int worldIndex) {
-        for (const auto& item : Portal_Panel::Get()->portal_Items)
+    static game::Portal_Item& Row(eng::World& world, int worldIndex) {
+        Portal_Panel& panel = *Portal_Panel::Of(world);
+        for (const auto& item : panel.portal_Items)
             if (item && item->portalData.worldIndex == worldIndex) return *item;
         ADD_FAILURE() << "no row for world " << worldIndex;
-        return *Portal_Panel::Get()->portal_Items.front();
+        return *panel.portal_Items.front();
     }
     // A tap on a world's row, and past the short tap block it lays.
     static void TapRow(Play_Run& run, int worldIndex) {
-        ASSERT_TRUE(run.driver.TapUI(Row(worldIndex).entity()));
+        ASSERT_TRUE(run.driver.TapUI(Row(run.world(), worldIndex).entity()));
         run.driver.Seconds(Portal_Panel::kRowTapBlockSeconds + 0.1);
     }
-    static std::string Toast() {
-        game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Get();
+    static std::string Toast(eng::World& world) {
+        game::Not_Enough_Cost* toast = game::Not_Enough_Cost::Of(world);
         return toast && toast->objPopUp && toast->objPopUp->activeSelf() ? toast->txtDescription->text : "";
     }
     static std::string WorldObject() {
@@ -77,7 +78,7 @@ protected:
         ASSERT_TRUE(WorldButton(run).activeInHierarchy());
         ASSERT_TRUE(run.driver.TapUI(WorldButton(run)));
         run.driver.Frames(2);
-        ASSERT_TRUE(Portal_Panel::Get()->IsShow());
+        ASSERT_TRUE(Portal_Panel::Of(run.world())->IsShow());
         run.driver.Seconds(0.6);
     }
     // The landing as it begins: sampled when the start-up is announced, right after its first step.
@@ -90,15 +91,15 @@ protected:
     std::vector<std::pair<game::Play_Scene_Controller::Landing_Step, double>> landingSteps;  // step, engine time
     void ListenToLandings(Play_Run& run) {
         using game::Play_Scene_Controller;
-        Play_Scene_Controller::onPlayAmbience.Add([this] {
+        Play_Scene_Controller::onPlayAmbience.Add([this, &run] {
             if (!Play_Scene_Controller::isCameraZoomWorldSwitching) return;
             Arrival a;
             if (const eng::Camera* cam = eng::Camera::Main()) a.cameraSize = cam->orthographicSize;
-            if (game::Fade_Screen* fade = game::Fade_Screen::Get()) {
+            if (game::Fade_Screen* fade = game::Fade_Screen::Of(run.world())) {
                 a.fadeAlpha = fade->imgFadeScreen->color.a;
                 a.fadeShown = fade->imgFadeScreen->enabled();
             }
-            if (game::Lower_Panel* bar = game::Lower_Panel::Get()) a.lowerBarKey = bar->animator->GetInteger("key");
+            if (game::Lower_Panel* bar = game::Lower_Panel::Of(run.world())) a.lowerBarKey = bar->animator->GetInteger("key");
             arrivals.push_back(a);
         });
         Play_Scene_Controller::onWorldSwitchLanding.Add(
@@ -135,18 +136,18 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     EXPECT_FALSE(WorldButton(run).activeSelf()) << "the world button waits for the portal feature";
     UnlockPortalFeature(run);
     OpenPanel(run);
-    Portal_Panel& panel = *Portal_Panel::Get();
+    Portal_Panel& panel = *Portal_Panel::Of(run.world());
     EXPECT_TRUE(panel.objMiniMapPanel->activeSelf());
     EXPECT_FALSE(panel.objUnlockPanel->activeSelf());
-    EXPECT_TRUE(Row(0).objCurrentWorld->activeSelf());
-    EXPECT_FALSE(Row(0).objLocked->activeSelf());
-    EXPECT_FALSE(Row(1).objCurrentWorld->activeSelf());
-    EXPECT_TRUE(Row(1).objLocked->activeSelf()) << "a world without a record is locked";
+    EXPECT_TRUE(Row(panel.world(), 0).objCurrentWorld->activeSelf());
+    EXPECT_FALSE(Row(panel.world(), 0).objLocked->activeSelf());
+    EXPECT_FALSE(Row(panel.world(), 1).objCurrentWorld->activeSelf());
+    EXPECT_TRUE(Row(panel.world(), 1).objLocked->activeSelf()) << "a world without a record is locked";
 
     TapRow(run, 0);
-    EXPECT_EQ(Toast(), Portal_Panel::kCurrentWorld);
+    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kCurrentWorld);
     TapRow(run, Portal_Panel::kFirstClosedWorld);
-    EXPECT_EQ(Toast(), Portal_Panel::kComingSoon);
+    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kComingSoon);
     EXPECT_EQ(panel.minimapSelected.worldIndex, 0) << "a closed world is not selected";
 
     // No token: the unlock page says so and its button changes nothing.
@@ -158,7 +159,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     EXPECT_TRUE(panel.objUnlockNotEnough->activeSelf());
     ASSERT_TRUE(run.driver.TapUI(panel.btnUnlock->entity()));
     run.driver.Frames(2);
-    EXPECT_EQ(Toast(), Portal_Panel::kNeedToken);
+    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kNeedToken);
     EXPECT_EQ(save.currentWorld, 0);
     EXPECT_EQ(save.portal_Inventory.GetData(1), nullptr);
 
@@ -214,12 +215,12 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     const float halfway = CameraSize();
     EXPECT_GT(halfway, game::World_Switch_Landing::kCloseZoom + 1);
     EXPECT_LT(halfway, game::World_Switch_Landing::kFarZoom - 1);
-    const float dimming = game::Fade_Screen::Get()->imgFadeScreen->color.a;
+    const float dimming = game::Fade_Screen::Of(panel.world())->imgFadeScreen->color.a;
     EXPECT_GT(dimming, 0.2f);
     EXPECT_LT(dimming, 0.8f);
     run.driver.Seconds(1.2);
     EXPECT_NEAR(CameraSize(), game::World_Switch_Landing::kFarZoom, 0.01);
-    EXPECT_FALSE(game::Fade_Screen::Get()->imgFadeScreen->enabled()) << "cleared";
+    EXPECT_FALSE(game::Fade_Screen::Of(panel.world())->imgFadeScreen->enabled()) << "cleared";
     EXPECT_TRUE(game::Play_Scene_Controller::isCameraZoomWorldSwitching) << "the bars still wait";
     run.driver.Seconds(3.0);
     ASSERT_EQ(landingSteps.size(), 3u);
@@ -229,7 +230,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
 
     // Back to the first world, which is unlocked: a tap on its row warps at once.
     OpenPanel(run);
-    EXPECT_TRUE(Row(1).objCurrentWorld->activeSelf());
+    EXPECT_TRUE(Row(panel.world(), 1).objCurrentWorld->activeSelf());
     const int readyThere = WorldsReady(run);
     TapRow(run, 0);
     ASSERT_TRUE(UntilLanded(run, readyThere));
@@ -252,7 +253,7 @@ TEST_F(WorldTravelPlayTest, ATripToEachWorldAndBackHome) {
         OpenPanel(run);
         TapRow(run, world);
         const int home = WorldsReady(run);
-        ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Get()->btnUnlock->entity()));
+        ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Of(run.world())->btnUnlock->entity()));
         ASSERT_TRUE(UntilLanded(run, home));
         EXPECT_EQ(WorldObject(), "World_" + std::to_string(world));
         ASSERT_NE(game::King::Of(run.world()), nullptr);
@@ -288,7 +289,7 @@ TEST_F(WorldTravelPlayTest, TheWorldLeftKeepsTheLoadsItsWorkersCarry) {
     run.save().portalToken = 1;
     OpenPanel(run);
     TapRow(run, 1);
-    ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Get()->btnUnlock->entity()));
+    ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Of(run.world())->btnUnlock->entity()));
     std::optional<game::Save> written = run.driver.ReadSave<game::Save>();
     ASSERT_TRUE(written);
     const game::Save_Workers::Data* record = written->GetWorldData(0)->save_Workers.Find(uid);
@@ -307,7 +308,7 @@ TEST_F(WorldTravelPlayTest, ALaterStartComesBackInTheLastWorldWithoutALanding) {
         OpenPanel(run);
         TapRow(run, 1);
         const int ready = WorldsReady(run);
-        ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Get()->btnUnlock->entity()));
+        ASSERT_TRUE(run.driver.TapUI(Portal_Panel::Of(run.world())->btnUnlock->entity()));
         ASSERT_TRUE(UntilLanded(run, ready));
         run.driver.Seconds(7);
         run.driver.Quit();

@@ -80,7 +80,7 @@ protected:
         for (const eng::SpritePtr& sprite : ShippedArt().sprites) w.Service<eng::SpriteLibrary>().Add(sprite);
         w.Service<eng::NavMesh>().BuildFlat({-40, -40, 80, 80});
         game::BuildWorldMapObjects(w);
-        puffs = game::State_Change_Particle_Pooling::Get();
+        puffs = game::State_Change_Particle_Pooling::Of(w);
         w.Service<game::Object_Resources_Data_Library>().Add(TestTree());
         zone = &w.CreateEntity("zone_1");
         OnSceneBuilt();

@@ -11,8 +11,9 @@
 namespace testing_support {
 
 inline game::Wandering_Worker_Bubble* BubbleOver(const game::Worker* w) {
-    game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Get();
-    if (!pool || !w) return nullptr;
+    if (!w) return nullptr;
+    game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Of(w->world());
+    if (!pool) return nullptr;
     for (const eng::Ref<eng::Entity>& e : pool->inUsed)
         if (auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr; b && b->m_FirstWorker() == w)
             return b;
@@ -31,7 +32,7 @@ inline bool SecondsUntil(Driver& driver, double seconds, const std::function<boo
 // The bubble in use over a visitor of that role, once it stands at the King (at most two minutes).
 inline game::Wandering_Worker_Bubble* WaitForBubble(Driver& driver, game::Worker_Group_Type role) {
     for (int i = 0; i < 1200; ++i) {
-        if (game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Get())
+        if (game::Wandering_Worker_Bubble_Pooling* pool = game::Wandering_Worker_Bubble_Pooling::Of(driver.world()))
             for (const eng::Ref<eng::Entity>& e : pool->inUsed) {
                 auto* b = e ? e->GetComponent<game::Wandering_Worker_Bubble>() : nullptr;
                 game::Worker* first = b ? b->m_FirstWorker() : nullptr;

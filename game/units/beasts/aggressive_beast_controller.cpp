@@ -34,8 +34,8 @@ Aggressive_Beast_Controller::OnBeastGone Aggressive_Beast_Controller::onBeastGon
 
 namespace {
 
-void Puff(eng::Vec3 at) {
-    if (State_Change_Particle_Pooling* puffs = State_Change_Particle_Pooling::Get()) puffs->SpawnAtPosition(at, 1);
+void Puff(const eng::World& world, eng::Vec3 at) {
+    if (State_Change_Particle_Pooling* puffs = State_Change_Particle_Pooling::Of(world)) puffs->SpawnAtPosition(at, 1);
 }
 
 bool IsRaidableType(Worker_Group_Type t) {
@@ -193,7 +193,7 @@ Worker_Group* Aggressive_Beast_Controller::ChooseGroup(bool isForce) {
 }
 
 void Aggressive_Beast_Controller::Raid(Worker_Group& group) {
-    Aggressive_Beast_Pooling* pool = Aggressive_Beast_Pooling::Get();
+    Aggressive_Beast_Pooling* pool = Aggressive_Beast_Pooling::Of(world());
     if (!pool) return;
     group.isCurrentlyRaidByAggressiveBeast = true;
     group.HideRequestBubble();
@@ -218,13 +218,13 @@ void Aggressive_Beast_Controller::Raid(Worker_Group& group) {
             }
             part->worker_Hurts.clear();
             Fog_Of_War_Temporary_Revealer_Ultilities::TurnOn(part->entity(), true, 0, false);
-            if (TargetIndicatorController* indicators = TargetIndicatorController::Get())
+            if (TargetIndicatorController* indicators = TargetIndicatorController::Of(world()))
                 indicators->AddTargetIndicator(raider->entity());
             part->ShowAttackBubble();
             isAggBeastOnMap = true;
         }
         part->worker_Hurts.emplace_back(hurt);
-        Puff(lastSpawnPoint);
+        Puff(world(), lastSpawnPoint);
     }
     if (part && !part->worker_Hurts.empty())
         if (auto* command = raider->entity().GetComponent<Beast_Command>())
@@ -270,7 +270,7 @@ void Aggressive_Beast_Controller::OnBeastGoneOrDead(Beast* beast) {
     onBeastGone.Invoke();
     isAggBeastOnMap = false;
     raidWorkerGroup.reset();
-    if (TargetIndicatorController* indicators = TargetIndicatorController::Get()) indicators->RemoveTarget();
+    if (TargetIndicatorController* indicators = TargetIndicatorController::Of(world())) indicators->RemoveTarget();
     if (Aggressive_Beast* part = beast ? beast->aggressive_Beast.get() : nullptr) part->HideAggBeastTutorial();
 }
 
@@ -283,13 +283,13 @@ void Aggressive_Beast_Controller::WalkToExit(Beast& beast) {
 }
 
 void Aggressive_Beast_Controller::OnReachNoWhere() {
-    Aggressive_Beast_Pooling* pool = Aggressive_Beast_Pooling::Get();
+    Aggressive_Beast_Pooling* pool = Aggressive_Beast_Pooling::Of(world());
     for (std::size_t i = walkToExitBeast.size(); i-- > 0;) {
         Beast* b = walkToExitBeast[i].get();
         if (b && b->m_ObjectState().m_State() != Object_State::State::Idle) continue;
         if (b) {
             if (auto* reveal = b->entity().GetComponent<Fog_Of_War_Temporary_Revealer_Container>()) reveal->TurnOff();
-            Puff(b->transform().position());
+            Puff(world(), b->transform().position());
             if (pool) pool->ReturnObject(&b->entity());
         }
         walkToExitBeast.erase(walkToExitBeast.begin() + static_cast<std::ptrdiff_t>(i));

@@ -78,7 +78,7 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
     body.m_ObjectState().m_State(Object_State::State::Dead);
     m_TargetEnemy(nullptr);
     hp = 0;
-    Map_Feedback::Puff(transform().position(), 1);
+    Map_Feedback::Puff(world(), transform().position(), 1);
     if (Beast_Command* c = m_BeastCommand()) c->StopAllWork();
     if (Object_Movement* m = body.m_ObjectMovement()) m->ForceStopMoving();
     ShowHP(false);

@@ -40,7 +40,7 @@ void Work::ClearWork(Worker_Group_Work_Holder* holder, Work_Clear how) {
     if (!hunt && !isFromDead && workData.worker_Group_Type == Worker_Group_Type::Farmer &&
         !holder->m_IsFarmerBuildingFarm() && !holder->terms.isCleaning && !holder->isHealing && !holder->isBirthing) {
         // The farm's plots are harvested: they grow again from the start.
-        State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Get();
+        State_Change_Particle_Pooling* puff = State_Change_Particle_Pooling::Of(world());
         for (const eng::Ref<Object_Resources>& plot : holder->object_Resources) {
             if (!plot) continue;
             plot->Initialize(0, nullptr);

@@ -155,7 +155,7 @@ TEST_F(NewDay, StartUpTimersKeepRunningCountdownsAndRenewTheMerchant) {
 
     w.wiseman_Inventory.OnTimePass(120);
     save->isFirstWisemanPass = true;
-    save->iap_Inventory.AddTimeOut("starter", 100, false, false);
+    save->iap_Inventory.AddTimeOut("starter", 100, game::Timeout_Renewal::Keep);
     w.build_Order_Inventory.datas = {{false, true}};
     New_Day::Run(*save, *holder);
     EXPECT_EQ(w.wiseman_Inventory.GetData("wiseman")->timeLeft, 180);

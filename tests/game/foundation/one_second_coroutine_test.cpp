@@ -61,7 +61,7 @@ TEST_F(OneSecondTest, ALongFramePassesExactlyOneSecond) {
 
 TEST_F(OneSecondTest, HeartbeatOnlyInTheFirstPlaySceneOfASaveAndRecordsAdvance) {
     save->InitializeWorldData(0, 0);
-    save->iap_Inventory.AddTimeOut("offer", 1000, false, false);
+    save->iap_Inventory.AddTimeOut("offer", 1000, game::Timeout_Renewal::Keep);
     World_Controller::onInit.Invoke();
     EXPECT_EQ(save->loginCount, 1);
     d.Seconds(121);

@@ -27,7 +27,7 @@ TEST(PlaySceneUIController, TallScreenObjectsShowOnlyBelowNineBySixteen) {
         d.Frames(1);
         EXPECT_EQ(a.activeSelf(), c.shown) << c.width << "x" << c.height;
         EXPECT_EQ(ui.m_IPhoneObjectAtLowerPanel(), &b);
-        EXPECT_EQ(Play_Scene_UI_Controller::Get(), &ui);
+        EXPECT_EQ(Play_Scene_UI_Controller::Of(b.world()), &ui);
     }
 }
 

@@ -144,9 +144,9 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
     IAP_Inventory iap;
     IAP_Inventory::onTimeOut.Add([&](const Base_Timer_Inventory::Data& d) { hooks.push_back("out:" + d.uid); });
     IAP_Inventory::onTimeChanged.Add([&](const std::string& uid) { hooks.push_back("change:" + uid); });
-    iap.AddTimeOut("zero", 0, false, false);
-    iap.AddTimeOut("half", 0.5f, true, true);
-    iap.AddTimeOut("offline", 10, false, false, true);
+    iap.AddTimeOut("zero", 0, game::Timeout_Renewal::Keep);
+    iap.AddTimeOut("half", 0.5f, game::Timeout_Renewal::RenewWhenTimedOut);
+    iap.AddTimeOut("offline", 10, game::Timeout_Renewal::Keep, game::Away_Time::NotCounted);
     iap.OnTimePass(3600);
     EXPECT_FALSE(iap.GetData("zero")->isHadTimer);
     EXPECT_FALSE(iap.GetData("zero")->isTimeOut);
@@ -155,9 +155,9 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, -3599.5f);
     iap.OnTimePass(1);
     EXPECT_FLOAT_EQ(iap.GetData("offline")->timeLeft, 9);
-    iap.AddTimeOut("offline", 50, true, true);
+    iap.AddTimeOut("offline", 50, game::Timeout_Renewal::RenewWhenTimedOut);
     EXPECT_FLOAT_EQ(iap.GetData("offline")->timeLeft, 9);  // running: not renewed
-    iap.AddTimeOut("half", 20, true, true);
+    iap.AddTimeOut("half", 20, game::Timeout_Renewal::RenewWhenTimedOut);
     EXPECT_FLOAT_EQ(iap.GetData("half")->timeLeft, 20);  // timed out: renewed
     EXPECT_FALSE(iap.GetData("half")->isTimeOut);
     iap.MarkAsBought("new");
@@ -179,12 +179,12 @@ TEST_F(Records, TimedRecordsArmRenewAndTimeOut) {
 // dropped by a listener leave the row told intact and every other row ticked once.
 TEST_F(Records, TimeOutListenersMayAddAndDropRows) {
     IAP_Inventory iap;
-    iap.AddTimeOut("gone", 5, false, false);
-    iap.AddTimeOut("first", 1, false, false);
-    iap.AddTimeOut("later", 5, false, false);
+    iap.AddTimeOut("gone", 5, game::Timeout_Renewal::Keep);
+    iap.AddTimeOut("first", 1, game::Timeout_Renewal::Keep);
+    iap.AddTimeOut("later", 5, game::Timeout_Renewal::Keep);
     std::vector<std::string> heard;
     IAP_Inventory::onTimeOut.Add([&](const Base_Timer_Inventory::Data& d) {
-        for (int i = 0; i < 64; ++i) iap.AddTimeOut("armed" + std::to_string(i), 30, false, false);
+        for (int i = 0; i < 64; ++i) iap.AddTimeOut("armed" + std::to_string(i), 30, game::Timeout_Renewal::Keep);
         iap.DeleteTimeOut("gone");
         heard.push_back("out:" + d.uid);
     });

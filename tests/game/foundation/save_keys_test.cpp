@@ -82,7 +82,7 @@ TEST_F(SaveFile, RoundTripKeepsEveryValue) {
     w.save_Damaged_Resources.StoreDamagedNode("RES_Woodcutter_3_0_-4", 2.5f, 0, 1);
     w.fog_Of_War_Inventory.fowSaveDatas.Set("FOW_12_0_-3", {{137, 80, 78, 71}});
     w.iapWorkersToSpawn = {Worker_Group_Type::Miner, Worker_Group_Type::IAP};
-    save.iap_Inventory.AddTimeOut("offer", 12.25f, false, false);
+    save.iap_Inventory.AddTimeOut("offer", 12.25f, game::Timeout_Renewal::Keep);
     std::string first = eng::json::Write(save);
     Save back;
     ASSERT_TRUE(eng::json::ReadOverwrite(first, back));

@@ -68,7 +68,7 @@ TEST_F(PanelFixture, PlainHideCompletesAfterItsTimer) {
     Counting_Panel& p = Make();
     p.ShowPanel();
     page.SetActive(true);
-    p.HidePanel(false, false, 0.5f);
+    p.HidePanel();
     d.Seconds(0.4);
     EXPECT_TRUE(window.activeSelf());
     d.Seconds(0.2);
@@ -81,7 +81,7 @@ TEST_F(PanelFixture, PlainHideCompletesAfterItsTimer) {
 TEST_F(PanelFixture, TimerZeroHideCompletesInsideTheCall) {
     Counting_Panel& p = Make();
     p.ShowPanel();
-    p.HidePanel(false, false, 0);
+    p.HidePanel({.timer = 0});
     EXPECT_FALSE(window.activeSelf());
     EXPECT_EQ(p.completed, 1);
 }
@@ -91,7 +91,7 @@ TEST_F(PanelFixture, ForcedHideTouchesOnlyThePanelObjects) {
     p.ShowPanel();
     page.SetActive(true);
     p.HidePanel();                     // plain hide pending
-    p.HidePanel(true);                 // forced
+    p.HidePanel({.isForceHide = true});  // forced
     EXPECT_FALSE(window.activeSelf());
     EXPECT_TRUE(page.activeSelf());
     EXPECT_TRUE(p.m_IsAnyPanelOpened());
@@ -104,7 +104,7 @@ TEST_F(PanelFixture, ForcedHideTouchesOnlyThePanelObjects) {
 TEST_F(PanelFixture, ReverseHidePlaysShowReverseAndNoEventWhenAsked) {
     Counting_Panel& p = Make();
     p.ShowPanel();
-    p.HidePanel(false, true, 1.0f, true);
+    p.HidePanel({.isUsingShowReverseToHide = true, .timer = 1.0f, .isNotSendEvent = true});
     EXPECT_EQ(Key(), -1);
     EXPECT_EQ(hides, 0);
     d.Frames(1);

@@ -144,7 +144,7 @@ struct ShakeTest : ::testing::Test {
 };
 
 TEST_F(ShakeTest, HorizontalShakeRunsAWholeCycleOfThreeLegs) {
-    game::Camera_Shake::Shake(0.05f, 0.5f, 1);
+    game::Camera_Shake::Shake(d.world(), 0.05f, 0.5f, 1);
     double lastMoved = 0;
     float minX = 1, maxX = 1;
     for (int frame = 1; frame <= 60; ++frame) {
@@ -162,7 +162,7 @@ TEST_F(ShakeTest, HorizontalShakeRunsAWholeCycleOfThreeLegs) {
 
 TEST_F(ShakeTest, RandomShakeRunsOnRealTimeAndReturnsToRest) {
     d.world().time().timeScale = 0;
-    game::Camera_Shake::Shake(0.3f, 1, 0);
+    game::Camera_Shake::Shake(d.world(), 0.3f, 1, 0);
     d.Frames(3);
     EXPECT_NE(rig.transform().localPosition(), (eng::Vec3{1, 20, 2}));
     d.Seconds(0.4);
@@ -170,10 +170,10 @@ TEST_F(ShakeTest, RandomShakeRunsOnRealTimeAndReturnsToRest) {
 }
 
 TEST_F(ShakeTest, OtherTypesOnlyStopARunningShake) {
-    game::Camera_Shake::Shake(5, 1, 0);
+    game::Camera_Shake::Shake(d.world(), 5, 1, 0);
     d.Frames(3);
     const eng::Vec3 displaced = rig.transform().localPosition();
-    game::Camera_Shake::Shake(1, 1, 2);
+    game::Camera_Shake::Shake(d.world(), 1, 1, 2);
     d.Seconds(0.5);
     EXPECT_EQ(rig.transform().localPosition(), displaced);
     EXPECT_EQ(shake._originalPos, displaced);

@@ -36,7 +36,7 @@ TEST_F(PoolingTest, GrowsWhenEmptyAndReusesInReturnOrder) {
     eng::Entity* b = pool->GetUnusedObject();
     ASSERT_TRUE(a && b);
     EXPECT_EQ(made, 2);
-    EXPECT_EQ(Test_Pooling::Get(), pool);
+    EXPECT_EQ(Test_Pooling::Of(d.world()), pool);
     pool->ReturnObject(b);
     pool->ReturnObject(a);
     pool->ReturnObject(a);  // a second return changes nothing

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Toasts, ALaterToastReplacesTheFirstAndGetsItsFullTime) {
     Not_Enough_Cost& toast = Toast();
-    EXPECT_EQ(Not_Enough_Cost::Get(), &toast);
+    EXPECT_EQ(Not_Enough_Cost::Of(d.world()), &toast);
     toast.Show("Need more land!");
     EXPECT_TRUE(toast.objPopUp->activeSelf());
     d.Seconds(0.5);
@@ -59,7 +59,7 @@ TEST_F(Toasts, ALaterToastReplacesTheFirstAndGetsItsFullTime) {
 
     // A second toast object does not take over.
     auto& other = w().CreateEntity("Other").AddComponent<Not_Enough_Cost>();
-    EXPECT_NE(Not_Enough_Cost::Get(), &other);
+    EXPECT_NE(Not_Enough_Cost::Of(d.world()), &other);
 }
 
 // A save that cannot be written tells the player why; the next save point writes it after all.
@@ -195,7 +195,7 @@ TEST_F(Toasts, PopUpsAreReusedInTheOrderTheyEnded) {
     });
     auto& pop = w().CreateEntity("Unload_Pop_Up").AddComponent<Unload_Pop_Up>();
     pop.prefab = "PopUp";
-    EXPECT_EQ(Unload_Pop_Up::Get(), &pop);
+    EXPECT_EQ(Unload_Pop_Up::Of(d.world()), &pop);
 
     pop.ShowWorldPopUp({1, 0, 3.5f}, "+3");
     d.Seconds(0.2);

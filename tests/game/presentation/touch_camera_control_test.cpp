@@ -29,7 +29,7 @@ TEST(TouchCameraControl, TellsPansWithTheirBarsAndZoomsAndHoldsTheCheatOfTheLimi
     Touch_Camera_Control::onDrag.Add([&](bool dragging, int panel) { drags.emplace_back(dragging, panel); });
     Touch_Camera_Control::onZoom.Add([&] { ++zooms; });
     d.Frames(1);
-    ASSERT_EQ(Touch_Camera_Control::Get(), &control);
+    ASSERT_EQ(Touch_Camera_Control::Of(rig.world()), &control);
     EXPECT_EQ(drags, (std::vector<std::pair<bool, int>>{{true, 2}}));  // once at start
 
     d.Press({270, 480});

@@ -140,7 +140,7 @@ TEST_F(BannerTest, ZeroTimeClosesWithinTheCall) {
     EXPECT_EQ(anim.GetInteger("key"), 1);
     EXPECT_FALSE(anim.enabled());
     EXPECT_EQ(banner.txtObjective->text, "Cut 5 trees");
-    EXPECT_EQ(game::Cut_In_Action_Yes::Get(), &banner);
+    EXPECT_EQ(game::Cut_In_Action_Yes::Of(d.world()), &banner);
 }
 
 TEST_F(BannerTest, SlowMotionStretchesTheBanner) {

@@ -84,9 +84,11 @@ TEST_P(DeckVisitTest, DealsTheVisitByItsRules) {
 
 // The shop keeps an offer record; with "IAP_001" bought the pack no longer holds the merchant back.
 auto kPackBought = [](DeckTest& t, Fake_Queries&) { t.TheSave().iap_Inventory.MarkAsBought("IAP_001"); };
-auto kPackRunning = [](DeckTest& t, Fake_Queries&) { t.TheSave().iap_Inventory.AddTimeOut("IAP_001", 100, true, true); };
+auto kPackRunning = [](DeckTest& t, Fake_Queries&) {
+    t.TheSave().iap_Inventory.AddTimeOut("IAP_001", 100, game::Timeout_Renewal::RenewWhenTimedOut);
+};
 auto kPackRanOut = [](DeckTest& t, Fake_Queries&) {
-    t.TheSave().iap_Inventory.AddTimeOut("IAP_001", 1, true, true);
+    t.TheSave().iap_Inventory.AddTimeOut("IAP_001", 1, game::Timeout_Renewal::RenewWhenTimedOut);
     t.TheSave().iap_Inventory.OnTimePass(1);
 };
 

@@ -174,7 +174,7 @@ TEST_F(RequestPanelExplorerTest, TheFirstExplorerRequestShowsItsHireHintInThePan
     EXPECT_EQ(fingerHidden, 1);
     save->explorerTutorial = Tutorial_State::kExplorerHired;
     Tutorial_State::isTutorialWorkerOn = true;
-    panel->HidePanel(false, false, 0.5f, false);
+    panel->HidePanel();
     EXPECT_FALSE(hint.activeSelf());
     EXPECT_EQ(fingerHidden, 2);
     EXPECT_FALSE(Tutorial_State::isTutorialWorkerOn.get());

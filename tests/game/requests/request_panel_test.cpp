@@ -60,7 +60,7 @@ class RequestPanelTest : public Unit_Fixture {
 };
 
 TEST_F(RequestPanelTest, ThePanelIsTheSingletonAndStartsHidden) {
-    EXPECT_EQ(Request_Panel::Get(), panel);
+    EXPECT_EQ(Request_Panel::Of(world()), panel);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(panel->lastWorkerCount, -1);
 }
@@ -195,7 +195,9 @@ TEST_F(RequestPanelTest, AManualTapShowsThePanelEvenWithAutomaticOrderingAndAnyH
     EXPECT_EQ(active, (std::vector<bool>{true}));
     EXPECT_TRUE(wg->isUsingRequestPanel);
 
-    panel->HidePanel(false, true, 5, true);  // the caller's timer is ignored
+    panel->HidePanel({.isUsingShowReverseToHide = true,
+                      .timer = 5,
+                      .isNotSendEvent = true});  // the caller's timer is ignored
     driver->Seconds(0.4);
     EXPECT_TRUE(panel->IsShow());
     driver->Seconds(0.2);

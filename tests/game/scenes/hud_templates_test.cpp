@@ -54,7 +54,7 @@ TEST_F(HudScenario, BarsStayAwayUntilTheFirstCollectThenStoneFliesIntoItsCounter
 
     // The first collect at the King: the bars slide in and stone flies from the map.
     inventory().StoreResourcesInStorage(12, Currency_Type::Stone);
-    game::Lower_Panel::Get()->ShowUpperBarForFirstTime();
+    game::Lower_Panel::Of(world())->ShowUpperBarForFirstTime();
     std::vector<game::UI_Coin_Fly_Effect*> effects = d.world().FindAll<game::UI_Coin_Fly_Effect>();
     for (game::UI_Coin_Fly_Effect* fx : effects) fx->OnFlyRequest({270, 480, 0}, 12, Currency_Type::Stone, false);
     d.Seconds(0.5);
@@ -70,7 +70,7 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressOpensTheShopOverTheO
     save->unlockedFeatures = {"iap", "portal"};
     game::World_Controller::onInit.Invoke();
     d.Seconds(1);
-    EXPECT_TRUE(game::Lower_Panel::Get()->isLowerPanelEnabled);
+    EXPECT_TRUE(game::Lower_Panel::Of(world())->isLowerPanelEnabled);
     EXPECT_NEAR(BarY("Lower_Bar"), 0, 1);
     eng::Entity* shop = Find("Lower_Bar/Shop_Button");
     eng::Entity* worlds = Find("Lower_Bar/World_Button");
@@ -80,12 +80,12 @@ TEST_F(HudScenario, UnlockedShopBringsTheLowerBarAndItsPressOpensTheShopOverTheO
     worlds->GetComponent<eng::Button>()->onClick.Add([&] { ++worldClicks; });
     // The shop's press blocks nothing itself: the shop opens, and its shade takes the next tap.
     d.Tap(centre(shop));
-    EXPECT_FALSE(game::Tap_Blocker::Get()->isBlocking());
+    EXPECT_FALSE(game::Tap_Blocker::Of(world())->isBlocking());
     d.Frames(1);
-    ASSERT_TRUE(game::IAP_Panel::Get() && game::IAP_Panel::Get()->IsShow());
+    ASSERT_TRUE(game::IAP_Panel::Of(world()) && game::IAP_Panel::Of(world())->IsShow());
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 0);
-    ASSERT_TRUE(d.TapUI(game::IAP_Panel::Get()->btnClose->entity()));
+    ASSERT_TRUE(d.TapUI(game::IAP_Panel::Of(world())->btnClose->entity()));
     d.Seconds(2.6);  // the close's tap block and its hide
     d.Tap(centre(worlds));
     EXPECT_EQ(worldClicks, 1);
@@ -100,12 +100,12 @@ TEST_F(HudScenario, TheShopsUnlockInPlayShowsItsButtonAndTheLowerBar) {
     d.Seconds(1);
     eng::Entity* shop = Find("Lower_Bar/Shop_Button");
     EXPECT_FALSE(shop->activeSelf());
-    EXPECT_FALSE(game::Lower_Panel::Get()->isLowerPanelEnabled);
+    EXPECT_FALSE(game::Lower_Panel::Of(world())->isLowerPanelEnabled);
     save->readyToUnlockedFeatures = {"iap"};
     controller.Unlock();
     d.Seconds(1);
     EXPECT_TRUE(shop->activeSelf());
-    EXPECT_TRUE(game::Lower_Panel::Get()->isLowerPanelEnabled);
+    EXPECT_TRUE(game::Lower_Panel::Of(world())->isLowerPanelEnabled);
     EXPECT_NEAR(BarY("Lower_Bar"), 0, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(HudScenario, ATapOnTheBarOrItsArrowOpensTheAdditionalCurrenciesWithTheirS
     inventory().StoreResourcesInStorage(25, Currency_Type::Wood);
     inventory().StoreResourcesInStorage(3, Currency_Type::Key);
     game::World_Controller::onInit.Invoke();
-    game::Lower_Panel::Get()->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
+    game::Lower_Panel::Of(world())->ShowMenuBar(game::Lower_Panel::PanelControl::Both);
     d.Seconds(1);
     eng::Entity* extra = Find("Upper_Bar/Resource_Bar/Additional");
     EXPECT_FALSE(extra->activeSelf());

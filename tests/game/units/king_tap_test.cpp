@@ -83,7 +83,7 @@ TEST_F(KingTap, TapMovesTheFloorIntoStorageFliesThePilesAndOpensTheBarForTheFirs
     for (game::UI_Coin_Fly_Effect* fx : world().FindAll<game::UI_Coin_Fly_Effect>())
         if (fx->GetCurrencyType() == Currency_Type::Wood) woodFlying = !fx->objectList.empty();
     EXPECT_TRUE(woodFlying);
-    EXPECT_TRUE(game::Lower_Panel::Get()->isUpperBarOpen);
+    EXPECT_TRUE(game::Lower_Panel::Of(world())->isUpperBarOpen);
 }
 
 TEST_F(KingTap, FoodAloneCollectsWithoutTheAdditionalBarAndAnEmptyFloorCollectsNothing) {

@@ -57,8 +57,8 @@ class DailyUnlock : public king_test::King_Fixture {
         world().CreateEntity("Dailyman_Controller").AddComponent<Dailyman_Controller>();
         game::BuildDailyUnlocks(world());
         controller = Dailyman_Controller::Of(world());
-        panel = Dailyman_Panel::Get();
-        hint = Dailyman_Text_Hint::Get();
+        panel = Dailyman_Panel::Of(world());
+        hint = Dailyman_Text_Hint::Of(world());
         driver->Frames(1);
     }
     Unlock_List& List() { return design->game_Database->unlock_List; }

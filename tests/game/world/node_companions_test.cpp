@@ -123,7 +123,7 @@ protected:
 
     void SetUp() override {
         WorldFixture::SetUp();
-        Map_Feedback::playPuff = [this](eng::Vec3, float) { ++puffs; };
+        Map_Feedback::playPuff = [this](const eng::World&, eng::Vec3, float) { ++puffs; };
         auto& e = d.world().CreateEntity("plot");
         plot = &e.AddComponent<Fake_Site_Node>();
         plot->type = Worker_Group_Type::Farmer;

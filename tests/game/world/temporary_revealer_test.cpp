@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         BuildBuildingServices(d.world());
-        pool = Fog_Of_War_Temporary_Revealer_Pooling::Get();
+        pool = Fog_Of_War_Temporary_Revealer_Pooling::Of(d.world());
         actor = &d.world().CreateEntity("visitor");
     }
     Fog_Of_War_Object_SetActive& Hidden(eng::Vec3 pos) {
