@@ -139,15 +139,15 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     Portal_Panel& panel = *Portal_Panel::Of(run.world());
     EXPECT_TRUE(panel.objMiniMapPanel->activeSelf());
     EXPECT_FALSE(panel.objUnlockPanel->activeSelf());
-    EXPECT_TRUE(Row(panel.world(), 0).objCurrentWorld->activeSelf());
-    EXPECT_FALSE(Row(panel.world(), 0).objLocked->activeSelf());
-    EXPECT_FALSE(Row(panel.world(), 1).objCurrentWorld->activeSelf());
-    EXPECT_TRUE(Row(panel.world(), 1).objLocked->activeSelf()) << "a world without a record is locked";
+    EXPECT_TRUE(Row(run.world(), 0).objCurrentWorld->activeSelf());
+    EXPECT_FALSE(Row(run.world(), 0).objLocked->activeSelf());
+    EXPECT_FALSE(Row(run.world(), 1).objCurrentWorld->activeSelf());
+    EXPECT_TRUE(Row(run.world(), 1).objLocked->activeSelf()) << "a world without a record is locked";
 
     TapRow(run, 0);
-    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kCurrentWorld);
+    EXPECT_EQ(Toast(run.world()), Portal_Panel::kCurrentWorld);
     TapRow(run, Portal_Panel::kFirstClosedWorld);
-    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kComingSoon);
+    EXPECT_EQ(Toast(run.world()), Portal_Panel::kComingSoon);
     EXPECT_EQ(panel.minimapSelected.worldIndex, 0) << "a closed world is not selected";
 
     // No token: the unlock page says so and its button changes nothing.
@@ -159,7 +159,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     EXPECT_TRUE(panel.objUnlockNotEnough->activeSelf());
     ASSERT_TRUE(run.driver.TapUI(panel.btnUnlock->entity()));
     run.driver.Frames(2);
-    EXPECT_EQ(Toast(panel.world()), Portal_Panel::kNeedToken);
+    EXPECT_EQ(Toast(run.world()), Portal_Panel::kNeedToken);
     EXPECT_EQ(save.currentWorld, 0);
     EXPECT_EQ(save.portal_Inventory.GetData(1), nullptr);
 
@@ -215,12 +215,12 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
     const float halfway = CameraSize();
     EXPECT_GT(halfway, game::World_Switch_Landing::kCloseZoom + 1);
     EXPECT_LT(halfway, game::World_Switch_Landing::kFarZoom - 1);
-    const float dimming = game::Fade_Screen::Of(panel.world())->imgFadeScreen->color.a;
+    const float dimming = game::Fade_Screen::Of(run.world())->imgFadeScreen->color.a;
     EXPECT_GT(dimming, 0.2f);
     EXPECT_LT(dimming, 0.8f);
     run.driver.Seconds(1.2);
     EXPECT_NEAR(CameraSize(), game::World_Switch_Landing::kFarZoom, 0.01);
-    EXPECT_FALSE(game::Fade_Screen::Of(panel.world())->imgFadeScreen->enabled()) << "cleared";
+    EXPECT_FALSE(game::Fade_Screen::Of(run.world())->imgFadeScreen->enabled()) << "cleared";
     EXPECT_TRUE(game::Play_Scene_Controller::isCameraZoomWorldSwitching) << "the bars still wait";
     run.driver.Seconds(3.0);
     ASSERT_EQ(landingSteps.size(), 3u);
@@ -230,7 +230,7 @@ TEST_F(WorldTravelPlayTest, ATokenBuysTheSecondWorldAndTheWarpLandsThereAndBack)
 
     // Back to the first world, which is unlocked: a tap on its row warps at once.
     OpenPanel(run);
-    EXPECT_TRUE(Row(panel.world(), 1).objCurrentWorld->activeSelf());
+    EXPECT_TRUE(Row(run.world(), 1).objCurrentWorld->activeSelf());
     const int readyThere = WorldsReady(run);
     TapRow(run, 0);
     ASSERT_TRUE(UntilLanded(run, readyThere));
