@@ -105,6 +105,20 @@ TEST_F(TemporaryFog, ActorStandingStillKeepsItsRevealsUntilTurnedOff) {
     EXPECT_TRUE(Revealer().tmpRevealObjs.empty());
 }
 
+TEST_F(TemporaryFog, AnActorGoneWithoutTurningItOffHidesWhatItShowedAndGivesTheRevealerBack) {
+    Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
+    d.Frames(1);
+    Begin();
+    NextPass();
+    ASSERT_TRUE(Shown(near));
+    eng::Entity* taken = &Revealer().entity();
+    d.world().Destroy(*actor);
+    NextPass();
+    EXPECT_FALSE(Shown(near)) << "a tree the gone actor passed stays shown";
+    EXPECT_FALSE(taken->activeSelf());
+    EXPECT_EQ(pool->notUsed.size(), 1u);
+}
+
 TEST_F(TemporaryFog, OffGivesTheRevealerBackAndOnTakesOneFromThePoolAgain) {
     Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
     d.Frames(1);
