@@ -46,6 +46,14 @@ protected:
         d.Seconds(0.5);
     }
     void NextPass() { d.Seconds(1); }
+    // A tree beside the actor, after the first pass of its revealer (which shows it).
+    Fog_Of_War_Object_SetActive& TreeShownByAPass() {
+        Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
+        d.Frames(1);
+        Begin();
+        NextPass();
+        return near;
+    }
 };
 
 TEST_F(TemporaryFog, ScaleSetsTheRevealerSizeAndItsSearchRadius) {
@@ -106,10 +114,7 @@ TEST_F(TemporaryFog, ActorStandingStillKeepsItsRevealsUntilTurnedOff) {
 }
 
 TEST_F(TemporaryFog, AnActorGoneWithoutTurningItOffHidesWhatItShowedAndGivesTheRevealerBack) {
-    Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
-    d.Frames(1);
-    Begin();
-    NextPass();
+    Fog_Of_War_Object_SetActive& near = TreeShownByAPass();
     ASSERT_TRUE(Shown(near));
     eng::Entity* taken = &Revealer().entity();
     d.world().Destroy(*actor);
@@ -120,10 +125,7 @@ TEST_F(TemporaryFog, AnActorGoneWithoutTurningItOffHidesWhatItShowedAndGivesTheR
 }
 
 TEST_F(TemporaryFog, OffGivesTheRevealerBackAndOnTakesOneFromThePoolAgain) {
-    Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
-    d.Frames(1);
-    Begin();
-    NextPass();
+    Fog_Of_War_Object_SetActive& near = TreeShownByAPass();
     ASSERT_TRUE(Shown(near));
     eng::Entity* taken = &Revealer().entity();
     Revealers::TurnOn(*actor, false, 0, false);
