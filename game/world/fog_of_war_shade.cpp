@@ -26,6 +26,10 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     ++revision_;
     rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
     lowered_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), false);
+    // New tiles: every reader has all of them to look at again.
+    changed_.resize(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_));
+    for (std::size_t i = 0; i < changed_.size(); ++i) changed_[i] = static_cast<int>(i);
+    changedListed_.assign(changed_.size(), true);
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
@@ -62,7 +66,6 @@ bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) con
 }
 
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
-    eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
     const float left = -halfWidth_ + tx * kTileUnits - kApronUnits,
@@ -88,9 +91,21 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
-    if (!changed) return;
-    t.MarkChanged();
+    if (changed) NoteChanged(tile);
+}
+
+void Fog_Of_War_Shade::NoteChanged(int tile) {
+    tiles_[static_cast<std::size_t>(tile)]->MarkChanged();
     ++revision_;
+    if (changedListed_[static_cast<std::size_t>(tile)]) return;
+    changedListed_[static_cast<std::size_t>(tile)] = true;
+    changed_.push_back(tile);
+}
+
+void Fog_Of_War_Shade::TakeChangedTiles(std::vector<int>& out) {
+    out.swap(changed_);
+    changed_.clear();
+    for (int tile : out) changedListed_[static_cast<std::size_t>(tile)] = false;
 }
 
 bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
@@ -172,9 +187,7 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                     const float m = mask.GetAlpha(mx, my);
                     if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m));
                 }
-            if (!changed) continue;
-            tiles_[static_cast<std::size_t>(tile)]->MarkChanged();
-            ++revision_;
+            if (changed) NoteChanged(tile);
         }
 }
 

@@ -49,6 +49,9 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Grows whenever a pixel anywhere clears (or the tiles are made anew): while it stays, no
     // area has anything new to read.
     std::uint64_t revision() const { return revision_; }
+    // Hands over the tiles whose picture changed since the last call (all of them after a
+    // Setup), each once, into out: the one reader that follows them looks nowhere else.
+    void TakeChangedTiles(std::vector<int>& out);
     // The shade's opacity at a map point, 0 clear .. fogColor.a hidden; 0 off the shade.
     float AlphaAt(eng::Vec3 p) const;
     // Whether an x-z area holds ground at least half cleared.
@@ -76,6 +79,7 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     eng::Vec2 PixelCentre(int tile, int x, int y) const;
     // The tiles whose images (aprons included) an x-z area reaches, as index ranges.
     void TilesOver(const eng::Rect& area, int& tx0, int& tx1, int& tz0, int& tz1) const;
+    void NoteChanged(int tile);
     // Widens the discovered square to hold the disc and tells the camera when it grew.
     void Discover(eng::Vec3 c, float radius);
 
@@ -87,6 +91,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     float halfWidth_ = 0;
     std::optional<eng::Rect> revealed_;
     std::uint64_t revision_ = 0;
+    std::vector<int> changed_;          // since the last TakeChangedTiles
+    std::vector<bool> changedListed_;   // per tile: in changed_
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_shade.h"
+#include "game/world/fog_of_war_temporary_revealer_pooling.h"
 #include "game/world/map_time.h"
 
 namespace game {
@@ -43,7 +44,14 @@ void Fog_Of_War_Temporary_Revealer::OnUpdate() {
 }
 
 void Fog_Of_War_Temporary_Revealer::Pass() {
-    if (isTurnOff || !followObj) return;
+    if (isTurnOff) return;
+    if (!followObj) {
+        // Its actor went away without turning it off: what it showed hides, and it goes back to
+        // the pool instead of ticking every frame for nobody.
+        TurnOff();
+        if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get()) pool->ReturnObject(&entity());
+        return;
+    }
     const eng::Vec3 pos = followObj->transform().position();
     const std::size_t placed = static_cast<std::size_t>(revealStackCount);
     if (placed < objsRevealer.size() && objsRevealer[placed]) {

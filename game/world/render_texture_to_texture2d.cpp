@@ -1,6 +1,7 @@
 #include "game/world/render_texture_to_texture2d.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -18,10 +19,52 @@
 
 namespace game {
 
-void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade) {
+namespace {
+
+// The mask tiles of one shade and those still to look at a change of the shade under them.
+struct Mask_Tile_Clock {
+    eng::Ref<Fog_Of_War_Shade> shade;
+    std::vector<eng::Ref<RenderTextureToTexture2D>> tiles;  // as the shade's tiles
+    int perSide = 0;
+    std::vector<int> changed;     // scratch: the shade tiles changed this second
+    std::vector<bool> waiting;    // per tile: listed in waitingList
+    std::vector<int> waitingList;
+
+    void Wait(int tile) {
+        if (waiting[static_cast<std::size_t>(tile)]) return;
+        waiting[static_cast<std::size_t>(tile)] = true;
+        waitingList.push_back(tile);
+    }
+
+    void Tick() {
+        if (!shade) return;
+        shade->TakeChangedTiles(changed);
+        // A mask tile reads the shade tiles its view reaches, aprons included: its own and the
+        // ones around it.
+        for (int t : changed) {
+            const int tx = t % perSide, tz = t / perSide;
+            for (int z = std::max(0, tz - 1); z <= std::min(perSide - 1, tz + 1); ++z)
+                for (int x = std::max(0, tx - 1); x <= std::min(perSide - 1, tx + 1); ++x) Wait(z * perSide + x);
+        }
+        // One switched off or not updating looks when it is back.
+        std::erase_if(waitingList, [&](int t) {
+            RenderTextureToTexture2D* tile = tiles[static_cast<std::size_t>(t)].get();
+            const bool done = !tile || tile->CaptureWhenChanged();
+            if (done) waiting[static_cast<std::size_t>(t)] = false;
+            return done;
+        });
+    }
+};
+
+}  // namespace
+
+void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, Fog_Of_War_Shade& shade) {
     constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
     const int n = shade.tilesPerSide();
-    std::vector<eng::Ref<RenderTextureToTexture2D>> tiles;
+    auto clock = std::make_shared<Mask_Tile_Clock>();
+    clock->shade = &shade;
+    clock->perSide = n;
+    clock->waiting.assign(static_cast<std::size_t>(n * n), false);
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {
             eng::Entity& e = parent.world().CreateEntity("Fog_Mask_Tile", &parent.transform());
@@ -31,15 +74,12 @@ void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, const Fog_Of_War_S
             tile.pixelsPerUnit = Fog_Of_War_Shade::kPixelsPerUnit;
             tile.isEnableNow = tile.isUpdatable = true;
             // Hundreds of tiles each counting down every frame cost more than their captures: they
-            // keep no frame hook, and one clock, kept by the first tile, asks them all each second.
+            // keep no frame hook, and one clock, kept by the first tile, asks them each second.
             tile.SetEnabled(false);
-            tiles.emplace_back(&tile);
+            clock->tiles.emplace_back(&tile);
         }
-    if (tiles.empty()) return;
-    tiles.front()->CallRepeating(1, 1, [tiles] {
-        for (const eng::Ref<RenderTextureToTexture2D>& tile : tiles)
-            if (tile) tile->CaptureWhenChanged();
-    });
+    if (clock->tiles.empty()) return;
+    clock->tiles.front()->CallRepeating(1, 1, [clock] { clock->Tick(); });
 }
 
 void RenderTextureToTexture2D::OnCreate() {
@@ -161,12 +201,13 @@ void RenderTextureToTexture2D::OnUpdate() {
     CaptureWhenChanged();
 }
 
-void RenderTextureToTexture2D::CaptureWhenChanged() {
-    if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return;
+bool RenderTextureToTexture2D::CaptureWhenChanged() {
+    if (!isUpdatable || !entity().activeInHierarchy() || !isEnableNow) return false;
     // With no mask sprites to draw, a capture over a shade that cleared nothing here adds nothing.
     const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world());
-    if (!captureLayerMask && (!shade || !ShadeClearedMore(*shade))) return;
+    if (!captureLayerMask && (!shade || !ShadeClearedMore(*shade))) return true;
     ConvertToTexture2D();
+    return true;
 }
 
 // The whole shade's count first: the tiles under this one are summed only when some pixel cleared.

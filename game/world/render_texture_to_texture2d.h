@@ -39,8 +39,9 @@ public:
 
     // The tiles of a map: one over each tile of its shade, of the shade's size and resolution.
     // They have no capture camera; they start at once and capture, once a second, when the shade
-    // under them changed, so a worker's contact or the screen is not needed to tell them.
-    static void PlaceOver(eng::Entity& parent, const Fog_Of_War_Shade& shade);
+    // under them changed, so a worker's contact or the screen is not needed to tell them. Only
+    // the tiles over shade tiles that changed are asked, so a second costs what was cleared in it.
+    static void PlaceOver(eng::Entity& parent, Fog_Of_War_Shade& shade);
 
     void OnCreate() override;
     void OnUpdate() override;
@@ -53,8 +54,9 @@ public:
     bool m_IsEnableNow() const { return isEnableNow; }
     eng::Texture& m_MyTex();
 
-    // Captures now if the tile shows mask sprites or the shade under it changed since the last.
-    void CaptureWhenChanged();
+    // Captures now if the tile shows mask sprites or the shade under it changed since the last;
+    // false when the tile is off or not updating, so it could not look.
+    bool CaptureWhenChanged();
     void World_Controller_onInit();
     void SaveTexture2D();
     void ConvertToTexture2D();

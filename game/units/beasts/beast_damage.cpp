@@ -88,6 +88,9 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
         Regeneration();
         return;
     }
+    // Its pause would wait for a body under the fog every frame until it respawns; the respawn
+    // starts a new one.
+    StopRoutine(idle_);
     entity().SetName(std::string(kDeadPrefix) + entity().name());
     if (Fog_Of_War_Object_SetActive* fog = fog_Of_War_Object_SetActive.get()) {
         fog->SetRendererActive(false, false);

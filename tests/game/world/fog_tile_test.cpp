@@ -4,6 +4,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
 #include "game/foundation/tags.h"
+#include "game/world/fog_of_war_shade.h"
+#include "game/world/node_templates.h"
 #include "game/world/node_key.h"
 #include "tests/game/world/world_fixture.h"
 #include "tests/support/log_capture.h"
@@ -111,6 +113,38 @@ TEST_F(FogTiles, WorkerContactStartsCapturesOncePerGameSecond) {
     tile.OnTriggerExit(col);
     tile.OnBecameInvisible();
     EXPECT_FALSE(tile.isUpdatable);
+}
+
+// The tiles over a shade are asked only where it cleared; one that could not look then (switched
+// off) takes the clearing in once it is back, and a tile far from it captures nothing.
+TEST_F(FogTiles, TilesOverTheShadeTakeInWhatItClearedEvenIfOffWhenItCleared) {
+    auto& shade = d.world().CreateEntity("Fog_Of_War_Shade").AddComponent<Fog_Of_War_Shade>();
+    shade.Setup(24, kFogSortingLayer);  // 6 by 6 tiles of 8 units, borders at multiples of 8
+    RenderTextureToTexture2D::PlaceOver(d.world().CreateEntity("Fog_Mask_Tiles"), shade);
+    d.Seconds(1.1);  // every tile looks once at the new shade
+    auto tileAt = [&](float x, float z) -> RenderTextureToTexture2D* {
+        for (RenderTextureToTexture2D* t : d.world().FindAll<RenderTextureToTexture2D>(true))
+            if (t->transform().position() == eng::Vec3{x, 0, z}) return t;
+        return nullptr;
+    };
+    RenderTextureToTexture2D* nearTile = tileAt(4, 4);
+    RenderTextureToTexture2D* offTile = tileAt(-12, 12);
+    RenderTextureToTexture2D* farTile = tileAt(-20, -20);
+    ASSERT_TRUE(nearTile && offTile && farTile);
+    RenderTextureToTexture2D &near = *nearTile, &off = *offTile, &far = *farTile;
+    ASSERT_TRUE(near.lastTex2D && off.lastTex2D && far.lastTex2D);
+    const std::uint64_t farVersion = far.lastTex2D->version();
+    off.entity().SetActive(false);
+    shade.Reveal({4, 0, 4}, 2);
+    shade.Reveal({-12, 0, 12}, 2);
+    d.Seconds(1);
+    constexpr int kMiddle = Fog_Of_War_Shade::kTilePixels / 2;
+    EXPECT_FLOAT_EQ(near.lastTex2D->GetAlpha(kMiddle, kMiddle), 1);
+    EXPECT_FLOAT_EQ(off.lastTex2D->GetAlpha(kMiddle, kMiddle), 0) << "a switched-off tile captured";
+    off.entity().SetActive(true);
+    d.Seconds(1);
+    EXPECT_FLOAT_EQ(off.lastTex2D->GetAlpha(kMiddle, kMiddle), 1) << "the clearing made while it was off is lost";
+    EXPECT_EQ(far.lastTex2D->version(), farVersion);
 }
 
 }  // namespace

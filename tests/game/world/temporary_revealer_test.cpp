@@ -46,6 +46,14 @@ protected:
         d.Seconds(0.5);
     }
     void NextPass() { d.Seconds(1); }
+    // A tree beside the actor, after the first pass of its revealer (which shows it).
+    Fog_Of_War_Object_SetActive& TreeShownByAPass() {
+        Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
+        d.Frames(1);
+        Begin();
+        NextPass();
+        return near;
+    }
 };
 
 TEST_F(TemporaryFog, ScaleSetsTheRevealerSizeAndItsSearchRadius) {
@@ -105,11 +113,19 @@ TEST_F(TemporaryFog, ActorStandingStillKeepsItsRevealsUntilTurnedOff) {
     EXPECT_TRUE(Revealer().tmpRevealObjs.empty());
 }
 
-TEST_F(TemporaryFog, OffGivesTheRevealerBackAndOnTakesOneFromThePoolAgain) {
-    Fog_Of_War_Object_SetActive& near = Hidden({0.5f, 0, 0});
-    d.Frames(1);
-    Begin();
+TEST_F(TemporaryFog, AnActorGoneWithoutTurningItOffHidesWhatItShowedAndGivesTheRevealerBack) {
+    Fog_Of_War_Object_SetActive& near = TreeShownByAPass();
+    ASSERT_TRUE(Shown(near));
+    eng::Entity* taken = &Revealer().entity();
+    d.world().Destroy(*actor);
     NextPass();
+    EXPECT_FALSE(Shown(near)) << "a tree the gone actor passed stays shown";
+    EXPECT_FALSE(taken->activeSelf());
+    EXPECT_EQ(pool->notUsed.size(), 1u);
+}
+
+TEST_F(TemporaryFog, OffGivesTheRevealerBackAndOnTakesOneFromThePoolAgain) {
+    Fog_Of_War_Object_SetActive& near = TreeShownByAPass();
     ASSERT_TRUE(Shown(near));
     eng::Entity* taken = &Revealer().entity();
     Revealers::TurnOn(*actor, false, 0, false);
