@@ -124,24 +124,43 @@ bool ConnectionsStayInside(std::span<const unsigned char> cons, int w, int h) {
 // Every cell as a build leaves it: an empty one (height 0xff) has no area and no connection; a
 // used one stands within the layer's height range, is walkable or carved away, and connects only
 // to used cells. The region and contour passes of the tile cache trust all of this.
+// Every start reads a thousand layers: the cells are tested without a branch, a row at a time.
 bool CellsHold(std::span<const unsigned char> grids, const dtTileCacheLayerHeader& h) {
     const int w = h.width, n = h.width * h.height;
     const unsigned char *heights = grids.data(), *areas = heights + n, *cons = areas + n;
     constexpr unsigned char kEmpty = 0xff;
     const int top = h.hmax - h.hmin;
-    static constexpr int kStepX[4] = {-1, 0, 1, 0},
-                         kStepZ[4] = {0, 1, 0, -1};  // as the tile cache reads them
-    for (int i = 0; i < n; ++i) {
-        if (heights[i] == kEmpty) {
-            if (areas[i] != 0 || cons[i] != 0) return false;
-            continue;
+    // Whether the neighbour across each of the four connections (-x, +z, +x, -z, as the tile
+    // cache reads them) is missing: off the layer or empty.
+    auto missing = [&](int j) { return j < 0 || j >= n || heights[j] == kEmpty; };
+    auto bad = [&](int i, bool inside) -> unsigned {
+        const unsigned char height = heights[i], area = areas[i], con = cons[i];
+        const bool empty = height == kEmpty;
+        unsigned b = empty & ((area | con) != 0);
+        b |= !empty & ((height > top) | ((area != 0) & (area != DT_TILECACHE_WALKABLE_AREA)));
+        if (inside) {
+            b |= (con & 1u) & (heights[i - 1] == kEmpty);
+            b |= (con >> 1 & 1u) & (heights[i + w] == kEmpty);
+            b |= (con >> 2 & 1u) & (heights[i + 1] == kEmpty);
+            b |= (con >> 3 & 1u) & (heights[i - w] == kEmpty);
+        } else {
+            b |= (con & 1u) & missing(i - 1);
+            b |= (con >> 1 & 1u) & missing(i + w);
+            b |= (con >> 2 & 1u) & missing(i + 1);
+            b |= (con >> 3 & 1u) & missing(i - w);
         }
-        if (heights[i] > top || (areas[i] != 0 && areas[i] != DT_TILECACHE_WALKABLE_AREA)) return false;
-        for (int dir = 0; dir < 4; ++dir) {
-            if (!(cons[i] & (1 << dir))) continue;
-            const int j = i + kStepX[dir] + kStepZ[dir] * w;
-            if (j < 0 || j >= n || heights[j] == kEmpty) return false;
-        }
+        return b;
+    };
+    for (int row = 0; row * w < n; ++row) {
+        const int first = row * w, last = std::min(n, first + w);
+        // A cell whose four neighbours all lie on the layer reads them unguarded.
+        const bool inside = row > 0 && last + w <= n;
+        unsigned b = 0;
+        if (inside)
+            for (int i = first; i < last; ++i) b |= bad(i, true);
+        else
+            for (int i = first; i < last; ++i) b |= bad(i, false);
+        if (b) return false;
     }
     return true;
 }

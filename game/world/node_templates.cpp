@@ -167,6 +167,9 @@ Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
     auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
     reach.SetTrigger(true);
     reach.SetRadius(revealerRadius);
+    // Off from the start, as the revealer's start leaves it till it reveals: a returning start
+    // makes thousands, whose contacts would each begin and end in their first frame.
+    reach.SetEnabled(false);
     revealer.m_collider = &reach;
 
     auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
