@@ -164,13 +164,15 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
         Object_Resources& node = Node(w, plot, Worker_Group_Type::Farmer, Site_Objects::kPlotTemplate);
         auto& changer = plot.AddComponent<Object_Resources_Sprite_Changer>();
         changer.object_Resources = &node;
+        auto packs = std::make_shared<Object_Resources_Sprite_Changer::Packs>();
         for (const char* tier : kPlotTiers) {
-            Object_Resources_Sprite_Changer::SpirtePack pack{std::to_string(changer.spirtePacks.size()), {}};
+            Object_Resources_Sprite_Changer::SpirtePack pack{std::to_string(packs->spirtePacks.size()), {}};
             for (const char* s : kPlotSprites) pack.sprites.push_back(Art(w, std::string(s) + tier));
-            changer.spirtePacks.push_back(std::move(pack));
+            packs->spirtePacks.push_back(std::move(pack));
         }
         // A field looks the same in every world: worlds 2 and 3 wear the base packs as their skin.
-        changer.skinDatas.assign(kOtherWorlds, {changer.spirtePacks});
+        packs->skinDatas.assign(kOtherWorlds, {packs->spirtePacks});
+        changer.packs = std::move(packs);
         changer.UseSpritePack();
         const eng::Vec3 sides[] = {{-kPlotSlotOffset, 0, 0}, {kPlotSlotOffset, 0, 0}};
         AddStandSlots(w, node, sides);
