@@ -26,6 +26,7 @@
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
+#include "game/world/object_resources_obstacle.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/object_resources_sprite_changer.h"
 #include "game/world/resource_scale_animation.h"
@@ -147,6 +148,9 @@ void AddBuildingBody(eng::World& w, Object_Resources& node) {
     const auto size = static_cast<std::size_t>(data ? data->objectSize : Object_Resources_Data::ObjectSize::Small);
     const float d = kBuildingDiameter[std::min(size, std::size(kBuildingDiameter) - 1)];
     AddRoundObstacle(w, node, d);
+    // Off from the start: the restore switches it on for a finished building, and the tiles
+    // shipped for the nodes, carved with no site standing, then serve as they are.
+    node.object_Resources_Obstacle->TurnOnOff(false);
     const float r = d / 2 + kSlotClearance;
     const eng::Vec3 sides[] = {{r, 0, 0}, {-r, 0, 0}, {0, 0, r}, {0, 0, -r}};
     AddStandSlots(w, node, sides);
