@@ -144,8 +144,8 @@ void BM_ReturningStartToWorldReady(benchmark::State& state) {
     for (auto _ : state) {
         auto run = std::make_unique<Play_Run>(v.leftAt + std::chrono::seconds(away));
         run->UntilReady();
+        state.PauseTiming();  // the count and the teardown are no part of the start
         nodes = run->driver.world().FindAll<game::Object_Resources>().size();
-        state.PauseTiming();  // the teardown is no part of the start
         run.reset();
         state.ResumeTiming();
     }

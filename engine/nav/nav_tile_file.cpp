@@ -124,25 +124,46 @@ bool ConnectionsStayInside(std::span<const unsigned char> cons, int w, int h) {
 // Every cell as a build leaves it: an empty one (height 0xff) has no area and no connection; a
 // used one stands within the layer's height range, is walkable or carved away, and connects only
 // to used cells. The region and contour passes of the tile cache trust all of this.
-bool CellsHold(std::span<const unsigned char> grids, const dtTileCacheLayerHeader& h) {
+// Every start reads a thousand layers, so the passes are plain byte arithmetic with no branch,
+// which the compiler tests many cells at a time (out of line: inlined into the reader, its loops
+// are no longer vectorised).
+[[gnu::noinline]] bool CellsHold(std::span<const unsigned char> grids, const dtTileCacheLayerHeader& h) {
     const int w = h.width, n = h.width * h.height;
     const unsigned char *heights = grids.data(), *areas = heights + n, *cons = areas + n;
     constexpr unsigned char kEmpty = 0xff;
-    const int top = h.hmax - h.hmin;
-    static constexpr int kStepX[4] = {-1, 0, 1, 0},
-                         kStepZ[4] = {0, 1, 0, -1};  // as the tile cache reads them
+    // No used cell reaches 0xff: a range of 255 or more holds every used height.
+    const auto top = static_cast<unsigned char>(std::min(h.hmax - h.hmin, 255));
+    unsigned char bad = 0;
     for (int i = 0; i < n; ++i) {
-        if (heights[i] == kEmpty) {
-            if (areas[i] != 0 || cons[i] != 0) return false;
-            continue;
-        }
-        if (heights[i] > top || (areas[i] != 0 && areas[i] != DT_TILECACHE_WALKABLE_AREA)) return false;
+        const unsigned char height = heights[i], area = areas[i], con = cons[i];
+        const unsigned char empty = height == kEmpty;
+        const unsigned char wrongUsed = (height > top) | ((area != 0) & (area != DT_TILECACHE_WALKABLE_AREA));
+        const unsigned char wrongEmpty = (area | con) != 0;
+        bad |= static_cast<unsigned char>(((empty ^ 1) & wrongUsed) | (empty & wrongEmpty));
+    }
+    if (bad) return false;
+    // The connections (-x, +z, +x, -z, as the tile cache reads them) lead to used cells: past the
+    // first and the last row every neighbour lies on the layer.
+    for (int i = w; i < n - w; ++i) {
+        const unsigned char con = cons[i];
+        const unsigned char left = heights[i - 1] == kEmpty, up = heights[i + w] == kEmpty,
+                            right = heights[i + 1] == kEmpty, down = heights[i - w] == kEmpty;
+        bad |= static_cast<unsigned char>((con & left) | ((con >> 1) & up) | ((con >> 2) & right) | ((con >> 3) & down)) & 1;
+    }
+    if (bad) return false;
+    static constexpr int kStepX[4] = {-1, 0, 1, 0}, kStepZ[4] = {0, 1, 0, -1};
+    auto edgeHolds = [&](int i) {
         for (int dir = 0; dir < 4; ++dir) {
             if (!(cons[i] & (1 << dir))) continue;
             const int j = i + kStepX[dir] + kStepZ[dir] * w;
             if (j < 0 || j >= n || heights[j] == kEmpty) return false;
         }
-    }
+        return true;
+    };
+    for (int i = 0; i < std::min(w, n); ++i)
+        if (!edgeHolds(i)) return false;
+    for (int i = std::max(w, n - w); i < n; ++i)
+        if (!edgeHolds(i)) return false;
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "game/world/node_templates.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/nav/nav_obstacle.h"
@@ -67,23 +66,19 @@ Object_Resources_Sprite_Changer::SpirtePack Pack(eng::World& w, const Node_Look&
              Art(w, look.stump)}};
 }
 
-// A look's sprite packs, base and per world skin: found once per template, not per node (a
-// returning start builds thousands).
-struct Node_Packs {
-    std::vector<Object_Resources_Sprite_Changer::SpirtePack> spirtePacks;
-    std::vector<Object_Resources_Sprite_Changer::SkinData> skinDatas;
-};
-
-Node_Packs PacksOf(eng::World& w, const Node_Look& look) {
-    Node_Packs packs;
-    packs.spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
+// A look's sprite packs, base and per world skin: found once per template and shared by its
+// nodes, not made per node (a returning start builds thousands).
+std::shared_ptr<const Object_Resources_Sprite_Changer::Packs> PacksOf(eng::World& w, const Node_Look& look) {
+    auto packs = std::make_shared<Object_Resources_Sprite_Changer::Packs>();
+    packs->spirtePacks = {Pack(w, look, "small", 0), Pack(w, look, "large", 1)};
     // Worlds 2 and 3 (entries 0 and 1) in their own foliage.
     for (const char* skin : kWorldSkins)
-        packs.skinDatas.push_back({{Pack(w, look, "small", 0, skin), Pack(w, look, "large", 1, skin)}});
+        packs->skinDatas.push_back({{Pack(w, look, "small", 0, skin), Pack(w, look, "large", 1, skin)}});
     return packs;
 }
 
-eng::Entity& BuildNode(eng::World& w, const Node_Look& look, std::optional<Node_Packs>& packs) {
+eng::Entity& BuildNode(eng::World& w, const Node_Look& look,
+                       std::shared_ptr<const Object_Resources_Sprite_Changer::Packs>& packs) {
     eng::Entity& e = w.CreateEntity(look.name);
     e.SetLayer(Layers::FogObject);  // where passing workers and the King's nearby finder look
     auto& node = e.AddComponent<Object_Resources>();
@@ -100,8 +95,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look, std::optional<Node_
 
     auto& changer = e.AddComponent<Object_Resources_Sprite_Changer>();
     if (!packs) packs = PacksOf(w, look);
-    changer.spirtePacks = packs->spirtePacks;
-    changer.skinDatas = packs->skinDatas;
+    changer.packs = packs;
     changer.object_Resources = &node;
 
     AddRoundObstacle(w, node, kObstacleDiameter);
@@ -167,6 +161,9 @@ Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
     auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
     reach.SetTrigger(true);
     reach.SetRadius(revealerRadius);
+    // Off from the start, as the revealer's start leaves it till it reveals: a returning start
+    // makes thousands, whose contacts would each begin and end in their first frame.
+    reach.SetEnabled(false);
     revealer.m_collider = &reach;
 
     auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
@@ -185,8 +182,9 @@ bool IsNodeTemplate(const std::string& name) {
 
 void RegisterNodeTemplates(eng::World& world) {
     for (const Node_Look& look : kLooks)
-        world.RegisterTemplate(look.name, [&look, packs = std::make_shared<std::optional<Node_Packs>>()](
-                                              eng::World& w) -> eng::Entity& { return BuildNode(w, look, *packs); });
+        world.RegisterTemplate(
+            look.name, [&look, packs = std::make_shared<std::shared_ptr<const Object_Resources_Sprite_Changer::Packs>>()](
+                           eng::World& w) -> eng::Entity& { return BuildNode(w, look, *packs); });
     for (const char* kind : kDrops)
         world.RegisterTemplate(std::string("Drop_") + kind,
                                [kind](eng::World& w) -> eng::Entity& { return BuildPickup(w, kind); });

@@ -1,6 +1,7 @@
 #pragma once
 // Dresses a node with one of its sprite packs (small or large look), in the skin of the current
 // world when that world has its own.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,13 @@ public:
         std::vector<SpirtePack> spirtePacks;
     };
 
-    std::vector<SpirtePack> spirtePacks;
-    std::vector<SkinData> skinDatas;  // entry w - 1 for world w
+    struct Packs {
+        std::vector<SpirtePack> spirtePacks;
+        std::vector<SkinData> skinDatas;  // entry w - 1 for world w
+    };
+
+    // Shared by the nodes of one template: a grown village holds thousands of them.
+    std::shared_ptr<const Packs> packs;
     eng::Ref<Object_Resources> object_Resources;
     int m_Pack = 0;
 

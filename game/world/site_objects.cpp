@@ -26,6 +26,7 @@
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_group.h"
 #include "game/world/object_resources_invisible_built.h"
+#include "game/world/object_resources_obstacle.h"
 #include "game/world/object_resources_priority_container.h"
 #include "game/world/object_resources_sprite_changer.h"
 #include "game/world/resource_scale_animation.h"
@@ -147,6 +148,9 @@ void AddBuildingBody(eng::World& w, Object_Resources& node) {
     const auto size = static_cast<std::size_t>(data ? data->objectSize : Object_Resources_Data::ObjectSize::Small);
     const float d = kBuildingDiameter[std::min(size, std::size(kBuildingDiameter) - 1)];
     AddRoundObstacle(w, node, d);
+    // Off from the start: the restore switches it on for a finished building, and the tiles
+    // shipped for the nodes, carved with no site standing, then serve as they are.
+    node.object_Resources_Obstacle->TurnOnOff(false);
     const float r = d / 2 + kSlotClearance;
     const eng::Vec3 sides[] = {{r, 0, 0}, {-r, 0, 0}, {0, 0, r}, {0, 0, -r}};
     AddStandSlots(w, node, sides);
@@ -164,13 +168,15 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
         Object_Resources& node = Node(w, plot, Worker_Group_Type::Farmer, Site_Objects::kPlotTemplate);
         auto& changer = plot.AddComponent<Object_Resources_Sprite_Changer>();
         changer.object_Resources = &node;
+        auto packs = std::make_shared<Object_Resources_Sprite_Changer::Packs>();
         for (const char* tier : kPlotTiers) {
-            Object_Resources_Sprite_Changer::SpirtePack pack{std::to_string(changer.spirtePacks.size()), {}};
+            Object_Resources_Sprite_Changer::SpirtePack pack{std::to_string(packs->spirtePacks.size()), {}};
             for (const char* s : kPlotSprites) pack.sprites.push_back(Art(w, std::string(s) + tier));
-            changer.spirtePacks.push_back(std::move(pack));
+            packs->spirtePacks.push_back(std::move(pack));
         }
         // A field looks the same in every world: worlds 2 and 3 wear the base packs as their skin.
-        changer.skinDatas.assign(kOtherWorlds, {changer.spirtePacks});
+        packs->skinDatas.assign(kOtherWorlds, {packs->spirtePacks});
+        changer.packs = std::move(packs);
         changer.UseSpritePack();
         const eng::Vec3 sides[] = {{-kPlotSlotOffset, 0, 0}, {kPlotSlotOffset, 0, 0}};
         AddStandSlots(w, node, sides);

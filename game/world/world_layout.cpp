@@ -1,6 +1,8 @@
 #include "game/world/world_layout.h"
 
 #include <map>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/platform/json.h"
 #include "game/world/json_fields.h"
@@ -169,22 +171,43 @@ private:
     std::map<std::string, std::string> seen_;
 };
 
-void CheckKeys(Json_Fields& f, const World_Layout& w) {
-    Key_Check keys(f);
+// Every key of the layout with the key of its position and, to name a fault, where it stands.
+template <class F>
+void EachKey(const World_Layout& w, F&& visit) {
     for (const auto& z : w.zones)
         for (size_t i = 0; i < z.markers.size(); ++i) {
             const auto& m = z.markers[i];
-            keys.Node(z.name + ".markers[" + std::to_string(i) + "]", m.uid, NodeKey(WorkerTypeName(m.kind), false, m.position));
+            visit(m.uid, NodeKey(WorkerTypeName(m.kind), false, m.position),
+                  [&] { return z.name + ".markers[" + std::to_string(i) + "]"; });
         }
     for (const auto& s : w.sites)
-        keys.Node("site " + s.name, s.uid, NodeKey("Builder", s.kind == Site_Kind::Farm, s.position));
+        visit(s.uid, NodeKey("Builder", s.kind == Site_Kind::Farm, s.position), [&] { return "site " + s.name; });
     for (const auto& farm : w.farms) {
-        keys.Node("farm " + farm.name, farm.uid, FarmKey(farm.position));
+        visit(farm.uid, FarmKey(farm.position), [&] { return "farm " + farm.name; });
         for (size_t i = 0; i < farm.plots.size(); ++i)
-            keys.Node("farm " + farm.name + " plot " + std::to_string(i), farm.plots[i].uid,
-                      NodeKey("Farmer", false, farm.plots[i].position));
+            visit(farm.plots[i].uid, NodeKey("Farmer", false, farm.plots[i].position),
+                  [&] { return "farm " + farm.name + " plot " + std::to_string(i); });
     }
-    for (const auto& s : w.specialPlaces) keys.Node(s.name, s.uid, NodeKey("Explorer", false, s.position));
+    for (const auto& s : w.specialPlaces) visit(s.uid, NodeKey("Explorer", false, s.position), [&] { return s.name; });
+}
+
+// Whether every key matches its position and none is used twice. A layout that holds (at every
+// start) names no place; only one that does not is gone through again to name the first fault.
+bool KeysHold(const World_Layout& w) {
+    std::unordered_set<std::string_view> seen;
+    bool hold = true;
+    EachKey(w, [&](const std::string& uid, const std::string& expected, const auto&) {
+        hold = hold && uid == expected && seen.insert(uid).second;
+    });
+    return hold;
+}
+
+void CheckKeys(Json_Fields& f, const World_Layout& w) {
+    if (KeysHold(w)) return;
+    Key_Check keys(f);
+    EachKey(w, [&](const std::string& uid, const std::string& expected, const auto& where) {
+        keys.Node(where(), uid, expected);
+    });
 }
 
 void CheckFarmLinks(Json_Fields& f, const World_Layout& w) {

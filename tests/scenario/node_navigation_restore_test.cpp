@@ -8,6 +8,7 @@
 
 #include "engine/nav/nav_mesh.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_obstacle.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
 
@@ -64,3 +65,23 @@ TEST(NodeNavigationRestoreTest, ARestartFindsThePathsOfTheRunThatSaved) {
 }
 
 }  // namespace
+
+// A building site blocks no way until it is built, from its first frame on: the start carves the
+// nodes alone, as the shipped tiles were carved, and builds no tile for the sites.
+TEST(NodeNavigationRestoreTest, AStartCarvesNoSiteThatIsNotBuilt) {
+    Play_Run run;
+    int framesWithSites = 0;
+    for (int i = 0; i < 600 && !run.ready; ++i) {
+        run.driver.Frames(1);
+        int sites = 0;
+        for (game::Object_Resources* node : run.driver.world().FindAll<game::Object_Resources>()) {
+            if (node->worker_Group_Type != game::Worker_Group_Type::Builder || !node->m_IsAlive()) continue;
+            ++sites;
+            ASSERT_TRUE(node->object_Resources_Obstacle);
+            EXPECT_FALSE(node->object_Resources_Obstacle->IsOn()) << node->entity().name() << " at frame " << i;
+        }
+        if (sites > 0) ++framesWithSites;
+    }
+    ASSERT_TRUE(run.ready);
+    EXPECT_GT(framesWithSites, 1);
+}

@@ -277,6 +277,27 @@ TEST(NavTileFileTest, ACraftedFileWithIndexesOutsideItsTileIsRefused) {
              });
          },
          "a layer of tile"},
+        // A used cell beside an empty one, connected to it: in a middle row and in the first.
+        {"a cell connected to an empty cell",
+         [](Crafted_Tile& t) {
+             t.EditCells([](unsigned char* heights, unsigned char*, unsigned char* cons, int w) {
+                 int i = w + 1;
+                 while (i < w * (w - 1) && !(heights[i] != 0xff && heights[i + 1] == 0xff)) ++i;
+                 ASSERT_LT(i, w * (w - 1));
+                 cons[i] |= 4;
+             });
+         },
+         "a layer of tile"},
+        {"an empty cell of the first row with a connection",
+         [](Crafted_Tile& t) {
+             t.EditCells([](unsigned char* heights, unsigned char*, unsigned char* cons, int w) {
+                 int i = 0;
+                 while (i < w && heights[i] != 0xff) ++i;
+                 ASSERT_LT(i, w);
+                 cons[i] |= 2;
+             });
+         },
+         "a layer of tile"},
         {"an area the build never makes",
          [](Crafted_Tile& t) {
              t.EditCells([](unsigned char* heights, unsigned char* areas, unsigned char*, int w) {

@@ -129,7 +129,9 @@ TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
     Object_Resources* other = SpawnTree({3, 0, -1});
     for (Object_Resources* node : {tree, other}) {
         auto* skins = node->entity().GetComponent<Object_Resources_Sprite_Changer>();
-        skins->skinDatas.resize(1);
+        auto own = std::make_shared<Object_Resources_Sprite_Changer::Packs>(*skins->packs);
+        own->skinDatas.resize(1);
+        skins->packs = own;
         skins->UseSpritePack();
     }
     EXPECT_EQ(tree->spriteRenderer->sprite->name, "tree_large_full");
@@ -138,7 +140,9 @@ TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
               1);
 
     auto* changer = tree->entity().GetComponent<Object_Resources_Sprite_Changer>();
-    changer->skinDatas = {{}, {{{"0", {}}}}};  // world 2's skin lacks pack 1
+    auto lacking = std::make_shared<Object_Resources_Sprite_Changer::Packs>(*changer->packs);
+    lacking->skinDatas = {{}, {{{"0", {}}}}};  // world 2's skin lacks pack 1
+    changer->packs = lacking;
     changer->UseSpritePack();
     EXPECT_TRUE(log.Contains("lacks pack 1"));
     EXPECT_EQ(tree->m_Sprites().size(), 4u);
