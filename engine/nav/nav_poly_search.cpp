@@ -83,8 +83,11 @@ void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
 NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
     const unsigned it = mesh_.decodePolyIdTile(ref);
     Tile& tile = tiles_[it];
-    const dtMeshTile& meshTile = *meshTiles_[it];
-    if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
+    if (tile.checkedIn != search_) {
+        const dtMeshTile& meshTile = *meshTiles_[it];
+        if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
+        tile.checkedIn = search_;
+    }
     Poly& poly = tile.polys[mesh_.decodePolyIdPoly(ref)];
     if (poly.search != search_) {
         poly.search = search_;
@@ -96,8 +99,9 @@ NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
     Node& n = nodes_[nodeCount_++];
     n = Node{};
     n.id = ref;
-    n.poly = &poly;
     n.steps = tile.steps.data() + poly.firstStep;
+    n.stepCount = poly.steps;
+    n.area = poly.area;
     // Read when the node is opened, usually much later: fetch the links meanwhile.
     __builtin_prefetch(n.steps);
     index = static_cast<std::uint16_t>(nodeCount_);
@@ -151,8 +155,10 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         return DT_SUCCESS;
     }
     if (++search_ == 0) {  // wrapped: no polygon may look visited
-        for (Tile& t : tiles_)
+        for (Tile& t : tiles_) {
+            t.checkedIn = 0;
             for (Poly& p : t.polys) p.search = 0;
+        }
         search_ = 1;
     }
     nodeCount_ = 0;
@@ -176,9 +182,9 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             lastBest = bestIndex;
             break;
         }
-        const std::uint8_t bestArea = best.poly->area;
+        const std::uint8_t bestArea = best.area;
         const dtPolyRef parentRef = best.parent ? nodes_[best.parent - 1].id : 0;
-        for (const Step *step = best.steps, *end = step + best.poly->steps; step != end; ++step) {
+        for (const Step *step = best.steps, *end = step + best.stepCount; step != end; ++step) {
             const dtPolyRef ref = step->ref;
             if (ref == parentRef || !Passes(filter, step->flags)) continue;
             Node* next = NodeFor(ref, step->crossSide);

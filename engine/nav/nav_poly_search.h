@@ -55,14 +55,16 @@ private:
         std::uint32_t parent;  // node index + 1, 0 for none
         dtPolyRef id;
         std::uint8_t flags;
-        const Poly* poly;
-        const Step* steps;  // its polygon's
+        std::uint8_t area;  // its polygon's, and the links out of it
+        std::uint16_t stepCount;
+        const Step* steps;
     };
     // A mesh tile's polygons and links laid out for the search, read again when the tile or a
     // neighbour changed.
     struct Tile {
         std::uint32_t salt = 0;
         bool current = false;
+        std::uint32_t checkedIn = 0;  // the last search that found it current
         std::vector<Poly> polys;
         std::vector<Step> steps;
     };
