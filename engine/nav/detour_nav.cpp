@@ -114,7 +114,9 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
         if (!AddTiles(ground)) return false;
         if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
     }
-    if (dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes))) {
+    // The path search is ours; Detour's queries left (nearest polygon, straightening) open no nodes.
+    constexpr int kQueryNodes = 64;
+    if (dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
         Log::Error("NavMesh: out of memory for the path search");
         return false;
     }

@@ -116,7 +116,7 @@ private:
     bool fromKept_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;
-    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // searches are const; its node pool is scratch
+    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // a path's ends and straightening
     std::unique_ptr<NavPolySearch> search_;            // the path search, scratch as well
     dtQueryFilter filter_;
     std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
