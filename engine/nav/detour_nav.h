@@ -117,7 +117,7 @@ private:
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;
     std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // a path's ends and straightening
-    std::unique_ptr<NavPolySearch> search_;            // the path search, scratch as well
+    std::unique_ptr<NavPolySearch> search_;            // the path search; its nodes are scratch
     dtQueryFilter filter_;
     std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
     // By the tile cache's tile index: the obstacles carved into it and their hashes.
