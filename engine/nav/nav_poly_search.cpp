@@ -40,7 +40,8 @@ void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, floa
 }  // namespace
 
 NavPolySearch::NavPolySearch(const dtNavMesh& mesh, int maxNodes)
-    : mesh_(mesh), nodes_(static_cast<std::size_t>(maxNodes)), heapAt_(static_cast<std::size_t>(maxNodes)), heap_(static_cast<std::size_t>(maxNodes) + 1) {
+    : mesh_(mesh), nodes_(static_cast<std::size_t>(maxNodes)), heapAt_(static_cast<std::size_t>(maxNodes)),
+      heap_(static_cast<std::size_t>(maxNodes) + 1) {
     const int tiles = mesh.getMaxTiles();
     meshTiles_.resize(tiles);
     for (int i = 0; i < tiles; ++i) meshTiles_[i] = mesh.getTile(i);

@@ -95,7 +95,8 @@ TEST(NavPolySearchTest, OpensWhatDetoursSearchOpensAndReturnsItsCorridors) {
                 continue;
             std::vector<dtPolyRef> theirs(c.maxPath), mine(c.maxPath);
             int theirCount = 0, myCount = 0;
-            const dtStatus theirStatus = detour->findPath(from, to, a, b, &filter, theirs.data(), &theirCount, c.maxPath);
+            const dtStatus theirStatus =
+                detour->findPath(from, to, a, b, &filter, theirs.data(), &theirCount, c.maxPath);
             const dtStatus myStatus = ours.FindPath(from, to, a, b, filter, mine.data(), &myCount, c.maxPath);
             ASSERT_EQ(myStatus, theirStatus) << "trip " << i;
             ASSERT_EQ(myCount, theirCount) << "trip " << i;
