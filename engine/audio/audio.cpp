@@ -71,15 +71,23 @@ void Audio::SetSoundsFolder(std::string folder) {
 double Audio::now() const { return world_.time().realtimeSinceStartup; }
 
 void Audio::Register(AudioSource& s) { sources_.push_back(&s); }
-void Audio::Unregister(AudioSource& s) { std::erase(sources_, &s); }
+void Audio::Unregister(AudioSource& s) {
+    std::erase(sources_, &s);
+    std::erase(sounding_, &s);
+}
+
+void Audio::Sounds(AudioSource& s) {
+    if (std::find(sounding_.begin(), sounding_.end(), &s) == sounding_.end()) sounding_.push_back(&s);
+}
 
 void Audio::MixerChanged(const AudioMixer& mixer) {
-    for (AudioSource* s : sources_)
+    for (AudioSource* s : sounding_)
         if (s->voice() != 0 && s->mixerGroup() == mixer.name()) device_->Update(s->voice(), s->Params());
 }
 
 void Audio::OnEndFrame(World&) {
-    for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->Settle();
+    for (AudioSource* s : sounding_) s->Settle();
+    std::erase_if(sounding_, [](const AudioSource* s) { return !s->sounding(); });
 }
 
 }  // namespace eng

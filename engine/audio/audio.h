@@ -48,8 +48,10 @@ public:
     // Source side.
     void Register(AudioSource& s);
     void Unregister(AudioSource& s);
+    void Sounds(AudioSource& s);  // it started playing
 
-    // Ends finished sounds and passes moved sources' positions to the device.
+    // Ends finished sounds and passes moved sources' positions to the device; a frame visits only
+    // the sources that sound, not every source of the world.
     void OnEndFrame(World&) override;
 
 private:
@@ -61,6 +63,7 @@ private:
     std::map<std::string, std::unique_ptr<AudioMixer>> mixers_;
     std::map<std::string, std::shared_ptr<const AudioClip>> clips_;  // null once a load failed
     std::vector<AudioSource*> sources_;
+    std::vector<AudioSource*> sounding_;  // playing or holding a voice, a subset of sources_
     std::string folder_;
 };
 

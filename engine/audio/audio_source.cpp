@@ -101,6 +101,7 @@ void AudioSource::Play() {
     playing_ = true;
     lastPosition_ = transform().position();
     voice_ = audio_->device().Start(clip_, startOffset_, Params(), startedAt_);
+    audio_->Sounds(*this);
 }
 
 void AudioSource::Stop() {

@@ -45,6 +45,7 @@ public:
     // Audio side.
     VoiceParams Params() const;
     VoiceId voice() const { return voice_; }
+    bool sounding() const { return playing_ || voice_ != 0; }
     void Settle();  // forgets a sound that has ended; passes a moved position on
 
 private:

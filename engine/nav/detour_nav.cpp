@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/nav/nav_carve.h"
 #include "engine/nav/nav_layer_packer.h"
+#include "engine/nav/nav_poly_search.h"
 #include "engine/nav/nav_tile_file.h"
 #include "engine/platform/files.h"
 
@@ -113,10 +114,13 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
         if (!AddTiles(ground)) return false;
         if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
     }
-    if (dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes))) {
+    // The path search is ours; Detour's queries left (nearest polygon, straightening) open no nodes.
+    constexpr int kQueryNodes = 64;
+    if (dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
         Log::Error("NavMesh: out of memory for the path search");
         return false;
     }
+    search_ = std::make_unique<NavPolySearch>(*mesh_, settings_.maxSearchNodes);
     return true;
 }
 
@@ -293,16 +297,29 @@ bool DetourNav::FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const {
     return true;
 }
 
+int DetourNav::SearchCorridor(Vec3 from, Vec3 to, float start[3], float end[3], dtPolyRef& endRef) const {
+    dtPolyRef startRef;
+    if (!Nearest(from, settings_.onMeshDistance, startRef, start) || !Nearest(to, settings_.onMeshDistance, endRef, end))
+        return 0;
+    int count = 0;
+    const dtStatus found = search_->FindPath(startRef, endRef, start, end, filter_, polys_.data(), &count,
+                                             static_cast<int>(polys_.size()));
+    return dtStatusFailed(found) ? 0 : count;
+}
+
+std::vector<dtPolyRef> DetourNav::Corridor(Vec3 from, Vec3 to) const {
+    float start[3], end[3];
+    dtPolyRef endRef;
+    const int count = SearchCorridor(from, to, start, end, endRef);
+    return {polys_.begin(), polys_.begin() + count};
+}
+
 NavPathStatus DetourNav::FindPath(Vec3 from, Vec3 to, NavPath& path) const {
     path.Clear();
-    dtPolyRef startRef, endRef;
+    dtPolyRef endRef;
     float start[3], end[3];
-    if (!Nearest(from, settings_.onMeshDistance, startRef, start) || !Nearest(to, settings_.onMeshDistance, endRef, end))
-        return path.status();
-    int count = 0;
-    const dtStatus found = query_->findPath(startRef, endRef, start, end, &filter_, polys_.data(), &count,
-                                            static_cast<int>(polys_.size()));
-    if (dtStatusFailed(found) || count == 0) return path.status();
+    const int count = SearchCorridor(from, to, start, end, endRef);
+    if (count == 0) return path.status();
     bool partial = polys_[count - 1] != endRef;
     // Walk to the point of the last reached polygon nearest to the target.
     if (partial) query_->closestPointOnPoly(polys_[count - 1], end, end, nullptr);
@@ -448,6 +465,7 @@ void DetourNav::RebuildDirty() {
             failed = true;
         }
     }
+    for (const Job& job : jobs) search_->TileChangedAt(job.tile->header->tx, job.tile->header->ty);
     if (failed) Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
 }
 

@@ -28,6 +28,7 @@ namespace eng {
 class Files;
 struct NavBuiltTile;
 struct NavCarvedMesh;
+class NavPolySearch;
 
 class DetourNav final : public NavBackend {
 public:
@@ -53,6 +54,11 @@ public:
     bool builtFromKeptTiles() const { return fromKept_; }
     // Mesh tiles built for obstacle changes so far (those made ahead not counted).
     int tilesBuilt() const { return tilesBuilt_; }
+
+    // The mesh as it stands, and the polygons a path between two points crosses (empty when
+    // either is off the mesh), for checks that query the mesh with Detour itself.
+    const dtNavMesh& detourMesh() const { return *mesh_; }
+    std::vector<dtPolyRef> Corridor(Vec3 from, Vec3 to) const;
 
     bool FindNearest(Vec3 p, float maxDistance, Vec3& nearest) const override;
     NavPathStatus FindPath(Vec3 from, Vec3 to, NavPath& path) const override;
@@ -89,6 +95,9 @@ private:
                       std::uint64_t key);
     bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
+    // Our search between the mesh points nearest the two: the polygons in polys_ and their count
+    // (0 when either point is off the mesh).
+    int SearchCorridor(Vec3 from, Vec3 to, float start[3], float end[3], dtPolyRef& endRef) const;
     void Carve(const Change& change);
     void Uncarve(NavObstacleId id);
     void MarkDirty(dtCompressedTileRef tile);
@@ -107,7 +116,8 @@ private:
     bool fromKept_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;
-    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // searches are const; its node pool is scratch
+    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // a path's ends and straightening
+    std::unique_ptr<NavPolySearch> search_;            // the path search; its nodes are scratch
     dtQueryFilter filter_;
     std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
     // By the tile cache's tile index: the obstacles carved into it and their hashes.

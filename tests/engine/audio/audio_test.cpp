@@ -155,4 +155,30 @@ TEST_F(AudioTest, StopAndSwitchingOffEndTheSoundAndMovesFollowTheSource) {
     EXPECT_EQ(source->mixerGroup(), "");
 }
 
+// A frame visits only the sources that sound: one that ended by itself and plays again is
+// followed again, and one destroyed while it sounds is let go.
+TEST_F(AudioTest, ASoundThatEndedAndPlaysAgainFollowsItsSourceAndADestroyedOneIsLetGo) {
+    source->SetClip(audio().LoadClip("bgm"));
+    source->Play();
+    d.Seconds(1.2);
+    ASSERT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->voice(), 0u);
+    source->Play();
+    source->transform().SetPosition({4, 5, 6});
+    d.Frames(1);
+    EXPECT_EQ(last().params.position, (Vec3{4, 5, 6}));
+
+    Entity& other = d.world().CreateEntity("loop");
+    AudioSource& looping = other.AddComponent<AudioSource>();
+    looping.SetClip(audio().LoadClip("bgm"));
+    looping.SetLoop(true);
+    looping.Play();
+    d.world().Destroy(other);
+    d.Frames(2);
+    EXPECT_GE(last().stoppedAt, 0);
+    source->transform().SetPosition({7, 8, 9});
+    d.Frames(1);
+    EXPECT_EQ(audio().recorder()->played()[1].params.position, (Vec3{7, 8, 9}));
+}
+
 }  // namespace

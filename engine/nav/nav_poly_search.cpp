@@ -1,0 +1,249 @@
+#include "engine/nav/nav_poly_search.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+
+constexpr float kHeuristicScale = 0.999f;  // Detour's, so the search opens what it opens
+constexpr std::uint32_t kNone = 0;
+
+bool Passes(const dtQueryFilter& filter, std::uint16_t flags) {
+    return (flags & filter.getIncludeFlags()) != 0 && (flags & filter.getExcludeFlags()) == 0;
+}
+
+// The middle of the portal from one polygon to the next by the first link between them, clamped
+// to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
+void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* mid) {
+    const dtLink* link = nullptr;
+    for (unsigned i = from.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
+        if (tile.links[i].ref == to) {
+            link = &tile.links[i];
+            break;
+        }
+    const float* v0 = &tile.verts[from.verts[link->edge] * 3];
+    const float* v1 = &tile.verts[from.verts[(link->edge + 1) % static_cast<int>(from.vertCount)] * 3];
+    float left[3], right[3];
+    dtVcopy(left, v0);
+    dtVcopy(right, v1);
+    if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255)) {
+        const float s = 1.0f / 255.0f;
+        dtVlerp(left, v0, v1, link->bmin * s);
+        dtVlerp(right, v0, v1, link->bmax * s);
+    }
+    for (int k = 0; k < 3; ++k) mid[k] = (left[k] + right[k]) * 0.5f;
+}
+
+}  // namespace
+
+NavPolySearch::NavPolySearch(const dtNavMesh& mesh, int maxNodes)
+    : mesh_(mesh), nodes_(static_cast<std::size_t>(maxNodes)), heapAt_(static_cast<std::size_t>(maxNodes)),
+      heap_(static_cast<std::size_t>(maxNodes) + 1) {
+    const int tiles = mesh.getMaxTiles();
+    meshTiles_.resize(tiles);
+    for (int i = 0; i < tiles; ++i) meshTiles_[i] = mesh.getTile(i);
+    tiles_.resize(tiles);
+}
+
+void NavPolySearch::TileChangedAt(int tx, int ty) {
+    constexpr int kMaxLayers = 32;
+    const dtMeshTile* around[kMaxLayers];
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int n = mesh_.getTilesAt(tx + dx, ty + dy, around, kMaxLayers);
+            for (int i = 0; i < n; ++i) tiles_[mesh_.decodePolyIdTile(mesh_.getTileRef(around[i]))].current = false;
+        }
+}
+
+void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
+    into.salt = tile.salt;
+    into.current = true;
+    into.polys.assign(static_cast<std::size_t>(tile.header->polyCount), Poly{});
+    into.steps.clear();
+    for (int p = 0; p < tile.header->polyCount; ++p) {
+        const dtPoly& poly = tile.polys[p];
+        Poly& out = into.polys[static_cast<std::size_t>(p)];
+        out.area = poly.getArea();
+        out.firstStep = static_cast<std::uint32_t>(into.steps.size());
+        for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) {
+            const dtLink& link = tile.links[i];
+            if (!link.ref) continue;
+            const dtPoly& next = meshTiles_[mesh_.decodePolyIdTile(link.ref)]->polys[mesh_.decodePolyIdPoly(link.ref)];
+            Step step{link.ref, {}, next.flags, static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0),
+                      next.getArea()};
+            EdgeMidPoint(tile, poly, link.ref, step.mid);
+            into.steps.push_back(step);
+        }
+        out.steps = static_cast<std::uint16_t>(into.steps.size() - out.firstStep);
+    }
+}
+
+NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
+    const unsigned it = mesh_.decodePolyIdTile(ref);
+    Tile& tile = tiles_[it];
+    if (tile.checkedIn != search_) {
+        const dtMeshTile& meshTile = *meshTiles_[it];
+        if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
+        tile.checkedIn = search_;
+    }
+    Poly& poly = tile.polys[mesh_.decodePolyIdPoly(ref)];
+    if (poly.search != search_) {
+        poly.search = search_;
+        std::fill(std::begin(poly.node), std::end(poly.node), 0);
+    }
+    std::uint16_t& index = poly.node[state];
+    if (index != kNone) return &nodes_[index - 1];
+    if (nodeCount_ >= nodes_.size()) return nullptr;
+    Node& n = nodes_[nodeCount_++];
+    n = Node{};
+    n.id = ref;
+    n.steps = tile.steps.data() + poly.firstStep;
+    n.stepCount = poly.steps;
+    n.area = poly.area;
+    // Read when the node is opened, usually much later: fetch the links meanwhile.
+    __builtin_prefetch(n.steps);
+    index = static_cast<std::uint16_t>(nodeCount_);
+    return &n;
+}
+
+// Detour's binary heap, step for step, so nodes of equal totals come out in its order. Each entry
+// carries its node's total so the comparisons read the heap alone.
+void NavPolySearch::BubbleUp(std::uint32_t at, std::uint32_t node) {
+    const float total = nodes_[node].total;
+    while (at > 0) {
+        const std::uint32_t parent = (at - 1) / 2;
+        if (!(heap_[parent].total > total)) break;
+        heap_[at] = heap_[parent];
+        heapAt_[heap_[at].node] = at;
+        at = parent;
+    }
+    heap_[at] = {total, node};
+    heapAt_[node] = at;
+}
+
+void NavPolySearch::TrickleDown(std::uint32_t at, std::uint32_t node) {
+    std::uint32_t child = at * 2 + 1;
+    while (child < heapSize_) {
+        if (child + 1 < heapSize_ && heap_[child].total > heap_[child + 1].total) ++child;
+        heap_[at] = heap_[child];
+        heapAt_[heap_[at].node] = at;
+        at = child;
+        child = at * 2 + 1;
+    }
+    BubbleUp(at, node);
+}
+
+void NavPolySearch::Push(std::uint32_t node) { BubbleUp(heapSize_++, node); }
+
+std::uint32_t NavPolySearch::Pop() {
+    const std::uint32_t top = heap_[0].node;
+    --heapSize_;
+    TrickleDown(0, heap_[heapSize_].node);
+    return top;
+}
+
+dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
+                                 const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath) {
+    *pathCount = 0;
+    if (!mesh_.isValidPolyRef(startRef) || !mesh_.isValidPolyRef(endRef) || !path || maxPath <= 0)
+        return DT_FAILURE | DT_INVALID_PARAM;
+    if (startRef == endRef) {
+        path[0] = startRef;
+        *pathCount = 1;
+        return DT_SUCCESS;
+    }
+    if (++search_ == 0) {  // wrapped: no polygon may look visited
+        for (Tile& t : tiles_) {
+            t.checkedIn = 0;
+            for (Poly& p : t.polys) p.search = 0;
+        }
+        search_ = 1;
+    }
+    nodeCount_ = 0;
+    heapSize_ = 0;
+
+    Node* start = NodeFor(startRef, 0);
+    dtVcopy(start->pos, startPos);
+    start->toEnd = dtVdist(startPos, endPos);
+    start->total = start->toEnd * kHeuristicScale;
+    start->flags = kOpen;
+    Push(0);
+    std::uint32_t lastBest = 0;
+    float lastBestCost = start->total;
+    bool outOfNodes = false;
+
+    while (heapSize_ > 0) {
+        const std::uint32_t bestIndex = Pop();
+        Node& best = nodes_[bestIndex];
+        best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
+        if (best.id == endRef) {
+            lastBest = bestIndex;
+            break;
+        }
+        const std::uint8_t bestArea = best.area;
+        const dtPolyRef parentRef = best.parent ? nodes_[best.parent - 1].id : 0;
+        for (const Step *step = best.steps, *end = step + best.stepCount; step != end; ++step) {
+            const dtPolyRef ref = step->ref;
+            if (ref == parentRef || !Passes(filter, step->flags)) continue;
+            Node* next = NodeFor(ref, step->crossSide);
+            if (!next) {
+                outOfNodes = true;
+                continue;
+            }
+            if (next->flags == 0) {
+                dtVcopy(next->pos, step->mid);
+                next->toEnd = dtVdist(next->pos, endPos);
+            }
+            const float moveCost = best.cost + dtVdist(best.pos, next->pos) * filter.getAreaCost(bestArea);
+            float cost, heuristic;
+            if (ref == endRef) {
+                cost = moveCost + next->toEnd * filter.getAreaCost(step->area);
+                heuristic = 0;
+            } else {
+                cost = moveCost;
+                heuristic = next->toEnd * kHeuristicScale;
+            }
+            const float total = cost + heuristic;
+            if ((next->flags & (kOpen | kClosed)) && total >= next->total) continue;
+            next->parent = bestIndex + 1;
+            next->flags = static_cast<std::uint8_t>(next->flags & ~kClosed);
+            next->cost = cost;
+            next->total = total;
+            const std::uint32_t nextIndex = static_cast<std::uint32_t>(next - nodes_.data());
+            if (next->flags & kOpen) {
+                BubbleUp(heapAt_[nextIndex], nextIndex);
+            } else {
+                next->flags |= kOpen;
+                Push(nextIndex);
+            }
+            if (heuristic < lastBestCost) {
+                lastBestCost = heuristic;
+                lastBest = nextIndex;
+            }
+        }
+    }
+    dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
+    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
+    if (outOfNodes) status |= DT_OUT_OF_NODES;
+    return status;
+}
+
+// The first maxPath polygons of the path that ends at the node.
+dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCount, int maxPath) const {
+    int length = 0;
+    for (std::uint32_t n = end + 1; n != kNone; n = nodes_[n - 1].parent) ++length;
+    std::uint32_t n = end + 1;
+    for (int skip = length; skip > maxPath; --skip) n = nodes_[n - 1].parent;
+    const int written = std::min(length, maxPath);
+    for (int i = written - 1; i >= 0; --i) {
+        path[i] = nodes_[n - 1].id;
+        n = nodes_[n - 1].parent;
+    }
+    *pathCount = written;
+    return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
+}
+
+}  // namespace eng

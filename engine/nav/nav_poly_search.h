@@ -1,0 +1,95 @@
+#pragma once
+// A* over the polygons of a Detour mesh that visits them in the order dtNavMeshQuery::findPath
+// does and so returns its corridors polygon for polygon: the same node per polygon and crossing
+// side, the same edge-midpoint positions fixed at first visit, the same costs in the same float
+// operations, the same binary heap and the same node budget. What it saves is the memory traffic
+// and the overhead: each tile's polygons and links are laid out once in the order the search reads
+// them, with their portals' midpoints, nodes are found beside their polygon instead of in a hash,
+// and a node's place in the heap is kept instead of scanned for.
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class NavPolySearch {
+public:
+    // The mesh must outlive the search.
+    NavPolySearch(const dtNavMesh& mesh, int maxNodes);
+
+    // As dtNavMeshQuery::findPath: the polygons from start to end, or to the polygon nearest the
+    // end when it is out of reach or the node budget runs out (DT_PARTIAL_RESULT,
+    // DT_OUT_OF_NODES); the first maxPath polygons of a longer one (DT_BUFFER_TOO_SMALL).
+    dtStatus FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
+                      const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath);
+    // To be told after the mesh tile at (tx, ty) was removed or added: the links of the tiles
+    // around it changed with it.
+    void TileChangedAt(int tx, int ty);
+
+private:
+    static constexpr int kStates = DT_MAX_STATES_PER_NODE;
+    static constexpr std::uint8_t kOpen = 1, kClosed = 2;
+    // A link of a polygon as the search reads it, with the midpoint of the portal it crosses.
+    struct Step {
+        dtPolyRef ref;
+        float mid[3];
+        std::uint16_t flags;  // the neighbour's
+        std::uint8_t crossSide;
+        std::uint8_t area;  // the neighbour's
+    };
+    struct Poly {
+        std::uint32_t search = 0;  // the search its nodes belong to
+        std::uint16_t node[kStates] = {};  // by crossing side, node index + 1
+        std::uint32_t firstStep = 0;
+        std::uint16_t steps = 0;
+        std::uint8_t area = 0;
+    };
+    struct Node {
+        float pos[3];
+        float cost;
+        float total;
+        float toEnd;           // from its position, fixed at its first visit, to the end
+        std::uint32_t parent;  // node index + 1, 0 for none
+        dtPolyRef id;
+        std::uint8_t flags;
+        std::uint8_t area;  // its polygon's, and the links out of it
+        std::uint16_t stepCount;
+        const Step* steps;
+    };
+    // A mesh tile's polygons and links laid out for the search, read again when the tile or a
+    // neighbour changed.
+    struct Tile {
+        std::uint32_t salt = 0;
+        bool current = false;
+        std::uint32_t checkedIn = 0;  // the last search that found it current
+        std::vector<Poly> polys;
+        std::vector<Step> steps;
+    };
+    struct Open {
+        float total;
+        std::uint32_t node;
+    };
+
+    void Read(Tile& into, const dtMeshTile& tile) const;
+    Node* NodeFor(dtPolyRef ref, unsigned state);
+    void BubbleUp(std::uint32_t at, std::uint32_t node);
+    void TrickleDown(std::uint32_t at, std::uint32_t node);
+    void Push(std::uint32_t node);
+    std::uint32_t Pop();
+    dtStatus PathTo(std::uint32_t end, dtPolyRef* path, int* pathCount, int maxPath) const;
+
+    const dtNavMesh& mesh_;
+    std::vector<const dtMeshTile*> meshTiles_;  // by tile index; the mesh keeps them in place
+    std::vector<Tile> tiles_;                   // by tile index
+    std::vector<Node> nodes_;
+    std::uint32_t nodeCount_ = 0;
+    std::vector<std::uint16_t> heapAt_;  // by node, its place in the heap while open
+    std::vector<Open> heap_;
+    std::uint32_t heapSize_ = 0;
+    std::uint32_t search_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,158 @@
+// Our path search opens the polygons Detour's own search opens, in its order: on a crowded,
+// carved mesh it returns the same corridor polygon for polygon and the same status, with a full
+// budget, with a node budget that runs out, with a corridor longer than the room for it, and to a
+// pocket walled off from the rest.
+#include <gtest/gtest.h>
+
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/nav/detour_nav.h"
+#include "engine/nav/nav_poly_search.h"
+#include "nav_test_util.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kHalf = 60;
+
+struct Crowded {
+    std::unique_ptr<DetourNav> nav;
+    std::vector<NavShape> shapes;
+    std::vector<NavObstacleId> ids;
+};
+
+// Crowded ground across 13 x 13 tiles, with a walled square whose inside no path reaches.
+Crowded CrowdedMesh(int maxSearchNodes) {
+    NavMeshSettings settings;
+    settings.maxSearchNodes = maxSearchNodes;
+    Crowded out{DetourNav::Build(NavGround::FromRect({-kHalf, -kHalf, 2 * kHalf, 2 * kHalf}), settings)};
+    if (!out.nav) return out;
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> pos(-kHalf + 1, kHalf - 1), size(0.4f, 2.5f), yaw(0, 180);
+    for (int i = 0; i < 900; ++i) {
+        const float x = pos(rng), z = pos(rng);
+        if (std::abs(x - 30) < 8 && std::abs(z - 30) < 8) continue;  // around the pocket
+        if (i % 3 == 0)
+            out.shapes.push_back({NavShapeKind::Cylinder, {x, 0, z}, {size(rng), 2, size(rng)}, 0});
+        else
+            out.shapes.push_back(nav_test::Box(x, z, size(rng), size(rng), i % 3 == 1 ? 0.0f : yaw(rng)));
+    }
+    // Each side in two halves: an obstacle may span about one tile edge at most.
+    for (float along : {27.5f, 32.5f})
+        for (const NavShape& wall : {nav_test::Box(along, 25, 5, 1), nav_test::Box(along, 35, 5, 1),
+                                     nav_test::Box(25, along, 1, 5), nav_test::Box(35, along, 1, 5)})
+            out.shapes.push_back(wall);
+    for (const NavShape& shape : out.shapes) out.ids.push_back(out.nav->AddObstacle(shape));
+    out.nav->Commit();
+    return out;
+}
+
+using Query = std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)>;
+
+Query DetourQuery(const DetourNav& nav, int maxSearchNodes) {
+    Query q(dtAllocNavMeshQuery(), dtFreeNavMeshQuery);
+    EXPECT_TRUE(dtStatusSucceed(q->init(&nav.detourMesh(), maxSearchNodes)));
+    return q;
+}
+
+struct Case {
+    const char* name;
+    int maxSearchNodes;
+    int maxPath;
+};
+
+TEST(NavPolySearchTest, OpensWhatDetoursSearchOpensAndReturnsItsCorridors) {
+    const Case cases[] = {{"full budget", 8192, 2048}, {"nodes run out", 300, 2048}, {"short room", 8192, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Crowded crowd = CrowdedMesh(c.maxSearchNodes);
+        ASSERT_TRUE(crowd.nav);
+        Query detour = DetourQuery(*crowd.nav, c.maxSearchNodes);
+        NavPolySearch ours(crowd.nav->detourMesh(), c.maxSearchNodes);
+        dtQueryFilter filter;
+        filter.setIncludeFlags(1);
+
+        std::mt19937 rng(9);
+        std::uniform_real_distribution<float> pos(-kHalf, kHalf);
+        const float extents[3] = {0.5f, 1, 0.5f};
+        auto onMesh = [&](float x, float z, dtPolyRef& ref, float* at) {
+            const float p[3] = {x, 0, z};
+            return dtStatusSucceed(detour->findNearestPoly(p, extents, &filter, &ref, at)) && ref != 0;
+        };
+        const float inPocket[2] = {30, 30};
+        int partial = 0, outOfNodes = 0, tooSmall = 0, compared = 0;
+        for (int i = 0; i < 400; ++i) {
+            dtPolyRef from, to;
+            float a[3], b[3];
+            const bool toPocket = i % 20 == 0;
+            if (!onMesh(pos(rng), pos(rng), from, a) ||
+                !onMesh(toPocket ? inPocket[0] : pos(rng), toPocket ? inPocket[1] : pos(rng), to, b))
+                continue;
+            std::vector<dtPolyRef> theirs(c.maxPath), mine(c.maxPath);
+            int theirCount = 0, myCount = 0;
+            const dtStatus theirStatus =
+                detour->findPath(from, to, a, b, &filter, theirs.data(), &theirCount, c.maxPath);
+            const dtStatus myStatus = ours.FindPath(from, to, a, b, filter, mine.data(), &myCount, c.maxPath);
+            ASSERT_EQ(myStatus, theirStatus) << "trip " << i;
+            ASSERT_EQ(myCount, theirCount) << "trip " << i;
+            theirs.resize(theirCount);
+            mine.resize(myCount);
+            ASSERT_EQ(mine, theirs) << "trip " << i;
+            ++compared;
+            partial += dtStatusDetail(theirStatus, DT_PARTIAL_RESULT);
+            outOfNodes += dtStatusDetail(theirStatus, DT_OUT_OF_NODES);
+            tooSmall += dtStatusDetail(theirStatus, DT_BUFFER_TOO_SMALL);
+        }
+        EXPECT_GT(compared, 300);
+        EXPECT_GT(partial, 0);  // the pocket at least
+        if (c.maxSearchNodes < 1000) EXPECT_GT(outOfNodes, 0);
+        if (c.maxPath < 100) EXPECT_GT(tooSmall, 0);
+    }
+}
+
+// Each tile's links stay laid out between searches; as obstacles go and come back, the mesh's own
+// corridors follow them.
+TEST(NavPolySearchTest, AsObstaclesGoAndComeBackTheCorridorsFollowTheMesh) {
+    Crowded crowd = CrowdedMesh(8192);
+    ASSERT_TRUE(crowd.nav);
+    DetourNav& nav = *crowd.nav;
+    std::mt19937 rng(4);
+    std::uniform_real_distribution<float> pos(-kHalf, kHalf);
+    std::vector<std::pair<Vec3, Vec3>> trips;
+    Vec3 a, b;
+    while (trips.size() < 150)
+        if (nav.FindNearest({pos(rng), 0, pos(rng)}, 0.01f, a) && nav.FindNearest({pos(rng), 0, pos(rng)}, 0.01f, b))
+            trips.push_back({a, b});
+    auto expectDetours = [&](const char* stage) {
+        SCOPED_TRACE(stage);
+        Query detour = DetourQuery(nav, 8192);
+        dtQueryFilter filter;
+        filter.setIncludeFlags(1);
+        const float extents[3] = {0.5f, 1, 0.5f};  // as the mesh finds a path's ends
+        std::vector<dtPolyRef> theirs(2048);
+        for (const auto& [from, to] : trips) {
+            const float p[3] = {from.x, 0, from.z}, q[3] = {to.x, 0, to.z};
+            dtPolyRef fromRef = 0, toRef = 0;
+            float start[3], end[3];
+            detour->findNearestPoly(p, extents, &filter, &fromRef, start);
+            detour->findNearestPoly(q, extents, &filter, &toRef, end);
+            int count = 0;
+            if (fromRef && toRef) detour->findPath(fromRef, toRef, start, end, &filter, theirs.data(), &count, 2048);
+            ASSERT_EQ(nav.Corridor(from, to), std::vector<dtPolyRef>(theirs.begin(), theirs.begin() + count));
+        }
+    };
+    expectDetours("as built");
+    for (std::size_t i = 0; i < crowd.ids.size(); i += 3) nav.RemoveObstacle(crowd.ids[i]);
+    nav.Commit();
+    expectDetours("every third gone");
+    for (std::size_t i = 0; i < crowd.ids.size(); i += 3) crowd.ids[i] = nav.AddObstacle(crowd.shapes[i]);
+    nav.Commit();
+    expectDetours("back again");
+}
+
+}  // namespace
