@@ -49,7 +49,7 @@ void Fog_Of_War_Temporary_Revealer::Pass() {
         // Its actor went away without turning it off: what it showed hides, and it goes back to
         // the pool instead of ticking every frame for nobody.
         TurnOff();
-        if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Get()) pool->ReturnObject(&entity());
+        if (auto* pool = Fog_Of_War_Temporary_Revealer_Pooling::Of(world())) pool->ReturnObject(&entity());
         return;
     }
     const eng::Vec3 pos = followObj->transform().position();

@@ -30,7 +30,8 @@ struct Crowded {
 Crowded CrowdedMesh(int maxSearchNodes) {
     NavMeshSettings settings;
     settings.maxSearchNodes = maxSearchNodes;
-    Crowded out{DetourNav::Build(NavGround::FromRect({-kHalf, -kHalf, 2 * kHalf, 2 * kHalf}), settings)};
+    Crowded out;
+    out.nav = DetourNav::Build(NavGround::FromRect({-kHalf, -kHalf, 2 * kHalf, 2 * kHalf}), settings);
     if (!out.nav) return out;
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> pos(-kHalf + 1, kHalf - 1), size(0.4f, 2.5f), yaw(0, 180);
@@ -110,8 +111,12 @@ TEST(NavPolySearchTest, OpensWhatDetoursSearchOpensAndReturnsItsCorridors) {
         }
         EXPECT_GT(compared, 300);
         EXPECT_GT(partial, 0);  // the pocket at least
-        if (c.maxSearchNodes < 1000) EXPECT_GT(outOfNodes, 0);
-        if (c.maxPath < 100) EXPECT_GT(tooSmall, 0);
+        if (c.maxSearchNodes < 1000) {
+            EXPECT_GT(outOfNodes, 0);
+        }
+        if (c.maxPath < 100) {
+            EXPECT_GT(tooSmall, 0);
+        }
     }
 }
 
