@@ -102,14 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {T::Woodcutter, T::Miner},
                   Roster(0, 2, 1, 1, 0, 99),
                   1},
-        Pick_Case{"short of food: not the missing miner but the food maker",
-                  {T::Miner, T::Farmer},
-                  Roster(0, 2, 1, 0, 0, 10),
-                  1},
-        Pick_Case{"short of food and no food maker on offer: nothing",
-                  {T::Miner, T::Woodcutter},
-                  Roster(1, 2, 1, 0, 0, 10),
-                  -1}),
+        Pick_Case{"short of food: the food maker, not the missing miner",
+                  {T::Miner, T::Farmer}, Roster(0, 2, 1, 0, 0, 10), 1},
+        Pick_Case{"short of food and no food maker: nothing",
+                  {T::Miner, T::Woodcutter}, Roster(1, 2, 1, 0, 0, 10), -1}),
     testing_support::CaseName<Pick_Case>);
 
 // The merchant's worker is hired past the houses' room: a full village buys the builder it lacks
