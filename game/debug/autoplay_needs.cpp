@@ -7,8 +7,9 @@ namespace game {
 Village_Roster Village_Roster::Of(const Save_Data& world) {
     Village_Roster r;
     for (std::size_t i = 0; i < r.counts.size(); ++i)
-        r.counts[i] = world.save_Workers.GetWorkerCountByType(static_cast<Worker_Group_Type>(i));
-    r.workers = world.save_Workers.GetWorkerCount();
+        r.counts[i] = world.save_Workers.GetWorkerCountByType(static_cast<Worker_Group_Type>(i), false);
+    // Bought workers work and eat as hired ones do.
+    r.workers = world.save_Workers.GetWorkerCountWithExtra();
     r.food = world.inventory.GetStorageAmount(Currency_Type::Food);
     return r;
 }
@@ -57,8 +58,10 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
 }
 
 int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster, bool isFull) {
-    if (roster.Count(Worker_Group_Type::Builder) > 0) return isFull ? -1 : PickNewcomer(offered, roster);
-    return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Builder; });
+    if (roster.Count(Worker_Group_Type::Builder) == 0)
+        return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Builder; });
+    if (isFull) return -1;
+    return roster.IsFoodLow() ? Fewest(offered, roster, MakesFood) : PickNewcomer(offered, roster);
 }
 
 }  // namespace game

@@ -142,8 +142,11 @@ float Worker::m_ActionSpeed() {
 
 bool Worker::IsOrderFinishedWithoutMoveCheck() {
     const Worker_Hurt* hurt = m_WorkerHurt();
-    return m_ObjectState().m_State() == Object_State::State::Idle && pickUpDatas.empty() &&
-           m_ObjectInventory().currentResources == 0 && (!hurt || hurt->healTimer <= 0);
+    // Knocked out, it keeps its load and pickups but is on no order: counted busy, its temporary
+    // group would never be dealt its heal. Healed, it carries them home before it is idle.
+    const bool holding = !pickUpDatas.empty() || m_ObjectInventory().currentResources != 0;
+    return m_ObjectState().m_State() == Object_State::State::Idle && (!holding || (hurt && hurt->IsHurted())) &&
+           (!hurt || hurt->healTimer <= 0);
 }
 
 bool Worker::IsOrderFinished() {

@@ -1,6 +1,7 @@
 // A house finished in a play run: it announces its healing queue, the King offers it to the
 // hurt, and a knocked-out worker assigned to it walks in, sleeps through the round (its time
-// saved as it runs) and comes out healed.
+// saved as it runs) and comes out healed; one knocked out with a load is dealt its heal and
+// puts the load down at the King.
 #include <gtest/gtest.h>
 
 #include "game/foundation/save.h"
@@ -31,6 +32,15 @@ game::Object_Resources* FirstHouse(eng::World& world) {
     return nullptr;
 }
 
+// The first house of the layout, built in a second of play.
+void BuildHouse(Play_Run& run, game::Object_Resources& house) {
+    run.save().GetWorldData()->building_Inventory.StoreBuildingCost(house.m_UID(), "wood", 10, 1, 1);
+    auto* built = house.entity().GetComponent<game::Building_Built>();
+    built->SetupTimer(1, 1);
+    built->StartTime(nullptr);
+    run.driver.Seconds(1.5);
+}
+
 TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
     Play_Run run;
     run.session->design->game_Database->stamina_List.restTimeSmallHouseLv1 = 0.1f;  // a short round
@@ -48,11 +58,7 @@ TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
 
     int announced = 0;
     game::House_Queue::onAddInitialize.Add([&](game::House_Queue* q) { announced += q == queue; });
-    run.save().GetWorldData()->building_Inventory.StoreBuildingCost(house->m_UID(), "wood", 10, 1, 1);
-    auto* built = house->entity().GetComponent<game::Building_Built>();
-    built->SetupTimer(1, 1);
-    built->StartTime(nullptr);
-    run.driver.Seconds(1.5);
+    BuildHouse(run, *house);
     ASSERT_FALSE(house->m_IsAlive());
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(king->GetNearestHouse({}, {}, false, false, game::Object_Resources_Data::ObjectSize::Small), house);
@@ -83,6 +89,42 @@ TEST_F(HouseHealingPlayTest, AHouseBuiltInPlayTakesAHurtWorkerInAndHealsIt) {
     EXPECT_FALSE(record()->isHurt);
     EXPECT_FLOAT_EQ(record()->healTimer, 0);
     EXPECT_FALSE(queue->IsAssigned(worker));
+}
+
+// Knocked out on its way home with a load, a worker keeps the load while it lies there; its
+// temporary group is still dealt its heal under automatic ordering, and once healed the worker
+// carries the load to the King rather than holding it until the next start.
+TEST_F(HouseHealingPlayTest, AWorkerKnockedOutWithALoadIsHealedAndPutsTheLoadDownAtTheKing) {
+    Play_Run run(std::nullopt, Play_Run::Drawing::Undrawn, false, true);
+    run.session->design->game_Database->stamina_List.restTimeSmallHouseLv1 = 0.1f;
+    ASSERT_TRUE(run.UntilReady());
+    game::Object_Resources* house = FirstHouse(run.driver.world());
+    ASSERT_NE(house, nullptr);
+    BuildHouse(run, *house);
+    ASSERT_FALSE(house->m_IsAlive());
+    game::Inventory& stock = run.save().GetWorldData()->inventory;
+    stock.StoreResourcesInStorage(200, game::Currency_Type::Food);  // the heal's price
+
+    game::King* king = game::King::Of(run.world());
+    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
+                                           nullptr, {.isIAPBought = true});
+    ASSERT_NE(worker, nullptr);
+    const int woodBefore = stock.GetStorageAmount(game::Currency_Type::Wood) +
+                           stock.wood_Inventory.m_OnTheFloorAmount();
+    worker->m_ObjectInventory().StoreResource(3, game::Currency_Type::Wood);
+    worker->lastDropType = game::Drop_Type::wood;
+    worker->m_WorkerHurt()->TakeDamage(nullptr, 9999);
+    ASSERT_TRUE(worker->m_WorkerHurt()->IsHurted());
+    EXPECT_EQ(worker->m_ObjectInventory().currentResources, 3) << "the load stays with the knocked-out worker";
+
+    const auto wood = [&] {
+        return stock.GetStorageAmount(game::Currency_Type::Wood) + stock.wood_Inventory.m_OnTheFloorAmount();
+    };
+    for (int i = 0; i < 60 * 300 && (worker->m_WorkerHurt()->IsHurted() || wood() < woodBefore + 3); ++i)
+        run.driver.Frames(1);
+    EXPECT_FALSE(worker->m_WorkerHurt()->IsHurted()) << "its heal was dealt and taken";
+    EXPECT_EQ(worker->m_ObjectInventory().currentResources, 0);
+    EXPECT_EQ(wood(), woodBefore + 3) << "the load reached the King once";
 }
 
 }  // namespace

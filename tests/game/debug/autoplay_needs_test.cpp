@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <ostream>
 #include <vector>
 
+#include "game/foundation/save_data.h"
 #include "support/case_name.h"
 
 namespace {
@@ -98,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         Pick_Case{"with a builder: as a newcomer is picked",
                   {T::Woodcutter, T::Miner},
                   Roster(0, 2, 1, 1, 0, 99),
-                  1}),
+                  1},
+        Pick_Case{"short of food: the food maker, not the missing miner",
+                  {T::Miner, T::Farmer}, Roster(0, 2, 1, 0, 0, 10), 1},
+        Pick_Case{"short of food and no food maker: nothing",
+                  {T::Miner, T::Woodcutter}, Roster(1, 2, 1, 0, 0, 10), -1}),
     testing_support::CaseName<Pick_Case>);
 
 // The merchant's worker is hired past the houses' room: a full village buys the builder it lacks
@@ -107,6 +114,26 @@ TEST(PickPurchaseFullTest, AFullVillageBuysOnlyTheBuilderItLacks) {
     EXPECT_EQ(game::PickPurchase({T::Miner, T::Builder}, Roster(1, 2, 1, 1, 1, 99, 0), true), 1);
     EXPECT_EQ(game::PickPurchase({T::Miner, T::Farmer}, Roster(0, 2, 1, 1, 1, 99, 0), true), -1);
     EXPECT_EQ(game::PickPurchase({T::Miner, T::Builder}, Roster(0, 2, 1, 1, 1, 99), true), -1);
+}
+
+// A worker bought with gems works and eats as a hired one does: a village whose only miner was
+// bought takes the farmer offered beside a second miner, and counts the bought mouths when it
+// asks whether food is low.
+TEST(VillageRosterTest, CountsBoughtWorkersWithTheHiredOnes) {
+    game::Save_Data world;
+    int n = 0;
+    const auto add = [&](T type, bool bought) {
+        world.save_Workers.AddWorker(type, false, std::to_string(n++), "Group", bought, bought, "");
+    };
+    for (T type : {T::Harvester, T::Builder, T::Woodcutter, T::Woodcutter}) add(type, false);
+    add(T::Miner, true);
+    world.inventory.StoreResourcesInStorage(26, game::Currency_Type::Food);
+    const Village_Roster roster = Village_Roster::Of(world);
+    EXPECT_EQ(roster.Count(T::Miner), 1);
+    EXPECT_EQ(roster.workers, 5);
+    EXPECT_EQ(game::PickNewcomer({T::Miner, T::Farmer}, roster), 1);
+    world.inventory.StoreResourcesInStorage(-2, game::Currency_Type::Food);
+    EXPECT_TRUE(Village_Roster::Of(world).IsFoodLow()) << "24 food is under five a worker for five";
 }
 
 }  // namespace
