@@ -19,6 +19,8 @@
 #include "game/foundation/game_settings.h"
 #include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/king.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
 
@@ -49,6 +51,19 @@ double TimedHour(testing_support::Driver& driver) {
     return CpuSeconds() - start;
 }
 
+// The wild beasts the King knows at the end of an hour: alive, and dead waiting to be called back.
+struct Beast_Census {
+    int live = 0, dead = 0;
+};
+
+Beast_Census CountBeasts(const eng::World& world) {
+    Beast_Census census;
+    if (const game::King* king = game::King::Of(world))
+        for (const eng::Ref<game::Beast>& b : king->allBeast)
+            if (b && !b->isAggressive && !b->isUseInCutscene) ++(b->m_IsDead() ? census.dead : census.live);
+    return census;
+}
+
 void BM_GameHourAutoOrder(benchmark::State& state) {
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     for (auto _ : state) {
@@ -69,24 +84,35 @@ void BM_GameHourAutoOrder(benchmark::State& state) {
 BENCHMARK(BM_GameHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
 // Sixteen game hours of one new game: "hourN" is the CPU of hour N, "worst_over_first" the dearest
-// hour against the first (a grown village should cost what moves in it, not what it has done).
+// hour against the first (a grown village should cost what moves in it, not what it has done);
+// "liveN" and "deadN" the wild beasts alive and dead after hour N.
 void BM_GameHoursAutoOrder(benchmark::State& state) {
     constexpr int kHours = 16;
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     std::vector<double> hours;
+    std::vector<Beast_Census> beasts;
     for (auto _ : state) {
         testing_support::TempDataFolder folder;
         auto driver = StartGame();
         driver->Frames(1);
         hours.clear();
-        for (int h = 0; h < kHours; ++h) hours.push_back(TimedHour(*driver));
+        beasts.clear();
+        for (int h = 0; h < kHours; ++h) {
+            hours.push_back(TimedHour(*driver));
+            beasts.push_back(CountBeasts(driver->world()));
+        }
         state.counters["colliders"] = driver->world().Service<eng::Physics>().colliderCount();
         state.PauseTiming();  // the teardown is no part of the run
         driver.reset();
         state.ResumeTiming();
     }
     eng::Log::SetSink({});
-    for (int h = 0; h < kHours; ++h) state.counters["hour" + std::to_string(h + 1)] = hours[h];
+    for (int h = 0; h < kHours; ++h) {
+        const std::string n = std::to_string(h + 1);
+        state.counters["hour" + n] = hours[h];
+        state.counters["live" + n] = beasts[h].live;
+        state.counters["dead" + n] = beasts[h].dead;
+    }
     state.counters["worst_over_first"] = *std::max_element(hours.begin(), hours.end()) / hours.front();
     state.SetLabel("CPU seconds of each game hour of one new world-1 game, --auto-order, undrawn");
 }

@@ -2,6 +2,7 @@
 // first ring; once the opened zones are revealed past the wolves' need, the next accepted hunt
 // brings the wolves (and no more boars). A boar killed stays dead through its first second and
 // comes back whole at a new place when the hunt's respawn check asks; wounded, it can heal itself.
+// A dead beast waits switched off, off the update list, until it is called back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -117,6 +118,45 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     EXPECT_EQ(boar->m_Hp(), boar->maxHp);
     run.driver.Seconds(1);
     EXPECT_EQ(healed, 1);
+}
+
+TEST(BeastSpawnPlay, DeadBeastsWaitSwitchedOffUntilCalledBack) {
+    testing_support::TempDataFolder folder;
+    eng::Random::Global().Seed(2024);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(2);
+    game::King* king = game::King::Of(run.world());
+    const auto boars = BeastsOf(run.world(), "BEAST_BOAR");
+    ASSERT_GT(static_cast<int>(boars.size()), game::King::kRespawnAtMost);
+
+    for (Beast* b : boars) {
+        ASSERT_TRUE(b->isActiveAndEnabled());
+        b->TakeDamage(b->maxHp, nullptr, nullptr);
+    }
+    run.driver.Seconds(2);
+    for (Beast* b : boars) EXPECT_FALSE(b->isActiveAndEnabled()) << "a waiting dead beast still updates";
+
+    // The check calls back as many as it may; they live and update again, the rest keep waiting.
+    king->CheckToRespawnBeast(1);
+    run.driver.Frames(1);
+    int back = 0;
+    for (Beast* b : boars) {
+        EXPECT_EQ(b->isActiveAndEnabled(), !b->m_IsDead());
+        if (!b->m_IsDead()) {
+            ++back;
+            EXPECT_EQ(b->m_Hp(), b->maxHp);
+        }
+    }
+    EXPECT_EQ(back, game::King::kRespawnAtMost);
+    EXPECT_EQ(king->GetAvailableBeastCount(1), game::King::kRespawnAtMost);
+    EXPECT_EQ(BeastsOf(run.world(), "BEAST_BOAR").size(), boars.size()) << "known once";
+
+    // A second life ends like the first.
+    const auto alive = std::find_if(boars.begin(), boars.end(), [](Beast* b) { return !b->m_IsDead(); });
+    ASSERT_NE(alive, boars.end());
+    (*alive)->TakeDamage((*alive)->maxHp, nullptr, nullptr);
+    EXPECT_FALSE((*alive)->isActiveAndEnabled());
 }
 
 }  // namespace

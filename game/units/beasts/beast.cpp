@@ -51,6 +51,7 @@ void Beast::OnEnable() {
 }
 
 void Beast::Initialize(const Save_Damaged_Resources::Data* saveData) {
+    SetEnabled(true);  // a dead beast waits switched off
     isStartPositionStored = false;
     hp = maxHp = beast_Data ? beast_Data->hp : 0;
     m_AtkRange();

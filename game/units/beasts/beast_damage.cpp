@@ -109,6 +109,9 @@ void Beast::Dead(Worker* worker, bool isNoDrop) {
     }
     if (Beast_Respawn* respawn = beast_Respawn.get()) respawn->ReadyToRespawn();
     if (!isAggressive) onDead.Invoke(this);
+    // Off the update list while it waits to be called back, which may take hours; its set-up
+    // switches it on again.
+    if (beast_Respawn) SetEnabled(false);
 }
 
 }  // namespace game
