@@ -26,6 +26,13 @@ const char* TypeName(ParameterType t) {
 
 void Animator::OnCreate() { world().Service<AnimatorService>().Add(*this); }
 
+// The service keeps the switch as isActiveAndEnabled last refreshed, as a callback mid-pass leaves it.
+void Animator::OnEnable() { world().Service<AnimatorService>().Switch(*this, true); }
+
+void Animator::OnDisable() {
+    if (auto* s = world().FindService<AnimatorService>()) s->Switch(*this, false);
+}
+
 void Animator::OnDestroy() {
     if (auto* s = world().FindService<AnimatorService>()) s->Remove(*this);
 }

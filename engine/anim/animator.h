@@ -16,6 +16,7 @@
 // clip (or of length 0) lasts one second.
 //
 // A disabled animator keeps its state, parameters and pose; enabling it again goes on from there.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,12 @@ public:
     void Step(float dt);
 
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    friend class AnimatorService;
     const AnimatorState* state() const;
     int Index(const std::string& name, ParameterType type) const;
     bool IsOfType(int id, ParameterType type) const;
@@ -103,6 +107,7 @@ private:
     bool applying_ = false;
     bool rebind_ = false;  // the controller changed while a pose was applied
     mutable std::vector<std::string> warned_;
+    std::size_t slot_ = 0;  // its place in the world's AnimatorService
 };
 
 }  // namespace eng

@@ -7,27 +7,43 @@
 
 namespace eng {
 
+void AnimatorService::Add(Animator& a) {
+    a.slot_ = animators_.size();
+    animators_.push_back({&a, false});
+}
+
 void AnimatorService::Remove(Animator& a) {
+    const std::size_t at = a.slot_;
     if (!stepping_) {
-        std::erase(animators_, &a);
+        animators_.erase(animators_.begin() + static_cast<std::ptrdiff_t>(at));
+        Renumber(at);
         return;
     }
-    std::replace(animators_.begin(), animators_.end(), &a, static_cast<Animator*>(nullptr));
+    animators_[at] = {nullptr, false};
     holes_ = true;
+}
+
+void AnimatorService::Switch(Animator& a, bool on) { animators_[a.slot_].on = on; }
+
+void AnimatorService::Renumber(std::size_t from) {
+    for (std::size_t i = from; i < animators_.size(); ++i) animators_[i].animator->slot_ = i;
 }
 
 void AnimatorService::OnAnimate(World& world) {
     const Time& t = world.time();
-    // Callbacks may create animators (stepped from the next frame) or remove them.
+    // Callbacks may create animators (stepped from the next frame), switch them or remove them.
     stepping_ = true;
     const std::size_t count = animators_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Animator* a = animators_[i];
-        // As last refreshed, which a switch mid-pass has already refreshed: no walk to the entity.
-        if (a && a->activeAndEnabledState()) a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+        if (!animators_[i].on) continue;
+        Animator* a = animators_[i].animator;
+        a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
     }
     stepping_ = false;
-    if (holes_) std::erase(animators_, nullptr);
+    if (holes_) {
+        std::erase_if(animators_, [](const Slot& s) { return !s.animator; });
+        Renumber(0);
+    }
     holes_ = false;
 }
 

@@ -206,10 +206,26 @@ bool Worker::IsExplorerInUse() {
 }
 
 bool Worker::IsVisitorRoleInUse() {
+    // Till any entity changes shape, this one has not either: its own count is not read.
+    if (fogStoppingRolesHeldAt_ != eng::Entity::shapeChanges()) {
+        if (!fogStoppingRolesFound_ || fogStoppingRolesShape_ != entity().shapeVersion()) FindFogStoppingRoles();
+        fogStoppingRolesHeldAt_ = eng::Entity::shapeChanges();
+    }
+    for (const bool* isUse : fogStoppingRoles_)
+        if (isUse && *isUse) return true;
+    return false;
+}
+
+// A part added or destroyed (even only asked to be) moves the shape, so no flag outlives its part.
+void Worker::FindFogStoppingRoles() {
     const Worker_IAP* iap = m_WorkerIAP();
     const Worker_Merchant* merchant = m_WorkerMerchant();
     const Worker_Wiseman* wise = m_WorkerWiseman();
-    return (iap && iap->isUse) || (merchant && merchant->isUse) || (wise && wise->isUse);
+    fogStoppingRoles_[0] = iap ? &iap->isUse : nullptr;
+    fogStoppingRoles_[1] = merchant ? &merchant->isUse : nullptr;
+    fogStoppingRoles_[2] = wise ? &wise->isUse : nullptr;
+    fogStoppingRolesShape_ = entity().shapeVersion();
+    fogStoppingRolesFound_ = true;
 }
 
 // The fog's pooled revealer adds its container to the actor it follows.

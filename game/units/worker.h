@@ -6,6 +6,7 @@
 //   worker.cpp        set-up, class numbers, the one-second step, queries
 //   worker_carry.cpp  claiming, picking up, the unload point and the delivery
 //   worker_wander.cpp a newcomer's or visitor's walk to the King and off the map
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,7 +113,8 @@ public:
     bool IsOrderFinishedWithoutMoveCheck();
     bool m_IsHurt();
     bool IsExplorerInUse();
-    // A shop-offer visitor, a merchant or a wise man: the roles that stop the fog step.
+    // A shop-offer visitor, a merchant or a wise man: the roles that stop the fog step. Read
+    // every frame, so the flags are found once and again only when the body's parts change.
     bool IsVisitorRoleInUse();
     // The group it works for now: while knocked out and parked in a temporary group, that one.
     Worker_Group* m_WorkerGroup();
@@ -232,6 +234,7 @@ private:
     eng::Routine WanderRoutine(eng::Ref<eng::Entity> target, eng::Ref<Action_Positions> set);
     eng::Routine WanderToPointRoutine(eng::Vec3 target);
     bool ArriveIfWaitingAtKing();
+    void FindFogStoppingRoles();
 
     eng::RoutineHandle pickUp_;
     eng::RoutineHandle wander_, wanderToPoint_;
@@ -246,6 +249,12 @@ private:
     BuilderUpgradeCallback builderUpgradeMovingCallback;
     eng::Ref<Object_Resources> targetToUpgradeBuilding;
     std::vector<eng::Collider*> fogHits_;  // reused by every reveal
+    // The isUse flags of the roles that stop the fog step, found at the entity's shapeVersion
+    // and last vouched for at Entity::shapeChanges().
+    const bool* fogStoppingRoles_[3] = {};
+    std::uint32_t fogStoppingRolesShape_ = 0;
+    std::uint64_t fogStoppingRolesHeldAt_ = 0;
+    bool fogStoppingRolesFound_ = false;
 };
 
 }  // namespace game

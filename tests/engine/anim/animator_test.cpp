@@ -3,6 +3,9 @@
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/controller_builder.h"
@@ -415,4 +418,45 @@ TEST(AnimatorTest, AChangeOnATracksPathBetweenFramesIsFollowed) {
             EXPECT_EQ(fresh->transform().localPosition().y, c.freshDriven ? 2.0f : 0.0f);
         }
     }
+}
+
+// The animators step in creation order, only those switched on; one switched on or off by an
+// earlier one's callback is stepped or skipped that very pass, one made there from the next.
+TEST(AnimatorTest, AnimatorsStepInCreationOrderAsSwitchedEvenMidPass) {
+    Driver d;
+    World& w = d.world();
+    std::vector<std::string> log;
+    const auto add = [&](const std::string& name) {
+        Entity& e = w.CreateEntity(name);
+        auto& a = e.AddComponent<Animator>(HoldController());
+        const auto note = [&log, name](const std::string&, float) { log.push_back(name); };
+        a.onStateEnter.Add(note);
+        a.onStateUpdate.Add(note);
+        return &e;
+    };
+    Entity* a = add("A");
+    add("B");
+    Entity* c = add("C");
+    Entity* dd = add("D");
+    Entity* e = add("E");
+    dd->SetActive(false);
+    const auto frame = [&] {
+        log.clear();
+        d.Frames(1);
+        return log;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(frame(), (Names{"A", "B", "C", "E"}));
+    bool once = true;
+    a->GetComponent<Animator>()->onStateUpdate.Add([&](const std::string&, float) {
+        if (!std::exchange(once, false)) return;
+        c->SetActive(false);
+        dd->SetActive(true);
+        w.Destroy(*e);
+        add("F");
+    });
+    EXPECT_EQ(frame(), (Names{"A", "B", "D", "E"})) << "E goes at the end of the frame";
+    EXPECT_EQ(frame(), (Names{"A", "B", "D", "F"}));
+    c->SetActive(true);
+    EXPECT_EQ(frame(), (Names{"A", "B", "C", "D", "F"})) << "back in its place";
 }

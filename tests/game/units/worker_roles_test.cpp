@@ -55,6 +55,42 @@ TEST_F(WorkerRolesTest, EveryRoleStartsOffAndTheShopMerchantAndWiseRolesStopTheF
     }
 }
 
+// The worker keeps its role flags between frames: a role given or taken, by its switch or by
+// the flag itself, shows at once, and a part destroyed or added is read no longer or from then on.
+TEST_F(WorkerRolesTest, ARoleGivenAndTakenShowsAtOnceAndPartsComingAndGoingAreFollowed) {
+    game::Worker& w = Body();
+    EXPECT_FALSE(w.IsVisitorRoleInUse());
+    game::Worker_IAP& iap = *w.m_WorkerIAP();
+    iap.Use(true);
+    EXPECT_TRUE(w.IsVisitorRoleInUse());
+    iap.Use(false);
+    EXPECT_FALSE(w.IsVisitorRoleInUse());
+    game::Worker_Merchant& merchant = *w.m_WorkerMerchant();
+    merchant.isUse = true;
+    EXPECT_TRUE(w.IsVisitorRoleInUse()) << "the flag set directly";
+    merchant.isUse = false;
+    EXPECT_FALSE(w.IsVisitorRoleInUse());
+
+    game::Worker_Wiseman& wise = *w.m_WorkerWiseman();
+    wise.UseSpeed(true);
+    driver->Frames(1);
+    EXPECT_TRUE(w.IsVisitorRoleInUse());
+    world().Destroy(wise);
+    EXPECT_TRUE(w.IsVisitorRoleInUse()) << "a part asked to go stays till the frame ends";
+    driver->Frames(2);
+    EXPECT_EQ(w.m_WorkerWiseman(), nullptr);
+    EXPECT_FALSE(w.IsVisitorRoleInUse()) << "the destroyed wise man is read no longer";
+
+    auto& again = w.entity().AddComponent<game::Worker_Wiseman>();
+    EXPECT_FALSE(w.IsVisitorRoleInUse());
+    again.UseHealing(true, nullptr);
+    EXPECT_TRUE(w.IsVisitorRoleInUse()) << "a part added later is read";
+    driver->Frames(1);
+    EXPECT_TRUE(w.IsVisitorRoleInUse());
+    again.UseHealing(false, nullptr);
+    EXPECT_FALSE(w.IsVisitorRoleInUse());
+}
+
 TEST_F(WorkerRolesTest, TheGrowInPlaysOnceHoweverOftenTheBubbleShows) {
     game::Worker& w = Body();
     game::Worker_IAP& iap = *w.m_WorkerIAP();
