@@ -11,6 +11,7 @@ Village_Roster Village_Roster::Of(const Save_Data& world) {
     // Bought workers work and eat as hired ones do.
     r.workers = world.save_Workers.GetWorkerCountWithExtra();
     r.food = world.inventory.GetStorageAmount(Currency_Type::Food);
+    r.farms = world.build_Order_Inventory.farmBuiltCount;
     return r;
 }
 
@@ -38,14 +39,22 @@ int Fewest(const std::vector<Worker_Group_Type>& offered, const Village_Roster& 
     return best;
 }
 
+int OfferOf(const std::vector<Worker_Group_Type>& offered, const Village_Roster& r, Worker_Group_Type type) {
+    return Fewest(offered, r, [type](Worker_Group_Type t) { return t == type; });
+}
+
 }  // namespace
 
 int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster) {
     // Houses are the village's room: without a builder it fills up and can never hire him.
     for (Worker_Group_Type first : {Worker_Group_Type::Builder, Worker_Group_Type::Miner}) {
         if (roster.Count(first) > 0) continue;
-        const int pick = Fewest(offered, roster, [first](Worker_Group_Type t) { return t == first; });
+        const int pick = OfferOf(offered, roster, first);
         if (pick >= 0) return pick;
+    }
+    if (roster.IsFarmIdle()) {
+        const int farmer = OfferOf(offered, roster, Worker_Group_Type::Farmer);
+        if (farmer >= 0) return farmer;
     }
     if (roster.IsFoodLow()) {
         const int food = Fewest(offered, roster, MakesFood);
@@ -59,7 +68,7 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
 
 int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster, bool isFull) {
     if (roster.Count(Worker_Group_Type::Builder) == 0)
-        return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Builder; });
+        return OfferOf(offered, roster, Worker_Group_Type::Builder);
     if (isFull) return -1;
     return roster.IsFoodLow() ? Fewest(offered, roster, MakesFood) : PickNewcomer(offered, roster);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the headless player wants of a newcomer: a builder while the village has none (its houses
 // are the room for everyone else), then a miner while it has none (stone and tiers wait on him),
-// a food maker while food runs low, else the class it has fewest of, passing over builders once
+// a farmer while a built farm has none (a farm works only with its own farmer, and its food is what
+// pays for growth once the bushes near the King are cleared), a food maker while food runs low, else the class it has fewest of, passing over builders once
 // there are enough of them (a builder builds one site at a time, and a built village leaves the
 // rest standing idle while they hold the waiting places at the King).
 #include <array>
@@ -17,6 +18,7 @@ struct Village_Roster {
     std::array<int, 6> counts{};  // by Worker_Group_Type, Miner to Hunter
     int workers = 0;
     int food = 0;
+    int farms = 0;  // built
 
     // Food is low below what one rest of every worker costs.
     static constexpr int kFoodPerWorker = 5;
@@ -26,6 +28,7 @@ struct Village_Roster {
     static Village_Roster Of(const Save_Data& world);
     int Count(Worker_Group_Type type) const;
     bool IsFoodLow() const { return food < kFoodPerWorker * workers; }
+    bool IsFarmIdle() const { return Count(Worker_Group_Type::Farmer) < farms; }
 };
 
 // The index in offered of the newcomer the village needs; -1 when none is offered. Ties go to the

@@ -31,6 +31,11 @@ Village_Roster Roster(int miners, int woodcutters, int harvesters, int farmers, 
     return r;
 }
 
+Village_Roster WithFarms(Village_Roster r, int farms) {
+    r.farms = farms;
+    return r;
+}
+
 struct Pick_Case {
     const char* name;
     std::vector<T> offered;
@@ -81,7 +86,19 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         Pick_Case{"builders alone offered: the builder", {T::Builder, T::Builder}, Roster(1, 1, 1, 1, 1, 99, 5), 0},
         Pick_Case{"a third builder while he is the shortest", {T::Hunter, T::Builder}, Roster(3, 3, 3, 3, 3, 99, 2), 1},
-        Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1}),
+        Pick_Case{"nothing offered", {}, Roster(0, 0, 0, 0, 0, 0), -1},
+        Pick_Case{"a farmer while a built farm has none, though food is enough and he is not the shortest",
+                  {T::Hunter, T::Farmer},
+                  WithFarms(Roster(2, 2, 2, 1, 0, 999), 2),
+                  1},
+        Pick_Case{"every farm worked: the shortest again",
+                  {T::Hunter, T::Farmer},
+                  WithFarms(Roster(2, 2, 2, 2, 1, 999), 2),
+                  0},
+        Pick_Case{"an idle farm waits for the builder the village lacks",
+                  {T::Farmer, T::Builder},
+                  WithFarms(Roster(1, 1, 1, 0, 0, 0, 0), 1),
+                  1}),
     testing_support::CaseName<Pick_Case>);
 
 class PickPurchaseTest : public ::testing::TestWithParam<Pick_Case> {};
@@ -134,6 +151,9 @@ TEST(VillageRosterTest, CountsBoughtWorkersWithTheHiredOnes) {
     EXPECT_EQ(game::PickNewcomer({T::Miner, T::Farmer}, roster), 1);
     world.inventory.StoreResourcesInStorage(-2, game::Currency_Type::Food);
     EXPECT_TRUE(Village_Roster::Of(world).IsFoodLow()) << "24 food is under five a worker for five";
+    EXPECT_FALSE(roster.IsFarmIdle());
+    world.build_Order_Inventory.farmBuiltCount = 1;
+    EXPECT_TRUE(Village_Roster::Of(world).IsFarmIdle()) << "a built farm and no farmer";
 }
 
 }  // namespace
