@@ -136,13 +136,69 @@ void NavPolySearch::TrickleDown(std::uint32_t at, std::uint32_t node) {
     BubbleUp(at, node);
 }
 
-void NavPolySearch::Push(std::uint32_t node) { BubbleUp(heapSize_++, node); }
+// Four children a node: half the levels of a binary heap, and the four are side by side.
+void NavPolySearch::Rise(std::uint32_t at, Open entry) {
+    while (at > 0) {
+        const std::uint32_t parent = (at - 1) / 4;
+        if (!(heap_[parent].total > entry.total)) break;
+        heap_[at] = heap_[parent];
+        heapAt_[heap_[at].node] = static_cast<std::uint16_t>(at);
+        at = parent;
+    }
+    heap_[at] = entry;
+    heapAt_[entry.node] = static_cast<std::uint16_t>(at);
+}
 
-std::uint32_t NavPolySearch::Pop() {
-    const std::uint32_t top = heap_[0].node;
+void NavPolySearch::Sink(std::uint32_t at, Open entry) {
+    for (;;) {
+        const std::uint32_t first = at * 4 + 1;
+        if (first >= heapSize_) break;
+        const std::uint32_t last = std::min(first + 4, heapSize_);
+        std::uint32_t low = first;
+        float lowTotal = heap_[first].total;
+        for (std::uint32_t c = first + 1; c < last; ++c) {
+            const bool lower = heap_[c].total < lowTotal;
+            low = lower ? c : low;
+            lowTotal = lower ? heap_[c].total : lowTotal;
+        }
+        if (!(lowTotal < entry.total)) break;
+        heap_[at] = heap_[low];
+        heapAt_[heap_[at].node] = static_cast<std::uint16_t>(at);
+        at = low;
+    }
+    heap_[at] = entry;
+    heapAt_[entry.node] = static_cast<std::uint16_t>(at);
+}
+
+template <NavPolySearch::Heap kHeap>
+void NavPolySearch::Push(std::uint32_t node) {
+    const std::uint32_t at = heapSize_++;
+    if constexpr (kHeap == Heap::Detours)
+        BubbleUp(at, node);
+    else
+        Rise(at, {nodes_[node].total, node});
+}
+
+template <NavPolySearch::Heap kHeap>
+void NavPolySearch::Lowered(std::uint32_t node) {
+    if constexpr (kHeap == Heap::Detours)
+        BubbleUp(heapAt_[node], node);
+    else
+        Rise(heapAt_[node], {nodes_[node].total, node});
+}
+
+template <NavPolySearch::Heap kHeap>
+std::uint32_t NavPolySearch::Pop(bool& tied) {
+    const Open top = heap_[0];
     --heapSize_;
-    TrickleDown(0, heap_[heapSize_].node);
-    return top;
+    if constexpr (kHeap == Heap::Detours) {
+        TrickleDown(0, heap_[heapSize_].node);
+    } else if (heapSize_ > 0) {
+        Sink(0, heap_[heapSize_]);
+        // Not above: equal, or a total that is no number, where the heaps may part ways.
+        tied = !(heap_[0].total > top.total);
+    }
+    return top.node;
 }
 
 dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
@@ -155,6 +211,18 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         *pathCount = 1;
         return DT_SUCCESS;
     }
+    const Query q{startRef, endRef, startPos, endPos, &filter};
+    std::uint32_t lastBest = 0;
+    bool outOfNodes = false;
+    if (!Search<Heap::Quick>(q, lastBest, outOfNodes)) Search<Heap::Detours>(q, lastBest, outOfNodes);
+    dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
+    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
+    if (outOfNodes) status |= DT_OUT_OF_NODES;
+    return status;
+}
+
+template <NavPolySearch::Heap kHeap>
+bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes) {
     if (++search_ == 0) {  // wrapped: no polygon may look visited
         for (Tile& t : tiles_) {
             t.checkedIn = 0;
@@ -164,22 +232,25 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     }
     nodeCount_ = 0;
     heapSize_ = 0;
+    const dtQueryFilter& filter = *q.filter;
 
-    Node* start = NodeFor(startRef, 0);
-    dtVcopy(start->pos, startPos);
-    start->toEnd = dtVdist(startPos, endPos);
+    Node* start = NodeFor(q.startRef, 0);
+    dtVcopy(start->pos, q.startPos);
+    start->toEnd = dtVdist(q.startPos, q.endPos);
     start->total = start->toEnd * kHeuristicScale;
     start->flags = kOpen;
-    Push(0);
-    std::uint32_t lastBest = 0;
+    Push<kHeap>(0);
+    lastBest = 0;
     float lastBestCost = start->total;
-    bool outOfNodes = false;
+    outOfNodes = false;
+    bool tied = false;
 
     while (heapSize_ > 0) {
-        const std::uint32_t bestIndex = Pop();
+        const std::uint32_t bestIndex = Pop<kHeap>(tied);
+        if (tied) return false;
         Node& best = nodes_[bestIndex];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
-        if (best.id == endRef) {
+        if (best.id == q.endRef) {
             lastBest = bestIndex;
             break;
         }
@@ -195,11 +266,11 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             }
             if (next->flags == 0) {
                 dtVcopy(next->pos, step->mid);
-                next->toEnd = dtVdist(next->pos, endPos);
+                next->toEnd = dtVdist(next->pos, q.endPos);
             }
             const float moveCost = best.cost + dtVdist(best.pos, next->pos) * filter.getAreaCost(bestArea);
             float cost, heuristic;
-            if (ref == endRef) {
+            if (ref == q.endRef) {
                 cost = moveCost + next->toEnd * filter.getAreaCost(step->area);
                 heuristic = 0;
             } else {
@@ -214,10 +285,10 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             next->total = total;
             const std::uint32_t nextIndex = static_cast<std::uint32_t>(next - nodes_.data());
             if (next->flags & kOpen) {
-                BubbleUp(heapAt_[nextIndex], nextIndex);
+                Lowered<kHeap>(nextIndex);
             } else {
                 next->flags |= kOpen;
-                Push(nextIndex);
+                Push<kHeap>(nextIndex);
             }
             if (heuristic < lastBestCost) {
                 lastBestCost = heuristic;
@@ -225,10 +296,7 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             }
         }
     }
-    dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
-    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
-    if (outOfNodes) status |= DT_OUT_OF_NODES;
-    return status;
+    return true;
 }
 
 // The first maxPath polygons of the path that ends at the node.
