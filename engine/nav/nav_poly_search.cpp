@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr float kHeuristicScale = 0.999f;  // Detour's, so the search opens what it opens
 constexpr std::uint32_t kNone = 0;
-
-bool Passes(const dtQueryFilter& filter, std::uint16_t flags) {
-    return (flags & filter.getIncludeFlags()) != 0 && (flags & filter.getExcludeFlags()) == 0;
-}
 
 // The middle of the portal from one polygon to the next by the first link between them, clamped
 // to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
@@ -40,8 +37,9 @@ void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, floa
 }  // namespace
 
 NavPolySearch::NavPolySearch(const dtNavMesh& mesh, int maxNodes)
-    : mesh_(mesh), nodes_(static_cast<std::size_t>(maxNodes)), heapAt_(static_cast<std::size_t>(maxNodes)),
-      heap_(static_cast<std::size_t>(maxNodes) + 1) {
+    : mesh_(mesh), polyMask_(mesh.decodePolyIdPoly(~dtPolyRef{0})), tileMask_(mesh.decodePolyIdTile(~dtPolyRef{0})),
+      polyBits_(static_cast<unsigned>(std::popcount(polyMask_))), nodes_(static_cast<std::size_t>(maxNodes)),
+      heapAt_(static_cast<std::size_t>(maxNodes)), heap_(static_cast<std::size_t>(maxNodes) + 1) {
     const int tiles = mesh.getMaxTiles();
     meshTiles_.resize(tiles);
     for (int i = 0; i < tiles; ++i) meshTiles_[i] = mesh.getTile(i);
@@ -82,14 +80,14 @@ void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
 }
 
 NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
-    const unsigned it = mesh_.decodePolyIdTile(ref);
+    const unsigned it = TileOf(ref);
     Tile& tile = tiles_[it];
     if (tile.checkedIn != search_) {
         const dtMeshTile& meshTile = *meshTiles_[it];
         if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
         tile.checkedIn = search_;
     }
-    Poly& poly = tile.polys[mesh_.decodePolyIdPoly(ref)];
+    Poly& poly = tile.polys[PolyOf(ref)];
     if (poly.search != search_) {
         poly.search = search_;
         std::fill(std::begin(poly.node), std::end(poly.node), 0);
@@ -107,6 +105,18 @@ NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
     __builtin_prefetch(n.steps);
     index = static_cast<std::uint16_t>(nodeCount_);
     return &n;
+}
+
+// The node likely opened next: its links came in when it was made, and the polygons they lead to
+// are read as it is opened. Fetched while this one is worked on, they wait for one another less.
+void NavPolySearch::FetchAround(const Node& node) const {
+    for (const Step *step = node.steps, *end = step + node.stepCount; step != end; ++step) {
+        const Tile& tile = tiles_[TileOf(step->ref)];
+        // A tile not yet read again may hold fewer polygons: an address is only fetched, never read.
+        const auto at =
+            reinterpret_cast<std::uintptr_t>(tile.polys.data()) + PolyOf(step->ref) * sizeof(Poly);
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
 }
 
 // Detour's binary heap, step for step, so nodes of equal totals come out in its order. Each entry
@@ -244,21 +254,25 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
     float lastBestCost = start->total;
     outOfNodes = false;
     bool tied = false;
+    // Copied out: the node writes below might otherwise be taken to change them.
+    const std::uint16_t include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
+    const float endPos[3] = {q.endPos[0], q.endPos[1], q.endPos[2]};
 
     while (heapSize_ > 0) {
         const std::uint32_t bestIndex = Pop<kHeap>(tied);
         if (tied) return false;
+        if (heapSize_ > 0) FetchAround(nodes_[heap_[0].node]);
         Node& best = nodes_[bestIndex];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
         if (best.id == q.endRef) {
             lastBest = bestIndex;
             break;
         }
-        const std::uint8_t bestArea = best.area;
+        const float areaCost = filter.getAreaCost(best.area);
         const dtPolyRef parentRef = best.parent ? nodes_[best.parent - 1].id : 0;
         for (const Step *step = best.steps, *end = step + best.stepCount; step != end; ++step) {
             const dtPolyRef ref = step->ref;
-            if (ref == parentRef || !Passes(filter, step->flags)) continue;
+            if (ref == parentRef || (step->flags & include) == 0 || (step->flags & exclude) != 0) continue;
             Node* next = NodeFor(ref, step->crossSide);
             if (!next) {
                 outOfNodes = true;
@@ -266,9 +280,9 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
             }
             if (next->flags == 0) {
                 dtVcopy(next->pos, step->mid);
-                next->toEnd = dtVdist(next->pos, q.endPos);
+                next->toEnd = dtVdist(next->pos, endPos);
             }
-            const float moveCost = best.cost + dtVdist(best.pos, next->pos) * filter.getAreaCost(bestArea);
+            const float moveCost = best.cost + dtVdist(best.pos, next->pos) * areaCost;
             float cost, heuristic;
             if (ref == q.endRef) {
                 cost = moveCost + next->toEnd * filter.getAreaCost(step->area);

@@ -93,6 +93,7 @@ private:
 
     void Read(Tile& into, const dtMeshTile& tile) const;
     Node* NodeFor(dtPolyRef ref, unsigned state);
+    void FetchAround(const Node& node) const;
     void BubbleUp(std::uint32_t at, std::uint32_t node);
     void TrickleDown(std::uint32_t at, std::uint32_t node);
     void Rise(std::uint32_t at, Open entry);
@@ -106,7 +107,12 @@ private:
     std::uint32_t Pop(bool& tied);
     dtStatus PathTo(std::uint32_t end, dtPolyRef* path, int* pathCount, int maxPath) const;
 
+    // The mesh's own decoding of a polygon reference, kept here so the search need not reread it.
+    unsigned TileOf(dtPolyRef ref) const { return (ref >> polyBits_) & tileMask_; }
+    unsigned PolyOf(dtPolyRef ref) const { return ref & polyMask_; }
+
     const dtNavMesh& mesh_;
+    const unsigned polyMask_, tileMask_, polyBits_;
     std::vector<const dtMeshTile*> meshTiles_;  // by tile index; the mesh keeps them in place
     std::vector<Tile> tiles_;                   // by tile index
     std::vector<Node> nodes_;
