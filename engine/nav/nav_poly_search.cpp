@@ -253,14 +253,25 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
     lastBest = 0;
     float lastBestCost = start->total;
     outOfNodes = false;
-    bool tied = false;
+    bool tied = false, reordered = false;
+    float tiedAt = 0;
     // Copied out: the node writes below might otherwise be taken to change them.
     const std::uint16_t include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
     const float endPos[3] = {q.endPos[0], q.endPos[1], q.endPos[2]};
 
     while (heapSize_ > 0) {
         const std::uint32_t bestIndex = Pop<kHeap>(tied);
-        if (tied) return false;
+        if (tied) {
+            // Two far apart may be opened in either order: what one changes the other never reads.
+            const Node& a = nodes_[bestIndex];
+            const Node& b = nodes_[heap_[0].node];
+            if ((reordered && tiedAt == a.total) || !(b.total == a.total) || a.id == q.endRef || b.id == q.endRef ||
+                !Apart(a, b))
+                return false;
+            reordered = true;
+            tiedAt = a.total;
+            tied = false;
+        }
         if (heapSize_ > 0) FetchAround(nodes_[heap_[0].node]);
         Node& best = nodes_[bestIndex];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
@@ -309,6 +320,21 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
                 lastBest = nextIndex;
             }
         }
+    }
+    // Which nodes the budget left out, and the first of equally near ones, follow the order.
+    return !reordered || (!outOfNodes && nodes_[lastBest].id == q.endRef);
+}
+
+// Neither a neighbour of the other nor sharing one.
+bool NavPolySearch::Apart(const Node& a, const Node& b) {
+    if (a.id == b.id) return false;
+    const Step *bFirst = b.steps, *bEnd = bFirst + b.stepCount;
+    for (const Step* t = bFirst; t != bEnd; ++t)
+        if (t->ref == a.id) return false;
+    for (const Step *s = a.steps, *end = s + a.stepCount; s != end; ++s) {
+        if (s->ref == b.id) return false;
+        for (const Step* t = bFirst; t != bEnd; ++t)
+            if (t->ref == s->ref) return false;
     }
     return true;
 }

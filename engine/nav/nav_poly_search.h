@@ -9,8 +9,10 @@
 //
 // The open list is a 4-ary heap, which takes fewer steps than Detour's binary one. Any heap opens
 // the nodes in the same order while the node of the lowest total is the only one of that total;
-// only equal totals come out in an order of the heap's own. So a search that meets two nodes of
-// the lowest total at once starts over on Detour's binary heap, step for step.
+// only equal totals come out in an order of the heap's own. Two such nodes far enough apart that
+// neither changes what the other reads may be opened either way; a search that meets any other
+// tie at the top (or a reordered one that ran out of nodes or ended short of the end) starts over
+// on Detour's binary heap, step for step.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -87,13 +89,15 @@ private:
         const float* endPos;
         const dtQueryFilter* filter;
     };
-    // The search on that heap: the node it ended at, or false when Quick met a tie at the top.
+    // The search on that heap: the node it ended at, or false when Quick met a tie whose order
+    // may matter.
     template <Heap kHeap>
     bool Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes);
 
     void Read(Tile& into, const dtMeshTile& tile) const;
     Node* NodeFor(dtPolyRef ref, unsigned state);
     void FetchAround(const Node& node) const;
+    static bool Apart(const Node& a, const Node& b);
     void BubbleUp(std::uint32_t at, std::uint32_t node);
     void TrickleDown(std::uint32_t at, std::uint32_t node);
     void Rise(std::uint32_t at, Open entry);
