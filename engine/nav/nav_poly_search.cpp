@@ -254,22 +254,33 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
     float lastBestCost = start->total;
     outOfNodes = false;
     bool tied = false, reordered = false;
-    float tiedAt = 0;
+    float tiedAt = 0;              // the total of the last pair opened in the heap's own order
+    std::uint32_t partner = kNone;  // its second, node index + 1 until opened
     // Copied out: the node writes below might otherwise be taken to change them.
     const std::uint16_t include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
     const float endPos[3] = {q.endPos[0], q.endPos[1], q.endPos[2]};
 
     while (heapSize_ > 0) {
         const std::uint32_t bestIndex = Pop<kHeap>(tied);
+        if (reordered) {
+            // The pair stays swapped only while nothing else comes out between them or as low
+            // after them: what follows them is then the same either way.
+            if (partner == bestIndex + 1)
+                partner = kNone;
+            else if (!(nodes_[bestIndex].total > tiedAt))
+                return false;
+        }
         if (tied) {
             // Two far apart may be opened in either order: what one changes the other never reads.
             const Node& a = nodes_[bestIndex];
             const Node& b = nodes_[heap_[0].node];
-            if ((reordered && tiedAt == a.total) || !(b.total == a.total) || a.id == q.endRef || b.id == q.endRef ||
+            // A third of the same total would need each pair of the three apart: started over.
+            if ((reordered && !(a.total > tiedAt)) || !(b.total == a.total) || a.id == q.endRef || b.id == q.endRef ||
                 !Apart(a, b))
                 return false;
             reordered = true;
             tiedAt = a.total;
+            partner = heap_[0].node + 1;
             tied = false;
         }
         if (heapSize_ > 0) FetchAround(nodes_[heap_[0].node]);

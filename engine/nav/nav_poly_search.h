@@ -10,9 +10,9 @@
 // The open list is a 4-ary heap, which takes fewer steps than Detour's binary one. Any heap opens
 // the nodes in the same order while the node of the lowest total is the only one of that total;
 // only equal totals come out in an order of the heap's own. Two such nodes far enough apart that
-// neither changes what the other reads may be opened either way; a search that meets any other
-// tie at the top (or a reordered one that ran out of nodes or ended short of the end) starts over
-// on Detour's binary heap, step for step.
+// neither changes what the other reads may be opened either way, as long as nothing as low comes
+// out between or after them; a search that meets any other tie at the top (or a reordered one
+// that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
