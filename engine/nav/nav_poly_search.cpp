@@ -3,6 +3,7 @@
 #include <DetourCommon.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace eng {
 
@@ -10,10 +11,6 @@ namespace {
 
 constexpr float kHeuristicScale = 0.999f;  // Detour's, so the search opens what it opens
 constexpr std::uint32_t kNone = 0;
-
-bool Passes(const dtQueryFilter& filter, std::uint16_t flags) {
-    return (flags & filter.getIncludeFlags()) != 0 && (flags & filter.getExcludeFlags()) == 0;
-}
 
 // The middle of the portal from one polygon to the next by the first link between them, clamped
 // to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
@@ -40,8 +37,9 @@ void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, floa
 }  // namespace
 
 NavPolySearch::NavPolySearch(const dtNavMesh& mesh, int maxNodes)
-    : mesh_(mesh), nodes_(static_cast<std::size_t>(maxNodes)), heapAt_(static_cast<std::size_t>(maxNodes)),
-      heap_(static_cast<std::size_t>(maxNodes) + 1) {
+    : mesh_(mesh), polyMask_(mesh.decodePolyIdPoly(~dtPolyRef{0})), tileMask_(mesh.decodePolyIdTile(~dtPolyRef{0})),
+      polyBits_(static_cast<unsigned>(std::popcount(polyMask_))), nodes_(static_cast<std::size_t>(maxNodes)),
+      heapAt_(static_cast<std::size_t>(maxNodes)), heap_(static_cast<std::size_t>(maxNodes) + 1) {
     const int tiles = mesh.getMaxTiles();
     meshTiles_.resize(tiles);
     for (int i = 0; i < tiles; ++i) meshTiles_[i] = mesh.getTile(i);
@@ -82,14 +80,14 @@ void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
 }
 
 NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
-    const unsigned it = mesh_.decodePolyIdTile(ref);
+    const unsigned it = TileOf(ref);
     Tile& tile = tiles_[it];
     if (tile.checkedIn != search_) {
         const dtMeshTile& meshTile = *meshTiles_[it];
         if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
         tile.checkedIn = search_;
     }
-    Poly& poly = tile.polys[mesh_.decodePolyIdPoly(ref)];
+    Poly& poly = tile.polys[PolyOf(ref)];
     if (poly.search != search_) {
         poly.search = search_;
         std::fill(std::begin(poly.node), std::end(poly.node), 0);
@@ -107,6 +105,18 @@ NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
     __builtin_prefetch(n.steps);
     index = static_cast<std::uint16_t>(nodeCount_);
     return &n;
+}
+
+// The node likely opened next: its links came in when it was made, and the polygons they lead to
+// are read as it is opened. Fetched while this one is worked on, they wait for one another less.
+void NavPolySearch::FetchAround(const Node& node) const {
+    for (const Step *step = node.steps, *end = step + node.stepCount; step != end; ++step) {
+        const Tile& tile = tiles_[TileOf(step->ref)];
+        // A tile not yet read again may hold fewer polygons: an address is only fetched, never read.
+        const auto at =
+            reinterpret_cast<std::uintptr_t>(tile.polys.data()) + PolyOf(step->ref) * sizeof(Poly);
+        __builtin_prefetch(reinterpret_cast<const void*>(at));
+    }
 }
 
 // Detour's binary heap, step for step, so nodes of equal totals come out in its order. Each entry
@@ -136,13 +146,69 @@ void NavPolySearch::TrickleDown(std::uint32_t at, std::uint32_t node) {
     BubbleUp(at, node);
 }
 
-void NavPolySearch::Push(std::uint32_t node) { BubbleUp(heapSize_++, node); }
+// Four children a node: half the levels of a binary heap, and the four are side by side.
+void NavPolySearch::Rise(std::uint32_t at, Open entry) {
+    while (at > 0) {
+        const std::uint32_t parent = (at - 1) / 4;
+        if (!(heap_[parent].total > entry.total)) break;
+        heap_[at] = heap_[parent];
+        heapAt_[heap_[at].node] = static_cast<std::uint16_t>(at);
+        at = parent;
+    }
+    heap_[at] = entry;
+    heapAt_[entry.node] = static_cast<std::uint16_t>(at);
+}
 
-std::uint32_t NavPolySearch::Pop() {
-    const std::uint32_t top = heap_[0].node;
+void NavPolySearch::Sink(std::uint32_t at, Open entry) {
+    for (;;) {
+        const std::uint32_t first = at * 4 + 1;
+        if (first >= heapSize_) break;
+        const std::uint32_t last = std::min(first + 4, heapSize_);
+        std::uint32_t low = first;
+        float lowTotal = heap_[first].total;
+        for (std::uint32_t c = first + 1; c < last; ++c) {
+            const bool lower = heap_[c].total < lowTotal;
+            low = lower ? c : low;
+            lowTotal = lower ? heap_[c].total : lowTotal;
+        }
+        if (!(lowTotal < entry.total)) break;
+        heap_[at] = heap_[low];
+        heapAt_[heap_[at].node] = static_cast<std::uint16_t>(at);
+        at = low;
+    }
+    heap_[at] = entry;
+    heapAt_[entry.node] = static_cast<std::uint16_t>(at);
+}
+
+template <NavPolySearch::Heap kHeap>
+void NavPolySearch::Push(std::uint32_t node) {
+    const std::uint32_t at = heapSize_++;
+    if constexpr (kHeap == Heap::Detours)
+        BubbleUp(at, node);
+    else
+        Rise(at, {nodes_[node].total, node});
+}
+
+template <NavPolySearch::Heap kHeap>
+void NavPolySearch::Lowered(std::uint32_t node) {
+    if constexpr (kHeap == Heap::Detours)
+        BubbleUp(heapAt_[node], node);
+    else
+        Rise(heapAt_[node], {nodes_[node].total, node});
+}
+
+template <NavPolySearch::Heap kHeap>
+std::uint32_t NavPolySearch::Pop(bool& tied) {
+    const Open top = heap_[0];
     --heapSize_;
-    TrickleDown(0, heap_[heapSize_].node);
-    return top;
+    if constexpr (kHeap == Heap::Detours) {
+        TrickleDown(0, heap_[heapSize_].node);
+    } else if (heapSize_ > 0) {
+        Sink(0, heap_[heapSize_]);
+        // Not above: equal, or a total that is no number, where the heaps may part ways.
+        tied = !(heap_[0].total > top.total);
+    }
+    return top.node;
 }
 
 dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
@@ -155,6 +221,18 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         *pathCount = 1;
         return DT_SUCCESS;
     }
+    const Query q{startRef, endRef, startPos, endPos, &filter};
+    std::uint32_t lastBest = 0;
+    bool outOfNodes = false;
+    if (!Search<Heap::Quick>(q, lastBest, outOfNodes)) Search<Heap::Detours>(q, lastBest, outOfNodes);
+    dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
+    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
+    if (outOfNodes) status |= DT_OUT_OF_NODES;
+    return status;
+}
+
+template <NavPolySearch::Heap kHeap>
+bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes) {
     if (++search_ == 0) {  // wrapped: no polygon may look visited
         for (Tile& t : tiles_) {
             t.checkedIn = 0;
@@ -164,30 +242,59 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
     }
     nodeCount_ = 0;
     heapSize_ = 0;
+    const dtQueryFilter& filter = *q.filter;
 
-    Node* start = NodeFor(startRef, 0);
-    dtVcopy(start->pos, startPos);
-    start->toEnd = dtVdist(startPos, endPos);
+    Node* start = NodeFor(q.startRef, 0);
+    dtVcopy(start->pos, q.startPos);
+    start->toEnd = dtVdist(q.startPos, q.endPos);
     start->total = start->toEnd * kHeuristicScale;
     start->flags = kOpen;
-    Push(0);
-    std::uint32_t lastBest = 0;
+    Push<kHeap>(0);
+    lastBest = 0;
     float lastBestCost = start->total;
-    bool outOfNodes = false;
+    outOfNodes = false;
+    bool tied = false, reordered = false;
+    float tiedAt = 0;              // the total of the last pair opened in the heap's own order
+    std::uint32_t partner = kNone;  // its second, node index + 1 until opened
+    // Copied out: the node writes below might otherwise be taken to change them.
+    const std::uint16_t include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
+    const float endPos[3] = {q.endPos[0], q.endPos[1], q.endPos[2]};
 
     while (heapSize_ > 0) {
-        const std::uint32_t bestIndex = Pop();
+        const std::uint32_t bestIndex = Pop<kHeap>(tied);
+        if (reordered) {
+            // The pair stays swapped only while nothing else comes out between them or as low
+            // after them: what follows them is then the same either way.
+            if (partner == bestIndex + 1)
+                partner = kNone;
+            else if (!(nodes_[bestIndex].total > tiedAt))
+                return false;
+        }
+        if (tied) {
+            // Two far apart may be opened in either order: what one changes the other never reads.
+            const Node& a = nodes_[bestIndex];
+            const Node& b = nodes_[heap_[0].node];
+            // A third of the same total would need each pair of the three apart: started over.
+            if ((reordered && !(a.total > tiedAt)) || !(b.total == a.total) || a.id == q.endRef || b.id == q.endRef ||
+                !Apart(a, b))
+                return false;
+            reordered = true;
+            tiedAt = a.total;
+            partner = heap_[0].node + 1;
+            tied = false;
+        }
+        if (heapSize_ > 0) FetchAround(nodes_[heap_[0].node]);
         Node& best = nodes_[bestIndex];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
-        if (best.id == endRef) {
+        if (best.id == q.endRef) {
             lastBest = bestIndex;
             break;
         }
-        const std::uint8_t bestArea = best.area;
+        const float areaCost = filter.getAreaCost(best.area);
         const dtPolyRef parentRef = best.parent ? nodes_[best.parent - 1].id : 0;
         for (const Step *step = best.steps, *end = step + best.stepCount; step != end; ++step) {
             const dtPolyRef ref = step->ref;
-            if (ref == parentRef || !Passes(filter, step->flags)) continue;
+            if (ref == parentRef || (step->flags & include) == 0 || (step->flags & exclude) != 0) continue;
             Node* next = NodeFor(ref, step->crossSide);
             if (!next) {
                 outOfNodes = true;
@@ -197,9 +304,9 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
                 dtVcopy(next->pos, step->mid);
                 next->toEnd = dtVdist(next->pos, endPos);
             }
-            const float moveCost = best.cost + dtVdist(best.pos, next->pos) * filter.getAreaCost(bestArea);
+            const float moveCost = best.cost + dtVdist(best.pos, next->pos) * areaCost;
             float cost, heuristic;
-            if (ref == endRef) {
+            if (ref == q.endRef) {
                 cost = moveCost + next->toEnd * filter.getAreaCost(step->area);
                 heuristic = 0;
             } else {
@@ -214,10 +321,10 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             next->total = total;
             const std::uint32_t nextIndex = static_cast<std::uint32_t>(next - nodes_.data());
             if (next->flags & kOpen) {
-                BubbleUp(heapAt_[nextIndex], nextIndex);
+                Lowered<kHeap>(nextIndex);
             } else {
                 next->flags |= kOpen;
-                Push(nextIndex);
+                Push<kHeap>(nextIndex);
             }
             if (heuristic < lastBestCost) {
                 lastBestCost = heuristic;
@@ -225,10 +332,22 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
             }
         }
     }
-    dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
-    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
-    if (outOfNodes) status |= DT_OUT_OF_NODES;
-    return status;
+    // Which nodes the budget left out, and the first of equally near ones, follow the order.
+    return !reordered || (!outOfNodes && nodes_[lastBest].id == q.endRef);
+}
+
+// Neither a neighbour of the other nor sharing one.
+bool NavPolySearch::Apart(const Node& a, const Node& b) {
+    if (a.id == b.id) return false;
+    const Step *bFirst = b.steps, *bEnd = bFirst + b.stepCount;
+    for (const Step* t = bFirst; t != bEnd; ++t)
+        if (t->ref == a.id) return false;
+    for (const Step *s = a.steps, *end = s + a.stepCount; s != end; ++s) {
+        if (s->ref == b.id) return false;
+        for (const Step* t = bFirst; t != bEnd; ++t)
+            if (t->ref == s->ref) return false;
+    }
+    return true;
 }
 
 // The first maxPath polygons of the path that ends at the node.

@@ -2,10 +2,17 @@
 // A* over the polygons of a Detour mesh that visits them in the order dtNavMeshQuery::findPath
 // does and so returns its corridors polygon for polygon: the same node per polygon and crossing
 // side, the same edge-midpoint positions fixed at first visit, the same costs in the same float
-// operations, the same binary heap and the same node budget. What it saves is the memory traffic
-// and the overhead: each tile's polygons and links are laid out once in the order the search reads
-// them, with their portals' midpoints, nodes are found beside their polygon instead of in a hash,
-// and a node's place in the heap is kept instead of scanned for.
+// operations and the same node budget. What it saves is the memory traffic and the overhead: each
+// tile's polygons and links are laid out once in the order the search reads them, with their
+// portals' midpoints, nodes are found beside their polygon instead of in a hash, and a node's
+// place in the heap is kept instead of scanned for.
+//
+// The open list is a 4-ary heap, which takes fewer steps than Detour's binary one. Any heap opens
+// the nodes in the same order while the node of the lowest total is the only one of that total;
+// only equal totals come out in an order of the heap's own. Two such nodes far enough apart that
+// neither changes what the other reads may be opened either way, as long as nothing as low comes
+// out between or after them; a search that meets any other tie at the top (or a reordered one
+// that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -73,15 +80,43 @@ private:
         std::uint32_t node;
     };
 
+    // The heaps: Detour's binary one, in its order for equal totals, and the 4-ary one that is
+    // used until two totals tie at the top.
+    enum class Heap { Detours, Quick };
+    struct Query {
+        dtPolyRef startRef, endRef;
+        const float* startPos;
+        const float* endPos;
+        const dtQueryFilter* filter;
+    };
+    // The search on that heap: the node it ended at, or false when Quick met a tie whose order
+    // may matter.
+    template <Heap kHeap>
+    bool Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes);
+
     void Read(Tile& into, const dtMeshTile& tile) const;
     Node* NodeFor(dtPolyRef ref, unsigned state);
+    void FetchAround(const Node& node) const;
+    static bool Apart(const Node& a, const Node& b);
     void BubbleUp(std::uint32_t at, std::uint32_t node);
     void TrickleDown(std::uint32_t at, std::uint32_t node);
+    void Rise(std::uint32_t at, Open entry);
+    void Sink(std::uint32_t at, Open entry);
+    template <Heap kHeap>
     void Push(std::uint32_t node);
-    std::uint32_t Pop();
+    template <Heap kHeap>
+    void Lowered(std::uint32_t node);
+    // The node of the lowest total; tied when Quick's next one has the same total.
+    template <Heap kHeap>
+    std::uint32_t Pop(bool& tied);
     dtStatus PathTo(std::uint32_t end, dtPolyRef* path, int* pathCount, int maxPath) const;
 
+    // The mesh's own decoding of a polygon reference, kept here so the search need not reread it.
+    unsigned TileOf(dtPolyRef ref) const { return (ref >> polyBits_) & tileMask_; }
+    unsigned PolyOf(dtPolyRef ref) const { return ref & polyMask_; }
+
     const dtNavMesh& mesh_;
+    const unsigned polyMask_, tileMask_, polyBits_;
     std::vector<const dtMeshTile*> meshTiles_;  // by tile index; the mesh keeps them in place
     std::vector<Tile> tiles_;                   // by tile index
     std::vector<Node> nodes_;
