@@ -80,7 +80,7 @@ bool Autoplay_Player::OpenTravelPanel() {
 
 bool Autoplay_Player::Travel() {
     Portal_Panel* panel = Portal_Panel::Of(world());
-    if (!panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
+    if (stays || !panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
     return OpenTravelPanel();
 }
 
@@ -89,7 +89,7 @@ bool Autoplay_Player::Revisit() {
     King_Explorer_Worker_Holder* holder = Explorers(world());
     Portal_Panel* panel = Portal_Panel::Of(world());
     Save* save = HeldSave();
-    if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
+    if (stays || !holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
         return false;
     const int world = WorldToRevisit(*save);
     if (world < 0) return false;

@@ -37,9 +37,10 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     // The shop is looked into at most this often: a person checks it now and then, not every look.
     static constexpr float kShopEverySeconds = 600;
 
-    explicit Autoplay_Player(std::uint64_t seed = 1) : seed(seed) {}
+    explicit Autoplay_Player(std::uint64_t seed = 1, bool stays = false) : seed(seed), stays(stays) {}
 
     std::uint64_t seed;
+    bool stays;  // never travels to another world: a run measures the one it starts in
     int taps = 0;  // every tap the player made
 
     void OnCreate() override;
