@@ -83,6 +83,8 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     bool DecideExplorer(Request_Panel& panel);
     // The explorer's trip was refused at this price: stock short of it leaves his places alone.
     bool IsExplorerPriceShort();
+    // A trip paid in food would leave too little for the village's rests (IsTripFoodShort).
+    bool IsTripFoodShort();
     bool AnswerVisitorPanels();
     bool AnswerMerchant();
     bool AnswerShop();
