@@ -31,6 +31,7 @@ std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app:
     session->skipTermsGate = opt.headless;
     session->isDebugFlag = opt.debug;
     if (opt.autoplay) session->autoplaySeed = opt.seed.value_or(1);
+    session->autoplayStays = opt.stay;
     session->isAutoOrderFlag = opt.autoOrder || opt.autoplay;
     session->design = std::move(design);
     game::RegisterScenes(world, session);

@@ -47,6 +47,8 @@ std::string UsageText() {
            "  --auto-order        the game places every request by itself (automatic ordering)\n"
            "  --autoplay          a player taps what a person taps, over automatic ordering\n"
            "                      (its seed is --seed N, else 1; the same seed replays the run)\n"
+           "  --stay              with --autoplay: the player never travels through the portal,\n"
+           "                      so a run plays on one world\n"
            "  --clock-offset SECONDS\n"
            "                      run the calendar clock this many seconds ahead (negative: behind;\n"
            "                      at most 1000000000 either way),\n"
@@ -156,6 +158,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             r.options.autoOrder = true;
         } else if (a == "--autoplay") {
             r.options.autoplay = true;
+        } else if (a == "--stay") {
+            r.options.stay = true;
         } else if (a == "--bake-nav-tiles") {
             r.options.bakeNavTiles = true;
         } else if (a == "--content") {
@@ -195,6 +199,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {r.options, "--import-design and --export-design go one way each; give one of them"};
     if (!r.options.sheetsDir.empty() && !r.options.importDesign && !r.options.exportDesign)
         return {r.options, "--sheets needs --import-design or --export-design"};
+    if (r.options.stay && !r.options.autoplay) return {r.options, "--stay needs --autoplay"};
     if (!r.options.mapTool.empty()) {
         const std::string& op = r.options.mapTool;
         if (game::MapToolNeedsLayout(op) != !r.options.layout.empty())

@@ -23,6 +23,7 @@ struct Options {
     bool exportDesign = false;            // --export-design: content/design -> content/sheets
     bool autoOrder = false;               // --auto-order: the game places every request by itself
     bool autoplay = false;                // --autoplay: the headless player plays (--seed N: its seed)
+    bool stay = false;                    // --stay: the headless player never travels to another world
     bool bakeNavTiles = false;            // --bake-nav-tiles: content/worlds/worldN.navtiles
     std::string sheetsDir;                // --sheets DIR; empty: content/sheets
     bool debug = false;                   // --debug: the play scene has the debug panel

@@ -1,5 +1,7 @@
 #include "game/debug/autoplay_needs.h"
 
+#include <algorithm>
+
 #include "game/foundation/save_data.h"
 
 namespace game {
@@ -71,6 +73,13 @@ int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Ro
         return OfferOf(offered, roster, Worker_Group_Type::Builder);
     if (isFull) return -1;
     return roster.IsFoodLow() ? Fewest(offered, roster, MakesFood) : PickNewcomer(offered, roster);
+}
+
+bool IsTripFoodShort(const Village_Roster& roster, int tripFood, int explorerVillage) {
+    Village_Roster after = roster;
+    after.food -= tripFood;
+    after.workers = std::max(after.workers, explorerVillage);
+    return after.IsFoodLow();
 }
 
 }  // namespace game

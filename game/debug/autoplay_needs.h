@@ -45,4 +45,10 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
 int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Roster& roster,
                  bool isFull = false);
 
+// Whether an explorer's trip costing tripFood food waits: the food it leaves must still rest a
+// village of at least explorerVillage workers (the size the explorer first comes to). A world
+// just entered has two or three workers and a few dozen food; a person spends that on the first
+// hires and rests, not on the museum's ruins, or the groups tire with nothing left to rest them.
+bool IsTripFoodShort(const Village_Roster& roster, int tripFood, int explorerVillage);
+
 }  // namespace game

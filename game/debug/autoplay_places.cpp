@@ -5,6 +5,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/debug/autoplay_needs.h"
 #include "game/debug/autoplay_player.h"
 #include "game/debug/autoplay_worlds.h"
 #include "game/exploration/dungeon.h"
@@ -15,6 +16,7 @@
 #include "game/exploration/portal_ui.h"
 #include "game/exploration/treasure_hole.h"
 #include "game/exploration/world_unlock.h"
+#include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/foundation/save_data.h"
 #include "game/units/king.h"
@@ -80,7 +82,7 @@ bool Autoplay_Player::OpenTravelPanel() {
 
 bool Autoplay_Player::Travel() {
     Portal_Panel* panel = Portal_Panel::Of(world());
-    if (!panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
+    if (stays || !panel || panel->IsShow() || !HasToken(*panel) || !WorldToOpen(*panel)) return false;
     return OpenTravelPanel();
 }
 
@@ -89,7 +91,7 @@ bool Autoplay_Player::Revisit() {
     King_Explorer_Worker_Holder* holder = Explorers(world());
     Portal_Panel* panel = Portal_Panel::Of(world());
     Save* save = HeldSave();
-    if (!holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
+    if (stays || !holder || !holder->GetIdleExplorer() || !panel || panel->IsShow() || !save || ExplorerPlace())
         return false;
     const int world = WorldToRevisit(*save);
     if (world < 0) return false;
@@ -120,9 +122,19 @@ bool Autoplay_Player::IsExplorerPriceShort() {
     return false;
 }
 
+bool Autoplay_Player::IsTripFoodShort() {
+    const Game_Settings* settings = HeldSettings();
+    if (!settings) return false;
+    const GameSettingData& s = settings->gameSettingData;
+    const Price_Line trip = CostLine(s.explorerRequestCurrencyCost, s.explorerRequestPrice);
+    return trip.currency == Currency_Type::Food &&
+           game::IsTripFoodShort(Roster(), trip.quantity, s.explorerUnlockAtWorkerCount);
+}
+
 bool Autoplay_Player::SendExplorer() {
     King_Explorer_Worker_Holder* holder = Explorers(world());
-    if (!holder || !holder->GetIdleExplorer() || IsExplorerPriceShort()) return TapBedUpgrades();
+    if (!holder || !holder->GetIdleExplorer() || IsExplorerPriceShort() || IsTripFoodShort())
+        return TapBedUpgrades();
     if (eng::Entity* place = ExplorerPlace(); place && TapOnce(*place)) return true;
     return TapBedUpgrades();
 }

@@ -37,9 +37,10 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     // The shop is looked into at most this often: a person checks it now and then, not every look.
     static constexpr float kShopEverySeconds = 600;
 
-    explicit Autoplay_Player(std::uint64_t seed = 1) : seed(seed) {}
+    explicit Autoplay_Player(std::uint64_t seed = 1, bool stays = false) : seed(seed), stays(stays) {}
 
     std::uint64_t seed;
+    bool stays;  // never travels to another world: a run measures the one it starts in
     int taps = 0;  // every tap the player made
 
     void OnCreate() override;
@@ -82,6 +83,8 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     bool DecideExplorer(Request_Panel& panel);
     // The explorer's trip was refused at this price: stock short of it leaves his places alone.
     bool IsExplorerPriceShort();
+    // A trip paid in food would leave too little for the village's rests (IsTripFoodShort).
+    bool IsTripFoodShort();
     bool AnswerVisitorPanels();
     bool AnswerMerchant();
     bool AnswerShop();

@@ -19,6 +19,8 @@ struct Game_Session {
     bool isDebugFlag = false;
     // Started with --autoplay: every play scene has the headless player, with this seed.
     std::optional<std::uint64_t> autoplaySeed;
+    // Started with --stay: that player never travels, so a run measures one world.
+    bool autoplayStays = false;
     // Started with --auto-order or --autoplay: the debug panel's start, which switches automatic
     // ordering off, leaves it on.
     bool isAutoOrderFlag = false;

@@ -150,7 +150,8 @@ void BuildPlayScene(eng::World& world, const std::shared_ptr<Game_Session>& sess
         hud::BuildSnapshotPanel(canvas);  // opened from the debug panel, so over it
     }
     if (session->autoplaySeed)
-        world.CreateEntity("Autoplay_Player").AddComponent<Autoplay_Player>(*session->autoplaySeed);
+        world.CreateEntity("Autoplay_Player")
+            .AddComponent<Autoplay_Player>(*session->autoplaySeed, session->autoplayStays);
     world.CreateEntity("Play_Scene_Controller").AddComponent<Play_Scene_Controller>();
 }
 

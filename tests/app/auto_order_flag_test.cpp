@@ -1,5 +1,5 @@
 // --auto-order switches automatic ordering on for the run, --autoplay the headless player over it
-// (seeded by --seed); both are listed in the usage.
+// (seeded by --seed), and --stay keeps that player in its world; all are listed in the usage.
 #include <gtest/gtest.h>
 
 #include "app/options.h"
@@ -22,6 +22,15 @@ TEST(AutoplayFlag, ParsesWithItsSeedAndIsListed) {
     EXPECT_EQ(r.options.seed, 42u);
     EXPECT_FALSE(app::ParseOptions({"--autoplay"}).options.seed) << "no seed given: the game's default";
     EXPECT_NE(app::UsageText().find("--autoplay"), std::string::npos);
+}
+
+TEST(StayFlag, KeepsTheHeadlessPlayerInItsWorldAndNeedsIt) {
+    EXPECT_FALSE(app::ParseOptions({"--headless", "--autoplay"}).options.stay);
+    app::ParseResult r = app::ParseOptions({"--headless", "--autoplay", "--stay"});
+    EXPECT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.stay);
+    EXPECT_EQ(app::ParseOptions({"--headless", "--stay"}).error, "--stay needs --autoplay");
+    EXPECT_NE(app::UsageText().find("--stay"), std::string::npos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and stands restored the next day, a dungeon is taken down, the portal is worked and pays its
 // token the next day, and the token opens the second world and takes the village there. And an
 // explorer with nothing left in the newest world goes back for a dungeon's finds in the first.
+// A player told to stay keeps the village in its world, token in hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,12 @@ bool Has(const std::vector<std::string>& list, const char* name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 
+void TokenInHand(Play_Run& run) {
+    MuseumOpen(run);
+    Unlocked(run, {"dungeon", "portal"}, 9);
+    run.save().portalToken = 1;
+}
+
 const Road_Step kSteps[] = {
     {"the_explorer_is_hired_in_a_full_village",
      [](Play_Run& run) {
@@ -128,12 +135,7 @@ const Road_Step kSteps[] = {
          return record && record->isWorking;
      },
      [](Save& s) { return s.portalToken >= 1; }},
-    {"the_token_opens_the_second_world_and_the_village_travels_there",
-     [](Play_Run& run) {
-         MuseumOpen(run);
-         Unlocked(run, {"dungeon", "portal"}, 9);
-         run.save().portalToken = 1;
-     },
+    {"the_token_opens_the_second_world_and_the_village_travels_there", TokenInHand,
      [](Save& s) { return s.currentWorld == 1; }, nullptr},
     {"the_explorer_goes_back_to_the_first_world_for_the_finds_its_dungeon_holds",
      [](Play_Run& run) {
@@ -158,8 +160,7 @@ const Road_Step kSteps[] = {
      [](Save& s) { return s.currentWorld == 0; }, nullptr},
 };
 
-class RoadPlayTest : public ::testing::TestWithParam<Road_Step> {
-  protected:
+struct Road_Play {
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
     eng::SysTime left{};
@@ -169,13 +170,24 @@ class RoadPlayTest : public ::testing::TestWithParam<Road_Step> {
         run.driver.Frames(1);
         left = run.driver.clock().UtcNow();
     }
+    // A first start that leaves the save just before a step.
+    void Prepare(const std::function<void(Play_Run&)>& before) {
+        Play_Run run;
+        run.playUnlocks = true;
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(3);
+        before(run);
+        if (::testing::Test::HasFatalFailure()) return;
+        run.driver.Frames(2);
+        Leave(run);
+    }
     // A start at `at` with the player on, played until `done` holds (or the limit).
-    bool PlayUntil(eng::SysTime at, const std::function<bool(Save&)>& done) {
+    bool PlayUntil(eng::SysTime at, const std::function<bool(Save&)>& done, bool stays = false) {
         Play_Run run(at);
         run.playUnlocks = true;
         run.settings().isAutomaticOrder = true;
         if (!run.UntilReady()) return false;
-        run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(5);
+        run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(5, stays);
         bool reached = done(run.save());
         for (double t = 0; t < kPlayLimit && !reached; t += kLookEvery) {
             run.driver.Seconds(kLookEvery);
@@ -186,18 +198,12 @@ class RoadPlayTest : public ::testing::TestWithParam<Road_Step> {
     }
 };
 
+class RoadPlayTest : public ::testing::TestWithParam<Road_Step>, protected Road_Play {};
+
 TEST_P(RoadPlayTest, ThePlayerTakesTheNextStep) {
     const Road_Step& step = GetParam();
-    {
-        Play_Run run;
-        run.playUnlocks = true;
-        ASSERT_TRUE(run.UntilReady());
-        run.driver.Frames(3);
-        step.before(run);
-        if (HasFatalFailure()) return;
-        run.driver.Frames(2);
-        Leave(run);
-    }
+    Prepare(step.before);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(PlayUntil(left + std::chrono::minutes(10), step.played)) << "the step's day";
     if (!step.ended) return;
     EXPECT_TRUE(PlayUntil(left + std::chrono::hours(24), step.ended)) << "the next day";
@@ -207,5 +213,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, RoadPlayTest, ::testing::ValuesIn(kSteps),
                          [](const ::testing::TestParamInfo<Road_Step>& info) {
                              return std::string(info.param.name);
                          });
+
+class StayingPlayerTest : public ::testing::Test, protected Road_Play {};
+
+TEST_F(StayingPlayerTest, KeepsTheVillageInItsWorldWithTheTokenInHand) {
+    Prepare(TokenInHand);
+    if (HasFatalFailure()) return;
+    const auto left_world = [](Save& s) { return s.currentWorld != 0 || s.portalToken != 1; };
+    EXPECT_FALSE(PlayUntil(left + std::chrono::minutes(10), left_world, true))
+        << "the token is kept and the second world left shut";
+}
 
 }  // namespace

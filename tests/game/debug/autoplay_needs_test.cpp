@@ -133,6 +133,23 @@ TEST(PickPurchaseFullTest, AFullVillageBuysOnlyTheBuilderItLacks) {
     EXPECT_EQ(game::PickPurchase({T::Miner, T::Builder}, Roster(0, 2, 1, 1, 1, 99), true), -1);
 }
 
+// The explorer's trip of 30 food in a village the explorer first comes to at ten: what it leaves
+// must rest ten workers (50 food), or the whole village when it is bigger.
+TEST(TripFoodTest, ATripWaitsUntilTheFoodItLeavesRestsTheVillage) {
+    struct Case {
+        const char* name;
+        Village_Roster roster;
+        bool waits;
+    };
+    const Case cases[] = {
+        {"a world just entered, two workers and 40 food", Roster(0, 0, 1, 0, 0, 40, 1), true},
+        {"two workers with food for ten after the trip", Roster(0, 0, 1, 0, 0, 80, 1), false},
+        {"twenty workers need 100 food left", Roster(4, 4, 4, 4, 3, 129), true},
+        {"twenty workers with 130 food", Roster(4, 4, 4, 4, 3, 130), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::IsTripFoodShort(c.roster, 30, 10), c.waits) << c.name;
+}
+
 // A worker bought with gems works and eats as a hired one does: a village whose only miner was
 // bought takes the farmer offered beside a second miner, and counts the bought mouths when it
 // asks whether food is low.
