@@ -175,10 +175,11 @@ void Animator::ApplyPose() {
     if (s->speed * speed < 0) local = len - local;
     // Only a track's switch reaches code, which may swap the controller (rebound after): the
     // clip is held for those alone, sparing the other poses the count's atomic steps.
+    ClipBinding& binding = bindings_[state_];
     ClipPtr held;
-    if (clip.switches()) held = s->clip;
+    if (binding.switches(clip)) held = s->clip;
     applying_ = true;
-    bindings_[state_].Apply(clip, entity(), local);
+    binding.Apply(clip, entity(), local);
     applying_ = false;
     if (rebind_) ResetBindings();
 }

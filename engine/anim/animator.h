@@ -66,11 +66,6 @@ public:
     // Every clip of the controller, with its name and length.
     const std::vector<ClipPtr>& clips() const;
 
-    // (state name, normalised time)
-    Event<const std::string&, float> onStateEnter;
-    Event<const std::string&, float> onStateUpdate;
-    Event<const std::string&, float> onStateExit;
-
     // One frame of dt seconds (called by AnimatorService).
     void Step(float dt);
 
@@ -90,22 +85,31 @@ private:
     void ApplyPose();
     void ResetBindings();
 
+    // What a frame reads comes first, beside speed, so a step touches few lines of memory.
     ControllerPtr controller_;
-    std::vector<int> values_;
     int state_ = -1;
-    int exitedState_ = -1;   // reported as exited on the next frame
-    float exitedTime_ = 0;
     bool entering_ = false;  // entered since the last frame
+    bool applying_ = false;
+    bool rebind_ = false;  // the controller changed while a pose was applied
     float progress_ = 0;     // seconds into the state, counting up
     float phase_ = 0;        // seconds into the clip, kept within one length for a loop (no fmod a frame)
     // Transitions without an exit time are tried again only once a parameter or the state has
     // changed since they last all failed; those with one, every frame.
+    int triedState_ = -1;
     std::uint64_t valuesVersion_ = 0;
     std::uint64_t triedVersion_ = 0;
-    int triedState_ = -1;
     std::vector<ClipBinding> bindings_;  // by state
-    bool applying_ = false;
-    bool rebind_ = false;  // the controller changed while a pose was applied
+    std::vector<int> values_;
+
+public:
+    // (state name, normalised time)
+    Event<const std::string&, float> onStateEnter;
+    Event<const std::string&, float> onStateUpdate;
+    Event<const std::string&, float> onStateExit;
+
+private:
+    int exitedState_ = -1;   // reported as exited on the next frame
+    float exitedTime_ = 0;
     mutable std::vector<std::string> warned_;
     std::size_t slot_ = 0;  // its place in the world's AnimatorService
 };

@@ -7,6 +7,14 @@
 
 namespace eng {
 
+namespace {
+// The lines a step reads first: the animator's head, where its state lies beside speed.
+void PrefetchHead(const Animator* a) {
+    const char* at = reinterpret_cast<const char*>(a);
+    for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(at + line * 64);
+}
+}  // namespace
+
 void AnimatorService::Add(Animator& a) {
     a.slot_ = animators_.size();
     animators_.push_back({&a, false});
@@ -37,6 +45,8 @@ void AnimatorService::OnAnimate(World& world) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!animators_[i].on) continue;
         Animator* a = animators_[i].animator;
+        // The animators lie apart in memory: the next one is fetched while this one steps.
+        if (i + 1 < count && animators_[i + 1].on) PrefetchHead(animators_[i + 1].animator);
         a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
     }
     stepping_ = false;

@@ -29,6 +29,7 @@ bool ClipBinding::Holds(const AnimationClip& clip, const Entity& root) {
 void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
     clip_ = &clip;
     root_ = &root;
+    switches_ = clip.switches();
     tracks_.assign(clip.tracks.size(), {});
     for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
         const ClipTrack& ct = clip.tracks[i];
@@ -52,10 +53,11 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
 
 void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
     if (clip_ != &clip || root_ != &root) Bind(clip, root);
-    // Checked before each track: one that switches an object may change the objects the next
-    // drives. A track that still holds binds as it was bound, so all may be bound again at once.
+    // A track that switches an object may change the objects the next drives, so then each is
+    // checked before it runs; values alone reach no code, so one check holds for them all. A
+    // track that still holds binds as it was bound, so all may be bound again at once.
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        if (!Holds(clip, root)) Bind(clip, root);
+        if ((i == 0 || switches_) && !Holds(clip, root)) Bind(clip, root);
         if (tracks_[i].target) clip.tracks[i].Apply(*tracks_[i].target, tracks_[i].receivers, time);
     }
 }

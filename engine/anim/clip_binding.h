@@ -17,6 +17,8 @@ class ClipBinding {
 public:
     // Applies every track of the clip at a time in 0..length to the objects under root.
     void Apply(const AnimationClip& clip, Entity& root, float time);
+    // AnimationClip::switches(), kept from the binding while it is bound to that clip.
+    bool switches(const AnimationClip& clip) const { return clip_ == &clip ? switches_ : clip.switches(); }
 
 private:
     struct Track {
@@ -33,6 +35,7 @@ private:
     const Entity* root_ = nullptr;
     // Entity::shapeChanges() when every track last held: till it moves, no path is read.
     std::uint64_t heldAt_ = 0;
+    bool switches_ = false;
     std::vector<Track> tracks_;
 };
 

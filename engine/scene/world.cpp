@@ -41,6 +41,7 @@ World::~World() {
     routines_.clear();
     calls_.clear();
     entities_.clear();
+    for (auto& phase : phases_) phase.clear();
     // Services go newest first, and each leaves the index before it dies, so a service that
     // unhooks from an older one in its destructor still finds it, and never a dead one.
     while (!services_.empty()) {
@@ -329,6 +330,18 @@ void World::RunHook(HookList& list, Component::Hook hook) {
         Leave(list, hook, [](const Component& c) { return c.LeavesHook(Component::kLateUpdateHook); });
 }
 
+void World::RunPhase(WorldService::Phase phase, void (WorldService::*hook)(World&)) {
+    std::vector<WorldService*>& list = phases_[phase];
+    bool leaving = false;
+    // By index: a hook may create a service, which joins this pass.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        WorldService* s = list[i];
+        (s->*hook)(*this);
+        leaving = leaving || s->IdleIn(phase);
+    }
+    if (leaving) std::erase_if(list, [phase](const WorldService* s) { return s->IdleIn(phase); });
+}
+
 void World::Tick(float unscaledDt, double realDt) {
     World* outer = g_current;
     g_current = this;
@@ -336,8 +349,7 @@ void World::Tick(float unscaledDt, double realDt) {
 
     beforeTime_ = true;
     DeliverAppEvents();
-    // By index: an input handler may create a service.
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnInput(*this);
+    RunPhase(WorldService::kInput, &WorldService::OnInput);
 
     time_.frameCount += 1;
     beforeTime_ = false;
@@ -347,21 +359,20 @@ void World::Tick(float unscaledDt, double realDt) {
     time_.time += time_.deltaTime;
     time_.realtimeSinceStartup += realDt;
 
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnPhysics(*this);
+    RunPhase(WorldService::kPhysics, &WorldService::OnPhysics);
     RunStarts();
     RunHook(updates_, Component::kUpdateHook);
     RunCalls();
     RunRoutines(false);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnAnimate(*this);
+    RunPhase(WorldService::kAnimate, &WorldService::OnAnimate);
     RunHook(lateUpdates_, Component::kLateUpdateHook);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnVisibility(*this);
-    if (drawing_)
-        for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnDraw(*this);
+    RunPhase(WorldService::kVisibility, &WorldService::OnVisibility);
+    if (drawing_) RunPhase(WorldService::kDraw, &WorldService::OnDraw);
 
     RunRoutines(true);
     FlushDestroys();
     scenes_.Advance(*this);
-    for (size_t i = 0; i < services_.size(); ++i) services_[i]->OnEndFrame(*this);
+    RunPhase(WorldService::kEndFrame, &WorldService::OnEndFrame);
 
     inTick_ = false;
     g_current = outer ? outer : this;

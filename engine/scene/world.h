@@ -10,6 +10,7 @@
 //   8. OnLateUpdate in component creation order
 //   9. services' OnVisibility, then OnDraw (only in a world that draws: one with a draw list)
 //  10. end-of-frame waits, deferred destroys, scene changes, services' OnEndFrame
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -94,6 +95,7 @@ public:
         serviceSlots_.push_back(slot);
         if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
         bySlot_[slot] = services_.back().get();
+        for (auto& phase : phases_) phase.push_back(services_.back().get());
         return static_cast<T&>(*services_.back());
     }
     template <class T>
@@ -174,6 +176,7 @@ private:
     void DeliverAppEvents();
     void RunStarts();
     void RunHook(HookList& list, Component::Hook hook);
+    void RunPhase(WorldService::Phase phase, void (WorldService::*hook)(World&));
     void SweepDestroyed();
     void RunCalls();
     Call* FindCall(const Component& owner, CallHandle call);
@@ -213,6 +216,8 @@ private:
     std::vector<std::unique_ptr<WorldService>> services_;  // creation order
     std::vector<std::size_t> serviceSlots_;                 // the slot of each, in the same order
     std::vector<WorldService*> bySlot_;                     // by slot; null: none yet
+    // Per phase, in creation order, the services whose hook for it has not proved empty.
+    std::array<std::vector<WorldService*>, WorldService::kPhases> phases_;
     SceneManager scenes_;
     std::uint64_t routineOrder_ = 0;
     std::uint64_t waitSerial_ = 0;
