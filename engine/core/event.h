@@ -55,8 +55,12 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    // Expires when the event is destroyed, so late unsubscribers can tell it is gone.
-    std::weak_ptr<void> lifetime() const { return life_; }
+    // Expires when the event is destroyed, so late unsubscribers can tell it is gone. Made on
+    // first asking: most events of a component never get a listener that outlives them.
+    std::weak_ptr<void> lifetime() const {
+        if (!life_) life_ = std::make_shared<int>(0);
+        return life_;
+    }
 
 private:
     struct Listener {
@@ -90,7 +94,7 @@ private:
     std::shared_ptr<List> listeners_;
     std::size_t removed_ = 0;  // empty slots in the list
     EventToken lastToken_ = 0;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    mutable std::shared_ptr<int> life_;
 };
 
 // An event held in a static member: its listeners are dropped by StaticRegistry::ResetAll().

@@ -172,10 +172,8 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
     if (!bytes) return {nullptr, "cannot open " + path};
     int w = 0, h = 0;
     if (std::string why = Check(*bytes, w, h); !why.empty()) return {nullptr, path + ": " + why};
-    std::future<std::shared_ptr<LatePixels>> pixels = std::async(std::launch::deferred, [b = std::move(*bytes), format] {
-        return std::make_shared<LatePixels>(Pixels(b, format));
-    });
-    // The file stays where it is: the pixels can be read from it again.
+    // The file stays where it is: the pixels are read from it when first needed (a run that
+    // never draws never holds its bytes) and again whenever they are dropped.
     auto remake = [path, format] {
         std::optional<std::vector<std::uint8_t>> again = ReadFile(path);
         if (!again) return LatePixels{{}, "cannot open " + path + " again"};
@@ -183,6 +181,8 @@ ImageResult LoadPngFileLater(const std::string& path, PixelFormat format) {
         if (std::string why = Check(*again, w2, h2); !why.empty()) return LatePixels{{}, why};
         return Pixels(*again, format);
     };
+    std::future<std::shared_ptr<LatePixels>> pixels =
+        std::async(std::launch::deferred, [remake] { return std::make_shared<LatePixels>(remake()); });
     Texture::RemakeBands bands;
     if (format == PixelFormat::RGBA8)
         bands = [path](int bandRows, const Texture::Band& band) {

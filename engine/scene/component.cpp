@@ -6,7 +6,8 @@
 namespace eng {
 
 Component::~Component() {
-    for (auto& unsub : unsubscribers_) unsub();
+    if (unsubscribers_)
+        for (auto& unsub : *unsubscribers_) unsub();
 }
 
 Transform& Component::transform() const { return entity_->transform(); }

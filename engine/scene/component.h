@@ -8,6 +8,7 @@
 //   OnDestroy  once, when the world destroys it at the end of a frame
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -75,7 +76,8 @@ public:
     void Listen(Event<Args...>& event, F&& handler) {
         EventToken token = event.Add(std::forward<F>(handler));
         // The event may be a member of an object that dies first.
-        unsubscribers_.push_back([&event, token, life = event.lifetime()] {
+        if (!unsubscribers_) unsubscribers_ = std::make_unique<std::vector<std::function<void()>>>();
+        unsubscribers_->push_back([&event, token, life = event.lifetime()] {
             if (!life.expired()) event.Remove(token);
         });
     }
@@ -123,7 +125,7 @@ private:
 
     Entity* entity_ = nullptr;
     std::uint64_t order_ = 0;      // creation order in its world
-    std::size_t index_ = 0;        // place in the world's list of all components
+    std::uint32_t index_ = 0;      // place in the world's list of all components
     std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
     std::uint8_t listed_ = 0;      // the world's hook lists it is on
     Family family_ = Family::Plain;
@@ -135,7 +137,8 @@ private:
     bool destroyed_ = false;  // OnDestroy has run
     bool destroyPending_ = false;
     std::int64_t createdFrame_ = 0;
-    std::vector<std::function<void()>> unsubscribers_;
+    // Made on the first Listen: most components never listen.
+    std::unique_ptr<std::vector<std::function<void()>>> unsubscribers_;
 };
 
 }  // namespace eng

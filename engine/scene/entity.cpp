@@ -1,10 +1,23 @@
 #include "engine/scene/entity.h"
 
+#include <unordered_set>
+
 #include "engine/scene/world.h"
 
 namespace eng {
 
-Entity::Entity(World& world, std::string name) : world_(&world), name_(std::move(name)), transform_(*this) {}
+namespace {
+const std::string* Interned(const std::string& tag) {
+    // Never destroyed: entities of statics may outlive it; the set's nodes do not move.
+    static auto* tags = new std::unordered_set<std::string>();
+    return &*tags->insert(tag).first;
+}
+}  // namespace
+
+Entity::Entity(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), tag_(Interned("Untagged")), transform_(*this) {}
+
+void Entity::SetTag(const std::string& t) { tag_ = Interned(t); }
 
 Entity::~Entity() = default;
 

@@ -32,13 +32,13 @@ public:
 
     const std::string& name() const { return name_; }
     void SetName(std::string n);
-    const std::string& tag() const { return tag_; }
-    void SetTag(std::string t) { tag_ = std::move(t); }
-    bool CompareTag(const std::string& t) const { return tag_ == t; }
+    const std::string& tag() const { return *tag_; }
+    void SetTag(const std::string& t);
+    bool CompareTag(const std::string& t) const { return *tag_ == t; }
     int layer() const { return layer_; }
     void SetLayer(int l) {
         if (l == layer_) return;
-        layer_ = l;
+        layer_ = static_cast<std::uint8_t>(l);
         transform_.NotifyListeners();  // colliders read their entity's layer
     }
 
@@ -132,11 +132,12 @@ private:
 
     static inline std::uint64_t shapeChanges_ = 0;
     World* world_;
-    std::size_t index_ = 0;  // place in the world's list of entities
+    std::uint32_t index_ = 0;  // place in the world's list of entities
     std::uint32_t shapeVersion_ = 0;
     std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    // Tags are few and shared by many entities: each is kept once for the program.
+    const std::string* tag_;
+    std::uint8_t layer_ = 0;  // 0 to 31
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

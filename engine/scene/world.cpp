@@ -71,7 +71,7 @@ Time& Time::Mutable() {
 Entity& World::CreateEntity(std::string name, Transform* parent) {
     entities_.push_back(std::make_unique<Entity>(*this, std::move(name)));
     Entity& e = *entities_.back();
-    e.index_ = entities_.size() - 1;
+    e.index_ = static_cast<std::uint32_t>(entities_.size() - 1);
     ++liveEntities_;
     if (parent) e.transform().SetParent(parent, false);
     return e;
@@ -79,7 +79,7 @@ Entity& World::CreateEntity(std::string name, Transform* parent) {
 
 void World::RegisterComponent(Component& c) {
     c.order_ = ++componentOrder_;
-    c.index_ = components_.size();
+    c.index_ = static_cast<std::uint32_t>(components_.size());
     components_.push_back(&c);
     Relist(c);
 }
@@ -212,12 +212,12 @@ void World::SweepDestroyed() {
     deadComponents_.clear();
     if (ManyHoles(componentHoles_, components_.size())) {
         std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
+        for (std::uint32_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
         componentHoles_ = 0;
     }
     if (ManyHoles(entityHoles_, entities_.size())) {
         std::erase(entities_, nullptr);
-        for (std::size_t i = 0; i < entities_.size(); ++i) entities_[i]->index_ = i;
+        for (std::uint32_t i = 0; i < entities_.size(); ++i) entities_[i]->index_ = i;
         entityHoles_ = 0;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/render/png.h"
+#include "support/log_capture.h"
 #include "support/temp_data_folder.h"
 
 using namespace eng;
@@ -112,4 +113,27 @@ TEST(PngTest, AFileTextureLetsItsPixelsGoAndReadsThemBack) {
     Texture made = Gradient(PixelFormat::RGBA8);
     EXPECT_FALSE(made.ReleasePixels());
     EXPECT_EQ(made.pixels(), original.pixels());
+}
+
+// A file texture holds no bytes of its file until its pixels are first asked for (a headless run
+// never asks): they are read then, and a file gone by then leaves the texture clear, not broken.
+TEST(PngTest, AFileTextureReadsItsFileOnlyWhenItsPixelsAreFirstAsked) {
+    testing_support::TempDataFolder folder;
+    Texture first = Gradient(PixelFormat::RGBA8);
+    ASSERT_TRUE(folder.files().WriteBytes("/picture.png", EncodePng(first)));
+    ImageResult kept = LoadPngFileLater(folder.files().PathOf("/picture.png"));
+    ImageResult gone = LoadPngFileLater(folder.files().PathOf("/picture.png"));
+    ASSERT_TRUE(kept.ok() && gone.ok());
+
+    Texture second = Gradient(PixelFormat::RGBA8);
+    second.SetPixel(2, 1, {1, 0, 0, 1});
+    ASSERT_TRUE(folder.files().WriteBytes("/picture.png", EncodePng(second)));
+    EXPECT_EQ(kept.texture->pixels(), second.pixels());
+
+    ASSERT_TRUE(folder.files().Delete("/picture.png"));
+    testing_support::LogCapture log;
+    EXPECT_EQ(gone.texture->pixels(), std::vector<std::uint8_t>(5 * 3 * 4, 0));
+    EXPECT_EQ(gone.texture->width(), 5);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot open"), std::string::npos);
 }

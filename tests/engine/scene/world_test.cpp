@@ -122,6 +122,39 @@ TEST_F(WorldTest, DeferredDestroyAndRefsReadNullAfterwards) {
     EXPECT_EQ(g_log.back(), "x.destroy");
 }
 
+// Handles share one count per object: every way of making one must keep it, and a lifetime
+// freed too early would be handed to a later object and make the old handles read it as alive.
+TEST_F(WorldTest, EveryKindOfHandleReadsNullAfterDestroyEvenWhenLaterObjectsAreMade) {
+    Entity& e = d.world().CreateEntity("x");
+    Recorder& rec = e.AddComponent<Recorder>("x");
+    Ref<Recorder> made = &rec;
+    std::vector<Ref<Recorder>> handles;
+    handles.push_back(made);                // copied
+    handles.push_back(Ref<Recorder>(rec));  // from a reference
+    Ref<Recorder> moved = Ref<Recorder>(&rec);
+    handles.push_back(std::move(moved));  // moved
+    Ref<Recorder> assigned;
+    assigned = handles.front();
+    handles.push_back(assigned);  // assigned
+    Ref<Component> widened = handles.front();  // converted to a base
+    made.reset();
+    {
+        Ref<Recorder> passing = handles.front();  // one that ends before the object does
+    }
+    for (const Ref<Recorder>& h : handles) EXPECT_EQ(h.get(), &rec);
+    EXPECT_EQ(widened.get(), &rec);
+
+    d.world().Destroy(e);
+    d.Frames(1);
+    std::vector<Ref<Entity>> later;  // living objects, more than one block of lifetimes holds
+    for (int i = 0; i < 3000; ++i) later.push_back(&d.world().CreateEntity("later"));
+    d.Frames(1);
+    for (const Ref<Entity>& h : later) EXPECT_TRUE(h);
+    for (const Ref<Recorder>& h : handles) EXPECT_FALSE(h);
+    EXPECT_FALSE(widened);
+    EXPECT_FALSE(made);
+}
+
 TEST_F(WorldTest, DelayedDestroyAndChildrenGoWithParent) {
     Entity& parent = d.world().CreateEntity("p");
     Entity& child = d.world().CreateEntity("c", &parent.transform());
