@@ -14,13 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/entity.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_settings.h"
 #include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/king.h"
+#include "game/units/worker.h"
 #include "support/driver.h"
 #include "support/temp_data_folder.h"
 
@@ -51,17 +55,38 @@ double TimedHour(testing_support::Driver& driver) {
     return CpuSeconds() - start;
 }
 
-// The wild beasts the King knows at the end of an hour: alive, and dead waiting to be called back.
-struct Beast_Census {
-    int live = 0, dead = 0;
+// What lives in the village at the end of an hour, so that an hour's cost can be read against
+// what moves in it: the wild beasts the King knows, alive and dead waiting to be called back; the
+// workers, animators and colliders switched on; and the colliders whose trigger pairs were looked
+// for again, on average per frame of the hour.
+struct Census {
+    int live = 0, dead = 0, workers = 0, animators = 0, colliders = 0;
+    double searched = 0;
 };
 
-Beast_Census CountBeasts(const eng::World& world) {
-    Beast_Census census;
+Census TakeCensus(const eng::World& world) {
+    Census census;
     if (const game::King* king = game::King::Of(world))
         for (const eng::Ref<game::Beast>& b : king->allBeast)
             if (b && !b->isAggressive && !b->isUseInCutscene) ++(b->m_IsDead() ? census.dead : census.live);
+    for (eng::Entity* e : world.FindAllEntities()) {
+        for (game::Worker* w : e->GetComponents<game::Worker>()) census.workers += w->isActiveAndEnabled();
+        for (eng::Animator* a : e->GetComponents<eng::Animator>()) census.animators += a->isActiveAndEnabled();
+        for (eng::Collider* c : e->GetComponents<eng::Collider>()) census.colliders += c->isActiveAndEnabled();
+    }
     return census;
+}
+
+// One more game hour: its CPU seconds, and the census at its end.
+double CensusedHour(testing_support::Driver& driver, Census& census) {
+    const eng::Physics& physics = driver.world().Service<eng::Physics>();
+    const std::uint64_t searches = physics.pairSearchCount();
+    const std::int64_t frames = driver.world().time().frameCount;
+    const double cpu = TimedHour(driver);
+    census = TakeCensus(driver.world());
+    const std::int64_t played = driver.world().time().frameCount - frames;
+    census.searched = played > 0 ? static_cast<double>(physics.pairSearchCount() - searches) / played : 0;
+    return cpu;
 }
 
 void BM_GameHourAutoOrder(benchmark::State& state) {
@@ -85,22 +110,20 @@ BENCHMARK(BM_GameHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->Measur
 
 // Sixteen game hours of one new game: "hourN" is the CPU of hour N, "worst_over_first" the dearest
 // hour against the first (a grown village should cost what moves in it, not what it has done);
-// "liveN" and "deadN" the wild beasts alive and dead after hour N.
+// after hour N, "liveN" and "deadN" the wild beasts alive and dead, "workersN", "animatorsN" and
+// "collidersN" those switched on, "searchedN" the colliders whose pairs were looked for per frame.
 void BM_GameHoursAutoOrder(benchmark::State& state) {
     constexpr int kHours = 16;
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     std::vector<double> hours;
-    std::vector<Beast_Census> beasts;
+    std::vector<Census> census;
     for (auto _ : state) {
         testing_support::TempDataFolder folder;
         auto driver = StartGame();
         driver->Frames(1);
         hours.clear();
-        beasts.clear();
-        for (int h = 0; h < kHours; ++h) {
-            hours.push_back(TimedHour(*driver));
-            beasts.push_back(CountBeasts(driver->world()));
-        }
+        census.assign(kHours, {});
+        for (int h = 0; h < kHours; ++h) hours.push_back(CensusedHour(*driver, census[h]));
         state.counters["colliders"] = driver->world().Service<eng::Physics>().colliderCount();
         state.PauseTiming();  // the teardown is no part of the run
         driver.reset();
@@ -110,8 +133,12 @@ void BM_GameHoursAutoOrder(benchmark::State& state) {
     for (int h = 0; h < kHours; ++h) {
         const std::string n = std::to_string(h + 1);
         state.counters["hour" + n] = hours[h];
-        state.counters["live" + n] = beasts[h].live;
-        state.counters["dead" + n] = beasts[h].dead;
+        state.counters["live" + n] = census[h].live;
+        state.counters["dead" + n] = census[h].dead;
+        state.counters["workers" + n] = census[h].workers;
+        state.counters["animators" + n] = census[h].animators;
+        state.counters["colliders" + n] = census[h].colliders;
+        state.counters["searched" + n] = census[h].searched;
     }
     state.counters["worst_over_first"] = *std::max_element(hours.begin(), hours.end()) / hours.front();
     state.SetLabel("CPU seconds of each game hour of one new world-1 game, --auto-order, undrawn");

@@ -32,6 +32,11 @@ void Collider::SetTrigger(bool trigger) {
     if (physics_) physics_->SetTrigger(*this, trigger);
 }
 
+void Collider::SetQueryOnly(bool queryOnly) {
+    isQueryOnly_ = queryOnly;
+    if (physics_) physics_->SetQueryOnly(*this, queryOnly);
+}
+
 Shape Collider::worldShape() const { return physics_ ? physics_->ShapeOf(*this) : ComputeWorldShape(); }
 
 void Collider::SetCenter(Vec3 c) {

@@ -25,6 +25,10 @@ public:
 
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
+    // A collider for queries only (a tap target, say) takes part in no trigger contact, so its
+    // moves cost no pair search.
+    bool isQueryOnly() const { return isQueryOnly_; }
+    void SetQueryOnly(bool queryOnly);
     Vec3 center() const { return center_; }
     void SetCenter(Vec3 c);
 
@@ -51,6 +55,7 @@ private:
     std::uint64_t serial_ = 0;
     std::uint32_t slot_ = 0;
     bool isTrigger_ = false;
+    bool isQueryOnly_ = false;
     Vec3 center_;
 };
 

@@ -41,6 +41,7 @@ void Physics::Register(Collider& c) {
     e.collider = &c;
     e.serial = ++nextSerial_;
     e.trigger = c.isTrigger();
+    e.queryOnly = c.isQueryOnly();
     c.physics_ = this;
     c.serial_ = e.serial;
     c.slot_ = slot;
@@ -73,6 +74,14 @@ void Physics::SetCounted(Collider& c, bool counted) {
 void Physics::SetTrigger(Collider& c, bool trigger) {
     entries_[c.slot_].trigger = trigger;
     MarkReread(c.slot_);
+}
+
+void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
+    entries_[c.slot_].queryOnly = queryOnly;
+    if (queryOnly)
+        contacts_.EndAll(c.slot_);
+    else
+        MarkReread(c.slot_);
 }
 
 void Physics::Reshaped(Collider& c) {
@@ -269,6 +278,7 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 // --- trigger contacts -----------------------------------------------------------------------
 
 void Physics::MarkReread(std::uint32_t slot) {
+    if (entries_[slot].queryOnly) return;
     if (reread_.size() < entries_.size()) reread_.resize(entries_.size(), 0);
     if (reread_[slot]) return;
     reread_[slot] = 1;
@@ -309,9 +319,10 @@ void Physics::FindPairsOfReread() {
     pairs.clear();
     for (std::uint32_t s : rereadSlots_) {
         Entry& self = entries_[s];
-        if (!self.collider || !self.counted) continue;
+        if (!self.collider || !self.counted || self.queryOnly) continue;
+        ++pairSearches_;
         ForEachCandidate(self.bounds, [&](Entry& other) {
-            if (!self.trigger && !other.trigger) return;
+            if ((!self.trigger && !other.trigger) || other.queryOnly) return;
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             const std::uint32_t o = SlotOf(other);
             // Two read colliders find each other: keep the pair once.

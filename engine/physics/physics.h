@@ -73,6 +73,8 @@ public:
     int colliderCount() const;
     // The trigger contacts standing now.
     std::size_t contactCount() const { return contacts_.size(); }
+    // Colliders whose pairs the trigger passes have looked for, since the world began.
+    std::uint64_t pairSearchCount() const { return pairSearches_; }
 
     void OnPhysics(World&) override;
 
@@ -81,6 +83,7 @@ public:
     void Unregister(Collider& c);
     void SetCounted(Collider& c, bool counted);
     void SetTrigger(Collider& c, bool trigger);
+    void SetQueryOnly(Collider& c, bool queryOnly);
     void Reshaped(Collider& c);
     void Moved(Collider& c);
     Shape ShapeOf(const Collider& c) const;
@@ -94,6 +97,7 @@ private:
         bool trigger = false;
         bool outside = false;  // its bounds reach outside the grid's extent
         bool moved = false;    // listed in moved_
+        bool queryOnly = false;  // in no trigger contact
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -131,6 +135,7 @@ private:
     CollisionGrid grid_;
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
+    std::uint64_t pairSearches_ = 0;
     std::uint32_t stamp_ = 0;
     std::int64_t syncedFrame_ = -1;
     int liveCount_ = 0;

@@ -63,7 +63,10 @@ void AddWorkerTap(Worker& worker) {
     eng::Entity& tap = worker.world().CreateEntity("Tap", &worker.transform());
     tap.transform().SetLocalPosition(kWorkerTapCentre);
     tap.SetTag(Tags::WorkerTap);
-    tap.AddComponent<eng::SphereCollider>().SetRadius(kWorkerTapRadius);
+    auto& target = tap.AddComponent<eng::SphereCollider>();
+    target.SetRadius(kWorkerTapRadius);
+    // Taps find it by ray; a trigger it walks through has nothing to tell it.
+    target.SetQueryOnly(true);
     auto& receiver = tap.AddComponent<Worker_Group_Hover_Tap_From_Worker>();
     receiver.worker = &worker;
     tap.AddComponent<Tap_Target>().Route(receiver, [&receiver] { receiver.OnWorkerTap(); });

@@ -81,6 +81,27 @@ TEST_F(TriggerTest, SwitchedOffAndOnInOneFrameGivesExitAndANewEnter) {
     EXPECT_EQ(Events(), (V{"area exit unit", "unit exit area", "area enter unit", "unit enter area"}));
 }
 
+TEST_F(TriggerTest, AQueryOnlyColliderIsFoundByQueriesButTouchesNoTrigger) {
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "a trigger unit" : "a solid unit");
+        unit->SetTrigger(trigger);
+        Walk(0);
+        EXPECT_EQ(Events(), (V{"area enter unit", "unit enter area"}));
+        unit->SetQueryOnly(true);  // its contacts end at once
+        EXPECT_EQ(Events(), (V{"area exit unit", "unit exit area"}));
+        Walk(10);
+        Walk(1);
+        EXPECT_TRUE(Events().empty());
+        const std::vector<Collider*> found = d.world().Service<Physics>().OverlapSphere({1, 0, 0}, 0.1f);
+        EXPECT_EQ(found, (std::vector<Collider*>{area, unit}));
+        unit->SetQueryOnly(false);
+        d.Frames(1);
+        EXPECT_EQ(Events(), (V{"area enter unit", "unit enter area"}));
+        Walk(10);
+        Events();
+    }
+}
+
 TEST_F(TriggerTest, DestroyedColliderGivesExitToTheSurvivorOnly) {
     Walk(0);
     Events();
