@@ -38,7 +38,10 @@ int PickNewcomer(const std::vector<Worker_Group_Type>& offered, const Village_Ro
 // none: a bought worker takes a place, and the newcomers' order brings the builder on a given
 // hire, which a purchase before it would skip and leave a village without houses. A bought worker
 // is hired past the room the houses give: a full village (isFull) buys only that missing builder,
-// its one way to more houses, as the newcomers' builder is refused for want of room. Short of
+// its one way to more houses, as the newcomers' builder is refused for want of room. Nor does it
+// buy anyone but the farmer before the village has one: the newcomers' order brings him at a given
+// hire (the sixth in worlds 2 and 3), and each purchase before him moves the order past his row,
+// which leaves a new world with no farm worked and no food. Short of
 // food it buys only a food maker: a bought worker eats at every rest and takes a row of the
 // newcomers' order, so the next newcomer costs more food, and a village of miners bought with
 // gems would never afford its next hire.

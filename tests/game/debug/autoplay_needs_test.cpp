@@ -122,7 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         Pick_Case{"short of food: the food maker, not the missing miner",
                   {T::Miner, T::Farmer}, Roster(0, 2, 1, 0, 0, 10), 1},
         Pick_Case{"short of food and no food maker: nothing",
-                  {T::Miner, T::Woodcutter}, Roster(1, 2, 1, 0, 0, 10), -1}),
+                  {T::Miner, T::Woodcutter}, Roster(1, 2, 1, 0, 0, 10), -1},
+        Pick_Case{"no farmer yet: only the farmer on offer", {T::Miner, T::Farmer}, Roster(1, 2, 1, 0, 0, 99), 1},
+        Pick_Case{"no farmer yet and none on offer: nothing, not the hunter it lacks",
+                  {T::Hunter, T::Woodcutter},
+                  Roster(1, 2, 1, 0, 0, 99),
+                  -1}),
     testing_support::CaseName<Pick_Case>);
 
 // The merchant's worker is hired past the houses' room: a full village buys the builder it lacks
