@@ -171,11 +171,15 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
         int tz = 0, row = 0;
         if (!AlongAxis(area.yMax() - (static_cast<float>(y) + 0.5f) * dv, tz, row)) continue;
         row = kApron + kTilePixels - 1 - row;
-        for (int x = 0; x < w; ++x) {
+        const std::uint8_t* line = nullptr;  // the row in the shade tile under the column
+        for (int x = 0, lineTx = -1; x < w; ++x) {
             const int tx = colTile[static_cast<std::size_t>(x)];
             if (tx < 0) continue;
-            const eng::Texture& t = *tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
-            const std::uint8_t shade = t.pixels()[static_cast<std::size_t>(row * kImagePixels + kApron + colPixel[static_cast<std::size_t>(x)])];
+            if (tx != lineTx) {
+                lineTx = tx;
+                line = tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->pixels().data() + row * kImagePixels + kApron;
+            }
+            const std::uint8_t shade = line[colPixel[static_cast<std::size_t>(x)]];
             const float clear = 1 - shade / 255.0f / fogColor.a;
             const std::uint8_t had = mask.pixels()[static_cast<std::size_t>(y * w + x) * step + alpha];
             if (clear - had / 255.0f < kAlphaStep) continue;
