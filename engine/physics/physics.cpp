@@ -138,14 +138,6 @@ void Physics::Relayout() {
     countedAtLayout_ = countedCount_;
 }
 
-bool Physics::TooManyOutside() const { return outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8); }
-
-void Physics::HoldLayout(bool hold) {
-    if (holdsLayout_ == hold) return;
-    holdsLayout_ = hold;
-    if (!hold && grid_.laidOut()) Relayout();
-}
-
 void Physics::SyncTransforms() {
     std::vector<std::uint32_t>& moved = rebin_;
     moved.clear();
@@ -166,12 +158,13 @@ void Physics::SyncTransforms() {
     }
     moved_.clear();
     for (std::uint32_t s : dirty_) read(s);
-    if (!grid_.laidOut() || (!holdsLayout_ && (countedCount_ > 2 * countedAtLayout_ || TooManyOutside()))) {
+    if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
+        outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
         Relayout();
     } else {
         for (std::uint32_t s : moved) Rebin(s);  // a slot read twice rebins once: the cells match
         // Moves may have pushed many out of the grid: lay it out again next time.
-        if (!holdsLayout_ && TooManyOutside()) Relayout();
+        if (outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) Relayout();
     }
     dirty_.clear();
     syncedFrame_ = world_.time().frameCount;

@@ -70,10 +70,6 @@ public:
 
     // Reads every moved collider's Transform now.
     void SyncTransforms();
-    // While held, the grid is laid out only if it has none: a world spawning thousands of colliders
-    // gets one layout for all of them when the hold ends, not one each time their count doubles.
-    // Those outside the grid meanwhile are still found, only slower.
-    void HoldLayout(bool hold);
     int colliderCount() const;
     // The trigger contacts standing now.
     std::size_t contactCount() const { return contacts_.size(); }
@@ -115,7 +111,6 @@ private:
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
-    bool TooManyOutside() const;
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
@@ -142,7 +137,6 @@ private:
     int countedCount_ = 0;
     int countedAtLayout_ = 0;
     int outsideCount_ = 0;
-    bool holdsLayout_ = false;
 };
 
 }  // namespace eng

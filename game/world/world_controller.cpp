@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/nav/nav_mesh.h"
-#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
 #include "game/unit_framework/object_movement.h"
@@ -38,7 +37,6 @@ void World_Controller::HoldNavigation(bool hold) {
     if (holdsNavigation_ == hold) return;
     holdsNavigation_ = hold;
     if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->HoldChanges(hold);
-    if (auto* physics = world().FindService<eng::Physics>()) physics->HoldLayout(hold);
 }
 
 int World_Controller::LastEnabledZone() {

@@ -129,12 +129,8 @@ TEST_F(OverlapScene, RandomPointStaysInsideTheTurnedBox) {
 }
 
 // The grid must find exactly what a test of every collider finds, also for colliders that moved,
-// appeared mid-frame or span many cells; and with its layout held while most colliders arrive far
-// outside the grid laid out for the first few, both during the hold and once it ends.
-class OverlapGrid : public ::testing::TestWithParam<bool> {};
-
-TEST_P(OverlapGrid, AgreesWithTestingEveryCollider) {
-    const bool held = GetParam();
+// appeared mid-frame or span many cells.
+TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
     Driver d;
     World& w = d.world();
     std::uint32_t seed = 12345;
@@ -143,10 +139,10 @@ TEST_P(OverlapGrid, AgreesWithTestingEveryCollider) {
         return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     };
     std::vector<Collider*> all;
-    auto spawn = [&](int i, float spread) {
+    auto spawn = [&](int i) {
         Entity& e = w.CreateEntity("c" + std::to_string(i));
         e.SetLayer(i % 4);
-        e.transform().SetPosition({rnd(-spread, spread), rnd(-2, 2), rnd(-spread, spread)});
+        e.transform().SetPosition({rnd(-60, 60), rnd(-2, 2), rnd(-60, 60)});
         e.transform().SetEulerAngles({0, rnd(0, 360), 0});
         Collider* c = nullptr;
         if (i % 3 == 0) {
@@ -163,44 +159,27 @@ TEST_P(OverlapGrid, AgreesWithTestingEveryCollider) {
         if (i % 97 == 0) e.transform().SetLocalScale(40);  // a few huge ones
         all.push_back(c);
     };
-    Physics& physics = w.Service<Physics>();
-    int first = 0;
-    if (held) {
-        for (; first < 10; ++first) spawn(first, 5);
-        d.Frames(1);
-        physics.HoldLayout(true);
-    }
-    for (int i = first; i < 1500; ++i) spawn(i, 60);
+    for (int i = 0; i < 1500; ++i) spawn(i);
     d.Frames(1);
     for (int i = 0; i < 300; ++i) all[i]->transform().Translate({rnd(-5, 5), 0, rnd(-5, 5)});
     d.Frames(1);
-    for (int i = 1500; i < 1600; ++i) spawn(i, 60);  // mid-frame: not in the grid yet
+    for (int i = 1500; i < 1600; ++i) spawn(i);  // mid-frame: not in the grid yet
 
-    auto agree = [&](const char* when) {
-        std::vector<Collider*> found;
-        for (int q = 0; q < 300; ++q) {
-            Vec3 at{rnd(-70, 70), rnd(-2, 2), rnd(-70, 70)};
-            std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
-            Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
-                          : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
-                                       : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
-            physics.OverlapInto(shape, found, mask);
-            std::vector<Collider*> expected;
-            for (Collider* c : all) {
-                int layer = c->entity().layer();
-                if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
-            }
-            ASSERT_EQ(found, expected) << when << " query " << q;
+    std::vector<Collider*> found;
+    for (int q = 0; q < 300; ++q) {
+        Vec3 at{rnd(-70, 70), rnd(-2, 2), rnd(-70, 70)};
+        std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
+        Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
+                      : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
+                                   : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
+        w.Service<Physics>().OverlapInto(shape, found, mask);
+        std::vector<Collider*> expected;
+        for (Collider* c : all) {
+            int layer = c->entity().layer();
+            if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
         }
-    };
-    agree(held ? "held" : "laid out as they came");
-    if (!held) return;
-    physics.HoldLayout(false);
-    agree("after the hold");
-    d.Frames(1);
-    agree("a frame after the hold");
+        ASSERT_EQ(found, expected) << "query " << q;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(LayoutHeldOrNot, OverlapGrid, ::testing::Bool());
 
 }  // namespace
