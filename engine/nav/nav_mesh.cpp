@@ -48,6 +48,7 @@ void NavMesh::Install(std::unique_ptr<NavBackend> backend, const NavMeshSettings
 // --- queries -------------------------------------------------------------------------
 
 bool NavMesh::SamplePosition(Vec3 point, float maxDistance, NavHit& hit) const {
+    ApplyHeld();
     Vec3 nearest;
     if (!backend_ || !backend_->FindNearest(point, maxDistance, nearest)) return false;
     hit.position = nearest;
@@ -56,11 +57,13 @@ bool NavMesh::SamplePosition(Vec3 point, float maxDistance, NavHit& hit) const {
 }
 
 bool NavMesh::IsOnMesh(Vec3 point) const {
+    ApplyHeld();
     Vec3 nearest;
     return backend_ && backend_->FindNearest(point, settings_.onMeshDistance, nearest);
 }
 
 NavPathStatus NavMesh::CalculatePath(Vec3 from, Vec3 to, NavPath& path) const {
+    ApplyHeld();
     if (!backend_) {
         path.Clear();
         return path.status();
@@ -151,8 +154,22 @@ void NavMesh::Queue(Entry& e) {
     pending_.push_back(&e);
 }
 
+void NavMesh::OnAnimate(World&) {
+    if (!held_) Apply();
+}
+
 void NavMesh::OnEndFrame(World&) {
-    if (dirty_) Apply();
+    if (dirty_ && !held_) Apply();
+}
+
+void NavMesh::HoldChanges(bool hold) {
+    held_ = hold;
+    if (!held_) Apply();
+}
+
+// The held changes are what the mesh is taken to hold already, so a query applies them first.
+void NavMesh::ApplyHeld() const {
+    if (held_ && !pending_.empty()) const_cast<NavMesh*>(this)->Apply();
 }
 
 bool NavMesh::ApplyEntry(Entry& e) {

@@ -10,6 +10,8 @@
 // in the animate phase of the frame (after updates and routines). Switches and shape changes made
 // later in the frame are applied at its end, moves of an obstacle's transform in the next
 // frame's animate phase. So a change made during one frame is seen by every query of the next.
+// While changes are held (HoldChanges), they wait across frames and go into the tiles together,
+// so a tile many of them touch is rebuilt once; a query first applies what waits.
 //
 // Limits: see NavMeshSettings (obstacle count, obstacle size in tiles, path length in
 // polygons and corners, search nodes). Queries are const, return a status and write into
@@ -95,6 +97,9 @@ public:
     void FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const;
     int carvedObstacleCount() const;  // obstacles in the mesh as last applied
 
+    // While held, the frames apply no obstacle change; releasing applies them all at once.
+    void HoldChanges(bool hold);
+
     // --- for NavObstacle ---
     void Register(NavObstacle& obstacle);
     void Unregister(const NavObstacle& obstacle);
@@ -103,12 +108,13 @@ public:
     // Its transform moved: applied in the next animate phase.
     void Moved(const NavObstacle& obstacle);
 
-    void OnAnimate(World&) override { Apply(); }
+    void OnAnimate(World&) override;
     void OnEndFrame(World&) override;
 
 private:
     using Entry = NavObstacleEntry;
     void Apply();
+    void ApplyHeld() const;  // before a query of a held mesh
     void RemoveGone();  // drops the entries of obstacles gone that the mesh no longer holds
     bool ApplyEntry(Entry& entry);  // true when the mesh changed
     void Queue(Entry& entry);
@@ -131,6 +137,7 @@ private:
     bool anyGone_ = false;
     std::uint64_t version_ = 0;
     bool dirty_ = false;
+    bool held_ = false;
 };
 
 }  // namespace eng

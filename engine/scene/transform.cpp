@@ -62,7 +62,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    // A child is listed once: stop at it (a zone's markers, going one by one, are near the front).
+    if (const auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
     parent_->entity_->Reshaped();
     parent_ = nullptr;
 }

@@ -35,11 +35,11 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     // Made after the markers, which it counts.
     World_Controller& controller =
         world.CreateEntity("World_Controller", &root.transform()).AddComponent<World_Controller>();
-    BuildSitesOfLayout(world, root, layout, zones);
+    const std::vector<Object_Resources*> sites = BuildSitesOfLayout(world, root, layout, zones);
     controller.zones = std::move(zones);
     BuildWorldMapOfLayout(world, root, layout, keepTilesIn, shippedTiles);
     BuildSpecialPlacesOfLayout(world, root, layout);
-    BuildUnitsOfLayout(world, root, layout);
+    BuildUnitsOfLayout(world, root, layout, sites);
     if (Camera_Lerp_To_Target* camera = Camera_Lerp_To_Target::Of(world))
         camera->ForceSetPositionTo(layout.king);
     // Framed so that the King's groups and their bubbles stand clear of the HUD.

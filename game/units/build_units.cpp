@@ -115,10 +115,11 @@ void BuildVisitorPlaces(eng::World& world, eng::Entity& root, King& king) {
 }
 
 // Every house of the layout gets the bed-upgrade side of its queue.
-void AttachHouseUpgrades(eng::Entity& root) {
-    for (House_Healing_Upgrade* offer : root.GetComponentsInChildren<House_Healing_Upgrade>(true))
-        if (auto* node = dynamic_cast<Object_Resources*>(offer->objectResources.get()))
-            House_Queue_Upgrade::AttachTo(*node);
+void AttachHouseUpgrades(std::span<Object_Resources* const> sites) {
+    for (Object_Resources* site : sites)
+        if (House_Healing_Upgrade* offer = site->entity().GetComponent<House_Healing_Upgrade>())
+            if (auto* node = dynamic_cast<Object_Resources*>(offer->objectResources.get()))
+                House_Queue_Upgrade::AttachTo(*node);
 }
 
 void BuildFixedIdlePositions(eng::World& world, eng::Entity& root, eng::Vec3 king) {
@@ -160,12 +161,12 @@ void SeatAmongPiles(eng::World& world, eng::Entity& piles, const eng::SpriteRend
 
 }  // namespace
 
-void AttachHouseQueuesOfLayout(eng::World& world, const World_Layout& layout) {
+void AttachHouseQueuesOfLayout(std::span<Object_Resources* const> sites, const World_Layout& layout) {
     std::set<std::string> houses;
     for (const Layout_Site& site : layout.sites)
         if (site.kind == Site_Kind::House) houses.insert(site.uid);
     if (houses.empty()) return;
-    for (Object_Resources* node : world.FindAll<Object_Resources>(true))
+    for (Object_Resources* node : sites)
         if (houses.count(node->entity().name())) House_Queue::AttachTo(*node);
 }
 
@@ -257,7 +258,8 @@ void BuildUnits(eng::World& world) {
     BuildBeastSpawning(world);
 }
 
-void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout) {
+void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+                        std::span<Object_Resources* const> sites) {
     King* king = King::Of(world);
     if (king) {
         king->transform().SetPosition(layout.king);
@@ -274,8 +276,8 @@ void BuildUnitsOfLayout(eng::World& world, eng::Entity& root, const World_Layout
     }
     BuildFixedIdlePositions(world, root, layout.king);
     // The upgrade side first: a saved upgrade resumes before the queue sets up its round.
-    AttachHouseUpgrades(root);
-    AttachHouseQueuesOfLayout(world, layout);
+    AttachHouseUpgrades(sites);
+    AttachHouseQueuesOfLayout(sites, layout);
     if (king) BuildVisitorPlaces(world, root, *king);
     if (king) {
         king->objWorkers.clear();

@@ -1,5 +1,8 @@
 #include "game/units/king_spawn_from_save.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "game/foundation/relogin_reorder.h"
 #include "game/foundation/save.h"
 #include "game/units/king.h"
@@ -28,16 +31,17 @@ void King_Spawn_From_Save::SpawnFromSave(King& king) {
 void King_Spawn_From_Save::PayCatchUpDrops(King& king) {
     const ReLogin_ReOrder* reorder = ReLogin_ReOrder::Of(world());
     if (!reorder) return;
+    // The first node of each key, as a search of the list finds it: the works name hundreds of
+    // targets among thousands of nodes. Nodes go only at the frame's end, so the keys hold.
+    std::unordered_map<std::string_view, Object_Resources*> byUid;
+    byUid.reserve(king.allCutterResource.size());
+    for (const eng::Ref<Object_Resources>& ref : king.allCutterResource)
+        if (Object_Resources* node = ref.get()) byUid.emplace(node->m_UID(), node);
     for (const ReLogin_ReOrder::Data& entry : reorder->datas) {
         Worker* worker = FindWorker(entry.workerUID);
         if (!worker || worker->m_IsHurt()) continue;
         for (const std::string& uid : entry.targetUIDs)
-            for (const eng::Ref<Object_Resources>& ref : king.allCutterResource) {
-                Object_Resources* node = ref.get();
-                if (!node || node->m_UID() != uid) continue;
-                node->PayOwedDrops(worker);
-                break;
-            }
+            if (const auto it = byUid.find(uid); it != byUid.end()) it->second->PayOwedDrops(worker);
     }
 }
 

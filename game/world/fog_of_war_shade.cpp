@@ -1,6 +1,7 @@
 #include "game/world/fog_of_war_shade.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
@@ -54,14 +55,21 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
         }
 }
 
+bool Fog_Of_War_Shade::AlongAxis(float at, int& tile, int& pixel) const {
+    const float u = (at + halfWidth_) / kTileUnits;
+    tile = static_cast<int>(std::floor(u));
+    if (tile < 0 || tile >= tilesPerSide_) return false;
+    pixel = std::min(kTilePixels - 1, static_cast<int>((u - tile) * kTilePixels));
+    return true;
+}
+
 bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) const {
-    const float u = (x + halfWidth_) / kTileUnits, v = (z + halfWidth_) / kTileUnits;
-    const int tx = static_cast<int>(std::floor(u)), tz = static_cast<int>(std::floor(v));
-    if (tx < 0 || tz < 0 || tx >= tilesPerSide_ || tz >= tilesPerSide_) return false;
+    int tx = 0, tz = 0;
+    if (!AlongAxis(x, tx, px) || !AlongAxis(z, tz, py)) return false;
     tile = tz * tilesPerSide_ + tx;
-    px = kApron + std::min(kTilePixels - 1, static_cast<int>((u - tx) * kTilePixels));
+    px += kApron;
     // Row 0 is the top of a tile, its largest z.
-    py = kApron + kTilePixels - 1 - std::min(kTilePixels - 1, static_cast<int>((v - tz) * kTilePixels));
+    py = kApron + kTilePixels - 1 - py;
     return true;
 }
 
@@ -138,6 +146,8 @@ void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int&
     tz1 = tileOf(area.yMax() + kApronUnits);
 }
 
+// Whole masks are read and written here, so the pixels are reached as bytes: every coordinate
+// along x depends on the column only, the one along z on the row only.
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
     if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
     // Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
@@ -148,20 +158,35 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
     for (int tz = tz0; tz <= tz1 && !anyCleared; ++tz)
         for (int tx = tx0; tx <= tx1; ++tx) anyCleared = anyCleared || lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
     if (!anyCleared) return false;
-    const float du = area.width / static_cast<float>(mask.width()),
-                dv = area.height / static_cast<float>(mask.height());
+    const int w = mask.width(), h = mask.height();
+    const float du = area.width / static_cast<float>(w), dv = area.height / static_cast<float>(h);
+    // Per column the shade tile's column and pixel, per row its row and pixel row; -1 off the shade.
+    std::vector<int> colTile(static_cast<std::size_t>(w)), colPixel(static_cast<std::size_t>(w));
+    for (int x = 0; x < w; ++x)
+        if (!AlongAxis(area.x + (static_cast<float>(x) + 0.5f) * du, colTile[static_cast<std::size_t>(x)], colPixel[static_cast<std::size_t>(x)]))
+            colTile[static_cast<std::size_t>(x)] = -1;
+    const std::size_t step = static_cast<std::size_t>(mask.bytesPerPixel()), alpha = step - 1;
     bool changed = false;
-    for (int y = 0; y < mask.height(); ++y)
-        for (int x = 0; x < mask.width(); ++x) {
-            const eng::Vec3 p{area.x + (static_cast<float>(x) + 0.5f) * du, 0,
-                              area.yMax() - (static_cast<float>(y) + 0.5f) * dv};
-            int tile = 0, px = 0, py = 0;
-            if (!Locate(p.x, p.z, tile, px, py)) continue;
-            const float clear = 1 - tiles_[static_cast<std::size_t>(tile)]->GetAlpha(px, py) / fogColor.a;
-            if (clear - mask.GetAlpha(x, y) < kAlphaStep) continue;
+    for (int y = 0; y < h; ++y) {
+        int tz = 0, row = 0;
+        if (!AlongAxis(area.yMax() - (static_cast<float>(y) + 0.5f) * dv, tz, row)) continue;
+        row = kApron + kTilePixels - 1 - row;
+        const std::uint8_t* line = nullptr;  // the row in the shade tile under the column
+        for (int x = 0, lineTx = -1; x < w; ++x) {
+            const int tx = colTile[static_cast<std::size_t>(x)];
+            if (tx < 0) continue;
+            if (tx != lineTx) {
+                lineTx = tx;
+                line = tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->pixels().data() + row * kImagePixels + kApron;
+            }
+            const std::uint8_t shade = line[colPixel[static_cast<std::size_t>(x)]];
+            const float clear = 1 - shade / 255.0f / fogColor.a;
+            const std::uint8_t had = mask.pixels()[static_cast<std::size_t>(y * w + x) * step + alpha];
+            if (clear - had / 255.0f < kAlphaStep) continue;
             mask.SetPixel(x, y, {1, 1, 1, std::clamp(clear, 0.0f, 1.0f)});
             changed = true;
         }
+    }
     if (changed) mask.MarkChanged();
     return changed;
 }
@@ -171,22 +196,33 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
         return;
     int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
     TilesOver(area, tx0, tx1, tz0, tz1);
+    const int w = mask.width(), h = mask.height();
+    const std::uint8_t* bytes = mask.pixels().data();
+    const std::size_t step = static_cast<std::size_t>(mask.bytesPerPixel()), alpha = step - 1;
+    // Every image pixel, apron included, takes the mask's texel under its centre: its column from
+    // the pixel's x alone, its row from its z alone; -1 outside the area.
+    std::array<int, kImagePixels> columns{}, rows{};
     for (int tz = tz0; tz <= tz1; ++tz)
         for (int tx = tx0; tx <= tx1; ++tx) {
             const int tile = tz * tilesPerSide_ + tx;
+            for (int i = 0; i < kImagePixels; ++i) {
+                const eng::Vec2 p{PixelCentre(tile, i, i)};
+                columns[static_cast<std::size_t>(i)] = p.x >= area.x && p.x < area.x + area.width
+                    ? std::min(w - 1, static_cast<int>((p.x - area.x) / area.width * w)) : -1;
+                rows[static_cast<std::size_t>(i)] = p.y >= area.y && p.y < area.y + area.height
+                    ? std::min(h - 1, static_cast<int>((area.yMax() - p.y) / area.height * h)) : -1;
+            }
             bool changed = false;
-            // Every image pixel, apron included, takes the mask's texel under its centre.
-            for (int y = 0; y < kImagePixels; ++y)
+            for (int y = 0; y < kImagePixels; ++y) {
+                const int my = rows[static_cast<std::size_t>(y)];
+                if (my < 0) continue;
                 for (int x = 0; x < kImagePixels; ++x) {
-                    const eng::Vec2 p = PixelCentre(tile, x, y);
-                    if (!area.Contains(p)) continue;
-                    const int mx = std::min(mask.width() - 1,
-                                            static_cast<int>((p.x - area.x) / area.width * mask.width()));
-                    const int my = std::min(mask.height() - 1, static_cast<int>((area.yMax() - p.y) /
-                                                                                area.height * mask.height()));
-                    const float m = mask.GetAlpha(mx, my);
-                    if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m));
+                    const int mx = columns[static_cast<std::size_t>(x)];
+                    if (mx < 0) continue;
+                    const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
+                    if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m / 255.0f));
                 }
+            }
             if (changed) NoteChanged(tile);
         }
 }

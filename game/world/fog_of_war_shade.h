@@ -71,6 +71,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
   private:
     // The tile and the pixel in it of a map point; false off the shade.
     bool Locate(float x, float z, int& tile, int& px, int& py) const;
+    // Along one axis: the tile and the pixel in its drawn part (from the smallest coordinate); false off the shade.
+    bool AlongAxis(float at, int& tile, int& pixel) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
     // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
     bool Lower(int tile, int x, int y, float alpha);

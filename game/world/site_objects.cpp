@@ -187,7 +187,7 @@ Object_Resources_Group& BuildFarm(eng::World& w, eng::Transform& folder, const L
     return group;
 }
 
-void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, Object_Resources_Group* farm) {
+Object_Resources& BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, Object_Resources_Group* farm) {
     eng::Entity& e = w.CreateEntity(site.uid, &folder);
     e.transform().SetPosition(site.position);
     Object_Resources& node = Node(w, e, Worker_Group_Type::Builder, site.nodeTemplate);
@@ -227,17 +227,19 @@ void BuildSite(eng::World& w, eng::Transform& folder, const Layout_Site& site, O
     } else {
         AddDecorationBonus(w, e, node, built);
     }
+    return node;
 }
 
 }  // namespace
 
-void BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
-                        const std::vector<eng::Ref<Zone>>& zones) {
+std::vector<Object_Resources*> BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+                                                  const std::vector<eng::Ref<Zone>>& zones) {
     // Sites measure their distance from where the King stands.
     eng::Entity& king = world.CreateEntity("King Place", &root.transform());
     king.transform().SetPosition(layout.king);
     King_Anchor::Of(world).king = &king;
     std::map<std::string, Object_Resources_Group*> farms;
+    std::vector<Object_Resources*> sites;
     for (const Layout_Farm& farm : layout.farms)
         farms[farm.name] = &BuildFarm(world, ZoneFolderOf(zones, farm.position, root.transform()), farm);
     for (const Layout_Site& site : layout.sites) {
@@ -247,8 +249,9 @@ void BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout
             if (it != farms.end()) farm = it->second;
             else eng::Log::Warning("Sites >> " + site.name + " builds the unknown farm " + site.farm);
         }
-        BuildSite(world, ZoneFolderOf(zones, site.position, root.transform()), site, farm);
+        sites.push_back(&BuildSite(world, ZoneFolderOf(zones, site.position, root.transform()), site, farm));
     }
+    return sites;
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 namespace game {
 
 struct BonusDecoration_Data;
+class Object_Resources;
 class Zone;
 
 struct Site_Objects {
@@ -28,8 +29,9 @@ public:
     std::shared_ptr<BonusDecoration_Data> looks;
 };
 
-// Also sets the King's place of the layout as the point sites measure from.
-void BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
+// Also sets the King's place of the layout as the point sites measure from. Returns the sites'
+// nodes in the layout's order.
+std::vector<Object_Resources*> BuildSitesOfLayout(eng::World& world, eng::Entity& root, const World_Layout& layout,
                         const std::vector<eng::Ref<Zone>>& zones);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
 #include "game/unit_framework/object_movement.h"
@@ -27,6 +28,15 @@ void World_Controller::OnStart() {
 
 void World_Controller::OnDestroy() {
     loadTime = 0;
+    HoldNavigation(false);
+}
+
+// The open zones' obstacles, and those their nodes' records then switch off, go into the
+// navigation tiles together at world-ready: a tile two zones touch is rebuilt once.
+void World_Controller::HoldNavigation(bool hold) {
+    if (holdsNavigation_ == hold) return;
+    holdsNavigation_ = hold;
+    if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->HoldChanges(hold);
 }
 
 int World_Controller::LastEnabledZone() {
@@ -41,6 +51,7 @@ eng::Routine World_Controller::StartUp() {
     eng::Log::Info("<color=yellow>Scene Load: </color>" +
                    eng::FormatGeneral(static_cast<float>(eng::Time::Get().realtimeSinceStartup)) +
                    " (Start)");
+    HoldNavigation(true);
     for (int i = 0; i < static_cast<int>(zones.size()); ++i) {
         Zone* zone = zones[i].get();
         if (!zone) continue;
@@ -60,6 +71,7 @@ eng::Routine World_Controller::StartUp() {
     co_await eng::NextFrame{};
     onResourcesInit.Invoke();
     co_await eng::NextFrame{};
+    HoldNavigation(false);
     onInit.Invoke();
 }
 

@@ -45,6 +45,9 @@ private:
     int LastEnabledZone();
     void OpenNextZone();
     eng::Routine StartUp();
+    void HoldNavigation(bool hold);
+
+    bool holdsNavigation_ = false;
 };
 
 }  // namespace game

@@ -149,6 +149,35 @@ TEST_F(NavObstacleTest, VersionMovesOnlyWhenTheMeshChanges) {
     EXPECT_GT(mesh().version(), v);
 }
 
+// Held changes wait across frames (the mesh is rebuilt once, at the release), yet a query in
+// between answers as if each had been applied when its frame ended.
+TEST_F(NavObstacleTest, HeldChangesWaitAcrossFramesButEveryQuerySeesThem) {
+    d.Frames(1);
+    mesh().HoldChanges(true);
+    const auto v = mesh().version();
+    NavObstacle& blocker = AddBlocker();
+    NavObstacle& gone = AddBlocker({0, 0, 12});
+    d.Frames(2);
+    gone.entity().SetActive(false);  // on and off again while held: never carved
+    d.Frames(2);
+    EXPECT_EQ(mesh().version(), v);
+    EXPECT_EQ(mesh().carvedObstacleCount(), 0);
+
+    EXPECT_FALSE(Straight());  // the query applied what waited
+    EXPECT_EQ(mesh().carvedObstacleCount(), 1);
+    blocker.SetEnabled(false);
+    AddBlocker({0, 0, -12});
+    d.Frames(2);
+    EXPECT_EQ(mesh().carvedObstacleCount(), 1);
+
+    mesh().HoldChanges(false);
+    EXPECT_EQ(mesh().carvedObstacleCount(), 1);  // the last one, at once
+    EXPECT_TRUE(Straight());
+    AddBlocker();
+    d.Frames(1);  // no longer held: applied with the frame
+    EXPECT_EQ(mesh().carvedObstacleCount(), 2);
+}
+
 TEST_F(NavObstacleTest, AWallOfManyObstaclesSwitchedInOneFrameIsCarvedWhole) {
     // 41 cylinders across the whole ground: more requests than the tile cache takes at once.
     std::vector<NavObstacle*> wall;

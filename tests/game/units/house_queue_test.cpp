@@ -38,8 +38,8 @@ protected:
         game::World_Layout layout;
         layout.sites = {Site("RES_House_A", kHouseA), Site("RES_House_B", kHouseB)};
         eng::Entity& root = world().CreateEntity("World");
-        game::BuildSitesOfLayout(world(), root, layout, {});
-        game::AttachHouseQueuesOfLayout(world(), layout);
+        const auto sites = game::BuildSitesOfLayout(world(), root, layout, {});
+        game::AttachHouseQueuesOfLayout(sites, layout);
         houses.clear();
         for (const auto& s : layout.sites)
             houses.push_back(world().FindEntity(s.uid)->GetComponent<game::Object_Resources>());

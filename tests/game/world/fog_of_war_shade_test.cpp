@@ -101,4 +101,30 @@ TEST_F(FogShadeTest, EveryTileImageRepeatsItsNeighboursAlongItsBorders) {
     EXPECT_GT(compared, 0);  // the discs did reach the borders
 }
 
+// A saved mask cleared into the shade reads back as it was, wherever the mask's area falls on the
+// tiles, and the tiles' aprons still agree with their neighbours.
+TEST_F(FogShadeTest, AMaskClearedIntoTheShadeReadsBackAsItWas) {
+    const eng::Rect areas[] = {{1, 1, kTile, kTile}, {-4, -4, kTile, kTile}, {-24, 16, kTile, kTile}};
+    for (const eng::Rect& area : areas) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y);
+        SetUp();
+        eng::Texture mask(kN, kN, eng::PixelFormat::Alpha8);
+        for (int y = 0; y < kN; ++y)
+            for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {1, 1, 1, x < 4 ? 0.0f : static_cast<float>(x * kN + y) / (kN * kN)});
+        shade->ClearWhereMasked(area, mask);
+        eng::Texture read(kN, kN, eng::PixelFormat::Alpha8);
+        EXPECT_TRUE(shade->ReadClearInto(area, read));
+        for (int y = 0; y < kN; ++y)
+            for (int x = 0; x < kN; ++x)
+                ASSERT_NEAR(read.GetAlpha(x, y), mask.GetAlpha(x, y), 1.5f / 255 / shade->fogColor.a) << x << "," << y;
+        // Off the area the shade keeps its fog.
+        EXPECT_NEAR(shade->AlphaAt({area.x + kTile / 2, 0, area.y - 1}), shade->fogColor.a, 1e-3f);
+    }
+    const int n = shade->tilesPerSide();
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx + 1 < n; ++tx)
+            for (int y = kA; y < kA + kN; ++y)
+                ASSERT_EQ(shade->TileImage(tx, tz).GetAlpha(kA + kN, y), shade->TileImage(tx + 1, tz).GetAlpha(kA, y));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/nav_mesh.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -170,6 +171,41 @@ TEST_F(WorldControllerTest, SpawnOnASpawnedZoneOnlyClearsTheFlag) {
     EXPECT_FALSE(z0.m_IsSpawning());
     d.Frames(3);
     EXPECT_EQ(Nodes(0), 2);
+}
+
+// The open zones' node obstacles reach the navigation together at world-ready, not zone by zone
+// (a tile two zones touch is rebuilt once); a query on the way still finds them.
+TEST_F(WorldControllerTest, NodeObstaclesReachTheNavigationTogetherAtWorldReady) {
+    eng::NavMesh& mesh = d.world().Service<eng::NavMesh>();
+    ASSERT_TRUE(mesh.BuildFlat({-100, -100, 200, 200}));
+    Build(3);
+    const auto built = mesh.version();
+    std::vector<int> carvedAtInit;
+    World_Controller::onInit.Add([&] { carvedAtInit.push_back(mesh.carvedObstacleCount()); });
+    d.Frames(8);  // up to resourcesInit: zones 0 to 3 stand
+    EXPECT_EQ(Nodes(3), 2);
+    EXPECT_EQ(mesh.version(), built);
+    EXPECT_EQ(mesh.carvedObstacleCount(), 0);
+    d.Frames(1);
+    EXPECT_EQ(carvedAtInit, std::vector<int>{8});
+    EXPECT_EQ(mesh.version(), built + 1);
+
+    // A world left part way through its start lets go of the navigation.
+    Driver fresh;
+    auto s = std::make_shared<Save>();
+    s->InitializeWorldData(0, 0);
+    s->GetWorldData(0)->lastEnabledZone = 3;
+    auto db = std::make_shared<Game_Database>();
+    db->treePrefab = "Tree";
+    testing_support::AddHolder(fresh.world(), s, nullptr, db);
+    RegisterNodeTemplates(fresh.world());
+    eng::NavMesh& other = fresh.world().Service<eng::NavMesh>();
+    ASSERT_TRUE(other.BuildFlat({-100, -100, 200, 200}));
+    BuildWorldObject(fresh.world(), SixZones(), "World_0");
+    fresh.Frames(4);
+    fresh.world().Destroy(World_Controller::Of(fresh.world())->entity());
+    fresh.Frames(2);
+    EXPECT_GT(other.carvedObstacleCount(), 0);
 }
 
 }  // namespace
