@@ -73,7 +73,7 @@ int PickPurchase(const std::vector<Worker_Group_Type>& offered, const Village_Ro
         return OfferOf(offered, roster, Worker_Group_Type::Builder);
     if (isFull) return -1;
     if (roster.Count(Worker_Group_Type::Farmer) == 0)
-        return Fewest(offered, roster, [](Worker_Group_Type t) { return t == Worker_Group_Type::Farmer; });
+        return OfferOf(offered, roster, Worker_Group_Type::Farmer);
     return roster.IsFoodLow() ? Fewest(offered, roster, MakesFood) : PickNewcomer(offered, roster);
 }
 
