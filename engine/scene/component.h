@@ -25,6 +25,9 @@ class Entity;
 class Transform;
 class World;
 class Collider;
+class Component;
+template <class T>
+T* ComponentCast(Component* c);
 
 // A delayed call, for cancelling it or asking whether it is still due. Empty: no call.
 struct CallHandle {
@@ -107,6 +110,8 @@ protected:
 private:
     friend class Entity;
     friend class World;
+    template <class T>
+    friend T* ComponentCast(Component* c);
     void RefreshActive();  // fires OnEnable / OnDisable on a change of isActiveAndEnabled
     // Hooks, and the world's lists a component is on (kStartList: not yet started).
     enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4 };
@@ -136,6 +141,7 @@ private:
     bool wasActive_ = false;
     bool destroyed_ = false;  // OnDestroy has run
     bool destroyPending_ = false;
+    std::uint16_t class_ = 0;  // its class's number for ComponentCast, set by AddComponent
     std::int64_t createdFrame_ = 0;
     // Made on the first Listen: most components never listen.
     std::unique_ptr<std::vector<std::function<void()>>> unsubscribers_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -58,11 +59,12 @@ public:
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *c;
         ref.Component::emptyHooks_ = Component::EmptyHooksOf<T>();
+        ref.Component::class_ = detail::ComponentClassOf<T>();
         Attach(std::move(c));
         return ref;
     }
 
-    // Remembered per type until the components change, so a hot path pays the cast once.
+    // Remembered per type until the components change, so a hot path pays the walk once.
     template <class T>
     T* GetComponent() const {
         const void* type = &detail::kComponentType<T>;
@@ -70,7 +72,7 @@ public:
             if (l.type == type) return static_cast<T*>(l.found);
         T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) {
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) {
                 found = t;
                 break;
             }
@@ -81,7 +83,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
         return out;
     }
     // Depth first, this entity first; inactive children are skipped unless asked for.

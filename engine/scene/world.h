@@ -62,12 +62,12 @@ public:
     void Destroy(Component& c);
     void KeepOnLoad(Entity& e);  // survives scene changes
 
-    // A scan of every component with a dynamic_cast each: for set-up and tools, not for frames.
+    // A scan of every component: for set-up and tools, not for frames.
     template <class T>
     T* FindFirst(bool includeInactive = false) const {
         for (Component* c : components_)
             if (c && !c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) return t;
+                if (auto* t = ComponentCast<T>(c)) return t;
         return nullptr;
     }
     template <class T>
@@ -75,7 +75,7 @@ public:
         std::vector<T*> out;
         for (Component* c : components_)
             if (c && !c->destroyPending_ && !c->destroyed_ && (includeInactive || c->entity().activeInHierarchy()))
-                if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c)) out.push_back(t);
         return out;
     }
     Entity* FindEntity(const std::string& name) const;
