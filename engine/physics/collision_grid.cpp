@@ -22,24 +22,31 @@ void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t slot) {
 
 }  // namespace
 
-void CollisionGrid::Reset(const std::vector<Aabb>& bounds) {
-    cells_.clear();
-    large_.clear();
-    nx_ = nz_ = 0;
+float CollisionGrid::CellFor(const std::vector<Aabb>& bounds) {
     // Cells about twice the typical collider keep most colliders in one to four cells.
     double spanSum = 0;
     int count = 0;
+    for (const Aabb& b : bounds)
+        if (Finite(b)) spanSum += Span(b), ++count;
+    return count == 0 ? 0 : std::clamp(static_cast<float>(2.0 * spanSum / count), 0.25f, 1e4f);
+}
+
+void CollisionGrid::Reset(const std::vector<Aabb>& bounds, const Aabb* area) {
+    cells_.clear();
+    large_.clear();
+    nx_ = nz_ = 0;
     minX_ = minZ_ = INFINITY;
     maxX_ = maxZ_ = -INFINITY;
-    for (const Aabb& b : bounds) {
-        if (!Finite(b)) continue;
-        spanSum += Span(b);
-        ++count;
+    auto cover = [this](const Aabb& b) {
         minX_ = std::min(minX_, b.min.x), minZ_ = std::min(minZ_, b.min.z);
         maxX_ = std::max(maxX_, b.max.x), maxZ_ = std::max(maxZ_, b.max.z);
-    }
-    if (count == 0) return;
-    cell_ = std::clamp(static_cast<float>(2.0 * spanSum / count), 0.25f, 1e4f);
+    };
+    for (const Aabb& b : bounds)
+        if (Finite(b)) cover(b);
+    if (area && Finite(*area)) cover(*area);
+    const float cell = CellFor(bounds);
+    if (cell == 0) return;
+    cell_ = cell;
     double w = maxX_ - minX_, d = maxZ_ - minZ_;
     if ((w / cell_ + 1) * (d / cell_ + 1) > static_cast<double>(kMaxCells))
         cell_ = static_cast<float>(std::sqrt(w * d / kMaxCells) + 1e-3);

@@ -20,8 +20,11 @@ public:
         bool operator==(const Cells&) const = default;
     };
 
-    // Lays out a new, empty grid around the given bounds (as many as there are colliders).
-    void Reset(const std::vector<Aabb>& bounds);
+    // Lays out a new, empty grid around the given bounds (as many as there are colliders) and
+    // the area, if one is given, whatever its colliders' sizes.
+    void Reset(const std::vector<Aabb>& bounds, const Aabb* area = nullptr);
+    // The cell size Reset would choose for these bounds.
+    static float CellFor(const std::vector<Aabb>& bounds);
     bool laidOut() const { return nx_ > 0; }
     Cells CellsOf(const Aabb& box) const;
     // Whether the box reaches outside the grid's extent.

@@ -13,6 +13,9 @@ namespace {
 
 // The grid is laid out again when this many colliders lie outside it (or the count doubled).
 constexpr int kOutsideBeforeRelayout = 16;
+// Within a known area, a grid whose cell is within this factor of the one the colliders would
+// choose now is kept as their count doubles.
+constexpr float kCellDrift = 1.5f;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
 
@@ -133,15 +136,21 @@ void Physics::Unbin(std::uint32_t slot) {
     e.outside = false;
 }
 
-void Physics::Relayout() {
+std::vector<Aabb> Physics::CountedBounds() const {
     std::vector<Aabb> bounds;
+    for (const Entry& e : entries_)
+        if (e.collider && e.counted) bounds.push_back(e.bounds);
+    return bounds;
+}
+
+void Physics::Relayout() {
+    const std::vector<Aabb> bounds = CountedBounds();
     for (Entry& e : entries_) {
         e.cells = {};
         e.outside = false;
-        if (e.collider && e.counted) bounds.push_back(e.bounds);
     }
     outsideCount_ = 0;
-    grid_.Reset(bounds);
+    grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
         if (entries_[s].collider && entries_[s].counted) Rebin(s);
     countedAtLayout_ = countedCount_;
@@ -167,8 +176,7 @@ void Physics::SyncTransforms() {
     }
     moved_.clear();
     for (std::uint32_t s : dirty_) read(s);
-    if (!grid_.laidOut() || countedCount_ > 2 * countedAtLayout_ ||
-        outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) {
+    if (NeedsLayout()) {
         Relayout();
     } else {
         for (std::uint32_t s : moved) Rebin(s);  // a slot read twice rebins once: the cells match
@@ -177,6 +185,22 @@ void Physics::SyncTransforms() {
     }
     dirty_.clear();
     syncedFrame_ = world_.time().frameCount;
+}
+
+bool Physics::NeedsLayout() {
+    if (!grid_.laidOut() || outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) return true;
+    if (countedCount_ <= 2 * countedAtLayout_) return false;
+    // Doubled: inside a known area only the cell size can have gone stale.
+    if (!expected_) return true;
+    const float cell = CollisionGrid::CellFor(CountedBounds());
+    if (cell > grid_.cellSize() * kCellDrift || cell * kCellDrift < grid_.cellSize()) return true;
+    countedAtLayout_ = countedCount_;
+    return false;
+}
+
+void Physics::ExpectArea(const Aabb& area) {
+    expected_ = area;
+    if (grid_.laidOut()) Relayout();
 }
 
 void Physics::SyncIfStale() {

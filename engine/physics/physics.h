@@ -19,6 +19,7 @@
 // switched off (or destroyed, or its entity deactivated) ends its contacts at once with exits,
 // so switching it off and on again gives a new enter on the next frame.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/physics/collision_grid.h"
@@ -70,6 +71,9 @@ public:
 
     // Reads every moved collider's Transform now.
     void SyncTransforms();
+    // Where the colliders will stand, when known ahead (a world's ground): the grid spans it from
+    // its first layout, so colliders that come area by area are not laid out again for each.
+    void ExpectArea(const Aabb& area);
     int colliderCount() const;
     // The trigger contacts standing now.
     std::size_t contactCount() const { return contacts_.size(); }
@@ -115,6 +119,9 @@ private:
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
+    // Whether the grid should be laid out again before the moved ones are binned.
+    bool NeedsLayout();
+    std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
@@ -133,6 +140,7 @@ private:
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
     CollisionGrid grid_;
+    std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
     std::uint64_t pairSearches_ = 0;

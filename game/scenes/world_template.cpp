@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/touch_camera.h"
+#include "engine/physics/physics.h"
 #include "game/exploration/build_exploration.h"
 #include "game/presentation/camera_follow_target.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -20,6 +21,9 @@ namespace game {
 
 eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, const std::string& name,
                               const std::string& keepTilesIn, const std::string& shippedTiles) {
+    // Zones spawn outward over the ground: a grid sized by the first ones would be laid out again
+    // as each came.
+    if (const float r = layout.ground.radius; r > 0) world.Service<eng::Physics>().ExpectArea({{-r, 0, -r}, {r, 0, r}});
     eng::Entity& root = world.CreateEntity(name);
     eng::Entity& map = world.CreateEntity("Map", &root.transform());
     std::vector<eng::Ref<Zone>> zones;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -128,21 +129,21 @@ TEST_F(OverlapScene, RandomPointStaysInsideTheTurnedBox) {
     EXPECT_NEAR(Vec3::Distance(centre, {5, 0, 0}), 0, 1e-5);
 }
 
-// The grid must find exactly what a test of every collider finds, also for colliders that moved,
-// appeared mid-frame or span many cells.
-TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
+// Random colliders of every shape, a few huge, and queries checked against a test of every one.
+struct Grid_Check {
     Driver d;
     World& w = d.world();
     std::uint32_t seed = 12345;
-    auto rnd = [&](float lo, float hi) {
+    std::vector<Collider*> all;
+
+    float rnd(float lo, float hi) {
         seed = seed * 1664525u + 1013904223u;
         return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    std::vector<Collider*> all;
-    auto spawn = [&](int i) {
+    }
+    void Spawn(int i, float reach) {
         Entity& e = w.CreateEntity("c" + std::to_string(i));
         e.SetLayer(i % 4);
-        e.transform().SetPosition({rnd(-60, 60), rnd(-2, 2), rnd(-60, 60)});
+        e.transform().SetPosition({rnd(-reach, reach), rnd(-2, 2), rnd(-reach, reach)});
         e.transform().SetEulerAngles({0, rnd(0, 360), 0});
         Collider* c = nullptr;
         if (i % 3 == 0) {
@@ -158,27 +159,48 @@ TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
         }
         if (i % 97 == 0) e.transform().SetLocalScale(40);  // a few huge ones
         all.push_back(c);
-    };
-    for (int i = 0; i < 1500; ++i) spawn(i);
-    d.Frames(1);
-    for (int i = 0; i < 300; ++i) all[i]->transform().Translate({rnd(-5, 5), 0, rnd(-5, 5)});
-    d.Frames(1);
-    for (int i = 1500; i < 1600; ++i) spawn(i);  // mid-frame: not in the grid yet
-
-    std::vector<Collider*> found;
-    for (int q = 0; q < 300; ++q) {
-        Vec3 at{rnd(-70, 70), rnd(-2, 2), rnd(-70, 70)};
-        std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
-        Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
-                      : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
-                                   : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
-        w.Service<Physics>().OverlapInto(shape, found, mask);
-        std::vector<Collider*> expected;
-        for (Collider* c : all) {
-            int layer = c->entity().layer();
-            if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
+    }
+    void ExpectQueriesAgree(int queries, float reach) {
+        std::vector<Collider*> found;
+        for (int q = 0; q < queries; ++q) {
+            Vec3 at{rnd(-reach, reach), rnd(-2, 2), rnd(-reach, reach)};
+            std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
+            Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
+                          : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
+                                       : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
+            w.Service<Physics>().OverlapInto(shape, found, mask);
+            std::vector<Collider*> expected;
+            for (Collider* c : all) {
+                int layer = c->entity().layer();
+                if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
+            }
+            ASSERT_EQ(found, expected) << "query " << q;
         }
-        ASSERT_EQ(found, expected) << "query " << q;
+    }
+};
+
+// The grid must find exactly what a test of every collider finds, also for colliders that moved,
+// appeared mid-frame or span many cells.
+TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
+    Grid_Check g;
+    for (int i = 0; i < 1500; ++i) g.Spawn(i, 60);
+    g.d.Frames(1);
+    for (int i = 0; i < 300; ++i) g.all[i]->transform().Translate({g.rnd(-5, 5), 0, g.rnd(-5, 5)});
+    g.d.Frames(1);
+    for (int i = 1500; i < 1600; ++i) g.Spawn(i, 60);  // mid-frame: not in the grid yet
+    g.ExpectQueriesAgree(300, 70);
+}
+
+// Colliders that come wave by wave into a known area, each wave doubling them (so the grid is
+// kept rather than laid out again), a later one spread past the area, must all be found.
+TEST(OverlapGrid, AgreesAsWavesFillAKnownArea) {
+    Grid_Check g;
+    g.w.Service<Physics>().ExpectArea({{-60, 0, -60}, {60, 0, 60}});
+    int made = 0;
+    for (const auto& [count, reach] : std::vector<std::pair<int, float>>{{20, 10}, {60, 25}, {200, 45}, {500, 60}, {300, 90}}) {
+        for (int i = 0; i < count; ++i) g.Spawn(made++, reach);
+        g.d.Frames(1);
+        g.ExpectQueriesAgree(120, reach + 10);
     }
 }
 
