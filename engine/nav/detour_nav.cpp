@@ -446,23 +446,57 @@ void DetourNav::RebuildDirty() {
         return true;
     });
     bool failed = false;
-    for (Job& job : jobs) {
-        if (!job.ok) {
-            failed = true;
-            continue;
-        }
+    // The mesh tile back in its place; lastRef 0 takes the first free one, as Detour does.
+    auto putIn = [&](Job& job, dtTileRef lastRef) {
         const dtTileCacheLayerHeader& h = *job.tile->header;
-        mesh_->removeTile(mesh_->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
         if (job.ahead) {
             if (!job.ahead->mesh.empty())
-                mesh_->addTile(job.ahead->mesh.data(), static_cast<int>(job.ahead->mesh.size()), 0, 0, nullptr);
-            continue;
+                mesh_->addTile(job.ahead->mesh.data(), static_cast<int>(job.ahead->mesh.size()), 0, lastRef, nullptr);
+            return;
         }
         if (recording_) Remember(PlaceOf(h), job.key, job.built);
         if (job.built.data &&
-            dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, lastRef, nullptr))) {
             dtFree(job.built.data);
             failed = true;
+        }
+    };
+    // Out and in again one by one, a tile is linked to neighbours that are about to leave too, and
+    // unlinked as they do. All out first, then all in, links each pair once. Each goes back to the
+    // slot and salt one by one would give it (the one it just left), so every polygon keeps its
+    // reference and every link list its order. A tile that leaves or comes without a mesh moves
+    // Detour's free list, so such a commit, and a bake (which writes the links' slots), go one by one.
+    std::vector<dtTileRef> leaving(jobs.size(), 0);
+    bool together = !recording_;
+    for (std::size_t i = 0; together && i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
+        if (!job.ok) continue;
+        const dtTileCacheLayerHeader& h = *job.tile->header;
+        leaving[i] = mesh_->getTileRefAt(h.tx, h.ty, h.tlayer);
+        together = leaving[i] != 0 && (job.ahead ? !job.ahead->mesh.empty() : job.built.data != nullptr);
+    }
+    if (together) {
+        // Taken out last to first, so each slot to fill is the free list's head.
+        std::vector<dtTileRef> back(jobs.size(), 0);
+        for (std::size_t i = jobs.size(); i-- > 0;) {
+            if (!jobs[i].ok) continue;
+            const dtMeshTile* tile = mesh_->getTileByRef(leaving[i]);
+            mesh_->removeTile(leaving[i], nullptr, nullptr);
+            back[i] = mesh_->encodePolyId(tile->salt, mesh_->decodePolyIdTile(leaving[i]), 0);
+        }
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].ok) putIn(jobs[i], back[i]);
+            failed = failed || !jobs[i].ok;
+        }
+    } else {
+        for (Job& job : jobs) {
+            if (!job.ok) {
+                failed = true;
+                continue;
+            }
+            const dtTileCacheLayerHeader& h = *job.tile->header;
+            mesh_->removeTile(mesh_->getTileRefAt(h.tx, h.ty, h.tlayer), nullptr, nullptr);
+            putIn(job, 0);
         }
     }
     for (const Job& job : jobs) search_->TileChangedAt(job.tile->header->tx, job.tile->header->ty);
