@@ -130,13 +130,10 @@ eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
 
 }  // namespace
 
-void AddStandSlots(eng::World& w, Object_Resources& node, std::span<const eng::Vec3> offsets) {
-    for (eng::Vec3 offset : offsets) {
-        eng::Entity& slot = w.CreateEntity("Stand", &node.transform());
-        slot.transform().SetLocalPosition(offset);
-        node.actionPositions.emplace_back(&slot);
-    }
-    node.entity().AddComponent<Object_Resources_Action_Position>().actionPositions = node.actionPositions;
+void AddStandSlots(eng::World&, Object_Resources& node, std::span<const eng::Vec3> offsets) {
+    auto& slots = node.entity().AddComponent<Object_Resources_Action_Position>();
+    slots.standOffsets.assign(offsets.begin(), offsets.end());
+    node.action_Position = &slots;
 }
 
 void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
