@@ -136,13 +136,15 @@ void AddStandSlots(eng::World&, Object_Resources& node, std::span<const eng::Vec
     node.action_Position = &slots;
 }
 
-void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
-    eng::Entity& blocker = w.CreateEntity("Obstacle", &node.transform());
-    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3{1, kObstacleHeight, 1});
-    blocker.transform().SetLocalScale({diameter, 1, diameter});
+void AddRoundObstacle(eng::World&, Object_Resources& node, float diameter) {
+    // On the node itself, sized rather than scaled: the node's scale is its colliders' too.
+    const eng::Vec3 unit{1, kObstacleHeight, 1};
+    const eng::Vec3 level{diameter, 1, diameter};
+    auto& nav = node.entity().AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3::Scale(unit, level));
     auto& obstacle = node.entity().AddComponent<Object_Resources_Obstacle>();
     obstacle.navMeshObstacles = {&nav};
-    obstacle.allLevelSize = {{diameter, 1, diameter}};
+    obstacle.unitSize = unit;
+    obstacle.allLevelSize = {level};
     node.object_Resources_Obstacle = &obstacle;
 }
 
