@@ -45,7 +45,7 @@ public:
         for (std::size_t i = 0; i < trees.size(); ++i) {
             game::Object_Resources* t = trees[next++ % trees.size()];
             auto* slots = t->entity().GetComponent<game::Object_Resources_Action_Position>();
-            if (!slots || slots->inUsed.size() >= slots->actionPositions.size()) continue;
+            if (!slots || slots->inUsedPoints.size() >= slots->standOffsets.size()) continue;
             if (!t->m_IsAlive()) t->Initialize(0, nullptr);  // grown back, so the work never runs out
             // Told again when the tree is gone by the time it comes back from delivering.
             w.m_ObjectCommand()->OrderToAction(t, [this, &w] { Send(w); });
@@ -106,7 +106,7 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     int working = 0, slotless = 0, moving = 0, loaded = 0, targeted = 0;
     for (game::Worker* worker : w.FindAll<game::Worker>()) {
         working += worker->m_ObjectState().m_State() != game::Object_State::State::Idle || !worker->m_PickUpDatas().empty();
-        slotless += worker->m_ObjectCommand()->m_TargetToMove() == nullptr;
+        slotless += worker->m_ObjectCommand()->m_TargetToMove() == nullptr && worker->m_ObjectCommand()->m_HeldStandPoint() < 0;
         moving += worker->m_ObjectMovement()->m_IsMoving();
         loaded += worker->m_ObjectInventory().currentResources > 0;
         targeted += worker->m_ObjectCommand()->m_TargetResource() != nullptr;

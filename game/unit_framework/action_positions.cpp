@@ -17,11 +17,21 @@ void Action_Positions::Init() {
     inUsed.clear();
     for (const eng::Ref<eng::Entity>& s : actionPositions)
         if (s && s->activeInHierarchy()) notUsed.push_back(s);
+    // Point slots stand or fall with this object, as child slots would.
+    notUsedPoints.clear();
+    inUsedPoints.clear();
+    if (entity().activeInHierarchy())
+        for (std::size_t i = 0; i < standOffsets.size(); ++i) notUsedPoints.push_back(static_cast<std::uint8_t>(i));
 }
 
 bool Action_Positions::HasFreeActionPosition() {
     if (!initialised_) Init();
+    if (!notUsedPoints.empty() && entity().activeInHierarchy()) return true;
     return std::any_of(notUsed.begin(), notUsed.end(), [](const eng::Ref<eng::Entity>& s) { return s && s->activeInHierarchy(); });
+}
+
+void Action_Positions::LogNoneFree() const {
+    eng::Log::Warning(entity().name() + " >> Action_Positions >> GetUnusedActionPosition return null.");
 }
 
 eng::Entity* Action_Positions::GetActionPosition() {
@@ -31,7 +41,7 @@ eng::Entity* Action_Positions::GetActionPosition() {
     for (const eng::Ref<eng::Entity>& s : notUsed)
         if (s && s->activeInHierarchy()) ++active;
     if (active == 0) {
-        eng::Log::Warning(entity().name() + " >> Action_Positions >> GetUnusedActionPosition return null.");
+        LogNoneFree();
         return nullptr;
     }
     int pick = eng::Random::Global().Range(0, active);
@@ -63,6 +73,32 @@ void Action_Positions::ReturnActionPosition(eng::Entity* slot) {
 
 void Action_Positions::ReturnAll() {
     while (!inUsed.empty()) ReturnActionPosition(inUsed.back().get());
+    while (!inUsedPoints.empty()) ReturnStandPoint(inUsedPoints.back());
+}
+
+int Action_Positions::TakeStandPoint() {
+    if (!initialised_) Init();
+    if (notUsedPoints.empty() || !entity().activeInHierarchy()) {
+        LogNoneFree();
+        return -1;
+    }
+    const auto pick = static_cast<std::size_t>(eng::Random::Global().Range(0, static_cast<int>(notUsedPoints.size())));
+    const std::uint8_t index = notUsedPoints[pick];
+    notUsedPoints.erase(notUsedPoints.begin() + static_cast<std::ptrdiff_t>(pick));
+    inUsedPoints.push_back(index);
+    lastPositionUsed = StandPointAt(index);
+    return index;
+}
+
+eng::Vec3 Action_Positions::StandPointAt(int index) const {
+    return transform().TransformPoint(standOffsets[static_cast<std::size_t>(index)]);
+}
+
+void Action_Positions::ReturnStandPoint(int index) {
+    auto it = std::find(inUsedPoints.begin(), inUsedPoints.end(), index);
+    if (it == inUsedPoints.end()) return;
+    inUsedPoints.erase(it);
+    notUsedPoints.push_back(static_cast<std::uint8_t>(index));
 }
 
 void Action_Positions::GenerateActionPosition(eng::NavAgent& agent, float max, float min) {

@@ -2,6 +2,9 @@
 // A set of stand slots: wherever units gather (round a node, at a waiting place, in a queue)
 // each takes a free slot and gives it back when it leaves. Only slots active when the set is
 // first used are handed out; a set may also generate its slots round a reachable point.
+// A set's slots are either objects or plain points: a map holds thousands of nodes, so theirs
+// are offsets from the set's own object, handed out by index the same way.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -20,6 +23,9 @@ public:
     std::vector<eng::Ref<eng::Entity>> actionPositions;  // every slot, in a fixed order
     std::vector<eng::Ref<eng::Entity>> notUsed;
     std::vector<eng::Ref<eng::Entity>> inUsed;
+    std::vector<eng::Vec3> standOffsets;  // point slots, local to this object, in a fixed order
+    std::vector<std::uint8_t> notUsedPoints;
+    std::vector<std::uint8_t> inUsedPoints;
     eng::Vec3 lastPositionUsed;
     bool isTemporary = false;
     bool isQueue = false;
@@ -35,7 +41,13 @@ public:
     eng::Entity* GetActionPositionIndex(int index);
     void ReturnActionPosition(eng::Entity* slot);
     void ReturnAll();
-    bool IsAllPositionUnused() const { return inUsed.empty(); }
+    bool IsAllPositionUnused() const { return inUsed.empty() && inUsedPoints.empty(); }
+    // Point slots: a random free one while this object is active, now in use, or -1 (logged as
+    // GetActionPosition does); where it stands; and giving it back.
+    bool HasStandPoints() const { return !standOffsets.empty(); }
+    int TakeStandPoint();
+    eng::Vec3 StandPointAt(int index) const;
+    void ReturnStandPoint(int index);
     eng::Vec3 m_LastPositionUsed() const { return lastPositionUsed; }
     bool m_IsTemporary() const { return isQueue || isTemporary; }
     bool m_IsQueue() const { return isQueue; }
@@ -44,6 +56,7 @@ public:
     void GenerateActionPosition(eng::NavAgent& agent, float max, float min);
 
 private:
+    void LogNoneFree() const;
     eng::Vec3 DrawSlotPoint(eng::NavAgent& agent, float max, float min, const std::vector<eng::Vec3>& made);
 
     bool initialised_ = false;

@@ -18,12 +18,22 @@ void Object_Command::m_TargetBeast(Beast* b) { targetBeast = b; }
 
 void Object_Command::ReturnHeldSlot() {
     if (targetToMove && action_Positions) action_Positions->ReturnActionPosition(targetToMove.get());
+    if (heldStandPoint >= 0 && action_Positions) action_Positions->ReturnStandPoint(heldStandPoint);
+    heldStandPoint = -1;
 }
 
 void Object_Command::OrderToMove(eng::Entity* target, Action_Positions* set, Callback callback, float stoppingDistance,
                                  bool isSleep) {
     ReturnHeldSlot();
     if (set) action_Positions = set;
+    if (!target && action_Positions && action_Positions->HasStandPoints()) {
+        targetToMove.reset();
+        heldStandPoint = action_Positions->TakeStandPoint();
+        if (heldStandPoint < 0) return;  // none free: the set has logged it
+        if (Object_Movement* m = m_ObjectMovement())
+            m->Move(action_Positions->StandPointAt(heldStandPoint), std::move(callback), stoppingDistance, isSleep);
+        return;
+    }
     if (!target && action_Positions) target = action_Positions->GetActionPosition();
     targetToMove = target;
     if (!target) return;  // no free slot: the set has logged it

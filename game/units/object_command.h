@@ -25,6 +25,7 @@ public:
 
     eng::Ref<eng::Entity> targetToMove;
     eng::Ref<Action_Positions> action_Positions;
+    int heldStandPoint = -1;  // the point slot of action_Positions held, or -1
     eng::Ref<Object_Resources> targetResources;
     eng::Ref<Beast> targetBeast;
     eng::Ref<Worker_Hurt> targetWorker;
@@ -34,6 +35,7 @@ public:
     Object_Movement* m_ObjectMovement();
     eng::Entity* m_TargetToMove() const { return targetToMove.get(); }
     Action_Positions* m_ActionPositions() const { return action_Positions.get(); }
+    int m_HeldStandPoint() const { return heldStandPoint; }
     Object_Resources* m_TargetResource() const { return targetResources.get(); }
     void m_TargetResource(Object_Resources* r) { targetResources = r; }
     Beast* m_TargetBeast() const { return targetBeast.get(); }
@@ -43,7 +45,8 @@ public:
     bool IsWorking() const { return targetResources || targetBeast; }
 
     // To a slot: target, or a free slot of set (or of the set held); with no free slot the unit
-    // stays and the callback never runs.
+    // stays and the callback never runs. A point slot is walked to as a point: targetToMove stays
+    // null and heldStandPoint says which.
     void OrderToMove(eng::Entity* target, Action_Positions* set, Callback callback, float stoppingDistance,
                      bool isSleep = false);
     void OrderToMove(eng::Vec3 target, Callback callback, float stoppingDistance);

@@ -223,7 +223,7 @@ void Worker::OnMoveGivenUp() {
     }
     Worker_Command* c = m_ObjectCommand();
     if (!pickUpDatas.empty() && pickUpDatas.front().isUsed && m_ObjectInventory().currentResources == 0 && c &&
-        c->m_TargetToMove() == (pickUpDatas.front().m_ResourcesDrop ? &pickUpDatas.front().m_ResourcesDrop->entity() : nullptr)) {
+        c->m_HeldStandPoint() < 0 && c->m_TargetToMove() == (pickUpDatas.front().m_ResourcesDrop ? &pickUpDatas.front().m_ResourcesDrop->entity() : nullptr)) {
         // The pickup cannot be reached: free its claim for a mate and go on with the queue.
         const PickUp record = pickUpDatas.front();
         pickUpDatas.erase(pickUpDatas.begin());

@@ -130,22 +130,21 @@ eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
 
 }  // namespace
 
-void AddStandSlots(eng::World& w, Object_Resources& node, std::span<const eng::Vec3> offsets) {
-    for (eng::Vec3 offset : offsets) {
-        eng::Entity& slot = w.CreateEntity("Stand", &node.transform());
-        slot.transform().SetLocalPosition(offset);
-        node.actionPositions.emplace_back(&slot);
-    }
-    node.entity().AddComponent<Object_Resources_Action_Position>().actionPositions = node.actionPositions;
+void AddStandSlots(eng::World&, Object_Resources& node, std::span<const eng::Vec3> offsets) {
+    auto& slots = node.entity().AddComponent<Object_Resources_Action_Position>();
+    slots.standOffsets.assign(offsets.begin(), offsets.end());
+    node.action_Position = &slots;
 }
 
-void AddRoundObstacle(eng::World& w, Object_Resources& node, float diameter) {
-    eng::Entity& blocker = w.CreateEntity("Obstacle", &node.transform());
-    auto& nav = blocker.AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3{1, kObstacleHeight, 1});
-    blocker.transform().SetLocalScale({diameter, 1, diameter});
+void AddRoundObstacle(eng::World&, Object_Resources& node, float diameter) {
+    // On the node itself, sized rather than scaled: the node's scale is its colliders' too.
+    const eng::Vec3 unit{1, kObstacleHeight, 1};
+    const eng::Vec3 level{diameter, 1, diameter};
+    auto& nav = node.entity().AddComponent<eng::NavObstacle>(eng::NavShapeKind::Cylinder, eng::Vec3::Scale(unit, level));
     auto& obstacle = node.entity().AddComponent<Object_Resources_Obstacle>();
     obstacle.navMeshObstacles = {&nav};
-    obstacle.allLevelSize = {{diameter, 1, diameter}};
+    obstacle.unitSize = unit;
+    obstacle.allLevelSize = {level};
     node.object_Resources_Obstacle = &obstacle;
 }
 

@@ -31,6 +31,7 @@ struct Save_Data;
 class Base_Object;
 class Action_Timer;
 class Object_Resources_Obstacle;
+class Object_Resources_Action_Position;
 class Fog_Of_War_Revealer;
 class Fog_Of_War_Object_SetActive;
 class Take_Damage_Animation;
@@ -74,7 +75,7 @@ public:
     eng::Ref<eng::SpriteRenderer> sub_SpriteRenderer;
     bool isTurnOffObjectInAfterCleanUpScript = false;
     std::vector<eng::Ref<eng::Entity>> appearPositions;
-    std::vector<eng::Ref<eng::Entity>> actionPositions;  // workers' stand slots; pickups land around them
+    eng::Ref<Object_Resources_Action_Position> action_Position;  // workers' stand slots; pickups land around them
     eng::Ref<Fog_Of_War_Revealer> fog_Of_War_Revealer;
     eng::Ref<Fog_Of_War_Object_SetActive> fog_Of_War_Object_SetActive;
     bool isCopper = false;
@@ -125,9 +126,7 @@ public:
     void ListenHit(eng::Component& who, std::function<void()> fn) override;
     void ListenClean(eng::Component& who, std::function<void()> fn) override;
     void ListenSpriteChange(eng::Component& who, std::function<void()> fn) override;
-    // The stand slots of its Object_Resources_Action_Position (none without one).
-    eng::Entity* GetActionPosition();
-    void ReturnActionPosition(eng::Entity* slot);
+    // No worker holds a stand slot of its Object_Resources_Action_Position (none without one).
     bool IsNotHadAnyWorkersWorkOn() const;
     // The special place the node is, if any (its Special_Place part).
     bool HasTreasureHole() const override;

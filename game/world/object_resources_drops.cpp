@@ -13,6 +13,7 @@
 #include "game/world/drop_resources_containers.h"
 #include "game/unit_framework/base_object.h"
 #include "game/world/object_resources.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/resources_drop.h"
 
 namespace game {
@@ -89,10 +90,9 @@ void Object_Resources::AdditionalDropStumpCleaned(Base_Object* worker) {
 }
 
 eng::Vec3 Object_Resources::GetRandomActionPositionForDropResources() const {
-    if (actionPositions.empty()) return transform().position();
-    const auto& slot = actionPositions[static_cast<std::size_t>(
-        eng::Random::Global().Range(0, static_cast<int>(actionPositions.size())))];
-    return slot ? slot->transform().position() : transform().position();
+    const Object_Resources_Action_Position* slots = action_Position.get();
+    if (!slots || !slots->HasStandPoints()) return transform().position();
+    return slots->StandPointAt(eng::Random::Global().Range(0, static_cast<int>(slots->standOffsets.size())));
 }
 
 eng::Vec3 Object_Resources::RandomDropPosition(eng::Vec3 centre) {

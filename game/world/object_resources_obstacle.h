@@ -12,7 +12,8 @@ namespace game {
 class Object_Resources_Obstacle : public eng::Component {
 public:
     std::vector<eng::Ref<eng::NavObstacle>> navMeshObstacles;
-    std::vector<eng::Vec3> allLevelSize;  // local scale of the first obstacle by level, from 1
+    std::vector<eng::Vec3> allLevelSize;  // scale of the first obstacle's unit size by level, from 1
+    eng::Vec3 unitSize = eng::Vec3::One();
 
     void TurnOnOff(bool isOn) {
         for (auto& o : navMeshObstacles)
@@ -27,7 +28,10 @@ public:
         if (navMeshObstacles.empty() || allLevelSize.empty() || level < 1 ||
             level > static_cast<int>(allLevelSize.size()) || !navMeshObstacles.front())
             return;
-        navMeshObstacles.front()->transform().SetLocalScale(allLevelSize[static_cast<std::size_t>(level - 1)]);
+        // Resized only on a change: each resize has the navigation carve it again.
+        eng::NavObstacle& first = *navMeshObstacles.front();
+        const eng::Vec3 size = eng::Vec3::Scale(unitSize, allLevelSize[static_cast<std::size_t>(level - 1)]);
+        if (size != first.size()) first.SetSize(size);
     }
 };
 

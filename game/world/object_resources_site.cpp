@@ -31,15 +31,6 @@ void Object_Resources::ListenSpriteChange(eng::Component& who, std::function<voi
     who.Listen(onSpriteChange, [fn = std::move(fn)](eng::SpritePtr, int) { fn(); });
 }
 
-eng::Entity* Object_Resources::GetActionPosition() {
-    auto* slots = entity().GetComponent<Object_Resources_Action_Position>();
-    return slots ? slots->GetActionPosition() : nullptr;
-}
-
-void Object_Resources::ReturnActionPosition(eng::Entity* slot) {
-    if (auto* slots = entity().GetComponent<Object_Resources_Action_Position>()) slots->ReturnActionPosition(slot);
-}
-
 void Object_Resources::SetObjectResourcesGroup(Object_Resources_Group* g) { object_Resources_Group = g; }
 
 bool Object_Resources::IsActionTimerShown() const {

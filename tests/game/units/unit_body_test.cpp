@@ -145,6 +145,75 @@ TEST_F(BodyTest, StandSlotsAreFreeActiveSlotsTakenAndGivenBack) {
     EXPECT_EQ(slots.notUsed[1].get(), second);
 }
 
+// A node's point slots must hand out what child slots at the same offsets would: the same
+// picks from the same draws, the same places under a moved, turned and scaled object, the same
+// order of giving back, and none while the object is off.
+TEST_F(BodyTest, PointSlotsChooseAndStandAsChildSlotsWould) {
+    const std::vector<eng::Vec3> offsets = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    auto makeSet = [&](const char* name) -> eng::Entity& {
+        eng::Entity& e = world().CreateEntity(name);
+        e.transform().SetPosition({5, 0, -3});
+        e.transform().SetEulerAngles({0, 30, 0});
+        e.transform().SetLocalScale(1.5f);
+        return e;
+    };
+    eng::Entity& childSet = makeSet("children");
+    auto& children = childSet.AddComponent<Action_Positions>();
+    for (eng::Vec3 o : offsets) {
+        eng::Entity& slot = world().CreateEntity("Stand", &childSet.transform());
+        slot.transform().SetLocalPosition(o);
+        children.actionPositions.emplace_back(&slot);
+    }
+    eng::Entity& pointSet = makeSet("points");
+    auto& points = pointSet.AddComponent<Action_Positions>();
+    points.standOffsets = offsets;
+
+    auto indexOf = [&](const eng::Entity* slot) {
+        for (std::size_t i = 0; i < children.actionPositions.size(); ++i)
+            if (children.actionPositions[i].get() == slot) return static_cast<int>(i);
+        return -1;
+    };
+    // Takes (t) and gives back (r: the one taken at that step) in one sequence for both sets.
+    struct Step {
+        char op;
+        int arg;
+    };
+    const Step steps[] = {{'t', 0}, {'t', 0}, {'t', 0}, {'r', 1}, {'t', 0}, {'r', 0}, {'t', 0}, {'t', 0}, {'t', 0}};
+    std::vector<eng::Entity*> takenChildren;
+    std::vector<int> takenPoints;
+    constexpr std::uint64_t kSeed = 77;
+    auto run = [&](bool usePoints) {
+        eng::Random::Global().Seed(kSeed);
+        testing_support::LogCapture log;
+        for (const Step& s : steps) {
+            if (s.op == 't' && usePoints) takenPoints.push_back(points.TakeStandPoint());
+            if (s.op == 't' && !usePoints) takenChildren.push_back(children.GetActionPosition());
+            if (s.op == 'r' && usePoints) points.ReturnStandPoint(takenPoints[static_cast<std::size_t>(s.arg)]);
+            if (s.op == 'r' && !usePoints) children.ReturnActionPosition(takenChildren[static_cast<std::size_t>(s.arg)]);
+        }
+        EXPECT_TRUE(log.Contains(">> Action_Positions >> GetUnusedActionPosition return null.")) << usePoints;
+    };
+    run(false);
+    run(true);
+    ASSERT_EQ(takenPoints.size(), takenChildren.size());
+    for (std::size_t i = 0; i < takenPoints.size(); ++i) {
+        EXPECT_EQ(takenPoints[i], indexOf(takenChildren[i])) << "take " << i;
+        if (takenPoints[i] < 0) continue;
+        const eng::Vec3 childAt = takenChildren[i]->transform().position();
+        EXPECT_LT(eng::Vec3::Distance(points.StandPointAt(takenPoints[i]), childAt), 1e-5f) << "take " << i;
+    }
+    EXPECT_EQ(points.m_LastPositionUsed(), points.StandPointAt(takenPoints[5]));
+    EXPECT_FALSE(points.IsAllPositionUnused());
+    points.ReturnAll();
+    EXPECT_TRUE(points.IsAllPositionUnused());
+    EXPECT_TRUE(points.HasFreeActionPosition());
+    pointSet.SetActive(false);
+    EXPECT_FALSE(points.HasFreeActionPosition());
+    testing_support::LogCapture log;
+    EXPECT_EQ(points.TakeStandPoint(), -1);  // an object switched off stands nobody
+    EXPECT_TRUE(log.Contains("points >> Action_Positions >> GetUnusedActionPosition return null."));
+}
+
 TEST_F(BodyTest, GeneratedSlotsAreMadeEvenWhereNothingIsReachable) {
     world().Service<eng::NavMesh>().Clear();
     eng::Entity& set = world().CreateEntity("set");

@@ -40,7 +40,8 @@ TEST_F(WorkerTest, CutsATreeAndDeliversEveryPickupToTheUnloadPlace) {
     const double arrived = Now();
     EXPECT_FALSE(slots->IsAllPositionUnused());  // it holds a slot while it works
     EXPECT_EQ(w.m_ObjectCommand()->m_ActionPositions(), slots);
-    EXPECT_LT(eng::Vec3::Distance(w.transform().position(), w.m_ObjectCommand()->m_TargetToMove()->transform().position()), 0.15f);
+    ASSERT_GE(w.m_ObjectCommand()->m_HeldStandPoint(), 0);
+    EXPECT_LT(eng::Vec3::Distance(w.transform().position(), slots->StandPointAt(w.m_ObjectCommand()->m_HeldStandPoint())), 0.15f);
     // The action clip is 1 s: the first strike lands halfway through the first cycle.
     ASSERT_TRUE(Until([&] { return !hits.empty(); }, 2));
     EXPECT_NEAR(hits[0] - arrived, 0.5, 2.0 / 60);

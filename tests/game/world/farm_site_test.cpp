@@ -149,8 +149,8 @@ TEST_F(FarmSite, TheSiteAndItsPlotsHaveStandSlotsAndTheBuildingStandsInTheWayOnc
     for (Object_Resources* n : {site, plots[0], plots[1]}) {
         auto* slots = n->entity().GetComponent<Object_Resources_Action_Position>();
         ASSERT_NE(slots, nullptr) << n->m_UID();
-        EXPECT_GE(slots->actionPositions.size(), 2u);
-        EXPECT_NE(n->GetActionPosition(), nullptr) << n->m_UID();
+        EXPECT_GE(slots->standOffsets.size(), 2u);
+        EXPECT_GE(slots->TakeStandPoint(), 0) << n->m_UID();
     }
     Object_Resources_Obstacle* body = site->object_Resources_Obstacle.get();
     ASSERT_NE(body, nullptr);
@@ -164,8 +164,9 @@ TEST_F(FarmSite, TheSiteAndItsPlotsHaveStandSlotsAndTheBuildingStandsInTheWayOnc
     EXPECT_FALSE(site->IsActionTimerShown());  // the bar goes with the site
     EXPECT_TRUE(body->IsOn());
     const eng::NavShape shape = body->navMeshObstacles.front()->WorldShape();
-    for (auto& slot : site->actionPositions)  // builders stand clear of it
-        EXPECT_GT(eng::Vec3::Distance(slot->transform().position(), site->transform().position()), shape.size.x / 2);
+    const auto* siteSlots = site->action_Position.get();
+    for (int i = 0; i < static_cast<int>(siteSlots->standOffsets.size()); ++i)  // builders stand clear of it
+        EXPECT_GT(eng::Vec3::Distance(siteSlots->StandPointAt(i), site->transform().position()), shape.size.x / 2);
     EXPECT_TRUE(tier->enabled());
     ASSERT_NE(tier->sprite, nullptr);
     EXPECT_EQ(tier->sprite->name, "farm_wood");
@@ -176,10 +177,10 @@ TEST_F(FarmSite, ABuilderWalksToAStandSlotOfTheSiteAndSetsToWork) {
     Worker& builder = MakeWorker({4, 0, -6}, Worker_Group_Type::Builder, &Group());
     builder.m_ObjectCommand()->OrderToAction(site, nullptr);
     ASSERT_TRUE(Until([&] { return builder.m_ObjectState().m_State() == Object_State::State::Action; }, 15));
-    eng::Entity* slot = builder.m_ObjectCommand()->m_TargetToMove();
-    ASSERT_NE(slot, nullptr);
-    EXPECT_EQ(slot->transform().parent(), &site->transform());
-    EXPECT_LT(eng::Vec3::Distance(builder.transform().position(), slot->transform().position()), 0.15f);
+    const int slot = builder.m_ObjectCommand()->m_HeldStandPoint();
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(builder.m_ObjectCommand()->m_ActionPositions(), site->action_Position.get());
+    EXPECT_LT(eng::Vec3::Distance(builder.transform().position(), site->action_Position->StandPointAt(slot)), 0.15f);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "tests/support/map_fixture.h"
 #include "game/unit_framework/base_object.h"
 #include "game/unit_framework/take_damage_animation.h"
+#include "game/world/node_templates.h"
+#include "game/world/object_resources_action_position.h"
 #include "game/world/object_resources_enable_after_cleaned_up.h"
 #include "game/world/object_resources_enable_when_targeted.h"
 #include "game/world/object_resources_invisible_built.h"
@@ -54,6 +56,20 @@ TEST_F(NodeTest, MarkerSpawnsTheNodeOfItsKindUnderItsKey) {
         EXPECT_EQ(node->m_IsMarble(), c.copper);
         EXPECT_EQ(SpriteName(*node), c.look);
         EXPECT_EQ(node->entity().transform().parent(), &zone->transform());
+        // Four stand slots a metre out on each side, held as points, and the obstacle on the node
+        // itself: its only children are its picture and revealer.
+        const Object_Resources_Action_Position* slots = node->action_Position.get();
+        ASSERT_NE(slots, nullptr) << c.key;
+        ASSERT_EQ(slots->standOffsets.size(), 4u);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(eng::Vec3::Distance(slots->StandPointAt(i), node->transform().position()), 1.0f, 1e-5f) << c.key;
+        EXPECT_EQ(node->transform().childCount(), 2) << c.key;
+        // It carves what the shipped tiles carved ahead for a node standing there.
+        const eng::NavShape carve = node->object_Resources_Obstacle->navMeshObstacles.front()->WorldShape();
+        const eng::NavShape shipped = NodeObstacleShape(node->transform().position());
+        EXPECT_EQ(carve.kind, shipped.kind) << c.key;
+        EXPECT_EQ(carve.center, shipped.center) << c.key;
+        EXPECT_EQ(carve.size, shipped.size) << c.key;
         // Every cutter node has a record from its first spawn on.
         ASSERT_NE(data().save_Damaged_Resources.GetData(c.key), nullptr);
         node->Spawn();  // a second call changes nothing

@@ -198,11 +198,12 @@ TEST_F(WorkerGroupTest, OneTargetTakesEveryWorkerTheLastFirst) {
     // Two stand slots for three workers: those ordered first take them, so the first worker,
     // ordered last, is the one left without.
     auto* slots = nodes[0]->entity().GetComponent<Object_Resources_Action_Position>();
-    for (std::size_t i = 2; i < slots->actionPositions.size(); ++i) slots->actionPositions[i]->SetActive(false);
+    slots->standOffsets.resize(2);
     Cut({nodes[0]});
     for (Worker* w : crew) EXPECT_EQ(Target(*w), nodes[0]);
-    EXPECT_NE(crew[2]->m_ObjectCommand()->m_TargetToMove(), nullptr);
-    EXPECT_NE(crew[1]->m_ObjectCommand()->m_TargetToMove(), nullptr);
+    EXPECT_GE(crew[2]->m_ObjectCommand()->m_HeldStandPoint(), 0);
+    EXPECT_GE(crew[1]->m_ObjectCommand()->m_HeldStandPoint(), 0);
+    EXPECT_LT(crew[0]->m_ObjectCommand()->m_HeldStandPoint(), 0);
     EXPECT_EQ(crew[0]->m_ObjectCommand()->m_TargetToMove(), nullptr);
 }
 
