@@ -57,10 +57,10 @@ double TimedHour(testing_support::Driver& driver) {
 
 // What lives in the village at the end of an hour, so that an hour's cost can be read against
 // what moves in it: the wild beasts the King knows, alive and dead waiting to be called back; the
-// workers, animators and colliders switched on; and the colliders whose trigger pairs were looked
-// for again, on average per frame of the hour.
+// workers, animators and colliders switched on; the trigger contacts standing; and the colliders
+// whose trigger pairs were looked for again, on average per frame of the hour.
 struct Census {
-    int live = 0, dead = 0, workers = 0, animators = 0, colliders = 0;
+    int live = 0, dead = 0, workers = 0, animators = 0, colliders = 0, contacts = 0;
     double searched = 0;
 };
 
@@ -84,6 +84,7 @@ double CensusedHour(testing_support::Driver& driver, Census& census) {
     const std::int64_t frames = driver.world().time().frameCount;
     const double cpu = TimedHour(driver);
     census = TakeCensus(driver.world());
+    census.contacts = static_cast<int>(physics.contactCount());
     const std::int64_t played = driver.world().time().frameCount - frames;
     census.searched = played > 0 ? static_cast<double>(physics.pairSearchCount() - searches) / played : 0;
     return cpu;
@@ -111,7 +112,8 @@ BENCHMARK(BM_GameHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->Measur
 // Sixteen game hours of one new game: "hourN" is the CPU of hour N, "worst_over_first" the dearest
 // hour against the first (a grown village should cost what moves in it, not what it has done);
 // after hour N, "liveN" and "deadN" the wild beasts alive and dead, "workersN", "animatorsN" and
-// "collidersN" those switched on, "searchedN" the colliders whose pairs were looked for per frame.
+// "collidersN" those switched on, "contactsN" the trigger contacts standing, "searchedN" the
+// colliders whose pairs were looked for per frame.
 void BM_GameHoursAutoOrder(benchmark::State& state) {
     constexpr int kHours = 16;
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
@@ -138,6 +140,7 @@ void BM_GameHoursAutoOrder(benchmark::State& state) {
         state.counters["workers" + n] = census[h].workers;
         state.counters["animators" + n] = census[h].animators;
         state.counters["colliders" + n] = census[h].colliders;
+        state.counters["contacts" + n] = census[h].contacts;
         state.counters["searched" + n] = census[h].searched;
     }
     state.counters["worst_over_first"] = *std::max_element(hours.begin(), hours.end()) / hours.front();

@@ -110,6 +110,7 @@ bool Physics::Read(Entry& e) {
     e.shape = e.collider->ComputeWorldShape();
     int layer = e.collider->entity().layer();
     e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    e.hears = e.collider->entity().hearsTriggers();
     Aabb b = e.shape.Bounds();
     if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max) return false;
     e.bounds = b;
@@ -346,7 +347,7 @@ void Physics::FindPairsOfReread() {
         if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
         ForEachCandidate(self.bounds, [&](Entry& other) {
-            if ((!self.trigger && !other.trigger) || other.queryOnly) return;
+            if ((!self.trigger && !other.trigger) || (!self.hears && !other.hears) || other.queryOnly) return;
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             const std::uint32_t o = SlotOf(other);
             // Two read colliders find each other: keep the pair once.

@@ -15,7 +15,9 @@
 // Trigger contacts: each frame's physics phase finds every pair of counted colliders on
 // different entities of which at least one is a trigger (no rigid body is needed) and calls
 // Component::OnTriggerEnter / OnTriggerExit on the components of both colliders' own entities
-// (not their parents): enters for new pairs, exits for pairs that no longer touch. A collider
+// (not their parents): enters for new pairs, exits for pairs that no longer touch. Only pairs
+// where at least one entity hears triggers (Entity::hearsTriggers) count: the rest would tell
+// nobody. An entity that starts or stops hearing has its colliders' pairs found again. A collider
 // switched off (or destroyed, or its entity deactivated) ends its contacts at once with exits,
 // so switching it off and on again gives a new enter on the next frame.
 #include <cstdint>
@@ -102,6 +104,7 @@ private:
         bool outside = false;  // its bounds reach outside the grid's extent
         bool moved = false;    // listed in moved_
         bool queryOnly = false;  // in no trigger contact
+        bool hears = false;      // its entity hears triggers
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;

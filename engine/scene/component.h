@@ -114,18 +114,23 @@ private:
     friend T* ComponentCast(Component* c);
     void RefreshActive();  // fires OnEnable / OnDisable on a change of isActiveAndEnabled
     // Hooks, and the world's lists a component is on (kStartList: not yet started).
-    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4 };
+    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4, kTriggerHooks = 8 };
     // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
     bool Runs(Hook h) const {
         return started_ && !(emptyHooks_ & h) && !destroyPending_ && !destroyed_ && wasActive_;
     }
     // Off a hook's list until it is active and enabled again (for good, if the class leaves it empty).
     bool LeavesHook(Hook h) const { return (emptyHooks_ & h) || destroyed_ || !wasActive_; }
-    // The hooks a class leaves as the base's, known from its type before any call.
+    // The hooks a class leaves as the base's, known from its type before any call (the trigger
+    // pair counts as one: a class that leaves both hears no trigger).
     template <class T>
     static constexpr std::uint8_t EmptyHooksOf() {
         return (std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ? kUpdateHook : 0) |
-               (std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()> ? kLateUpdateHook : 0);
+               (std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()> ? kLateUpdateHook : 0) |
+               (std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
+                        std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>
+                    ? kTriggerHooks
+                    : 0);
     }
 
     Entity* entity_ = nullptr;

@@ -32,9 +32,17 @@ void Entity::Attach(std::unique_ptr<Component> c) {
     comp.entity_ = this;
     comp.createdFrame_ = world_->time().frameCount;
     components_.push_back(std::move(c));
+    CountHearer(comp, 1);
     world_->RegisterComponent(comp);
     comp.OnCreate();
     comp.RefreshActive();
+}
+
+void Entity::CountHearer(const Component& c, int by) {
+    if (c.emptyHooks_ & Component::kTriggerHooks) return;
+    const bool heard = hearsTriggers();
+    triggerHearers_ = static_cast<std::uint16_t>(triggerHearers_ + by);
+    if (heard != hearsTriggers()) transform_.NotifyListeners();  // its colliders look for their pairs again
 }
 
 void Entity::SetActive(bool active) {

@@ -47,6 +47,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool isDestroying() const { return destroyPending_; }
+    // Whether a component here overrides a trigger hook: a pair of colliders on entities that
+    // both hear nothing makes no trigger contact.
+    bool hearsTriggers() const { return triggerHearers_ > 0; }
     // Changes whenever its children (which, their order, their names) or its components change,
     // so that what was found below it by name or type can be kept until then.
     std::uint32_t shapeVersion() const { return shapeVersion_; }
@@ -125,6 +128,8 @@ private:
         Reshaped();
         lookups_.clear();
     }
+    // A component that hears triggers comes (by 1) or goes (by -1).
+    void CountHearer(const Component& c, int by);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -140,6 +145,7 @@ private:
     // Tags are few and shared by many entities: each is kept once for the program.
     const std::string* tag_;
     std::uint8_t layer_ = 0;  // 0 to 31
+    std::uint16_t triggerHearers_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;

@@ -153,6 +153,7 @@ void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
     c.entity().ComponentsChanged();
+    c.entity().CountHearer(c, -1);  // it is told nothing from now on
     componentDestroyQueue_.push_back(&c);
 }
 

@@ -40,7 +40,7 @@ using Key = std::pair<std::uint64_t, std::uint64_t>;  // serials, the earlier cr
 
 // The calls worked out from scratch: every pair of counted colliders is tested each frame, and
 // the contacts kept are told as the engine promises (exits, then enters, each by serials; both
-// sides in turn; a dying entity hears nothing).
+// sides in turn; a dying entity, or one with no listener, hears nothing).
 class Reference {
 public:
     void Add(Collider& c) { colliders_[c.serial()] = &c; }
@@ -91,7 +91,9 @@ private:
         if (Hears(a)) out.push_back({a.entity().name(), b.serial(), enter});
         if (Hears(b)) out.push_back({b.entity().name(), a.serial(), enter});
     }
-    bool Hears(const Collider& c) const { return !c.entity().isDestroying() && !silent_.count(c.serial()); }
+    bool Hears(const Collider& c) const {
+        return c.entity().GetComponent<Listener>() && !c.entity().isDestroying() && !silent_.count(c.serial());
+    }
     std::map<std::uint64_t, const Collider*> colliders_;
     std::set<Key> contacts_;
     std::set<std::uint64_t> silent_;
@@ -132,7 +134,7 @@ protected:
         Entity& e = d.world().CreateEntity("b" + std::to_string(next++));
         e.transform().SetPosition(RandomPoint());
         e.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
-        e.AddComponent<Listener>();
+        if (!quietBodies || random.Range(0, 3) != 0) e.AddComponent<Listener>();
         AddShape(e);
         if (random.Range(0, 6) == 0) AddShape(e);  // two colliders on one entity never touch each other
         bodies.push_back(&e);
@@ -142,7 +144,7 @@ protected:
         Entity& sensor = d.world().CreateEntity("s" + std::to_string(next++));
         sensor.transform().SetParent(&e.transform(), false);
         sensor.transform().SetLocalPosition({0.5f, 0, 0});
-        sensor.AddComponent<Listener>();
+        if (!quietBodies || random.Range(0, 3) != 0) sensor.AddComponent<Listener>();
         AddShape(sensor).SetTrigger(true);
     }
 
@@ -230,6 +232,7 @@ protected:
     Reference reference;
     std::vector<Entity*> bodies, walkers;
     int next = 0;
+    bool quietBodies = false;  // a third of the entities hear no trigger
 };
 
 TEST_F(TriggerReferenceTest, CallsMatchABruteForcePassFrameByFrame) {
@@ -240,6 +243,14 @@ TEST_F(TriggerReferenceTest, CallsMatchABruteForcePassFrameByFrame) {
         most = std::max(most, reference.contactCount());
     }
     EXPECT_GT(most, 40u) << "the scene should be crowded enough to test";
+}
+
+// Pairs of two quiet entities make no contact, and nobody could tell: the calls are the same.
+TEST_F(TriggerReferenceTest, CallsMatchWhenSomeEntitiesHearNothing) {
+    quietBodies = true;
+    for (int i = 0; i < 160; ++i) AddBody();
+    for (int frame = 0; frame < 300; ++frame) ASSERT_NO_FATAL_FAILURE(Step(frame));
+    EXPECT_LT(d.world().Service<Physics>().contactCount(), reference.contactCount());
 }
 
 }  // namespace

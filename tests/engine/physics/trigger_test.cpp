@@ -102,6 +102,42 @@ TEST_F(TriggerTest, AQueryOnlyColliderIsFoundByQueriesButTouchesNoTrigger) {
     }
 }
 
+// Two entities with no component that overrides a trigger hook make no contact: nobody would
+// hear it, and a standing one would cost each pass that moves either. One that starts hearing
+// (a class overriding the enter hook alone) meets what it stands in on the next pass; one that
+// stops hearing drops those contacts, and a quiet collider still touches one that hears.
+TEST_F(TriggerTest, PairsWhereNeitherSideHearsMakeNoContact) {
+    struct EnterOnly : Component {
+        void OnTriggerEnter(Collider& other) override { g_events.push_back(name() + " hears " + other.name()); }
+    };
+    const Physics& physics = d.world().Service<Physics>();
+    auto quiet = [&](const char* name, float x) -> Entity& {
+        Entity& e = d.world().CreateEntity(name);
+        e.transform().SetPosition({x, 0, 0});
+        e.AddComponent<SphereCollider>().SetTrigger(true);
+        return e;
+    };
+    Entity& stone = quiet("stone", 40);
+    Entity& moss = quiet("moss", 40.5f);
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(physics.contactCount(), 0u);
+    EnterOnly& ear = moss.AddComponent<EnterOnly>();
+    EXPECT_TRUE(moss.hearsTriggers());
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"moss hears stone"}));
+    EXPECT_EQ(physics.contactCount(), 1u);
+    d.world().Destroy(ear);
+    d.Frames(1);
+    EXPECT_FALSE(moss.hearsTriggers());
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(physics.contactCount(), 0u);
+    stone.transform().SetPosition({1, 0, 0});  // into the area, which hears
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"area enter stone"}));
+    EXPECT_EQ(physics.contactCount(), 1u);
+}
+
 TEST_F(TriggerTest, DestroyedColliderGivesExitToTheSurvivorOnly) {
     Walk(0);
     Events();
