@@ -145,12 +145,12 @@ private:
     // Tags are few and shared by many entities: each is kept once for the program.
     const std::string* tag_;
     std::uint8_t layer_ = 0;  // 0 to 31
-    std::uint16_t triggerHearers_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dead_ = false;  // destroyed; freed at the end of the world's destroy pass
     bool keepOnLoad_ = false;
+    std::uint16_t triggerHearers_ = 0;  // after the flags: it fits their padding
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     struct Lookup {
