@@ -14,13 +14,14 @@ constexpr std::uint32_t kNone = 0;
 
 // The ends of the portal from one polygon to the next by the first link between them, clamped
 // to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
-void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
+bool PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
     const dtLink* link = nullptr;
     for (unsigned i = from.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
         if (tile.links[i].ref == to) {
             link = &tile.links[i];
             break;
         }
+    if (!link) return false;
     const float* v0 = &tile.verts[from.verts[link->edge] * 3];
     const float* v1 = &tile.verts[from.verts[(link->edge + 1) % static_cast<int>(from.vertCount)] * 3];
     dtVcopy(left, v0);
@@ -30,6 +31,7 @@ void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* l
         dtVlerp(left, v0, v1, link->bmin * s);
         dtVlerp(right, v0, v1, link->bmax * s);
     }
+    return true;
 }
 
 // As Detour adds a corner: one on the last only takes its place. Full or at the end, it is done.
@@ -79,9 +81,11 @@ void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
             const dtLink& link = tile.links[i];
             if (!link.ref) continue;
             const dtPoly& next = meshTiles_[mesh_.decodePolyIdTile(link.ref)]->polys[mesh_.decodePolyIdPoly(link.ref)];
-            Step step{link.ref, next.flags, static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0),
-                      next.getArea(), {}, {}};
-            PortalOf(tile, poly, link.ref, step.left, step.right);
+            Step step{link.ref, {}, next.flags, static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0),
+                      next.getArea()};
+            float left[3] = {}, right[3] = {};  // the link is the poly's own: found
+            PortalOf(tile, poly, link.ref, left, right);
+            for (int k = 0; k < 3; ++k) step.mid[k] = (left[k] + right[k]) * 0.5f;
             into.steps.push_back(step);
         }
         out.steps = static_cast<std::uint8_t>(into.steps.size() - out.firstStep);
@@ -117,7 +121,6 @@ NavPolySearch::Tile& NavPolySearch::Current(unsigned tileIndex) {
     n.area = poly.area;
     // Read when the node is opened, usually much later: fetch the links meanwhile (two to a line).
     __builtin_prefetch(n.steps);
-    if (n.stepCount > 2) __builtin_prefetch(n.steps + n.stepCount - 1);
     index = static_cast<std::uint16_t>(nodeCount_);
     return &n;
 }
@@ -324,7 +327,7 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
                 continue;
             }
             if (next->flags == 0) {
-                for (int k = 0; k < 3; ++k) next->pos[k] = (step->left[k] + step->right[k]) * 0.5f;
+                dtVcopy(next->pos, step->mid);
                 next->toEnd = dtVdist(next->pos, endPos);
             }
             const float moveCost = best.cost + dtVdist(best.pos, next->pos) * areaCost;
@@ -388,13 +391,11 @@ dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCoun
     return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
 }
 
-// The first link from one polygon of a corridor to the next; null when they are not linked.
-const NavPolySearch::Step* NavPolySearch::StepTo(dtPolyRef from, dtPolyRef to) {
-    const Tile& tile = Current(TileOf(from));
-    const Poly& poly = tile.polys[PolyOf(from)];
-    for (const Step *step = tile.steps.data() + poly.firstStep, *end = step + poly.steps; step != end; ++step)
-        if (step->ref == to) return step;
-    return nullptr;
+// The portal of the first link from one polygon of a corridor to the next; false when they are
+// not linked.
+bool NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const {
+    const dtMeshTile& tile = *meshTiles_[TileOf(from)];
+    return PortalOf(tile, tile.polys[PolyOf(from)], to, left, right);
 }
 
 // As dtNavMeshQuery::closestPointOnPolyBoundary: the point itself inside the polygon, else the
@@ -449,18 +450,18 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     // A corridor of one polygon has no portal: the end goes in after the start.
     const int portals = pathSize > 1 ? pathSize : 0;
     for (int i = 0; i < portals; ++i) {
+        float left[3], right[3];
         const float* portal[2] = {end, end};  // right, left
         if (i + 1 < pathSize) {
-            const Step* step = StepTo(path[i], path[i + 1]);
-            if (!step) {  // the rest is not linked: as far as this polygon, toward the end
+            if (!PortalTo(path[i], path[i + 1], left, right)) {  // the rest is not linked: as far as this polygon, toward the end
                 if (!ClosestOnBoundary(path[i], endPos, end)) return DT_FAILURE | DT_INVALID_PARAM;
                 AddCorner(end, false, corners, count, maxCorners);
                 return DT_SUCCESS | DT_PARTIAL_RESULT | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
             }
-            portal[0] = step->right;
-            portal[1] = step->left;
+            portal[0] = right;
+            portal[1] = left;
             float along;
-            if (i == 0 && dtDistancePtSegSqr2D(apex, step->left, step->right, along) < dtSqr(0.001f)) continue;
+            if (i == 0 && dtDistancePtSegSqr2D(apex, left, right, along) < dtSqr(0.001f)) continue;
         }
         const dtPolyRef next = i + 1 < pathSize ? path[i + 1] : 0;
         bool restart = false;

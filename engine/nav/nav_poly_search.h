@@ -4,7 +4,7 @@
 // side, the same edge-midpoint positions fixed at first visit, the same costs in the same float
 // operations and the same node budget. What it saves is the memory traffic and the overhead: each
 // tile's polygons and links are laid out once in the order the search reads them, with their
-// portals' ends, nodes are found beside their polygon instead of in a hash, and a node's
+// portals' midpoints, nodes are found beside their polygon instead of in a hash, and a node's
 // place in the heap is kept instead of scanned for.
 //
 // The open list is a 4-ary heap, which takes fewer steps than Detour's binary one. Any heap opens
@@ -14,8 +14,8 @@
 // out between or after them; a search that meets any other tie at the top (or a reordered one
 // that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
 //
-// The straight path along a corridor just found is Detour's too, corner for corner; it reads the
-// portals from the same layout, which the search has just brought in.
+// The straight path along a corridor just found is Detour's too, corner for corner, without its
+// checks of every reference and lookups of each polygon's tile.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -37,7 +37,7 @@ public:
                       const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath);
     // As dtNavMeshQuery::findStraightPath without options, corner for corner: the corners of the
     // corridor from startPos to endPos (each clamped onto its end polygon's boundary) and the same
-    // status. Reads the portals as the search laid them out: meant for the corridor just found.
+    // status. Meant for the corridor just found: its inner polygons are taken as valid.
     dtStatus StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
                           float* corners, int* cornerCount, int maxCorners);
     // To be told after the mesh tile at (tx, ty) was removed or added: the links of the tiles
@@ -47,14 +47,13 @@ public:
 private:
     static constexpr int kStates = DT_MAX_STATES_PER_NODE;
     static constexpr std::uint8_t kOpen = 1, kClosed = 2;
-    // A link of a polygon as the search reads it, with the ends of the portal it crosses: the
-    // search starts from the portal's middle, the straight path pulls along its ends.
+    // A link of a polygon as the search reads it, with the middle of the portal it crosses.
     struct Step {
         dtPolyRef ref;
+        float mid[3];
         std::uint16_t flags;  // the neighbour's
         std::uint8_t crossSide;
         std::uint8_t area;  // the neighbour's
-        float left[3], right[3];  // read only on the neighbour's first visit
     };
     // Four to a cache line: finding a polygon's node is most of what a search waits for.
     struct Poly {
@@ -107,7 +106,7 @@ private:
 
     void Read(Tile& into, const dtMeshTile& tile) const;
     Tile& Current(unsigned tileIndex);  // read again first if it changed
-    const Step* StepTo(dtPolyRef from, dtPolyRef to);
+    bool PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const;
     bool ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const;
     Node* NodeFor(dtPolyRef ref, unsigned state);
     void FetchAround(const Node& node) const;
