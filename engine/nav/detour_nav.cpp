@@ -114,7 +114,7 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
         if (!AddTiles(ground)) return false;
         if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
     }
-    // The path search is ours; Detour's queries left (nearest polygon, straightening) open no nodes.
+    // The path search and straightening are ours; Detour's queries left (nearest polygon) open no nodes.
     constexpr int kQueryNodes = 64;
     if (dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
         Log::Error("NavMesh: out of memory for the path search");
@@ -324,8 +324,8 @@ NavPathStatus DetourNav::FindPath(Vec3 from, Vec3 to, NavPath& path) const {
     // Walk to the point of the last reached polygon nearest to the target.
     if (partial) query_->closestPointOnPoly(polys_[count - 1], end, end, nullptr);
     int corners = 0;
-    const dtStatus straight = query_->findStraightPath(start, end, polys_.data(), count, straight_.data(), nullptr,
-                                                       nullptr, &corners, settings_.maxCorners);
+    const dtStatus straight =
+        search_->StraightPath(start, end, polys_.data(), count, straight_.data(), &corners, settings_.maxCorners);
     if (dtStatusFailed(straight) || corners == 0) return path.status();
     partial = partial || dtStatusDetail(straight, DT_BUFFER_TOO_SMALL);
     auto& out = path.MutableCorners();

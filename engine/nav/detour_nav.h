@@ -116,8 +116,8 @@ private:
     bool fromKept_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;
-    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // a path's ends and straightening
-    std::unique_ptr<NavPolySearch> search_;            // the path search; its nodes are scratch
+    std::unique_ptr<dtNavMeshQuery, Deleters> query_;  // a path's ends
+    std::unique_ptr<NavPolySearch> search_;            // the path search and straightening; its nodes are scratch
     dtQueryFilter filter_;
     std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
     // By the tile cache's tile index: the obstacles carved into it and their hashes.

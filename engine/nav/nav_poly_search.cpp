@@ -12,18 +12,18 @@ namespace {
 constexpr float kHeuristicScale = 0.999f;  // Detour's, so the search opens what it opens
 constexpr std::uint32_t kNone = 0;
 
-// The middle of the portal from one polygon to the next by the first link between them, clamped
+// The ends of the portal from one polygon to the next by the first link between them, clamped
 // to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
-void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* mid) {
+bool PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
     const dtLink* link = nullptr;
     for (unsigned i = from.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
         if (tile.links[i].ref == to) {
             link = &tile.links[i];
             break;
         }
+    if (!link) return false;
     const float* v0 = &tile.verts[from.verts[link->edge] * 3];
     const float* v1 = &tile.verts[from.verts[(link->edge + 1) % static_cast<int>(from.vertCount)] * 3];
-    float left[3], right[3];
     dtVcopy(left, v0);
     dtVcopy(right, v1);
     if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255)) {
@@ -31,8 +31,19 @@ void EdgeMidPoint(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, floa
         dtVlerp(left, v0, v1, link->bmin * s);
         dtVlerp(right, v0, v1, link->bmax * s);
     }
-    for (int k = 0; k < 3; ++k) mid[k] = (left[k] + right[k]) * 0.5f;
+    return true;
 }
+
+// As Detour adds a corner: one on the last only takes its place. Full or at the end, it is done.
+enum class Added { More, Full, End };
+Added AddCorner(const float* pos, bool isEnd, float* corners, int& count, int maxCorners) {
+    if (count > 0 && dtVequal(&corners[(count - 1) * 3], pos)) return Added::More;
+    dtVcopy(&corners[count * 3], pos);
+    if (++count >= maxCorners) return Added::Full;
+    return isEnd ? Added::End : Added::More;
+}
+
+dtStatus StatusOf(Added added) { return added == Added::Full ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS; }
 
 }  // namespace
 
@@ -72,21 +83,28 @@ void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
             const dtPoly& next = meshTiles_[mesh_.decodePolyIdTile(link.ref)]->polys[mesh_.decodePolyIdPoly(link.ref)];
             Step step{link.ref, {}, next.flags, static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0),
                       next.getArea()};
-            EdgeMidPoint(tile, poly, link.ref, step.mid);
+            float left[3] = {}, right[3] = {};  // the link is the poly's own: found
+            PortalOf(tile, poly, link.ref, left, right);
+            for (int k = 0; k < 3; ++k) step.mid[k] = (left[k] + right[k]) * 0.5f;
             into.steps.push_back(step);
         }
-        out.steps = static_cast<std::uint16_t>(into.steps.size() - out.firstStep);
+        out.steps = static_cast<std::uint8_t>(into.steps.size() - out.firstStep);
     }
 }
 
-NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
-    const unsigned it = TileOf(ref);
-    Tile& tile = tiles_[it];
+NavPolySearch::Tile& NavPolySearch::Current(unsigned tileIndex) {
+    Tile& tile = tiles_[tileIndex];
     if (tile.checkedIn != search_) {
-        const dtMeshTile& meshTile = *meshTiles_[it];
+        const dtMeshTile& meshTile = *meshTiles_[tileIndex];
         if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
         tile.checkedIn = search_;
     }
+    return tile;
+}
+
+// Called for every link the search follows: inlined, it costs a third fewer instructions.
+[[gnu::always_inline]] inline NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
+    Tile& tile = Current(TileOf(ref));
     Poly& poly = tile.polys[PolyOf(ref)];
     if (poly.search != search_) {
         poly.search = search_;
@@ -101,7 +119,7 @@ NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
     n.steps = tile.steps.data() + poly.firstStep;
     n.stepCount = poly.steps;
     n.area = poly.area;
-    // Read when the node is opened, usually much later: fetch the links meanwhile.
+    // Read when the node is opened, usually much later: fetch the links meanwhile (two to a line).
     __builtin_prefetch(n.steps);
     index = static_cast<std::uint16_t>(nodeCount_);
     return &n;
@@ -166,10 +184,18 @@ void NavPolySearch::Sink(std::uint32_t at, Open entry) {
         const std::uint32_t last = std::min(first + 4, heapSize_);
         std::uint32_t low = first;
         float lowTotal = heap_[first].total;
-        for (std::uint32_t c = first + 1; c < last; ++c) {
+        auto lowest = [&](std::uint32_t c) {
             const bool lower = heap_[c].total < lowTotal;
             low = lower ? c : low;
             lowTotal = lower ? heap_[c].total : lowTotal;
+        };
+        // Most nodes have all four children: those are compared without a loop.
+        if (last == first + 4) {
+            lowest(first + 1);
+            lowest(first + 2);
+            lowest(first + 3);
+        } else {
+            for (std::uint32_t c = first + 1; c < last; ++c) lowest(c);
         }
         if (!(lowTotal < entry.total)) break;
         heap_[at] = heap_[low];
@@ -363,6 +389,108 @@ dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCoun
     }
     *pathCount = written;
     return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
+}
+
+// The portal of the first link from one polygon of a corridor to the next; false when they are
+// not linked.
+bool NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const {
+    const dtMeshTile& tile = *meshTiles_[TileOf(from)];
+    return PortalOf(tile, tile.polys[PolyOf(from)], to, left, right);
+}
+
+// As dtNavMeshQuery::closestPointOnPolyBoundary: the point itself inside the polygon, else the
+// nearest point of its nearest edge.
+bool NavPolySearch::ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh_.getTileAndPolyByRef(ref, &tile, &poly))) return false;
+    float verts[DT_VERTS_PER_POLYGON * 3], edgeDist[DT_VERTS_PER_POLYGON], edgeAt[DT_VERTS_PER_POLYGON];
+    const int n = poly->vertCount;
+    for (int i = 0; i < n; ++i) dtVcopy(&verts[i * 3], &tile->verts[poly->verts[i] * 3]);
+    if (dtDistancePtPolyEdgesSqr(pos, verts, n, edgeDist, edgeAt)) {
+        dtVcopy(closest, pos);
+        return true;
+    }
+    int nearest = 0;
+    for (int i = 1; i < n; ++i)
+        if (edgeDist[i] < edgeDist[nearest]) nearest = i;
+    dtVlerp(closest, &verts[nearest * 3], &verts[((nearest + 1) % n) * 3], edgeAt[nearest]);
+    return true;
+}
+
+// Detour's funnel, step for step and in its float operations, so the corners come out the same
+// to the bit; only the portals come from the layout instead of the mesh.
+dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
+                                     float* corners, int* cornerCount, int maxCorners) {
+    *cornerCount = 0;
+    if (!startPos || !dtVisfinite(startPos) || !endPos || !dtVisfinite(endPos) || !path || pathSize <= 0 || !path[0] ||
+        maxCorners <= 0)
+        return DT_FAILURE | DT_INVALID_PARAM;
+    float start[3], end[3];
+    if (!ClosestOnBoundary(path[0], startPos, start) || !ClosestOnBoundary(path[pathSize - 1], endPos, end))
+        return DT_FAILURE | DT_INVALID_PARAM;
+    int& count = *cornerCount;
+    Added added = AddCorner(start, false, corners, count, maxCorners);
+    if (added != Added::More) return StatusOf(added);
+    // The funnel's sides, right then left: where each ends, at which portal, and the polygon past
+    // it (0 past the last: the end). A side is tested with its sign, so both read as the left.
+    struct Side {
+        float at[3];
+        int index = 0;
+        dtPolyRef ref = 0;
+    };
+    constexpr float kSign[2] = {-1.0f, 1.0f};
+    float apex[3];
+    dtVcopy(apex, start);
+    Side sides[2];
+    for (Side& side : sides) {
+        dtVcopy(side.at, apex);
+        side.ref = path[0];
+    }
+    // A corridor of one polygon has no portal: the end goes in after the start.
+    const int portals = pathSize > 1 ? pathSize : 0;
+    for (int i = 0; i < portals; ++i) {
+        float left[3], right[3];
+        const float* portal[2] = {end, end};  // right, left
+        if (i + 1 < pathSize) {
+            if (!PortalTo(path[i], path[i + 1], left, right)) {  // the rest is not linked: as far as this polygon, toward the end
+                if (!ClosestOnBoundary(path[i], endPos, end)) return DT_FAILURE | DT_INVALID_PARAM;
+                AddCorner(end, false, corners, count, maxCorners);
+                return DT_SUCCESS | DT_PARTIAL_RESULT | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
+            }
+            portal[0] = right;
+            portal[1] = left;
+            float along;
+            if (i == 0 && dtDistancePtSegSqr2D(apex, left, right, along) < dtSqr(0.001f)) continue;
+        }
+        const dtPolyRef next = i + 1 < pathSize ? path[i + 1] : 0;
+        bool restart = false;
+        for (int s = 0; s < 2 && !restart; ++s) {
+            Side& side = sides[s];
+            const Side& other = sides[1 - s];
+            if (!(kSign[s] * dtTriArea2D(apex, side.at, portal[s]) >= 0.0f)) continue;
+            if (dtVequal(apex, side.at) || kSign[s] * dtTriArea2D(apex, other.at, portal[s]) < 0.0f) {
+                dtVcopy(side.at, portal[s]);
+                side.ref = next;
+                side.index = i;
+                continue;
+            }
+            // The portal crosses the other side: its end is the next corner, and the walk starts
+            // over from the portal after it.
+            dtVcopy(apex, other.at);
+            const int apexIndex = other.index;
+            added = AddCorner(apex, other.ref == 0, corners, count, maxCorners);
+            if (added != Added::More) return StatusOf(added);
+            for (Side& reset : sides) {
+                dtVcopy(reset.at, apex);
+                reset.index = apexIndex;
+            }
+            i = apexIndex;
+            restart = true;
+        }
+    }
+    AddCorner(end, true, corners, count, maxCorners);
+    return DT_SUCCESS | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
 }
 
 }  // namespace eng

@@ -13,6 +13,9 @@
 // neither changes what the other reads may be opened either way, as long as nothing as low comes
 // out between or after them; a search that meets any other tie at the top (or a reordered one
 // that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
+//
+// The straight path along a corridor just found is Detour's too, corner for corner, without its
+// checks of every reference and lookups of each polygon's tile.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -32,6 +35,11 @@ public:
     // DT_OUT_OF_NODES); the first maxPath polygons of a longer one (DT_BUFFER_TOO_SMALL).
     dtStatus FindPath(dtPolyRef startRef, dtPolyRef endRef, const float* startPos, const float* endPos,
                       const dtQueryFilter& filter, dtPolyRef* path, int* pathCount, int maxPath);
+    // As dtNavMeshQuery::findStraightPath without options, corner for corner: the corners of the
+    // corridor from startPos to endPos (each clamped onto its end polygon's boundary) and the same
+    // status. Meant for the corridor just found: its inner polygons are taken as valid.
+    dtStatus StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
+                          float* corners, int* cornerCount, int maxCorners);
     // To be told after the mesh tile at (tx, ty) was removed or added: the links of the tiles
     // around it changed with it.
     void TileChangedAt(int tx, int ty);
@@ -39,7 +47,7 @@ public:
 private:
     static constexpr int kStates = DT_MAX_STATES_PER_NODE;
     static constexpr std::uint8_t kOpen = 1, kClosed = 2;
-    // A link of a polygon as the search reads it, with the midpoint of the portal it crosses.
+    // A link of a polygon as the search reads it, with the middle of the portal it crosses.
     struct Step {
         dtPolyRef ref;
         float mid[3];
@@ -47,13 +55,15 @@ private:
         std::uint8_t crossSide;
         std::uint8_t area;  // the neighbour's
     };
+    // Four to a cache line: finding a polygon's node is most of what a search waits for.
     struct Poly {
-        std::uint32_t search = 0;  // the search its nodes belong to
         std::uint16_t node[kStates] = {};  // by crossing side, node index + 1
-        std::uint32_t firstStep = 0;
-        std::uint16_t steps = 0;
+        std::uint16_t search = 0;          // the search its nodes belong to
+        std::uint8_t steps = 0;            // at most 4 links an edge, 6 edges
         std::uint8_t area = 0;
+        std::uint32_t firstStep = 0;
     };
+    static_assert(sizeof(Poly) == 16);
     struct Node {
         float pos[3];
         float cost;
@@ -71,7 +81,7 @@ private:
     struct Tile {
         std::uint32_t salt = 0;
         bool current = false;
-        std::uint32_t checkedIn = 0;  // the last search that found it current
+        std::uint16_t checkedIn = 0;  // the last search that found it current
         std::vector<Poly> polys;
         std::vector<Step> steps;
     };
@@ -95,6 +105,9 @@ private:
     bool Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes);
 
     void Read(Tile& into, const dtMeshTile& tile) const;
+    Tile& Current(unsigned tileIndex);  // read again first if it changed
+    bool PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const;
+    bool ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const;
     Node* NodeFor(dtPolyRef ref, unsigned state);
     void FetchAround(const Node& node) const;
     static bool Apart(const Node& a, const Node& b);
@@ -124,7 +137,7 @@ private:
     std::vector<std::uint16_t> heapAt_;  // by node, its place in the heap while open
     std::vector<Open> heap_;
     std::uint32_t heapSize_ = 0;
-    std::uint32_t search_ = 0;
+    std::uint16_t search_ = 0;
 };
 
 }  // namespace eng

@@ -120,6 +120,51 @@ TEST(NavPolySearchTest, OpensWhatDetoursSearchOpensAndReturnsItsCorridors) {
     }
 }
 
+// A polygon's nodes are marked with the count of searches, which wraps. A trip searched first and
+// again just past the wrap, with only a trip far away between, must not find its polygons
+// marked by the first search.
+TEST(NavPolySearchTest, PastTheWrapOfTheSearchCountATripLeftAloneIsSearchedAfresh) {
+    Crowded crowd = CrowdedMesh(8192);
+    ASSERT_TRUE(crowd.nav);
+    Query detour = DetourQuery(*crowd.nav, 8192);
+    NavPolySearch ours(crowd.nav->detourMesh(), 8192);
+    dtQueryFilter filter;
+    filter.setIncludeFlags(1);
+    struct Trip {
+        dtPolyRef from = 0, to = 0;
+        float a[3], b[3];
+        std::vector<dtPolyRef> corridor;
+    };
+    const float extents[3] = {0.5f, 1, 0.5f};
+    auto tripFrom = [&](float x, float z) {
+        Trip t;
+        for (float dx = 0; dx < 3 && (!t.from || !t.to || t.from == t.to); dx += 0.25f) {
+            const float p[3] = {x, 0, z}, q[3] = {x + 4 + dx, 0, z + 3};
+            detour->findNearestPoly(p, extents, &filter, &t.from, t.a);
+            detour->findNearestPoly(q, extents, &filter, &t.to, t.b);
+        }
+        t.corridor.resize(64);
+        int count = 0;
+        detour->findPath(t.from, t.to, t.a, t.b, &filter, t.corridor.data(), &count, 64);
+        t.corridor.resize(count);
+        return t;
+    };
+    const Trip alone = tripFrom(-40, -40), far = tripFrom(-40, 40);
+    ASSERT_GT(alone.corridor.size(), 2u);
+    ASSERT_GT(far.corridor.size(), 2u);
+    std::vector<dtPolyRef> mine(64);
+    auto expectDetours = [&](const Trip& t, int search) {
+        int count = 0;
+        ours.FindPath(t.from, t.to, t.a, t.b, filter, mine.data(), &count, 64);
+        ASSERT_EQ(std::vector<dtPolyRef>(mine.begin(), mine.begin() + count), t.corridor) << "search " << search;
+    };
+    expectDetours(alone, 0);
+    constexpr int kCount = 1 << 16;  // the searches the count tells apart
+    for (int i = 1; i < kCount - 1; ++i) expectDetours(far, i);
+    expectDetours(alone, kCount - 1);
+    expectDetours(alone, kCount);
+}
+
 // Each tile's links stay laid out between searches; as obstacles go and come back, the mesh's own
 // corridors follow them.
 TEST(NavPolySearchTest, AsObstaclesGoAndComeBackTheCorridorsFollowTheMesh) {
