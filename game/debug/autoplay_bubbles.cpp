@@ -2,7 +2,8 @@
 // explorer's too, the wise men, the merchant, the daily and offer visitors), the reviewer's and
 // a house's bed upgrade, a group's bubble while it offers its request for a video (its panel
 // then plays it), and a tired group's, to rest it. A newcomer is not tapped while the village
-// has no room for him, nor while food is short of the price one was refused at.
+// has no room for him, nor while food is short of the price one was refused at, nor the offer
+// visitor once his starter pack was declined.
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/debug/autoplay_needs.h"
@@ -68,6 +69,7 @@ bool Autoplay_Player::TapVisitorBubbles() {
         auto* bubble = e ? e->GetComponent<Wandering_Worker_Bubble>() : nullptr;
         if (!bubble || !bubble->IsBubbleEnable() || IsRoomless(*bubble)) continue;
         if (IsNewcomer(*bubble) && food < newcomerFoodPrice_) continue;  // not paid yet
+        if (isStarterPackDeclined_ && Shown(bubble->objNewWorkerIAPBubble)) continue;
         if (eng::Entity* tap = FaceToTap(*bubble); tap && TapOnce(*tap)) return true;
     }
     return false;

@@ -113,14 +113,22 @@ bool Autoplay_Player::AnswerVisitorPanels() {
     if (auto* p = Open<Wiseman_Healer_Panel>(world())) return Press(p->btnWatchAds) || Press(p->btnClose);
     if (auto* p = Open<Wiseman_Speed_Panel>(world())) return Press(p->btnWatchAds) || Press(p->btnClose);
     if (auto* p = Open<Dailyman_Panel>(world())) return Press(p->btnOkay) || Press(p->btnTapToPopPanel);
-    if (auto* p = Open<IAP_Starter_Pack_Panel>(world()))
-        return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
+    if (auto* p = Open<IAP_Starter_Pack_Panel>(world())) return AnswerStarterPack(*p);
     if (auto* p = Open<ReviewManPanel>(world())) return Press(p->btnClose) || Press(p->btnOkayFeedback);
     if (auto* p = Open<House_Healing_Upgrade_Panel>(world()))
         return Press(p->btnFree) || Press(p->btnEnough) || Press(p->btnNo);
     if (auto* p = Open<Portal_Entrance_Panel>(world()))
         return Press(p->btnYesFree) || Press(p->btnYes) || Press(p->btnNo);
     return false;
+}
+
+// The starter pack is sold for money, which the player never spends: it takes the pack only when
+// free and else declines it once, leaving the offer to run out; that is what readies the shop.
+bool Autoplay_Player::AnswerStarterPack(IAP_Starter_Pack_Panel& panel) {
+    if (Press(panel.btnYesFree)) return true;
+    if (!Press(panel.btnNo)) return false;
+    isStarterPackDeclined_ = true;
+    return true;
 }
 
 // The worker it needs among the offers storage can pay, while there is room (or, in a full

@@ -23,6 +23,7 @@ class Entity;
 
 namespace game {
 
+class IAP_Starter_Pack_Panel;
 class Request_Panel;
 class Worker_Group;
 struct Village_Roster;
@@ -70,6 +71,7 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     int travelTo_ = -1;          // the open world the travel panel is opened for, or -1
     int newcomerFoodPrice_ = 0;  // the food price a newcomer was last refused at
     std::optional<Price_Line> explorerPrice_;  // the price an explorer's trip was last refused at
+    bool isStarterPackDeclined_ = false;       // its visitor's bubble is not tapped again
     std::vector<Tapped> tapped_;
 
     bool Recently(const eng::Entity& what) const;
@@ -86,6 +88,7 @@ class Autoplay_Player : public eng::Component, public Holder_Access, public eng:
     // A trip paid in food would leave too little for the village's rests (IsTripFoodShort).
     bool IsTripFoodShort();
     bool AnswerVisitorPanels();
+    bool AnswerStarterPack(IAP_Starter_Pack_Panel& panel);
     bool AnswerMerchant();
     bool AnswerShop();
     // autoplay_bubbles.cpp: the bubbles automatic ordering leaves to a person.

@@ -1,8 +1,10 @@
 // The away income's panel, built in code in canvas units of the 1080x1920 reference: a window
 // with a welcome, the time away, a row per currency (food, wood, stone) and the two collects.
+// The rows stack, so a currency with nothing gathered leaves no gap between the others.
 // Under automatic ordering the income is collected as a player would: the pile opens the panel
 // and Collect takes it, a second of engine time apart.
 #include "engine/scene/routine.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/cinematic_state.h"
 #include "game/foundation/play_scene_controller.h"
@@ -17,11 +19,23 @@ namespace {
 constexpr float kWidth = 820;
 constexpr float kHeight = 980;
 constexpr float kRowsTop = -400;
-constexpr float kRowHeight = 130;
+constexpr float kRowWidth = 520;
+constexpr float kRowHeight = 110;
+constexpr float kRowGap = 20;
 constexpr const char* kRowIcons[] = {"icon_food", "icon_wood", "icon_stone"};
 
-Passive_Income_Item& Row(eng::Entity& window, const char* icon, float y) {
-    eng::Entity& row = Element(window, icon, {0.5f, 1}, {0, y}, {520, 110}).entity();
+eng::Entity& Rows(eng::Entity& window, std::size_t count) {
+    const float height = (kRowHeight + kRowGap) * static_cast<float>(count) - kRowGap;
+    eng::Entity& rows = Element(window, "Rows", {0.5f, 1}, {0, kRowsTop}, {kRowWidth, height}).entity();
+    auto& stack = rows.AddComponent<eng::VerticalLayoutGroup>();
+    stack.spacing = kRowGap;
+    stack.childAlignment = eng::Alignment::UpperCenter;
+    stack.childForceExpandWidth = stack.childForceExpandHeight = false;
+    return rows;
+}
+
+Passive_Income_Item& Row(eng::Entity& rows, const char* icon) {
+    eng::Entity& row = Element(rows, icon, {0.5f, 1}, {0, 0}, {kRowWidth, kRowHeight}).entity();
     AddImage(Element(row, "Icon", {0, 0.5f}, {30, 0}, {100, 100}).entity(), icon);
     eng::Text& amount = AddText(Element(row, "Amount", {0, 0.5f}, {170, 0}, {330, 100}).entity(), "", 64,
                                 eng::Alignment::MiddleLeft, kPanelInk);
@@ -77,9 +91,8 @@ void BuildPassiveIncomePanel(eng::Entity& panels) {
             AddImage(Element(window, "Clock", {0.5f, 1}, {-250, -200}, {110, 110}).entity(), "icon_clock");
             p.txtOfflineTime = &AddText(Element(window, "Away", {0.5f, 1}, {60, -200}, {480, 110}).entity(), "",
                                         58, eng::Alignment::MiddleLeft, kPanelInk);
-            for (std::size_t i = 0; i < std::size(kRowIcons); ++i)
-                p.passive_Income_Items.emplace_back(
-                    &Row(window, kRowIcons[i], kRowsTop - kRowHeight * static_cast<float>(i)));
+            eng::Entity& rows = Rows(window, std::size(kRowIcons));
+            for (const char* icon : kRowIcons) p.passive_Income_Items.emplace_back(&Row(rows, icon));
             p.btnCollect = &TextButton(window, "Collect", "button_wide", "Collect", {0.5f, 0}, {-190, 70}, {340, 130});
             p.btnCollectAds =
                 &TextButton(window, "Collect Ads", "button_blue", "Watch: x2", {0.5f, 0}, {190, 70}, {340, 130});

@@ -3,6 +3,7 @@
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_state.h"
 #include "game/presentation/camera_lerp_to_target.h"
@@ -26,6 +27,21 @@ void Dailyman_Text_Hint::OnCreate() {
     Listen(Tutorial_State::onTapHintRequest, [this](eng::Vec3) { StandAside(true); });
     Listen(Tutorial_State::onTapHintHide, [this] { StandAside(false); });
     Listen(Tutorial_State::onTutorialDone, [this] { StandAside(false); });
+    Listen(Play_Scene_Controller::onSaving, [this](eng::World& w) {
+        if (&w == &world()) Play_Scene_Controller_onSaving();
+    });
+}
+
+namespace {
+bool Grants(const Dailyman_Text_Inventory::Line& line) { return line.quantity > 0 && !line.reward.empty(); }
+}  // namespace
+
+void Dailyman_Text_Hint::Play_Scene_Controller_onSaving() {
+    Dailyman_Text_Inventory* queue = Queue();
+    const Dailyman_Text_Inventory::Line* line = queue ? queue->GetFirstData() : nullptr;
+    if (isTold_ || !line || !IsBubbleShowing() || Grants(*line)) return;
+    queue->Remove(Dailyman_Text_Inventory::Line(*line));
+    isTold_ = true;
 }
 
 void Dailyman_Text_Hint::StandAside(bool on) {
@@ -62,7 +78,16 @@ void Dailyman_Text_Hint::Dailyman_Controller_onUnlock(const std::string& unlockF
 void Dailyman_Text_Hint::ShowFirstLine() {
     const Dailyman_Text_Inventory* queue = Queue();
     const Dailyman_Text_Inventory::Line* line = queue ? queue->GetFirstData() : nullptr;
-    if (!line || isAside_) return;
+    if (isAside_) return;
+    if (!line) {
+        // The told line stood aside and nothing follows it: the speech is over.
+        if (isTold_ && !IsBubbleShowing()) {
+            isTold_ = false;
+            EndSpeech();
+        }
+        return;
+    }
+    isTold_ = false;
     if (txtInBubble) txtInBubble->text = line->notification;
     if (imgIconInBubble) {
         imgIconInBubble->sprite = world().Service<eng::SpriteLibrary>().Find(line->icon);
@@ -88,7 +113,9 @@ void Dailyman_Text_Hint::OnTap() {
     if (SFX_Controller* sfx = SFX_Controller::Get()) sfx->PlayWorkerResponse(transform().position());
     LookAtKing();
     Dailyman_Text_Inventory* queue = Queue();
-    if (const Dailyman_Text_Inventory::Line* first = queue ? queue->GetFirstData() : nullptr) {
+    if (isTold_) {
+        isTold_ = false;  // its line has left the queue already
+    } else if (const Dailyman_Text_Inventory::Line* first = queue ? queue->GetFirstData() : nullptr) {
         const Dailyman_Text_Inventory::Line line = *first;
         GrantReward(line);
         queue->Remove(line);

@@ -3,7 +3,9 @@
 // row in a bubble over his head, one after the other. A tap on the bubble grants the line's
 // reward into storage, flies its icon to the counter and shows the next line; his other bubbles
 // stay hidden while he speaks. The lines still to come are kept in the save, so a restart speaks
-// them again. A feature with no lines to speak ends its speech at once, so the next pending
+// them again; a line on show that grants nothing has been told, and a save leaves it out (news
+// such as "A miner is on the way!" would be stale after a restart), while a line with a reward
+// waits for its tap. A feature with no lines to speak ends its speech at once, so the next pending
 // feature's announcement is never held up by it. While a tutorial's finger points, the bubble
 // stands aside (over the King's head it would hide what the finger points at, and its tap box
 // would take the tap) and comes back once the finger goes.
@@ -58,9 +60,11 @@ private:
     void EndSpeech();
     eng::Routine EndSpeechNextFrame();
     void StandAside(bool on);
+    void Play_Scene_Controller_onSaving();
 
     eng::RoutineHandle endSpeech_;
     bool isAside_ = false;  // a tutorial's finger points; the line waits in the queue
+    bool isTold_ = false;   // the line on show grants nothing and a save has left it out of the queue
 };
 
 }  // namespace game

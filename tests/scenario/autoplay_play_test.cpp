@@ -2,11 +2,14 @@
 // the storage holds is not stuck for good: the emergency fund sends the advice wise man, the
 // player taps him and watches his video, and his gift pays a request again. The same when every
 // group is tired and there is no food for a rest: the gift pays the rest. Before stamina unlocks
-// the fund sends nobody, and the way out is the harvest, which is free. And a run with the same
-// seed replays: the same taps, the same village.
+// the fund sends nobody, and the way out is the harvest, which is free. The starter pack, sold
+// for money, is declined once and left to run out, which readies the shop on its day. And a run
+// with the same seed replays: the same taps, the same village.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "game/units/king.h"
 #include "game/units/request_orders.h"
 #include "game/visitors/emergency_fund.h"
+#include "game/visitors/iap_starter_pack_panel.h"
 #include "game/visitors/wiseman_panel.h"
 #include "game/units/request_orders.h"
 #include "scenario/map_work.h"
@@ -45,7 +49,7 @@ struct Played {
     std::vector<std::string> states;
     int accepts = 0;
 
-    explicit Played(std::uint64_t seed) {
+    explicit Played(std::uint64_t seed, std::optional<eng::SysTime> now = std::nullopt) : run(now) {
         // The scene is built already: the player joins it as the scene would have placed him.
         run.driver.world().CreateEntity("Autoplay_Player").AddComponent<game::Autoplay_Player>(seed);
         run.settings().isAutomaticOrder = true;
@@ -160,6 +164,51 @@ TEST(AutoplayPlayTest, BeforeStaminaTheFundSendsNobodyAndTheFreeHarvestGetsTheVi
 
 // The player's seed and the game's own draws make the whole run: a second run of the same seed
 // on a new game, for one install, leaves the same save byte for byte, tap for tap.
+bool Holds(const std::vector<std::string>& list, const char* name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+TEST(AutoplayPlayTest, TheStarterPackIsDeclinedOnceAndRunsOutSoTheShopUnlocksOnItsDay) {
+    testing_support::TempDataFolder folder;
+    eng::SysTime quitAt;
+    {
+        Played p(5);
+        p.run.playUnlocks = true;
+        ASSERT_TRUE(p.run.UntilReady());
+        game::Save& save = p.run.save();
+        int accepts = 0, declines = 0;
+        game::IAP_Starter_Pack_Panel::onIAPPanelAccept.Add([&](const std::string&) { ++accepts; });
+        game::IAP_Starter_Pack_Panel::onIAPPanelDecline.Add([&](const std::string&) { ++declines; });
+        save.GetWorldData()->iapWorkerTimer = 0;  // the offer visitor's gate opens
+        ASSERT_TRUE(SecondsUntil(p.run.driver, 300, [&] { return declines > 0; })) << "the player answered";
+        // His bubble comes back while the offer runs; the player leaves it alone and pays nothing.
+        p.run.driver.Seconds(60);
+        EXPECT_EQ(declines, 1);
+        EXPECT_EQ(accepts, 0);
+        EXPECT_FALSE(save.iap_Inventory.IsBought("IAP_001"));
+        game::Base_Timer_Inventory::Data* offer = save.iap_Inventory.GetData("IAP_001");
+        ASSERT_NE(offer, nullptr);
+        offer->timeLeft = 1;
+        p.run.driver.Seconds(5);
+        EXPECT_TRUE(offer->isTimeOut);
+        EXPECT_FALSE(Holds(save.readyToUnlockedFeatures, "iap")) << "day 1 holds the shop back";
+        // The days before the shop's went by with their news taken.
+        save.dayStackForDaily = 5;
+        for (const char* f : {"miner", "stamina", "boar", "throne"})
+            for (auto* list : {&save.readyToUnlockedFeatures, &save.unlockedFeatures})
+                if (!Holds(*list, f)) list->push_back(f);
+        quitAt = p.run.driver.clock().UtcNow();
+        p.run.driver.Quit();
+        p.run.driver.Frames(1);
+    }
+    Played p(5, quitAt + std::chrono::seconds(30));
+    p.run.playUnlocks = true;
+    ASSERT_TRUE(p.run.UntilReady());
+    EXPECT_TRUE(Holds(p.run.save().readyToUnlockedFeatures, "iap")) << "the run-out offer readies it on its day";
+    EXPECT_TRUE(SecondsUntil(p.run.driver, 300, [&] { return Holds(p.run.save().unlockedFeatures, "iap"); }))
+        << "the player took the day's news";
+}
+
 TEST(AutoplayPlayTest, TheSameSeedReplaysTheSameRunByteForByte) {
     struct End {
         int taps = 0, accepts = 0;

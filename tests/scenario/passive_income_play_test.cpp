@@ -4,16 +4,18 @@
 // on the King opens the panel instead of collecting the floor, Collect pays it into storage and
 // the pile goes. Time away on a return of focus adds to it the same way. Four hours and more
 // count as four; a watched video doubles the pay, while a video closed early or not shown pays
-// nothing and leaves the panel open.
+// nothing and leaves the panel open. A currency with nothing gathered leaves no empty row.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <string>
 
 #include "engine/physics/physics.h"
 #include "engine/platform/local_rewarded_video.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/ads.h"
 #include "game/foundation/save.h"
 #include "game/units/king.h"
@@ -26,6 +28,7 @@ namespace {
 
 using game::Currency_Type;
 using game::Passive_Income_Panel;
+using game::Worker_Group_Type;
 using testing_support::Play_Run;
 using Outcome = eng::LocalRewardedVideo::ShowOutcome;
 
@@ -53,14 +56,15 @@ eng::LocalRewardedVideo& Video() { return dynamic_cast<eng::LocalRewardedVideo&>
 
 class PassiveIncomePlayTest : public ::testing::Test {
 protected:
+    using T = Worker_Group_Type;
     // A new village hires its workers, plays a little and quits; the time it quit.
-    eng::SysTime FirstSession() {
+    eng::SysTime FirstSession(std::initializer_list<T> workers = {T::Hunter, T::Hunter, T::Harvester, T::Harvester,
+                                                                  T::Woodcutter, T::Woodcutter, T::Miner}) {
         Play_Run run;
         EXPECT_TRUE(run.UntilReady());
         run.driver.Frames(3);
         game::King& king = *game::King::Of(run.world());
-        using T = game::Worker_Group_Type;
-        for (T t : {T::Hunter, T::Hunter, T::Harvester, T::Harvester, T::Woodcutter, T::Woodcutter, T::Miner})
+        for (T t : workers)
             EXPECT_NE(king.AddWorker(t, king.transform().position(), nullptr, {.isIAPBought = true}),
                       nullptr);
         run.driver.Seconds(10);
@@ -179,6 +183,25 @@ TEST_F(PassiveIncomePlayTest, FourHoursAndMoreCountAsFourAndOnlyAWatchedVideoDou
     EXPECT_FALSE(panel.IsShow());
     EXPECT_FALSE(PileShown(panel.world()));
     EXPECT_EQ(run.save().passiveIncomeSecondStack, 0);
+}
+
+TEST_F(PassiveIncomePlayTest, ACurrencyWithNothingGatheredLeavesNoEmptyRow) {
+    // A hunter and a miner, no woodcutter: food and stone come in, wood does not.
+    const eng::SysTime quitAt = FirstSession({T::Hunter, T::Miner});
+    Play_Run run(quitAt + std::chrono::hours(2));
+    Passive_Income_Panel& panel = Back(run);
+    EXPECT_EQ(Pending(panel), (Purse{4, 0, 4}));
+    TapKing(run);
+    ASSERT_TRUE(panel.IsShow());
+    const auto row = [&](Passive_Income_Panel::Row r) { return panel.passive_Income_Items[r]->obj; };
+    EXPECT_TRUE(row(Passive_Income_Panel::kFood)->activeInHierarchy());
+    EXPECT_FALSE(row(Passive_Income_Panel::kWood)->activeSelf());
+    ASSERT_TRUE(row(Passive_Income_Panel::kStone)->activeInHierarchy());
+    const eng::Rect food = row(Passive_Income_Panel::kFood)->GetComponent<eng::UIRect>()->screenRect();
+    const eng::Rect stone = row(Passive_Income_Panel::kStone)->GetComponent<eng::UIRect>()->screenRect();
+    const float gap = food.y - stone.yMax();
+    EXPECT_GE(gap, 0) << "the rows do not overlap";
+    EXPECT_LT(gap, food.height / 2) << "the stone row stands right under the food row, not a row further down";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The daily announcement and the King's notices on the King's scene with the HUD: a ready feature
 // is staged in slow motion, a tap opens the panel, OK unlocks it and the King speaks its lines,
 // each tap granting its reward; the next pending feature follows the speech, at once when a
-// feature has nothing to say. A restart speaks what is left and stages what is pending again.
-// The King's ribbon stands aside while a tutorial's finger points.
+// feature has nothing to say. A restart speaks what is left and stages what is pending again,
+// but not a line already shown that grants nothing. The King's ribbon stands aside while a
+// tutorial's finger points.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "game/foundation/cinematic_state.h"
 #include "game/foundation/daily_unlocks.h"
 #include "game/foundation/debugger.h"
+#include "game/foundation/play_scene_controller.h"
 #include "game/foundation/save.h"
 #include "game/foundation/tutorial_state.h"
 #include "game/foundation/unlock_list.h"
@@ -187,6 +189,53 @@ TEST_F(DailyUnlock, ARestartSpeaksTheLinesLeftAndStagesThePendingFeatureAgain) {
     EXPECT_EQ(panel->txtTitle->text, "The stamina");
     ASSERT_TRUE(hint->IsBubbleShowing());
     EXPECT_EQ(hint->txtInBubble->text, "second line");
+}
+
+// News on show that grants nothing has been told: a save leaves it out, so a restart does not
+// tell it again ("A miner is on the way!" when he is long here). A line with a reward waits for
+// its tap, through saves and restarts, and so do the lines not yet shown.
+TEST_F(DailyUnlock, ASaveLeavesOutALineShownThatGrantsNothing) {
+    const Line news{"A miner is on the way!", "worker_miner", "", 0};
+    const Line gift{"Wood for you", "", "DROP_WOOD", 5};
+    save->dailyman_Text_Inventory.datas = {news, gift};
+    hint->ShowFirstLine();
+    ASSERT_EQ(hint->txtInBubble->text, news.notification);
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(save->dailyman_Text_Inventory.datas, std::vector<Line>{gift});
+
+    // Played on, the tap on the news grants nothing and shows the gift, which a save keeps.
+    const int wood = data().inventory.wood_Inventory.m_StorageAmount();
+    TapTheKingsBubble();
+    EXPECT_EQ(data().inventory.wood_Inventory.m_StorageAmount(), wood);
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    EXPECT_EQ(hint->txtInBubble->text, gift.notification);
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_EQ(save->dailyman_Text_Inventory.datas, std::vector<Line>{gift});
+
+    Reload();
+    game::World_Controller::onInit.Invoke();
+    ASSERT_TRUE(hint->IsBubbleShowing());
+    EXPECT_EQ(hint->txtInBubble->text, gift.notification) << "the restart speaks the gift, not the news";
+    TapTheKingsBubble();
+    EXPECT_EQ(data().inventory.wood_Inventory.m_StorageAmount(), wood + 5);
+    EXPECT_FALSE(hint->IsBubbleShowing());
+    EXPECT_TRUE(save->dailyman_Text_Inventory.datas.empty());
+}
+
+TEST_F(DailyUnlock, NewsToldBeforeARestartIsNotToldAgain) {
+    save->dailyman_Text_Inventory.datas = {{"A miner is on the way!", "worker_miner", "", 0}};
+    hint->ShowFirstLine();
+    game::Play_Scene_Controller::onSaving.Invoke(world());
+    EXPECT_TRUE(save->dailyman_Text_Inventory.datas.empty());
+    // Set aside by a finger with nothing after it, the told news ends the speech.
+    game::Tutorial_State::onTapHintRequest.Invoke(game::King::Of(world())->transform().position());
+    game::Tutorial_State::onTapHintHide.Invoke();
+    EXPECT_FALSE(hint->IsBubbleShowing());
+    EXPECT_TRUE(hint->canvasAnotherBubble->activeSelf()) << "his other bubbles are back";
+
+    Reload();
+    game::World_Controller::onInit.Invoke();
+    EXPECT_FALSE(hint->IsBubbleShowing());
 }
 
 // A tutorial's finger pointing while the King speaks moves his ribbon aside, so it neither hides
