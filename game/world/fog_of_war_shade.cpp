@@ -158,18 +158,22 @@ void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int&
     tz1 = tileOf(area.yMax() + kApronUnits);
 }
 
+// Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
+// every mask tile reads the shade, and most of the map is still under the fog.)
+bool Fog_Of_War_Shade::ClearedUnder(const eng::Rect& area) const {
+    if (tiles_.empty()) return false;
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver(area, tx0, tx1, tz0, tz1);
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx)
+            if (lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]) return true;
+    return false;
+}
+
 // Whole masks are read and written here, so the pixels are reached as bytes: every coordinate
 // along x depends on the column only, the one along z on the row only.
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
-    if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
-    // Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
-    // every mask tile reads the shade, and most of the map is still under the fog.)
-    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
-    TilesOver(area, tx0, tx1, tz0, tz1);
-    bool anyCleared = false;
-    for (int tz = tz0; tz <= tz1 && !anyCleared; ++tz)
-        for (int tx = tx0; tx <= tx1; ++tx) anyCleared = anyCleared || lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
-    if (!anyCleared) return false;
+    if (fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0 || !ClearedUnder(area)) return false;
     const int w = mask.width(), h = mask.height();
     const float du = area.width / static_cast<float>(w), dv = area.height / static_cast<float>(h);
     // Per column the shade tile's column and pixel, per row its row and pixel row; -1 off the shade.

@@ -43,6 +43,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // mask takes in what the shade has cleared (true when it changed). Apply: the shade clears
     // wherever the mask says, as a saved mask asks at a restart.
     bool ReadClearInto(const eng::Rect& area, eng::Texture& mask) const;
+    // Whether any pixel of the tiles an area reaches has cleared: when not, a read takes in nothing.
+    bool ClearedUnder(const eng::Rect& area) const;
     void ClearWhereMasked(const eng::Rect& area, const eng::Texture& mask);
     // Grows whenever a pixel of the tiles overlapping area clears: a reader that saw the same
     // count has nothing new to read there.

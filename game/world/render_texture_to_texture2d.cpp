@@ -177,8 +177,9 @@ void RenderTextureToTexture2D::ConvertToTexture2D() {
     if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world())) {
         if (ShowsOwnMask()) {
             shade->ReadClearInto(ViewRect(), *lastTex2D);
-        } else if (auto own = std::make_shared<eng::Texture>(*lastTex2D); shade->ReadClearInto(ViewRect(), *own)) {
-            lastTex2D = std::move(own);
+        } else if (shade->ClearedUnder(ViewRect())) {
+            if (auto own = std::make_shared<eng::Texture>(*lastTex2D); shade->ReadClearInto(ViewRect(), *own))
+                lastTex2D = std::move(own);
         }
         shadeRevision_ = shade->RevisionIn(ViewRect());
         shadeSeen_ = shade->revision();
