@@ -105,9 +105,8 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
     const bool shipped = !shippedTiles.empty() && anywhere.Exists(shippedTiles);
     const std::uint64_t key = files || shipped ? nav_tile_file::Key(ground, settings_) : 0;
     Kept kept = Kept::Refused;
-    if (shipped) kept = AddKeptTiles(ground, anywhere.ReadBytes(shippedTiles), shippedTiles, key);
-    if (kept == Kept::Refused && files && files->Exists(keepIn))
-        kept = AddKeptTiles(ground, files->ReadBytes(keepIn), keepIn, key);
+    if (shipped) kept = AddKeptTiles(ground, anywhere, shippedTiles, key);
+    if (kept == Kept::Refused && files && files->Exists(keepIn)) kept = AddKeptTiles(ground, *files, keepIn, key);
     if (kept == Kept::Broken) return false;
     fromKept_ = kept == Kept::Used;
     if (!fromKept_) {
@@ -199,8 +198,9 @@ bool DetourNav::AddTiles(const NavGround& ground) {
     return true;
 }
 
-DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, std::optional<std::vector<std::uint8_t>> bytes,
-                                        std::string_view name, std::uint64_t key) {
+DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& from, std::string_view name,
+                                        std::uint64_t key) {
+    std::optional<std::vector<std::uint8_t>> bytes = from.ReadBytes(name);
     std::vector<NavBuiltTile> tiles;
     std::string why = bytes ? nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles) : "it cannot be read";
     if (why.empty()) {
@@ -219,13 +219,55 @@ DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, std::optional<s
         Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + ")");
         return Kept::Refused;
     }
-    kept_ = std::move(*bytes);  // the spans move with the buffer
+    file_ = std::move(*bytes);  // the spans move with the buffer
+    fileFolder_ = from.folder();
+    fileName_ = name;
+    KeepLayers(tiles);
     if (AddTilesOf(tiles)) return Kept::Used;
     Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " did not go in");
     // They went in part of the way: the tile cache goes first, as it points into them.
     if (!Reset()) return Kept::Broken;
-    kept_.clear();
+    layers_.clear();
+    file_.clear();
     return Kept::Refused;
+}
+
+// The tile cache reads its layers where they lie for as long as it lives: they move out of the
+// file into a block of their own, so the file (mostly meshes carved ahead) can go after the start.
+void DetourNav::KeepLayers(std::vector<NavBuiltTile>& tiles) {
+    std::size_t size = 0;
+    for (const NavBuiltTile& t : tiles)
+        for (std::span<unsigned char> layer : t.layers) size += layer.size();
+    layers_.resize(size);
+    std::size_t at = 0;
+    for (NavBuiltTile& t : tiles)
+        for (std::span<unsigned char>& layer : t.layers) {
+            std::copy(layer.begin(), layer.end(), layers_.begin() + static_cast<std::ptrdiff_t>(at));
+            layer = std::span<unsigned char>(layers_).subspan(at, layer.size());
+            at += layer.size();
+        }
+}
+
+void DetourNav::FreeStartBuffers() {
+    if (file_.empty()) return;
+    for (std::vector<NavCarvedMesh>& place : carvedAhead_)
+        for (NavCarvedMesh& m : place)
+            if (m.fileSize > 0) {
+                m.mesh = {};
+                m.checked = false;
+            }
+    std::vector<unsigned char>().swap(file_);
+}
+
+// Detour writes a mesh tile's links into its bytes and keeps them: each gets its own copy, so no
+// mesh in use points into the file.
+bool DetourNav::AddMeshCopy(std::span<const unsigned char> mesh, dtTileRef lastRef) {
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(mesh.size()), DT_ALLOC_PERM));
+    if (!data) return false;
+    std::copy(mesh.begin(), mesh.end(), data);
+    if (dtStatusSucceed(mesh_->addTile(data, static_cast<int>(mesh.size()), DT_TILE_FREE_DATA, lastRef, nullptr))) return true;
+    dtFree(data);
+    return false;
 }
 
 // As a fresh build adds them: a tile's layers, then the mesh tiles in the order the tile cache
@@ -245,11 +287,12 @@ bool DetourNav::AddTilesOf(const std::vector<NavBuiltTile>& tiles) {
                 const auto layer = static_cast<std::size_t>(header.tlayer);
                 if (header.tlayer < 0 || layer >= t.meshes.size()) return false;
                 const std::span<unsigned char> mesh = t.meshes[layer];
-                if (!mesh.empty() && dtStatusFailed(mesh_->addTile(mesh.data(), static_cast<int>(mesh.size()), 0, 0, nullptr)))
-                    return false;
+                if (!mesh.empty() && !AddMeshCopy(mesh)) return false;
                 std::vector<NavCarvedMesh>& ahead = carvedAhead_[PlaceOf(header)];
                 ahead = t.carved[layer];
-                ahead.push_back({NavCarveSetKey({}), mesh, true});  // checked as the file was read
+                // Checked as the file was read.
+                ahead.push_back({NavCarveSetKey({}), mesh, true, static_cast<std::uint64_t>(mesh.data() - file_.data()),
+                                 static_cast<std::uint32_t>(mesh.size())});
             }
         }
     return true;
@@ -416,13 +459,14 @@ void DetourNav::RebuildDirty() {
         const dtCompressedTile* tile;
         std::vector<const NavCarve*> carves;
         std::uint64_t key = 0;
-        const NavCarvedMesh* ahead = nullptr;
+        std::optional<std::span<const unsigned char>> ahead;
         NavMeshData built;
         bool ok = true;
     };
     std::vector<Job> jobs(dirty_.size());
     std::vector<Job*> toBuild;
     std::vector<std::uint64_t> hashes;
+    std::deque<std::vector<unsigned char>> reread;  // meshes made ahead read again from the file
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
         Job& job = jobs[i];
         const unsigned int index = cache_->decodeTileIdTile(dirty_[i]);
@@ -434,7 +478,7 @@ void DetourNav::RebuildDirty() {
             hashes.push_back(hash);
         }
         job.key = NavCarveSetKey(hashes);
-        job.ahead = CarvedAhead(*job.tile->header, job.key);
+        job.ahead = CarvedAhead(*job.tile->header, job.key, reread);
         if (!job.ahead) toBuild.push_back(&job);
     }
     dirty_.clear();
@@ -450,8 +494,7 @@ void DetourNav::RebuildDirty() {
     auto putIn = [&](Job& job, dtTileRef lastRef) {
         const dtTileCacheLayerHeader& h = *job.tile->header;
         if (job.ahead) {
-            if (!job.ahead->mesh.empty())
-                mesh_->addTile(job.ahead->mesh.data(), static_cast<int>(job.ahead->mesh.size()), 0, lastRef, nullptr);
+            if (!job.ahead->empty() && !AddMeshCopy(*job.ahead, lastRef)) failed = true;
             return;
         }
         if (recording_) Remember(PlaceOf(h), job.key, job.built);
@@ -473,7 +516,7 @@ void DetourNav::RebuildDirty() {
         if (!job.ok) continue;
         const dtTileCacheLayerHeader& h = *job.tile->header;
         leaving[i] = mesh_->getTileRefAt(h.tx, h.ty, h.tlayer);
-        together = leaving[i] != 0 && (job.ahead ? !job.ahead->mesh.empty() : job.built.data != nullptr);
+        together = leaving[i] != 0 && (job.ahead ? !job.ahead->empty() : job.built.data != nullptr);
     }
     if (together) {
         // Taken out last to first, so each slot to fill is the free list's head.
@@ -504,20 +547,31 @@ void DetourNav::RebuildDirty() {
 }
 
 // A mesh read from a file is checked at its first use; one that does not hold is built instead.
-const NavCarvedMesh* DetourNav::CarvedAhead(const dtTileCacheLayerHeader& h, std::uint64_t key) {
+// One whose bytes went with the file is read there again, and checked each time.
+std::optional<std::span<const unsigned char>> DetourNav::CarvedAhead(const dtTileCacheLayerHeader& h, std::uint64_t key,
+                                                                     std::deque<std::vector<unsigned char>>& reread) {
     std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(h)];
     const auto it = std::find_if(known.begin(), known.end(), [key](const NavCarvedMesh& m) { return m.key == key; });
-    if (it == known.end()) return nullptr;
+    if (it == known.end()) return std::nullopt;
+    std::span<const unsigned char> mesh = it->mesh;
+    if (mesh.empty() && it->fileSize > 0) {
+        std::optional<std::vector<unsigned char>> bytes = Files(fileFolder_).ReadRange(fileName_, it->fileAt, it->fileSize);
+        if (!bytes) {
+            known.erase(it);
+            return std::nullopt;
+        }
+        mesh = reread.emplace_back(std::move(*bytes));
+    }
     if (!it->checked) {
-        if (!it->mesh.empty() && !nav_tile_file::MeshTileHolds(it->mesh, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer)) {
+        if (!mesh.empty() && !nav_tile_file::MeshTileHolds(mesh, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer)) {
             Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) +
                          " in the tile file is damaged; it is built afresh");
             known.erase(it);
-            return nullptr;
+            return std::nullopt;
         }
-        it->checked = true;
+        it->checked = mesh.data() == it->mesh.data();
     }
-    return &*it;
+    return mesh;
 }
 
 std::size_t DetourNav::PlaceOf(const dtTileCacheLayerHeader& h) const {

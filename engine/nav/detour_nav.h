@@ -8,6 +8,8 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -52,6 +54,9 @@ public:
     // that mesh instead of building it; Tiles() hands them out.
     void CarveAhead(const std::vector<std::vector<NavShape>>& stages);
     bool builtFromKeptTiles() const { return fromKept_; }
+    // The tile file's bytes go; its meshes are read there again when wanted. Tiles() then hands
+    // out no mesh of the file's.
+    void FreeStartBuffers() override;
     // Mesh tiles built for obstacle changes so far (those made ahead not counted).
     int tilesBuilt() const { return tilesBuilt_; }
 
@@ -91,9 +96,10 @@ private:
     bool Init(const NavGround& ground, Files* files, std::string_view keepIn, std::string_view shippedTiles);
     bool Reset();  // an empty mesh and tile cache for the grid
     bool AddTiles(const NavGround& ground);
-    Kept AddKeptTiles(const NavGround& ground, std::optional<std::vector<std::uint8_t>> bytes, std::string_view name,
-                      std::uint64_t key);
+    Kept AddKeptTiles(const NavGround& ground, const Files& from, std::string_view name, std::uint64_t key);
+    void KeepLayers(std::vector<NavBuiltTile>& tiles);
     bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
+    bool AddMeshCopy(std::span<const unsigned char> mesh, dtTileRef lastRef = 0);
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
     // Our search between the mesh points nearest the two: the polygons in polys_ and their count
     // (0 when either point is off the mesh).
@@ -103,7 +109,9 @@ private:
     void MarkDirty(dtCompressedTileRef tile);
     void RebuildDirty();
     std::size_t PlaceOf(const dtTileCacheLayerHeader& layer) const;  // its slot in carvedAhead_
-    const NavCarvedMesh* CarvedAhead(const dtTileCacheLayerHeader& layer, std::uint64_t key);
+    // The mesh made ahead for this key on that layer, if any; reread holds one read again.
+    std::optional<std::span<const unsigned char>> CarvedAhead(const dtTileCacheLayerHeader& layer, std::uint64_t key,
+                                                              std::deque<std::vector<unsigned char>>& reread);
     void Remember(std::size_t place, std::uint64_t key, const NavMeshData& built);
 
     NavMeshSettings settings_;
@@ -112,7 +120,11 @@ private:
     std::unique_ptr<dtTileCacheAlloc> alloc_;
     std::unique_ptr<dtTileCacheCompressor> compressor_;
     std::unique_ptr<dtTileCacheMeshProcess> process_;
-    std::vector<unsigned char> kept_;  // the tile file's bytes: kept tiles point into them
+    std::vector<unsigned char> layers_;  // the kept tiles' compressed layers: the tile cache points into them
+    // The tile file read, while the start may want its meshes; where to read them again after.
+    std::vector<unsigned char> file_;
+    std::string fileFolder_;
+    std::string fileName_;
     bool fromKept_ = false;
     std::unique_ptr<dtNavMesh, Deleters> mesh_;
     std::unique_ptr<dtTileCache, Deleters> cache_;

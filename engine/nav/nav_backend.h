@@ -20,6 +20,8 @@ public:
     virtual NavObstacleId AddObstacle(const NavShape& shape) = 0;
     virtual void RemoveObstacle(NavObstacleId id) = 0;
     virtual void Commit() = 0;
+    // The start is over: what only it needed may go (it is read again should it be wanted).
+    virtual void FreeStartBuffers() {}
 };
 
 }  // namespace eng

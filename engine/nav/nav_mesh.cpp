@@ -164,7 +164,10 @@ void NavMesh::OnEndFrame(World&) {
 
 void NavMesh::HoldChanges(bool hold) {
     held_ = hold;
-    if (!held_) Apply();
+    if (held_) return;
+    Apply();
+    // What a start holds back comes in at once: the start is over.
+    if (backend_) backend_->FreeStartBuffers();
 }
 
 // The held changes are what the mesh is taken to hold already, so a query applies them first.

@@ -97,7 +97,8 @@ public:
     void FindObstacles(Vec3 point, float distance, std::vector<NavObstacle*>& out) const;
     int carvedObstacleCount() const;  // obstacles in the mesh as last applied
 
-    // While held, the frames apply no obstacle change; releasing applies them all at once.
+    // While held, the frames apply no obstacle change; releasing applies them all at once and
+    // ends the start (the mesh lets go of what only a start reads: NavBackend::FreeStartBuffers).
     void HoldChanges(bool hold);
 
     // --- for NavObstacle ---

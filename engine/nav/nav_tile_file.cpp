@@ -389,6 +389,8 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
                     NavCarvedMesh& c = carved.emplace_back();
                     if (!in.Pair(low, high) || !in.Pair(size, unused) || !in.Take(size, c.mesh)) return "it is cut short";
                     c.key = low | (std::uint64_t{high} << 32);
+                    c.fileAt = static_cast<std::uint64_t>(c.mesh.data() - bytes.data());
+                    c.fileSize = size;
                 }
             }
         }

@@ -23,6 +23,10 @@ struct NavCarvedMesh {
     // Its structure is checked where it is first used (nav_tile_file::MeshTileHolds), not as the
     // file is read: a start uses a few of the many a file holds.
     bool checked = false;
+    // Where its bytes lie in the tile file it was read from (Read sets them; 0 for a mesh made
+    // here), so that once the file's bytes are let go it can be read there again.
+    std::uint64_t fileAt = 0;
+    std::uint32_t fileSize = 0;
 };
 
 // One tile as a fresh build left it: its layers in the order the tile cache got them, and for

@@ -152,6 +152,28 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name)
     return ReadWhole<std::vector<std::uint8_t>>(PathOf(name));
 }
 
+std::optional<std::vector<std::uint8_t>> Files::ReadRange(std::string_view name, std::uint64_t offset,
+                                                          std::size_t size) const {
+    const std::string path = PathOf(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("Files >> could not open " + path + ": " + ErrorText());
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, out.data() + got, size - got, static_cast<off_t>(offset + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got == size) return out;
+    Log::Error("Files >> could not read " + std::to_string(size) + " bytes at " + std::to_string(offset) + " of " + path);
+    return std::nullopt;
+}
+
 bool Files::WriteText(std::string_view name, std::string_view text) {
     return WriteAtomic(name, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
 }

@@ -34,6 +34,8 @@ public:
     // file to the caller; a read never blocks and never allocates past the file's size.
     std::optional<std::string> ReadText(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
+    // size bytes from offset on; none, with a logged error, when the file holds fewer.
+    std::optional<std::vector<std::uint8_t>> ReadRange(std::string_view name, std::uint64_t offset, std::size_t size) const;
     bool WriteText(std::string_view name, std::string_view text);
     bool WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     // The size of a regular file (0 when missing); empty for anything else (a link, a folder, a

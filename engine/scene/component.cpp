@@ -7,7 +7,8 @@ namespace eng {
 
 Component::~Component() {
     if (unsubscribers_)
-        for (auto& unsub : *unsubscribers_) unsub();
+        for (const Subscription& s : *unsubscribers_)
+            if (!s.life.expired()) s.remove(s.event, s.token);
 }
 
 Transform& Component::transform() const { return entity_->transform(); }

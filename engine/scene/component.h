@@ -78,11 +78,10 @@ public:
     template <class... Args, class F>
     void Listen(Event<Args...>& event, F&& handler) {
         EventToken token = event.Add(std::forward<F>(handler));
-        // The event may be a member of an object that dies first.
-        if (!unsubscribers_) unsubscribers_ = std::make_unique<std::vector<std::function<void()>>>();
-        unsubscribers_->push_back([&event, token, life = event.lifetime()] {
-            if (!life.expired()) event.Remove(token);
-        });
+        if (!unsubscribers_) unsubscribers_ = std::make_unique<std::vector<Subscription>>();
+        unsubscribers_->push_back({&event, token, event.lifetime(), [](void* e, EventToken t) {
+                                       static_cast<Event<Args...>*>(e)->Remove(t);
+                                   }});
     }
 
     // Hooks. The base OnUpdate and OnLateUpdate only tell the world that this class leaves them
@@ -148,8 +147,16 @@ private:
     bool destroyPending_ = false;
     std::uint16_t class_ = 0;  // its class's number for ComponentCast, set by AddComponent
     std::int64_t createdFrame_ = 0;
+    // A Listen to undo at the end: the event may be a member of an object that dies first, so it
+    // is reached only while its lifetime holds. Plain data, as thousands of nodes each listen.
+    struct Subscription {
+        void* event;
+        EventToken token;
+        std::weak_ptr<void> life;
+        void (*remove)(void* event, EventToken token);
+    };
     // Made on the first Listen: most components never listen.
-    std::unique_ptr<std::vector<std::function<void()>>> unsubscribers_;
+    std::unique_ptr<std::vector<Subscription>> unsubscribers_;
 };
 
 }  // namespace eng

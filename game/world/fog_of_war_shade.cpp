@@ -24,6 +24,11 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     tilesPerSide_ = std::max(1, static_cast<int>(std::ceil(2 * halfWidth / kTileUnits)));
     halfWidth_ = tilesPerSide_ * kTileUnits / 2;
     tiles_.clear();
+    sprites_.clear();
+    // Only the opacity varies: a tile holds it alone and its renderer tints it. Tiles never
+    // cleared share one image; a tile gets its own at its first cleared pixel.
+    fogged_ = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::Alpha8, "fog_shade");
+    fogged_->Fill(fogColor);
     ++revision_;
     rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
     lowered_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), false);
@@ -34,24 +39,21 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     transform().SetPosition({0, 0, 0});
     for (int tz = 0; tz < tilesPerSide_; ++tz)
         for (int tx = 0; tx < tilesPerSide_; ++tx) {
-            // Only the opacity varies: the tile holds it alone and its renderer tints it.
-            auto texture = std::make_shared<eng::Texture>(kImagePixels, kImagePixels,
-                                                          eng::PixelFormat::Alpha8, "fog_shade");
-            texture->Fill(fogColor);
             eng::Entity& tile = world().CreateEntity("Fog_Tile", &transform());
             tile.transform().SetPosition(
                 {-halfWidth_ + (tx + 0.5f) * kTileUnits, 0, -halfWidth_ + (tz + 0.5f) * kTileUnits});
             auto sprite = std::make_shared<eng::Sprite>();
             sprite->name = "fog_shade";
-            sprite->texture = texture;
+            sprite->texture = fogged_;
             sprite->rect = {static_cast<float>(kApron), static_cast<float>(kApron),
                             static_cast<float>(kTilePixels), static_cast<float>(kTilePixels)};
             sprite->pixelsPerUnit = kPixelsPerUnit;
             auto& r = tile.AddComponent<eng::SpriteRenderer>();
-            r.sprite = std::move(sprite);
+            r.sprite = sprite;
             r.color = {fogColor.r, fogColor.g, fogColor.b, 1};
             r.sortingLayerName = sortingLayer;
-            tiles_.push_back(std::move(texture));
+            tiles_.push_back(fogged_);
+            sprites_.push_back(std::move(sprite));
         }
 }
 
@@ -122,10 +124,20 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
     if (before < kAlphaStep) return false;  // as clear as it gets
     const float after = std::min(before, alpha);
     if (before - after < kAlphaStep) return false;
-    t.SetPixel(x, y, {1, 1, 1, after});
+    eng::Texture& own = Own(tile);
+    own.SetPixel(x, y, {1, 1, 1, after});
     lowered_[static_cast<std::size_t>(tile)] = true;
-    if (t.GetAlpha(x, y) < kAlphaStep) --rowsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    if (own.GetAlpha(x, y) < kAlphaStep) --rowsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     return true;
+}
+
+eng::Texture& Fog_Of_War_Shade::Own(int tile) {
+    eng::TexturePtr& image = tiles_[static_cast<std::size_t>(tile)];
+    if (image == fogged_) {
+        image = std::make_shared<eng::Texture>(*fogged_);
+        sprites_[static_cast<std::size_t>(tile)]->texture = image;
+    }
+    return *image;
 }
 
 eng::Vec2 Fog_Of_War_Shade::PixelCentre(int tile, int x, int y) const {
@@ -146,18 +158,22 @@ void Fog_Of_War_Shade::TilesOver(const eng::Rect& area, int& tx0, int& tx1, int&
     tz1 = tileOf(area.yMax() + kApronUnits);
 }
 
+// Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
+// every mask tile reads the shade, and most of the map is still under the fog.)
+bool Fog_Of_War_Shade::ClearedUnder(const eng::Rect& area) const {
+    if (tiles_.empty()) return false;
+    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
+    TilesOver(area, tx0, tx1, tz0, tz1);
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int tx = tx0; tx <= tx1; ++tx)
+            if (lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]) return true;
+    return false;
+}
+
 // Whole masks are read and written here, so the pixels are reached as bytes: every coordinate
 // along x depends on the column only, the one along z on the row only.
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
-    if (tiles_.empty() || fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0) return false;
-    // Over shade tiles never cleared, every pixel reads as hidden: nothing to take in. (At a start
-    // every mask tile reads the shade, and most of the map is still under the fog.)
-    int tx0 = 0, tx1 = 0, tz0 = 0, tz1 = 0;
-    TilesOver(area, tx0, tx1, tz0, tz1);
-    bool anyCleared = false;
-    for (int tz = tz0; tz <= tz1 && !anyCleared; ++tz)
-        for (int tx = tx0; tx <= tx1; ++tx) anyCleared = anyCleared || lowered_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)];
-    if (!anyCleared) return false;
+    if (fogColor.a <= 0 || mask.width() <= 0 || mask.height() <= 0 || !ClearedUnder(area)) return false;
     const int w = mask.width(), h = mask.height();
     const float du = area.width / static_cast<float>(w), dv = area.height / static_cast<float>(h);
     // Per column the shade tile's column and pixel, per row its row and pixel row; -1 off the shade.

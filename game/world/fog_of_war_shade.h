@@ -14,6 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/static_registry.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -42,6 +43,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // mask takes in what the shade has cleared (true when it changed). Apply: the shade clears
     // wherever the mask says, as a saved mask asks at a restart.
     bool ReadClearInto(const eng::Rect& area, eng::Texture& mask) const;
+    // Whether any pixel of the tiles an area reaches has cleared: when not, a read takes in nothing.
+    bool ClearedUnder(const eng::Rect& area) const;
     void ClearWhereMasked(const eng::Rect& area, const eng::Texture& mask);
     // Grows whenever a pixel of the tiles overlapping area clears: a reader that saw the same
     // count has nothing new to read there.
@@ -85,7 +88,12 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Widens the discovered square to hold the disc and tells the camera when it grew.
     void Discover(eng::Vec3 c, float radius);
 
+    // The tile's own image, made from the shared fogged one at its first write.
+    eng::Texture& Own(int tile);
+
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
+    std::vector<std::shared_ptr<eng::Sprite>> sprites_;  // each tile's, showing its image
+    eng::TexturePtr fogged_;               // shared by the tiles never cleared
     // Per tile, per image row: the pixels not yet as clear as a stamp makes them.
     std::vector<std::uint8_t> rowsLeft_;
     std::vector<bool> lowered_;  // per tile: some pixel cleared at all (a reader of the others finds nothing)

@@ -139,33 +139,56 @@ void RenderTextureToTexture2D::LoadSavedMask() {
     lastTex2D = img.texture;
 }
 
+// Hundreds of mask tiles stay hidden all game: they share one clear image of their size, and a
+// tile makes its own only when something clears in it.
+eng::TexturePtr RenderTextureToTexture2D::ClearMask() const {
+    static std::vector<eng::TexturePtr> clear;  // main thread only, never written
+    for (const eng::TexturePtr& t : clear)
+        if (t->width() == renderTextureWidth && t->height() == renderTextureHeight) return t;
+    return clear.emplace_back(std::make_shared<eng::Texture>(renderTextureWidth, renderTextureHeight, eng::PixelFormat::Alpha8));
+}
+
+bool RenderTextureToTexture2D::ShowsOwnMask() const { return lastTex2D && lastTex2D != ClearMask(); }
+
 void RenderTextureToTexture2D::ConvertToTexture2D() {
-    eng::Texture& capture = m_MyTex();
-    capture.pixels().assign(capture.pixels().size(), 0);
-    if (captureLayerMask) eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
-    if (lastTex2D && lastTex2D == shown_) {
-        // Merged where it stands: a capture that adds nothing changes nothing, not even the version.
-        eng::CompositeOverInto(capture, *lastTex2D);
-    } else if (lastTex2D) {
-        eng::ImageResult over = eng::CompositeOver(capture, *lastTex2D);
-        if (!over.ok()) {
-            eng::Log::Warning("Fog tile " + m_UID() + ": " + over.error);
-            return;
+    // Without mask layers the capture is clear, and a clear capture "over" a mask leaves it as it is.
+    if (captureLayerMask) {
+        eng::Texture& capture = m_MyTex();
+        capture.pixels().assign(capture.pixels().size(), 0);
+        eng::MaskRasterizer::DrawInto(world(), captureLayerMask, ViewRect(), capture);
+        if (lastTex2D && lastTex2D == shown_ && ShowsOwnMask()) {
+            // Merged where it stands: a capture that adds nothing changes nothing, not even the version.
+            eng::CompositeOverInto(capture, *lastTex2D);
+        } else if (lastTex2D) {
+            eng::ImageResult over = eng::CompositeOver(capture, *lastTex2D);
+            if (!over.ok()) {
+                eng::Log::Warning("Fog tile " + m_UID() + ": " + over.error);
+                return;
+            }
+            lastTex2D = over.texture;
+        } else {
+            lastTex2D = std::make_shared<eng::Texture>(capture);
         }
-        lastTex2D = over.texture;
-    } else {
-        lastTex2D = std::make_shared<eng::Texture>(capture);
+    } else if (!lastTex2D) {
+        lastTex2D = ClearMask();
     }
     // What the shade cleared goes in as it is (the clearer of the two), not "over": read again
     // and again, a soft rim must not harden.
     if (const Fog_Of_War_Shade* shade = Fog_Of_War_Shade::Of(world())) {
-        shade->ReadClearInto(ViewRect(), *lastTex2D);
+        if (ShowsOwnMask()) {
+            shade->ReadClearInto(ViewRect(), *lastTex2D);
+        } else if (shade->ClearedUnder(ViewRect())) {
+            if (auto own = std::make_shared<eng::Texture>(*lastTex2D); shade->ReadClearInto(ViewRect(), *own))
+                lastTex2D = std::move(own);
+        }
         shadeRevision_ = shade->RevisionIn(ViewRect());
         shadeSeen_ = shade->revision();
     }
     if (lastTex2D != shown_) {
         shown_ = lastTex2D;
-        sprite_ = eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, pixelsPerUnit, m_UID());
+        // Only a tile that shows its mask needs a sprite of it.
+        sprite_ = spriteRenderer || spriteMask ? eng::Sprite::FromTexture(lastTex2D, {0.5f, 0.5f}, pixelsPerUnit, m_UID())
+                                               : nullptr;
     }
     if (spriteRenderer) spriteRenderer->sprite = sprite_;
     if (spriteMask) spriteMask->sprite = sprite_;
@@ -182,15 +205,13 @@ void RenderTextureToTexture2D::SaveTexture2D() {
     const std::vector<std::uint8_t>& bytes = lastTex2D->pixels();
     if (lastTex2D->format() == eng::PixelFormat::Alpha8 && std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0; }))
         return;
-    // A mask unchanged since the last save keeps its bytes.
-    if (lastTex2D != encoded_ || lastTex2D->version() != encodedVersion_) {
-        std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
-        if (png.empty()) return;
-        png_ = std::move(png);
-        encoded_ = lastTex2D;
-        encodedVersion_ = lastTex2D->version();
-    }
-    fog->UpdateFoWSaveData(m_UID(), png_);
+    // A mask unchanged since the last save keeps the bytes the record holds.
+    if (encoded_.lock() == lastTex2D && lastTex2D->version() == encodedVersion_ && fog->GetFoWSaveData(m_UID())) return;
+    std::vector<std::uint8_t> png = eng::EncodePng(*lastTex2D);
+    if (png.empty()) return;
+    encoded_ = lastTex2D;
+    encodedVersion_ = lastTex2D->version();
+    fog->UpdateFoWSaveData(m_UID(), std::move(png));
 }
 
 void RenderTextureToTexture2D::OnUpdate() {

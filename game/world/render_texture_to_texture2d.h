@@ -5,6 +5,7 @@
 // and read back at world-ready, when it clears the shade again: so what any revealer cleared, a
 // worker walking by included, stays cleared after a restart.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,12 +71,14 @@ private:
     eng::TexturePtr myTex;
     eng::TexturePtr shown_;    // the mask the sprite below shows, merged into in place
     eng::SpritePtr sprite_;
-    eng::TexturePtr encoded_;  // the mask png_ was made from, at encodedVersion_
+    // The mask the saved record was made from, at encodedVersion_; watched, not held.
+    std::weak_ptr<eng::Texture> encoded_;
     std::uint64_t encodedVersion_ = 0;
-    std::vector<std::uint8_t> png_;
     std::uint64_t shadeRevision_ = 0;  // of the shade under the tile at the last capture
     std::uint64_t shadeSeen_ = 0;      // the whole shade's, when shadeRevision_ last held
     bool ShadeClearedMore(const Fog_Of_War_Shade& shade);
+    eng::TexturePtr ClearMask() const;
+    bool ShowsOwnMask() const;  // lastTex2D is this tile's own, not the shared clear one
 };
 
 }  // namespace game

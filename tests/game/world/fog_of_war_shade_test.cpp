@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/entity.h"
 #include "game/world/node_templates.h"
 #include "tests/support/driver.h"
 
@@ -70,6 +72,27 @@ TEST_F(FogShadeTest, ADiscClearsEveryTileItTouchesWithNoStepAtTheBorders) {
             }
         }
     }
+}
+
+// A tile no reveal reached keeps the whole fog, whatever others cleared, and every tile's sprite
+// draws that tile's image.
+TEST_F(FogShadeTest, TilesNoRevealReachedStayWhollyFoggedAndEachSpriteDrawsItsTile) {
+    shade->Reveal({4, 0, 4}, 2);      // inside the tile from 0 to 8
+    shade->Reveal({-12, 0, 12}, 2);   // inside the tile from -16 to -8
+    const auto fogged = static_cast<std::uint8_t>(std::lround(shade->fogColor.a * 255));
+    const std::vector<eng::Transform*>& children = shade->transform().children();
+    ASSERT_EQ(children.size(), 36u);
+    for (int tz = 0; tz < 6; ++tz)
+        for (int tx = 0; tx < 6; ++tx) {
+            SCOPED_TRACE(testing::Message() << "tile " << tx << "," << tz);
+            const eng::Texture& image = shade->TileImage(tx, tz);
+            const auto* r = children[static_cast<std::size_t>(tz * 6 + tx)]->entity().GetComponent<eng::SpriteRenderer>();
+            ASSERT_TRUE(r && r->sprite);
+            EXPECT_EQ(r->sprite->texture.get(), &image);
+            const bool reached = (tx == 3 && tz == 3) || (tx == 1 && tz == 4);
+            const std::vector<std::uint8_t>& px = image.pixels();
+            EXPECT_EQ(std::all_of(px.begin(), px.end(), [&](std::uint8_t b) { return b == fogged; }), !reached);
+        }
 }
 
 // Each image's apron holds its neighbours' edge pixels, so a filtered draw of one tile blends into

@@ -1,5 +1,7 @@
 #include "game/world/render_texture_to_texture2d.h"
 
+#include <algorithm>
+
 #include "engine/render/png.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
@@ -145,6 +147,41 @@ TEST_F(FogTiles, TilesOverTheShadeTakeInWhatItClearedEvenIfOffWhenItCleared) {
     d.Seconds(1);
     EXPECT_FLOAT_EQ(off.lastTex2D->GetAlpha(kMiddle, kMiddle), 1) << "the clearing made while it was off is lost";
     EXPECT_EQ(far.lastTex2D->version(), farVersion);
+}
+
+// A clearing inside one tile is that tile's alone: the tiles around keep a clear mask and save
+// nothing, and a save whose record went missing writes the same bytes again.
+TEST_F(FogTiles, OnlyTheTileAClearingReachesTakesItInAndSavesIt) {
+    auto& shade = d.world().CreateEntity("Fog_Of_War_Shade").AddComponent<Fog_Of_War_Shade>();
+    shade.Setup(24, kFogSortingLayer);
+    RenderTextureToTexture2D::PlaceOver(d.world().CreateEntity("Fog_Mask_Tiles"), shade);
+    d.Seconds(1.1);
+    shade.Reveal({4, 0, 4}, 2);  // its rim stays inside the tile from 0 to 8
+    d.Seconds(1);
+    const std::vector<RenderTextureToTexture2D*> tiles = d.world().FindAll<RenderTextureToTexture2D>(true);
+    ASSERT_EQ(tiles.size(), 36u);
+    for (RenderTextureToTexture2D* t : tiles) t->SaveTexture2D();
+    for (RenderTextureToTexture2D* t : tiles) {
+        SCOPED_TRACE(t->m_UID());
+        ASSERT_NE(t->lastTex2D, nullptr);
+        const std::vector<std::uint8_t>& px = t->lastTex2D->pixels();
+        const bool cleared = std::any_of(px.begin(), px.end(), [](std::uint8_t b) { return b != 0; });
+        EXPECT_EQ(cleared, t->transform().position() == eng::Vec3(4, 0, 4));
+        EXPECT_EQ(Saved(*t) != nullptr, cleared);
+    }
+    RenderTextureToTexture2D& near = **std::find_if(tiles.begin(), tiles.end(), [](auto* t) {
+        return t->transform().position() == eng::Vec3(4, 0, 4);
+    });
+    const std::vector<std::uint8_t> bytes = Saved(near)->texture2D;
+    eng::ImageResult read = eng::DecodePng(bytes, eng::PixelFormat::Alpha8);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.texture->pixels(), near.lastTex2D->pixels());
+    near.SaveTexture2D();
+    EXPECT_EQ(Saved(near)->texture2D, bytes);
+    World().fog_Of_War_Inventory.fowSaveDatas.Erase(near.m_UID());
+    near.SaveTexture2D();
+    ASSERT_NE(Saved(near), nullptr);
+    EXPECT_EQ(Saved(near)->texture2D, bytes);
 }
 
 }  // namespace

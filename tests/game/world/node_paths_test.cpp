@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -16,6 +17,8 @@
 #include "game/world/layout_navigation.h"
 #include "game/world/node_templates.h"
 #include "game/world/world_layout.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_data_folder.h"
 
 using namespace game;
 
@@ -125,6 +128,39 @@ TEST(NodePathsTest, EveryZoneOpenedInTurnReadsItsTilesAndAFelledNodeFreesItsWay)
     EXPECT_GT(nav->tilesBuilt(), 0);
     ASSERT_EQ(nav->FindPath(from, to, across), eng::NavPathStatus::Complete);
     EXPECT_EQ(across.corners().size(), 2u);
+}
+
+// After the start the tile file's bytes go: the meshes carved ahead are read from the file again
+// when their obstacles come, and one that cannot be read any more is built instead.
+TEST(NodePathsTest, AfterTheStartTheMeshesCarvedAheadAreReadFromTheFileAgain) {
+    const World_Layout layout = WorldOne();
+    const std::string recorded = Recorded();
+    ASSERT_FALSE(recorded.empty()) << kFixture;
+    auto nav = eng::DetourNav::Build(NavGroundOf(layout), {}, nullptr, {}, ShippedNavTilesPath(kWorld));
+    ASSERT_TRUE(nav && nav->builtFromKeptTiles());
+    nav->FreeStartBuffers();
+    for (const Layout_Zone& z : layout.zones) {
+        for (const Layout_Marker& m : z.markers) nav->AddObstacle(NodeObstacleShape(m.position));
+        nav->Commit();
+        EXPECT_EQ(nav->tilesBuilt(), 0) << z.name;
+    }
+    auto again = eng::DetourNav::Build(NavGroundOf(layout), {}, nullptr, {}, ShippedNavTilesPath(kWorld));
+    ASSERT_TRUE(again);
+    again->FreeStartBuffers();
+    EXPECT_EQ(Tables(*again, layout), recorded);
+
+    // The file gone from under the mesh: every tile is built, to the same paths.
+    testing_support::TempDataFolder folder;
+    const std::string copy = folder.path() + "/world1.navtiles";
+    std::filesystem::copy_file(ShippedNavTilesPath(kWorld), copy);
+    auto orphan = eng::DetourNav::Build(NavGroundOf(layout), {}, nullptr, {}, copy);
+    ASSERT_TRUE(orphan && orphan->builtFromKeptTiles());
+    orphan->FreeStartBuffers();
+    std::filesystem::remove(copy);
+    testing_support::LogCapture log;
+    EXPECT_EQ(Tables(*orphan, layout), recorded);
+    EXPECT_GT(orphan->tilesBuilt(), 0);
+    EXPECT_TRUE(log.Contains("could not open"));
 }
 
 }  // namespace
