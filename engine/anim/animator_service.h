@@ -25,6 +25,7 @@ private:
         bool on;
     };
     void Renumber(std::size_t from);
+    void FetchAhead(std::size_t i) const;
 
     std::vector<Slot> animators_;
     bool stepping_ = false;

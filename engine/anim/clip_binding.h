@@ -19,6 +19,12 @@ public:
     void Apply(const AnimationClip& clip, Entity& root, float time);
     // AnimationClip::switches(), kept from the binding while it is bound to that clip.
     bool switches(const AnimationClip& clip) const { return clip_ == &clip ? switches_ : clip.switches(); }
+    // Ask the memory ahead for what Apply reads: the tracks, then (once those are in) the
+    // objects they drive, these only while the binding is known to hold, so none is gone.
+    void PrefetchTracks() const {
+        if (!tracks_.empty()) __builtin_prefetch(tracks_.data());
+    }
+    void PrefetchTargets() const;
 
 private:
     struct Track {
@@ -27,6 +33,11 @@ private:
         // The objects on the path, root first, with the shape each had when bound: the first
         // unchanged one vouches for the next, so none is read after it is gone.
         std::vector<std::pair<Entity*, std::uint32_t>> path;
+        // A track that keys only position and scale, each once: its pose is those two values at
+        // any time, so no key is searched for it.
+        bool steady = false;
+        const Vec3* position = nullptr;  // null: not keyed
+        const Vec3* scale = nullptr;
     };
     bool Holds(const AnimationClip& clip, const Entity& root);
     void Bind(const AnimationClip& clip, Entity& root);
