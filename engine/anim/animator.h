@@ -68,10 +68,6 @@ public:
 
     // One frame of dt seconds (called by AnimatorService).
     void Step(float dt);
-    // The pose binding of the current state, for the service to fetch ahead; null for none.
-    const ClipBinding* currentBinding() const {
-        return state_ >= 0 && static_cast<std::size_t>(state_) < bindings_.size() ? &bindings_[state_] : nullptr;
-    }
 
     void OnCreate() override;
     void OnEnable() override;

@@ -15,21 +15,6 @@ void PrefetchHead(const Animator* a) {
 }
 }  // namespace
 
-// The animators and what they drive lie apart in memory: the pass asks ahead for what a step
-// reads, a stage an animator, so each stage reads only what the one before brought in.
-void AnimatorService::FetchAhead(std::size_t i) const {
-    auto at = [&](std::size_t k) -> const Animator* {
-        return k < animators_.size() && animators_[k].on ? animators_[k].animator : nullptr;
-    };
-    if (const Animator* a = at(i + 4)) PrefetchHead(a);
-    if (const Animator* a = at(i + 3))
-        if (const ClipBinding* b = a->currentBinding()) __builtin_prefetch(b);
-    if (const Animator* a = at(i + 2))
-        if (const ClipBinding* b = a->currentBinding()) b->PrefetchTracks();
-    if (const Animator* a = at(i + 1))
-        if (const ClipBinding* b = a->currentBinding()) b->PrefetchTargets();
-}
-
 void AnimatorService::Add(Animator& a) {
     a.slot_ = animators_.size();
     animators_.push_back({&a, false});
@@ -60,7 +45,8 @@ void AnimatorService::OnAnimate(World& world) {
     for (std::size_t i = 0; i < count; ++i) {
         if (!animators_[i].on) continue;
         Animator* a = animators_[i].animator;
-        FetchAhead(i);
+        // The animators lie apart in memory: the next one is fetched while this one steps.
+        if (i + 1 < count && animators_[i + 1].on) PrefetchHead(animators_[i + 1].animator);
         a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
     }
     stepping_ = false;

@@ -25,7 +25,6 @@ private:
         bool on;
     };
     void Renumber(std::size_t from);
-    void FetchAhead(std::size_t i) const;
 
     std::vector<Slot> animators_;
     bool stepping_ = false;

@@ -58,16 +58,6 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
     heldAt_ = Entity::shapeChanges();
 }
 
-void ClipBinding::PrefetchTargets() const {
-    if (heldAt_ != Entity::shapeChanges()) return;
-    for (const Track& t : tracks_) {
-        if (!t.target) continue;
-        const char* at = reinterpret_cast<const char*>(&t.target->transform());
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 64);
-    }
-}
-
 void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
     if (clip_ != &clip || root_ != &root) Bind(clip, root);
     // A track that switches an object may change the objects the next drives, so then each is

@@ -19,12 +19,6 @@ public:
     void Apply(const AnimationClip& clip, Entity& root, float time);
     // AnimationClip::switches(), kept from the binding while it is bound to that clip.
     bool switches(const AnimationClip& clip) const { return clip_ == &clip ? switches_ : clip.switches(); }
-    // Ask the memory ahead for what Apply reads: the tracks, then (once those are in) the
-    // objects they drive, these only while the binding is known to hold, so none is gone.
-    void PrefetchTracks() const {
-        if (!tracks_.empty()) __builtin_prefetch(tracks_.data());
-    }
-    void PrefetchTargets() const;
 
 private:
     struct Track {
