@@ -14,6 +14,9 @@ Entity* Child(const Entity& parent, std::string_view name) {
         if (c->entity().name() == name) return &c->entity();
     return nullptr;
 }
+
+// The value of a property keyed once, which holds at every time; null for none or several.
+const Vec3* OneValue(const std::vector<ClipKey<Vec3>>& keys) { return keys.size() == 1 ? &keys.front().value : nullptr; }
 }  // namespace
 
 bool ClipBinding::Holds(const AnimationClip& clip, const Entity& root) {
@@ -44,6 +47,10 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
             path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         }
         t.target = at;
+        t.position = OneValue(ct.position);
+        t.scale = OneValue(ct.scale);
+        t.steady = ct.alpha.empty() && ct.sprite.empty() && ct.active.empty() && (t.position || ct.position.empty()) &&
+                   (t.scale || ct.scale.empty());
         if (!at || (ct.alpha.empty() && ct.sprite.empty())) continue;
         for (Component* c : at->GetComponents<Component>())
             if (auto* receiver = dynamic_cast<AnimationTarget*>(c)) t.receivers.push_back(receiver);
@@ -58,7 +65,14 @@ void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
     // track that still holds binds as it was bound, so all may be bound again at once.
     for (std::size_t i = 0; i < tracks_.size(); ++i) {
         if ((i == 0 || switches_) && !Holds(clip, root)) Bind(clip, root);
-        if (tracks_[i].target) clip.tracks[i].Apply(*tracks_[i].target, tracks_[i].receivers, time);
+        const Track& t = tracks_[i];
+        if (!t.target) continue;
+        if (!t.steady) {
+            clip.tracks[i].Apply(*t.target, t.receivers, time);
+            continue;
+        }
+        if (t.position) t.target->transform().SetLocalPosition(*t.position);
+        if (t.scale) t.target->transform().SetLocalScale(*t.scale);
     }
 }
 

@@ -27,6 +27,11 @@ private:
         // The objects on the path, root first, with the shape each had when bound: the first
         // unchanged one vouches for the next, so none is read after it is gone.
         std::vector<std::pair<Entity*, std::uint32_t>> path;
+        // A track that keys only position and scale, each once: its pose is those two values at
+        // any time, so no key is searched for it.
+        bool steady = false;
+        const Vec3* position = nullptr;  // null: not keyed
+        const Vec3* scale = nullptr;
     };
     bool Holds(const AnimationClip& clip, const Entity& root);
     void Bind(const AnimationClip& clip, Entity& root);

@@ -62,7 +62,20 @@ public:
     static constexpr int kSecondArrivalDraws = 50;
     static constexpr float kWalkStoppingDistance = 0.1f;
 
+    // What the per-frame update reads sits together, beside the base's buffs: it visits every
+    // worker each frame and most return early.
     float timer = 1;
+    bool isWanderingWorker = false;  // a newcomer not hired yet
+
+private:
+    // The isUse flags of the roles that stop the fog step, found at the entity's shapeVersion
+    // and last vouched for at Entity::shapeChanges().
+    const bool* fogStoppingRoles_[3] = {};
+    std::uint32_t fogStoppingRolesShape_ = 0;
+    std::uint64_t fogStoppingRolesHeldAt_ = 0;
+    bool fogStoppingRolesFound_ = false;
+
+public:
     Save_Workers::Data saveData;  // a blank record until the King registers the worker
     const Worker_Data* worker_Data = nullptr;
     Worker_Group_Type worker_Group_Type = Worker_Group_Type::Null;
@@ -82,7 +95,6 @@ public:
     Walkers workers;                                     // those who came with this one
     bool is2nd = false;                                  // the second of a pair
     bool isIAPPaid = false;                              // sent away after its offer was bought
-    bool isWanderingWorker = false;                      // a newcomer not hired yet
     // Its offer was shown and declined by automatic ordering: the repeats, while it waits near
     // the King for the village to afford it, are not new offers and raise no events.
     bool isOfferDeclined = false;
@@ -249,12 +261,6 @@ private:
     BuilderUpgradeCallback builderUpgradeMovingCallback;
     eng::Ref<Object_Resources> targetToUpgradeBuilding;
     std::vector<eng::Collider*> fogHits_;  // reused by every reveal
-    // The isUse flags of the roles that stop the fog step, found at the entity's shapeVersion
-    // and last vouched for at Entity::shapeChanges().
-    const bool* fogStoppingRoles_[3] = {};
-    std::uint32_t fogStoppingRolesShape_ = 0;
-    std::uint64_t fogStoppingRolesHeldAt_ = 0;
-    bool fogStoppingRolesFound_ = false;
 };
 
 }  // namespace game

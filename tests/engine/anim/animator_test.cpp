@@ -420,6 +420,53 @@ TEST(AnimatorTest, AChangeOnATracksPathBetweenFramesIsFollowed) {
     }
 }
 
+// Tracks that key a property once hold it at every time, beside a moving one, over an outside
+// change, and with the alpha they key: each frame's pose is what the track itself applies then.
+TEST(AnimatorTest, PropertiesKeyedOnceHoldTheirValueBesideMovingOnes) {
+    struct Case {
+        const char* name;
+        ClipTrack track;
+    };
+    const Vec3 lie{1.2f, 0.6f, 1};
+    auto track = [](std::vector<ClipKey<Vec3>> position, std::vector<ClipKey<Vec3>> scale, std::vector<ClipKey<float>> alpha) {
+        ClipTrack t;
+        t.path = "Body";
+        t.position = std::move(position);
+        t.scale = std::move(scale);
+        t.alpha = std::move(alpha);
+        return t;
+    };
+    const Case cases[] = {
+        {"both once", track({{0, {0, -0.0f, 0}}}, {{0.3f, lie}}, {})},
+        {"position once, scale moving", track({{0.5f, {0, 1, 0}}}, {{0, {1, 1, 1}}, {0.6f, lie}, {1, {1, 1, 1}}}, {})},
+        {"scale once, position moving", track({{0, {0, 0, 0}}, {0.5f, {0, 0.25f, 0}}}, {{0, lie}}, {})},
+        {"scale once with alpha", track({}, {{0, lie}}, {{0, 0.0f}, {1, 1.0f}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d(0.125f);
+        World& w = d.world();
+        Entity& unit = w.CreateEntity("Unit");
+        Entity& body = w.CreateEntity("Body", &unit.transform());
+        auto& picture = body.AddComponent<SpriteRenderer>();
+        unit.AddComponent<Animator>(Looping({c.track}));
+        Entity& twin = w.CreateEntity("Twin");
+        auto& twinPicture = twin.AddComponent<SpriteRenderer>();
+        const std::vector<AnimationTarget*> receivers{&twinPicture};
+        for (int frame = 0; frame < 12; ++frame) {
+            d.Frames(1);
+            c.track.Apply(twin, receivers, std::fmod(frame * 0.125f, 1.0f));
+            EXPECT_EQ(body.transform().localPosition(), twin.transform().localPosition()) << "frame " << frame;
+            EXPECT_EQ(body.transform().localScale(), twin.transform().localScale()) << "frame " << frame;
+            EXPECT_EQ(picture.color.a, twinPicture.color.a) << "frame " << frame;
+            for (Entity* e : {&body, &twin}) {  // as a hurt pulse would, between two poses
+                e->transform().SetLocalScale(0.5f);
+                e->transform().SetLocalPosition({3, 3, 3});
+            }
+        }
+    }
+}
+
 // The animators step in creation order, only those switched on; one switched on or off by an
 // earlier one's callback is stepped or skipped that very pass, one made there from the next.
 TEST(AnimatorTest, AnimatorsStepInCreationOrderAsSwitchedEvenMidPass) {
