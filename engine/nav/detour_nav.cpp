@@ -6,6 +6,7 @@
 #include <DetourTileCacheBuilder.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -235,16 +236,19 @@ DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& fr
 // The tile cache reads its layers where they lie for as long as it lives: they move out of the
 // file into a block of their own, so the file (mostly meshes carved ahead) can go after the start.
 void DetourNav::KeepLayers(std::vector<NavBuiltTile>& tiles) {
+    // Each layer starts aligned, as the tile cache reads its header's fields in place.
+    constexpr std::size_t kAlign = alignof(std::max_align_t);
+    const auto padded = [](std::size_t n) { return (n + kAlign - 1) / kAlign * kAlign; };
     std::size_t size = 0;
     for (const NavBuiltTile& t : tiles)
-        for (std::span<unsigned char> layer : t.layers) size += layer.size();
+        for (std::span<unsigned char> layer : t.layers) size += padded(layer.size());
     layers_.resize(size);
     std::size_t at = 0;
     for (NavBuiltTile& t : tiles)
         for (std::span<unsigned char>& layer : t.layers) {
             std::copy(layer.begin(), layer.end(), layers_.begin() + static_cast<std::ptrdiff_t>(at));
             layer = std::span<unsigned char>(layers_).subspan(at, layer.size());
-            at += layer.size();
+            at += padded(layer.size());
         }
 }
 
