@@ -41,7 +41,9 @@ void Fog_Of_War_Object_SetActive::SetRendererActive(bool isActive, bool isTurnOn
         return;
     }
     if (isActive) {
-        PlayScaleAnimation();
+        // Workers reveal what stands near them every second: a figure already shown would
+        // otherwise shrink to nothing and grow in again each time.
+        if (!m_IsActive()) PlayScaleAnimation();
         if (auto* revealer = fog_Of_War_Revealer.get()) {
             if (!revealer->m_IsRevealable()) revealer->m_IsRevealable(true);
             revealer->PermanentReveal();

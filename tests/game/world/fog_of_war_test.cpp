@@ -12,6 +12,7 @@
 #include "game/world/fog_of_war_shade.h"
 #include "tests/support/map_fixture.h"
 #include "game/world/fog_of_war_start_area.h"
+#include "game/world/resource_scale_animation.h"
 #include "game/unit_framework/base_object.h"
 
 using namespace game;
@@ -124,6 +125,25 @@ TEST_F(FogTest, TargetedOnlyObjectsIgnorePassersAndRevealOnce) {
     fog->SetRendererActive(false, false);
     fog->TemporaryReveal(false);
     EXPECT_TRUE(Shown(tree));  // revealed for good
+}
+
+TEST_F(FogTest, AShownNodeGrowsInOnceHoweverOftenWorkersRevealIt) {
+    Object_Resources* tree = SpawnTree({-6, 0, -6});
+    driver->Seconds(3);  // past the grow-in of its first frame
+    auto* fog = tree->m_FogOfWarObjectSetActive();
+    eng::Transform& figure = fog->resource_Scale_Animation->transform();
+    ASSERT_FALSE(Shown(tree));
+    fog->RevealIfNeed();
+    EXPECT_FLOAT_EQ(figure.localScale().x, 0);  // the show of a hidden node grows in
+    driver->Seconds(3);
+    const float grown = figure.localScale().x;
+    ASSERT_GT(grown, 0);
+    for (int second = 0; second < 3; ++second) {
+        fog->RevealIfNeed();  // a worker's once-a-second pass
+        EXPECT_FLOAT_EQ(figure.localScale().x, grown);
+        driver->Seconds(1);
+    }
+    EXPECT_TRUE(Shown(tree));
 }
 
 TEST_F(FogTest, ClearedStumpIsNeverShownAgain) {
