@@ -3,18 +3,14 @@
 // the played world-1 query bench draws from (goal: median at most 30 microseconds).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "engine/nav/detour_nav.h"
-#include "engine/nav/nav_path.h"
 #include "game/world/layout_navigation.h"
 #include "game/world/node_templates.h"
 #include "game/world/world_layout.h"
+#include "path_timing.h"
 
 namespace {
 
@@ -32,26 +28,11 @@ void BM_PathQueryWorldLayout(benchmark::State& state) {
     for (const game::Layout_Zone& z : r.layout.zones)
         for (const game::Layout_Marker& m : z.markers) nav->AddObstacle(game::NodeObstacleShape(m.position));
     nav->Commit();
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(-60, 60);
-    std::vector<std::pair<eng::Vec3, eng::Vec3>> pairs;
-    eng::Vec3 a, b;
-    while (pairs.size() < 512)
-        if (nav->FindNearest({pos(rng), 0, pos(rng)}, 0.5f, a) && nav->FindNearest({pos(rng), 0, pos(rng)}, 0.5f, b))
-            pairs.push_back({a, b});
-    eng::NavPath route;
-    std::vector<double> micros;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto& [from, to] = pairs[next++ % pairs.size()];
-        const auto start = std::chrono::steady_clock::now();
+    const std::vector<bench::Trip> trips =
+        bench::DrawTrips([&](eng::Vec3 p, eng::Vec3& out) { return nav->FindNearest(p, 0.5f, out); });
+    bench::TimePathQueries(state, trips, [&](eng::Vec3 from, eng::Vec3 to, eng::NavPath& route) {
         nav->FindPath(from, to, route);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        benchmark::DoNotOptimize(route.corners().data());
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+    });
 }
 BENCHMARK(BM_PathQueryWorldLayout)->DenseRange(1, 3)->Unit(benchmark::kMicrosecond);
 

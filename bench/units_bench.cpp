@@ -2,10 +2,7 @@
 // beside the same frame without them, and path queries on the world's mesh.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -21,6 +18,7 @@
 #include "game/world/zone.h"
 #include "scenario/play_run.h"
 #include "support/temp_data_folder.h"
+#include "path_timing.h"
 
 namespace {
 
@@ -125,26 +123,14 @@ BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Arg(300)->Unit(ben
 void BM_PathQueryWorld1(benchmark::State& state) {
     Open_World open;
     eng::NavMesh& mesh = open.world().Service<eng::NavMesh>();
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> pos(-60, 60);
-    std::vector<std::pair<eng::Vec3, eng::Vec3>> pairs;
-    eng::NavHit a, b;
-    while (pairs.size() < 512)
-        if (mesh.SamplePosition({pos(rng), 0, pos(rng)}, 0.5f, a) && mesh.SamplePosition({pos(rng), 0, pos(rng)}, 0.5f, b))
-            pairs.push_back({a.position, b.position});
-    eng::NavPath path;
-    std::vector<double> micros;
-    std::size_t next = 0;
-    for (auto _ : state) {
-        const auto& [from, to] = pairs[next++ % pairs.size()];
-        const auto start = std::chrono::steady_clock::now();
-        mesh.CalculatePath(from, to, path);
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        benchmark::DoNotOptimize(path.corners().data());
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+    const std::vector<bench::Trip> trips = bench::DrawTrips([&](eng::Vec3 p, eng::Vec3& out) {
+        eng::NavHit hit;
+        if (!mesh.SamplePosition(p, 0.5f, hit)) return false;
+        out = hit.position;
+        return true;
+    });
+    bench::TimePathQueries(state, trips,
+                           [&](eng::Vec3 from, eng::Vec3 to, eng::NavPath& path) { mesh.CalculatePath(from, to, path); });
 }
 BENCHMARK(BM_PathQueryWorld1)->Unit(benchmark::kMicrosecond);
 
