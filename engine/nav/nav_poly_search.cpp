@@ -11,27 +11,25 @@ namespace {
 
 constexpr float kHeuristicScale = 0.999f;  // Detour's, so the search opens what it opens
 constexpr std::uint32_t kNone = 0;
+constexpr std::uint32_t kNoPoly = ~std::uint32_t{0};
+constexpr std::uint8_t kUnread = 0xff;  // a polygon whose links are not read yet
 
-// The ends of the portal from one polygon to the next by the first link between them, clamped
-// to the part of the edge the neighbouring tile shares. The tile cache makes no off-mesh links.
-bool PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
-    const dtLink* link = nullptr;
-    for (unsigned i = from.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
-        if (tile.links[i].ref == to) {
-            link = &tile.links[i];
-            break;
-        }
-    if (!link) return false;
-    const float* v0 = &tile.verts[from.verts[link->edge] * 3];
-    const float* v1 = &tile.verts[from.verts[(link->edge + 1) % static_cast<int>(from.vertCount)] * 3];
+// The ends of the portal from one polygon to the next by the first link between them, as Detour
+// finds it, clamped to the part of the edge the neighbouring tile shares. The tile cache makes no
+// off-mesh links.
+void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
+    unsigned i = from.firstLink;
+    while (tile.links[i].ref != to) i = tile.links[i].next;  // one of the polygon's own: found
+    const dtLink& link = tile.links[i];
+    const float* v0 = &tile.verts[from.verts[link.edge] * 3];
+    const float* v1 = &tile.verts[from.verts[(link.edge + 1) % static_cast<int>(from.vertCount)] * 3];
     dtVcopy(left, v0);
     dtVcopy(right, v1);
-    if (link->side != 0xff && (link->bmin != 0 || link->bmax != 255)) {
+    if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
         const float s = 1.0f / 255.0f;
-        dtVlerp(left, v0, v1, link->bmin * s);
-        dtVlerp(right, v0, v1, link->bmax * s);
+        dtVlerp(left, v0, v1, link.bmin * s);
+        dtVlerp(right, v0, v1, link.bmax * s);
     }
-    return true;
 }
 
 // As Detour adds a corner: one on the last only takes its place. Full or at the end, it is done.
@@ -49,12 +47,16 @@ dtStatus StatusOf(Added added) { return added == Added::Full ? DT_SUCCESS | DT_B
 
 NavPolySearch::NavPolySearch(const dtNavMesh& mesh, int maxNodes)
     : mesh_(mesh), polyMask_(mesh.decodePolyIdPoly(~dtPolyRef{0})), tileMask_(mesh.decodePolyIdTile(~dtPolyRef{0})),
-      polyBits_(static_cast<unsigned>(std::popcount(polyMask_))), nodes_(static_cast<std::size_t>(maxNodes)),
+      polyBits_(static_cast<unsigned>(std::popcount(polyMask_))), maxNodes_(static_cast<std::uint32_t>(maxNodes)),
+      nodes_(static_cast<std::size_t>(maxNodes)),
       heapAt_(static_cast<std::size_t>(maxNodes)), heap_(static_cast<std::size_t>(maxNodes) + 1) {
-    const int tiles = mesh.getMaxTiles();
+    const unsigned tiles = static_cast<unsigned>(mesh.getMaxTiles());
     meshTiles_.resize(tiles);
-    for (int i = 0; i < tiles; ++i) meshTiles_[i] = mesh.getTile(i);
     tiles_.resize(tiles);
+    for (unsigned i = 0; i < tiles; ++i) {
+        meshTiles_[i] = mesh.getTile(static_cast<int>(i));
+        stale_.push_back(i);
+    }
 }
 
 void NavPolySearch::TileChangedAt(int tx, int ty) {
@@ -63,78 +65,129 @@ void NavPolySearch::TileChangedAt(int tx, int ty) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int n = mesh_.getTilesAt(tx + dx, ty + dy, around, kMaxLayers);
-            for (int i = 0; i < n; ++i) tiles_[mesh_.decodePolyIdTile(mesh_.getTileRef(around[i]))].current = false;
+            for (int i = 0; i < n; ++i) {
+                const unsigned index = mesh_.decodePolyIdTile(mesh_.getTileRef(around[i]));
+                if (!tiles_[index].stale) stale_.push_back(index);
+                tiles_[index].stale = true;
+            }
         }
 }
 
-void NavPolySearch::Read(Tile& into, const dtMeshTile& tile) const {
-    into.salt = tile.salt;
-    into.current = true;
-    into.polys.assign(static_cast<std::size_t>(tile.header->polyCount), Poly{});
-    into.steps.clear();
-    for (int p = 0; p < tile.header->polyCount; ++p) {
+// Links only lead to the tiles around, which were told of as changed with it: all of them are
+// placed again together, so each link read after finds where its neighbour sits. A tile's links
+// are read when the search first makes a node of it; room for them is kept so the steps nodes
+// point at never move during a search. Past twice what is live, everything is laid out afresh.
+void NavPolySearch::ReadStale() {
+    if (polys_.size() > 2 * static_cast<std::size_t>(livePolys_) + 1024 ||
+        steps_.size() > 2 * static_cast<std::size_t>(liveSteps_) + 4096) {
+        polys_.clear();
+        refs_.clear();
+        steps_.clear();
+        portals_.clear();
+        stale_.clear();
+        livePolys_ = liveSteps_ = unreadLinks_ = 0;
+        for (unsigned i = 0; i < tiles_.size(); ++i) {
+            tiles_[i] = Tile{};
+            stale_.push_back(i);
+        }
+    }
+    for (unsigned t : stale_) PlacePolys(t);
+    stale_.clear();
+    const std::size_t room = steps_.size() + unreadLinks_;
+    if (room > steps_.capacity()) {
+        steps_.reserve(room + room / 8);
+        portals_.reserve(steps_.capacity());
+    }
+}
+
+void NavPolySearch::PlacePolys(unsigned tileIndex) {
+    Tile& into = tiles_[tileIndex];
+    into.stale = false;
+    const dtMeshTile& tile = *meshTiles_[tileIndex];
+    const std::uint32_t count = tile.header ? static_cast<std::uint32_t>(tile.header->polyCount) : 0;
+    livePolys_ = livePolys_ - into.polyCount + count;
+    if (count > into.polyRoom) {
+        into.firstPoly = static_cast<std::uint32_t>(polys_.size());
+        into.polyRoom = count;
+        polys_.resize(polys_.size() + count);
+        refs_.resize(polys_.size());
+    }
+    into.polyCount = count;
+    const dtPolyRef base = count ? mesh_.getPolyRefBase(&tile) : 0;
+    for (std::uint32_t p = 0; p < count; ++p) {
+        polys_[into.firstPoly + p] = Poly{};
+        polys_[into.firstPoly + p].steps = kUnread;
+        refs_[into.firstPoly + p] = base | p;
+    }
+    unreadLinks_ = unreadLinks_ - into.unreadLinks + (count ? static_cast<std::uint32_t>(tile.header->maxLinkCount) : 0);
+    into.unreadLinks = count ? static_cast<std::uint32_t>(tile.header->maxLinkCount) : 0;
+}
+
+void NavPolySearch::ReadSteps(unsigned tileIndex) {
+    Tile& into = tiles_[tileIndex];
+    const dtMeshTile& tile = *meshTiles_[tileIndex];
+    unreadLinks_ -= into.unreadLinks;
+    into.unreadLinks = 0;
+    std::uint32_t count = 0;
+    for (std::uint32_t p = 0; p < into.polyCount; ++p)
+        for (unsigned i = tile.polys[p].firstLink; i != DT_NULL_LINK; i = tile.links[i].next) count += tile.links[i].ref != 0;
+    liveSteps_ = liveSteps_ - into.stepCount + count;
+    if (count > into.stepRoom) {
+        into.firstStep = static_cast<std::uint32_t>(steps_.size());
+        into.stepRoom = count;
+        steps_.resize(steps_.size() + count);  // within the room kept
+        portals_.resize(steps_.size());
+    }
+    into.stepCount = count;
+    std::uint32_t at = into.firstStep;
+    for (std::uint32_t p = 0; p < into.polyCount; ++p) {
         const dtPoly& poly = tile.polys[p];
-        Poly& out = into.polys[static_cast<std::size_t>(p)];
+        Poly& out = polys_[into.firstPoly + p];
         out.area = poly.getArea();
-        out.firstStep = static_cast<std::uint32_t>(into.steps.size());
+        out.firstStep = at;
         for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next) {
             const dtLink& link = tile.links[i];
             if (!link.ref) continue;
-            const dtPoly& next = meshTiles_[mesh_.decodePolyIdTile(link.ref)]->polys[mesh_.decodePolyIdPoly(link.ref)];
-            Step step{link.ref, {}, next.flags, static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0),
-                      next.getArea()};
-            float left[3] = {}, right[3] = {};  // the link is the poly's own: found
-            PortalOf(tile, poly, link.ref, left, right);
-            for (int k = 0; k < 3; ++k) step.mid[k] = (left[k] + right[k]) * 0.5f;
-            into.steps.push_back(step);
+            const dtPoly& next = meshTiles_[TileOf(link.ref)]->polys[PolyOf(link.ref)];
+            Portal& portal = portals_[at];
+            PortalOf(tile, poly, link.ref, portal.left, portal.right);
+            Step step{PlaceOf(link.ref), {}, next.flags,
+                      static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0), next.getArea()};
+            for (int k = 0; k < 3; ++k) step.mid[k] = (portal.left[k] + portal.right[k]) * 0.5f;
+            steps_[at++] = step;
         }
-        out.steps = static_cast<std::uint8_t>(into.steps.size() - out.firstStep);
+        out.steps = static_cast<std::uint8_t>(at - out.firstStep);
     }
-}
-
-NavPolySearch::Tile& NavPolySearch::Current(unsigned tileIndex) {
-    Tile& tile = tiles_[tileIndex];
-    if (tile.checkedIn != search_) {
-        const dtMeshTile& meshTile = *meshTiles_[tileIndex];
-        if (!tile.current || tile.salt != meshTile.salt) Read(tile, meshTile);
-        tile.checkedIn = search_;
-    }
-    return tile;
 }
 
 // Called for every link the search follows: inlined, it costs a third fewer instructions.
-[[gnu::always_inline]] inline NavPolySearch::Node* NavPolySearch::NodeFor(dtPolyRef ref, unsigned state) {
-    Tile& tile = Current(TileOf(ref));
-    Poly& poly = tile.polys[PolyOf(ref)];
+[[gnu::always_inline]] inline std::uint32_t NavPolySearch::NodeFor(std::uint32_t place, unsigned state) {
+    Poly& poly = polys_[place];
     if (poly.search != search_) {
         poly.search = search_;
         std::fill(std::begin(poly.node), std::end(poly.node), 0);
     }
     std::uint16_t& index = poly.node[state];
-    if (index != kNone) return &nodes_[index - 1];
-    if (nodeCount_ >= nodes_.size()) return nullptr;
+    if (index != kNone) return index;
+    if (nodeCount_ >= maxNodes_) return kNone;
+    if (poly.steps == kUnread) ReadSteps(TileOf(refs_[place]));
     Node& n = nodes_[nodeCount_++];
     n = Node{};
-    n.id = ref;
-    n.steps = tile.steps.data() + poly.firstStep;
+    n.poly = place;
+    n.steps = steps_.data() + poly.firstStep;
     n.stepCount = poly.steps;
     n.area = poly.area;
     // Read when the node is opened, usually much later: fetch the links meanwhile (two to a line).
     __builtin_prefetch(n.steps);
     index = static_cast<std::uint16_t>(nodeCount_);
-    return &n;
+    return nodeCount_;
 }
 
 // The node likely opened next: its links came in when it was made, and the polygons they lead to
 // are read as it is opened. Fetched while this one is worked on, they wait for one another less.
 void NavPolySearch::FetchAround(const Node& node) const {
-    for (const Step *step = node.steps, *end = step + node.stepCount; step != end; ++step) {
-        const Tile& tile = tiles_[TileOf(step->ref)];
-        // A tile not yet read again may hold fewer polygons: an address is only fetched, never read.
-        const auto at =
-            reinterpret_cast<std::uintptr_t>(tile.polys.data()) + PolyOf(step->ref) * sizeof(Poly);
-        __builtin_prefetch(reinterpret_cast<const void*>(at));
-    }
+    for (const Step *step = node.steps, *end = step + node.stepCount; step != end; ++step)
+        __builtin_prefetch(&polys_[step->poly]);
 }
 
 // Detour's binary heap, step for step, so nodes of equal totals come out in its order. Each entry
@@ -247,12 +300,13 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
         *pathCount = 1;
         return DT_SUCCESS;
     }
-    const Query q{startRef, endRef, startPos, endPos, &filter};
+    if (!stale_.empty()) ReadStale();
+    const Query q{PlaceOf(startRef), PlaceOf(endRef), startPos, endPos, &filter};
     std::uint32_t lastBest = 0;
     bool outOfNodes = false;
     if (!Search<Heap::Quick>(q, lastBest, outOfNodes)) Search<Heap::Detours>(q, lastBest, outOfNodes);
     dtStatus status = PathTo(lastBest, path, pathCount, maxPath);
-    if (nodes_[lastBest].id != endRef) status |= DT_PARTIAL_RESULT;
+    if (nodes_[lastBest].poly != q.end) status |= DT_PARTIAL_RESULT;
     if (outOfNodes) status |= DT_OUT_OF_NODES;
     return status;
 }
@@ -260,17 +314,14 @@ dtStatus NavPolySearch::FindPath(dtPolyRef startRef, dtPolyRef endRef, const flo
 template <NavPolySearch::Heap kHeap>
 bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes) {
     if (++search_ == 0) {  // wrapped: no polygon may look visited
-        for (Tile& t : tiles_) {
-            t.checkedIn = 0;
-            for (Poly& p : t.polys) p.search = 0;
-        }
+        for (Poly& p : polys_) p.search = 0;
         search_ = 1;
     }
     nodeCount_ = 0;
     heapSize_ = 0;
     const dtQueryFilter& filter = *q.filter;
 
-    Node* start = NodeFor(q.startRef, 0);
+    Node* start = &nodes_[NodeFor(q.start, 0) - 1];
     dtVcopy(start->pos, q.startPos);
     start->toEnd = dtVdist(q.startPos, q.endPos);
     start->total = start->toEnd * kHeuristicScale;
@@ -301,7 +352,7 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
             const Node& a = nodes_[bestIndex];
             const Node& b = nodes_[heap_[0].node];
             // A third of the same total would need each pair of the three apart: started over.
-            if ((reordered && !(a.total > tiedAt)) || !(b.total == a.total) || a.id == q.endRef || b.id == q.endRef ||
+            if ((reordered && !(a.total > tiedAt)) || !(b.total == a.total) || a.poly == q.end || b.poly == q.end ||
                 !Apart(a, b))
                 return false;
             reordered = true;
@@ -312,27 +363,30 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
         if (heapSize_ > 0) FetchAround(nodes_[heap_[0].node]);
         Node& best = nodes_[bestIndex];
         best.flags = static_cast<std::uint8_t>((best.flags & ~kOpen) | kClosed);
-        if (best.id == q.endRef) {
+        if (best.poly == q.end) {
             lastBest = bestIndex;
             break;
         }
         const float areaCost = filter.getAreaCost(best.area);
-        const dtPolyRef parentRef = best.parent ? nodes_[best.parent - 1].id : 0;
+        // No polygon sits at kNoPoly: the start has no parent to skip.
+        const std::uint32_t parentPoly = best.parent ? nodes_[best.parent - 1].poly : kNoPoly;
         for (const Step *step = best.steps, *end = step + best.stepCount; step != end; ++step) {
-            const dtPolyRef ref = step->ref;
-            if (ref == parentRef || (step->flags & include) == 0 || (step->flags & exclude) != 0) continue;
-            Node* next = NodeFor(ref, step->crossSide);
-            if (!next) {
+            const std::uint32_t place = step->poly;
+            if (place == parentPoly || (step->flags & include) == 0 || (step->flags & exclude) != 0) continue;
+            const std::uint32_t found = NodeFor(place, step->crossSide);
+            if (found == kNone) {
                 outOfNodes = true;
                 continue;
             }
+            const std::uint32_t nextIndex = found - 1;
+            Node* next = &nodes_[nextIndex];
             if (next->flags == 0) {
                 dtVcopy(next->pos, step->mid);
                 next->toEnd = dtVdist(next->pos, endPos);
             }
             const float moveCost = best.cost + dtVdist(best.pos, next->pos) * areaCost;
             float cost, heuristic;
-            if (ref == q.endRef) {
+            if (place == q.end) {
                 cost = moveCost + next->toEnd * filter.getAreaCost(step->area);
                 heuristic = 0;
             } else {
@@ -345,7 +399,6 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
             next->flags = static_cast<std::uint8_t>(next->flags & ~kClosed);
             next->cost = cost;
             next->total = total;
-            const std::uint32_t nextIndex = static_cast<std::uint32_t>(next - nodes_.data());
             if (next->flags & kOpen) {
                 Lowered<kHeap>(nextIndex);
             } else {
@@ -359,19 +412,19 @@ bool NavPolySearch::Search(const Query& q, std::uint32_t& lastBest, bool& outOfN
         }
     }
     // Which nodes the budget left out, and the first of equally near ones, follow the order.
-    return !reordered || (!outOfNodes && nodes_[lastBest].id == q.endRef);
+    return !reordered || (!outOfNodes && nodes_[lastBest].poly == q.end);
 }
 
 // Neither a neighbour of the other nor sharing one.
 bool NavPolySearch::Apart(const Node& a, const Node& b) {
-    if (a.id == b.id) return false;
+    if (a.poly == b.poly) return false;
     const Step *bFirst = b.steps, *bEnd = bFirst + b.stepCount;
     for (const Step* t = bFirst; t != bEnd; ++t)
-        if (t->ref == a.id) return false;
+        if (t->poly == a.poly) return false;
     for (const Step *s = a.steps, *end = s + a.stepCount; s != end; ++s) {
-        if (s->ref == b.id) return false;
+        if (s->poly == b.poly) return false;
         for (const Step* t = bFirst; t != bEnd; ++t)
-            if (t->ref == s->ref) return false;
+            if (t->poly == s->poly) return false;
     }
     return true;
 }
@@ -384,18 +437,26 @@ dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCoun
     for (int skip = length; skip > maxPath; --skip) n = nodes_[n - 1].parent;
     const int written = std::min(length, maxPath);
     for (int i = written - 1; i >= 0; --i) {
-        path[i] = nodes_[n - 1].id;
+        path[i] = refs_[nodes_[n - 1].poly];
         n = nodes_[n - 1].parent;
     }
     *pathCount = written;
     return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
 }
 
-// The portal of the first link from one polygon of a corridor to the next; false when they are
+// The portal of the first link from one polygon of a corridor to the next; null when they are
 // not linked.
-bool NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const {
-    const dtMeshTile& tile = *meshTiles_[TileOf(from)];
-    return PortalOf(tile, tile.polys[PolyOf(from)], to, left, right);
+const NavPolySearch::Portal* NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to) {
+    const Tile& fromTile = tiles_[TileOf(from)];
+    const Tile& toTile = tiles_[TileOf(to)];
+    if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return nullptr;
+    const std::uint32_t place = fromTile.firstPoly + PolyOf(from), target = toTile.firstPoly + PolyOf(to);
+    if (refs_[place] != from || refs_[target] != to) return nullptr;  // a polygon since replaced
+    if (polys_[place].steps == kUnread) ReadSteps(TileOf(from));
+    const Poly& poly = polys_[place];
+    for (std::uint32_t k = poly.firstStep, end = k + poly.steps; k != end; ++k)
+        if (steps_[k].poly == target) return &portals_[k];
+    return nullptr;
 }
 
 // As dtNavMeshQuery::closestPointOnPolyBoundary: the point itself inside the polygon, else the
@@ -426,6 +487,7 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     if (!startPos || !dtVisfinite(startPos) || !endPos || !dtVisfinite(endPos) || !path || pathSize <= 0 || !path[0] ||
         maxCorners <= 0)
         return DT_FAILURE | DT_INVALID_PARAM;
+    if (!stale_.empty()) ReadStale();
     float start[3], end[3];
     if (!ClosestOnBoundary(path[0], startPos, start) || !ClosestOnBoundary(path[pathSize - 1], endPos, end))
         return DT_FAILURE | DT_INVALID_PARAM;
@@ -450,18 +512,18 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     // A corridor of one polygon has no portal: the end goes in after the start.
     const int portals = pathSize > 1 ? pathSize : 0;
     for (int i = 0; i < portals; ++i) {
-        float left[3], right[3];
         const float* portal[2] = {end, end};  // right, left
         if (i + 1 < pathSize) {
-            if (!PortalTo(path[i], path[i + 1], left, right)) {  // the rest is not linked: as far as this polygon, toward the end
+            const Portal* between = PortalTo(path[i], path[i + 1]);
+            if (!between) {  // the rest is not linked: as far as this polygon, toward the end
                 if (!ClosestOnBoundary(path[i], endPos, end)) return DT_FAILURE | DT_INVALID_PARAM;
                 AddCorner(end, false, corners, count, maxCorners);
                 return DT_SUCCESS | DT_PARTIAL_RESULT | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
             }
-            portal[0] = right;
-            portal[1] = left;
+            portal[0] = between->right;
+            portal[1] = between->left;
             float along;
-            if (i == 0 && dtDistancePtSegSqr2D(apex, left, right, along) < dtSqr(0.001f)) continue;
+            if (i == 0 && dtDistancePtSegSqr2D(apex, between->left, between->right, along) < dtSqr(0.001f)) continue;
         }
         const dtPolyRef next = i + 1 < pathSize ? path[i + 1] : 0;
         bool restart = false;

@@ -2,10 +2,11 @@
 // A* over the polygons of a Detour mesh that visits them in the order dtNavMeshQuery::findPath
 // does and so returns its corridors polygon for polygon: the same node per polygon and crossing
 // side, the same edge-midpoint positions fixed at first visit, the same costs in the same float
-// operations and the same node budget. What it saves is the memory traffic and the overhead: each
-// tile's polygons and links are laid out once in the order the search reads them, with their
-// portals' midpoints, nodes are found beside their polygon instead of in a hash, and a node's
-// place in the heap is kept instead of scanned for.
+// operations and the same node budget. What it saves is the memory traffic and the overhead: the
+// polygons of every tile sit in one array and their links in another, in the order the search
+// reads them, each link naming its neighbour by its place in that array (no reference decoded
+// and no tile looked up inside the loop) with its portal's midpoint; nodes are found beside their
+// polygon instead of in a hash, and a node's place in the heap is kept instead of scanned for.
 //
 // The open list is a 4-ary heap, which takes fewer steps than Detour's binary one. Any heap opens
 // the nodes in the same order while the node of the lowest total is the only one of that total;
@@ -15,7 +16,8 @@
 // that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
 //
 // The straight path along a corridor just found is Detour's too, corner for corner, without its
-// checks of every reference and lookups of each polygon's tile.
+// checks of every reference and lookups of each polygon's tile: the portals' ends are kept beside
+// the links.
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -41,7 +43,8 @@ public:
     dtStatus StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
                           float* corners, int* cornerCount, int maxCorners);
     // To be told after the mesh tile at (tx, ty) was removed or added: the links of the tiles
-    // around it changed with it.
+    // around it changed with it. The search reads its own copy of the tiles, so a change it is
+    // not told of goes unseen.
     void TileChangedAt(int tx, int ty);
 
 private:
@@ -49,11 +52,16 @@ private:
     static constexpr std::uint8_t kOpen = 1, kClosed = 2;
     // A link of a polygon as the search reads it, with the middle of the portal it crosses.
     struct Step {
-        dtPolyRef ref;
+        std::uint32_t poly;  // the neighbour, by its place in polys_
         float mid[3];
         std::uint16_t flags;  // the neighbour's
         std::uint8_t crossSide;
         std::uint8_t area;  // the neighbour's
+    };
+    // The ends of a step's portal, for the straight path alone: kept apart from the steps the
+    // search reads.
+    struct Portal {
+        float left[3], right[3];
     };
     // Four to a cache line: finding a polygon's node is most of what a search waits for.
     struct Poly {
@@ -61,7 +69,7 @@ private:
         std::uint16_t search = 0;          // the search its nodes belong to
         std::uint8_t steps = 0;            // at most 4 links an edge, 6 edges
         std::uint8_t area = 0;
-        std::uint32_t firstStep = 0;
+        std::uint32_t firstStep = 0;  // in steps_
     };
     static_assert(sizeof(Poly) == 16);
     struct Node {
@@ -70,20 +78,19 @@ private:
         float total;
         float toEnd;           // from its position, fixed at its first visit, to the end
         std::uint32_t parent;  // node index + 1, 0 for none
-        dtPolyRef id;
+        std::uint32_t poly;    // by its place in polys_
         std::uint8_t flags;
         std::uint8_t area;  // its polygon's, and the links out of it
         std::uint16_t stepCount;
         const Step* steps;
     };
-    // A mesh tile's polygons and links laid out for the search, read again when the tile or a
-    // neighbour changed.
+    // Where a mesh tile's polygons and links sit in the flat arrays, with room to be read again
+    // in place while they still fit.
     struct Tile {
-        std::uint32_t salt = 0;
-        bool current = false;
-        std::uint16_t checkedIn = 0;  // the last search that found it current
-        std::vector<Poly> polys;
-        std::vector<Step> steps;
+        std::uint32_t firstPoly = 0, polyCount = 0, polyRoom = 0;
+        std::uint32_t firstStep = 0, stepCount = 0, stepRoom = 0;
+        std::uint32_t unreadLinks = 0;  // the links of a tile placed but not read, at most
+        bool stale = true;
     };
     struct Open {
         float total;
@@ -94,7 +101,7 @@ private:
     // used until two totals tie at the top.
     enum class Heap { Detours, Quick };
     struct Query {
-        dtPolyRef startRef, endRef;
+        std::uint32_t start, end;  // by their places in polys_
         const float* startPos;
         const float* endPos;
         const dtQueryFilter* filter;
@@ -104,11 +111,14 @@ private:
     template <Heap kHeap>
     bool Search(const Query& q, std::uint32_t& lastBest, bool& outOfNodes);
 
-    void Read(Tile& into, const dtMeshTile& tile) const;
-    Tile& Current(unsigned tileIndex);  // read again first if it changed
-    bool PortalTo(dtPolyRef from, dtPolyRef to, float* left, float* right) const;
+    // Every tile told of as changed is placed again before a search or a straight path reads any.
+    void ReadStale();
+    void PlacePolys(unsigned tileIndex);
+    [[gnu::noinline]] void ReadSteps(unsigned tileIndex);
+    const Portal* PortalTo(dtPolyRef from, dtPolyRef to);
     bool ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const;
-    Node* NodeFor(dtPolyRef ref, unsigned state);
+    // Its node index + 1; 0 when the budget ran out.
+    std::uint32_t NodeFor(std::uint32_t poly, unsigned state);
     void FetchAround(const Node& node) const;
     static bool Apart(const Node& a, const Node& b);
     void BubbleUp(std::uint32_t at, std::uint32_t node);
@@ -127,11 +137,21 @@ private:
     // The mesh's own decoding of a polygon reference, kept here so the search need not reread it.
     unsigned TileOf(dtPolyRef ref) const { return (ref >> polyBits_) & tileMask_; }
     unsigned PolyOf(dtPolyRef ref) const { return ref & polyMask_; }
+    std::uint32_t PlaceOf(dtPolyRef ref) const { return tiles_[TileOf(ref)].firstPoly + PolyOf(ref); }
 
     const dtNavMesh& mesh_;
     const unsigned polyMask_, tileMask_, polyBits_;
     std::vector<const dtMeshTile*> meshTiles_;  // by tile index; the mesh keeps them in place
     std::vector<Tile> tiles_;                   // by tile index
+    std::vector<unsigned> stale_;               // tiles to read again
+    // Every tile's polygons and links side by side, in the order the search reads them; a tile
+    // that outgrew its room moves to the end. A polygon's reference is kept beside it.
+    std::vector<Poly> polys_;
+    std::vector<dtPolyRef> refs_;
+    std::vector<Step> steps_;
+    std::vector<Portal> portals_;
+    std::uint32_t livePolys_ = 0, liveSteps_ = 0, unreadLinks_ = 0;
+    const std::uint32_t maxNodes_;
     std::vector<Node> nodes_;
     std::uint32_t nodeCount_ = 0;
     std::vector<std::uint16_t> heapAt_;  // by node, its place in the heap while open

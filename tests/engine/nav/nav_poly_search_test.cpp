@@ -166,7 +166,8 @@ TEST(NavPolySearchTest, PastTheWrapOfTheSearchCountATripLeftAloneIsSearchedAfres
 }
 
 // Each tile's links stay laid out between searches; as obstacles go and come back, the mesh's own
-// corridors follow them.
+// corridors follow them: also when every tile shrinks to bare ground, so the copy is laid out
+// afresh, and grows again past the room it kept.
 TEST(NavPolySearchTest, AsObstaclesGoAndComeBackTheCorridorsFollowTheMesh) {
     Crowded crowd = CrowdedMesh(8192);
     ASSERT_TRUE(crowd.nav);
@@ -203,6 +204,12 @@ TEST(NavPolySearchTest, AsObstaclesGoAndComeBackTheCorridorsFollowTheMesh) {
     for (std::size_t i = 0; i < crowd.ids.size(); i += 3) crowd.ids[i] = nav.AddObstacle(crowd.shapes[i]);
     nav.Commit();
     expectDetours("back again");
+    for (NavObstacleId id : crowd.ids) nav.RemoveObstacle(id);
+    nav.Commit();
+    expectDetours("all gone");
+    for (std::size_t i = 0; i < crowd.ids.size(); ++i) crowd.ids[i] = nav.AddObstacle(crowd.shapes[i]);
+    nav.Commit();
+    expectDetours("all back");
 }
 
 }  // namespace
