@@ -185,7 +185,11 @@ void NavPolySearch::ReadSteps(unsigned tileIndex) {
 
 // The node likely opened next: its links came in when it was made, and the polygons they lead to
 // are read as it is opened. Fetched while this one is worked on, they wait for one another less.
+// The links of those after it in the heap are fetched too, so that they are in when their turn
+// comes.
 void NavPolySearch::FetchAround(const Node& node) const {
+    for (std::uint32_t at = 1, end = std::min(heapSize_, 5u); at < end; ++at)
+        __builtin_prefetch(nodes_[heap_[at].node].steps);
     for (const Step *step = node.steps, *end = step + node.stepCount; step != end; ++step)
         __builtin_prefetch(&polys_[step->poly]);
 }
@@ -242,11 +246,16 @@ void NavPolySearch::Sink(std::uint32_t at, Open entry) {
             low = lower ? c : low;
             lowTotal = lower ? heap_[c].total : lowTotal;
         };
-        // Most nodes have all four children: those are compared without a loop.
+        // Most nodes have all four children: those are compared in pairs and the pairs' winners,
+        // with no branch on the totals. The first of equal ones wins, as in the loop.
         if (last == first + 4) {
-            lowest(first + 1);
-            lowest(first + 2);
-            lowest(first + 3);
+            const float t0 = heap_[first].total, t1 = heap_[first + 1].total;
+            const float t2 = heap_[first + 2].total, t3 = heap_[first + 3].total;
+            const std::uint32_t a = first + (t1 < t0), b = first + 2 + (t3 < t2);
+            const float ta = t1 < t0 ? t1 : t0, tb = t3 < t2 ? t3 : t2;
+            const std::uint32_t second = tb < ta;  // as a number: a select here, not a branch
+            low = a + second * (b - a);
+            lowTotal = tb < ta ? tb : ta;
         } else {
             for (std::uint32_t c = first + 1; c < last; ++c) lowest(c);
         }
