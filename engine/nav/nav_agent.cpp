@@ -24,6 +24,12 @@ bool NavAgent::CalculatePath(Vec3 target, NavPath& path) const {
     return world().Service<NavMesh>().CalculatePath(position_, target, path) != NavPathStatus::Invalid;
 }
 
+bool NavAgent::FindsPathTo(Vec3 target) const {
+    if (!isActiveAndEnabled()) return false;
+    const NavMesh& mesh = world().Service<NavMesh>();
+    return mesh.IsOnMesh(position_) && mesh.IsOnMesh(target);
+}
+
 void NavAgent::OnEnable() { Warp(transform().position()); }
 
 }  // namespace eng

@@ -28,6 +28,10 @@ public:
     // Returns whether a path was found, complete or partial. A disabled agent (or one on an
     // inactive entity) finds none.
     bool CalculatePath(Vec3 target, NavPath& path) const;
+    // Whether CalculatePath(target) would find a path, complete or partial: the agent and the
+    // target both on the mesh. No search is made, so a draw of points that only asks this pays
+    // two nearest-polygon lookups where a path pays a search.
+    bool FindsPathTo(Vec3 target) const;
 
     // Takes the entity's position when it becomes active and enabled.
     void OnEnable() override;

@@ -177,7 +177,10 @@ bool RunSpread(int count, int perHelper, const std::function<bool(int)>& work) {
             if (!work(i)) failed = true;
     };
     constexpr int kMaxThreads = 4;
-    const int helpers = std::min({kMaxThreads, static_cast<int>(std::thread::hardware_concurrency()), count / perHelper}) - 1;
+    // Asked once: the answer reads system files, and a unit's obstacle rebuilds a tile or two
+    // many times a minute.
+    static const int kCores = static_cast<int>(std::thread::hardware_concurrency());
+    const int helpers = std::min({kMaxThreads, kCores, count / perHelper}) - 1;
     std::vector<std::thread> threads;
     try {
         for (int i = 0; i < helpers; ++i) threads.emplace_back(run);

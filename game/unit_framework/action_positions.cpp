@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/nav/nav_path.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -118,15 +118,14 @@ void Action_Positions::GenerateActionPosition(eng::NavAgent& agent, float max, f
 eng::Vec3 Action_Positions::DrawSlotPoint(eng::NavAgent& agent, float max, float min, const std::vector<eng::Vec3>& made) {
     eng::Random& r = eng::Random::Global();
     const eng::Vec3 centre = transform().position();
-    eng::NavPath path;
     eng::Vec3 candidate;
     for (int tries = 0; tries <= kGenerationTries; ++tries) {
         candidate = centre + eng::Vec3{r.Range(-max, max), 0, r.Range(-max, max)};
         if (tries == kGenerationTries) break;  // the last draw is taken untested
-        agent.CalculatePath(candidate, path);
+        const bool found = agent.FindsPathTo(candidate);
         const bool apart = std::none_of(made.begin(), made.end(),
                                         [&](eng::Vec3 m) { return eng::Vec3::Distance(m, candidate) < min; });
-        if (path.found() && apart) break;
+        if (found && apart) break;
     }
     return candidate;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/nav/nav_path.h"
 #include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/save.h"
@@ -109,13 +108,11 @@ eng::Vec3 Idle_Position::RandomPoint() {
     float radius = data ? data->farestDistance * 0.5f : 0;
     if (radius < kMinFromOrigin) radius = kSmallRadius;
     eng::Random& r = eng::Random::Global();
-    eng::NavPath path;
     eng::Vec3 p;
     for (int tries = 0; tries <= kPointTries; ++tries) {
         p = {r.Range(-radius, radius), 0, r.Range(-radius, radius)};
         if (tries == kPointTries || !agent) break;  // the last draw is taken untested
-        agent->CalculatePath(p, path);
-        if (path.found() && p.Length() >= kMinFromOrigin) break;
+        if (agent->FindsPathTo(p) && p.Length() >= kMinFromOrigin) break;
     }
     return p;
 }

@@ -297,8 +297,9 @@ public:
     int GetBeastCount(const std::string& beastUid) const;
     // A beast set itself up: known once.
     void Beast_onBeastSync(Beast* beast);
-    // Copy of list without the decorations the miners are not ready for; isGet returns it whole.
-    Resources FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet);
+    // False for a decoration the miners are not ready for; a stone or marble one the miners may
+    // take marks the King's stone or marble percentage hit.
+    bool IsReadyForMiners(const Object_Resources& r);
 
     static bool IsResourcesPassCondition(const Object_Resources& r);
     static bool IsStumpPassCondition(const Object_Resources& r);

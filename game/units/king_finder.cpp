@@ -148,9 +148,10 @@ bool King::IsCanBuildType(const Site_Node& site) {
 bool King::IsCutterAvailable(Worker_Group_Type type, int copper) {
     for (const eng::Ref<Object_Resources>& ref : allCutterResource) {
         const Object_Resources* r = ref.get();
-        if (!r || r->HasPortal() || r->HasTreasureHole() || r->m_IsMarked() || !MarbleGate(*r)) continue;
+        // The plain fields first: most nodes of a grown map are felled or of another class.
+        if (!r || r->m_WorkerGroupType() != type || !r->m_IsAlive()) continue;
         if (copper >= 0 && r->m_IsMarble() != (copper == 1)) continue;
-        if (r->m_WorkerGroupType() == type && r->m_IsAlive()) return true;
+        if (!r->m_IsMarked() && MarbleGate(*r) && !r->HasPortal() && !r->HasTreasureHole()) return true;
     }
     return false;
 }
@@ -227,42 +228,26 @@ bool King::IsHadAvailableUpgrade(int tier) { return GetNextUpgrade({}, {}, tier)
 
 // --- selection ---
 
-King::Resources King::FilteredResources(const std::vector<eng::Ref<Object_Resources>>& list, bool isGet) {
-    Resources out;
-    out.reserve(list.size());
+bool King::IsReadyForMiners(const Object_Resources& r) {
+    if (!IsDecorationData(r)) return true;
+    using D = Object_Resources_Data::DecorationType;
+    const D kind = r.m_ObjectResourcesData()->decorationType;
+    if (kind == D::Wood) return true;
     Save_Data* world = WorldData();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const Game_Settings* settings = h ? h->m_GameSettings() : nullptr;
-    const bool hasMiner = world && world->save_Workers.IsHadMiner();
-    for (const eng::Ref<Object_Resources>& ref : list) {
-        Object_Resources* r = ref.get();
-        if (!r) continue;
-        if (isGet || !IsDecorationData(*r)) {
-            out.push_back(r);
-            continue;
-        }
-        using D = Object_Resources_Data::DecorationType;
-        const D kind = r->m_ObjectResourcesData()->decorationType;
-        if (kind == D::Wood) {
-            out.push_back(r);
-            continue;
-        }
-        if (!hasMiner || !settings || !world) continue;
-        const GameSettingData& g = settings->gameSettingData;
-        if (kind == D::Stone) {
-            if (world->inventory.stone_Inventory.m_StorageAmount() >= g.minStoneToPopStoneBuildingRequest)
-                isStonePercentageHit = true;
-            out.push_back(r);
-        } else if (kind == D::Copper) {
-            if (world->inventory.copper_Inventory.m_StorageAmount() < g.minMarbleToPopMarbleBuildingRequest) {
-                out.push_back(r);
-            } else if (king_Discovery.GetDiscoveryPercentage() > g.marbleBuild_discoveryPercentage) {
-                isMarblePercentageHit = true;
-                out.push_back(r);
-            }
-        }
+    if (!world || !world->save_Workers.IsHadMiner() || !settings) return false;
+    const GameSettingData& g = settings->gameSettingData;
+    if (kind == D::Stone) {
+        if (world->inventory.stone_Inventory.m_StorageAmount() >= g.minStoneToPopStoneBuildingRequest)
+            isStonePercentageHit = true;
+        return true;
     }
-    return out;
+    if (kind != D::Copper) return false;
+    if (world->inventory.copper_Inventory.m_StorageAmount() < g.minMarbleToPopMarbleBuildingRequest) return true;
+    if (king_Discovery.GetDiscoveryPercentage() <= g.marbleBuild_discoveryPercentage) return false;
+    isMarblePercentageHit = true;
+    return true;
 }
 
 King::Resources King::NextSiteRemaining() {
@@ -277,12 +262,14 @@ King::Resources King::NextSiteRemaining() {
 }
 
 Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const Resources& held) {
+    // The class and the state first: most nodes of a grown map are felled or of another class.
     auto pass = [&](const Object_Resources& r) {
-        return MarbleGate(r) && r.m_WorkerGroupType() == workerClass && IsResourcesPassCondition(r) && !Held(held, &r);
+        return r.m_WorkerGroupType() == workerClass && IsResourcesPassCondition(r) && MarbleGate(r) && !Held(held, &r);
     };
     if (IsWorkerTypeCutter(workerClass))
         if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
-    return Nearest(FilteredResources(allCutterResource, false), pass);
+    // Every node goes through the miners' readiness, as it marks the percentage hits.
+    return Nearest(allCutterResource, [&](Object_Resources& r) { return IsReadyForMiners(r) && pass(r); });
 }
 
 const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg, float radiusFactor,

@@ -1,7 +1,7 @@
 #include "game/visitors/wandering_worker.h"
 
 #include "engine/core/random.h"
-#include "engine/nav/nav_path.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/foundation/game_settings.h"
@@ -89,10 +89,8 @@ eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform() {
 eng::Vec3 Wandering_Worker::GetRandomSpawnPointTransform(eng::NavAgent& pathAgent) {
     float half = FarestDistance() * 0.5f;
     if (half < kMinSpawnDistance) half = kNearSpawnHalfRange;
-    eng::NavPath path;
     const auto passes = [&](eng::Vec3 p) {
-        if (eng::Vec3::Distance({}, p) < kMinSpawnDistance) return false;
-        return pathAgent.CalculatePath(p, path) && !path.corners().empty();
+        return eng::Vec3::Distance({}, p) >= kMinSpawnDistance && pathAgent.FindsPathTo(p);
     };
     pathAgent.Warp({});  // paths from the village centre
     for (int i = 0; i < kSpawnPointTests; ++i) {

@@ -218,9 +218,8 @@ eng::Vec3 Beast::RandomWanderPosition(eng::Vec3 center) {
     if (!agent) return point;
     // An agent off the mesh steps towards it, a bounded number of times.
     for (int i = 0; i < kMaxWarpSteps && !agent->IsOnMesh(); ++i) agent->Warp(agent->position() + step);
-    eng::NavPath path;
     for (int i = 0; i < kPointDraws; ++i) {
-        if (agent->CalculatePath(point, path) && path.found()) return point;
+        if (agent->FindsPathTo(point)) return point;
         point = draw();
     }
     return point;

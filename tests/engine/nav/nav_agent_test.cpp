@@ -85,6 +85,39 @@ TEST_F(NavAgentTest, ObstacleSwitchedOnOverTheAgentPutsItOffTheMesh) {
     EXPECT_FALSE(agent.CalculatePath({-10, 0, 0}, path));
 }
 
+// FindsPathTo answers what a path query's found() would, without the search, wherever the
+// agent and the target stand: open ground, a walled-in pocket (a partial path), the border,
+// off the ground, on an obstacle switched on, and from an agent off the mesh.
+TEST_F(NavAgentTest, FindsPathToAgreesWithAFoundPathEverywhere) {
+    NavGround ground = NavGround::FromRect(nav_test::TestArea());
+    for (NavShape s : {nav_test::Box(11.25f, 4, 6.5f, 1), nav_test::Box(11.25f, -4, 6.5f, 1), nav_test::Box(8.5f, 0, 1, 9),
+                       nav_test::Box(14, 0, 1, 9)})
+        ground.staticShapes.push_back(s);
+    ASSERT_TRUE(mesh().Build(ground));
+    Entity& rock = d.world().CreateEntity("rock");
+    rock.transform().SetPosition({-6, 0, 2});
+    rock.AddComponent<NavObstacle>(NavShapeKind::Cylinder, Vec3{3, 2, 3});
+    d.Frames(1);
+    int found = 0, missed = 0, partial = 0;
+    for (Vec3 from : {Vec3{-10, 0, 0}, Vec3{10, 0, 0}, Vec3{-6, 0, 2}, Vec3{30, 0, 0}}) {
+        NavAgent& agent = AddAgent(from);
+        for (float x = -23; x <= 23; x += 0.75f)
+            for (float z = -12; z <= 12; z += 0.75f) {
+                const Vec3 to{x, 0, z};
+                const bool searched = agent.CalculatePath(to, path) && path.found();
+                ASSERT_EQ(agent.FindsPathTo(to), searched) << from.x << "," << from.z << " to " << x << "," << z;
+                ++(searched ? found : missed);
+                partial += path.status() == NavPathStatus::Partial;
+            }
+        agent.SetEnabled(false);
+        EXPECT_FALSE(agent.FindsPathTo({0, 0, 0}));
+    }
+    // Each kind of answer came up, so the agreement is not that of one answer everywhere.
+    EXPECT_GT(found, 0);
+    EXPECT_GT(missed, 0);
+    EXPECT_GT(partial, 0);
+}
+
 // The flat plane answers like the Detour mesh wherever there is nothing to walk round.
 class FlatOrDetour : public ::testing::TestWithParam<bool> {
 protected:
