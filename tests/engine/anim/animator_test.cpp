@@ -469,7 +469,7 @@ TEST(AnimatorTest, PropertiesKeyedOnceHoldTheirValueBesideMovingOnes) {
 
 // A state whose pose is the same at any time still counts its time at the animator's speed,
 // leaves at its exit time or on a parameter with the next state's pose, and poses a body that
-// takes the place of the one it drove.
+// takes the name of the one it drove.
 TEST(AnimatorTest, APoseThatHoldsStillCountsItsTimeAndLeavesOnTime) {
     const Vec3 lie{1.2f, 0.6f, 1};
     const auto still = [](const char* name, Vec3 scale) {
@@ -515,8 +515,7 @@ TEST(AnimatorTest, APoseThatHoldsStillCountsItsTimeAndLeavesOnTime) {
             if (frame == 3) a.speed = 1;
             if (frame == c.wakeAt) a.SetInteger("key", 1);
             if (frame == c.newBodyAt) {
-                w.Destroy(*body);
-                d.Frames(1);
+                body->SetName("Old Body");
                 body = &w.CreateEntity("Body", &unit.transform());
             }
             d.Frames(1);
