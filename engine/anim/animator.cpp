@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 const std::string kNoState;
 const std::vector<ClipPtr> kNoClips;
+const std::vector<AnimatorTransition> kNoTransitions;
 
 const char* TypeName(ParameterType t) {
     switch (t) {
@@ -40,7 +41,7 @@ void Animator::OnDestroy() {
 void Animator::SetController(ControllerPtr controller) {
     controller_ = std::move(controller);
     values_.clear();
-    state_ = -1;
+    Enter(-1);
     exitedState_ = -1;
     entering_ = false;
     Restart();
@@ -52,7 +53,7 @@ void Animator::SetController(ControllerPtr controller) {
         ResetBindings();
     if (!controller_) return;
     for (const AnimatorParameter& p : controller_->parameters) values_.push_back(p.defaultValue);
-    state_ = controller_->defaultState;
+    Enter(controller_->defaultState);
     entering_ = true;
 }
 
@@ -117,9 +118,21 @@ void Animator::Play(const std::string& stateName) {
         exitedState_ = state_;
         exitedTime_ = normalizedTime();
     }
-    state_ = s;
+    Enter(s);
     Restart();
     entering_ = true;
+}
+
+void Animator::Enter(int s) {
+    state_ = s;
+    held_ = false;
+    const AnimatorState* entered = state();
+    stateSpeed_ = entered ? entered->speed : 1;
+    loopLength_ = entered && entered->loop && entered->clip ? entered->clip->length : 0;
+    timedExits_ = entered && std::any_of(controller_->transitions.begin(), controller_->transitions.end(),
+                                         [s](const AnimatorTransition& t) {
+                                             return t.hasExitTime && (t.from == AnimatorTransition::kAnyState || t.from == s);
+                                         });
 }
 
 void Animator::Restart() {
@@ -167,6 +180,13 @@ bool Animator::Holds(const AnimatorTransition& t) const {
 }
 
 void Animator::ApplyPose() {
+    if (held_ && heldAt_ == Entity::shapeChanges()) {
+        applying_ = true;
+        heldPose_.Write();
+        applying_ = false;
+        if (rebind_) ResetBindings();
+        return;
+    }
     const AnimatorState* s = state();
     if (!s || !s->clip) return;
     const AnimationClip& clip = *s->clip;
@@ -178,14 +198,18 @@ void Animator::ApplyPose() {
     ClipBinding& binding = bindings_[state_];
     ClipPtr held;
     if (binding.switches(clip)) held = s->clip;
+    const int posed = state_;
     applying_ = true;
     binding.Apply(clip, entity(), local);
+    held_ = state_ == posed && binding.Held(heldPose_);  // a switch's callback may have left the state
+    heldAt_ = binding.heldAt();
     applying_ = false;
     if (rebind_) ResetBindings();
 }
 
 void Animator::ResetBindings() {
     rebind_ = false;
+    held_ = false;
     bindings_.assign(controller_ ? controller_->states.size() : 0, {});
 }
 
@@ -206,15 +230,14 @@ void Animator::Step(float dt) {
         onStateEnter.Invoke(currentStateName(), 0.0f);
         return;
     }
-    const AnimatorState& current = controller_->states[state_];
-    const float advance = dt * std::fabs(speed * current.speed);
+    const float advance = dt * std::fabs(speed * stateSpeed_);
     progress_ += advance;
     phase_ += advance;
     // A loop's place in its clip runs on, wrapped once a length is passed.
-    const float len = current.clip ? current.clip->length : 0.0f;
-    if (current.loop && len > 0 && phase_ >= len) phase_ = phase_ - len < len ? phase_ - len : std::fmod(phase_, len);
+    const float len = loopLength_;
+    if (len > 0 && phase_ >= len) phase_ = phase_ - len < len ? phase_ - len : std::fmod(phase_, len);
     const bool tryAll = triedVersion_ != valuesVersion_ || triedState_ != state_;
-    for (const AnimatorTransition& t : controller_->transitions) {
+    for (const AnimatorTransition& t : tryAll || timedExits_ ? controller_->transitions : kNoTransitions) {
         if ((!tryAll && !t.hasExitTime) || !Holds(t)) continue;
         // Held from here for the calls: a listener may swap it, and the names passed are its.
         const ControllerPtr held = controller_;
@@ -222,7 +245,7 @@ void Animator::Step(float dt) {
             if (c.mode == ConditionMode::Trigger) Set(c.parameter, 0);
         const std::string& exited = held->states[state_].name;
         float exitedAt = normalizedTime();
-        state_ = t.to;
+        Enter(t.to);
         Restart();
         ApplyPose();
         const ControllerPtr now = controller_;

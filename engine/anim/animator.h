@@ -81,33 +81,43 @@ private:
     bool IsOfType(int id, ParameterType type) const;
     void Set(int id, int value);
     bool Holds(const AnimatorTransition& t) const;
+    void Enter(int state);  // the state and what a step keeps of it
     void Restart();  // the state from its start
     void ApplyPose();
     void ResetBindings();
 
-    // What a frame reads comes first, beside speed, so a step touches few lines of memory.
+    // What a frame reads comes first, beside speed: the line after the component's, then the held
+    // pose and the update event on the next, so a step touches few lines of memory.
     ControllerPtr controller_;
     int state_ = -1;
-    bool entering_ = false;  // entered since the last frame
-    bool applying_ = false;
-    bool rebind_ = false;  // the controller changed while a pose was applied
-    float progress_ = 0;     // seconds into the state, counting up
-    float phase_ = 0;        // seconds into the clip, kept within one length for a loop (no fmod a frame)
+    float progress_ = 0;  // seconds into the state, counting up
+    float phase_ = 0;     // seconds into the clip, kept within one length for a loop (no fmod a frame)
+    // Kept from the state while it runs, so a step reads the controller only when something fires.
+    float stateSpeed_ = 1;
+    float loopLength_ = 0;  // 0: no wrap
     // Transitions without an exit time are tried again only once a parameter or the state has
     // changed since they last all failed; those with one, every frame.
     int triedState_ = -1;
-    std::uint64_t valuesVersion_ = 0;
-    std::uint64_t triedVersion_ = 0;
-    std::vector<ClipBinding> bindings_;  // by state
-    std::vector<int> values_;
+    std::uint32_t valuesVersion_ = 0;
+    std::uint32_t triedVersion_ = 0;
+    bool entering_ = false;  // entered since the last frame
+    bool applying_ = false;
+    bool rebind_ = false;      // the controller changed while a pose was applied
+    bool timedExits_ = false;  // a transition from here waits on an exit time, so each frame tries it
+    bool held_ = false;        // the state's pose, once applied, is heldPose_ at any time
+    // Written again each frame while no object changed shape since heldAt_, with no binding read.
+    HeldPose heldPose_;
+    std::uint64_t heldAt_ = 0;
 
 public:
     // (state name, normalised time)
-    Event<const std::string&, float> onStateEnter;
     Event<const std::string&, float> onStateUpdate;
+    Event<const std::string&, float> onStateEnter;
     Event<const std::string&, float> onStateExit;
 
 private:
+    std::vector<ClipBinding> bindings_;  // by state
+    std::vector<int> values_;
     int exitedState_ = -1;   // reported as exited on the next frame
     float exitedTime_ = 0;
     mutable std::vector<std::string> warned_;

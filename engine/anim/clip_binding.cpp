@@ -58,6 +58,32 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
     heldAt_ = Entity::shapeChanges();
 }
 
+void HeldPose::Write() const {
+    if (hasPosition) target->SetLocalPosition(position);
+    if (hasScale) target->SetLocalScale(scale);
+}
+
+HeldPose ClipBinding::PoseOf(const Track& t) {
+    HeldPose pose;
+    pose.target = &t.target->transform();
+    if (t.position) pose.position = *t.position;
+    if (t.scale) pose.scale = *t.scale;
+    pose.hasPosition = t.position != nullptr;
+    pose.hasScale = t.scale != nullptr;
+    return pose;
+}
+
+bool ClipBinding::Held(HeldPose& out) const {
+    const Track* one = nullptr;
+    for (const Track& t : tracks_) {
+        if (!t.target) continue;
+        if (!t.steady || one) return false;
+        one = &t;
+    }
+    out = one ? PoseOf(*one) : HeldPose{};
+    return true;
+}
+
 void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
     if (clip_ != &clip || root_ != &root) Bind(clip, root);
     // A track that switches an object may change the objects the next drives, so then each is
@@ -71,8 +97,7 @@ void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
             clip.tracks[i].Apply(*t.target, t.receivers, time);
             continue;
         }
-        if (t.position) t.target->transform().SetLocalPosition(*t.position);
-        if (t.scale) t.target->transform().SetLocalScale(*t.scale);
+        PoseOf(t).Write();
     }
 }
 

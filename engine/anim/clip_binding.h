@@ -12,6 +12,18 @@
 namespace eng {
 
 class AnimationTarget;
+class Transform;
+
+// A pose that is the same at any time, of one object at most: what its binding writes each frame,
+// kept where its animator reads it.
+struct HeldPose {
+    Transform* target = nullptr;  // null: nothing to write
+    Vec3 position;
+    Vec3 scale;
+    bool hasPosition = false;
+    bool hasScale = false;
+    void Write() const;
+};
 
 class ClipBinding {
 public:
@@ -19,6 +31,10 @@ public:
     void Apply(const AnimationClip& clip, Entity& root, float time);
     // AnimationClip::switches(), kept from the binding while it is bound to that clip.
     bool switches(const AnimationClip& clip) const { return clip_ == &clip ? switches_ : clip.switches(); }
+    // As last applied: when every track it drives keys each property once and they drive one
+    // object at most, that pose into out, which holds while Entity::shapeChanges() stays heldAt().
+    bool Held(HeldPose& out) const;
+    std::uint64_t heldAt() const { return heldAt_; }
 
 private:
     struct Track {
@@ -33,6 +49,7 @@ private:
         const Vec3* position = nullptr;  // null: not keyed
         const Vec3* scale = nullptr;
     };
+    static HeldPose PoseOf(const Track& t);
     bool Holds(const AnimationClip& clip, const Entity& root);
     void Bind(const AnimationClip& clip, Entity& root);
 

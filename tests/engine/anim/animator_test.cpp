@@ -467,6 +467,66 @@ TEST(AnimatorTest, PropertiesKeyedOnceHoldTheirValueBesideMovingOnes) {
     }
 }
 
+// A state whose pose is the same at any time still counts its time at the animator's speed,
+// leaves at its exit time or on a parameter with the next state's pose, and poses a body that
+// takes the name of the one it drove.
+TEST(AnimatorTest, APoseThatHoldsStillCountsItsTimeAndLeavesOnTime) {
+    const Vec3 lie{1.2f, 0.6f, 1};
+    const auto still = [](const char* name, Vec3 scale) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->name = name;
+        clip->length = 1;
+        ClipTrack t;
+        t.path = "Body";
+        t.position = {{0, {0, 0, 0}}};
+        t.scale = {{0, scale}};
+        clip->tracks.push_back(t);
+        return clip;
+    };
+    ControllerBuilder b("sleeper");
+    b.Int("key").State("Sleep", still("sleep", lie), 1, true).State("Wake", still("wake", Vec3::One()), 1, true);
+    b.State("Late", nullptr);
+    b.FromAnyState("Wake").When("key", ConditionMode::Equals, 1);
+    b.AddTransition("Sleep", "Late").ExitTime(2.5f);
+    ControllerResult r = b.Build();
+    ASSERT_TRUE(r.ok()) << r.error;
+
+    struct Case {
+        const char* name;
+        int wakeAt;      // the frame "key" goes to 1 (-1: never)
+        int newBodyAt;   // the frame the body is replaced (-1: never)
+        const char* state;  // after 14 frames
+        float time;      // its normalised time then
+    };
+    const Case cases[] = {
+        {"sleeps to its exit time", -1, -1, "Late", 0.5f},
+        {"woken by its parameter", 4, -1, "Wake", 2.25f},
+        {"a new body takes the pose", 7, 3, "Wake", 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d(0.25f);
+        World& w = d.world();
+        Entity& unit = w.CreateEntity("Unit");
+        Entity* body = &w.CreateEntity("Body", &unit.transform());
+        auto& a = unit.AddComponent<Animator>(r.controller);
+        a.speed = 0.5f;
+        for (int frame = 0; frame < 14; ++frame) {
+            if (frame == 3) a.speed = 1;
+            if (frame == c.wakeAt) a.SetInteger("key", 1);
+            if (frame == c.newBodyAt) {
+                body->SetName("Old Body");
+                body = &w.CreateEntity("Body", &unit.transform());
+            }
+            d.Frames(1);
+            if (a.IsInState("Late")) continue;
+            EXPECT_EQ(body->transform().localScale(), a.IsInState("Sleep") ? lie : Vec3::One()) << "frame " << frame;
+        }
+        EXPECT_EQ(a.currentStateName(), c.state);
+        EXPECT_NEAR(a.normalizedTime(), c.time, 1e-5);
+    }
+}
+
 // The animators step in creation order, only those switched on; one switched on or off by an
 // earlier one's callback is stepped or skipped that very pass, one made there from the next.
 TEST(AnimatorTest, AnimatorsStepInCreationOrderAsSwitchedEvenMidPass) {
