@@ -1,5 +1,7 @@
 #include "game/world/world_layout.h"
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_set>
@@ -32,7 +34,14 @@ constexpr Special_Place_Kind kSpecialKinds[] = {Special_Place_Kind::Dungeon, Spe
                                                 Special_Place_Kind::MuseumRuin, Special_Place_Kind::Portal};
 constexpr Obstacle_Shape kShapes[] = {Obstacle_Shape::Circle, Obstacle_Shape::Box};
 
-std::string At(const std::string& path, const char* key, size_t i) { return path + key + "[" + std::to_string(i) + "]"; }
+// Built for every element of a list (thousands of markers) in one allocation.
+std::string At(const std::string& path, const char* key, size_t i) {
+    char index[24];
+    const int n = std::snprintf(index, sizeof index, "[%zu]", i);
+    std::string at;
+    at.reserve(path.size() + std::strlen(key) + static_cast<size_t>(n));
+    return at.append(path).append(key).append(index, static_cast<size_t>(n));
+}
 
 // Calls read(element, path) for every element of the list `key`.
 template <class Fn>
