@@ -1,6 +1,6 @@
 #include "game/world/world_layout.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <map>
 #include <string_view>
@@ -36,11 +36,12 @@ constexpr Obstacle_Shape kShapes[] = {Obstacle_Shape::Circle, Obstacle_Shape::Bo
 
 // Built for every element of a list (thousands of markers) in one allocation.
 std::string At(const std::string& path, const char* key, size_t i) {
-    char index[24];
-    const int n = std::snprintf(index, sizeof index, "[%zu]", i);
+    char index[24] = "[";
+    char* end = std::to_chars(index + 1, index + sizeof index - 1, i).ptr;
+    *end++ = ']';
     std::string at;
-    at.reserve(path.size() + std::strlen(key) + static_cast<size_t>(n));
-    return at.append(path).append(key).append(index, static_cast<size_t>(n));
+    at.reserve(path.size() + std::strlen(key) + static_cast<size_t>(end - index));
+    return at.append(path).append(key).append(index, end);
 }
 
 // Calls read(element, path) for every element of the list `key`.
