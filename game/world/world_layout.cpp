@@ -275,9 +275,10 @@ const char* ObstacleShapeName(Obstacle_Shape s) { return s == Obstacle_Shape::Ci
 
 World_Layout_Result ParseWorldLayout(const std::string& text) {
     World_Layout_Result r;
-    if (!eng::json::DepthWithin(text)) return {{}, "the file nests deeper than any layout"};
     eng::json::Tape tape;
-    if (!tape.Parse(text)) return {{}, "the file is not valid JSON"};
+    // The tape refuses a text nested too deep as it reads; only a refused one is gone through again.
+    if (!tape.Parse(text))
+        return {{}, eng::json::DepthWithin(text) ? "the file is not valid JSON" : "the file nests deeper than any layout"};
     const json root = tape.root();
     Json_Fields f;
     World_Layout& w = r.layout;
