@@ -24,13 +24,13 @@ void Fog_Of_War_Revealer::OnStart() {
         c->entity().SetActive(true);
     }
     Save_Data* data = WorldData();
-    const std::string key = Key();
+    const std::string& key = Key();
     if (key.empty() || !data || !data->fog_Of_War_Inventory.IsHadData(key)) return;
     m_IsRevealable(true);
     onRevealable.Invoke();
 }
 
-std::string Fog_Of_War_Revealer::Key() {
+const std::string& Fog_Of_War_Revealer::Key() {
     if (Object_Resources* node = object_Resources.get()) return node->m_UID();
     if (Beast_Base* b = beast.get()) return b->m_UID();
     return uid;
@@ -70,7 +70,7 @@ void Fog_Of_War_Revealer::ReinitZoom() {
 
 void Fog_Of_War_Revealer::Activation() {
     ReinitZoom();
-    const std::string key = Key();
+    const std::string& key = Key();
     Save_Data* data = WorldData();
     if (!key.empty() && data && data->fog_Of_War_Inventory.IsHadData(key)) {
         m_IsRevealable(true);
@@ -102,7 +102,7 @@ void Fog_Of_War_Revealer::PermanentReveal() {
     Save_Data* data = WorldData();
     if (!data) return;
     Fog_Of_War_Inventory& fog = data->fog_Of_War_Inventory;
-    const std::string key = Key();
+    const std::string& key = Key();
     if (key.empty() || fog.IsHadData(key)) return;
     fog.AddData(key);
     if (beast) return;  // beasts wander: they do not widen the map

@@ -53,8 +53,8 @@ public:
     void SetTouchable(bool on);
 
 private:
-    // The node's key, else the beast's, else its own.
-    std::string Key();
+    // The node's key, else the beast's, else its own; a reference, as each start asks every revealer.
+    const std::string& Key();
     void SetMaskEnabled(bool on);
     // The touch camera's zoom-out limit follows what has been revealed.
     void ReinitZoom();

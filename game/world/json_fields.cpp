@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace game {
 
@@ -44,11 +43,15 @@ std::string DumpByLines(const nlohmann::ordered_json& j) { return DumpIndented(j
 double RoundHundredths(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
+    // Read at its size in one go: a layout runs to hundreds of kilobytes, read at every start.
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), size)) return std::nullopt;
+    return text;
 }
 
 }  // namespace game

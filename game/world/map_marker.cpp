@@ -8,6 +8,7 @@
 #include "game/world/node_key.h"
 #include "game/world/object_resources.h"
 #include "game/world/object_resources_data_library.h"
+#include "game/world/object_resources_invisible_built.h"
 #include "game/world/object_resources_sprite_changer.h"
 
 namespace game {
@@ -56,7 +57,7 @@ Object_Resources* Map_Marker::Spawn() {
     world().Destroy(entity());
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     Save::Data* data = holder && holder->m_Save() ? holder->m_Save()->GetWorldData() : nullptr;
-    const std::string uid = m_UID();
+    std::string uid = m_UID();
     if (const auto* record = data ? data->save_Damaged_Resources.GetData(uid) : nullptr; record && record->isDeadAndClean())
         return nullptr;
     const std::string prefab = GetSpawnGameObject();
@@ -68,6 +69,11 @@ Object_Resources* Map_Marker::Spawn() {
     }
     node->isCannotBeAttack = marker.isCannotBeAttack;
     obj->transform().SetPosition(transform().position());
+    // The node's key is the marker's where it stands on the same spot as the same kind: each
+    // node would build it again from its position.
+    if (node->worker_Group_Type == m_WorkerGroupType() && !obj->GetComponent<Object_Resources_Invisible_Built>() &&
+        obj->transform().position() == transform().position())
+        node->m_UID(std::move(uid));
     node->m_ObjectResourcesData(world().Service<Object_Resources_Data_Library>().Find(marker.nodeTemplate));
     if (auto* changer = obj->GetComponent<Object_Resources_Sprite_Changer>()) {
         changer->SetPack(node->m_ObjectResourcesData() ? node->m_ObjectResourcesData()->spritePack : marker.spritePack);

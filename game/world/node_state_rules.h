@@ -33,6 +33,7 @@ std::vector<S> BuildStateSprites(const std::vector<S>& source, int n) {
                           " source sprites, a node of this kind needs 4.");
     auto pick = [&](std::size_t i) { return source.empty() ? S{} : source[std::min(i, source.size() - 1)]; };
     std::vector<S> out;
+    out.reserve(static_cast<std::size_t>(n));  // every node restored builds its own: one allocation
     const int k = n / 3;
     for (std::size_t s = 0; s < 3; ++s) out.insert(out.end(), static_cast<std::size_t>(k), pick(s));
     const std::size_t body = static_cast<std::size_t>(n - 1);

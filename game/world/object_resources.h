@@ -157,6 +157,8 @@ public:
 
     // --- properties ---
     const std::string& m_UID();
+    // Given by the marker it stands for, which has built the same key already.
+    void m_UID(std::string key) { uid = std::move(key); }
     Save_Damaged_Resources::Data* m_SaveData();
     bool m_IsAlive() const { return maxHp <= 0 || damage < maxHp; }
     bool IsJobUnfinished() const { return m_IsAlive(); }

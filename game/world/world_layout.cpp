@@ -1,5 +1,7 @@
 #include "game/world/world_layout.h"
 
+#include <charconv>
+#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_set>
@@ -32,7 +34,15 @@ constexpr Special_Place_Kind kSpecialKinds[] = {Special_Place_Kind::Dungeon, Spe
                                                 Special_Place_Kind::MuseumRuin, Special_Place_Kind::Portal};
 constexpr Obstacle_Shape kShapes[] = {Obstacle_Shape::Circle, Obstacle_Shape::Box};
 
-std::string At(const std::string& path, const char* key, size_t i) { return path + key + "[" + std::to_string(i) + "]"; }
+// Built for every element of a list (thousands of markers) in one allocation.
+std::string At(const std::string& path, const char* key, size_t i) {
+    char index[24] = "[";
+    char* end = std::to_chars(index + 1, index + sizeof index - 1, i).ptr;
+    *end++ = ']';
+    std::string at;
+    at.reserve(path.size() + std::strlen(key) + static_cast<size_t>(end - index));
+    return at.append(path).append(key).append(index, end);
+}
 
 // Calls read(element, path) for every element of the list `key`.
 template <class Fn>
@@ -265,9 +275,10 @@ const char* ObstacleShapeName(Obstacle_Shape s) { return s == Obstacle_Shape::Ci
 
 World_Layout_Result ParseWorldLayout(const std::string& text) {
     World_Layout_Result r;
-    if (!eng::json::DepthWithin(text)) return {{}, "the file nests deeper than any layout"};
     eng::json::Tape tape;
-    if (!tape.Parse(text)) return {{}, "the file is not valid JSON"};
+    // The tape refuses a text nested too deep as it reads; only a refused one is gone through again.
+    if (!tape.Parse(text))
+        return {{}, eng::json::DepthWithin(text) ? "the file is not valid JSON" : "the file nests deeper than any layout"};
     const json root = tape.root();
     Json_Fields f;
     World_Layout& w = r.layout;

@@ -95,6 +95,9 @@ TEST(WorldLayout, DamagedFilesGiveAClearError) {
     } cases[] = {
         {"not json", "{\"format\":1,", "not valid JSON"},
         {"empty", "", "not valid JSON"},
+        {"nested too deep", std::string(600, '[') + std::string(600, ']'), "nests deeper than any layout"},
+        {"nested too deep, cut short", "{\"format\":" + std::string(600, '['), "nests deeper than any layout"},
+        {"nested deep, cut short", "{\"format\":" + std::string(40, '['), "not valid JSON"},
         {"wrong format", "{\"format\":2}", "this game reads 1"},
         {"missing field", R"({"format":1,"world":1})", "mapNumber: is missing"},
         {"two markers, one key", SmallLayout("[" + rock08 + "," + rockM08 + "]"), "is also used by"},
