@@ -42,7 +42,7 @@ void Worker_Group_Hover_Tap_From_Worker::OfferedBy(eng::Component& bubble, Handl
 void Worker_Group_Hover_Tap_From_Worker::OnWorkerTap() {
     Worker* w = worker.get();
     if (!w) return;
-    if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->isUse) return;
+    if (const Worker_Wiseman* wise = w->m_WorkerWiseman(); wise && wise->m_IsUse()) return;
     Worker_Group* group = Worker_Group::Of(*w);
     if (!group || IsWaitingNewcomer(*w)) {
         if (offeredBy && onOfferTap) onOfferTap();

@@ -206,24 +206,22 @@ bool Worker::IsExplorerInUse() {
 }
 
 bool Worker::IsVisitorRoleInUse() {
-    // Till any entity changes shape, this one has not either: its own count is not read.
-    if (fogStoppingRolesHeldAt_ != eng::Entity::shapeChanges()) {
-        if (!fogStoppingRolesFound_ || fogStoppingRolesShape_ != entity().shapeVersion()) FindFogStoppingRoles();
-        fogStoppingRolesHeldAt_ = eng::Entity::shapeChanges();
-    }
-    for (const bool* isUse : fogStoppingRoles_)
-        if (isUse && *isUse) return true;
-    return false;
+    // Till any entity changes shape or any role is switched, the answer stands: no part is read.
+    const std::uint64_t shapes = eng::Entity::shapeChanges(), switches = Role_Switches::count();
+    if (fogStoppingRolesHeldAt_ == shapes && fogStoppingRolesSwitchesAt_ == switches) return fogStoppingRoleOn_;
+    if (!fogStoppingRolesFound_ || fogStoppingRolesShape_ != entity().shapeVersion()) FindFogStoppingRoles();
+    fogStoppingRolesHeldAt_ = shapes;
+    fogStoppingRolesSwitchesAt_ = switches;
+    fogStoppingRoleOn_ = (fogStoppingWiseman_ && fogStoppingWiseman_->m_IsUse());
+    for (const Worker_Role_Part* role : fogStoppingRoles_) fogStoppingRoleOn_ |= role && role->m_IsUse();
+    return fogStoppingRoleOn_;
 }
 
-// A part added or destroyed (even only asked to be) moves the shape, so no flag outlives its part.
+// A part added or destroyed (even only asked to be) moves the shape, so no part outlives its record.
 void Worker::FindFogStoppingRoles() {
-    const Worker_IAP* iap = m_WorkerIAP();
-    const Worker_Merchant* merchant = m_WorkerMerchant();
-    const Worker_Wiseman* wise = m_WorkerWiseman();
-    fogStoppingRoles_[0] = iap ? &iap->isUse : nullptr;
-    fogStoppingRoles_[1] = merchant ? &merchant->isUse : nullptr;
-    fogStoppingRoles_[2] = wise ? &wise->isUse : nullptr;
+    fogStoppingRoles_[0] = m_WorkerIAP();
+    fogStoppingRoles_[1] = m_WorkerMerchant();
+    fogStoppingWiseman_ = m_WorkerWiseman();
     fogStoppingRolesShape_ = entity().shapeVersion();
     fogStoppingRolesFound_ = true;
 }

@@ -32,6 +32,7 @@ class Worker_Command;
 class Worker_Hurt;
 class Worker_Explorer;
 class Worker_Temporary_Group;
+class Worker_Role_Part;
 class Worker_IAP;
 class Worker_Merchant;
 class Worker_Dailyman;
@@ -68,12 +69,15 @@ public:
     bool isWanderingWorker = false;  // a newcomer not hired yet
 
 private:
-    // The isUse flags of the roles that stop the fog step, found at the entity's shapeVersion
-    // and last vouched for at Entity::shapeChanges().
-    const bool* fogStoppingRoles_[3] = {};
+    // The roles that stop the fog step, found at the entity's shapeVersion, and whether one is
+    // on, held till Entity::shapeChanges() or Role_Switches::count() moves.
+    const Worker_Role_Part* fogStoppingRoles_[2] = {};
+    const Worker_Wiseman* fogStoppingWiseman_ = nullptr;
     std::uint32_t fogStoppingRolesShape_ = 0;
     std::uint64_t fogStoppingRolesHeldAt_ = 0;
+    std::uint64_t fogStoppingRolesSwitchesAt_ = 0;
     bool fogStoppingRolesFound_ = false;
+    bool fogStoppingRoleOn_ = false;
 
 public:
     Save_Workers::Data saveData;  // a blank record until the King registers the worker

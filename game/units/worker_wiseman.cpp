@@ -8,6 +8,7 @@
 #include "game/foundation/game_settings.h"
 #include "game/foundation/wiseman_request_list.h"
 #include "game/foundation/save.h"
+#include "game/units/worker_roles.h"
 
 namespace game {
 namespace {
@@ -21,20 +22,25 @@ bool IsFirstShopOfferSettled(Save& save) {
     return offer && (offer->isBought || offer->isTimeOut);
 }
 
+void Worker_Wiseman::Switch(bool v) {
+    isUse = v;
+    Role_Switches::Note();
+}
+
 void Worker_Wiseman::Use(bool v) {
     house_Queue.reset();
-    isUse = v;
+    Switch(v);
     if (v) GenerateReward();
 }
 
 void Worker_Wiseman::UseHealing(bool v, eng::Component* houseQueue) {
     house_Queue = houseQueue;
-    isUse = v;
+    Switch(v);
 }
 
 void Worker_Wiseman::UseSpeed(bool v) {
     house_Queue.reset();
-    isUse = v;
+    Switch(v);
 }
 
 void Worker_Wiseman::GenerateReward() {

@@ -13,7 +13,6 @@ struct Save;
 
 class Worker_Wiseman : public eng::Component, public Holder_Access {
 public:
-    bool isUse = false;
     eng::Ref<eng::Component> house_Queue;  // the healer's house queue; recorded, not read
     Currency_Type wisemanReward = Currency_Type::Food;
     int rewardAmount = 0;
@@ -30,6 +29,11 @@ public:
     eng::Component* m_HouseQueue() const { return house_Queue.get(); }
     Currency_Type m_WisemanRewardCurrencyType() const { return wisemanReward; }
     int m_RewardAmount() const { return rewardAmount; }
+
+private:
+    void Switch(bool v);
+
+    bool isUse = false;  // switched only through Switch, which counts it
 };
 
 // The shop's first offer was bought or has run out: from then on the gift may be gems.

@@ -38,7 +38,7 @@ W::OnIAPBubblePopUp W::onDailymanBubbleTap, W::onDailymanBubbleShow, W::onWisema
 
 namespace {
 
-bool InUse(const auto* part) { return part && part->isUse; }
+bool InUse(const auto* part) { return part && part->m_IsUse(); }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 

@@ -49,10 +49,10 @@ std::vector<eng::Ref<game::Worker>>* HolderOf(game::King& king, Worker_Group_Typ
 
 void SwitchOn(game::Worker& w, Worker_Group_Type role) {
     switch (role) {
-        case Worker_Group_Type::IAP: w.m_WorkerIAP()->isUse = true; break;
-        case Worker_Group_Type::Merchant: w.m_WorkerMerchant()->isUse = true; break;
+        case Worker_Group_Type::IAP: w.m_WorkerIAP()->Use(true); break;
+        case Worker_Group_Type::Merchant: w.m_WorkerMerchant()->Use(true); break;
         case Worker_Group_Type::Wiseman: w.m_WorkerWiseman()->Use(true); break;
-        default: w.m_WorkerDailyman()->isUse = true; break;
+        default: w.m_WorkerDailyman()->Use(true); break;
     }
 }
 

@@ -40,8 +40,8 @@ TEST_F(WorkerRolesTest, EveryRoleStartsOffAndTheShopMerchantAndWiseRolesStopTheF
         ASSERT_NE(w.m_WorkerMerchant(), nullptr);
         ASSERT_NE(w.m_WorkerDailyman(), nullptr);
         ASSERT_NE(w.m_WorkerWiseman(), nullptr);
-        EXPECT_FALSE(w.m_WorkerIAP()->isUse || w.m_WorkerMerchant()->isUse || w.m_WorkerDailyman()->isUse ||
-                     w.m_WorkerWiseman()->isUse);
+        EXPECT_FALSE(w.m_WorkerIAP()->m_IsUse() || w.m_WorkerMerchant()->m_IsUse() ||
+                     w.m_WorkerDailyman()->m_IsUse() || w.m_WorkerWiseman()->m_IsUse());
         const std::string role = c.role;
         if (role == "iap") w.m_WorkerIAP()->Use(true);
         if (role == "merchant") w.m_WorkerMerchant()->Use(true);
@@ -55,8 +55,8 @@ TEST_F(WorkerRolesTest, EveryRoleStartsOffAndTheShopMerchantAndWiseRolesStopTheF
     }
 }
 
-// The worker keeps its role flags between frames: a role given or taken, by its switch or by
-// the flag itself, shows at once, and a part destroyed or added is read no longer or from then on.
+// The worker keeps its answer between frames: a role given or taken, right after frames that
+// held the answer, shows at once, and a part destroyed or added is read no longer or from then on.
 TEST_F(WorkerRolesTest, ARoleGivenAndTakenShowsAtOnceAndPartsComingAndGoingAreFollowed) {
     game::Worker& w = Body();
     EXPECT_FALSE(w.IsVisitorRoleInUse());
@@ -66,10 +66,12 @@ TEST_F(WorkerRolesTest, ARoleGivenAndTakenShowsAtOnceAndPartsComingAndGoingAreFo
     iap.Use(false);
     EXPECT_FALSE(w.IsVisitorRoleInUse());
     game::Worker_Merchant& merchant = *w.m_WorkerMerchant();
-    merchant.isUse = true;
-    EXPECT_TRUE(w.IsVisitorRoleInUse()) << "the flag set directly";
-    merchant.isUse = false;
-    EXPECT_FALSE(w.IsVisitorRoleInUse());
+    driver->Frames(2);
+    merchant.Use(true);
+    EXPECT_TRUE(w.IsVisitorRoleInUse()) << "switched on after frames that held the answer";
+    driver->Frames(2);
+    merchant.Use(false);
+    EXPECT_FALSE(w.IsVisitorRoleInUse()) << "switched off after frames that held the answer";
 
     game::Worker_Wiseman& wise = *w.m_WorkerWiseman();
     wise.UseSpeed(true);
