@@ -105,6 +105,7 @@ private:
         bool moved = false;    // listed in moved_
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
+        bool inHearing = false;  // listed in hearing_
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -112,7 +113,7 @@ private:
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
-    bool Read(Entry& e);  // true when its bounds changed
+    bool Read(Entry& e);  // true when its bounds or its hearing changed
     void MarkReread(std::uint32_t slot);
     std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
@@ -128,7 +129,7 @@ private:
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
-    void ForEachCandidate(const Aabb& box, F&& visit);
+    void ForEachCandidate(const CollisionGrid& grid, const Aabb& box, F&& visit);
 
     World& world_;
     std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
@@ -143,6 +144,9 @@ private:
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
     CollisionGrid grid_;
+    // The binned colliders whose entity hears, laid out as grid_: a quiet collider's pair search
+    // walks only these, so the walkers crowding a spot do not visit one another.
+    CollisionGrid hearing_;
     std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
