@@ -123,9 +123,7 @@ void Physics::Rebin(std::uint32_t slot) {
     const CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
     if (!e.cells.binned() || cells != e.cells || e.inHearing != e.hears) {
         Unbin(slot);
-        grid_.Insert(slot, cells);
-        // Both grids share one layout, so the cells are the same in each.
-        if (e.hears) hearing_.Insert(slot, cells);
+        grid_.Insert(slot, cells, e.hears);
         e.cells = cells;
         e.inHearing = e.hears;
     }
@@ -136,7 +134,6 @@ void Physics::Rebin(std::uint32_t slot) {
 void Physics::Unbin(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.cells.binned()) grid_.Remove(slot, e.cells);
-    if (e.inHearing) hearing_.Remove(slot, e.cells);
     e.cells = {};
     e.inHearing = false;
     outsideCount_ -= static_cast<int>(e.outside);
@@ -159,7 +156,6 @@ void Physics::Relayout() {
     }
     outsideCount_ = 0;
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
-    hearing_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
         if (entries_[s].collider && entries_[s].counted) Rebin(s);
     countedAtLayout_ = countedCount_;
@@ -226,17 +222,21 @@ void Physics::SyncIfStale() {
 }
 
 template <class F>
-void Physics::ForEachCandidate(const CollisionGrid& grid, const Aabb& box, F&& visit) {
+void Physics::ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit) {
     if (++stamp_ == 0) {
         for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    grid.Query(box, [&](std::uint32_t s) {
+    auto candidate = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (e.stamp == stamp_) return;
         e.stamp = stamp_;
         if (e.counted && e.bounds.Overlaps(box)) visit(e);
-    });
+    };
+    if (hearingOnly)
+        grid_.QueryHearing(box, candidate);
+    else
+        grid_.Query(box, candidate);
 }
 
 bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
@@ -255,7 +255,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(grid_, box, [&](Entry& e) {
+    ForEachCandidate(box, false, [&](Entry& e) {
         if (!Passes(e, layerMask, triggers)) return;
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
@@ -282,7 +282,7 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
                           Triggers triggers) {
     out.clear();
     SyncIfStale();
-    ForEachCandidate(grid_, shape.Bounds(), [&](Entry& e) {
+    ForEachCandidate(shape.Bounds(), false, [&](Entry& e) {
         if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
@@ -355,7 +355,7 @@ void Physics::FindPairsOfReread() {
         if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
         // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
-        ForEachCandidate(self.hears ? grid_ : hearing_, self.bounds, [&](Entry& other) {
+        ForEachCandidate(self.bounds, !self.hears, [&](Entry& other) {
             if ((!self.trigger && !other.trigger) || (!self.hears && !other.hears) || other.queryOnly) return;
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             const std::uint32_t o = SlotOf(other);

@@ -105,7 +105,7 @@ private:
         bool moved = false;    // listed in moved_
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
-        bool inHearing = false;  // listed in hearing_
+        bool inHearing = false;  // listed among the grid's hearers
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -129,7 +129,8 @@ private:
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
-    void ForEachCandidate(const CollisionGrid& grid, const Aabb& box, F&& visit);
+    // Over the hearing colliders only, when hearingOnly.
+    void ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit);
 
     World& world_;
     std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
@@ -143,10 +144,9 @@ private:
     std::vector<std::uint8_t> reread_;  // by slot
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
+    // Each cell lists the colliders that hear first: a quiet collider's pair search walks only
+    // those, so the walkers crowding a spot do not visit one another.
     CollisionGrid grid_;
-    // The binned colliders whose entity hears, laid out as grid_: a quiet collider's pair search
-    // walks only these, so the walkers crowding a spot do not visit one another.
-    CollisionGrid hearing_;
     std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;
