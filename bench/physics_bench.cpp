@@ -56,6 +56,17 @@ std::vector<Transform*> AddUnits(World& w, int count, Lcg& rnd, float extent) {
     return units;
 }
 
+// Each timed physics phase follows a step of every unit, back and forth.
+void WalkBackAndForth(benchmark::State& state, World& w, const std::vector<Transform*>& units) {
+    Physics& physics = w.Service<Physics>();
+    float step = 0.05f;
+    for (auto _ : state) {
+        step = -step;
+        for (Transform* t : units) t->Translate({step, 0, step});
+        physics.OnPhysics(w);
+    }
+}
+
 // The goal: 1,000 sphere overlaps against 10,000 colliders in under 1 ms all together.
 void BM_ThousandSphereOverlaps(benchmark::State& state) {
     testing_support::Driver d;
@@ -110,13 +121,7 @@ void BM_PhysicsPhaseWithWalkingUnits(benchmark::State& state) {
     Populate(d.world(), 10000, rnd);
     std::vector<Transform*> units = AddUnits(d.world(), 500, rnd, 100);
     d.Frames(1);
-    Physics& physics = d.world().Service<Physics>();
-    float step = 0.05f;
-    for (auto _ : state) {
-        step = -step;
-        for (Transform* t : units) t->Translate({step, 0, step});
-        physics.OnPhysics(d.world());
-    }
+    WalkBackAndForth(state, d.world(), units);
 }
 BENCHMARK(BM_PhysicsPhaseWithWalkingUnits)->Unit(benchmark::kMicrosecond);
 
@@ -142,6 +147,42 @@ void BM_PhysicsPhaseWithWalkersAndSwitches(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PhysicsPhaseWithWalkersAndSwitches)->Unit(benchmark::kMicrosecond);
+
+// A fog body: hears the walkers that touch it.
+struct Ear : Component {
+    void OnTriggerEnter(Collider&) override {}
+};
+
+// Walkers crowding a store among the fog bodies of a forest, as a village's workers do: small
+// triggers whose entities hear nothing, so each can pair only with a body that hears. The figure
+// per walker ("per_walker", seconds) should stay flat from /150 to /300 walkers.
+void BM_QuietWalkersCrowdingAmongHearers(benchmark::State& state) {
+    testing_support::Driver d;
+    Lcg rnd;
+    for (int i = 0; i < 4000; ++i) {
+        Entity& e = d.world().CreateEntity("fog body");
+        e.transform().SetPosition({rnd(-60, 60), 0, rnd(-60, 60)});
+        auto& c = e.AddComponent<SphereCollider>();
+        c.SetRadius(0.5f);
+        c.SetTrigger(true);
+        e.AddComponent<Ear>();
+    }
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Transform*> walkers;
+    for (int i = 0; i < count; ++i) {
+        Entity& e = d.world().CreateEntity("walker");
+        e.transform().SetPosition({rnd(-3, 3), 0, rnd(-3, 3)});
+        auto& c = e.AddComponent<SphereCollider>();
+        c.SetRadius(0.3f);
+        c.SetTrigger(true);
+        walkers.push_back(&e.transform());
+    }
+    d.Frames(1);
+    WalkBackAndForth(state, d.world(), walkers);
+    state.counters["per_walker"] = benchmark::Counter(static_cast<double>(state.iterations()) * count,
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_QuietWalkersCrowdingAmongHearers)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // One walker stepping in and out of a trigger every frame among many standing contacts (pairs of
 // overlapping triggers that never move): a contact's change costs what changes, so the figure

@@ -13,10 +13,25 @@ bool Finite(const Aabb& b) {
 
 float Span(const Aabb& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
 
-void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t slot) {
+// hearing counts the list's first slots, those that hear.
+void AddOne(std::vector<std::uint32_t>& list, std::uint32_t& hearing, std::uint32_t slot, bool hears) {
+    list.push_back(slot);
+    if (!hears) return;
+    std::swap(list[hearing], list.back());
+    ++hearing;
+}
+
+void EraseOne(std::vector<std::uint32_t>& list, std::uint32_t& hearing, std::uint32_t slot) {
     auto it = std::find(list.begin(), list.end(), slot);
     if (it == list.end()) return;
-    *it = list.back();
+    std::size_t at = static_cast<std::size_t>(it - list.begin());
+    if (at < hearing) {
+        // The last hearer fills the hole, which moves to the first quiet place.
+        --hearing;
+        list[at] = list[hearing];
+        at = hearing;
+    }
+    list[at] = list.back();
     list.pop_back();
 }
 
@@ -33,7 +48,9 @@ float CollisionGrid::CellFor(const std::vector<Aabb>& bounds) {
 
 void CollisionGrid::Reset(const std::vector<Aabb>& bounds, const Aabb* area) {
     cells_.clear();
+    hearing_.clear();
     large_.clear();
+    largeHearing_ = 0;
     nx_ = nz_ = 0;
     minX_ = minZ_ = INFINITY;
     maxX_ = maxZ_ = -INFINITY;
@@ -54,6 +71,7 @@ void CollisionGrid::Reset(const std::vector<Aabb>& bounds, const Aabb* area) {
     nx_ = static_cast<int>(w * inv_) + 1;
     nz_ = static_cast<int>(d * inv_) + 1;
     cells_.resize(static_cast<std::size_t>(nx_) * nz_);
+    hearing_.assign(cells_.size(), 0);
 }
 
 CollisionGrid::Cells CollisionGrid::Range(const Aabb& box) const {
@@ -70,22 +88,28 @@ bool CollisionGrid::Outside(const Aabb& box) const {
     return box.min.x < minX_ || box.min.z < minZ_ || box.max.x > maxX_ || box.max.z > maxZ_;
 }
 
-void CollisionGrid::Insert(std::uint32_t slot, const Cells& c) {
+void CollisionGrid::Insert(std::uint32_t slot, const Cells& c, bool hears) {
     if (c.large) {
-        large_.push_back(slot);
+        AddOne(large_, largeHearing_, slot, hears);
         return;
     }
     for (int z = c.z0; z <= c.z1; ++z)
-        for (int x = c.x0; x <= c.x1; ++x) cells_[static_cast<std::size_t>(z) * nx_ + x].push_back(slot);
+        for (int x = c.x0; x <= c.x1; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
+            AddOne(cells_[cell], hearing_[cell], slot, hears);
+        }
 }
 
 void CollisionGrid::Remove(std::uint32_t slot, const Cells& c) {
     if (c.large) {
-        EraseOne(large_, slot);
+        EraseOne(large_, largeHearing_, slot);
         return;
     }
     for (int z = c.z0; z <= c.z1; ++z)
-        for (int x = c.x0; x <= c.x1; ++x) EraseOne(cells_[static_cast<std::size_t>(z) * nx_ + x], slot);
+        for (int x = c.x0; x <= c.x1; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
+            EraseOne(cells_[cell], hearing_[cell], slot);
+        }
 }
 
 }  // namespace eng

@@ -30,19 +30,20 @@ public:
     // Whether the box reaches outside the grid's extent.
     bool Outside(const Aabb& box) const;
 
-    void Insert(std::uint32_t slot, const Cells& cells);
+    // A slot that hears (its entity hears triggers) is listed before those that do not, so a
+    // walk over the hearers alone stops at them.
+    void Insert(std::uint32_t slot, const Cells& cells, bool hears);
     void Remove(std::uint32_t slot, const Cells& cells);
 
-    // Calls visit(slot) for every slot whose cells meet the box; a slot may come more than
-    // once (the caller de-duplicates).
+    // Calls visit(slot) for every slot whose cells meet the box (only the hearing ones with
+    // QueryHearing); a slot may come more than once (the caller de-duplicates).
     template <class F>
     void Query(const Aabb& box, F&& visit) const {
-        for (std::uint32_t s : large_) visit(s);
-        if (nx_ == 0) return;
-        Cells c = Range(box);
-        for (int z = c.z0; z <= c.z1; ++z)
-            for (int x = c.x0; x <= c.x1; ++x)
-                for (std::uint32_t s : cells_[static_cast<std::size_t>(z) * nx_ + x]) visit(s);
+        Walk(box, false, visit);
+    }
+    template <class F>
+    void QueryHearing(const Aabb& box, F&& visit) const {
+        Walk(box, true, visit);
     }
 
     float cellSize() const { return cell_; }
@@ -51,6 +52,20 @@ private:
     static constexpr int kMaxSpan = 16;  // cells per axis before a collider counts as large
     static constexpr std::size_t kMaxCells = 1u << 20;
 
+    template <class F>
+    void Walk(const Aabb& box, bool hearingOnly, F& visit) const {
+        const std::size_t large = hearingOnly ? largeHearing_ : large_.size();
+        for (std::size_t i = 0; i < large; ++i) visit(large_[i]);
+        if (nx_ == 0) return;
+        Cells c = Range(box);
+        for (int z = c.z0; z <= c.z1; ++z)
+            for (int x = c.x0; x <= c.x1; ++x) {
+                const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
+                const std::vector<std::uint32_t>& list = cells_[cell];
+                const std::size_t n = hearingOnly ? hearing_[cell] : list.size();
+                for (std::size_t i = 0; i < n; ++i) visit(list[i]);
+            }
+    }
     Cells Range(const Aabb& box) const;
     // Clamped in float first, so infinite or NaN coordinates stay defined.
     int Cell(float v, float origin, int n) const {
@@ -62,7 +77,9 @@ private:
     float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, inv_ = 1;
     int nx_ = 0, nz_ = 0;
     std::vector<std::vector<std::uint32_t>> cells_;
+    std::vector<std::uint32_t> hearing_;  // by cell: how many of its first slots hear
     std::vector<std::uint32_t> large_;
+    std::uint32_t largeHearing_ = 0;
 };
 
 }  // namespace eng

@@ -112,27 +112,30 @@ bool Physics::Read(Entry& e) {
     e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     e.hears = e.collider->entity().hearsTriggers();
     Aabb b = e.shape.Bounds();
-    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max) return false;
+    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.inHearing == e.hears) return false;
     e.bounds = b;
     return true;
 }
 
 void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    bool outside = grid_.Outside(e.bounds);
+    const bool outside = grid_.Outside(e.bounds);
+    const CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
+    if (!e.cells.binned() || cells != e.cells || e.inHearing != e.hears) {
+        Unbin(slot);
+        grid_.Insert(slot, cells, e.hears);
+        e.cells = cells;
+        e.inHearing = e.hears;
+    }
     outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
     e.outside = outside;
-    CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
-    if (e.cells.binned() && cells == e.cells) return;
-    Unbin(slot);
-    grid_.Insert(slot, cells);
-    e.cells = cells;
 }
 
 void Physics::Unbin(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.cells.binned()) grid_.Remove(slot, e.cells);
     e.cells = {};
+    e.inHearing = false;
     outsideCount_ -= static_cast<int>(e.outside);
     e.outside = false;
 }
@@ -149,6 +152,7 @@ void Physics::Relayout() {
     for (Entry& e : entries_) {
         e.cells = {};
         e.outside = false;
+        e.inHearing = false;
     }
     outsideCount_ = 0;
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
@@ -218,17 +222,21 @@ void Physics::SyncIfStale() {
 }
 
 template <class F>
-void Physics::ForEachCandidate(const Aabb& box, F&& visit) {
+void Physics::ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit) {
     if (++stamp_ == 0) {
         for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    grid_.Query(box, [&](std::uint32_t s) {
+    auto candidate = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (e.stamp == stamp_) return;
         e.stamp = stamp_;
         if (e.counted && e.bounds.Overlaps(box)) visit(e);
-    });
+    };
+    if (hearingOnly)
+        grid_.QueryHearing(box, candidate);
+    else
+        grid_.Query(box, candidate);
 }
 
 bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
@@ -247,7 +255,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(box, [&](Entry& e) {
+    ForEachCandidate(box, false, [&](Entry& e) {
         if (!Passes(e, layerMask, triggers)) return;
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
@@ -274,7 +282,7 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
                           Triggers triggers) {
     out.clear();
     SyncIfStale();
-    ForEachCandidate(shape.Bounds(), [&](Entry& e) {
+    ForEachCandidate(shape.Bounds(), false, [&](Entry& e) {
         if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
@@ -346,7 +354,8 @@ void Physics::FindPairsOfReread() {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
-        ForEachCandidate(self.bounds, [&](Entry& other) {
+        // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
+        ForEachCandidate(self.bounds, !self.hears, [&](Entry& other) {
             if ((!self.trigger && !other.trigger) || (!self.hears && !other.hears) || other.queryOnly) return;
             if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
             const std::uint32_t o = SlotOf(other);

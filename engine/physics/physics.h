@@ -105,6 +105,7 @@ private:
         bool moved = false;    // listed in moved_
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
+        bool inHearing = false;  // listed among the grid's hearers
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -112,7 +113,7 @@ private:
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
-    bool Read(Entry& e);  // true when its bounds changed
+    bool Read(Entry& e);  // true when its bounds or its hearing changed
     void MarkReread(std::uint32_t slot);
     std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
@@ -128,7 +129,8 @@ private:
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     template <class F>
-    void ForEachCandidate(const Aabb& box, F&& visit);
+    // Over the hearing colliders only, when hearingOnly.
+    void ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit);
 
     World& world_;
     std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
@@ -142,6 +144,8 @@ private:
     std::vector<std::uint8_t> reread_;  // by slot
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
+    // Each cell lists the colliders that hear first: a quiet collider's pair search walks only
+    // those, so the walkers crowding a spot do not visit one another.
     CollisionGrid grid_;
     std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;

@@ -56,6 +56,9 @@ public:
         }
     }
     void Drop(const Collider& c) { colliders_.erase(c.serial()); }
+    // e starts hearing now: on the next pass it meets, with enters, what it touches of the
+    // entities that hear nothing, as no contact stood between them.
+    void StartsHearing(const Entity& e) { newHearers_.insert(&e); }
     // The world marks an entity's children dying only as it destroys them. Kept by serial: a new
     // entity may be given the memory of one destroyed before.
     void Silence(const Collider& c) { silent_.insert(c.serial()); }
@@ -71,8 +74,9 @@ public:
         for (const Key& k : contacts_)
             if (!now.count(k)) Tell(k, false, out);
         for (const Key& k : now)
-            if (!contacts_.count(k)) Tell(k, true, out);
+            if (!contacts_.count(k) || MetByANewHearer(k)) Tell(k, true, out);
         contacts_ = std::move(now);
+        newHearers_.clear();
     }
     std::size_t contactCount() const { return contacts_.size(); }
 
@@ -91,12 +95,18 @@ private:
         if (Hears(a)) out.push_back({a.entity().name(), b.serial(), enter});
         if (Hears(b)) out.push_back({b.entity().name(), a.serial(), enter});
     }
+    bool MetByANewHearer(const Key& k) const {
+        const Collider& a = *colliders_.at(k.first);
+        const Collider& b = *colliders_.at(k.second);
+        return (newHearers_.count(&a.entity()) && !Hears(b)) || (newHearers_.count(&b.entity()) && !Hears(a));
+    }
     bool Hears(const Collider& c) const {
         return c.entity().GetComponent<Listener>() && !c.entity().isDestroying() && !silent_.count(c.serial());
     }
     std::map<std::uint64_t, const Collider*> colliders_;
     std::set<Key> contacts_;
     std::set<std::uint64_t> silent_;
+    std::set<const Entity*> newHearers_;
 };
 
 // Bodies of every shape on a small map: some walk, some carry a trigger sensor on a child, and
@@ -209,6 +219,13 @@ protected:
                     break;
             }
         }
+        if (startHearing && random.Range(0, 5) == 0) {
+            Entity& e = AnyBody();
+            if (!e.GetComponent<Listener>()) {
+                e.AddComponent<Listener>();
+                reference.StartsHearing(e);
+            }
+        }
         Entity* doomed = frame % 7 == 3 ? &AnyBody() : nullptr;
         if (doomed) d.world().Destroy(*doomed);
         reference.Pass(expected);
@@ -233,6 +250,7 @@ protected:
     std::vector<Entity*> bodies, walkers;
     int next = 0;
     bool quietBodies = false;  // a third of the entities hear no trigger
+    bool startHearing = false;  // now and then a quiet one starts hearing where it stands
 };
 
 TEST_F(TriggerReferenceTest, CallsMatchABruteForcePassFrameByFrame) {
@@ -251,6 +269,15 @@ TEST_F(TriggerReferenceTest, CallsMatchWhenSomeEntitiesHearNothing) {
     for (int i = 0; i < 160; ++i) AddBody();
     for (int frame = 0; frame < 300; ++frame) ASSERT_NO_FATAL_FAILURE(Step(frame));
     EXPECT_LT(d.world().Service<Physics>().contactCount(), reference.contactCount());
+}
+
+// A quiet body that starts hearing where it stands must be met by the quiet walkers that come
+// by later, as well as meeting what it stands in at once.
+TEST_F(TriggerReferenceTest, CallsMatchWhenQuietEntitiesStartHearing) {
+    quietBodies = true;
+    startHearing = true;
+    for (int i = 0; i < 160; ++i) AddBody();
+    for (int frame = 0; frame < 300; ++frame) ASSERT_NO_FATAL_FAILURE(Step(frame));
 }
 
 }  // namespace
