@@ -178,6 +178,19 @@ bool Files::WriteText(std::string_view name, std::string_view text) {
     return WriteAtomic(name, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
 }
 
+bool Files::WriteTextPieces(std::string_view name, const std::function<bool(const PutText& put)>& make) {
+    return WriteAtomic(name, [&](int fd) {
+        int failure = 0;  // the write's own errno: making the pieces after it may change errno
+        const bool ok = make([&](std::string_view piece) {
+            if (WriteAll(fd, piece.data(), piece.size())) return true;
+            failure = errno;
+            return false;
+        });
+        if (!ok && failure != 0) errno = failure;
+        return ok;
+    });
+}
+
 bool Files::WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
     return WriteAtomic(name, [&](int fd) {
         return WriteAll(fd, reinterpret_cast<const char*>(bytes.data()), bytes.size());

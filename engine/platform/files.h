@@ -37,6 +37,10 @@ public:
     // size bytes from offset on; none, with a logged error, when the file holds fewer.
     std::optional<std::vector<std::uint8_t>> ReadRange(std::string_view name, std::uint64_t offset, std::size_t size) const;
     bool WriteText(std::string_view name, std::string_view text);
+    // A text made piece by piece, so it is never held whole: `make` hands each piece to `put` in
+    // order and says whether all went; a piece `put` refuses, or a false `make`, fails the write.
+    using PutText = std::function<bool(std::string_view piece)>;
+    bool WriteTextPieces(std::string_view name, const std::function<bool(const PutText& put)>& make);
     bool WriteBytes(std::string_view name, std::span<const std::uint8_t> bytes);
     // The size of a regular file (0 when missing); empty for anything else (a link, a folder, a
     // FIFO), which the appends refuse.

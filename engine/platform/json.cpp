@@ -117,6 +117,16 @@ bool DepthWithin(std::string_view text, int limit) {
     return true;
 }
 
+void TextOut::Spill() {
+    if (ok_) ok_ = sink_(text_);
+    text_.clear();  // the buffer is kept for the next piece
+}
+
+bool TextOut::Finish() {
+    if (sink_ && !text_.empty()) Spill();
+    return ok_;
+}
+
 ReadStatus Parse(std::string_view text, Json& out) {
     ReadStatus st;
     if (!DepthWithin(text)) {
@@ -142,7 +152,10 @@ ReadStatus TooDeep() {
     return st;
 }
 
-void AppendString(std::string_view s, std::string& out) {
+namespace {
+
+template <class Out>
+void AppendStringTo(std::string_view s, Out& out) {
     // Plain printable ASCII needs no escape; anything else takes the library's rules.
     const bool plain = std::all_of(s.begin(), s.end(),
                                    [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
@@ -155,7 +168,12 @@ void AppendString(std::string_view s, std::string& out) {
     out += '"';
 }
 
-void AppendNotFinite(std::string_view key, std::string& out) {
+}  // namespace
+
+void AppendString(std::string_view s, std::string& out) { AppendStringTo(s, out); }
+void AppendString(std::string_view s, TextOut& out) { AppendStringTo(s, out); }
+
+void AppendNotFinite(std::string_view key, TextOut& out) {
     NotFinite(key);
     out += FloatText(0.0);
 }

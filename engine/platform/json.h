@@ -10,6 +10,7 @@
 // a float for an int, and never throws: a text that does not parse comes back as an error.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -50,6 +51,37 @@ constexpr int kMaxDepth = 512;
 bool DepthWithin(std::string_view text, int limit = kMaxDepth);
 // Parses without throwing; on failure (including nesting deeper than kMaxDepth) the status says why.
 ReadStatus Parse(std::string_view text, Json& out);
+
+// Where written text goes: kept whole, or handed to a sink in pieces of about kPiece bytes, so a
+// big record (a grown save with its fog tiles) is never held whole on its way to a file.
+class TextOut {
+public:
+    using Sink = std::function<bool(std::string_view piece)>;
+    static constexpr std::size_t kPiece = 64 * 1024;
+
+    TextOut() = default;
+    explicit TextOut(Sink sink) : sink_(std::move(sink)) {}
+    TextOut& operator+=(char c) {
+        text_ += c;
+        return *this;
+    }
+    TextOut& operator+=(std::string_view s) {
+        text_ += s;
+        if (sink_ && text_.size() >= kPiece) Spill();
+        return *this;
+    }
+    // Hands the rest to the sink: whether it took every piece. After a refusal nothing more
+    // reaches it.
+    bool Finish();
+    // The whole text, when there is no sink.
+    std::string& text() { return text_; }
+
+private:
+    void Spill();
+    std::string text_;
+    Sink sink_;
+    bool ok_ = true;
+};
 
 namespace detail {
 // The status of a text nested deeper than kMaxDepth.
@@ -125,12 +157,13 @@ Json ToJson(const T& v, std::string_view key) {
 // The text of a value as Dump(ToJson(v)) writes it, appended to out straight from the record's
 // visit, with no tree in between.
 template <class T>
-void AppendText(const T& v, std::string_view key, std::string& out);
+void AppendText(const T& v, std::string_view key, TextOut& out);
 void AppendString(std::string_view s, std::string& out);
-void AppendNotFinite(std::string_view key, std::string& out);
+void AppendString(std::string_view s, TextOut& out);
+void AppendNotFinite(std::string_view key, TextOut& out);
 
 struct TextFields {
-    std::string& out;
+    TextOut& out;
     bool first = true;
     template <class T>
     void operator()(const char* key, const T& v) {
@@ -143,7 +176,7 @@ struct TextFields {
 };
 
 template <class T>
-void AppendText(const T& v, std::string_view key, std::string& out) {
+void AppendText(const T& v, std::string_view key, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
         out += v ? "true" : "false";
     } else if constexpr (std::is_enum_v<T>) {
@@ -352,10 +385,19 @@ Json ToJson(const T& record) {
 // The record as compact JSON followed by one line end: the text of Dump(ToJson(record)).
 template <class T>
 std::string Write(const T& record) {
-    std::string out;
+    TextOut out;
     detail::AppendText(record, "", out);
     out += '\n';
-    return out;
+    return std::move(out.text());
+}
+
+// The same text handed to sink piece by piece, in order: whether the sink took every piece.
+template <class T>
+bool WriteTo(const T& record, TextOut::Sink sink) {
+    TextOut out(std::move(sink));
+    detail::AppendText(record, "", out);
+    out += '\n';
+    return out.Finish();
 }
 
 // Overwrites the fields of record whose keys are present in j (a tree, or a tape's value).

@@ -113,7 +113,7 @@ private:
     friend T* ComponentCast(Component* c);
     void RefreshActive();  // fires OnEnable / OnDisable on a change of isActiveAndEnabled
     // Hooks, and the world's lists a component is on (kStartList: not yet started).
-    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4, kTriggerHooks = 8 };
+    enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4, kTriggerHooks = 8, kAppHooks = 16 };
     // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
     bool Runs(Hook h) const {
         return started_ && !(emptyHooks_ & h) && !destroyPending_ && !destroyed_ && wasActive_;
@@ -121,7 +121,7 @@ private:
     // Off a hook's list until it is active and enabled again (for good, if the class leaves it empty).
     bool LeavesHook(Hook h) const { return (emptyHooks_ & h) || destroyed_ || !wasActive_; }
     // The hooks a class leaves as the base's, known from its type before any call (the trigger
-    // pair counts as one: a class that leaves both hears no trigger).
+    // pair counts as one: a class that leaves both hears no trigger; so do the app hooks).
     template <class T>
     static constexpr std::uint8_t EmptyHooksOf() {
         return (std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()> ? kUpdateHook : 0) |
@@ -129,6 +129,11 @@ private:
                (std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)> &&
                         std::is_same_v<decltype(&T::OnTriggerExit), void (Component::*)(Collider&)>
                     ? kTriggerHooks
+                    : 0) |
+               (std::is_same_v<decltype(&T::OnAppPause), void (Component::*)(bool)> &&
+                        std::is_same_v<decltype(&T::OnAppFocus), void (Component::*)(bool)> &&
+                        std::is_same_v<decltype(&T::OnAppQuit), void (Component::*)()>
+                    ? kAppHooks
                     : 0);
     }
 

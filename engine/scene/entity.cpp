@@ -65,7 +65,8 @@ void Entity::OnHierarchyChanged() {
             c->RefreshActive();
         }
     }
-    std::vector<Transform*> kids = transform_.children();
+    const std::span<Transform* const> now = transform_.children();
+    const std::vector<Transform*> kids(now.begin(), now.end());
     for (Transform* child : kids) child->entity().OnHierarchyChanged();
 }
 

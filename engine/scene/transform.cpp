@@ -33,11 +33,11 @@ void Transform::NotifyListeners() const {
 
 void Transform::AddListener(TransformListener& l) {
     MarkRead();
-    listeners_.push_back(&l);
+    listeners_.PushBack(&l);
 }
 
 void Transform::RemoveListener(TransformListener& l) {
-    std::erase(listeners_, &l);
+    listeners_.EraseAll(&l);
 }
 
 void Transform::SetPosition(Vec3 world) {
@@ -61,9 +61,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
     // A child is listed once: stop at it (a zone's markers, going one by one, are near the front).
-    if (const auto at = std::find(siblings.begin(), siblings.end(), this); at != siblings.end()) siblings.erase(at);
+    parent_->children_.EraseFirst(this);
     parent_->entity_->Reshaped();
     parent_ = nullptr;
 }
@@ -77,7 +76,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) {
-        parent_->children_.push_back(this);
+        parent_->children_.PushBack(this);
         parent_->entity_->Reshaped();
     }
     Changed();
@@ -130,10 +129,10 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    PtrList<Transform>& s = parent_->children_;
+    s.EraseFirst(this);
     index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
+    s.Insert(static_cast<std::size_t>(index), this);
     parent_->entity_->Reshaped();
 }
 

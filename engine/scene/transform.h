@@ -5,10 +5,11 @@
 // object costs a flag test, whatever its depth.
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ptr_list.h"
 
 namespace eng {
 
@@ -65,7 +66,7 @@ public:
 
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    std::span<Transform* const> children() const { return children_.span(); }
     // Direct child by name, or a path of names split by '/'.
     Transform* Find(std::string_view path) const;
 
@@ -107,13 +108,13 @@ private:
 
     Entity* entity_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    PtrList<Transform> children_;
+    PtrList<TransformListener> listeners_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
     mutable WorldValues world_;
     mutable bool stale_ = true;
-    std::vector<TransformListener*> listeners_;
 };
 
 }  // namespace eng

@@ -176,7 +176,8 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::DestroyNow(Entity& e) {
     // Children first, then this entity's components, then the entity itself.
-    std::vector<Transform*> kids = e.transform().children();
+    const std::span<Transform* const> now = e.transform().children();
+    const std::vector<Transform*> kids(now.begin(), now.end());
     for (Transform* k : kids) {
         k->entity().destroyPending_ = true;
         DestroyNow(k->entity());
@@ -269,8 +270,11 @@ void World::DeliverAppEvents() {
     auto events = std::move(appEvents_);
     appEvents_.clear();
     for (AppEvent e : events) {
-        std::vector<Component*> comps = components_;
-        std::vector<Ref<Component>> refs(comps.begin(), comps.end());
+        // Only the few classes with an app hook: a handle for each of the village's tens of
+        // thousands of components made the heap's peak at every pause and quit.
+        std::vector<Ref<Component>> refs;
+        for (Component* c : components_)
+            if (c && !(c->emptyHooks_ & Component::kAppHooks)) refs.emplace_back(c);  // null: a freed slot
         for (auto& r : refs) {
             Component* c = r.get();
             if (!c || !c->isActiveAndEnabled()) continue;

@@ -131,8 +131,8 @@ struct Save {
     // (standard error in every build, onSaveFailed) and the next save point tries again.
     bool SaveNow(bool isNotUpdateMainSlot = false, bool isBackupSlot = false);
     void BackupWorkers();
-    // Writes one save file; a failure is told to the player.
-    static bool WriteSaveFile(const char* file, const std::string& text);
+    // Writes this save to one file; a failure is told to the player.
+    bool WriteSaveFile(const char* file) const;
     // shippedWorlds: how many worlds the game has (0: no bound, for tools and tests without them).
     void LoadGameProgress(const std::function<void()>& loadCallback, int shippedWorlds = 0);
     void LoadGameProgress(const Save_Slot::Data& data);

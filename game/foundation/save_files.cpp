@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
+#include "engine/platform/free_heap.h"
 #include "engine/platform/json.h"
 #include "engine/platform/prefs.h"
 #include "game/foundation/world_travel_state.h"
@@ -16,10 +17,9 @@ bool Save::SaveNow(bool isNotUpdateMainSlot, bool isBackupSlot) {
         if (currentSaveSlotName.empty()) save_Slot.jsonDataMainSaveSlot = copy;
         else save_Slot.UpdateSnapshot(currentSaveSlotName, copy);
     }
-    const std::string text = eng::json::Write(*this);
-    bool ok = !isBackupSlot || WriteSaveFile(kBackupFile, text);
+    bool ok = !isBackupSlot || WriteSaveFile(kBackupFile);
     if (!isBackupSlot || !mainSaveError.empty()) {
-        const bool mainOk = WriteSaveFile(kSaveFile, text);
+        const bool mainOk = WriteSaveFile(kSaveFile);
         mainSaveError = mainOk ? "" : eng::Files::Current().lastError();
         ok = ok && mainOk;
     }
@@ -33,12 +33,17 @@ bool Save::SaveNow(bool isNotUpdateMainSlot, bool isBackupSlot) {
     prefs.Flush();
     eng::Log::Info("Save >> Done");
     onSavePoint.Invoke();
+    // A calm moment to give back what was freed since the last one (the save's own pieces too).
+    eng::ReturnFreeHeap();
     return true;
 }
 
-bool Save::WriteSaveFile(const char* file, const std::string& text) {
+bool Save::WriteSaveFile(const char* file) const {
     eng::Files& files = eng::Files::Current();
-    if (files.WriteText(file, text)) return true;
+    // Streamed: a grown save's text (its fog tiles are most of it) would double the heap's peak.
+    const bool written = files.WriteTextPieces(
+        file, [this](const eng::Files::PutText& put) { return eng::json::WriteTo(*this, put); });
+    if (written) return true;
     eng::Log::Alert(kSaveFailedText + files.lastError() + " (" + files.PathOf(file) + "; the previous save is kept)");
     onSaveFailed.Invoke(files.lastError());
     return false;

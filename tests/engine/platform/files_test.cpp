@@ -157,6 +157,31 @@ TEST(Files, InterruptedWriteLeavesTheOldFileWholeAndIsReported) {
     EXPECT_EQ(*f.ReadText("/vlm"), "new save\n");
 }
 
+// A text written in pieces lands whole; a piece refused, or a maker that gives up after its last
+// piece, fails the write and leaves the old file and no temporary behind.
+TEST(Files, TextWrittenInPiecesLandsWholeOrNotAtAll) {
+    TempDataFolder tmp;
+    Files& f = tmp.files();
+    const std::vector<std::string> pieces = {"new ", std::string(100000, 's'), "ave\n"};
+    const auto maker = [&](int refusedAt, bool endsWell) {
+        return [&, refusedAt, endsWell](const Files::PutText& put) {
+            for (int i = 0; i < static_cast<int>(pieces.size()); ++i)
+                if (i == refusedAt || !put(pieces[static_cast<std::size_t>(i)])) return false;
+            return endsWell;
+        };
+    };
+    ASSERT_TRUE(f.WriteText("/vlm", "old save\n"));
+    Log::SetSink([](LogLevel, const std::string&) {});
+    EXPECT_FALSE(f.WriteTextPieces("/vlm", maker(1, true)));
+    EXPECT_FALSE(f.WriteTextPieces("/vlm", maker(-1, false)));
+    Log::SetSink(nullptr);
+    EXPECT_EQ(*f.ReadText("/vlm"), "old save\n");
+    EXPECT_FALSE(f.Exists("/vlm.tmp"));
+
+    ASSERT_TRUE(f.WriteTextPieces("/vlm", maker(-1, true)));
+    EXPECT_EQ(*f.ReadText("/vlm"), pieces[0] + pieces[1] + pieces[2]);
+}
+
 TEST(Files, WriteIntoAMissingFolderFailsWithALogLine) {
     Files f("/nonexistent_village_folder/deeper");
     Log::SetSink([](LogLevel, const std::string&) {});

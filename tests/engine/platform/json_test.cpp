@@ -90,6 +90,32 @@ TEST(Json, WrittenTextIsTheTextOfTheTree) {
     EXPECT_EQ(json::Write(NotFinite{}), json::Dump(json::ToJson(NotFinite{})) + "\n");
 }
 
+// A record far bigger than a piece reaches the sink in order, in pieces of about the piece size,
+// and the pieces make the text Write makes; a sink that refuses one hears of nothing more.
+TEST(Json, WrittenInPiecesTheTextIsWriteText) {
+    Sample s;
+    s.bytes.assign(5 * json::TextOut::kPiece / 3, 200);  // about four bytes of text each
+    for (int i = 0; i < 2000; ++i) s.dict.Set("key" + std::to_string(i), Leaf{i, std::string(40, 'x')});
+    const std::string whole = json::Write(s);
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(json::WriteTo(s, [&](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    }));
+    std::string joined;
+    for (const std::string& piece : pieces) joined += piece;
+    EXPECT_EQ(joined, whole);
+    ASSERT_GT(pieces.size(), 6u);
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        EXPECT_GE(pieces[i].size(), json::TextOut::kPiece) << i;
+        EXPECT_LT(pieces[i].size(), json::TextOut::kPiece + 100) << i;
+    }
+
+    int calls = 0;
+    EXPECT_FALSE(json::WriteTo(s, [&](std::string_view) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(Json, WritesFieldsInDeclarationOrderCompactWithOneLineEnd) {
     Sample s;
     s.flag = true;

@@ -245,6 +245,47 @@ TEST_F(WorldTest, AppEventsArriveBeforeNextFrameInOrder) {
     EXPECT_EQ(a.seen, (std::vector<std::string>{"unfocus", "pause", "update"}));
 }
 
+// App events reach the components whose classes have an app hook, in creation order, among
+// many without one and a freed slot; one switched off by an earlier one's hook hears nothing, one
+// made there waits for the next event.
+TEST_F(WorldTest, AppEventsReachTheirHearersInOrderAndNoneSwitchedOffOnTheWay) {
+    struct Quiet : Component {};
+    struct Hearer : Component {
+        std::vector<std::string>* seen = nullptr;
+        std::string name;
+        Entity* switchesOff = nullptr;
+        void OnAppPause(bool) override {
+            seen->push_back(name);
+            if (switchesOff) switchesOff->SetActive(false);
+            if (name == "b") world().CreateEntity("late").AddComponent<Hearer>();
+        }
+        void OnAppQuit() override { seen->push_back(name + " quits"); }
+    };
+    std::vector<std::string> seen;
+    std::vector<Entity*> entities;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        Entity& e = d.world().CreateEntity(name);
+        for (int i = 0; i < 3; ++i) e.AddComponent<Quiet>();
+        Hearer& h = e.AddComponent<Hearer>();
+        h.seen = &seen;
+        h.name = name;
+        entities.push_back(&e);
+    }
+    entities[0]->GetComponent<Hearer>()->switchesOff = entities[2];
+    d.Frames(1);
+    d.world().Destroy(*entities[1]->GetComponent<Quiet>());  // leaves a freed slot in the world's list
+    d.Frames(1);
+    d.Pause();
+    d.Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "d"}));
+    seen.clear();
+    d.world().FindEntity("late")->GetComponent<Hearer>()->seen = &seen;
+    d.world().FindEntity("late")->GetComponent<Hearer>()->name = "late";
+    d.Quit();
+    d.Frames(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a quits", "b quits", "d quits", "late quits"}));
+}
+
 // Waits and zero-delay calls asked by app events (or input) belong to that frame: they are over
 // on the next frame, like those asked during the frame's updates.
 TEST_F(WorldTest, WaitsAskedByAppEventsEndOnTheNextFrame) {

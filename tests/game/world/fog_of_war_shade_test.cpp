@@ -80,7 +80,7 @@ TEST_F(FogShadeTest, TilesNoRevealReachedStayWhollyFoggedAndEachSpriteDrawsItsTi
     shade->Reveal({4, 0, 4}, 2);      // inside the tile from 0 to 8
     shade->Reveal({-12, 0, 12}, 2);   // inside the tile from -16 to -8
     const auto fogged = static_cast<std::uint8_t>(std::lround(shade->fogColor.a * 255));
-    const std::vector<eng::Transform*>& children = shade->transform().children();
+    const std::span<eng::Transform* const> children = shade->transform().children();
     ASSERT_EQ(children.size(), 36u);
     for (int tz = 0; tz < 6; ++tz)
         for (int tx = 0; tx < 6; ++tx) {

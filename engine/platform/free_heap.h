@@ -1,0 +1,9 @@
+#pragma once
+// Hands the heap's free pages back to the system. glibc keeps what a burst of frees left (the
+// start's parse trees and file buffers, a save's pieces) resident until the top of the heap is
+// free; this returns every whole free page. Elsewhere it does nothing.
+namespace eng {
+
+void ReturnFreeHeap();
+
+}  // namespace eng
