@@ -114,6 +114,12 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
         if (!AddTiles(ground)) return false;
         if (files) files->WriteBytes(keepIn, nav_tile_file::Write(key, grid_, Tiles()));
     }
+    if (files && !keepIn.empty()) {
+        playedFolder_ = files->folder();
+        playedName_ = std::string(keepIn) + kPlayedSuffix;
+        groundKey_ = key;
+        ReadPlayedTiles(*files);
+    }
     // The path search and straightening are ours; Detour's queries left (nearest polygon) open no nodes.
     constexpr int kQueryNodes = 64;
     if (dtStatusFailed(query_->init(mesh_.get(), kQueryNodes))) {
@@ -252,7 +258,94 @@ void DetourNav::KeepLayers(std::vector<NavBuiltTile>& tiles) {
         }
 }
 
+// The meshes kept in play go into the places they were built for, to be found as those made ahead
+// are, and checked as they are at their first use.
+void DetourNav::ReadPlayedTiles(Files& files) {
+    if (!files.Exists(playedName_)) return;
+    std::optional<std::vector<std::uint8_t>> bytes = files.ReadBytes(playedName_);
+    if (!bytes) {
+        // A folder or a FIFO in its place would refuse every later write: it goes aside.
+        Log::Warning("NavMesh: the tiles kept in play in " + playedName_ +
+                     " cannot be read; they are set aside and built afresh");
+        files.KeepAside(playedName_);
+        return;
+    }
+    std::vector<NavPlayedMesh> meshes;
+    if (const std::string why = nav_tile_file::ReadPlayed(*bytes, groundKey_, grid_, meshes); !why.empty()) {
+        Log::Warning("NavMesh: the tiles kept in play in " + playedName_ + " are not used (" + why +
+                     "); they are built afresh");
+        return;
+    }
+    playedFile_ = std::move(*bytes);  // the spans move with the buffer
+    for (const NavPlayedMesh& m : meshes) {
+        const dtCompressedTile* layer = cache_->getTileAt(m.tx, m.tz, m.layer);
+        if (!layer) continue;
+        std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(*layer->header)];
+        const std::uint64_t key = m.key;
+        if (std::none_of(known.begin(), known.end(), [key](const NavCarvedMesh& k) { return k.key == key; }))
+            known.push_back({key, m.mesh, false, 0, 0, true});
+    }
+}
+
+// The meshes standing, then those the start passed through, each (place, key) once.
+void DetourNav::KeepPlayedTiles() {
+    if (!playedChanged_ || playedName_.empty()) return;
+    std::vector<std::pair<std::size_t, std::uint64_t>> standing(playedNow_.begin(), playedNow_.end());
+    std::sort(standing.begin(), standing.end());
+    std::vector<NavPlayedMesh> meshes;
+    const auto add = [&](std::size_t place, std::uint64_t key, std::span<unsigned char> bytes) {
+        const int tile = static_cast<int>(place / kLayersPerTile);
+        meshes.push_back({tile % grid_.tilesX, tile / grid_.tilesX, static_cast<int>(place % kLayersPerTile), key, bytes});
+    };
+    const dtNavMesh& mesh = *mesh_;
+    for (const auto& [place, key] : standing) {
+        add(place, key, {});
+        NavPlayedMesh& m = meshes.back();
+        if (const dtMeshTile* t = mesh.getTileAt(m.tx, m.tz, m.layer); t && t->header)
+            m.mesh = std::span<unsigned char>(t->data, static_cast<std::size_t>(t->dataSize));
+    }
+    std::vector<std::pair<std::size_t, std::uint64_t>> listed = standing;
+    for (StartMesh& m : startMeshes_) {
+        const std::pair<std::size_t, std::uint64_t> at{m.place, m.key};
+        if (std::find(listed.begin(), listed.end(), at) != listed.end()) continue;
+        listed.push_back(at);
+        add(m.place, m.key, m.bytes);
+    }
+    const std::vector<unsigned char> bytes = nav_tile_file::WritePlayed(groundKey_, grid_, meshes);
+    Files files(playedFolder_);
+    bool written = files.WriteBytes(playedName_, bytes);
+    // A folder in its place refuses the rename: it goes aside, and the tiles take its name.
+    if (!written && files.Exists(playedName_) && !files.RegularSize(playedName_) && !files.KeepAside(playedName_).empty())
+        written = files.WriteBytes(playedName_, bytes);
+    if (written) playedChanged_ = false;
+    else Log::Warning("NavMesh: the tiles built in play could not be kept in " + playedName_ + "; they are built again");
+}
+
+void DetourNav::NoteStanding(std::size_t place, std::optional<std::uint64_t> played, bool built,
+                             std::span<const unsigned char> bytes) {
+    if (playedName_.empty()) return;
+    if (!played) {
+        if (playedNow_.erase(place)) playedChanged_ = true;
+        return;
+    }
+    playedNow_[place] = *played;
+    // One read from the file is in it already.
+    if (built) playedChanged_ = true;
+    if (starting_) startMeshes_.push_back({place, *played, {bytes.begin(), bytes.end()}});
+}
+
 void DetourNav::FreeStartBuffers() {
+    starting_ = false;
+    std::erase_if(startMeshes_, [this](const StartMesh& m) {
+        const auto standing = playedNow_.find(m.place);
+        return standing != playedNow_.end() && standing->second == m.key;
+    });
+    startMeshes_.shrink_to_fit();
+    if (!playedFile_.empty()) {
+        for (std::vector<NavCarvedMesh>& place : carvedAhead_)
+            std::erase_if(place, [](const NavCarvedMesh& m) { return m.played; });
+        std::vector<unsigned char>().swap(playedFile_);
+    }
     if (file_.empty()) return;
     for (std::vector<NavCarvedMesh>& place : carvedAhead_)
         for (NavCarvedMesh& m : place)
@@ -317,7 +410,7 @@ std::vector<NavBuiltTile> DetourNav::Tiles() {
                                                   : std::span<unsigned char>());
                 std::vector<NavCarvedMesh>& carved = t.carved.emplace_back();
                 for (const NavCarvedMesh& ahead : carvedAhead_[PlaceOf(*c->header)])
-                    if (ahead.key != NavCarveSetKey({})) carved.push_back(ahead);
+                    if (ahead.key != NavCarveSetKey({}) && !ahead.played) carved.push_back(ahead);
             }
         }
     return out;
@@ -464,6 +557,7 @@ void DetourNav::RebuildDirty() {
         std::vector<const NavCarve*> carves;
         std::uint64_t key = 0;
         std::optional<std::span<const unsigned char>> ahead;
+        bool played = false;  // the mesh ahead was kept in play
         NavMeshData built;
         bool ok = true;
     };
@@ -482,7 +576,7 @@ void DetourNav::RebuildDirty() {
             hashes.push_back(hash);
         }
         job.key = NavCarveSetKey(hashes);
-        job.ahead = CarvedAhead(*job.tile->header, job.key, reread);
+        job.ahead = CarvedAhead(*job.tile->header, job.key, reread, job.played);
         if (!job.ahead) toBuild.push_back(&job);
     }
     dirty_.clear();
@@ -497,14 +591,20 @@ void DetourNav::RebuildDirty() {
     // The mesh tile back in its place; lastRef 0 takes the first free one, as Detour does.
     auto putIn = [&](Job& job, dtTileRef lastRef) {
         const dtTileCacheLayerHeader& h = *job.tile->header;
+        const std::size_t place = PlaceOf(h);
         if (job.ahead) {
-            if (!job.ahead->empty() && !AddMeshCopy(*job.ahead, lastRef)) failed = true;
+            const bool in = job.ahead->empty() || AddMeshCopy(*job.ahead, lastRef);
+            NoteStanding(place, in && job.played ? std::optional(job.key) : std::nullopt, false, *job.ahead);
+            failed = failed || !in;
             return;
         }
-        if (recording_) Remember(PlaceOf(h), job.key, job.built);
+        if (recording_) Remember(place, job.key, job.built);
+        // Noted before it goes in: the mesh writes its links into the bytes.
+        NoteStanding(place, job.key, true, {job.built.data, static_cast<std::size_t>(job.built.size)});
         if (job.built.data &&
             dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, lastRef, nullptr))) {
             dtFree(job.built.data);
+            NoteStanding(place, std::nullopt, false);
             failed = true;
         }
     };
@@ -553,7 +653,8 @@ void DetourNav::RebuildDirty() {
 // A mesh read from a file is checked at its first use; one that does not hold is built instead.
 // One whose bytes went with the file is read there again, and checked each time.
 std::optional<std::span<const unsigned char>> DetourNav::CarvedAhead(const dtTileCacheLayerHeader& h, std::uint64_t key,
-                                                                     std::deque<std::vector<unsigned char>>& reread) {
+                                                                     std::deque<std::vector<unsigned char>>& reread,
+                                                                     bool& played) {
     std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(h)];
     const auto it = std::find_if(known.begin(), known.end(), [key](const NavCarvedMesh& m) { return m.key == key; });
     if (it == known.end()) return std::nullopt;
@@ -568,13 +669,14 @@ std::optional<std::span<const unsigned char>> DetourNav::CarvedAhead(const dtTil
     }
     if (!it->checked) {
         if (!mesh.empty() && !nav_tile_file::MeshTileHolds(mesh, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer)) {
-            Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) +
-                         " in the tile file is damaged; it is built afresh");
+            Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) + " in " +
+                         (it->played ? playedName_ : std::string("the tile file")) + " is damaged; it is built afresh");
             known.erase(it);
             return std::nullopt;
         }
         it->checked = mesh.data() == it->mesh.data();
     }
+    played = it->played;
     return mesh;
 }
 

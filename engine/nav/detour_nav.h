@@ -57,8 +57,15 @@ public:
     // The tile file's bytes go; its meshes are read there again when wanted. Tiles() then hands
     // out no mesh of the file's.
     void FreeStartBuffers() override;
-    // Mesh tiles built for obstacle changes so far (those made ahead not counted).
-    int tilesBuilt() const { return tilesBuilt_; }
+    // Mesh tiles built for obstacle changes so far (those made ahead or kept not counted).
+    int tilesBuilt() const override { return tilesBuilt_; }
+    // With a data-folder file (Build's keepIn), the meshes standing that no file ahead holds (built
+    // in play for the obstacles then on their tiles) go to the file keepIn + kPlayedSuffix, which
+    // the next start reads: a tile whose obstacles are those a kept mesh was built for takes it
+    // unbuilt. Written only when they changed since; a file of another ground, settings or build,
+    // or a damaged one, is logged and passed over.
+    void KeepPlayedTiles() override;
+    static constexpr const char* kPlayedSuffix = "_played";
 
     // The mesh as it stands, and the polygons a path between two points crosses (empty when
     // either is off the mesh), for checks that query the mesh with Detour itself.
@@ -110,8 +117,15 @@ private:
     void RebuildDirty();
     std::size_t PlaceOf(const dtTileCacheLayerHeader& layer) const;  // its slot in carvedAhead_
     // The mesh made ahead for this key on that layer, if any; reread holds one read again.
+    // played: whether it was one kept in play.
     std::optional<std::span<const unsigned char>> CarvedAhead(const dtTileCacheLayerHeader& layer, std::uint64_t key,
-                                                              std::deque<std::vector<unsigned char>>& reread);
+                                                              std::deque<std::vector<unsigned char>>& reread,
+                                                              bool& played);
+    void ReadPlayedTiles(Files& files);
+    // What now stands on a place: a mesh kept in play (built, or read from the played file, its
+    // bytes as they went in) under its key, or none.
+    void NoteStanding(std::size_t place, std::optional<std::uint64_t> played, bool built,
+                      std::span<const unsigned char> bytes = {});
     void Remember(std::size_t place, std::uint64_t key, const NavMeshData& built);
 
     NavMeshSettings settings_;
@@ -141,6 +155,24 @@ private:
     std::vector<std::vector<NavCarvedMesh>> carvedAhead_;
     std::deque<std::vector<unsigned char>> made_;  // the bytes of those CarveAhead kept
     bool recording_ = false;
+    // The played file (see KeepPlayedTiles): where it lies, its key, its bytes while the start
+    // may want its meshes, and by place the key of each mesh standing that it should hold.
+    std::string playedFolder_;
+    std::string playedName_;
+    std::uint64_t groundKey_ = 0;
+    std::vector<unsigned char> playedFile_;
+    std::unordered_map<std::size_t, std::uint64_t> playedNow_;
+    bool playedChanged_ = false;
+    // Meshes kept in play that went in while the start ran (until FreeStartBuffers), and then
+    // those of them that no longer stand: every start passes through them (an obstacle carved on
+    // its own before the nodes come), so they are kept with the standing ones.
+    struct StartMesh {
+        std::size_t place;
+        std::uint64_t key;
+        std::vector<unsigned char> bytes;
+    };
+    std::vector<StartMesh> startMeshes_;
+    bool starting_ = true;
     int tilesBuilt_ = 0;
     std::vector<Change> changes_;
     NavObstacleId nextId_ = 1;

@@ -22,6 +22,10 @@ public:
     virtual void Commit() = 0;
     // The start is over: what only it needed may go (it is read again should it be wanted).
     virtual void FreeStartBuffers() {}
+    // A save point: what was built in play is kept for the next start (where it keeps tiles at all).
+    virtual void KeepPlayedTiles() {}
+    // Mesh tiles built for obstacle changes so far (not those read ready-made).
+    virtual int tilesBuilt() const { return 0; }
 };
 
 }  // namespace eng

@@ -170,6 +170,12 @@ void NavMesh::HoldChanges(bool hold) {
     if (backend_) backend_->FreeStartBuffers();
 }
 
+void NavMesh::KeepPlayedTiles() {
+    if (backend_) backend_->KeepPlayedTiles();
+}
+
+int NavMesh::tilesBuilt() const { return backend_ ? backend_->tilesBuilt() : 0; }
+
 // The held changes are what the mesh is taken to hold already, so a query applies them first.
 void NavMesh::ApplyHeld() const {
     if (held_ && !pending_.empty()) const_cast<NavMesh*>(this)->Apply();

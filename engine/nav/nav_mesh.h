@@ -100,6 +100,10 @@ public:
     // While held, the frames apply no obstacle change; releasing applies them all at once and
     // ends the start (the mesh lets go of what only a start reads: NavBackend::FreeStartBuffers).
     void HoldChanges(bool hold);
+    // A save point: the tiles built in play are kept in the file beside keepTilesIn (see
+    // DetourNav::KeepPlayedTiles), so the next start finds them built.
+    void KeepPlayedTiles();
+    int tilesBuilt() const;  // tiles built for obstacle changes since the mesh was built
 
     // --- for NavObstacle ---
     void Register(NavObstacle& obstacle);

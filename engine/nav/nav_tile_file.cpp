@@ -30,7 +30,8 @@ bool NavBuiltTile::operator==(const NavBuiltTile& o) const {
 namespace nav_tile_file {
 namespace {
 
-constexpr std::uint32_t kMagic = 0x31544e56;  // "VNT1"
+constexpr std::uint32_t kMagic = 0x31544e56;        // "VNT1"
+constexpr std::uint32_t kPlayedMagic = 0x31504e56;  // "VNP1"
 // Raise when the tile build (nav_tile_builder.cpp) changes what it makes of a ground.
 constexpr std::uint32_t kBuildVersion = 3;  // 2: layers packed in runs; 3: meshes carved ahead
 
@@ -294,6 +295,37 @@ bool MeshHolds(std::span<const unsigned char> b, const Rect& tile, float cell, i
            PointsInside(h, reinterpret_cast<const float*>(base + at[5]), h.detailVertCount);
 }
 
+std::vector<unsigned char> SealAs(std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid,
+                                  std::span<const unsigned char> payload) {
+    static_assert(sizeof(Header) == kHeaderSize);
+    Header h;
+    h.magic = magic;
+    h.key = key;
+    h.tilesX = grid.tilesX;
+    h.tilesZ = grid.tilesZ;
+    h.payloadSize = payload.size();
+    h.checksum = Checksum(payload);
+    std::vector<unsigned char> out(sizeof h);
+    std::memcpy(out.data(), &h, sizeof h);
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+
+// The payload of a block sealed with this magic, key and grid, or why there is none.
+std::string Unseal(std::span<unsigned char> bytes, std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid,
+                   std::span<unsigned char>& payload) {
+    Header h;
+    if (bytes.size() < sizeof h) return "it is cut short";
+    std::memcpy(&h, bytes.data(), sizeof h);
+    if (h.magic != magic) return "it is not a tile file";
+    if (h.version != kBuildVersion || h.key != key || h.tilesX != grid.tilesX || h.tilesZ != grid.tilesZ)
+        return "it was built from another ground or with other settings";
+    payload = bytes.subspan(sizeof h);
+    if (h.payloadSize != payload.size()) return "its size is wrong";
+    if (h.checksum != Checksum(payload)) return "its checksum does not match";
+    return {};
+}
+
 }  // namespace
 
 std::uint64_t Key(const NavGround& ground, const NavMeshSettings& s) {
@@ -335,31 +367,14 @@ std::vector<unsigned char> Write(std::uint64_t key, const NavTileGrid& grid, con
 }
 
 std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std::span<const unsigned char> payload) {
-    static_assert(sizeof(Header) == kHeaderSize);
-    Header h;
-    h.key = key;
-    h.tilesX = grid.tilesX;
-    h.tilesZ = grid.tilesZ;
-    h.payloadSize = payload.size();
-    h.checksum = Checksum(payload);
-    std::vector<unsigned char> out(sizeof h);
-    std::memcpy(out.data(), &h, sizeof h);
-    out.insert(out.end(), payload.begin(), payload.end());
-    return out;
+    return SealAs(kMagic, key, grid, payload);
 }
 
 std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,
                  std::vector<NavBuiltTile>& tiles) {
     tiles.clear();
-    Header h;
-    if (bytes.size() < sizeof h) return "it is cut short";
-    std::memcpy(&h, bytes.data(), sizeof h);
-    if (h.magic != kMagic) return "it is not a tile file";
-    if (h.version != kBuildVersion || h.key != key || h.tilesX != grid.tilesX || h.tilesZ != grid.tilesZ)
-        return "it was built from another ground or with other settings";
-    const std::span<unsigned char> payload = bytes.subspan(sizeof h);
-    if (h.payloadSize != payload.size()) return "its size is wrong";
-    if (h.checksum != Checksum(payload)) return "its checksum does not match";
+    std::span<unsigned char> payload;
+    if (std::string why = Unseal(bytes, kMagic, key, grid, payload); !why.empty()) return why;
     Cursor in(payload);
     tiles.resize(static_cast<std::size_t>(grid.tilesX) * grid.tilesZ);
     for (int tz = 0; tz < grid.tilesZ; ++tz)
@@ -395,6 +410,41 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
             }
         }
     if (in.left() != 0) return "it has bytes past its last tile";
+    return {};
+}
+
+std::vector<unsigned char> WritePlayed(std::uint64_t key, const NavTileGrid& grid,
+                                       const std::vector<NavPlayedMesh>& meshes) {
+    std::vector<unsigned char> payload;
+    for (const NavPlayedMesh& m : meshes) {
+        AppendPair(payload, static_cast<std::uint32_t>(m.tx), static_cast<std::uint32_t>(m.tz));
+        AppendPair(payload, static_cast<std::uint32_t>(m.layer), static_cast<std::uint32_t>(m.mesh.size()));
+        AppendPair(payload, static_cast<std::uint32_t>(m.key), static_cast<std::uint32_t>(m.key >> 32));
+        Append(payload, m.mesh.data(), m.mesh.size());
+    }
+    return SealAs(kPlayedMagic, key, grid, payload);
+}
+
+std::string ReadPlayed(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid,
+                       std::vector<NavPlayedMesh>& meshes) {
+    meshes.clear();
+    std::span<unsigned char> payload;
+    if (std::string why = Unseal(bytes, kPlayedMagic, key, grid, payload); !why.empty()) return why;
+    Cursor in(payload);
+    while (in.left() > 0) {
+        std::uint32_t tx = 0, tz = 0, layer = 0, size = 0, low = 0, high = 0;
+        NavPlayedMesh m;
+        if (!in.Pair(tx, tz) || !in.Pair(layer, size) || !in.Pair(low, high) || !in.Take(size, m.mesh))
+            return "it is cut short";
+        if (tx >= static_cast<std::uint32_t>(grid.tilesX) || tz >= static_cast<std::uint32_t>(grid.tilesZ) ||
+            layer > 255)
+            return "a mesh's place is damaged";
+        m.tx = static_cast<int>(tx);
+        m.tz = static_cast<int>(tz);
+        m.layer = static_cast<int>(layer);
+        m.key = low | (std::uint64_t{high} << 32);
+        meshes.push_back(m);
+    }
     return {};
 }
 

@@ -27,6 +27,8 @@ struct NavCarvedMesh {
     // here), so that once the file's bytes are let go it can be read there again.
     std::uint64_t fileAt = 0;
     std::uint32_t fileSize = 0;
+    // Read from the meshes kept in play (nav_tile_file::ReadPlayed): wanted by the start only.
+    bool played = false;
 };
 
 // One tile as a fresh build left it: its layers in the order the tile cache got them, and for
@@ -37,6 +39,14 @@ struct NavBuiltTile {
     std::vector<std::span<unsigned char>> meshes;
     std::vector<std::vector<NavCarvedMesh>> carved;
     bool operator==(const NavBuiltTile& o) const;
+};
+
+// A mesh tile built in play for the obstacles then on its layer (key: NavCarveSetKey), kept so a
+// later start with the same obstacles there reads it instead of building it.
+struct NavPlayedMesh {
+    int tx = 0, tz = 0, layer = 0;
+    std::uint64_t key = 0;
+    std::span<unsigned char> mesh;  // empty when the obstacles leave no polygon
 };
 
 namespace nav_tile_file {
@@ -57,6 +67,15 @@ std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std:
 // The carved meshes' bytes are only framed; MeshTileHolds checks one before it is used.
 std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,
                  std::vector<NavBuiltTile>& tiles);
+// The meshes built in play as one block, keyed as Write keys the tiles (Key). A mesh goes in as
+// the mesh holds it, links and all, as Write's base meshes do: the mesh writes them again as it
+// takes the tile.
+std::vector<unsigned char> WritePlayed(std::uint64_t key, const NavTileGrid& grid,
+                                       const std::vector<NavPlayedMesh>& meshes);
+// Reads a block written by WritePlayed for this key and grid; the spans point into bytes. Empty on
+// success, else why it was refused. The meshes are only framed (MeshTileHolds checks one before use).
+std::string ReadPlayed(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid,
+                       std::vector<NavPlayedMesh>& meshes);
 // Whether a mesh tile of tile (tx, tz) and this layer holds together as a build makes it: every
 // index inside it, its bounds on the tile's place, its points within them.
 bool MeshTileHolds(std::span<const unsigned char> mesh, const NavTileGrid& grid, int tileCells, int tx, int tz,

@@ -18,6 +18,10 @@ eng::Static<int> World_Controller::maxResources{0};
 void World_Controller::OnCreate() {
     Listen(King_Map::onNeedMoreZone, [this] { King_onNeedMoreZone(); });
     Listen(Object_Movement::onNeedToSpawnNextZone, [this] { Worker_Movement_onNeedToSpawnNextZone(); });
+    // The tiles felled and cleaned nodes made are kept with the save, so the next start builds none.
+    Listen(Save::onSavePoint, [this] {
+        if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->KeepPlayedTiles();
+    });
     maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
     SetInstanceIfNone();
 }

@@ -1,6 +1,7 @@
 // The navigation of a restored save is that of the run that saved it: trees felled (their stumps
 // left) and cleaned in play free their ways, and the restart, which reads the tiles carved ahead where the nodes
-// stand as they were shipped and builds the others, finds the same paths corner for corner.
+// stand as they were shipped and those the run built kept at its save, builds no tile and finds the
+// same paths corner for corner.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,7 @@ TEST(NodeNavigationRestoreTest, ARestartFindsThePathsOfTheRunThatSaved) {
     }
     Play_Run restored;
     ASSERT_TRUE(restored.UntilReady());
+    EXPECT_EQ(restored.driver.world().Service<eng::NavMesh>().tilesBuilt(), 0);
     restored.driver.Frames(30);
     EXPECT_EQ(restored.driver.world().Service<eng::NavMesh>().carvedObstacleCount(), carvedBefore);
     const std::vector<std::string> after = Paths(restored, points);
