@@ -305,15 +305,16 @@ std::vector<unsigned char> SealAs(std::uint32_t magic, std::uint64_t key, const 
     h.tilesZ = grid.tilesZ;
     h.payloadSize = payload.size();
     h.checksum = Checksum(payload);
-    std::vector<unsigned char> out(sizeof h);
+    std::vector<unsigned char> out(sizeof h + payload.size());
     std::memcpy(out.data(), &h, sizeof h);
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::copy(payload.begin(), payload.end(), out.begin() + sizeof h);
     return out;
 }
 
-// The payload of a block sealed with this magic, key and grid, or why there is none.
+// The payload of a block sealed with this magic, key and grid and the checksum it should have, or
+// why there is none.
 std::string Unseal(std::span<unsigned char> bytes, std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid,
-                   std::span<unsigned char>& payload) {
+                   std::span<unsigned char>& payload, std::uint64_t& checksum) {
     Header h;
     if (bytes.size() < sizeof h) return "it is cut short";
     std::memcpy(&h, bytes.data(), sizeof h);
@@ -322,7 +323,85 @@ std::string Unseal(std::span<unsigned char> bytes, std::uint32_t magic, std::uin
         return "it was built from another ground or with other settings";
     payload = bytes.subspan(sizeof h);
     if (h.payloadSize != payload.size()) return "its size is wrong";
-    if (h.checksum != Checksum(payload)) return "its checksum does not match";
+    checksum = h.checksum;
+    return {};
+}
+
+constexpr const char* kChecksumWrong = "its checksum does not match";
+
+// A layer of a tile framed by Read, and its mesh tile, to check.
+struct FramedLayer {
+    int tx, tz, layer;
+    std::span<const unsigned char> bytes, mesh;
+};
+
+// The framed layers checked, a few threads at a time (a start reads a thousand), with the checksum
+// beside them; the checksum's failure is said first, then the first layer in file order that
+// does not hold.
+std::string CheckFramed(std::span<const unsigned char> payload, std::uint64_t checksum,
+                        const std::vector<FramedLayer>& framed, const NavTileGrid& grid, int tileCells,
+                        bool checkLayers) {
+    enum : unsigned char { kHolds, kLayerDamaged, kMeshDamaged };
+    const int count = checkLayers ? static_cast<int>(framed.size()) : 0;
+    std::vector<unsigned char> found(framed.size(), kHolds);
+    bool sumHolds = false;
+    constexpr int kLayersPerHelper = 128;
+    // The checksum, the longest single job, goes first.
+    RunSpread(count + 1, kLayersPerHelper, [&](int i) {
+        if (i == 0) {
+            sumHolds = Checksum(payload) == checksum;
+            return true;
+        }
+        const FramedLayer& f = framed[static_cast<std::size_t>(i - 1)];
+        const Rect place = grid.TileBounds(f.tx, f.tz);
+        if (!LayerHolds(f.bytes, place, f.tx, f.tz, f.layer, tileCells)) found[i - 1] = kLayerDamaged;
+        else if (!f.mesh.empty() && !MeshHolds(f.mesh, place, place.width / tileCells, f.tx, f.tz, f.layer))
+            found[i - 1] = kMeshDamaged;
+        return true;
+    });
+    if (!sumHolds) return kChecksumWrong;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (found[i] == kHolds) continue;
+        const std::string tile = std::to_string(framed[i].tx) + "," + std::to_string(framed[i].tz);
+        return found[i] == kLayerDamaged ? "a layer of tile " + tile + " is damaged"
+                                         : "a mesh tile of tile " + tile + " is damaged";
+    }
+    return {};
+}
+
+// Lays the payload out into tiles, listing each layer with its mesh tile; the carved meshes' bytes
+// are only framed. Empty, or why the payload does not frame.
+std::string Frame(std::span<unsigned char> payload, std::span<unsigned char> bytes, const NavTileGrid& grid,
+                  std::vector<NavBuiltTile>& tiles, std::vector<FramedLayer>& framed) {
+    Cursor in(payload);
+    tiles.resize(static_cast<std::size_t>(grid.tilesX) * grid.tilesZ);
+    for (int tz = 0; tz < grid.tilesZ; ++tz)
+        for (int tx = 0; tx < grid.tilesX; ++tx) {
+            NavBuiltTile& t = tiles[static_cast<std::size_t>(tz) * grid.tilesX + tx];
+            std::uint32_t count = 0, unused = 0;
+            if (!in.Pair(count, unused) || count > 255) return "a tile's layer count is damaged";
+            for (std::uint32_t i = 0; i < count; ++i) {
+                std::uint32_t layerSize = 0, meshSize = 0;
+                std::span<unsigned char> layer, mesh;
+                if (!in.Pair(layerSize, meshSize) || !in.Take(layerSize, layer) || !in.Take(meshSize, mesh))
+                    return "it is cut short";
+                framed.push_back({tx, tz, static_cast<int>(i), layer, mesh});
+                t.layers.push_back(layer);
+                t.meshes.push_back(mesh);
+                std::vector<NavCarvedMesh>& carved = t.carved.emplace_back();
+                std::uint32_t variants = 0;
+                if (!in.Pair(variants, unused) || variants > in.left() / 16) return "a tile's carved meshes are damaged";
+                for (std::uint32_t v = 0; v < variants; ++v) {
+                    std::uint32_t low = 0, high = 0, size = 0;
+                    NavCarvedMesh& c = carved.emplace_back();
+                    if (!in.Pair(low, high) || !in.Pair(size, unused) || !in.Take(size, c.mesh)) return "it is cut short";
+                    c.key = low | (std::uint64_t{high} << 32);
+                    c.fileAt = static_cast<std::uint64_t>(c.mesh.data() - bytes.data());
+                    c.fileSize = size;
+                }
+            }
+        }
+    if (in.left() != 0) return "it has bytes past its last tile";
     return {};
 }
 
@@ -370,47 +449,17 @@ std::vector<unsigned char> Seal(std::uint64_t key, const NavTileGrid& grid, std:
     return SealAs(kMagic, key, grid, payload);
 }
 
+// Framed front to back first (cheap), then checked (see CheckFramed).
 std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid, int tileCells,
                  std::vector<NavBuiltTile>& tiles) {
     tiles.clear();
     std::span<unsigned char> payload;
-    if (std::string why = Unseal(bytes, kMagic, key, grid, payload); !why.empty()) return why;
-    Cursor in(payload);
-    tiles.resize(static_cast<std::size_t>(grid.tilesX) * grid.tilesZ);
-    for (int tz = 0; tz < grid.tilesZ; ++tz)
-        for (int tx = 0; tx < grid.tilesX; ++tx) {
-            NavBuiltTile& t = tiles[static_cast<std::size_t>(tz) * grid.tilesX + tx];
-            std::uint32_t count = 0, unused = 0;
-            if (!in.Pair(count, unused) || count > 255) return "a tile's layer count is damaged";
-            for (std::uint32_t i = 0; i < count; ++i) {
-                std::uint32_t layerSize = 0, meshSize = 0;
-                std::span<unsigned char> layer, mesh;
-                if (!in.Pair(layerSize, meshSize) || !in.Take(layerSize, layer) || !in.Take(meshSize, mesh))
-                    return "it is cut short";
-                const Rect place = grid.TileBounds(tx, tz);
-                if (!LayerHolds(layer, place, tx, tz, static_cast<int>(i), tileCells))
-                    return "a layer of tile " + std::to_string(tx) + "," + std::to_string(tz) + " is damaged";
-                if (!mesh.empty() &&
-                    !MeshHolds(mesh, place, place.width / tileCells, tx, tz, static_cast<int>(i)))
-                    return "a mesh tile of tile " + std::to_string(tx) + "," + std::to_string(tz) +
-                           " is damaged";
-                t.layers.push_back(layer);
-                t.meshes.push_back(mesh);
-                std::vector<NavCarvedMesh>& carved = t.carved.emplace_back();
-                std::uint32_t variants = 0;
-                if (!in.Pair(variants, unused) || variants > in.left() / 16) return "a tile's carved meshes are damaged";
-                for (std::uint32_t v = 0; v < variants; ++v) {
-                    std::uint32_t low = 0, high = 0, size = 0;
-                    NavCarvedMesh& c = carved.emplace_back();
-                    if (!in.Pair(low, high) || !in.Pair(size, unused) || !in.Take(size, c.mesh)) return "it is cut short";
-                    c.key = low | (std::uint64_t{high} << 32);
-                    c.fileAt = static_cast<std::uint64_t>(c.mesh.data() - bytes.data());
-                    c.fileSize = size;
-                }
-            }
-        }
-    if (in.left() != 0) return "it has bytes past its last tile";
-    return {};
+    std::uint64_t checksum = 0;
+    if (std::string why = Unseal(bytes, kMagic, key, grid, payload, checksum); !why.empty()) return why;
+    std::vector<FramedLayer> framed;
+    const std::string framing = Frame(payload, bytes, grid, tiles, framed);
+    const std::string why = CheckFramed(payload, checksum, framed, grid, tileCells, framing.empty());
+    return why.empty() ? framing : why;
 }
 
 std::vector<unsigned char> WritePlayed(std::uint64_t key, const NavTileGrid& grid,
@@ -429,7 +478,9 @@ std::string ReadPlayed(std::span<unsigned char> bytes, std::uint64_t key, const 
                        std::vector<NavPlayedMesh>& meshes) {
     meshes.clear();
     std::span<unsigned char> payload;
-    if (std::string why = Unseal(bytes, kPlayedMagic, key, grid, payload); !why.empty()) return why;
+    std::uint64_t checksum = 0;
+    if (std::string why = Unseal(bytes, kPlayedMagic, key, grid, payload, checksum); !why.empty()) return why;
+    if (Checksum(payload) != checksum) return kChecksumWrong;
     Cursor in(payload);
     while (in.left() > 0) {
         std::uint32_t tx = 0, tz = 0, layer = 0, size = 0, low = 0, high = 0;
