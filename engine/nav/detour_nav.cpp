@@ -309,7 +309,7 @@ void DetourNav::KeepPlayedTiles() {
         const std::pair<std::size_t, std::uint64_t> at{m.place, m.key};
         if (std::find(listed.begin(), listed.end(), at) != listed.end()) continue;
         listed.push_back(at);
-        add(m.place, m.key, m.bytes);
+        add(m.place, m.key, m.mesh());
     }
     const std::vector<unsigned char> bytes = nav_tile_file::WritePlayed(groundKey_, grid_, meshes);
     Files files(playedFolder_);
@@ -331,7 +331,13 @@ void DetourNav::NoteStanding(std::size_t place, std::optional<std::uint64_t> pla
     playedNow_[place] = *played;
     // One read from the file is in it already.
     if (built) playedChanged_ = true;
-    if (starting_) startMeshes_.push_back({place, *played, {bytes.begin(), bytes.end()}});
+    if (!starting_) return;
+    if (built) startMeshes_.push_back({place, *played, {bytes.begin(), bytes.end()}, {}});
+    // Read from the played file, whose bytes stay while the start runs.
+    else if (bytes.empty()) startMeshes_.push_back({place, *played, {}, {}});
+    else startMeshes_.push_back({place, *played, {},
+                                 std::span<unsigned char>(playedFile_).subspan(
+                                     static_cast<std::size_t>(bytes.data() - playedFile_.data()), bytes.size())});
 }
 
 void DetourNav::FreeStartBuffers() {
@@ -340,6 +346,8 @@ void DetourNav::FreeStartBuffers() {
         const auto standing = playedNow_.find(m.place);
         return standing != playedNow_.end() && standing->second == m.key;
     });
+    for (StartMesh& m : startMeshes_)
+        if (m.bytes.empty()) m.bytes.assign(m.read.begin(), m.read.end());
     startMeshes_.shrink_to_fit();
     if (!playedFile_.empty()) {
         for (std::vector<NavCarvedMesh>& place : carvedAhead_)

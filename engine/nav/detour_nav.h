@@ -169,7 +169,9 @@ private:
     struct StartMesh {
         std::size_t place;
         std::uint64_t key;
-        std::vector<unsigned char> bytes;
+        std::vector<unsigned char> bytes;  // a built one's; one read stays in the played file's bytes
+        std::span<unsigned char> read;     // till the start ends
+        std::span<unsigned char> mesh() { return bytes.empty() ? read : std::span<unsigned char>(bytes); }
     };
     std::vector<StartMesh> startMeshes_;
     bool starting_ = true;
