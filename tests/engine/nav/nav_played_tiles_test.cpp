@@ -58,8 +58,8 @@ struct Wood {
         return out;
     }
     // Plays in `data`: every tree carved at the start, a third felled one by one, as workers fell
-    // them, then a save point.
-    void Play(Files& data) const {
+    // them, then a save point (beforeSave just before it).
+    void Play(Files& data, const std::function<void()>& beforeSave = {}) const {
         auto nav = DetourNav::Build(ground, {}, &data, kFile, shippedPath);
         std::vector<NavObstacleId> ids;
         for (const NavShape& t : trees) ids.push_back(nav->AddObstacle(t));
@@ -72,6 +72,7 @@ struct Wood {
                 nav->Commit();
             }
         ASSERT_GT(nav->tilesBuilt(), 0);
+        if (beforeSave) beforeSave();
         nav->KeepPlayedTiles();
         ASSERT_TRUE(data.Exists(kPlayed));
     }
@@ -243,6 +244,16 @@ TEST(NavPlayedTilesTest, ADamagedFileIsLoggedAndItsTilesBuiltOver) {
         EXPECT_EQ(next->tilesBuilt(), 0);
         ExpectSameMesh(*next, *rebuilt);
     }
+}
+
+// A folder that takes the file's name during play is set aside at the save point, which keeps
+// the tiles all the same.
+TEST(NavPlayedTilesTest, AFolderInTheFilesPlaceDoesNotDefeatTheSavePoint) {
+    const Wood wood;
+    testing_support::TempDataFolder data;
+    wood.Play(data.files(), [&] { std::filesystem::create_directories(data.files().PathOf(kPlayed) + "/inside"); });
+    EXPECT_TRUE(data.files().RegularSize(kPlayed).has_value());
+    EXPECT_EQ(wood.Start(&data.files(), wood.Standing())->tilesBuilt(), 0);
 }
 
 }  // namespace
