@@ -607,7 +607,8 @@ void DetourNav::RebuildDirty() {
             return;
         }
         if (recording_) Remember(place, job.key, job.built);
-        // Noted before it goes in: the mesh writes its links into the bytes.
+        // Noted (its bytes copied while the start runs) before it goes in: the mesh then writes
+        // its links into them.
         NoteStanding(place, job.key, true, {job.built.data, static_cast<std::size_t>(job.built.size)});
         if (job.built.data &&
             dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, lastRef, nullptr))) {
