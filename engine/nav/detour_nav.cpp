@@ -566,11 +566,13 @@ void DetourNav::RebuildDirty() {
         std::uint64_t key = 0;
         std::optional<std::span<const unsigned char>> ahead;
         bool played = false;  // the mesh ahead was kept in play
+        NavCarvedMesh* unchecked = nullptr;  // the mesh ahead, to check before it goes in
+        bool holds = true;
         NavMeshData built;
         bool ok = true;
     };
     std::vector<Job> jobs(dirty_.size());
-    std::vector<Job*> toBuild;
+    std::vector<Job*> toWork;  // to build, or their meshes ahead to check
     std::vector<std::uint64_t> hashes;
     std::deque<std::vector<unsigned char>> reread;  // meshes made ahead read again from the file
     for (std::size_t i = 0; i < dirty_.size(); ++i) {
@@ -584,17 +586,33 @@ void DetourNav::RebuildDirty() {
             hashes.push_back(hash);
         }
         job.key = NavCarveSetKey(hashes);
-        job.ahead = CarvedAhead(*job.tile->header, job.key, reread, job.played);
-        if (!job.ahead) toBuild.push_back(&job);
+        job.ahead = CarvedAhead(*job.tile->header, job.key, reread, job.played, job.unchecked);
+        if (!job.ahead || job.unchecked) toWork.push_back(&job);
     }
     dirty_.clear();
-    tilesBuilt_ += static_cast<int>(toBuild.size());
-    constexpr int kTilesPerHelper = 8;
-    RunSpread(static_cast<int>(toBuild.size()), kTilesPerHelper, [&](int i) {
-        Job& job = *toBuild[static_cast<std::size_t>(i)];
-        job.ok = BuildCarvedMeshTile(*cache_->getParams(), *job.tile, job.carves, *compressor_, *process_, job.built);
-        return true;
-    });
+    const auto work = [&](int perHelper) {
+        RunSpread(static_cast<int>(toWork.size()), perHelper, [&](int i) {
+            Job& job = *toWork[static_cast<std::size_t>(i)];
+            const dtTileCacheLayerHeader& h = *job.tile->header;
+            if (job.ahead) job.holds = nav_tile_file::MeshTileHolds(*job.ahead, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer);
+            else job.ok = BuildCarvedMeshTile(*cache_->getParams(), *job.tile, job.carves, *compressor_, *process_, job.built);
+            return true;
+        });
+        for (Job* job : toWork) tilesBuilt_ += job->ahead ? 0 : 1;
+    };
+    // A mesh checks in a fraction of a build's time.
+    constexpr int kTilesPerHelper = 8, kChecksPerHelper = 64;
+    work(std::any_of(toWork.begin(), toWork.end(), [](const Job* j) { return !j->ahead; }) ? kTilesPerHelper
+                                                                                          : kChecksPerHelper);
+    // Those whose mesh ahead does not hold are built instead.
+    std::vector<Job*> checked;
+    checked.swap(toWork);
+    for (Job* job : checked)
+        if (job->unchecked && !CheckedAhead(*job->tile->header, *job->unchecked, *job->ahead, job->holds)) {
+            job->ahead.reset();
+            toWork.push_back(job);
+        }
+    if (!toWork.empty()) work(kTilesPerHelper);
     bool failed = false;
     // The mesh tile back in its place; lastRef 0 takes the first free one, as Detour does.
     auto putIn = [&](Job& job, dtTileRef lastRef) {
@@ -659,11 +677,12 @@ void DetourNav::RebuildDirty() {
     if (failed) Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
 }
 
-// A mesh read from a file is checked at its first use; one that does not hold is built instead.
-// One whose bytes went with the file is read there again, and checked each time.
+// A mesh read from a file is checked at its first use (on the commit's helpers, then
+// CheckedAhead); one that does not hold is built instead. One whose bytes went with the file is
+// read there again, and checked each time.
 std::optional<std::span<const unsigned char>> DetourNav::CarvedAhead(const dtTileCacheLayerHeader& h, std::uint64_t key,
                                                                      std::deque<std::vector<unsigned char>>& reread,
-                                                                     bool& played) {
+                                                                     bool& played, NavCarvedMesh*& unchecked) {
     std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(h)];
     const auto it = std::find_if(known.begin(), known.end(), [key](const NavCarvedMesh& m) { return m.key == key; });
     if (it == known.end()) return std::nullopt;
@@ -676,17 +695,22 @@ std::optional<std::span<const unsigned char>> DetourNav::CarvedAhead(const dtTil
         }
         mesh = reread.emplace_back(std::move(*bytes));
     }
-    if (!it->checked) {
-        if (!mesh.empty() && !nav_tile_file::MeshTileHolds(mesh, grid_, settings_.tileCells, h.tx, h.ty, h.tlayer)) {
-            Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) + " in " +
-                         (it->played ? playedName_ : std::string("the tile file")) + " is damaged; it is built afresh");
-            known.erase(it);
-            return std::nullopt;
-        }
-        it->checked = mesh.data() == it->mesh.data();
-    }
     played = it->played;
+    unchecked = it->checked || mesh.empty() ? nullptr : &*it;
     return mesh;
+}
+
+bool DetourNav::CheckedAhead(const dtTileCacheLayerHeader& h, NavCarvedMesh& ahead, std::span<const unsigned char> mesh,
+                             bool holds) {
+    if (holds) {
+        ahead.checked = mesh.data() == ahead.mesh.data();
+        return true;
+    }
+    Log::Warning("NavMesh: a carved mesh of tile " + std::to_string(h.tx) + "," + std::to_string(h.ty) + " in " +
+                 (ahead.played ? playedName_ : std::string("the tile file")) + " is damaged; it is built afresh");
+    std::vector<NavCarvedMesh>& known = carvedAhead_[PlaceOf(h)];
+    known.erase(known.begin() + (&ahead - known.data()));
+    return false;
 }
 
 std::size_t DetourNav::PlaceOf(const dtTileCacheLayerHeader& h) const {

@@ -117,10 +117,15 @@ private:
     void RebuildDirty();
     std::size_t PlaceOf(const dtTileCacheLayerHeader& layer) const;  // its slot in carvedAhead_
     // The mesh made ahead for this key on that layer, if any; reread holds one read again.
-    // played: whether it was one kept in play.
+    // played: whether it was one kept in play; unchecked: its entry when it is to be checked
+    // (read from a file, and not yet checked where it lies) before it goes in.
     std::optional<std::span<const unsigned char>> CarvedAhead(const dtTileCacheLayerHeader& layer, std::uint64_t key,
                                                               std::deque<std::vector<unsigned char>>& reread,
-                                                              bool& played);
+                                                              bool& played, NavCarvedMesh*& unchecked);
+    // After the check of a mesh ahead (holds): true when it may go in, else it is logged and
+    // forgotten, to be built.
+    bool CheckedAhead(const dtTileCacheLayerHeader& layer, NavCarvedMesh& ahead, std::span<const unsigned char> mesh,
+                      bool holds);
     void ReadPlayedTiles(Files& files);
     // What now stands on a place: a mesh kept in play (built, or read from the played file, its
     // bytes as they went in) under its key, or none.
