@@ -79,6 +79,11 @@ public:
     int colliderCount() const;
     // The trigger contacts standing now.
     std::size_t contactCount() const { return contacts_.size(); }
+    // Calls visit(Collider& first, Collider& second) for each of them, in no order.
+    template <class F>
+    void ForEachContact(F&& visit) const {
+        contacts_.ForEach(visit);
+    }
     // Colliders whose pairs the trigger passes have looked for, since the world began.
     std::uint64_t pairSearchCount() const { return pairSearches_; }
 

@@ -32,6 +32,14 @@ public:
     // Drops the contacts of the collider at slot without calls (the world is being torn down).
     void Forget(std::uint32_t slot);
     std::size_t size() const { return count_; }
+    // Calls visit(first, second) once for each contact standing whose colliders both live, in
+    // no order.
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (std::uint32_t slot = 0; slot < bySlot_.size(); ++slot)
+            for (const Contact& c : bySlot_[slot])
+                if (c.firstSlot == slot && c.first && c.second) visit(*c.first, *c.second);
+    }
 
 private:
     // A contact as kept: its colliders may go away before it ends.

@@ -81,7 +81,7 @@ void Fog_Of_War_Revealer::Activation() {
         return;
     }
     SetMaskEnabled(true);
-    // Off now and on next frame, so what the collider overlaps gets a fresh contact.
+    // Off now and on next frame: queries find the reach from the next frame on.
     StopRoutine(enableRevealCoroutine);
     if (auto* c = m_collider.get()) c->SetEnabled(false);
     if (isTouchable_) enableRevealCoroutine = StartRoutine(ReEnableCollider());

@@ -160,6 +160,9 @@ Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
     auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
     reach.SetTrigger(true);
     reach.SetRadius(revealerRadius);
+    // Only a worker's body tells a fog part anything; the reach stands among nodes' bodies, and
+    // its contacts there (thousands on a grown map) would be kept and redone for nobody.
+    reach.SetQueryOnly(true);
     // Off from the start, as the revealer's start leaves it till it reveals: a returning start
     // makes thousands, whose contacts would each begin and end in their first frame.
     reach.SetEnabled(false);

@@ -36,7 +36,9 @@ eng::NavShape NodeObstacleShape(eng::Vec3 at);
 
 // The fog parts of an object under the fog: its fog object over these renderers on e (body is e's
 // trigger that passing workers touch), and its revealer on a child with a trigger reach of the
-// given radius. The caller names whose key the revealer records.
+// given radius, found by queries only: the fog parts hear nothing but workers' bodies, so its
+// contacts with the bodies around it would tell nobody anything. The caller names whose key the
+// revealer records.
 struct Fog_Parts {
     Fog_Of_War_Object_SetActive& fog;
     Fog_Of_War_Revealer& revealer;

@@ -1,11 +1,14 @@
 #pragma once
 // The colliders a world holds, counted by what owns them: a node's body or revealer (by the
 // node's state), a wild beast's (living or dead; hunters are units), or anything else. A
-// collider counts where the physics counts it (active and enabled).
+// collider counts where the physics counts it (active and enabled). Its trigger contacts are
+// counted by the kinds of their two colliders.
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "game/world/beast_base.h"
 #include "game/world/fog_of_war_revealer.h"
@@ -31,6 +34,17 @@ inline Collider_Census CountColliders(eng::World& world) {
     Collider_Census out;
     for (eng::Collider* c : world.FindAll<eng::Collider>(true))
         if (c->isActiveAndEnabled()) ++out[ColliderKind(*c)];
+    return out;
+}
+
+// By "kind x kind", the two kinds in name order.
+inline Collider_Census CountContacts(eng::World& world) {
+    Collider_Census out;
+    world.Service<eng::Physics>().ForEachContact([&](eng::Collider& a, eng::Collider& b) {
+        std::string first = ColliderKind(a), second = ColliderKind(b);
+        if (second < first) std::swap(first, second);
+        ++out[first + " x " + second];
+    });
     return out;
 }
 

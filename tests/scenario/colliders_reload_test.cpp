@@ -1,6 +1,7 @@
 // A village played on and the same village restored from its save hold the same node and beast
 // colliders: a cleared stump and a dead beast keep no trigger in either (nothing can touch them
-// until a beast comes back), a felled stump still to be cleared keeps its body and revealer.
+// until a beast comes back), a felled stump still to be cleared keeps its body and revealer. The
+// contacts among them agree too, and none is a revealer's reach, which only queries find.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,6 +35,26 @@ Collider_Census NodesAndDeadBeasts(eng::World& world) {
     return out;
 }
 
+// The contacts both of whose colliders the save restores.
+Collider_Census AmongNodesAndDeadBeasts(eng::World& world) {
+    Collider_Census out;
+    for (const auto& [pair, count] : testing_support::CountContacts(world)) {
+        const auto sides = pair.find(" x ");
+        const std::string first = pair.substr(0, sides), second = pair.substr(sides + 3);
+        auto restored = [](const std::string& kind) {
+            return kind.rfind("node ", 0) == 0 || kind.rfind("beast dead", 0) == 0;
+        };
+        if (restored(first) && restored(second)) out[pair] = count;
+    }
+    return out;
+}
+
+bool AnyRevealer(const Collider_Census& contacts) {
+    for (const auto& [pair, count] : contacts)
+        if (pair.find(" revealer") != std::string::npos) return true;
+    return false;
+}
+
 struct Gone {
     int cleanedNodes = 0, deadBeasts = 0;
 };
@@ -50,7 +71,7 @@ Gone CountGone(eng::World& world) {
 TEST(CollidersReloadTest, APlayedVillageAndItsRestoredSaveHoldTheSameNodeAndBeastColliders) {
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
-    Collider_Census played;
+    Collider_Census played, playedContacts;
     eng::SysTime leftAt;
     {
         Play_Run run(std::nullopt, Play_Run::Drawing::Undrawn, false, true);
@@ -62,6 +83,9 @@ TEST(CollidersReloadTest, APlayedVillageAndItsRestoredSaveHoldTheSameNodeAndBeas
         ASSERT_GT(gone.cleanedNodes, 0) << "the village should have cleared stumps by now";
         ASSERT_GT(gone.deadBeasts, 0) << "the hunters should have killed a beast by now";
         played = NodesAndDeadBeasts(run.driver.world());
+        playedContacts = AmongNodesAndDeadBeasts(run.driver.world());
+        EXPECT_FALSE(playedContacts.empty()) << "nodes planted close should touch by now";
+        EXPECT_FALSE(AnyRevealer(testing_support::CountContacts(run.driver.world())));
         EXPECT_FALSE(played.count("node cleaned trigger")) << "a cleared stump keeps its body trigger";
         EXPECT_FALSE(played.count("node cleaned revealer")) << "a cleared stump keeps its revealer";
         EXPECT_GT(played["node dead trigger"], 0) << "a stump still to be cleared lost its body";
@@ -71,6 +95,8 @@ TEST(CollidersReloadTest, APlayedVillageAndItsRestoredSaveHoldTheSameNodeAndBeas
     ASSERT_TRUE(run.UntilReady());
     run.driver.Frames(2);  // a revealer's collider comes on the frame after it is revealed
     EXPECT_EQ(NodesAndDeadBeasts(run.driver.world()), played);
+    EXPECT_EQ(AmongNodesAndDeadBeasts(run.driver.world()), playedContacts);
+    EXPECT_FALSE(AnyRevealer(testing_support::CountContacts(run.driver.world())));
 }
 
 }  // namespace

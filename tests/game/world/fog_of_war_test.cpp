@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "engine/input/touch_camera.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/json.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/tags.h"
@@ -109,6 +114,39 @@ TEST_F(FogTest, FarthestDistanceOnlyGrows) {
     EXPECT_FLOAT_EQ(data().farestDistance, 40);
     EXPECT_EQ(zoomInits, 1);  // only the near revealer's activation
     EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 2u);
+}
+
+// Counts the trigger enters its entity hears, by the other's entity name.
+struct Enter_Count : eng::Component {
+    std::map<std::string, int> enters;
+    void OnTriggerEnter(eng::Collider& other) override { ++enters[other.entity().name()]; }
+};
+
+TEST_F(FogTest, ARevealersReachIsFoundByQueriesAndTouchesNoNodeButAWorkerDoes) {
+    Object_Resources* shown = SpawnTree({30, 0, 20});
+    // Its body within the shown one's reach, clear of the shown one's body.
+    Object_Resources* beside = SpawnTree({31.6f, 0, 20});
+    auto& heard = beside->entity().AddComponent<Enter_Count>();
+    World_Controller::onInit.Invoke();
+    eng::Entity& walker = Walker({30, 0, 19.6f});
+    driver->Frames(3);  // shown, and its reach switched on the frame after
+    ASSERT_TRUE(Shown(shown));
+    walker.transform().SetPosition({-30, 0, -20});
+    driver->Frames(2);
+
+    eng::Collider* reach = shown->m_FogOfWarObjectSetActive()->fog_Of_War_Revealer->m_collider.get();
+    ASSERT_TRUE(reach && reach->isActiveAndEnabled());
+    eng::Physics& physics = world().Service<eng::Physics>();
+    const auto found = physics.OverlapSphere({31.2f, 0, 20}, 0.1f);
+    EXPECT_NE(std::find(found.begin(), found.end(), reach), found.end());
+    EXPECT_TRUE(heard.enters.empty()) << "the reach over its body told the node beside";
+    EXPECT_EQ(physics.contactCount(), 0u);
+    EXPECT_FALSE(Shown(beside));
+
+    walker.transform().SetPosition({31.6f, 0, 20.2f});
+    driver->Frames(2);
+    EXPECT_EQ(heard.enters, (std::map<std::string, int>{{"WORKER_1", 1}}));
+    EXPECT_TRUE(Shown(beside));
 }
 
 TEST_F(FogTest, TargetedOnlyObjectsIgnorePassersAndRevealOnce) {
