@@ -8,6 +8,7 @@ namespace eng {
 
 void Transform::Refresh() const {
     if (parent_) {
+        parent_->childRead_ = true;
         const WorldValues& p = parent_->Cached();
         world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
         world_.rotation = p.rotation * localRotation_;
@@ -24,6 +25,9 @@ void Transform::Changed() {
     if (stale_) return;
     stale_ = true;
     NotifyListeners();
+    // A moving unit's parts are mostly read by no one between its steps: skip them unread.
+    if (!childRead_) return;
+    childRead_ = false;
     for (Transform* c : children_) c->Changed();
 }
 

@@ -115,6 +115,9 @@ private:
     Vec3 localScale_ = Vec3::One();
     mutable WorldValues world_;
     mutable bool stale_ = true;
+    // Whether a child's world values were read since the last change walked the children: while
+    // none was, every child is stale and a change need not touch them.
+    mutable bool childRead_ = false;
 };
 
 }  // namespace eng

@@ -38,21 +38,28 @@ public:
     // How far a unit standing off the mesh looks for it before a search.
     static constexpr float kWarpSearchDistance = 3;
 
+    // What every step of a walk reads comes first, beside the component's own head, so that a
+    // step of each of many walkers loads few cache lines.
+    int currentPosition = 0;
+    float lerpTimer = 0;
+    float targetLerpTimer = 0;
+    eng::Vec3 firstPos;
+    std::vector<eng::Vec3> targetPositions;
+    eng::Curve animationCurve = eng::Curve::Linear(0, 0, 1, 1);
+    eng::Ref<eng::Entity> target;
+    eng::Vec3 targetPos;
+    bool isMoving = false;
+
+private:
+    eng::Ref<Base_Object> base_Object;  // read by each step too
+
+public:
     Callback finishMovingCallback;
     WorkerCallback finishMovingCallbackWithWorker;
     bool isUnmovable = false;
     eng::Ref<eng::NavAgent> agent;
-    eng::Curve animationCurve = eng::Curve::Linear(0, 0, 1, 1);
-    int currentPosition = 0;
-    float lerpTimer = 0;
-    float targetLerpTimer = 0;
-    std::vector<eng::Vec3> targetPositions;
-    eng::Vec3 firstPos;
-    bool isMoving = false;
     float baseMoveSpeed = 0;
     float moveSpeed = 0;
-    eng::Ref<eng::Entity> target;
-    eng::Vec3 targetPos;
     bool isSleep = false;
     eng::Ref<Base_Object> w;
     std::vector<eng::Ref<eng::NavObstacle>> navMeshObstacles;
@@ -107,7 +114,6 @@ private:
     eng::Routine CinematicMove(float speed, bool disableWalkAnimation);
     void SetStateAndAnimate(int state);
 
-    eng::Ref<Base_Object> base_Object;
     eng::RoutineHandle pathMove_;
     eng::RoutineHandle cinematicMove_;
     eng::NavPath path_;                          // reused by every search

@@ -74,3 +74,36 @@ TEST_F(TransformTest, AListenerAddedToAnUnreadTransformHearsTheNextChange) {
 }
 
 }  // namespace
+
+// A change walks the children only while one was read since the last walk; whichever way a part
+// was read (by itself, through a part below it, after moving in), the next change reaches it.
+TEST_F(TransformTest, APartReadAnyWaySinceTheLastChangeHearsTheNext) {
+    root.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(Counts(), (std::vector{1, 1, 1}));
+    // Only the root read: the parts below stay stale and unwalked, their values still follow.
+    EXPECT_FLOAT_EQ(root.position().x, 1.0f);
+    root.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(Counts(), (std::vector{2, 1, 1}));
+    EXPECT_FLOAT_EQ(leaf.position().x, 3.0f);  // reads mid on the way, so both hear the next
+    root.SetLocalPosition({3, 0, 0});
+    EXPECT_EQ(Counts(), (std::vector{3, 2, 2}));
+    EXPECT_FLOAT_EQ(leaf.position().x, 4.0f);
+
+    // A part read under one parent, then moved under another, hears its new parent's moves only.
+    Transform& side = d.world().CreateEntity("side", &root).transform();
+    Transform& part = d.world().CreateEntity("part", &side).transform();
+    Told p;
+    part.AddListener(p);
+    part.SetParent(&mid);
+    EXPECT_EQ(p.count, 1);
+    EXPECT_FLOAT_EQ(part.position().x, 3.0f);
+    side.SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(p.count, 1);
+    root.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(p.count, 2);
+    EXPECT_FLOAT_EQ(part.position().x, 1.0f);
+    mid.SetLocalPosition({2, 0, 0});
+    EXPECT_EQ(p.count, 3);
+    EXPECT_FLOAT_EQ(part.position().x, 3.0f);
+    part.RemoveListener(p);
+}
