@@ -6,6 +6,8 @@
 #include "app/offset_clock.h"
 #include "app/options.h"
 #include "app/window_size.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/recorder_audio_device.h"
 #include "engine/backends/headless/headless_runner.h"
 #include "engine/core/static_registry.h"
 #include "engine/platform/content.h"
@@ -48,6 +50,8 @@ int ExitStatus(const game::Game_Session& session, int status) {
 
 int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
     eng::World world;
+    // Nobody reads what a headless game played: its records would only hold memory.
+    if (eng::RecorderAudioDevice* recorder = world.Service<eng::Audio>().recorder()) recorder->Keep(0);
     auto session = LoadFirstScene(world, opt, std::move(design));
     eng::HeadlessRunner runner(world);
     runner.StepFrames(1);

@@ -29,8 +29,13 @@ VoiceId RecorderAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip,
     p.offset = offset;
     p.params = params;
     played_.push_back(p);
-    if (played_.size() > kMaxRecords) played_.pop_front();
+    if (played_.size() > kept_) played_.pop_front();
     return p.voice;
+}
+
+void RecorderAudioDevice::Keep(std::size_t records) {
+    kept_ = records;
+    while (played_.size() > kept_) played_.pop_front();
 }
 
 PlayedSound* RecorderAudioDevice::Find(VoiceId voice) {

@@ -1,7 +1,7 @@
 #pragma once
 // The headless device: plays nothing and records the sounds started, with their latest settings,
-// so tests can check what the game played. Only the newest kMaxRecords are kept, so a long
-// headless run does not grow without end.
+// so tests can check what the game played. Only the newest kMaxRecords (or as many as Keep says)
+// are kept, so a long headless run does not grow without end.
 #include <deque>
 #include <string>
 
@@ -30,11 +30,14 @@ public:
 
     const std::deque<PlayedSound>& played() const { return played_; }
     void Clear() { played_.clear(); }
+    // How many of the newest records to keep; a run that no one checks keeps none.
+    void Keep(std::size_t records);
 
 private:
     PlayedSound* Find(VoiceId voice);
 
     std::deque<PlayedSound> played_;
+    std::size_t kept_ = kMaxRecords;
     VoiceId nextVoice_ = 0;
 };
 

@@ -27,7 +27,7 @@ public:
     Event& operator=(const Event&) { return *this; }
 
     EventToken Add(Handler handler) {
-        EventToken token = ++lastToken_;
+        EventToken token = ++Made().lastToken;
         if (handler) Writable().push_back({token, std::move(handler)});
         return token;
     }
@@ -35,21 +35,24 @@ public:
     // so the list is in token order: the listener is found by halving and left as an empty slot,
     // and a world torn down listener by listener costs nothing in proportion to the list.
     void Remove(EventToken token) {
-        if (!listeners_ || !Find(*listeners_, token)) return;
+        if (!state_ || !state_->listeners || !Find(*state_->listeners, token)) return;
         Find(Writable(), token)->handler = nullptr;  // a raise under way keeps its own copy
-        if (++removed_ * 2 > listeners_->size()) Compact();
+        if (++state_->removed * 2 > state_->listeners->size()) Compact();
     }
     bool HasListeners() const { return ListenerCount() != 0; }
-    std::size_t ListenerCount() const { return listeners_ ? listeners_->size() - removed_ : 0; }
+    std::size_t ListenerCount() const {
+        return state_ && state_->listeners ? state_->listeners->size() - state_->removed : 0;
+    }
     void Clear() {
-        if (listeners_) Writable().clear();
-        removed_ = 0;
+        if (!state_ || !state_->listeners) return;
+        Writable().clear();
+        state_->removed = 0;
     }
 
     void Invoke(Args... args) const {
         if (!HasListeners()) return;
         // The snapshot shares the list; a change while it runs copies the list first.
-        const std::shared_ptr<const List> snapshot = listeners_;
+        const std::shared_ptr<const List> snapshot = state_->listeners;
         for (const Listener& l : *snapshot)
             if (l.handler) l.handler(args...);
     }
@@ -58,8 +61,9 @@ public:
     // Expires when the event is destroyed, so late unsubscribers can tell it is gone. Made on
     // first asking: most events of a component never get a listener that outlives them.
     std::weak_ptr<void> lifetime() const {
-        if (!life_) life_ = std::make_shared<int>(0);
-        return life_;
+        State& state = Made();
+        if (!state.life) state.life = std::make_shared<int>(0);
+        return state.life;
     }
 
 private:
@@ -68,18 +72,31 @@ private:
         Handler handler;
     };
     using List = std::vector<Listener>;
+    // Made on the first Add or lifetime(): most events never get a listener, so until then an
+    // event costs one pointer (thousands of nodes carry several each).
+    struct State {
+        std::shared_ptr<List> listeners;
+        std::size_t removed = 0;  // empty slots in the list
+        EventToken lastToken = 0;
+        std::shared_ptr<int> life;
+    };
+    State& Made() const {
+        if (!state_) state_ = std::make_unique<State>();
+        return *state_;
+    }
     List& Writable() {
-        if (!listeners_) {
-            listeners_ = std::make_shared<List>();
-        } else if (listeners_.use_count() > 1) {  // a raise is running
+        State& state = Made();
+        if (!state.listeners) {
+            state.listeners = std::make_shared<List>();
+        } else if (state.listeners.use_count() > 1) {  // a raise is running
             auto copy = std::make_shared<List>();
-            copy->reserve(listeners_->size() - removed_);
-            for (const Listener& l : *listeners_)
+            copy->reserve(state.listeners->size() - state.removed);
+            for (const Listener& l : *state.listeners)
                 if (l.handler) copy->push_back(l);
-            listeners_ = std::move(copy);
-            removed_ = 0;
+            state.listeners = std::move(copy);
+            state.removed = 0;
         }
-        return *listeners_;
+        return *state.listeners;
     }
     // The live listener with this token, or null.
     static Listener* Find(List& list, EventToken token) {
@@ -88,13 +105,10 @@ private:
         return it != list.end() && it->token == token && it->handler ? &*it : nullptr;
     }
     void Compact() {
-        std::erase_if(*listeners_, [](const Listener& l) { return !l.handler; });
-        removed_ = 0;
+        std::erase_if(*state_->listeners, [](const Listener& l) { return !l.handler; });
+        state_->removed = 0;
     }
-    std::shared_ptr<List> listeners_;
-    std::size_t removed_ = 0;  // empty slots in the list
-    EventToken lastToken_ = 0;
-    mutable std::shared_ptr<int> life_;
+    mutable std::unique_ptr<State> state_;
 };
 
 // An event held in a static member: its listeners are dropped by StaticRegistry::ResetAll().

@@ -51,6 +51,10 @@ public:
 private:
     static constexpr int kMaxSpan = 16;  // cells per axis before a collider counts as large
     static constexpr std::size_t kMaxCells = 1u << 20;
+    // A cell's block in the pool: its size, how many of its first slots hear, its size class
+    // (2^class words in all), then the slots.
+    static constexpr std::uint32_t kSize = 0, kHearing = 1, kClass = 2, kHead = 3;
+    static constexpr std::uint32_t kFirstClass = 2;  // one slot, the most cells ever hold
 
     template <class F>
     void Walk(const Aabb& box, bool hearingOnly, F& visit) const {
@@ -60,10 +64,11 @@ private:
         Cells c = Range(box);
         for (int z = c.z0; z <= c.z1; ++z)
             for (int x = c.x0; x <= c.x1; ++x) {
-                const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
-                const std::vector<std::uint32_t>& list = cells_[cell];
-                const std::size_t n = hearingOnly ? hearing_[cell] : list.size();
-                for (std::size_t i = 0; i < n; ++i) visit(list[i]);
+                const std::uint32_t at = blockOf_[static_cast<std::size_t>(z) * nx_ + x];
+                if (at == 0) continue;
+                const std::uint32_t* block = pool_.data() + at;
+                const std::uint32_t n = block[hearingOnly ? kHearing : kSize];
+                for (std::uint32_t i = 0; i < n; ++i) visit(block[kHead + i]);
             }
     }
     Cells Range(const Aabb& box) const;
@@ -76,8 +81,16 @@ private:
 
     float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, inv_ = 1;
     int nx_ = 0, nz_ = 0;
-    std::vector<std::vector<std::uint32_t>> cells_;
-    std::vector<std::uint32_t> hearing_;  // by cell: how many of its first slots hear
+    void AddTo(std::size_t cell, std::uint32_t slot, bool hears);
+    void TakeFrom(std::size_t cell, std::uint32_t slot);
+    std::uint32_t Allocate(std::uint32_t sizeClass);
+    void Free(std::uint32_t at);
+
+    // Most of a map's cells are empty, so a cell costs one word (its block's place in the pool,
+    // 0 for none) and only the listed ones a block; a list per cell took 28 bytes each.
+    std::vector<std::uint32_t> blockOf_;
+    std::vector<std::uint32_t> pool_;  // word 0 unused, so 0 names no block
+    std::vector<std::uint32_t> free_;  // by size class: a free block, each naming the next in its first word
     std::vector<std::uint32_t> large_;
     std::uint32_t largeHearing_ = 0;
 };

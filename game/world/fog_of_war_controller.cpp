@@ -1,7 +1,11 @@
 #include "game/world/fog_of_war_controller.h"
 
+#include "engine/scene/component_cast.h"
+#include "engine/scene/world.h"
 #include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
+#include "game/world/fog_of_war_object_set_active.h"
+#include "game/world/fog_of_war_revealer.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -19,6 +23,16 @@ void Fog_Of_War_Controller::WorldReady() {
     if (Game_Settings* s = holder ? holder->m_GameSettings() : nullptr) s->isUseFogOfWar = true;
     ShowLayers(!isNotUseFoW);
     StartRoutine(RaiseInitEvents());
+}
+
+void Fog_Of_War_Controller::OnFowChange(bool isOn) {
+    ShowLayers(isOn);
+    for (eng::Component* c : world().FindAll<eng::Component>(true)) {
+        if (auto* revealer = eng::ComponentCast<Fog_Of_War_Revealer>(c))
+            revealer->OnFowChange(isOn);
+        else if (auto* hidden = eng::ComponentCast<Fog_Of_War_Object_SetActive>(c))
+            hidden->OnFowChange(isOn);
+    }
 }
 
 void Fog_Of_War_Controller::ShowLayers(bool on) {

@@ -24,7 +24,9 @@ public:
 
     void OnCreate() override;
     void WorldReady();
-    void OnFowChange(bool isOn) { ShowLayers(isOn); }
+    // The debug fog switch: the layers, then every revealer and fog-hidden object of this world
+    // in creation order, as if each listened (thousands of nodes listening cost a megabyte).
+    void OnFowChange(bool isOn);
 
 private:
     void ShowLayers(bool on);

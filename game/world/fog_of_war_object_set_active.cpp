@@ -3,15 +3,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
-#include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/tags.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/world/resource_scale_animation.h"
 
 namespace game {
-
-void Fog_Of_War_Object_SetActive::OnCreate() { Listen(Debugger::onFowChange, [this](bool on) { OnFowChange(on); }); }
 
 void Fog_Of_War_Object_SetActive::OnStart() {
     if (auto* revealer = fog_Of_War_Revealer.get()) Listen(revealer->onRevealable, [this] { SetRendererActive(true, false); });

@@ -35,7 +35,6 @@ public:
     bool isTurnRevealFoWOnlyWhenTargeted = false;
     bool isTemporaryRevealable = true;
 
-    void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(eng::Collider& other) override;
 

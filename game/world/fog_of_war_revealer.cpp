@@ -2,7 +2,6 @@
 
 #include "engine/scene/entity.h"
 #include "game/world/world_controller.h"
-#include "game/foundation/debugger.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/save.h"
 #include "game/world/beast_base.h"
@@ -14,7 +13,6 @@ namespace game {
 
 void Fog_Of_War_Revealer::OnCreate() {
     Listen(World_Controller::onInit, [this] { Activation(); });
-    Listen(Debugger::onFowChange, [this](bool on) { OnFowChange(on); });
 }
 
 void Fog_Of_War_Revealer::OnStart() {

@@ -91,7 +91,9 @@ void BuildLayoutArt(eng::World& world, eng::Entity& root, const World_Layout& la
     const auto& library = world.Service<eng::SpriteLibrary>();
     if (library.size() == 0) return;
     eng::Entity& art = world.CreateEntity("Layout_Art", &root.transform());
-    if (layout.ground.radius > 0) {
+    // Thousands of tiles, and only a world that draws shows them (the window and the tests that
+    // read pictures ask to draw before the scene is built).
+    if (world.drawing() && layout.ground.radius > 0) {
         if (const auto tiles = GroundVariants(library, layout.ground.tile); !tiles.empty())
             AddGround(world, art, layout, tiles);
     }

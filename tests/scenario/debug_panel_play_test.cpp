@@ -21,6 +21,7 @@
 #include "game/units/king_discovery.h"
 #include "game/visitors/emergency_fund.h"
 #include "game/world/fog_of_war_controller.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "scenario/debug_panel_run.h"
 #include "support/temp_data_folder.h"
 
@@ -229,6 +230,32 @@ TEST_F(DebugPanelPlayTest, TheFogAndAutomaticOrderSwitchesStoreTheirSettingBefor
     EXPECT_FALSE(settings.gameSettingData.isAutomaticOrder);
     EXPECT_EQ(fogSeen, (std::vector<bool>{true, true}));
     EXPECT_EQ(autoSeen, (std::vector<bool>{true, true}));
+}
+
+// The switch reaches every node's fog parts: with the fog off each hidden node shows; with it on
+// again every node hides, and stays hidden, as the revealers answer before their nodes do.
+TEST_F(DebugPanelPlayTest, TheFogSwitchShowsAndHidesEveryNodeUnderTheFog) {
+    Debug_Panel_Run run;
+    Debugger_Panel& p = run.Unfolded();
+    int all = 0;
+    for (auto* fog : run.driver.world().FindAll<game::Fog_Of_War_Object_SetActive>(true))
+        all += !fog->isForceHide && !fog->spriteRenderers.empty() ? 1 : 0;
+    auto shown = [&run] {
+        int n = 0;
+        for (auto* fog : run.driver.world().FindAll<game::Fog_Of_War_Object_SetActive>(true))
+            n += fog->m_IsActive() ? 1 : 0;
+        return n;
+    };
+    const int before = shown();
+    ASSERT_GT(before, 0) << "the nodes round the village start shown";
+    ASSERT_LT(before, all) << "and the rest under the fog";
+
+    run.Tap(p.toggleFoW);
+    EXPECT_EQ(shown(), all);
+    run.Tap(p.toggleFoW);
+    EXPECT_EQ(shown(), 0);
+    run.driver.Seconds(2);
+    EXPECT_EQ(shown(), 0);
 }
 
 // The panel's start switches automatic ordering off, as a tester expects of a fresh panel; a run

@@ -181,4 +181,24 @@ TEST_F(AudioTest, ASoundThatEndedAndPlaysAgainFollowsItsSourceAndADestroyedOneIs
     EXPECT_EQ(audio().recorder()->played()[1].params.position, (Vec3{7, 8, 9}));
 }
 
+// Fewer records kept drops the oldest at once; with none kept, sounds still play, move and stop.
+TEST_F(AudioTest, TheRecorderKeepsOnlyTheNewestItIsToldTo) {
+    source->SetClip(audio().LoadClip("bgm"));
+    for (int i = 0; i < 3; ++i) source->Play();
+    RecorderAudioDevice& recorder = *audio().recorder();
+    const VoiceId newest = recorder.played().back().voice;
+    recorder.Keep(1);
+    ASSERT_EQ(recorder.played().size(), 1u);
+    EXPECT_EQ(recorder.played().front().voice, newest);
+    recorder.Keep(0);
+    EXPECT_TRUE(recorder.played().empty());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    source->transform().SetPosition({1, 2, 3});
+    d.Frames(2);
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(recorder.played().empty());
+}
+
 }  // namespace
