@@ -132,7 +132,8 @@ void Animator::Enter(int s) {
     const AnimatorState* entered = state();
     stateSpeed_ = entered ? entered->speed : 1;
     loopLength_ = entered && entered->loop && entered->clip ? entered->clip->length : 0;
-    switchesNow_ = entered && entered->clip && entered->clip->switches();
+    posesNow_ = entered && entered->clip;
+    switchesNow_ = posesNow_ && entered->clip->switches();
     timedExits_ = entered && std::any_of(controller_->transitions.begin(), controller_->transitions.end(),
                                          [s](const AnimatorTransition& t) {
                                              return t.hasExitTime && (t.from == AnimatorTransition::kAnyState || t.from == s);
@@ -212,8 +213,9 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Pose() {
-    unposed_ = !shown_ && !switchesNow_;
-    if (!unposed_) ApplyPose();
+    // A state without a clip poses nothing: its controller is not read for it.
+    unposed_ = posesNow_ && !shown_ && !switchesNow_;
+    if (posesNow_ && !unposed_) ApplyPose();
 }
 
 void Animator::PoseNow() {

@@ -111,12 +111,13 @@ private:
     std::uint32_t triedVersion_ = 0;
     bool entering_ = false;  // entered since the last frame
     bool applying_ = false;
-    bool rebind_ = false;      // the controller changed while a pose was applied
-    bool timedExits_ = false;  // a transition from here waits on an exit time, so each frame tries it
-    bool held_ = false;        // the state's pose, once applied, is heldPose_ at any time
-    bool switchesNow_ = false; // the state's clip switches objects, so it is posed even unseen
-    bool shown_ = true;        // this step's pose may be seen (set by the service)
-    bool unposed_ = false;     // the pose for the current time is not written yet
+    bool rebind_ = false;       // the controller changed while a pose was applied
+    bool timedExits_ = false;   // a transition from here waits on an exit time, so each frame tries it
+    bool held_ = false;         // the state's pose, once applied, is heldPose_ at any time
+    bool posesNow_ = false;     // the state has a clip
+    bool switchesNow_ = false;  // the state's clip switches objects, so it is posed even unseen
+    bool shown_ = true;         // this step's pose may be seen (set by the service)
+    bool unposed_ = false;      // the pose for the current time is not written yet
     // Written again each frame while no object changed shape since heldAt_, with no binding read.
     HeldPose heldPose_;
     std::uint64_t heldAt_ = 0;

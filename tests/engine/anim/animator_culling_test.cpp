@@ -8,9 +8,9 @@
 #include "engine/anim/controller_builder.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_scene.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/driver.h"
-#include "engine/render/render_scene.h"
 
 using namespace eng;
 using testing_support::Driver;
