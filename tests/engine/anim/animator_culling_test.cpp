@@ -115,6 +115,14 @@ TEST(AnimatorCullingTest, AnUnseenPoseWaitsAndIsTheAlwaysPosedOneFromItsFirstDra
          [&](Driver& d, Camera& cam, Unit&, Unit&) {
              d.world().CreateEntity("mover").AddComponent<LateCameraMove>().move = [&cam, &over, far] { over(cam, far); };
          }},
+        {"a state played as the camera moves onto them", true, far, false,
+         [&](Driver& d, Camera& cam, Unit& a, Unit& b) {
+             d.world().CreateEntity("mover").AddComponent<LateCameraMove>().move = [&cam, &over, &a, &b, far] {
+                 a.animator->Play("Walk");
+                 b.animator->Play("Walk");
+                 over(cam, far);
+             };
+         }},
         {"they walk into the view", true, far, false,
          [](Driver&, Camera&, Unit& a, Unit& b) {
              a.root->transform().SetPosition({});
