@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/animator_service.h"
 #include "engine/core/log.h"
@@ -39,6 +40,7 @@ void Animator::OnDestroy() {
 }
 
 void Animator::SetController(ControllerPtr controller) {
+    PoseNow();  // what was there to see till now
     controller_ = std::move(controller);
     values_.clear();
     Enter(-1);
@@ -114,6 +116,7 @@ void Animator::Play(const std::string& stateName) {
         Log::Warning("Animator of \"" + entity().name() + "\" has no state \"" + stateName + "\"");
         return;
     }
+    PoseNow();
     if (!entering_ && state_ >= 0) {
         exitedState_ = state_;
         exitedTime_ = normalizedTime();
@@ -129,6 +132,8 @@ void Animator::Enter(int s) {
     const AnimatorState* entered = state();
     stateSpeed_ = entered ? entered->speed : 1;
     loopLength_ = entered && entered->loop && entered->clip ? entered->clip->length : 0;
+    posesNow_ = entered && entered->clip;
+    switchesNow_ = posesNow_ && entered->clip->switches();
     timedExits_ = entered && std::any_of(controller_->transitions.begin(), controller_->transitions.end(),
                                          [s](const AnimatorTransition& t) {
                                              return t.hasExitTime && (t.from == AnimatorTransition::kAnyState || t.from == s);
@@ -207,6 +212,17 @@ void Animator::ApplyPose() {
     if (rebind_) ResetBindings();
 }
 
+void Animator::Pose() {
+    // A state without a clip poses nothing: its controller is not read for it.
+    unposed_ = posesNow_ && !shown_ && !switchesNow_;
+    if (posesNow_ && !unposed_) ApplyPose();
+}
+
+void Animator::PoseNow() {
+    if (!std::exchange(unposed_, false)) return;
+    ApplyPose();
+}
+
 void Animator::ResetBindings() {
     rebind_ = false;
     held_ = false;
@@ -225,7 +241,7 @@ void Animator::Step(float dt) {
             onStateExit.Invoke(exited, exitedTime_);
         }
         if (!controller_ || state_ < 0) return;
-        ApplyPose();
+        Pose();
         const ControllerPtr entered = controller_;
         onStateEnter.Invoke(currentStateName(), 0.0f);
         return;
@@ -247,7 +263,7 @@ void Animator::Step(float dt) {
         float exitedAt = normalizedTime();
         Enter(t.to);
         Restart();
-        ApplyPose();
+        Pose();
         const ControllerPtr now = controller_;
         const std::string& entered = currentStateName();
         onStateExit.Invoke(exited, exitedAt);
@@ -256,7 +272,7 @@ void Animator::Step(float dt) {
     }
     triedVersion_ = valuesVersion_;
     triedState_ = state_;
-    ApplyPose();
+    Pose();
     if (!onStateUpdate.HasListeners()) return;
     const ControllerPtr now = controller_;
     onStateUpdate.Invoke(currentStateName(), normalizedTime());

@@ -16,6 +16,12 @@
 // clip (or of length 0) lasts one second.
 //
 // A disabled animator keeps its state, parameters and pose; enabling it again goes on from there.
+//
+// One that culls its unseen pose writes none while no camera can show its entity (outside the
+// view, or in a world that draws nothing); its time, state, transitions and events go on as ever,
+// and its pose for its time is written before its entity can next be seen (AnimatorService).
+// A clip that switches objects is always posed, as that reaches code; alpha and sprite keys wait
+// with the rest. Only for animators whose poses no game logic reads.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -34,6 +40,7 @@ public:
 
     float speed = 1;
     bool unscaledTime = false;  // keeps running while the engine's time scale is 0
+    bool cullUnseenPose = false;
 
     // Parameters go back to their defaults and the default state is entered on the next frame.
     void SetController(ControllerPtr controller);
@@ -84,6 +91,8 @@ private:
     void Enter(int state);  // the state and what a step keeps of it
     void Restart();  // the state from its start
     void ApplyPose();
+    void Pose();     // ApplyPose, or left for later while unseen
+    void PoseNow();  // the pose left for later, if any
     void ResetBindings();
 
     // What a frame reads comes first, beside speed: the line after the component's, then the held
@@ -102,9 +111,13 @@ private:
     std::uint32_t triedVersion_ = 0;
     bool entering_ = false;  // entered since the last frame
     bool applying_ = false;
-    bool rebind_ = false;      // the controller changed while a pose was applied
-    bool timedExits_ = false;  // a transition from here waits on an exit time, so each frame tries it
-    bool held_ = false;        // the state's pose, once applied, is heldPose_ at any time
+    bool rebind_ = false;       // the controller changed while a pose was applied
+    bool timedExits_ = false;   // a transition from here waits on an exit time, so each frame tries it
+    bool held_ = false;         // the state's pose, once applied, is heldPose_ at any time
+    bool posesNow_ = false;     // the state has a clip
+    bool switchesNow_ = false;  // the state's clip switches objects, so it is posed even unseen
+    bool shown_ = true;         // this step's pose may be seen (set by the service)
+    bool unposed_ = false;      // the pose for the current time is not written yet
     // Written again each frame while no object changed shape since heldAt_, with no binding read.
     HeldPose heldPose_;
     std::uint64_t heldAt_ = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/render/render_service.h"
+#include "engine/render/sprite_placement.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 
 namespace eng {
@@ -17,7 +20,7 @@ void PrefetchHead(const Animator* a) {
 
 void AnimatorService::Add(Animator& a) {
     a.slot_ = animators_.size();
-    animators_.push_back({&a, false});
+    animators_.push_back({&a, false, false});
 }
 
 void AnimatorService::Remove(Animator& a) {
@@ -27,7 +30,7 @@ void AnimatorService::Remove(Animator& a) {
         Renumber(at);
         return;
     }
-    animators_[at] = {nullptr, false};
+    animators_[at] = {nullptr, false, false};
     holes_ = true;
 }
 
@@ -37,8 +40,17 @@ void AnimatorService::Renumber(std::size_t from) {
     for (std::size_t i = from; i < animators_.size(); ++i) animators_[i].animator->slot_ = i;
 }
 
+bool AnimatorService::Shows(const std::optional<Rect>& area, const Animator& a) {
+    if (!area) return false;
+    const Vec2 at = ViewPoint(a.transform().position());
+    return at.x >= area->x - kPoseReach && at.x <= area->xMax() + kPoseReach && at.y >= area->y - kPoseReach &&
+           at.y <= area->yMax() + kPoseReach;
+}
+
 void AnimatorService::OnAnimate(World& world) {
     const Time& t = world.time();
+    const RenderService* render = world.FindService<RenderService>();
+    const std::optional<Rect> area = render ? render->ShownArea() : std::nullopt;
     // Callbacks may create animators (stepped from the next frame), switch them or remove them.
     stepping_ = true;
     const std::size_t count = animators_.size();
@@ -47,7 +59,9 @@ void AnimatorService::OnAnimate(World& world) {
         Animator* a = animators_[i].animator;
         // The animators lie apart in memory: the next one is fetched while this one steps.
         if (i + 1 < count && animators_[i + 1].on) PrefetchHead(animators_[i + 1].animator);
+        a->shown_ = !a->cullUnseenPose || Shows(area, *a);
         a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
+        if (animators_[i].animator == a) animators_[i].unposed = a->unposed_;
     }
     stepping_ = false;
     if (holes_) {
@@ -55,6 +69,15 @@ void AnimatorService::OnAnimate(World& world) {
         Renumber(0);
     }
     holes_ = false;
+}
+
+void AnimatorService::PoseShown(const std::optional<Rect>& area) {
+    if (!area) return;
+    for (Slot& s : animators_) {
+        if (!s.unposed || !Shows(area, *s.animator)) continue;
+        s.unposed = false;
+        s.animator->PoseNow();
+    }
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator_service.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -223,10 +224,18 @@ void RenderService::PlaceMoved() {
     moved_.clear();
 }
 
+std::optional<Rect> RenderService::ShownArea() const {
+    const Camera* cam = world_.drawing() ? Camera::Main() : nullptr;
+    if (!cam) return std::nullopt;
+    const Rect view = cam->GroundRect();
+    return Rect{view.x - reach_, view.y - reach_, view.width + 2 * reach_, view.height + 2 * reach_};
+}
+
 void RenderService::OnVisibility(World& world) {
     if (!world.drawing()) return;
     const Camera* cam = Camera::Main();
     const Rect view = cam ? cam->GroundRect() : Rect();
+    if (auto* animators = world.FindService<AnimatorService>()) animators->PoseShown(ShownArea());
     PlaceMoved();
     if (++pass_ == 0) {
         for (SpriteRenderer* r : renderers_)

@@ -18,8 +18,11 @@
 // Visibility looks only at the renderers seen last time and those standing near the view (a
 // grid of where they stand, kept as transforms change), so a still map costs what is in view.
 // A renderer far out of view that swaps to a sprite larger than any placed before is seen once
-// it moves or comes near the view.
+// it moves or comes near the view. Before it judges, the animators write the poses they left
+// unwritten while unseen where the view now reaches (AnimatorService::PoseShown), so nothing is
+// judged or drawn in a stale pose.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +56,11 @@ public:
     bool ShowsAt(const SpriteRenderer& r, Vec2 viewPoint) const;
     // Some active mask acting on this sorting layer covers the point.
     bool MaskCovers(const std::string& sortingLayer, Vec2 viewPoint) const;
+
+    // Where the main camera may show a sprite now: its view on the view plane grown by the farthest
+    // any placed sprite reaches from its point. None in a world that draws nothing or has no main
+    // camera, where nothing can be seen.
+    std::optional<Rect> ShownArea() const;
 
     // Every registered renderer, in creation order.
     const std::vector<SpriteRenderer*>& renderers();

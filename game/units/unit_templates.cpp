@@ -215,6 +215,7 @@ Beast& CreateBeastObject(eng::World& w, const Beast_Data* data, eng::Transform* 
     shadow.color = kShadowColor;
     shadow.entity().transform().SetLocalScale(eng::Vec3{1, kShadowSquash, 1});
     auto& animator = e.AddComponent<eng::Animator>(unit_animations::Controller("Beast"));
+    animator.cullUnseenPose = true;  // its clips move only the picture, which only the draw reads
     Beast& beast = e.AddComponent<Beast>();
     beast.beast_Data = data;
     beast.spriteRenderer = &body;
@@ -248,6 +249,7 @@ Worker& CreateWorkerObject(eng::World& w, eng::Transform* parent) {
     eng::SpriteRenderer& plate = Picture(w, e, "Plate", 3);
     plate.entity().transform().SetLocalPosition({0, kPlateHeight, 0});
     auto& animator = e.AddComponent<eng::Animator>(unit_animations::Controller("Worker"));
+    animator.cullUnseenPose = true;  // its clips move only the picture, which only the draw reads
     Worker& worker = e.AddComponent<Worker>();
     worker.spriteRenderer = &body;
     worker.fog_Of_War_Revealer = &w.CreateEntity("Revealer", &e.transform()).AddComponent<Fog_Of_War_Revealer>();

@@ -2,7 +2,9 @@
 // stand slots, and the order layer's slot and callback rules.
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/controller_builder.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/foundation/debugger.h"
 #include "game/unit_framework/action_positions.h"
 #include "game/unit_framework/object_facing.h"
@@ -118,6 +120,29 @@ TEST_F(BodyTest, TheClipFollowsTheStateAndTheGameSpeed) {
     }
     Debugger::onSpeedChange.Invoke(0.1f);
     EXPECT_FLOAT_EQ(a.m_Animator()->speed, 0.1f);
+}
+
+// The units' animators write no pose while unseen, which holds only while what their clips move
+// is a picture nothing but the draw reads: no child, no collider, no part game logic reads it by.
+TEST_F(BodyTest, TheUnitsAnimatorsThatSkipUnseenPosesMoveOnlyPictures) {
+    eng::Entity* units[] = {&MakeWorker({0, 0, 0}).entity(), &CreateHunterObject(world()).entity(),
+                            &MakeBeast({2, 0, 0}).entity()};
+    for (eng::Entity* unit : units) {
+        SCOPED_TRACE(unit->name());
+        const eng::Animator* animator = unit->GetComponent<eng::Animator>();
+        ASSERT_TRUE(animator);
+        EXPECT_TRUE(animator->cullUnseenPose);
+        for (const eng::ClipPtr& clip : animator->clips())
+            for (const eng::ClipTrack& track : clip->tracks) {
+                EXPECT_TRUE(track.active.empty()) << clip->name;
+                const eng::Transform* target = unit->transform().Find(track.path);
+                ASSERT_TRUE(target && target != &unit->transform()) << clip->name << " " << track.path;
+                EXPECT_EQ(target->childCount(), 0) << track.path;
+                for (eng::Component* c : target->entity().GetComponents<eng::Component>())
+                    EXPECT_TRUE(dynamic_cast<eng::SpriteRenderer*>(c) || dynamic_cast<Take_Damage_Animation*>(c))
+                        << track.path << " holds a part that may read its pose";
+            }
+    }
 }
 
 TEST_F(BodyTest, StandSlotsAreFreeActiveSlotsTakenAndGivenBack) {
