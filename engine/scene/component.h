@@ -78,7 +78,11 @@ public:
     template <class... Args, class F>
     void Listen(Event<Args...>& event, F&& handler) {
         EventToken token = event.Add(std::forward<F>(handler));
-        if (!unsubscribers_) unsubscribers_ = std::make_unique<std::vector<Subscription>>();
+        if (!unsubscribers_) {
+            unsubscribers_ = std::make_unique<std::vector<Subscription>>();
+            // Most that listen listen twice (each part of every map node does): one allocation.
+            unsubscribers_->reserve(2);
+        }
         unsubscribers_->push_back({&event, token, event.lifetime(), [](void* e, EventToken t) {
                                        static_cast<Event<Args...>*>(e)->Remove(t);
                                    }});

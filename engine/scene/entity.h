@@ -67,6 +67,10 @@ public:
         return ref;
     }
 
+    // Room for this many components, for a builder that knows how many it adds: the list then
+    // grows once, not at every doubling.
+    void ReserveComponents(std::size_t count) { components_.reserve(count); }
+
     // Remembered per type until the components change, so a hot path pays the walk once.
     template <class T>
     T* GetComponent() const {

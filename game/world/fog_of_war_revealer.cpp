@@ -37,7 +37,16 @@ const std::string& Fog_Of_War_Revealer::Key() {
 void Fog_Of_War_Revealer::SetMaskEnabled(bool on) {
     if (auto* r = spriteRenderer.get()) r->SetEnabled(on);
     if (!on) return;
-    if (auto* shade = Fog_Of_War_Shade::Of(world())) shade->Reveal(transform().position(), revealRadius);
+    auto* shade = Fog_Of_War_Shade::Of(world());
+    if (!shade) return;
+    // Reveals only add up: the same disc again (a recorded revealer at its start and at
+    // world-ready) would change nothing.
+    const eng::Vec3 at = transform().position();
+    if (hasDisc_ && at == discAt_ && revealRadius == discRadius_) return;
+    hasDisc_ = true;
+    discAt_ = at;
+    discRadius_ = revealRadius;
+    shade->Reveal(at, revealRadius);
 }
 
 void Fog_Of_War_Revealer::RevealWhereItStands() {

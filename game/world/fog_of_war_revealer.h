@@ -64,7 +64,10 @@ private:
     bool isTouchable_ = true;
     static constexpr float kRestampStep = 0.5f;  // units walked before it clears the shade again
     bool hasStamped_ = false;
+    bool hasDisc_ = false;  // the disc its mask last cleared, at discAt_ of discRadius_
     eng::Vec3 lastStamp_;
+    eng::Vec3 discAt_;
+    float discRadius_ = 0;
 };
 
 }  // namespace game

@@ -46,6 +46,8 @@ constexpr float kObstacleHeight = 2;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kRevealerRadius = 1.5f;
 constexpr float kStandDistance = 1.0f;  // workers stand just outside the obstacle
+// The components BuildNode puts on the node, its picture and its revealer.
+constexpr std::size_t kNodeParts = 7, kPictureParts = 3, kRevealerParts = 2;
 
 eng::SpritePtr Art(eng::World& w, const std::string& name) {
     auto& library = w.Service<eng::SpriteLibrary>();
@@ -80,6 +82,7 @@ std::shared_ptr<const Object_Resources_Sprite_Changer::Packs> PacksOf(eng::World
 eng::Entity& BuildNode(eng::World& w, const Node_Look& look,
                        std::shared_ptr<const Object_Resources_Sprite_Changer::Packs>& packs) {
     eng::Entity& e = w.CreateEntity(look.name);
+    e.ReserveComponents(kNodeParts);
     e.SetLayer(Layers::FogObject);  // where passing workers and the King's nearby finder look
     auto& node = e.AddComponent<Object_Resources>();
     node.worker_Group_Type = look.type;
@@ -87,6 +90,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look,
 
     // The picture grows in on its own child, so the obstacle and colliders keep their size.
     eng::Entity& picture = w.CreateEntity("Sprite", &e.transform());
+    picture.ReserveComponents(kPictureParts);
     auto& renderer = picture.AddComponent<eng::SpriteRenderer>();
     renderer.sortingLayerName = kNodeSortingLayer;
     auto& grow = picture.AddComponent<Resource_Scale_Animation>();
@@ -156,6 +160,7 @@ Fog_Parts AddFogParts(eng::World& w, eng::Entity& e, eng::Collider& body,
                       std::vector<eng::Ref<eng::SpriteRenderer>> renderers, Resource_Scale_Animation* grow,
                       float revealerRadius) {
     eng::Entity& revealerObj = w.CreateEntity("Revealer", &e.transform());
+    revealerObj.ReserveComponents(kRevealerParts);
     auto& revealer = revealerObj.AddComponent<Fog_Of_War_Revealer>();
     auto& reach = revealerObj.AddComponent<eng::SphereCollider>();
     reach.SetTrigger(true);

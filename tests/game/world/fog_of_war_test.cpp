@@ -95,6 +95,43 @@ TEST_F(FogTest, RevealedUidsAreSavedAndClearTheirAreaAfterARestart) {
     EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 1u);
 }
 
+// A recorded revealer clears its disc at its start and is asked again at world-ready: the fog
+// after both is what the discs it stood for make, whether it stayed, moved or widened between.
+TEST_F(FogTest, ARecordedRevealerAskedAgainAtWorldReadyLeavesTheFogItsDiscsMake) {
+    const eng::Vec3 at{12, 0, 4};
+    Object_Resources* first = SpawnTree(at);
+    driver->Frames(1);
+    first->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    const float radius = first->fog_Of_War_Revealer->revealRadius;
+    const Save kept = *save;
+    struct Case {
+        const char* name;
+        eng::Vec3 moveBy;
+        float widenBy;
+    };
+    for (const Case& c : {Case{"stays", {}, 0}, Case{"moved", {3, 0, -2}, 0}, Case{"widened", {}, 1.5f}}) {
+        SCOPED_TRACE(c.name);
+        *save = kept;
+        Reload();
+        eng::Entity& expectedLayer = world().CreateEntity("ExpectedShade");
+        Fog_Of_War_Shade& expected = expectedLayer.AddComponent<Fog_Of_War_Shade>();
+        expected.Setup(50, kFogSortingLayer);
+        AddFog();  // the shade revealers reach: the last one made
+        Object_Resources* tree = SpawnTree(at);
+        driver->Frames(2);
+        ASSERT_TRUE(Shown(tree));
+        tree->transform().SetPosition(at + c.moveBy);
+        tree->fog_Of_War_Revealer->revealRadius = radius + c.widenBy;
+        World_Controller::onInit.Invoke();
+        expected.Reveal(at, radius);
+        expected.Reveal(at + c.moveBy, radius + c.widenBy);
+        for (int tz = 0; tz < shade->tilesPerSide(); ++tz)
+            for (int tx = 0; tx < shade->tilesPerSide(); ++tx)
+                ASSERT_EQ(shade->TileImage(tx, tz).pixels(), expected.TileImage(tx, tz).pixels()) << tx << ", " << tz;
+        EXPECT_EQ(shade->revealedArea(), expected.revealedArea());
+    }
+}
+
 TEST_F(FogTest, FarthestDistanceOnlyGrows) {
     int zoomInits = 0;
     eng::Entity& rig = world().CreateEntity("camera");
