@@ -5,6 +5,7 @@
 // `co_await WaitSeconds{0}` both resume on a later frame. Awaiting another Routine starts it at
 // once and waits until it ends.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -69,14 +70,8 @@ struct RoutineState {
     Routine::Handle handle;
     Component* owner = nullptr;   // valid while !finished (the world stops routines of dying owners)
     bool finished = false;
-    bool running = false;
     std::uint64_t order = 0;      // start order
-    // The wait it last stopped at, as the world's pass reads it: a pass over waits not yet due
-    // reads no coroutine frame. A predicate stays in the frame.
-    WaitState::Kind waitKind = WaitState::Kind::None;
-    double waitUntil = 0;
-    std::int64_t waitFrame = 0;
-    std::uint64_t waitSerial = 0;
+    std::size_t slot = 0;         // its place in the world's routine list while listed
 };
 
 class RoutineHandle {

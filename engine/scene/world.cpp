@@ -32,11 +32,12 @@ World::~World() {
                 c->OnDestroy();
             }
         }
-    for (auto& r : routines_)
-        if (r->handle) {
-            r->handle.destroy();
-            r->handle = nullptr;
-            r->finished = true;
+    for (RoutineSlot& r : routines_)
+        if (r.state->handle) {
+            r.handle = nullptr;
+            r.state->handle.destroy();
+            r.state->handle = nullptr;
+            r.state->finished = true;
         }
     routines_.clear();
     calls_.clear();
@@ -482,77 +483,107 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         return RoutineHandle(st);
     }
     owner.mayHaveRoutines_ = true;
-    routines_.push_back(st);
-    ResumeRoutine(*st);
+    st->slot = routines_.size();
+    routines_.push_back({st, h, &owner});
+    ResumeRoutine(st->slot);
     return RoutineHandle(st);
 }
 
-void World::ResumeRoutine(RoutineState& st) {
+World::RoutineSlot* World::SlotOf(const RoutineState& st) {
+    return st.slot < routines_.size() && routines_[st.slot].state.get() == &st ? &routines_[st.slot] : nullptr;
+}
+
+void World::MarkFinished(RoutineState& st) {
+    st.finished = true;
+    if (RoutineSlot* slot = SlotOf(st)) slot->finished = true;
+}
+
+void World::ResumeRoutine(std::size_t index) {
+    // Read from the slot alone: the state is touched only when the routine ends.
     Component* outerOwner = runningOwner_;
-    runningOwner_ = st.owner;
-    st.running = true;
-    st.handle.resume();
-    st.running = false;
+    const Routine::Handle h = routines_[index].handle;
+    runningOwner_ = routines_[index].owner;
+    routines_[index].running = true;
+    h.resume();
+    // By index again: the routine may have started others, which moves the list.
+    RoutineSlot& slot = routines_[index];
+    slot.running = false;
     runningOwner_ = outerOwner;
-    if (st.handle.done() || st.finished) {
-        st.finished = true;
-        st.handle.destroy();
+    if (h.done() || slot.finished) {
+        RoutineState& st = *slot.state;
+        MarkFinished(st);
+        h.destroy();
         st.handle = nullptr;
+        slot.handle = nullptr;
         return;
     }
-    const WaitState& w = st.handle.promise().wait;
-    st.waitKind = w.kind;
-    st.waitUntil = w.until;
-    st.waitFrame = w.frame;
-    st.waitSerial = w.serial;
+    const WaitState& w = h.promise().wait;
+    slot.waitKind = w.kind;
+    slot.waitUntil = w.until;
+    slot.waitFrame = w.frame;
+    slot.waitSerial = w.serial;
 }
 
 void World::StopRoutine(const RoutineHandle& h) {
     auto& st = h.state();
     if (!st || st->finished) return;
-    st->finished = true;
-    if (!st->running && st->handle) {
-        st->handle.destroy();
-        st->handle = nullptr;
-    }
+    MarkFinished(*st);
+    RoutineSlot* slot = SlotOf(*st);
+    // A routine stopped from inside its own run ends when that run returns.
+    if ((slot && slot->running) || !st->handle) return;
+    st->handle.destroy();
+    st->handle = nullptr;
+    if (slot) slot->handle = nullptr;
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-    for (auto& r : routines_)
-        if (r->owner == &owner && !r->finished) StopRoutine(RoutineHandle(r));
+    for (std::size_t i = 0; i < routines_.size(); ++i)
+        if (!routines_[i].finished && routines_[i].owner == &owner) StopRoutine(RoutineHandle(routines_[i].state));
 }
 
 void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
-        // The vector owns the state until the sweep below; a routine started while this loop
-        // runs may grow it, but not move the state.
-        RoutineState* st = routines_[i].get();
-        if (st->finished || !st->handle) continue;
-        bool isEnd = st->waitKind == WaitState::Kind::EndOfFrame;
+        // A routine started while this loop runs may grow the list, so each is read by index;
+        // the list owns the state until the sweep below.
+        const RoutineSlot& r = routines_[i];
+        if (r.finished) continue;
+        bool isEnd = r.waitKind == WaitState::Kind::EndOfFrame;
         if (isEnd != endOfFrame) continue;
         bool due = false;
         if (endOfFrame) {
-            due = st->waitSerial <= serialLimit;
-        } else if (st->waitFrame < time_.frameCount) {
-            switch (st->waitKind) {
+            due = r.waitSerial <= serialLimit;
+        } else if (r.waitFrame < time_.frameCount) {
+            switch (r.waitKind) {
                 case WaitState::Kind::None:
                 case WaitState::Kind::NextFrame: due = true; break;
-                case WaitState::Kind::Seconds: due = time_.time >= st->waitUntil; break;
-                case WaitState::Kind::RealSeconds: due = time_.realtimeSinceStartup >= st->waitUntil; break;
+                case WaitState::Kind::Seconds: due = time_.time >= r.waitUntil; break;
+                case WaitState::Kind::RealSeconds: due = time_.realtimeSinceStartup >= r.waitUntil; break;
                 case WaitState::Kind::Until: {
-                    const WaitState& w = st->handle.promise().wait;
+                    const WaitState& w = r.handle.promise().wait;
                     due = !w.predicate || w.predicate();
                     break;
                 }
                 case WaitState::Kind::EndOfFrame: break;
             }
         }
-        if (due && !st->finished) ResumeRoutine(*st);
+        // A predicate may have stopped it, or started others.
+        if (due && !routines_[i].finished) ResumeRoutine(i);
     }
-    // Finished routines are skipped until then; one sweep a frame, after the last pass.
-    if (endOfFrame) std::erase_if(routines_, [](auto& r) { return r->finished && !r->running; });
+    // Finished routines are skipped until then; one sweep a frame, after the last pass. Those
+    // before the first gap keep their slot.
+    if (!endOfFrame) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].finished && !routines_[i].running) continue;
+        if (kept != i) {
+            routines_[kept] = std::move(routines_[i]);
+            routines_[kept].state->slot = kept;
+        }
+        ++kept;
+    }
+    routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
 }
 
 }  // namespace eng

@@ -181,7 +181,7 @@ private:
     void RunCalls();
     Call* FindCall(const Component& owner, CallHandle call);
     void RunRoutines(bool endOfFrame);
-    void ResumeRoutine(RoutineState& st);
+    void ResumeRoutine(std::size_t index);
     void FlushDestroys();
     void DestroyNow(Entity& e);
     void DestroyComponentNow(Component& c);
@@ -207,7 +207,24 @@ private:
     std::vector<Entity*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    // A started routine as the frame's passes read and resume it: its coroutine, owner and the
+    // wait it last stopped at, in one line beside the shared state, so neither a pass over waits
+    // not yet due nor a resume reads the state (a predicate stays in the coroutine frame).
+    // `finished` follows the state's; the handle is the state's until the routine ends.
+    struct RoutineSlot {
+        std::shared_ptr<RoutineState> state;
+        Routine::Handle handle;
+        Component* owner = nullptr;
+        double waitUntil = 0;
+        std::int64_t waitFrame = 0;
+        std::uint64_t waitSerial = 0;
+        WaitState::Kind waitKind = WaitState::Kind::None;
+        bool finished = false;
+        bool running = false;
+    };
+    RoutineSlot* SlotOf(const RoutineState& st);  // null once it has left the list
+    void MarkFinished(RoutineState& st);
+    std::vector<RoutineSlot> routines_;  // start order
     // A deque: a repeating call runs in place while the calls it adds join the end.
     std::deque<Call> calls_;
     std::uint64_t callId_ = 0;

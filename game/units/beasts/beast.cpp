@@ -168,9 +168,15 @@ eng::Routine Beast::IdleRoutine() {
         isStartPositionStored = true;
         startPosition = transform().position();
     }
+    const auto shown = [this] { return spriteRenderer && spriteRenderer->enabled(); };
     while (idleTimer > 0) {
-        // Under the fog the body is switched off, and the pause does not run.
-        if (spriteRenderer && spriteRenderer->enabled()) idleTimer = std::max(0.0f, idleTimer - Debugger::GameDeltaTime());
+        // Under the fog the body is switched off and the pause does not run: it waits to be
+        // shown, asked at the same turn of each frame as the countdown's.
+        if (!shown()) {
+            co_await eng::WaitUntil(shown);
+            continue;
+        }
+        idleTimer = std::max(0.0f, idleTimer - Debugger::GameDeltaTime());
         if (idleTimer > 0) co_await eng::NextFrame{};
     }
     if (wanders) MoveTo(RandomWanderPosition(startPosition), nullptr, true, kWanderStopDistance, false);

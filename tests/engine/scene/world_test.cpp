@@ -204,6 +204,56 @@ TEST_F(WorldTest, ChildRoutineAwaitedInline) {
     EXPECT_EQ(n.order, (std::vector<int>{0, 1, 2, 3}));
 }
 
+// The pass reads each routine's wait from the world's list, so a routine stopped or started by
+// another in the same pass, and one that moved up the list when finished ones before it were
+// swept out, must still be told apart: a stopped one never resumes again, a started one waits
+// for the next frame, an end-of-frame wait asked in the pass runs at that frame's end.
+TEST_F(WorldTest, RoutinesStartedOrStoppedDuringThePassAndAfterTheSweep) {
+    struct Crowd : Component {
+        std::vector<std::string> log;
+        RoutineHandle victim, late;
+        Routine Once(std::string id) {
+            co_await NextFrame{};
+            log.push_back(id);
+        }
+        Routine Ticks(std::string id) {
+            for (;;) {
+                co_await NextFrame{};
+                log.push_back(id);
+            }
+        }
+        Routine Late() {
+            co_await NextFrame{};
+            log.push_back("late.update");
+            co_await EndOfFrame{};
+            log.push_back("late.end");
+        }
+        Routine Stopper() {
+            co_await NextFrame{};
+            StopRoutine(victim);
+            late = StartRoutine(Late());
+            StartRoutine(Ticks("new"));
+            log.push_back("stopper");
+        }
+    };
+    auto& c = d.world().CreateEntity("c").AddComponent<Crowd>();
+    c.StartRoutine(c.Once("gone"));  // finished after frame 1: the rest move up at its sweep
+    c.StartRoutine(c.Stopper());
+    c.victim = c.StartRoutine(c.Ticks("victim"));
+    RoutineHandle kept = c.StartRoutine(c.Ticks("kept"));
+    d.Frames(1);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"gone", "stopper", "kept"}));
+    c.log.clear();
+    d.Frames(1);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"kept", "late.update", "new", "late.end"}));
+    c.log.clear();
+    c.StopRoutine(kept);  // moved up the list twice; its stop must reach it
+    d.Frames(2);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"new", "new"}));
+    EXPECT_FALSE(c.late.IsRunning());
+    EXPECT_FALSE(c.victim.IsRunning());
+}
+
 TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {
     int built = 0;
     d.world().scenes().Register(1, "Play", [&](World& w) { ++built; w.CreateEntity("play_root"); });

@@ -207,3 +207,32 @@ TEST_F(BeastTest, ABossHitOnceAndRestartedKeepsItsDamageAndItsLoot) {
 }
 
 }  // namespace
+
+// A wanderer's pause counts only the frames its body is shown (under the fog it is switched off):
+// it sets off exactly as many frames later as it was hidden, wherever the hiding falls.
+TEST_F(BeastTest, AWanderersPauseCountsOnlyTheFramesItIsShown) {
+    struct Case {
+        int hideFrom, hideFor;
+    };
+    auto framesToWander = [&](Case c) {
+        Beast& b = MakeBeast({6, 0, 6});
+        driver->Frames(1);  // set up, its pause drawn
+        b.spriteRenderer->SetEnabled(true);  // out of the fog
+        b.idleTimer = 0.5f;                  // thirty frames shown
+        int frame = 0;
+        for (; frame < 600 && b.m_Body().m_ObjectState().m_State() != Object_State::State::Wander; ++frame) {
+            if (frame == c.hideFrom) b.spriteRenderer->SetEnabled(false);
+            if (frame == c.hideFrom + c.hideFor) b.spriteRenderer->SetEnabled(true);
+            driver->Frames(1);
+        }
+        world().Destroy(b.entity());
+        driver->Frames(1);
+        return frame;
+    };
+    const int shown = framesToWander({-1, 0});
+    EXPECT_NEAR(shown, 31, 1);
+    for (const Case c : {Case{0, 10}, Case{1, 1}, Case{12, 40}, Case{20, 3}}) {
+        SCOPED_TRACE(c.hideFrom);
+        EXPECT_EQ(framesToWander(c), shown + c.hideFor);
+    }
+}
