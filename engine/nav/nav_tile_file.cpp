@@ -295,19 +295,25 @@ bool MeshHolds(std::span<const unsigned char> b, const Rect& tile, float cell, i
            PointsInside(h, reinterpret_cast<const float*>(base + at[5]), h.detailVertCount);
 }
 
-std::vector<unsigned char> SealAs(std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid,
-                                  std::span<const unsigned char> payload) {
+// Fills the header room at the front of a block whose payload was written after it.
+void SealInPlace(std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid, std::vector<unsigned char>& block) {
     static_assert(sizeof(Header) == kHeaderSize);
     Header h;
     h.magic = magic;
     h.key = key;
     h.tilesX = grid.tilesX;
     h.tilesZ = grid.tilesZ;
+    const std::span<const unsigned char> payload(block.data() + sizeof h, block.size() - sizeof h);
     h.payloadSize = payload.size();
     h.checksum = Checksum(payload);
-    std::vector<unsigned char> out(sizeof h + payload.size());
-    std::memcpy(out.data(), &h, sizeof h);
-    std::copy(payload.begin(), payload.end(), out.begin() + sizeof h);
+    std::memcpy(block.data(), &h, sizeof h);
+}
+
+std::vector<unsigned char> SealAs(std::uint32_t magic, std::uint64_t key, const NavTileGrid& grid,
+                                  std::span<const unsigned char> payload) {
+    std::vector<unsigned char> out(kHeaderSize + payload.size());
+    std::copy(payload.begin(), payload.end(), out.begin() + kHeaderSize);
+    SealInPlace(magic, key, grid, out);
     return out;
 }
 
@@ -464,14 +470,21 @@ std::string Read(std::span<unsigned char> bytes, std::uint64_t key, const NavTil
 
 std::vector<unsigned char> WritePlayed(std::uint64_t key, const NavTileGrid& grid,
                                        const std::vector<NavPlayedMesh>& meshes) {
-    std::vector<unsigned char> payload;
+    // Written at save points during play: one block of its exact size, sealed where it lies, so
+    // the heap's peak grows by the file and no more.
+    std::size_t size = kHeaderSize;
+    for (const NavPlayedMesh& m : meshes) size += 3 * 8 + Pad8(m.mesh.size());
+    std::vector<unsigned char> block;
+    block.reserve(size);
+    block.resize(kHeaderSize);
     for (const NavPlayedMesh& m : meshes) {
-        AppendPair(payload, static_cast<std::uint32_t>(m.tx), static_cast<std::uint32_t>(m.tz));
-        AppendPair(payload, static_cast<std::uint32_t>(m.layer), static_cast<std::uint32_t>(m.mesh.size()));
-        AppendPair(payload, static_cast<std::uint32_t>(m.key), static_cast<std::uint32_t>(m.key >> 32));
-        Append(payload, m.mesh.data(), m.mesh.size());
+        AppendPair(block, static_cast<std::uint32_t>(m.tx), static_cast<std::uint32_t>(m.tz));
+        AppendPair(block, static_cast<std::uint32_t>(m.layer), static_cast<std::uint32_t>(m.mesh.size()));
+        AppendPair(block, static_cast<std::uint32_t>(m.key), static_cast<std::uint32_t>(m.key >> 32));
+        Append(block, m.mesh.data(), m.mesh.size());
     }
-    return SealAs(kPlayedMagic, key, grid, payload);
+    SealInPlace(kPlayedMagic, key, grid, block);
+    return block;
 }
 
 std::string ReadPlayed(std::span<unsigned char> bytes, std::uint64_t key, const NavTileGrid& grid,

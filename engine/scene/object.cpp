@@ -8,27 +8,33 @@ namespace eng {
 namespace {
 
 // Lifetimes come from blocks of many, so each costs its own few bytes and not an allocation.
-// A freed one is reused by the next handle's object. The free ones are kept as a stack of
-// addresses rather than a list threaded through the slots: a start takes tens of thousands,
-// and following a list through slots freed in scattered order stalls on each one in turn.
+// A freed one is reused by the next handle's object.
+union LifetimeSlot {
+    Lifetime life;
+    LifetimeSlot* next;
+    LifetimeSlot() : next(nullptr) {}
+};
+
 struct LifetimePool {
     static constexpr std::size_t kBlock = 1024;
-    std::vector<std::unique_ptr<Lifetime[]>> blocks;
-    std::vector<Lifetime*> free;
+    std::vector<std::unique_ptr<LifetimeSlot[]>> blocks;
+    LifetimeSlot* free = nullptr;
 
-    Lifetime* Take() {
-        if (free.empty()) {
-            blocks.push_back(std::make_unique<Lifetime[]>(kBlock));
-            Lifetime* block = blocks.back().get();
-            free.reserve(blocks.size() * kBlock);
-            // Highest first, so that the block is handed out in address order.
-            for (std::size_t i = kBlock; i-- > 0;) free.push_back(&block[i]);
+    LifetimeSlot* Take() {
+        if (!free) {
+            blocks.push_back(std::make_unique<LifetimeSlot[]>(kBlock));
+            LifetimeSlot* block = blocks.back().get();
+            for (std::size_t i = 0; i < kBlock; ++i) block[i].next = i + 1 < kBlock ? &block[i + 1] : nullptr;
+            free = block;
         }
-        Lifetime* life = free.back();
-        free.pop_back();
-        return life;
+        LifetimeSlot* slot = free;
+        free = slot->next;
+        return slot;
     }
-    void Give(Lifetime* life) { free.push_back(life); }
+    void Give(LifetimeSlot* slot) {
+        slot->next = free;
+        free = slot;
+    }
 };
 
 // Never destroyed: an object of a static may end after the pool would have.
@@ -39,8 +45,11 @@ LifetimePool& Pool() {
 
 }  // namespace
 
-Lifetime* Lifetime::Make() { return new (Pool().Take()) Lifetime; }
+Lifetime* Lifetime::Make() {
+    LifetimeSlot* slot = Pool().Take();
+    return new (&slot->life) Lifetime;
+}
 
-void Lifetime::Free(Lifetime* life) { Pool().Give(life); }
+void Lifetime::Free(Lifetime* life) { Pool().Give(reinterpret_cast<LifetimeSlot*>(life)); }
 
 }  // namespace eng
