@@ -16,6 +16,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/entity.h"
 #include "game/foundation/design_data.h"
@@ -58,9 +59,10 @@ double TimedHour(testing_support::Driver& driver) {
 // What lives in the village at the end of an hour, so that an hour's cost can be read against
 // what moves in it: the wild beasts the King knows, alive and dead waiting to be called back; the
 // workers, animators and colliders switched on; the trigger contacts standing; and the colliders
-// whose trigger pairs were looked for again, on average per frame of the hour.
+// whose trigger pairs were looked for again, on average per frame of the hour; the navigation tiles
+// built in the hour for obstacle changes, and those taken again from the ones built lately.
 struct Census {
-    int live = 0, dead = 0, workers = 0, animators = 0, colliders = 0, contacts = 0;
+    int live = 0, dead = 0, workers = 0, animators = 0, colliders = 0, contacts = 0, navTiles = 0, navRetaken = 0;
     double searched = 0;
 };
 
@@ -82,11 +84,16 @@ double CensusedHour(testing_support::Driver& driver, Census& census) {
     const eng::Physics& physics = driver.world().Service<eng::Physics>();
     const std::uint64_t searches = physics.pairSearchCount();
     const std::int64_t frames = driver.world().time().frameCount;
+    const eng::NavMesh& nav = driver.world().Service<eng::NavMesh>();
+    const int tiles = nav.tilesBuilt(), retaken = nav.tilesRetaken();
     const double cpu = TimedHour(driver);
     census = TakeCensus(driver.world());
     census.contacts = static_cast<int>(physics.contactCount());
     const std::int64_t played = driver.world().time().frameCount - frames;
     census.searched = played > 0 ? static_cast<double>(physics.pairSearchCount() - searches) / played : 0;
+    // A mesh built again (another world) counts from naught.
+    census.navTiles = nav.tilesBuilt() >= tiles ? nav.tilesBuilt() - tiles : nav.tilesBuilt();
+    census.navRetaken = nav.tilesRetaken() >= retaken ? nav.tilesRetaken() - retaken : nav.tilesRetaken();
     return cpu;
 }
 
@@ -113,7 +120,8 @@ BENCHMARK(BM_GameHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->Measur
 // hour against the first (a grown village should cost what moves in it, not what it has done);
 // after hour N, "liveN" and "deadN" the wild beasts alive and dead, "workersN", "animatorsN" and
 // "collidersN" those switched on, "contactsN" the trigger contacts standing, "searchedN" the
-// colliders whose pairs were looked for per frame.
+// colliders whose pairs were looked for per frame, "navtilesN" the navigation tiles built in it
+// and "navretakenN" those taken again instead.
 void BM_GameHoursAutoOrder(benchmark::State& state) {
     constexpr int kHours = 16;
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
@@ -142,6 +150,8 @@ void BM_GameHoursAutoOrder(benchmark::State& state) {
         state.counters["colliders" + n] = census[h].colliders;
         state.counters["contacts" + n] = census[h].contacts;
         state.counters["searched" + n] = census[h].searched;
+        state.counters["navtiles" + n] = census[h].navTiles;
+        state.counters["navretaken" + n] = census[h].navRetaken;
     }
     state.counters["worst_over_first"] = *std::max_element(hours.begin(), hours.end()) / hours.front();
     state.SetLabel("CPU seconds of each game hour of one new world-1 game, --auto-order, undrawn");

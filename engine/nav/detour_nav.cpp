@@ -175,6 +175,7 @@ bool DetourNav::Reset() {
     dirty_.clear();
     carvedAhead_.assign(static_cast<std::size_t>(maxTiles), {});
     made_.clear();
+    recent_.Clear();
     return true;
 }
 
@@ -568,6 +569,7 @@ void DetourNav::RebuildDirty() {
         bool played = false;  // the mesh ahead was kept in play
         NavCarvedMesh* unchecked = nullptr;  // the mesh ahead, to check before it goes in
         bool holds = true;
+        bool retaken = false;  // built lately for these obstacles: built holds a copy
         NavMeshData built;
         bool ok = true;
     };
@@ -587,7 +589,8 @@ void DetourNav::RebuildDirty() {
         }
         job.key = NavCarveSetKey(hashes);
         job.ahead = CarvedAhead(*job.tile->header, job.key, reread, job.played, job.unchecked);
-        if (!job.ahead || job.unchecked) toWork.push_back(&job);
+        if (!job.ahead) job.retaken = TakeRecent(PlaceOf(*job.tile->header), job.key, job.built);
+        if (job.ahead ? job.unchecked != nullptr : !job.retaken) toWork.push_back(&job);
     }
     dirty_.clear();
     const auto work = [&](int perHelper) {
@@ -625,9 +628,11 @@ void DetourNav::RebuildDirty() {
             return;
         }
         if (recording_) Remember(place, job.key, job.built);
+        const std::span<const unsigned char> bytes(job.built.data, static_cast<std::size_t>(job.built.size));
+        if (!job.retaken) recent_.Keep(place, job.key, bytes);
         // Noted (its bytes copied while the start runs) before it goes in: the mesh then writes
         // its links into them.
-        NoteStanding(place, job.key, true, {job.built.data, static_cast<std::size_t>(job.built.size)});
+        NoteStanding(place, job.key, true, bytes);
         if (job.built.data &&
             dtStatusFailed(mesh_->addTile(job.built.data, job.built.size, DT_TILE_FREE_DATA, lastRef, nullptr))) {
             dtFree(job.built.data);
@@ -675,6 +680,21 @@ void DetourNav::RebuildDirty() {
     }
     for (const Job& job : jobs) search_->TileChangedAt(job.tile->header->tx, job.tile->header->ty);
     if (failed) Log::Error("NavMesh: rebuilding a tile for an obstacle failed");
+}
+
+// Taken as one built: a copy, which the mesh takes over and writes its links into.
+bool DetourNav::TakeRecent(std::size_t place, std::uint64_t key, NavMeshData& out) {
+    const std::vector<unsigned char>* kept = recent_.Find(place, key);
+    if (!kept) return false;
+    out = {};
+    if (!kept->empty()) {
+        out.data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(kept->size()), DT_ALLOC_PERM));
+        if (!out.data) return false;  // built instead
+        std::copy(kept->begin(), kept->end(), out.data);
+        out.size = static_cast<int>(kept->size());
+    }
+    ++tilesRetaken_;
+    return true;
 }
 
 // A mesh read from a file is checked at its first use (on the commit's helpers, then

@@ -17,6 +17,7 @@
 
 #include "engine/nav/nav_backend.h"
 #include "engine/nav/nav_carve.h"
+#include "engine/nav/nav_recent_meshes.h"
 #include "engine/nav/nav_settings.h"
 #include "engine/nav/nav_tile_builder.h"
 
@@ -57,8 +58,10 @@ public:
     // The tile file's bytes go; its meshes are read there again when wanted. Tiles() then hands
     // out no mesh of the file's.
     void FreeStartBuffers() override;
-    // Mesh tiles built for obstacle changes so far (those made ahead or kept not counted).
+    // Mesh tiles built for obstacle changes so far (those made ahead, kept or built lately and
+    // taken again not counted), and those taken again from the ones built lately.
     int tilesBuilt() const override { return tilesBuilt_; }
+    int tilesRetaken() const override { return tilesRetaken_; }
     // With a data-folder file (Build's keepIn), the meshes standing that no file ahead holds (built
     // in play for the obstacles then on their tiles) go to the file keepIn + kPlayedSuffix, which
     // the next start reads: a tile whose obstacles are those a kept mesh was built for takes it
@@ -115,6 +118,8 @@ private:
     void Uncarve(NavObstacleId id);
     void MarkDirty(dtCompressedTileRef tile);
     void RebuildDirty();
+    // A copy of the mesh built lately for these obstacles on that place, in out; false when none.
+    bool TakeRecent(std::size_t place, std::uint64_t key, NavMeshData& out);
     std::size_t PlaceOf(const dtTileCacheLayerHeader& layer) const;  // its slot in carvedAhead_
     // The mesh made ahead for this key on that layer, if any; reread holds one read again.
     // played: whether it was one kept in play; unchecked: its entry when it is to be checked
@@ -159,6 +164,9 @@ private:
     // tile's among them when it came from a file).
     std::vector<std::vector<NavCarvedMesh>> carvedAhead_;
     std::deque<std::vector<unsigned char>> made_;  // the bytes of those CarveAhead kept
+    // Enough for the few tiles whose obstacles come and go over and over at a time.
+    static constexpr std::size_t kRecentMeshes = 32;
+    NavRecentMeshes recent_{kRecentMeshes};
     bool recording_ = false;
     // The played file (see KeepPlayedTiles): where it lies, its key, its bytes while the start
     // may want its meshes, and by place the key of each mesh standing that it should hold.
@@ -181,6 +189,7 @@ private:
     std::vector<StartMesh> startMeshes_;
     bool starting_ = true;
     int tilesBuilt_ = 0;
+    int tilesRetaken_ = 0;
     std::vector<Change> changes_;
     NavObstacleId nextId_ = 1;
     mutable std::vector<dtPolyRef> polys_;

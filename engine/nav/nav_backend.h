@@ -26,6 +26,8 @@ public:
     virtual void KeepPlayedTiles() {}
     // Mesh tiles built for obstacle changes so far (not those read ready-made).
     virtual int tilesBuilt() const { return 0; }
+    // Those a tile went back to, taken again from the ones built lately instead of built.
+    virtual int tilesRetaken() const { return 0; }
 };
 
 }  // namespace eng

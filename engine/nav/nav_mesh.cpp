@@ -120,6 +120,7 @@ void NavMesh::Register(NavObstacle& obstacle) {
     obstacle.navEntry_ = e.get();
     Queue(*e);
     Reshaped(*e);
+    e->slot = entries_.size();
     entries_.push_back(std::move(e));
     dirty_ = true;
 }
@@ -175,6 +176,7 @@ void NavMesh::KeepPlayedTiles() {
 }
 
 int NavMesh::tilesBuilt() const { return backend_ ? backend_->tilesBuilt() : 0; }
+int NavMesh::tilesRetaken() const { return backend_ ? backend_->tilesRetaken() : 0; }
 
 // The held changes are what the mesh is taken to hold already, so a query applies them first.
 void NavMesh::ApplyHeld() const {
@@ -193,22 +195,23 @@ bool NavMesh::ApplyEntry(Entry& e) {
         e.id = wanted ? backend_->AddObstacle(*wanted) : 0;
         e.applied = wanted;
     }
-    if (!live && !e.applied) anyGone_ = true;
+    if (!live && !e.applied) gone_.push_back(&e);
     return changed;
 }
 
+// Each in the place of the last, so a frame that drops a few costs a few, however many stand.
 void NavMesh::RemoveGone() {
-    const auto gone = [](const Entry* e) { return !(e->registered && e->obstacle) && !e->applied; };
-    std::erase_if(unread_, gone);
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (gone(entries_[i].get())) {
-            grid_.Remove(*entries_[i]);
-            continue;
+    for (Entry* e : gone_) {
+        if (e->unread) std::erase(unread_, e);
+        grid_.Remove(*e);
+        const std::size_t slot = e->slot;
+        if (slot + 1 != entries_.size()) {
+            entries_[slot] = std::move(entries_.back());
+            entries_[slot]->slot = slot;
         }
-        entries_[kept++] = std::move(entries_[i]);
+        entries_.pop_back();
     }
-    entries_.resize(kept);
+    gone_.clear();
 }
 
 void NavMesh::Apply() {
@@ -223,10 +226,7 @@ void NavMesh::Apply() {
         changed = ApplyEntry(*e) || changed;
     }
     pending_.clear();
-    if (anyGone_) {
-        RemoveGone();
-        anyGone_ = false;
-    }
+    RemoveGone();
     if (!changed) return;
     backend_->Commit();
     ++version_;

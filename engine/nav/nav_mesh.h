@@ -48,6 +48,7 @@ struct NavObstacleEntry {
     bool unread = false;  // moved or reshaped since: read again before the next search
     bool binned = false;
     std::uint64_t cell = 0;
+    std::size_t slot = 0;  // where NavMesh lists it
 };
 
 struct NavHit {
@@ -104,6 +105,7 @@ public:
     // DetourNav::KeepPlayedTiles), so the next start finds them built.
     void KeepPlayedTiles();
     int tilesBuilt() const;  // tiles built for obstacle changes since the mesh was built
+    int tilesRetaken() const;  // and those taken again from the ones built lately instead
 
     // --- for NavObstacle ---
     void Register(NavObstacle& obstacle);
@@ -120,7 +122,7 @@ private:
     using Entry = NavObstacleEntry;
     void Apply();
     void ApplyHeld() const;  // before a query of a held mesh
-    void RemoveGone();  // drops the entries of obstacles gone that the mesh no longer holds
+    void RemoveGone();  // drops the entries of obstacles gone that the mesh no longer holds (gone_)
     bool ApplyEntry(Entry& entry);  // true when the mesh changed
     void Queue(Entry& entry);
     void Reshaped(Entry& entry) const;
@@ -129,8 +131,9 @@ private:
 
     std::unique_ptr<NavBackend> backend_;
     NavMeshSettings settings_;
-    // Registration order. Entries stay put in memory (an obstacle holds its own) until their
-    // obstacle has left and the mesh no longer holds it.
+    // In no set order (each knows its slot; order keeps the registration order). Entries stay put
+    // in memory (an obstacle holds its own) until their obstacle has left and the mesh no longer
+    // holds it.
     std::vector<std::unique_ptr<Entry>> entries_;
     // The registered entries by where their footprints stand, read again only once moved or
     // reshaped, so a search near a point costs what stands near it.
@@ -139,7 +142,7 @@ private:
     mutable std::vector<Entry*> near_;  // scratch of a search
     std::vector<Entry*> pending_;  // to compare with what the mesh holds at the next apply
     std::uint64_t nextOrder_ = 0;
-    bool anyGone_ = false;
+    std::vector<Entry*> gone_;  // found gone by the apply, to drop at its end
     std::uint64_t version_ = 0;
     bool dirty_ = false;
     bool held_ = false;
