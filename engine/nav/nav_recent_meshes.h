@@ -1,9 +1,9 @@
 #pragma once
 // The mesh tiles built lately, by place (tile and layer) and the key of the obstacles carved in
 // (NavCarveSetKey). A layer makes the same mesh whenever the same obstacles stand on it, so a tile
-// going back to obstacles it had a moment ago (a node's footprint pulsing as it is hit, or felled
-// and grown back) takes that mesh again instead of building it. The bytes are kept as they were
-// built, before a mesh wrote its links into them.
+// going back to obstacles it had a moment ago (a node's obstacle switched off while a unit walks
+// to it and on again as it arrives, trip after trip) takes that mesh again instead of building
+// it. The bytes are kept as they were built, before a mesh wrote its links into them.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -102,8 +102,8 @@ void ExpectSameMesh(DetourNav& a, DetourNav& b) {
     }
 }
 
-// The node's footprint pulses as it is hit, then it is felled and grows back: each set its tiles
-// go back to is taken, not built. The node stands on the edge of two tiles, so both carry the
+// A node switched off and on as units come and go, reshaped, felled and grown back: each set its
+// tiles go back to is taken, not built. The node stands on the edge of two tiles, so both carry the
 // same key (as do two bare tiles): only the place tells their meshes apart.
 TEST(NavRecentMeshesTest, ATileGoingBackToObstaclesItHadTakesTheMeshItBuiltAndPathsAreAFreshBuilds) {
     auto nav = DetourNav::Build(kGround, {});
@@ -115,7 +115,7 @@ TEST(NavRecentMeshesTest, ATileGoingBackToObstaclesItHadTakesTheMeshItBuiltAndPa
     };
     const std::vector<Step> steps{
         {{Node(1.2f, edge)}, 2, 0},  // planted
-        {{Node(1.5f, edge)}, 2, 0},  // hit: it swells
+        {{Node(1.5f, edge)}, 2, 0},  // reshaped
         {{Node(1.2f, edge)}, 0, 2},  // and back
         {{Node(1.5f, edge)}, 0, 2},
         {{Node(1.2f, edge)}, 0, 2},
