@@ -95,7 +95,8 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     const game::Worker_Data* data = holder->m_GameDatabase()->GetWorkerByType(game::Worker_Group_Type::Woodcutter);
     const float speed = holder->m_GameSettings()->gameSettingData.workerBaseSpeed;
     for (int i = 0; i < count; ++i) {
-        game::Worker& worker = game::CreateWorkerObject(w);
+        // The game's worker, with its tap target, as the King hires one.
+        game::Worker& worker = *w.Instantiate(game::kWorkerTemplate)->GetComponent<game::Worker>();
         worker.transform().SetPosition({static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10) * 0.5f - 4});
         worker.Initialize(data, game::Worker_Group_Type::Woodcutter, speed, &group, i % 2 == 1);
         worker.fog_Of_War_Revealer->m_IsRevealable(true);  // as the King's hire does
