@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/device_info.h"
 #include "engine/nav/nav_mesh.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/scriptable_object_holder.h"
@@ -59,6 +60,8 @@ struct Open_World {
     std::unique_ptr<Play_Run> run;
 
     Open_World() {
+        // The same install every run, so that each run plays the same village.
+        folder.files().WriteText(eng::DeviceInfo::kInstallIdFile, std::string(eng::DeviceInfo::kInstallIdLength, '5') + "\n");
         {
             Play_Run first;
             first.UntilReady();
@@ -92,7 +95,8 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     const game::Worker_Data* data = holder->m_GameDatabase()->GetWorkerByType(game::Worker_Group_Type::Woodcutter);
     const float speed = holder->m_GameSettings()->gameSettingData.workerBaseSpeed;
     for (int i = 0; i < count; ++i) {
-        game::Worker& worker = game::CreateWorkerObject(w);
+        // The game's worker, with its tap target, as the King hires one.
+        game::Worker& worker = *w.Instantiate(game::kWorkerTemplate)->GetComponent<game::Worker>();
         worker.transform().SetPosition({static_cast<float>(i % 10) - 5, 0, static_cast<float>(i / 10) * 0.5f - 4});
         worker.Initialize(data, game::Worker_Group_Type::Woodcutter, speed, &group, i % 2 == 1);
         worker.fog_Of_War_Revealer->m_IsRevealable(true);  // as the King's hire does
@@ -118,7 +122,9 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
     state.counters["busy"] = working;
     state.SetLabel("per frame, every zone of world 1 open");
 }
-BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->MinTime(2);
+// As many frames at every count: the village keeps changing as it is played, so a count timed for
+// a span of its own would be timed in another village.
+BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 void BM_PathQueryWorld1(benchmark::State& state) {
     Open_World open;

@@ -80,11 +80,18 @@ void Physics::SetTrigger(Collider& c, bool trigger) {
 }
 
 void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
-    entries_[c.slot_].queryOnly = queryOnly;
-    if (queryOnly)
+    Entry& e = entries_[c.slot_];
+    e.queryOnly = queryOnly;
+    if (queryOnly) {
         contacts_.EndAll(c.slot_);
-    else
-        MarkReread(c.slot_);
+        return;
+    }
+    MarkReread(c.slot_);
+    // Its pairs are looked for where it stands now.
+    if (e.unread) {
+        e.unread = false;
+        if (e.counted) dirty_.push_back(c.slot_);
+    }
 }
 
 void Physics::Reshaped(Collider& c) {
@@ -98,8 +105,10 @@ void Physics::Moved(Collider& c) {
     moved_.push_back(c.slot_);
 }
 
-Shape Physics::ShapeOf(const Collider& c) const {
-    return entries_[c.slot_].shape;
+Shape Physics::ShapeOf(const Collider& c) {
+    Entry& e = entries_[c.slot_];
+    if (e.unread && Read(e)) Rebin(c.slot_);
+    return e.shape;
 }
 
 int Physics::colliderCount() const { return liveCount_; }
@@ -107,6 +116,7 @@ int Physics::colliderCount() const { return liveCount_; }
 // --- reading transforms ------------------------------------------------------------------
 
 bool Physics::Read(Entry& e) {
+    e.unread = false;
     e.shape = e.collider->ComputeWorldShape();
     int layer = e.collider->entity().layer();
     e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
@@ -115,6 +125,38 @@ bool Physics::Read(Entry& e) {
     if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.inHearing == e.hears) return false;
     e.bounds = b;
     return true;
+}
+
+void Physics::LeaveUnread(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    // Its layer is read, as a move also tells of a new layer: a query for another passes it by.
+    const int layer = e.collider->entity().layer();
+    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    unreadLayers_ |= e.layerBit;
+    if (e.unread) return;
+    e.unread = true;
+    unread_.push_back(slot);
+}
+
+void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
+    if (unread_.empty() || (layerMask != kAllLayers && (layerMask & unreadLayers_) == 0)) return;
+    std::size_t kept = 0;
+    unreadLayers_ = 0;
+    for (std::uint32_t s : unread_) {
+        Entry& e = entries_[s];
+        if (!e.unread) continue;  // read since, switched on again, or its slot freed
+        if (!e.counted) {
+            e.unread = false;
+            continue;
+        }
+        if (Passes(e, layerMask, triggers)) {
+            if (Read(e)) Rebin(s);
+            continue;
+        }
+        unread_[kept++] = s;
+        unreadLayers_ |= e.layerBit;
+    }
+    unread_.resize(kept);
 }
 
 void Physics::Rebin(std::uint32_t slot) {
@@ -148,6 +190,7 @@ std::vector<Aabb> Physics::CountedBounds() const {
 }
 
 void Physics::Relayout() {
+    ReadUnread(kAllLayers, Triggers::Include);  // the grid spans where they stand
     const std::vector<Aabb> bounds = CountedBounds();
     for (Entry& e : entries_) {
         e.cells = {};
@@ -176,8 +219,12 @@ void Physics::SyncTransforms() {
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
-        entries_[s].moved = false;
-        read(s);
+        Entry& e = entries_[s];
+        e.moved = false;
+        if (e.collider && e.counted && e.queryOnly && e.cells.binned())
+            LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
+        else
+            read(s);
     }
     moved_.clear();
     for (std::uint32_t s : dirty_) read(s);
@@ -252,6 +299,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Ray r{ray.origin, ray.direction.Normalized()};
     if (!(maxDistance >= 0) || r.direction.SqrLength() == 0) return hits;
     SyncIfStale();
+    ReadUnread(layerMask, triggers);
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
@@ -282,6 +330,7 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
                           Triggers triggers) {
     out.clear();
     SyncIfStale();
+    ReadUnread(layerMask, triggers);
     ForEachCandidate(shape.Bounds(), false, [&](Entry& e) {
         if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });

@@ -10,7 +10,9 @@
 // Freshness: Transforms and entity layers are read at the start of each frame's physics phase
 // (and before the first query of a frame that has not had one yet, e.g. taps dispatched during
 // input), and on SyncTransforms(); colliders created, switched on or reshaped since are seen at
-// once.
+// once. A query-only collider that moved is not read at the sync: its layer is, and the first
+// query after that may find it (its layer and trigger pass), or a read of its shape, reads it
+// where it stands then. No pair needs it, and most queries look for other layers.
 //
 // Trigger contacts: each frame's physics phase finds every pair of counted colliders on
 // different entities of which at least one is a trigger (no rigid body is needed) and calls
@@ -97,7 +99,7 @@ public:
     void SetQueryOnly(Collider& c, bool queryOnly);
     void Reshaped(Collider& c);
     void Moved(Collider& c);
-    Shape ShapeOf(const Collider& c) const;
+    Shape ShapeOf(const Collider& c);
 
 private:
     // Laid out so that a query's rejection touches only the first cache line.
@@ -111,6 +113,7 @@ private:
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
         bool inHearing = false;  // listed among the grid's hearers
+        bool unread = false;     // query-only, moved since it was last read: listed in unread_
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -119,6 +122,10 @@ private:
     };
 
     bool Read(Entry& e);  // true when its bounds or its hearing changed
+    // The query-only colliders moved since their last read wait in unread_ with their layer.
+    void LeaveUnread(std::uint32_t slot);
+    // Reads the unread ones that pass the filter.
+    void ReadUnread(std::uint32_t layerMask, Triggers triggers);
     void MarkReread(std::uint32_t slot);
     std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
@@ -143,6 +150,8 @@ private:
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
+    std::vector<std::uint32_t> unread_;         // may hold slots no longer unread
+    std::uint32_t unreadLayers_ = 0;            // the layer bits of those unread, or more
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
     // Colliders read or made triggers or solids since the last trigger pass: only their pairs
     // can have changed (one switched off or gone has ended its contacts at once).

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
@@ -39,7 +41,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
         if (!run.UntilReady()) return false;
         run.driver.Seconds(game::Camera_Follow_Target::kHomeGlideSeconds + 1);
         game::King* king = game::King::Of(run.world());
-        game::Worker* worker =
+        worker =
             king ? king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(), nullptr,
                                    {.isIAPBought = true})
                  : nullptr;
@@ -81,6 +83,7 @@ class HudTapThroughPlayTest : public ::testing::Test {
     testing_support::TempDataFolder folder;
     testing_support::LogCapture log;
     Play_Run run;
+    game::Worker* worker = nullptr;
     game::Worker_Group* group = nullptr;
     game::Worker_Group_Hover* bubble = nullptr;
     game::Resource_Bar* bar = nullptr;
@@ -158,6 +161,36 @@ TEST_F(HudTapThroughPlayTest, TheTabOpensTheBarAndTheOpenBarTakesItsTapsAndClose
     run.driver.Tap(counter.center());
     EXPECT_FALSE(Open());
     EXPECT_EQ(tapsToOrder, 0) << "the open bar let the tap through";
+}
+
+// A worker's tap point is read only when a query may find it, however many frames it walked
+// unread: the tap where the worker stands now opens its group's request, the spot it left is bare.
+TEST_F(HudTapThroughPlayTest, AWorkerThatWalkedTakesTheTapWhereItNowStands) {
+    ASSERT_TRUE(Start());
+    eng::Transform* tap = worker->transform().Find("Tap");
+    ASSERT_NE(tap, nullptr);
+    auto* target = tap->entity().GetComponent<eng::Collider>();
+    auto onScreen = [&] {
+        const eng::Vec3 s = eng::Camera::Main()->WorldToScreenPoint(tap->position());
+        return eng::Vec2{s.x, s.y};
+    };
+    auto hitsTheWorker = [&](eng::Vec2 p) {
+        const auto hits = run.world().Service<eng::Physics>().RaycastAllFromScreen(*eng::Camera::Main(), p, 1000);
+        return std::any_of(hits.begin(), hits.end(), [&](const eng::RaycastHit& h) { return h.collider == target; });
+    };
+    const eng::Vec2 before = onScreen();
+    const eng::Vec3 from = worker->transform().position();
+    for (int i = 1; i <= 60; ++i) {
+        worker->transform().SetPosition(from + eng::Vec3{i * 0.05f, 0, 0});
+        run.driver.Frames(1);
+    }
+    const eng::Vec2 now = onScreen();
+    ASSERT_GT(eng::Vec2::Distance(before, now), 60.0f) << "the worker did not walk far enough to tell";
+    ASSERT_GT(eng::Vec2::Distance(BubbleOnScreen(), now), 60.0f) << "the bubble stands where the worker does";
+    run.driver.Tap(now);
+    EXPECT_EQ(tapsToOrder, 1) << "the tap did not reach the worker";
+    EXPECT_TRUE(hitsTheWorker(now));
+    EXPECT_FALSE(hitsTheWorker(before));
 }
 
 }  // namespace

@@ -102,6 +102,17 @@ TEST_F(TriggerTest, AQueryOnlyColliderIsFoundByQueriesButTouchesNoTrigger) {
     }
 }
 
+// Query-only, its moves leave it unread (no query asks for it here): made a full collider again,
+// it looks for its pairs where it walked to, not where it was last read.
+TEST_F(TriggerTest, AQueryOnlyColliderMadeFullAgainLooksForItsPairsWhereItWalkedUnread) {
+    unit->SetQueryOnly(true);
+    for (float x = 9.5f; x >= 0; x -= 0.5f) Walk(x);
+    EXPECT_TRUE(Events().empty());
+    unit->SetQueryOnly(false);
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"area enter unit", "unit enter area"}));
+}
+
 // Two entities with no component that overrides a trigger hook make no contact: nobody would
 // hear it, and a standing one would cost each pass that moves either. One that starts hearing
 // (a class overriding the enter hook alone) meets what it stands in on the next pass; one that
