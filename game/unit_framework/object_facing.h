@@ -17,8 +17,9 @@ public:
     bool isReverseFacing = false;  // the art faces the other way
 
     void FacingToDirection(eng::Vec2 pos);
-    // The same for a walker's corner. True when calling again with it would change nothing: the
-    // walker may then skip the calls, and is told when any other call or the facing's end ends that.
+    // The same for a walker's corner. True when calling again with it would change nothing (the
+    // check distance is design data, fixed in play): the walker may then skip the calls, and is
+    // told when any other call or the facing's end ends that.
     bool FaceCorner(eng::Vec2 corner, Object_Movement& walker);
     bool m_IsFlipX() const { return spriteRenderer && spriteRenderer->flipX; }
 
