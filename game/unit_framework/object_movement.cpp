@@ -17,6 +17,11 @@ namespace game {
 
 Object_Movement::NoArg Object_Movement::onNeedToSpawnNextZone;
 
+const eng::Curve& Object_Movement::StraightWalk() {
+    static const eng::Curve curve = eng::Curve::Linear(0, 0, 1, 1);
+    return curve;
+}
+
 void Object_Movement::OnCreate() {
     if (!isUnmovable) Listen(Zone_Signals::onMaxDistanceChanged, [this](float) { CheckIsTargetOutsideCurrentZoneArea(); });
     if (!agent) agent = entity().GetComponent<eng::NavAgent>();
@@ -145,6 +150,7 @@ void Object_Movement::Move(const std::vector<eng::Vec3>& points, float speed, bo
     if (points.empty()) return;  // nothing to walk
     if (agent) agent->SetSpeed(speed);
     targetPositions = points;
+    AimAt(currentPosition);
     StopRoutine(cinematicMove_);
     cinematicMove_ = StartRoutine(CinematicMove(speed, disableWalkAnimation));
 }
@@ -159,7 +165,7 @@ eng::Routine Object_Movement::CinematicMove(float speed, bool disableWalkAnimati
         return pace > 0 ? eng::Vec3::Distance(a, b) / pace : 0.0f;
     };
     firstPos = transform().position();
-    currentPosition = 0;
+    AimAt(0);
     lerpTimer = 0;
     targetLerpTimer = seconds(firstPos, targetPositions[0]);
     if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
@@ -167,13 +173,13 @@ eng::Routine Object_Movement::CinematicMove(float speed, bool disableWalkAnimati
     for (bool first = true; currentPosition < static_cast<int>(targetPositions.size()); first = false) {
         lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
         const eng::Vec3 next = targetPositions[static_cast<std::size_t>(currentPosition)];
-        const float k = targetLerpTimer > 0 ? animationCurve.Evaluate(lerpTimer / targetLerpTimer) : 1;
+        const float k = targetLerpTimer > 0 ? animationCurve->Evaluate(lerpTimer / targetLerpTimer) : 1;
         transform().SetPosition(eng::Vec3::Lerp(firstPos, next, k));
         if (!first) {
             if (Object_Facing* f = m_BaseObject() ? m_BaseObject()->m_ObjectFacing() : nullptr) f->FacingToDirection({next.x, next.y});
         }
         if (eng::Vec3::Distance(transform().position(), next) < 0.1f) {
-            ++currentPosition;
+            AimAt(currentPosition + 1);
             firstPos = transform().position();
             lerpTimer = 0;
             if (currentPosition < static_cast<int>(targetPositions.size()))

@@ -37,6 +37,7 @@ public:
     static constexpr int kMaxPathSearches = 30;
     // How far a unit standing off the mesh looks for it before a search.
     static constexpr float kWarpSearchDistance = 3;
+    static const eng::Curve& StraightWalk();
 
     // What every step of a walk reads comes first, beside the component's own head, so that a
     // step of each of many walkers loads few cache lines.
@@ -44,8 +45,17 @@ public:
     float lerpTimer = 0;
     float targetLerpTimer = 0;
     eng::Vec3 firstPos;
+
+private:
+    // targetPositions[currentPosition] while that is in range: a step reads no path.
+    eng::Vec3 corner_;
+    // The facing took corner_ and would do nothing with it again till it hears from elsewhere.
+    bool cornerFaced_ = false;
+
+public:
     std::vector<eng::Vec3> targetPositions;
-    eng::Curve animationCurve = eng::Curve::Linear(0, 0, 1, 1);
+    // Shared, so that a step reads keys many walkers keep warm; every unit walks the straight one.
+    const eng::Curve* animationCurve = &StraightWalk();
     eng::Ref<eng::Entity> target;
     eng::Vec3 targetPos;
     bool isMoving = false;
@@ -90,6 +100,8 @@ public:
     Base_Object* m_BaseObject();
     // Searches made for the running move's path (0 once walking).
     int m_PathSearches() const { return pathSearches_; }
+    // The facing heard from someone else, or went: the corner is told again at the next step.
+    void CornerFacingLost() { cornerFaced_ = false; }
 
     virtual float MoveSpeedStaminaPenaltyCalculate(float value) { return value; }
     virtual float MoveSpeedMultiplier() { return 1; }
@@ -108,6 +120,9 @@ private:
     void BeginPathSearch();
     void SwitchOffObstaclesNear(eng::Vec3 point);
     void StepAlongPath(bool firstStep, float speed);
+    // Heads for targetPositions[index] (none past the end); every change of either comes here.
+    void AimAt(int index);
+    void FaceCorner();
     void Arrive();
     void GiveUp();
     float SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const;

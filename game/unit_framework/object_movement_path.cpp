@@ -34,10 +34,10 @@ eng::Routine Object_Movement::PathMove(float stoppingDistance) {
         co_await eng::NextFrame{};
         ReEnableNavMeshObstacles();
         firstPos = transform().position();
-        currentPosition = 0;
         lerpTimer = 0;
         targetLerpTimer = 0;
         targetPositions.clear();
+        AimAt(0);
         if (path_.found()) break;
         if (++pathSearches_ >= kMaxPathSearches) {
             GiveUp();
@@ -48,6 +48,7 @@ eng::Routine Object_Movement::PathMove(float stoppingDistance) {
     CheckIsTargetOutsideCurrentZoneArea();
     targetPositions.assign(path_.corners().begin(), path_.corners().end());
     targetPositions.push_back(m_Target());
+    AimAt(0);
     const float speed = agent ? agent->speed() : 0;
     targetLerpTimer = SegmentSeconds(firstPos, targetPositions.front(), speed);
     if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
@@ -94,21 +95,31 @@ void Object_Movement::StepAlongPath(bool firstStep, float speed) {
         transform().SetPosition(m_Target());
         return;
     }
-    const eng::Vec3 next = targetPositions[static_cast<std::size_t>(currentPosition)];
+    const eng::Vec3 next = corner_;
     lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
     // A segment of no length (twin corners, a unit on its last corner) is done at once.
-    const float k = targetLerpTimer > 0 ? animationCurve.Evaluate(lerpTimer / targetLerpTimer) : 1;
-    transform().SetPosition(eng::Vec3::Lerp(firstPos, next, k));
-    if (!firstStep) {
-        if (Object_Facing* f = m_BaseObject() ? m_BaseObject()->m_ObjectFacing() : nullptr) f->FacingToDirection({next.x, next.y});
-    }
-    if (eng::Vec3::Distance(transform().position(), next) < 0.1f) {
-        ++currentPosition;
-        firstPos = transform().position();
+    const float k = targetLerpTimer > 0 ? animationCurve->Evaluate(lerpTimer / targetLerpTimer) : 1;
+    eng::Transform& t = transform();
+    t.SetPosition(eng::Vec3::Lerp(firstPos, next, k));
+    if (!firstStep && !cornerFaced_) FaceCorner();
+    if (eng::Vec3::Distance(t.position(), next) < 0.1f) {
+        firstPos = t.position();
         lerpTimer = 0;
-        if (currentPosition < count)
-            targetLerpTimer = SegmentSeconds(firstPos, targetPositions[static_cast<std::size_t>(currentPosition)], speed);
+        AimAt(currentPosition + 1);
+        if (currentPosition < count) targetLerpTimer = SegmentSeconds(firstPos, corner_, speed);
     }
+}
+
+void Object_Movement::AimAt(int index) {
+    currentPosition = index;
+    cornerFaced_ = false;
+    if (index >= 0 && index < static_cast<int>(targetPositions.size())) corner_ = targetPositions[static_cast<std::size_t>(index)];
+}
+
+// Told once a corner while the facing keeps it: the calls after would only read it back.
+void Object_Movement::FaceCorner() {
+    Base_Object* body = m_BaseObject();
+    if (Object_Facing* f = body ? body->m_ObjectFacing() : nullptr) cornerFaced_ = f->FaceCorner({corner_.x, corner_.y}, *this);
 }
 
 void Object_Movement::Arrive() {

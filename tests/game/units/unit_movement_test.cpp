@@ -2,7 +2,9 @@
 // bounded search for a path that does not exist, the segment timings and the zone request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/nav/nav_mesh.h"
 #include "game/foundation/debugger.h"
@@ -146,6 +148,83 @@ TEST_F(MovementTest, AWorkerCallbackRunsOnlyForItsOwnMove) {
     w.m_ObjectMovement()->Move(eng::Vec3{2, 0, 0}, [&] { ++plain; }, 0.1f);
     ASSERT_TRUE(Until([&] { return plain == 1; }, 5));
     EXPECT_EQ(withWorker, 1);
+}
+
+// A walker tells its facing each corner once and skips the calls that would change nothing; the
+// corner it heads for is kept beside the step. What such shortcuts could get wrong: a turn to a
+// corner back the other way, a facing turned elsewhere in between, a new path mid-segment.
+TEST_F(MovementTest, TheFacingTurnsAtEachCornerAndBackAfterAnyOtherTurn) {
+    BuildWalledGround();
+    // Round the wall's near end and back in x to the point behind it: right, then left.
+    Worker& w = MakeWorker({0.3f, 0, 8});
+    Object_Movement& m = *w.m_ObjectMovement();
+    Object_Facing& f = *w.m_ObjectFacing();
+    const bool right = f.isReverseFacing;  // flipX when facing right
+    bool arrived = false;
+    m.Move(eng::Vec3{0.3f, 0, -8}, [&] { arrived = true; }, 0.1f);
+    ASSERT_TRUE(Until([&] { return m.currentPosition >= 1; }, 2));
+    const std::vector<eng::Vec3> corners = m.targetPositions;
+    ASSERT_GE(corners.size(), 4u);
+    std::vector<bool> flipOnReaching;
+    std::size_t reached = 0;  // corners touched, in turn
+    int heading = m.currentPosition;
+    for (int i = 0; i < 900 && !arrived; ++i) {
+        driver->Frames(1);
+        const eng::Vec3 p = w.transform().position();
+        while (reached < corners.size() && eng::Vec3::Distance(p, corners[reached]) < 0.1f) ++reached;
+        if (m.currentPosition != heading) {
+            flipOnReaching.push_back(f.m_IsFlipX());
+            heading = m.currentPosition;
+        }
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(reached, corners.size());
+    ASSERT_GE(flipOnReaching.size(), 3u);
+    EXPECT_EQ(flipOnReaching[1], right);  // at the wall's near end
+    EXPECT_EQ(f.m_IsFlipX(), !right);     // back in x to the target
+
+    // Walking right, turned left by someone else: the next step turns it back to its corner.
+    m.Move(eng::Vec3{6, 0, -8}, [] {}, 0.1f);
+    ASSERT_TRUE(Until([&] { return w.transform().position().x > 2; }, 5));
+    EXPECT_EQ(f.m_IsFlipX(), right);
+    f.FacingToDirection({-10, 0});
+    EXPECT_EQ(f.m_IsFlipX(), !right);
+    driver->Frames(1);
+    EXPECT_EQ(f.m_IsFlipX(), right);
+
+    // A new path mid-segment: not one more step towards the old corner, then left all the way.
+    const float from = w.transform().position().x;
+    float farthest = from;
+    arrived = false;
+    m.Move(eng::Vec3{-6, 0, -8}, [&] { arrived = true; }, 0.1f);
+    ASSERT_TRUE(Until([&] {
+        farthest = std::max(farthest, w.transform().position().x);
+        return arrived;
+    }, 10));
+    EXPECT_LT(farthest, from + 0.05f);
+    EXPECT_LT(eng::Vec3::Distance(w.transform().position(), {-6, 0, -8}), 0.1f);
+    EXPECT_EQ(f.m_IsFlipX(), !right);
+}
+
+// A facing that goes is not skipped for: the one that follows it is told the corner.
+TEST_F(MovementTest, AFacingPutInPlaceMidWalkIsToldTheCorner) {
+    Worker& w = MakeWorker({0, 0, 0});
+    Object_Movement& m = *w.m_ObjectMovement();
+    Object_Facing& old = *w.m_ObjectFacing();
+    m.Move(eng::Vec3{6, 0, 0}, [] {}, 0.1f);
+    ASSERT_TRUE(Until([&] { return w.transform().position().x > 1; }, 5));
+    ASSERT_EQ(old.m_IsFlipX(), old.isReverseFacing);  // right
+    const eng::Ref<eng::SpriteRenderer> sprite = old.spriteRenderer;
+    const bool reverse = old.isReverseFacing;
+    sprite->flipX = !reverse;
+    world().Destroy(old);
+    driver->Frames(1);
+    auto& fresh = w.entity().AddComponent<Worker_Facing>();
+    fresh.spriteRenderer = sprite;
+    fresh.isReverseFacing = reverse;
+    driver->Frames(2);
+    ASSERT_EQ(w.m_ObjectFacing(), &fresh);
+    EXPECT_EQ(fresh.m_IsFlipX(), fresh.isReverseFacing);
 }
 
 }  // namespace
