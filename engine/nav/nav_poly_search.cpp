@@ -32,6 +32,14 @@ void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* l
     }
 }
 
+// The links of a tile's polygons that lead somewhere: what reading them makes steps of.
+std::uint32_t LiveLinks(const dtMeshTile& tile, std::uint32_t polyCount) {
+    std::uint32_t count = 0;
+    for (std::uint32_t p = 0; p < polyCount; ++p)
+        for (unsigned i = tile.polys[p].firstLink; i != DT_NULL_LINK; i = tile.links[i].next) count += tile.links[i].ref != 0;
+    return count;
+}
+
 // As Detour adds a corner: one on the last only takes its place. Full or at the end, it is done.
 enum class Added { More, Full, End };
 Added AddCorner(const float* pos, bool isEnd, float* corners, int& count, int maxCorners) {
@@ -76,14 +84,16 @@ void NavPolySearch::TileChangedAt(int tx, int ty) {
 // Links only lead to the tiles around, which were told of as changed with it: all of them are
 // placed again together, so each link read after finds where its neighbour sits. A tile's links
 // are read when the search first makes a node of it; room for them is kept so the steps nodes
-// point at never move during a search. Past twice what is live, everything is laid out afresh.
+// point at never move during a search: it is the links the placed tiles have, counted as they are
+// placed, so it is kept exactly with an eighth to grow into. Past twice what is live, everything
+// is laid out afresh in room of its own size.
 void NavPolySearch::ReadStale() {
     if (polys_.size() > 2 * static_cast<std::size_t>(livePolys_) + 1024 ||
         steps_.size() > 2 * static_cast<std::size_t>(liveSteps_) + 4096) {
         polys_.clear();
         refs_.clear();
-        steps_.clear();
-        portals_.clear();
+        steps_ = {};
+        portals_ = {};
         stale_.clear();
         livePolys_ = liveSteps_ = unreadLinks_ = 0;
         for (unsigned i = 0; i < tiles_.size(); ++i) {
@@ -119,18 +129,18 @@ void NavPolySearch::PlacePolys(unsigned tileIndex) {
         polys_[into.firstPoly + p].steps = kUnread;
         refs_[into.firstPoly + p] = base | p;
     }
-    unreadLinks_ = unreadLinks_ - into.unreadLinks + (count ? static_cast<std::uint32_t>(tile.header->maxLinkCount) : 0);
-    into.unreadLinks = count ? static_cast<std::uint32_t>(tile.header->maxLinkCount) : 0;
+    const std::uint32_t links = LiveLinks(tile, count);
+    unreadLinks_ = unreadLinks_ - into.unreadLinks + links;
+    into.unreadLinks = links;
 }
 
 void NavPolySearch::ReadSteps(unsigned tileIndex) {
     Tile& into = tiles_[tileIndex];
     const dtMeshTile& tile = *meshTiles_[tileIndex];
+    // As counted when placed: every change to a tile's links places it again first.
+    const std::uint32_t count = into.unreadLinks;
     unreadLinks_ -= into.unreadLinks;
     into.unreadLinks = 0;
-    std::uint32_t count = 0;
-    for (std::uint32_t p = 0; p < into.polyCount; ++p)
-        for (unsigned i = tile.polys[p].firstLink; i != DT_NULL_LINK; i = tile.links[i].next) count += tile.links[i].ref != 0;
     liveSteps_ = liveSteps_ - into.stepCount + count;
     if (count > into.stepRoom) {
         into.firstStep = static_cast<std::uint32_t>(steps_.size());

@@ -46,6 +46,8 @@ public:
     // around it changed with it. The search reads its own copy of the tiles, so a change it is
     // not told of goes unseen.
     void TileChangedAt(int tx, int ty);
+    // The links kept room for, read or not: those of the tiles placed, with an eighth to grow into.
+    std::size_t stepRoom() const { return steps_.capacity(); }
 
 private:
     static constexpr int kStates = DT_MAX_STATES_PER_NODE;
@@ -89,7 +91,7 @@ private:
     struct Tile {
         std::uint32_t firstPoly = 0, polyCount = 0, polyRoom = 0;
         std::uint32_t firstStep = 0, stepCount = 0, stepRoom = 0;
-        std::uint32_t unreadLinks = 0;  // the links of a tile placed but not read, at most
+        std::uint32_t unreadLinks = 0;  // the links of a tile placed but not read
         bool stale = true;
     };
     struct Open {

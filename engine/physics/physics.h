@@ -26,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/page_allocator.h"
 #include "engine/physics/collision_grid.h"
 #include "engine/physics/trigger_contacts.h"
 #include "engine/scene/world_service.h"
@@ -79,6 +80,8 @@ public:
     // its first layout, so colliders that come area by area are not laid out again for each.
     void ExpectArea(const Aabb& area);
     int colliderCount() const;
+    // The slots kept for colliders, used or not.
+    std::size_t slotRoom() const { return entries_.capacity(); }
     // The trigger contacts standing now.
     std::size_t contactCount() const { return contacts_.size(); }
     // Calls visit(Collider& first, Collider& second) for each of them, in no order.
@@ -145,7 +148,7 @@ private:
     void ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit);
 
     World& world_;
-    std::vector<Entry> entries_;  // by slot; slots of destroyed colliders are reused
+    std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync

@@ -96,18 +96,19 @@ float Object_Resources::GetRandomStartDamage() const {
 }
 
 void Object_Resources::m_Sprites(std::vector<eng::SpritePtr> s) {
-    sourceSprites_ = s;
-    sprites = std::move(s);
-    if (!sprites.empty()) SetSprite(sprites.front());
+    sourceSprites_ = world().Service<Node_Sprite_Lists>().Shared(std::move(s));
+    spriteList_ = sourceSprites_;
+    if (!sprites().empty()) SetSprite(sprites().front());
 }
 
 void Object_Resources::RebuildHitPoints() {
     const std::vector<int> hits = HitCounts();
     const int n = static_cast<int>(hits.size());
+    const std::vector<eng::SpritePtr>& source = sourceSprites_ ? *sourceSprites_ : Node_Sprite_Lists::None();
     const bool rebuild = worker_Group_Type == Worker_Group_Type::Miner ||
                          worker_Group_Type == Worker_Group_Type::Harvester ||
-                         (worker_Group_Type == Worker_Group_Type::Woodcutter && static_cast<int>(sourceSprites_.size()) <= n);
-    if (rebuild) sprites = BuildStateSprites(sourceSprites_, n);
+                         (worker_Group_Type == Worker_Group_Type::Woodcutter && static_cast<int>(source.size()) <= n);
+    if (rebuild) spriteList_ = world().Service<Node_Sprite_Lists>().Shared(BuildStateSprites(source, n));
     maxHp = StatesMaxHp(hits) * static_cast<float>(StateMultiplier()) + DungeonExtraHp();
     maxDrop = std::max(n - 1, 0);
     currentDropped = 0;
@@ -184,7 +185,7 @@ void Object_Resources::VisualizeSprite() {
     if (damage >= maxHp) return DeathHandling();
     currentSpriteSector = StatesSector(damage, HitCounts(), StateMultiplier());
     const std::size_t s = static_cast<std::size_t>(currentSpriteSector);
-    SetSprite(s < sprites.size() ? sprites[s] : nullptr);
+    SetSprite(s < sprites().size() ? sprites()[s] : nullptr);
 }
 
 void Object_Resources::SetSprite(eng::SpritePtr sprite) {

@@ -23,6 +23,7 @@
 #include "game/foundation/scriptable_object_holder.h"
 #include "game/foundation/shared_types.h"
 #include "game/foundation/stamina_list.h"
+#include "game/world/node_sprite_lists.h"
 #include "game/world/site_node.h"
 
 namespace game {
@@ -88,7 +89,7 @@ public:
     float maxHp = 0;
     int upgradeTier = 0;
     bool isClean = false;
-    std::vector<eng::SpritePtr> sprites;
+    Node_Sprite_Lists::List spriteList_;  // one per state, shared by the nodes showing the same
     int currentSpriteSector = 0;
     std::vector<eng::Vec3> dropPositions;  // the current drop batch
     int currentDropped = 0;
@@ -167,7 +168,7 @@ public:
     float m_DamageCleaning() const { return damage_cleaning; }
     float m_MaxCleanHp() const;
     int m_CurrentSpriteSector() const { return currentSpriteSector; }
-    int m_CutingSpriteSector() const { return static_cast<int>(sprites.size()) - 2; }
+    int m_CutingSpriteSector() const { return static_cast<int>(sprites().size()) - 2; }
     int m_CurrentDropped() const { return currentDropped; }
     bool m_IsClean() const { return isClean; }
     void m_IsClean(bool v) { isClean = v; }
@@ -179,7 +180,7 @@ public:
     Worker_Group_Type m_WorkerGroupType() const { return worker_Group_Type; }
     const Object_Resources_Data* m_ObjectResourcesData() const { return object_Resources_Data; }
     void m_ObjectResourcesData(const Object_Resources_Data* d) { object_Resources_Data = d; }
-    const std::vector<eng::SpritePtr>& m_Sprites() const { return sprites; }
+    const std::vector<eng::SpritePtr>& m_Sprites() const { return sprites(); }
     // Stores the array as the source of later rebuilds and shows its first entry.
     void m_Sprites(std::vector<eng::SpritePtr> s);
     bool m_IsMarble() const { return isCopper; }
@@ -229,7 +230,8 @@ private:
     eng::Ref<Action_Timer> actionTimer;
     float actionTimerExtraHeight = 0;
     bool isActiveAnimation = false;
-    std::vector<eng::SpritePtr> sourceSprites_;  // designer's or last given, never a rebuilt array
+    Node_Sprite_Lists::List sourceSprites_;  // designer's or last given, never a rebuilt array
+    const std::vector<eng::SpritePtr>& sprites() const { return spriteList_ ? *spriteList_ : Node_Sprite_Lists::None(); }
 };
 
 }  // namespace game

@@ -35,7 +35,7 @@ std::string DropPrefab(Scriptable_Object_Holder* holder, const std::string& uid)
 void Object_Resources::Drop(Base_Object* worker) {
     dropPositions.clear();
     const bool builder = worker_Group_Type == Worker_Group_Type::Builder;
-    const int n = static_cast<int>(sprites.size());
+    const int n = static_cast<int>(sprites().size());
     const bool plot = IsFarmPlot();
     while (currentDropped < maxDrop && currentDropped < currentSpriteSector) {
         // With one sprite per state the state paid is the counter itself.

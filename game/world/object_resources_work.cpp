@@ -48,10 +48,10 @@ void Object_Resources::DeathHandling() {
             if (std::find(built.begin(), built.end(), m_UID()) == built.end()) built.push_back(m_UID());
         }
     StopPulseAtDeath();
-    SetSprite(sprites.empty() ? nullptr : sprites.back());
+    SetSprite(sprites().empty() ? nullptr : sprites().back());
     if (HasTreasureHole() && !isTreasureHoleDone)
         if (auto* fade = entity().GetComponent<Fade_Animation>()) fade->PlayFadeOut(0);
-    currentSpriteSector = static_cast<int>(sprites.size()) - 1;
+    currentSpriteSector = static_cast<int>(sprites().size()) - 1;
     SetObstacles(true);
     if (isTurnOffNavMeshObstacleInRange) TurnOffObstaclesInRange();
     if (IsCutter()) {
@@ -106,7 +106,7 @@ void Object_Resources::VisualizeCleaning(Base_Object* worker) {
     if (auto* fog = fog_Of_War_Object_SetActive.get()) fog->ForceHide();
     isClean = true;
     PlayPuff(transform().position());
-    currentSpriteSector = static_cast<int>(sprites.size());
+    currentSpriteSector = static_cast<int>(sprites().size());
     if (auto* main = spriteRenderer.get()) main->SetEnabled(false);
     SetObstacles(false);
     onCleaned.Invoke(this);

@@ -165,6 +165,50 @@ TEST(NavPolySearchTest, PastTheWrapOfTheSearchCountATripLeftAloneIsSearchedAfres
     expectDetours(alone, kCount);
 }
 
+// Room is kept for the links the placed tiles have, counted as they are placed: room for every
+// link Detour could hold would be twice as much, and room for fewer would move the steps under a
+// search as it reads a tile.
+TEST(NavPolySearchTest, TheRoomKeptIsTheMeshsLinksAndHoldsEverySearchAfter) {
+    Crowded crowd = CrowdedMesh(8192);
+    ASSERT_TRUE(crowd.nav);
+    const dtNavMesh& mesh = crowd.nav->detourMesh();
+    std::size_t links = 0, linkSpace = 0;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        linkSpace += static_cast<std::size_t>(tile->header->maxLinkCount);
+        for (int p = 0; p < tile->header->polyCount; ++p)
+            for (unsigned i = tile->polys[p].firstLink; i != DT_NULL_LINK; i = tile->links[i].next) links += tile->links[i].ref != 0;
+    }
+    ASSERT_GT(linkSpace, links + links / 4);  // what a count of the space would keep room for
+
+    Query detour = DetourQuery(*crowd.nav, 8192);
+    NavPolySearch ours(mesh, 8192);
+    dtQueryFilter filter;
+    filter.setIncludeFlags(1);
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> pos(-kHalf, kHalf);
+    const float extents[3] = {0.5f, 1, 0.5f};
+    std::vector<dtPolyRef> path(2048);
+    std::size_t room = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float p[3] = {pos(rng), 0, pos(rng)}, q[3] = {pos(rng), 0, pos(rng)};
+        dtPolyRef from = 0, to = 0;
+        float a[3], b[3];
+        detour->findNearestPoly(p, extents, &filter, &from, a);
+        detour->findNearestPoly(q, extents, &filter, &to, b);
+        if (!from || !to) continue;
+        int count = 0;
+        ours.FindPath(from, to, a, b, filter, path.data(), &count, 2048);
+        if (!room) {
+            room = ours.stepRoom();
+            EXPECT_GE(room, links);
+            EXPECT_LE(room, links + links / 8 + 1);
+        }
+        ASSERT_EQ(ours.stepRoom(), room) << "trip " << i;
+    }
+}
+
 // Each tile's links stay laid out between searches; as obstacles go and come back, the mesh's own
 // corridors follow them: also when every tile shrinks to bare ground, so the copy is laid out
 // afresh, and grows again past the room it kept.

@@ -181,6 +181,36 @@ struct Grid_Check {
 
 // The grid must find exactly what a test of every collider finds, also for colliders that moved,
 // appeared mid-frame or span many cells.
+// The collider slots grow by an eighth: doubled, the room past 2,048 colliders would be 4,096.
+// Every collider made past each step is still found, and a destroyed one's slot is used again.
+TEST(OverlapGrid, SlotsGrowInStepsAndEveryColliderStaysFound) {
+    Driver d;
+    World& w = d.world();
+    Physics& physics = w.Service<Physics>();
+    constexpr int kCount = 2100;
+    std::vector<Entity*> made;
+    for (int i = 0; i < kCount; ++i) {
+        Entity& e = w.CreateEntity("c" + std::to_string(i));
+        e.transform().SetPosition({static_cast<float>(i % 50) * 2, 0, static_cast<float>(i / 50) * 2});
+        e.AddComponent<SphereCollider>().SetRadius(0.5f);
+        made.push_back(&e);
+    }
+    d.Frames(1);
+    EXPECT_LE(physics.slotRoom(), std::size_t{kCount} + kCount / 8 + 64);
+    auto all = [&] { return physics.OverlapBox({50, 0, 42}, {60, 5, 60}); };
+    std::vector<Collider*> found = all();
+    ASSERT_EQ(found.size(), std::size_t{kCount});
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(&found[i]->entity(), made[i]) << i;
+
+    const std::size_t room = physics.slotRoom();
+    for (int i = 0; i < kCount; i += 2) w.Destroy(*made[i]);
+    d.Frames(1);
+    for (int i = 0; i < kCount / 2; ++i) w.CreateEntity("again").AddComponent<SphereCollider>().SetRadius(0.5f);
+    d.Frames(1);
+    EXPECT_EQ(physics.slotRoom(), room);
+    EXPECT_EQ(all().size(), std::size_t{kCount});
+}
+
 TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
     Grid_Check g;
     for (int i = 0; i < 1500; ++i) g.Spawn(i, 60);

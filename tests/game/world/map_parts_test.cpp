@@ -118,6 +118,43 @@ TEST_F(MapPartsTest, BossChainShowsOneBossAtATimeAndRemembersKills) {
     EXPECT_EQ(shown(bosses), (std::vector<bool>{false, false, false}));  // the chain is done
 }
 
+// Nodes showing the same sprites in the same order hold one list, whoever gave it; a node given
+// other sprites takes another list and leaves the shared one as it was.
+TEST_F(MapPartsTest, NodesShowingTheSameSpritesShareOneListThatNoneChanges) {
+    Object_Resources* a = SpawnTree({1, 0, -1});
+    Object_Resources* b = SpawnTree({3, 0, -1});
+    Object_Resources* rockA = AddMarker(Marker_Kind::Rock, {5, 0, -1}).Spawn();
+    Object_Resources* rockB = AddMarker(Marker_Kind::Rock, {7, 0, -1}).Spawn();
+    ASSERT_TRUE(a && b && rockA && rockB);
+    const std::vector<eng::SpritePtr> pack = a->m_Sprites();
+    ASSERT_EQ(pack.size(), 4u);
+    EXPECT_EQ(&a->m_Sprites(), &b->m_Sprites());
+    EXPECT_EQ(&rockA->m_Sprites(), &rockB->m_Sprites());  // states built from one pack
+
+    const std::vector<eng::SpritePtr> turned = {pack[1], pack[0]};
+    struct Case {
+        const char* name;
+        std::vector<eng::SpritePtr> given;
+        bool sharedWithB;
+    };
+    const Case cases[] = {{"other sprites", {pack[0], pack[1]}, false},
+                          {"a prefix of the pack", {pack[0], pack[1], pack[2]}, false},
+                          {"the pack again", pack, true},
+                          {"the pack with a gap", {pack[0], nullptr, pack[2], pack[3]}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a->m_Sprites(c.given);
+        EXPECT_EQ(a->m_Sprites(), c.given);
+        EXPECT_EQ(b->m_Sprites(), pack);
+        EXPECT_EQ(&a->m_Sprites() == &b->m_Sprites(), c.sharedWithB);
+    }
+    a->m_Sprites({pack[0], pack[1]});
+    rockA->m_Sprites(turned);
+    EXPECT_NE(&a->m_Sprites(), &rockA->m_Sprites());  // the same sprites in another order
+    rockB->m_Sprites(turned);
+    EXPECT_EQ(&rockA->m_Sprites(), &rockB->m_Sprites());
+}
+
 TEST_F(MapPartsTest, SpritePackOfAWorldWithoutItsSkinFallsBackToTheBase) {
     testing_support::LogCapture log;
     save->currentWorld = 2;
