@@ -22,7 +22,9 @@ void World_Controller::OnCreate() {
     Listen(Save::onSavePoint, [this] {
         if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->KeepPlayedTiles();
     });
-    maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
+    std::size_t markers = world().FindAll<Map_Marker>(true).size();
+    for (const Zone* zone : world().FindAll<Zone>(true)) markers += zone->markers.size();
+    maxResources = static_cast<int>(markers);
     SetInstanceIfNone();
 }
 
@@ -44,7 +46,7 @@ void World_Controller::HoldNavigation(bool hold) {
 }
 
 int World_Controller::LastEnabledZone() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+    Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Get();
     Save* save = holder ? holder->m_Save() : nullptr;
     Save::Data* data = save ? save->GetWorldData(-1) : nullptr;
     return data ? data->lastEnabledZone : 0;

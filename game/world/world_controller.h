@@ -41,8 +41,11 @@ public:
     void King_onNeedMoreZone() { OpenNextZone(); }
     void Worker_Movement_onNeedToSpawnNextZone() { OpenNextZone(); }
 
+    // The saved last open zone of the running world: the zones below it spawn one after
+    // another as the world comes up.
+    static int LastEnabledZone();
+
 private:
-    int LastEnabledZone();
     void OpenNextZone();
     eng::Routine StartUp();
     void HoldNavigation(bool hold);
