@@ -29,7 +29,7 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     std::vector<eng::Ref<Zone>> zones;
     // The zones below the saved last open one turn all their markers into nodes as the world
     // comes up: those markers need no entity.
-    const int awaited = World_Controller::LastEnabledZone();
+    const int awaited = World_Controller::LastEnabledZone(Scriptable_Object_Holder::Get());
     for (const Layout_Zone& z : layout.zones) {
         eng::Entity& folder = world.CreateEntity(z.name, &map.transform());
         Zone& zone = folder.AddComponent<Zone>();

@@ -45,8 +45,7 @@ void World_Controller::HoldNavigation(bool hold) {
     if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->HoldChanges(hold);
 }
 
-int World_Controller::LastEnabledZone() {
-    Scriptable_Object_Holder* holder = Scriptable_Object_Holder::Get();
+int World_Controller::LastEnabledZone(Scriptable_Object_Holder* holder) {
     Save* save = holder ? holder->m_Save() : nullptr;
     Save::Data* data = save ? save->GetWorldData(-1) : nullptr;
     return data ? data->lastEnabledZone : 0;
