@@ -27,9 +27,17 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     eng::Entity& root = world.CreateEntity(name);
     eng::Entity& map = world.CreateEntity("Map", &root.transform());
     std::vector<eng::Ref<Zone>> zones;
+    // The zones below the saved last open one turn all their markers into nodes as the world
+    // comes up: those markers need no entity.
+    const int awaited = World_Controller::LastEnabledZone(Scriptable_Object_Holder::Get());
     for (const Layout_Zone& z : layout.zones) {
         eng::Entity& folder = world.CreateEntity(z.name, &map.transform());
-        zones.emplace_back(&folder.AddComponent<Zone>());
+        Zone& zone = folder.AddComponent<Zone>();
+        zones.emplace_back(&zone);
+        if (static_cast<int>(zones.size()) <= awaited) {
+            zone.markers = z.markers;
+            continue;
+        }
         for (const Layout_Marker& m : z.markers) {
             eng::Entity& e = world.CreateEntity(m.uid, &folder.transform());
             e.transform().SetPosition(m.position);

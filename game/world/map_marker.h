@@ -12,6 +12,12 @@
 namespace game {
 
 class Object_Resources;
+class Scriptable_Object_Holder;
+
+// Makes the node `marker` stands for at `position` under `parent`, restored from its record or
+// set up fresh; null when the record says it is gone for good or its template is missing.
+Object_Resources* SpawnMarkedNode(eng::World& world, eng::Transform* parent, const Layout_Marker& marker,
+                                  eng::Vec3 position, Scriptable_Object_Holder* holder);
 
 class Map_Marker : public Site_Marker, public Holder_Access {
 public:

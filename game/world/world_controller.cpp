@@ -22,7 +22,9 @@ void World_Controller::OnCreate() {
     Listen(Save::onSavePoint, [this] {
         if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->KeepPlayedTiles();
     });
-    maxResources = static_cast<int>(world().FindAll<Map_Marker>(true).size());
+    std::size_t markers = world().FindAll<Map_Marker>(true).size();
+    for (const Zone* zone : world().FindAll<Zone>(true)) markers += zone->markers.size();
+    maxResources = static_cast<int>(markers);
     SetInstanceIfNone();
 }
 
@@ -43,8 +45,7 @@ void World_Controller::HoldNavigation(bool hold) {
     if (auto* mesh = world().FindService<eng::NavMesh>()) mesh->HoldChanges(hold);
 }
 
-int World_Controller::LastEnabledZone() {
-    Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
+int World_Controller::LastEnabledZone(Scriptable_Object_Holder* holder) {
     Save* save = holder ? holder->m_Save() : nullptr;
     Save::Data* data = save ? save->GetWorldData(-1) : nullptr;
     return data ? data->lastEnabledZone : 0;

@@ -41,8 +41,12 @@ public:
     void King_onNeedMoreZone() { OpenNextZone(); }
     void Worker_Movement_onNeedToSpawnNextZone() { OpenNextZone(); }
 
+    // The saved last open zone of the running world in `holder`'s save: the zones below it spawn
+    // one after another as the world comes up.
+    static int LastEnabledZone(Scriptable_Object_Holder* holder);
+
 private:
-    int LastEnabledZone();
+    int LastEnabledZone() { return LastEnabledZone(m_ScriptableObjectHolder()); }
     void OpenNextZone();
     eng::Routine StartUp();
     void HoldNavigation(bool hold);

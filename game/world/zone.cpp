@@ -38,6 +38,10 @@ bool Zone::SpawnMarkers(bool stopOnReload) {
         if (stopOnReload && Debugger::isReloadingScene) return false;
         if (auto* marker = transform().GetChild(i)->entity().GetComponent<Map_Marker>()) marker->Spawn();
     }
+    for (; !markers.empty(); markers.pop_back()) {
+        if (stopOnReload && Debugger::isReloadingScene) return false;
+        SpawnMarkedNode(world(), &transform(), markers.back(), markers.back().position, m_ScriptableObjectHolder());
+    }
     return true;
 }
 

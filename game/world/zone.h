@@ -1,6 +1,8 @@
 #pragma once
-// One ring of the map around the world origin: zone k reaches k x 18 units out. Its direct
-// children are map markers until it spawns them into nodes, which then live under it too.
+// One ring of the map around the world origin: zone k reaches k x 18 units out. Its markers,
+// map marker children or kept as data, become nodes when it spawns, which then live under it.
+
+#include <vector>
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
@@ -20,6 +22,9 @@ public:
     bool isSpawned = false;
     eng::RoutineHandle spawnCoroutine;
     int zone = 0;
+    // The markers of a zone that spawns as soon as the world comes up: kept as data, each
+    // becomes its node with no entity of its own to make and destroy first.
+    std::vector<Layout_Marker> markers;
 
     static constexpr int kZoneWidth = static_cast<int>(World_Layout::kZoneWidth);
 
@@ -39,7 +44,8 @@ private:
     eng::Routine SpawnRoutine();
     eng::Routine SpawnOvertimeRoutine();
     void LiftLastEnabledZone();
-    // From the last child to the first; false when a debug reload stopped it.
+    // From the last child to the first, then the kept markers from the last to the first (the
+    // order their entities would go in); false when a debug reload stopped it.
     bool SpawnMarkers(bool stopOnReload);
 
     bool isSpawning_ = false;

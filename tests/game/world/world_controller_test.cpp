@@ -14,7 +14,9 @@
 #include "game/world/map_marker.h"
 #include "game/unit_framework/object_movement.h"
 #include "game/world/king_map.h"
+#include "game/world/node_key.h"
 #include "game/world/node_templates.h"
+#include "game/world/object_resources.h"
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
 #include "support/driver.h"
@@ -101,6 +103,61 @@ TEST_F(WorldControllerTest, NewWorldAwaitsZonesBelowTheLastAndSpawnsTheLastOverT
         EXPECT_EQ(controller->zones[k]->m_Zone(), k);
     }
     EXPECT_EQ(save->GetWorldData(0)->lastEnabledZone, 3);
+}
+
+// The zones below the last open one keep their markers as data and make their nodes with no
+// marker entity: the same nodes, in the same order under the zone, with the same records, as the
+// marker entities make. A felled and cleaned record makes no node; a damaged one is restored.
+TEST_F(WorldControllerTest, KeptMarkersMakeTheNodesTheirEntitiesWould) {
+    const std::string gone = NodeKey("Woodcutter", false, {18, 0, 0});
+    const std::string hurt = NodeKey("Woodcutter", false, {37, 0, 0});
+    struct Built {
+        std::vector<std::string> nodes;  // zone, key, damage and state of each node, in child order
+        int maxResources = 0;
+        std::size_t markersLeft = 0;
+    };
+    const auto build = [&](Driver& driver, Save& s, int lastAtBuild) {
+        s.InitializeWorldData(0, 0);
+        s.GetWorldData(0)->save_Damaged_Resources.StoreDamagedResources(gone, 99, 99);
+        s.GetWorldData(0)->save_Damaged_Resources.MarkAsDead(gone);
+        s.GetWorldData(0)->save_Damaged_Resources.MarkAsClean(gone);
+        s.GetWorldData(0)->save_Damaged_Resources.StoreDamagedResources(hurt, 1, 0);
+        s.GetWorldData(0)->lastEnabledZone = lastAtBuild;
+        BuildWorldObject(driver.world(), SixZones(), "World_0");
+        Built b;
+        b.maxResources = World_Controller::maxResources;
+        s.GetWorldData(0)->lastEnabledZone = 3;  // as the start-up reads it
+        driver.Frames(20);
+        World_Controller& wc = *World_Controller::Of(driver.world());
+        for (int k = 0; k < 4; ++k)
+            for (eng::Transform* child : wc.zones[k]->transform().children())
+                if (auto* n = child->entity().GetComponent<Object_Resources>(); n && !child->entity().isDestroying())
+                    b.nodes.push_back(std::to_string(k) + " " + n->m_UID() + " " + std::to_string(n->m_Damage()) +
+                                      (n->m_IsAlive() ? " alive" : " felled") + (n->m_IsClean() ? " clean" : ""));
+        b.markersLeft = driver.world().FindAll<Map_Marker>(true).size();
+        return b;
+    };
+    const Built kept = build(d, *save, 3);
+    Driver other;
+    auto otherSave = std::make_shared<Save>();
+    auto db = std::make_shared<Game_Database>();
+    db->treePrefab = "Tree";
+    testing_support::AddHolder(other.world(), otherSave, nullptr, db);
+    RegisterNodeTemplates(other.world());
+    const Built entities = build(other, *otherSave, 0);
+
+    EXPECT_EQ(kept.nodes, entities.nodes);
+    EXPECT_EQ(kept.nodes.size(), 7u);
+    int restored = 0;
+    for (const std::string& node : kept.nodes) {
+        EXPECT_EQ(node.find(gone), std::string::npos) << node;
+        restored += node.find(hurt + " 1.0") != std::string::npos;
+    }
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(kept.maxResources, 12);
+    EXPECT_EQ(entities.maxResources, 12);
+    EXPECT_EQ(kept.markersLeft, 4u);  // zones 4 and 5 wait as marker entities in both
+    EXPECT_EQ(entities.markersLeft, 4u);
 }
 
 // Raises a next-zone request from inside a frame, as units do.
