@@ -506,12 +506,17 @@ void DetourNav::Commit() {
     if (changes_.empty()) return;
     for (const Change& c : changes_) c.add ? Carve(c) : Uncarve(c.id);
     changes_.clear();
+    // Said once a commit: a grown village's start refuses hundreds.
+    if (refused_ > 0)
+        Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + "); " +
+                     std::to_string(refused_) + " left uncarved");
+    refused_ = 0;
     RebuildDirty();
 }
 
 void DetourNav::Carve(const Change& change) {
     if (live_.size() >= static_cast<std::size_t>(settings_.maxObstacles)) {
-        Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + ")");
+        ++refused_;
         return;
     }
     const std::optional<NavCarve> carve = NavCarve::Of(change.shape, settings_);

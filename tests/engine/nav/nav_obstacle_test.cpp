@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/nav/nav_agent.h"
@@ -246,8 +248,14 @@ TEST_F(NavObstacleTest, ObstaclesPastTheLimitAreRefusedWithAWarningAndTheOthersS
     AddBlocker({-5, 0, 0});
     AddBlocker({5, 0, 0});
     AddBlocker({0, 0, 0});
+    AddBlocker({0, 0, 6});
+    AddBlocker({0, 0, -6});
     d.Frames(1);
     EXPECT_TRUE(log.Contains("no room for another obstacle"));
+    // Once for the commit, however many it refused (a grown village's start refuses hundreds).
+    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                            [](const std::string& l) { return l.find("no room") != l.npos; }), 1);
+    EXPECT_TRUE(log.Contains("3 left uncarved"));
     NavHit hit;
     EXPECT_FALSE(mesh().SamplePosition({-5, 0, 0}, 0.01f, hit));
     EXPECT_FALSE(mesh().SamplePosition({5, 0, 0}, 0.01f, hit));
