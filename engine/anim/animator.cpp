@@ -32,7 +32,10 @@ void Animator::OnCreate() { world().Service<AnimatorService>().Add(*this); }
 void Animator::OnEnable() { world().Service<AnimatorService>().Switch(*this, true); }
 
 void Animator::OnDisable() {
-    if (auto* s = world().FindService<AnimatorService>()) s->Switch(*this, false);
+    if (auto* s = world().FindService<AnimatorService>()) {
+        CatchUp();  // the frames it ran till now
+        s->Switch(*this, false);
+    }
 }
 
 void Animator::OnDestroy() {
@@ -41,6 +44,7 @@ void Animator::OnDestroy() {
 
 void Animator::SetController(ControllerPtr controller) {
     PoseNow();  // what was there to see till now
+    CatchUp();
     controller_ = std::move(controller);
     values_.clear();
     Enter(-1);
@@ -77,6 +81,7 @@ bool Animator::IsOfType(int id, ParameterType type) const {
 
 void Animator::Set(int id, int value) {
     if (values_[id] == value) return;
+    CatchUp();  // a transition may fire on the next step, from the time reached till now
     values_[id] = value;
     ++valuesVersion_;
 }
@@ -117,9 +122,10 @@ void Animator::Play(const std::string& stateName) {
         return;
     }
     PoseNow();
+    CatchUp();
     if (!entering_ && state_ >= 0) {
         exitedState_ = state_;
-        exitedTime_ = normalizedTime();
+        exitedTime_ = TimeInState();
     }
     Enter(s);
     Restart();
@@ -156,7 +162,23 @@ float Animator::currentStateLength() const {
     return s && s->clip && s->clip->length > 0 ? s->clip->length : 1.0f;
 }
 
-float Animator::normalizedTime() const { return state() ? progress_ / currentStateLength() : 0.0f; }
+float Animator::normalizedTime() const {
+    CatchUp();
+    return TimeInState();
+}
+
+float Animator::TimeInState() const { return state() ? progress_ / currentStateLength() : 0.0f; }
+
+void Animator::SetSpeed(float speed) {
+    if (speed == speed_) return;
+    CatchUp();  // the frames till now ran at the speed they had
+    speed_ = speed;
+}
+
+void Animator::CatchUp() const {
+    if (!resting_) return;
+    if (auto* s = world().FindService<AnimatorService>()) s->CatchUp(*this);
+}
 
 const std::vector<ClipPtr>& Animator::clips() const { return controller_ ? controller_->clips : kNoClips; }
 
@@ -166,7 +188,7 @@ bool Animator::Holds(const AnimatorTransition& t) const {
     } else if (t.from != state_) {
         return false;
     }
-    if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+    if (t.hasExitTime && TimeInState() < t.exitTime) return false;
     for (const TransitionCondition& c : t.conditions) {
         const int v = values_[c.parameter];
         bool ok = false;
@@ -197,7 +219,7 @@ void Animator::ApplyPose() {
     const AnimationClip& clip = *s->clip;
     const float len = clip.length;
     float local = len <= 0 ? 0.0f : std::min(phase_, len);
-    if (s->speed * speed < 0) local = len - local;
+    if (s->speed * speed_ < 0) local = len - local;
     // Only a track's switch reaches code, which may swap the controller (rebound after): the
     // clip is held for those alone, sparing the other poses the count's atomic steps.
     ClipBinding& binding = bindings_[state_];
@@ -220,6 +242,7 @@ void Animator::Pose() {
 
 void Animator::PoseNow() {
     if (!std::exchange(unposed_, false)) return;
+    CatchUp();
     ApplyPose();
 }
 
@@ -227,6 +250,14 @@ void Animator::ResetBindings() {
     rebind_ = false;
     held_ = false;
     bindings_.assign(controller_ ? controller_->states.size() : 0, {});
+}
+
+// Transitions without an exit time hold or fail on the state and parameters alone, both as tried
+// by the step just made; with no exit time to wait on and no pose to write, the frames to come
+// only run the clock.
+bool Animator::CanRest() const {
+    return cullUnseenPose && controller_ && state_ >= 0 && !entering_ && !timedExits_ && triedState_ == state_ &&
+           triedVersion_ == valuesVersion_ && (!posesNow_ || unposed_) && !onStateUpdate.HasListeners();
 }
 
 void Animator::Step(float dt) {
@@ -246,12 +277,7 @@ void Animator::Step(float dt) {
         onStateEnter.Invoke(currentStateName(), 0.0f);
         return;
     }
-    const float advance = dt * std::fabs(speed * stateSpeed_);
-    progress_ += advance;
-    phase_ += advance;
-    // A loop's place in its clip runs on, wrapped once a length is passed.
-    const float len = loopLength_;
-    if (len > 0 && phase_ >= len) phase_ = phase_ - len < len ? phase_ - len : std::fmod(phase_, len);
+    Tick(progress_, phase_, dt * Rate(), loopLength_);
     const bool tryAll = triedVersion_ != valuesVersion_ || triedState_ != state_;
     for (const AnimatorTransition& t : tryAll || timedExits_ ? controller_->transitions : kNoTransitions) {
         if ((!tryAll && !t.hasExitTime) || !Holds(t)) continue;
@@ -260,7 +286,7 @@ void Animator::Step(float dt) {
         for (const TransitionCondition& c : t.conditions)
             if (c.mode == ConditionMode::Trigger) Set(c.parameter, 0);
         const std::string& exited = held->states[state_].name;
-        float exitedAt = normalizedTime();
+        float exitedAt = TimeInState();
         Enter(t.to);
         Restart();
         Pose();
@@ -275,7 +301,7 @@ void Animator::Step(float dt) {
     Pose();
     if (!onStateUpdate.HasListeners()) return;
     const ControllerPtr now = controller_;
-    onStateUpdate.Invoke(currentStateName(), normalizedTime());
+    onStateUpdate.Invoke(currentStateName(), TimeInState());
 }
 
 }  // namespace eng

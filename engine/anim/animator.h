@@ -22,6 +22,15 @@
 // and its pose for its time is written before its entity can next be seen (AnimatorService).
 // A clip that switches objects is always posed, as that reaches code; alpha and sprite keys wait
 // with the rest. Only for animators whose poses no game logic reads.
+//
+// One that culls also rests while nothing can fire: no transition waits on an exit time, none
+// holds for the parameters as they stand, nothing hears onStateUpdate, and its pose is not
+// written (a world that draws nothing) or it has no clip. A resting animator is not stepped;
+// its clock is caught up, frame by frame with the frames' own times, as soon as anything reads
+// its time, sets a parameter or its speed, plays, switches it off or shows it, and at the latest
+// every AnimatorService::kRestFrames frames. Its onStateUpdate listeners are added before it
+// first steps.
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -38,9 +47,12 @@ public:
     Animator() = default;
     explicit Animator(ControllerPtr controller) { SetController(std::move(controller)); }
 
-    float speed = 1;
-    bool unscaledTime = false;  // keeps running while the engine's time scale is 0
+    bool unscaledTime = false;  // keeps running while the engine's time scale is 0 (set before the first step)
     bool cullUnseenPose = false;
+
+    // The game-speed factor of its clock.
+    float speed() const { return speed_; }
+    void SetSpeed(float speed);
 
     // Parameters go back to their defaults and the default state is entered on the next frame.
     void SetController(ControllerPtr controller);
@@ -94,13 +106,29 @@ private:
     void Pose();     // ApplyPose, or left for later while unseen
     void PoseNow();  // the pose left for later, if any
     void ResetBindings();
+    // One frame's run of the clock by advance seconds, for a step and for each rested frame as
+    // it is caught up (kept in registers there): a loop's place in its clip wraps once a length
+    // is passed.
+    static void Tick(float& progress, float& phase, float advance, float loopLength) {
+        progress += advance;
+        phase += advance;
+        if (loopLength > 0 && phase >= loopLength)
+            phase = phase - loopLength < loopLength ? phase - loopLength : std::fmod(phase, loopLength);
+    }
+    float Rate() const { return std::fabs(speed_ * stateSpeed_); }  // clock seconds per frame second
+    // Whether, after a step, the frames to come change nothing till something reads or sets it.
+    bool CanRest() const;
+    void CatchUp() const;  // the frames skipped while resting, if any
+    float TimeInState() const;  // normalizedTime as the clock stands
 
     // What a frame reads comes first, beside speed: the line after the component's, then the held
     // pose and the update event on the next, so a step touches few lines of memory.
     ControllerPtr controller_;
+    float speed_ = 1;
     int state_ = -1;
-    float progress_ = 0;  // seconds into the state, counting up
-    float phase_ = 0;     // seconds into the clip, kept within one length for a loop (no fmod a frame)
+    // Both run on while it rests, caught up as they are read.
+    mutable float progress_ = 0;  // seconds into the state, counting up
+    mutable float phase_ = 0;     // seconds into the clip, kept within one length for a loop (no fmod a frame)
     // Kept from the state while it runs, so a step reads the controller only when something fires.
     float stateSpeed_ = 1;
     float loopLength_ = 0;  // 0: no wrap
@@ -118,6 +146,7 @@ private:
     bool switchesNow_ = false;  // the state's clip switches objects, so it is posed even unseen
     bool shown_ = true;         // this step's pose may be seen (set by the service)
     bool unposed_ = false;      // the pose for the current time is not written yet
+    mutable bool resting_ = false;  // skipped by the service's passes, its clock behind
     // Written again each frame while no object changed shape since heldAt_, with no binding read.
     HeldPose heldPose_;
     std::uint64_t heldAt_ = 0;

@@ -3,7 +3,11 @@
 // culls its unseen pose (Animator::cullUnseenPose) is told whether the main camera may show it
 // (RenderService::ShownArea, with kPoseReach more for what its clips move); one left unposed is
 // posed by PoseShown, at the start of the visibility pass, as soon as the view reaches it.
+// One that rests (Animator::CanRest) is passed over, its slot alone read, and caught up from the
+// frame times kept for the last kRestFrames passes.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,19 +32,34 @@ public:
 
     // How far from its entity's place a culling animator's clips may move what they show.
     static constexpr float kPoseReach = 2.0f;
+    // The most passes an animator rests before it is stepped (and caught up) again.
+    static constexpr std::uint32_t kRestFrames = 128;
+
+    // Runs a resting animator's clock through the frames it would have stepped by now, and wakes it.
+    void CatchUp(const Animator& a);
 
 private:
     // Each animator's switch is kept beside it, so a pass reads only the animators that run, and
     // so is whether its last pose went unwritten, so the visibility pass reads only those.
     struct Slot {
         Animator* animator;  // not owned; null where one left during a pass
+        std::uint32_t restsFrom;  // while it rests: the first pass it was not stepped in
         bool on;
         bool unposed;
+        bool rests;
+        bool restsUnposed;  // it rests with its pose unwritten, so only while nothing is drawn
+    };
+    struct Times {
+        float scaled;
+        float unscaled;
     };
     void Renumber(std::size_t from);
     static bool Shows(const std::optional<Rect>& area, const Animator& a);
 
     std::vector<Slot> animators_;
+    std::array<Times, kRestFrames> times_{};  // the frame times of the passes, by pass number
+    std::uint32_t pass_ = 0;  // the pass under way, or the next
+    std::size_t at_ = 0;      // the slot a pass steps
     bool stepping_ = false;
     bool holes_ = false;
 };

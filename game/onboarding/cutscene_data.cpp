@@ -143,7 +143,7 @@ void CutsceneData::Cut::Actor::Acting::SetAnimation() {
     if (!actorAnimator || actingAnimationName.empty()) return;
     DebugLine(isPrintDebug, (actor ? actor->name() : std::string()) + " >> " + actingAnimationName);
     actorAnimator->SetInteger("key", 9999);  // out of every state's range: the scripted state holds
-    actorAnimator->speed = actingAnimationSpeed;
+    actorAnimator->SetSpeed(actingAnimationSpeed);
     actorAnimator->Play(actingAnimationName);
 }
 

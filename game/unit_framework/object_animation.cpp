@@ -135,7 +135,7 @@ void Object_Animation::EnableAnimator(bool isEnable) {
 
 void Object_Animation::RefreshSpeed(bool isFromDebuggerChange, float value) {
     if (!animator) return;
-    animator->speed = isFromDebuggerChange ? value : Debugger::speedChange();
+    animator->SetSpeed(isFromDebuggerChange ? value : Debugger::speedChange());
 }
 
 }  // namespace game

@@ -91,7 +91,10 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     std::uint8_t* rowsLeft = &rowsLeft_[static_cast<std::size_t>(tile * kImagePixels)];
     for (int y = y0; y <= y1; ++y) {
         if (rowsLeft[y] == 0) continue;  // the row is clear already: no stamp changes it
+        // A pixel of opacity 0 stays so: it is passed over before its distance is reckoned.
+        const std::uint8_t* line = tiles_[static_cast<std::size_t>(tile)]->pixels().data() + y * kImagePixels;
         for (int x = x0; x <= x1; ++x) {
+            if (line[x] == 0) continue;
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float dx = wx - c.x, dz = wz - c.z;
@@ -170,6 +173,29 @@ bool Fog_Of_War_Shade::ClearedUnder(const eng::Rect& area) const {
     return false;
 }
 
+float Fog_Of_War_Shade::Clearness(std::uint8_t shade) const { return 1 - shade / 255.0f / fogColor.a; }
+
+// A mask texel takes the shade's clearness when it is clearer by a step at least. Both sides rise
+// with their bytes, so per shade byte the test is a least mask byte that no longer takes it,
+// found by halving over the very same sums.
+const std::array<std::uint16_t, 256>& Fog_Of_War_Shade::TakenFrom() const {
+    if (takenFor_ == fogColor.a) return takenFrom_;
+    takenFor_ = fogColor.a;
+    for (int shade = 0; shade < 256; ++shade) {
+        const float clear = Clearness(static_cast<std::uint8_t>(shade));
+        int lo = 0, hi = 256;  // the first byte that is not taken lies in [lo, hi]
+        while (lo < hi) {
+            const int mid = (lo + hi) / 2;
+            if (clear - static_cast<float>(mid) / 255.0f < kAlphaStep)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        takenFrom_[static_cast<std::size_t>(shade)] = static_cast<std::uint16_t>(lo);
+    }
+    return takenFrom_;
+}
+
 // Whole masks are read and written here, so the pixels are reached as bytes: every coordinate
 // along x depends on the column only, the one along z on the row only.
 bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) const {
@@ -182,6 +208,7 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
         if (!AlongAxis(area.x + (static_cast<float>(x) + 0.5f) * du, colTile[static_cast<std::size_t>(x)], colPixel[static_cast<std::size_t>(x)]))
             colTile[static_cast<std::size_t>(x)] = -1;
     const std::size_t step = static_cast<std::size_t>(mask.bytesPerPixel()), alpha = step - 1;
+    const std::array<std::uint16_t, 256>& takes = TakenFrom();
     bool changed = false;
     for (int y = 0; y < h; ++y) {
         int tz = 0, row = 0;
@@ -196,10 +223,9 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
                 line = tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->pixels().data() + row * kImagePixels + kApron;
             }
             const std::uint8_t shade = line[colPixel[static_cast<std::size_t>(x)]];
-            const float clear = 1 - shade / 255.0f / fogColor.a;
             const std::uint8_t had = mask.pixels()[static_cast<std::size_t>(y * w + x) * step + alpha];
-            if (clear - had / 255.0f < kAlphaStep) continue;
-            mask.SetPixel(x, y, {1, 1, 1, std::clamp(clear, 0.0f, 1.0f)});
+            if (had >= takes[shade]) continue;
+            mask.SetPixel(x, y, {1, 1, 1, std::clamp(Clearness(shade), 0.0f, 1.0f)});
             changed = true;
         }
     }

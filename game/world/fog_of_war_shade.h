@@ -7,6 +7,7 @@
 // neighbours' edge pixels, and a stamp writes every tile whose image (apron included) it reaches,
 // so filtering at a tile border reads the neighbour and the fog edge runs on without a step.
 // The square around every disc cleared so far is the discovered map, which the camera keeps to.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,6 +89,11 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Widens the discovered square to hold the disc and tells the camera when it grew.
     void Discover(eng::Vec3 c, float radius);
 
+    // How clear a mask reads a shade byte, and per shade byte the least mask byte that takes
+    // nothing from it (256: every byte takes it); kept while fogColor's opacity stays.
+    float Clearness(std::uint8_t shade) const;
+    const std::array<std::uint16_t, 256>& TakenFrom() const;
+
     // The tile's own image, made from the shared fogged one at its first write.
     eng::Texture& Own(int tile);
 
@@ -103,6 +109,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     std::uint64_t revision_ = 0;
     std::vector<int> changed_;          // since the last TakeChangedTiles
     std::vector<bool> changedListed_;   // per tile: in changed_
+    mutable std::array<std::uint16_t, 256> takenFrom_{};
+    mutable float takenFor_ = -1;  // the opacity takenFrom_ was reckoned for
 };
 
 }  // namespace game

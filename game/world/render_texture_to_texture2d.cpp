@@ -25,7 +25,6 @@ namespace {
 struct Mask_Tile_Clock {
     eng::Ref<Fog_Of_War_Shade> shade;
     std::vector<eng::Ref<RenderTextureToTexture2D>> tiles;  // as the shade's tiles
-    int perSide = 0;
     std::vector<int> changed;     // scratch: the shade tiles changed this second
     std::vector<bool> waiting;    // per tile: listed in waitingList
     std::vector<int> waitingList;
@@ -39,13 +38,10 @@ struct Mask_Tile_Clock {
     void Tick() {
         if (!shade) return;
         shade->TakeChangedTiles(changed);
-        // A mask tile reads the shade tiles its view reaches, aprons included: its own and the
-        // ones around it.
-        for (int t : changed) {
-            const int tx = t % perSide, tz = t / perSide;
-            for (int z = std::max(0, tz - 1); z <= std::min(perSide - 1, tz + 1); ++z)
-                for (int x = std::max(0, tx - 1); x <= std::min(perSide - 1, tx + 1); ++x) Wait(z * perSide + x);
-        }
+        // A mask tile reads the shade only at its own texel centres, all inside the drawn part of
+        // the shade tile under it: a neighbour's change (its apron included) reaches no texel, and
+        // a stamp over this tile's drawn part changes this tile itself.
+        for (int t : changed) Wait(t);
         // One switched off or not updating looks when it is back.
         std::erase_if(waitingList, [&](int t) {
             RenderTextureToTexture2D* tile = tiles[static_cast<std::size_t>(t)].get();
@@ -63,7 +59,6 @@ void RenderTextureToTexture2D::PlaceOver(eng::Entity& parent, Fog_Of_War_Shade& 
     const int n = shade.tilesPerSide();
     auto clock = std::make_shared<Mask_Tile_Clock>();
     clock->shade = &shade;
-    clock->perSide = n;
     clock->waiting.assign(static_cast<std::size_t>(n * n), false);
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,7 +62,7 @@ struct Unit {
     std::vector<std::string> log;  // every state event, with its state and time
 };
 
-void Build(World& w, Unit& u, bool culls, Color tint) {
+void Build(World& w, Unit& u, bool culls, Color tint, bool hearsUpdates = true) {
     u.root = &w.CreateEntity(culls ? "Culled" : "Always");
     u.body = &render_test::Place(w, "Body", {}, render_test::Square(1), &u.root->transform()).transform();
     u.body->entity().GetComponent<SpriteRenderer>()->color = tint;
@@ -72,7 +75,7 @@ void Build(World& w, Unit& u, bool culls, Color tint) {
     };
     u.animator->onStateEnter.Add(note("enter"));
     u.animator->onStateExit.Add(note("exit"));
-    u.animator->onStateUpdate.Add(note("update"));
+    if (hearsUpdates) u.animator->onStateUpdate.Add(note("update"));
 }
 
 // Moves the camera in the late update, after the animators have judged what it shows.
@@ -171,5 +174,77 @@ TEST(AnimatorCullingTest, AnUnseenPoseWaitsAndIsTheAlwaysPosedOneFromItsFirstDra
         }
         EXPECT_EQ(culled.log, always.log);
         EXPECT_EQ(culled.animator->currentStateName(), "Sleep");
+    }
+}
+
+// Culling units that rest while nothing can fire, beside always-posed twins stepped every frame,
+// in a world that draws nothing, over frames of uneven length: one before and one after, in
+// stepping order, an animator whose updates read both pairs mid-pass and set a parameter. Times
+// read in and out of the pass, states entered and left, and the frames they were at, are the
+// twins' to the bit, through a rest longer than the kept frame times, an exit time, a speed and
+// a switch-off while resting, and parameters set while they wait.
+TEST(AnimatorCullingTest, AResterIsTheEverySteppedOneWhereverItIsReadOrSet) {
+    Driver d(0.1f);
+    World& w = d.world();
+    int frame = 0;
+    Unit alwaysBefore, culledBefore, alwaysAfter, culledAfter;
+    Build(w, alwaysBefore, false, Color::White(), false);
+    Build(w, culledBefore, true, Color::White(), false);
+    Entity& readerEntity = w.CreateEntity("reader");
+    Animator& reader = readerEntity.AddComponent<Animator>(UnitController());
+    Build(w, alwaysAfter, false, Color::White(), false);
+    Build(w, culledAfter, true, Color::White(), false);
+    const std::vector<std::pair<Unit*, Unit*>> twins{{&alwaysBefore, &culledBefore}, {&alwaysAfter, &culledAfter}};
+    const auto exact = [](float v) {
+        std::ostringstream s;
+        s << std::hexfloat << v;
+        return s.str();
+    };
+    for (auto [always, culled] : twins)
+        for (Unit* u : {always, culled}) {
+            u->log.clear();
+            u->animator->onStateEnter.Add([u, &frame, exact](const std::string& state, float t) {
+                u->log.push_back(std::to_string(frame) + " enter " + state + " " + exact(t));
+            });
+            u->animator->onStateExit.Add([u, &frame, exact](const std::string& state, float t) {
+                u->log.push_back(std::to_string(frame) + " exit " + state + " " + exact(t));
+            });
+        }
+    const auto compare = [&](const char* where) {
+        for (auto [always, culled] : twins) {
+            ASSERT_EQ(exact(culled->animator->normalizedTime()), exact(always->animator->normalizedTime()))
+                << where << ", frame " << frame << ", " << culled->animator->currentStateName();
+            ASSERT_EQ(culled->animator->currentStateName(), always->animator->currentStateName()) << where << ", frame " << frame;
+        }
+    };
+    // Read now and then only, so the rests run long between.
+    const auto readsAt = [&frame](std::initializer_list<int> frames) {
+        return std::find(frames.begin(), frames.end(), frame) != frames.end();
+    };
+    reader.onStateUpdate.Add([&](const std::string&, float) {
+        if (readsAt({57, 203, 241, 270, 310, 350, 420})) compare("mid-pass");
+        if (frame == 350)
+            for (auto [always, culled] : twins)
+                for (Unit* u : {always, culled}) u->animator->SetInteger("key", 1);
+    });
+    for (frame = 0; frame < 480; ++frame) {
+        for (auto [always, culled] : twins)
+            for (Unit* u : {always, culled}) {
+                Animator& a = *u->animator;
+                if (frame == 150) a.SetInteger("key", 1);  // a swing, falling at its exit time
+                if (frame == 160) a.SetInteger("key", 0);  // it stays fallen
+                if (frame == 230) a.SetSpeed(0.5f);
+                if (frame == 260) a.SetEnabled(false);
+                if (frame == 290) a.SetEnabled(true);
+                if (frame == 300) a.SetInteger("key", 2);  // asleep
+                if (frame == 360) a.SetInteger("key", 0);
+                if (frame == 400) a.Play("Walk");
+            }
+        d.LongFrame(0.01f + static_cast<float>(frame % 7) * 0.013f);
+        if (readsAt({140, 235, 299, 365, 470})) compare("after the frame");
+    }
+    for (auto [always, culled] : twins) {
+        EXPECT_EQ(culled->log, always->log);
+        EXPECT_GE(culled->log.size(), 8u);
     }
 }

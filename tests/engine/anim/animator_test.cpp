@@ -231,10 +231,10 @@ TEST(AnimatorTest, ConditionsExitTimeSpeedAndClipList) {
     a.SetInteger("key", 1);
     d.Frames(1);
     EXPECT_EQ(a.currentStateName(), "Walk");
-    a.speed = 0.5f;  // the game-speed factor
+    a.SetSpeed(0.5f);  // the game-speed factor
     d.Frames(5);
     EXPECT_NEAR(a.normalizedTime(), 0.25f, 1e-4);
-    a.speed = 1;
+    a.SetSpeed(1);
     d.Frames(10);
     EXPECT_NEAR(a.normalizedTime(), 1.25f, 1e-4);  // looping: keeps counting
     a.SetInteger("key", 2);
@@ -510,9 +510,9 @@ TEST(AnimatorTest, APoseThatHoldsStillCountsItsTimeAndLeavesOnTime) {
         Entity& unit = w.CreateEntity("Unit");
         Entity* body = &w.CreateEntity("Body", &unit.transform());
         auto& a = unit.AddComponent<Animator>(r.controller);
-        a.speed = 0.5f;
+        a.SetSpeed(0.5f);
         for (int frame = 0; frame < 14; ++frame) {
-            if (frame == 3) a.speed = 1;
+            if (frame == 3) a.SetSpeed(1);
             if (frame == c.wakeAt) a.SetInteger("key", 1);
             if (frame == c.newBodyAt) {
                 body->SetName("Old Body");

@@ -119,7 +119,7 @@ TEST_F(BodyTest, TheClipFollowsTheStateAndTheGameSpeed) {
         EXPECT_EQ(a.m_Key(), c.key);
     }
     Debugger::onSpeedChange.Invoke(0.1f);
-    EXPECT_FLOAT_EQ(a.m_Animator()->speed, 0.1f);
+    EXPECT_FLOAT_EQ(a.m_Animator()->speed(), 0.1f);
 }
 
 // The units' animators write no pose while unseen, which holds only while what their clips move

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
@@ -151,3 +153,67 @@ TEST_F(FogShadeTest, AMaskClearedIntoTheShadeReadsBackAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every image pixel of every tile as a plain record would have it, each disc lowering each pixel
+// in turn, with no rows, boxes or cleared pixels passed over.
+std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, const std::vector<Disc>& discs) {
+    constexpr int kImage = kN + 2 * kA;
+    constexpr float kStep = 0.5f / 255;
+    const int n = shade.tilesPerSide();
+    const float fog = shade.fogColor.a, h = shade.halfWidth(), apron = kA * kPixel;
+    const auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(n * n * kImage * kImage), toByte(fog));
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx < n; ++tx) {
+            const float left = -h + tx * kTile - apron, top = -h + (tz + 1) * kTile + apron;
+            for (int y = 0; y < kImage; ++y)
+                for (int x = 0; x < kImage; ++x) {
+                    std::uint8_t& b = bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)];
+                    const float wx = left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
+                    const float wz = top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
+                    for (const Disc& disc : discs) {
+                        const float reach = disc.radius + Fog_Of_War_Shade::kEdge;
+                        const float dx = wx - disc.centre.x, dz = wz - disc.centre.z;
+                        if (dx * dx + dz * dz >= reach * reach) continue;
+                        const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - disc.radius) / Fog_Of_War_Shade::kEdge, 0.0f, 1.0f);
+                        const float before = b / 255.0f;
+                        if (before < kStep) continue;
+                        const float after = std::min(before, fog * keep);
+                        if (before - after < kStep) continue;
+                        b = toByte(after);
+                    }
+                }
+        }
+    return bytes;
+}
+
+}  // namespace
+
+// A revealer walks through ground it cleared, then on into the fog across tile borders and a
+// corner, and last half over its own trail: every pixel ends as a plain record of every disc
+// lowering every pixel makes it, so nothing it passed over as clear was still hidden.
+TEST_F(FogShadeTest, AWalkThroughClearedGroundIntoTheFogClearsAsEveryDiscOverEveryPixel) {
+    std::vector<Disc> discs{{"cleared ground", {4, 0, 4}, 5}};
+    shade->Reveal(discs.back().centre, discs.back().radius);
+    for (int step = 0; step < 40; ++step) {
+        const float along = static_cast<float>(step) * 0.45f;
+        discs.push_back({"walk", {2 + along, 0, 3 + along * 0.7f}, 2.5f});
+        if (step % 3 == 0)
+            shade->ClearOnly(discs.back().centre, discs.back().radius);
+        else
+            shade->Reveal(discs.back().centre, discs.back().radius);
+    }
+    discs.push_back({"half over the trail", {9, 0, 12}, 3});
+    shade->Reveal(discs.back().centre, discs.back().radius);
+    const std::vector<std::uint8_t> expected = Stamped(*shade, discs);
+    const int n = shade->tilesPerSide();
+    constexpr std::size_t kImageBytes = (kN + 2 * kA) * (kN + 2 * kA);
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx < n; ++tx) {
+            const std::vector<std::uint8_t>& px = shade->TileImage(tx, tz).pixels();
+            const auto from = expected.begin() + static_cast<std::ptrdiff_t>((tz * n + tx) * kImageBytes);
+            ASSERT_TRUE(std::equal(px.begin(), px.end(), from)) << "tile " << tx << "," << tz;
+        }
+}

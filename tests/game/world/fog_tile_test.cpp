@@ -184,5 +184,42 @@ TEST_F(FogTiles, OnlyTheTileAClearingReachesTakesItInAndSavesIt) {
     EXPECT_EQ(Saved(near)->texture2D, bytes);
 }
 
+// Clearings over a border, a corner, a tile's apron alone and many tiles at once, a second
+// apart: each second every mask tile holds what a fresh read of the shade under it gives, the
+// tiles a clearing missed included.
+TEST_F(FogTiles, EveryTileHoldsAFreshReadOfTheShadeUnderItEachSecond) {
+    auto& shade = d.world().CreateEntity("Fog_Of_War_Shade").AddComponent<Fog_Of_War_Shade>();
+    shade.Setup(24, kFogSortingLayer);  // borders at multiples of 8
+    RenderTextureToTexture2D::PlaceOver(d.world().CreateEntity("Fog_Mask_Tiles"), shade);
+    d.Seconds(1.1);
+    const std::vector<RenderTextureToTexture2D*> tiles = d.world().FindAll<RenderTextureToTexture2D>(true);
+    ASSERT_EQ(tiles.size(), 36u);
+    const struct {
+        const char* where;
+        eng::Vec3 centre;
+        float radius;
+    } clearings[] = {
+        {"over a border", {8, 0, 4}, 2},
+        {"on a corner", {-8, 0, -8}, 2.5f},
+        {"its rim on the next tile's apron alone", {13.4f, 0, 20}, 1},
+        {"over many tiles", {-3, 0, 10}, 9},
+        {"again over cleared ground", {-3, 0, 10}, 8},
+    };
+    for (const auto& c : clearings) {
+        SCOPED_TRACE(c.where);
+        shade.Reveal(c.centre, c.radius);
+        d.Seconds(1);
+        for (RenderTextureToTexture2D* t : tiles) {
+            SCOPED_TRACE(t->m_UID());
+            const eng::Vec2 at = eng::ViewPoint(t->transform().position());
+            const float side = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::kPixelsPerUnit;
+            eng::Texture fresh(Fog_Of_War_Shade::kTilePixels, Fog_Of_War_Shade::kTilePixels, eng::PixelFormat::Alpha8);
+            shade.ReadClearInto({at.x - side / 2, at.y - side / 2, side, side}, fresh);
+            ASSERT_NE(t->lastTex2D, nullptr);
+            ASSERT_EQ(t->lastTex2D->pixels(), fresh.pixels());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing_world
