@@ -1,7 +1,9 @@
 #pragma once
 // A string-keyed map that keeps insertion order, so that a saved file is the same byte for byte
 // on every run. Saved as {"_keys":[...],"_values":[...]} (see json.h).
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <unordered_map>
@@ -14,6 +16,29 @@ template <class V>
 class StringDict {
 public:
     using value_type = V;
+
+    StringDict() = default;
+    StringDict(const StringDict&) = default;
+    StringDict& operator=(const StringDict&) = default;
+    // The one moved from is left empty, as a new one.
+    StringDict(StringDict&& o) noexcept { *this = std::move(o); }
+    StringDict& operator=(StringDict&& o) noexcept {
+        if (this == &o) return *this;
+        keys_ = std::move(o.keys_);
+        values_ = std::move(o.values_);
+        index_ = std::move(o.index_);
+        revision_ = o.revision_;
+        o.keys_.clear();
+        o.values_.clear();
+        o.index_.clear();
+        o.revision_ = 0;
+        return *this;
+    }
+
+    // Names the set of keys: a new number, unique to the program, each time a key is added or
+    // removed; a copy shares its original's. 0: none ever (empty). Lets a reader keep what it
+    // counted over the keys until they change.
+    std::uint64_t revision() const { return revision_; }
 
     std::size_t size() const { return keys_.size(); }
     bool empty() const { return keys_.empty(); }
@@ -37,6 +62,7 @@ public:
     V& Set(std::string key, V value) {
         auto [it, added] = index_.try_emplace(key, keys_.size());
         if (!added) return values_[it->second] = std::move(value);
+        Revise();
         keys_.push_back(std::move(key));
         values_.push_back(std::move(value));
         return values_.back();
@@ -45,6 +71,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return false;
         std::size_t i = it->second;
+        Revise();
         keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
         values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(i));
         index_.erase(it);
@@ -53,6 +80,7 @@ public:
         return true;
     }
     void Clear() {
+        Revise();
         keys_.clear();
         values_.clear();
         index_.clear();
@@ -68,6 +96,7 @@ public:
 
 private:
     V& Append(const std::string& key, V value) {
+        Revise();
         index_[key] = keys_.size();
         keys_.push_back(key);
         values_.push_back(std::move(value));
@@ -77,6 +106,13 @@ private:
     std::vector<std::string> keys_;
     std::deque<V> values_;
     std::unordered_map<std::string, std::size_t> index_;  // never walked in its own order
+    std::uint64_t revision_ = 0;
+
+    // Program-wide, so that no two sets of keys share a number.
+    void Revise() {
+        static std::atomic<std::uint64_t> last{0};
+        revision_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
 };
 
 }  // namespace eng

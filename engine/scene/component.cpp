@@ -44,6 +44,12 @@ void Component::RefreshActive() {
     }
 }
 
+void Component::WakeUpdates() {
+    if (!(asleep_ & kUpdateHook)) return;
+    asleep_ &= static_cast<std::uint8_t>(~kUpdateHook);
+    if (wasActive_ && !destroyed_) world().Relist(*this);
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) { return world().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(const RoutineHandle& handle) { world().StopRoutine(handle); }
 void Component::StopAllRoutines() { world().StopRoutinesOf(*this); }

@@ -61,6 +61,12 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // A component with nothing to do leaves the OnUpdate pass until it is given work. Woken
+    // before its turn in a pass it runs in that pass, as if it had never left.
+    void SleepUpdates() { asleep_ |= kUpdateHook; }
+    void WakeUpdates();
+    bool updatesAsleep() const { return asleep_ & kUpdateHook; }
+
     // Delayed calls on engine time; they keep running while the object is inactive and are
     // cancelled when it is destroyed. A delay of 0 runs on a later frame. Reach one by its
     // handle (no search by name), or by name, which cancels or finds every call of that name.
@@ -120,10 +126,11 @@ private:
     enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4, kTriggerHooks = 8, kAppHooks = 16 };
     // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
     bool Runs(Hook h) const {
-        return started_ && !(emptyHooks_ & h) && !destroyPending_ && !destroyed_ && wasActive_;
+        return started_ && !((emptyHooks_ | asleep_) & h) && !destroyPending_ && !destroyed_ && wasActive_;
     }
-    // Off a hook's list until it is active and enabled again (for good, if the class leaves it empty).
-    bool LeavesHook(Hook h) const { return (emptyHooks_ & h) || destroyed_ || !wasActive_; }
+    // Off a hook's list until it is active and enabled and awake again (for good, if the class
+    // leaves it empty).
+    bool LeavesHook(Hook h) const { return ((emptyHooks_ | asleep_) & h) || destroyed_ || !wasActive_; }
     // The hooks a class leaves as the base's, known from its type before any call (the trigger
     // pair counts as one: a class that leaves both hears no trigger; so do the app hooks).
     template <class T>
@@ -146,6 +153,7 @@ private:
     std::uint32_t index_ = 0;      // place in the world's list of all components
     std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
     std::uint8_t listed_ = 0;      // the world's hook lists it is on
+    std::uint8_t asleep_ = 0;      // hooks it has left until woken
     Family family_ = Family::Plain;
     bool mayHaveRoutines_ = false;
     bool mayHaveCalls_ = false;

@@ -87,7 +87,7 @@ void World::RegisterComponent(Component& c) {
 
 void World::Relist(Component& c) {
     if (!c.started_) Join(starts_, c, Component::kStartList);
-    if (!(c.emptyHooks_ & Component::kUpdateHook)) Join(updates_, c, Component::kUpdateHook);
+    if (!((c.emptyHooks_ | c.asleep_) & Component::kUpdateHook)) Join(updates_, c, Component::kUpdateHook);
     if (!(c.emptyHooks_ & Component::kLateUpdateHook)) Join(lateUpdates_, c, Component::kLateUpdateHook);
 }
 
@@ -326,7 +326,7 @@ void World::RunHook(HookList& list, Component::Hook hook) {
             c->OnUpdate();
         else
             c->OnLateUpdate();
-        leaving = leaving || (c->emptyHooks_ & hook);
+        leaving = leaving || ((c->emptyHooks_ | c->asleep_) & hook);
     }
     list.cursor = HookList::kNoPass;
     if (!leaving) return;

@@ -104,7 +104,7 @@ void Dungeon::ResumeExplorer() {
     Worker* idle = holder ? holder->GetIdleExplorer() : nullptr;
     Worker_Explorer* role = idle ? idle->m_WorkerExplorer() : nullptr;
     if (!role) return;
-    idle->m_ObjectBuff().AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
+    idle->AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
     role->Request_Panel_onExplore(idle, {object_Resources});
 }
 

@@ -180,7 +180,7 @@ void Museum::ResumeExplorerOnDay2() {
     King_Explorer_Worker_Holder* holder = King_Explorer_Worker_Holder::OfKing(world());
     Worker* idle = holder ? holder->GetIdleExplorer() : nullptr;
     if (!idle) return;
-    idle->m_ObjectBuff().AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
+    idle->AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
     ExplorerTakedownNow(*idle);
 }
 

@@ -187,7 +187,7 @@ void Portal::ResumeExplorer() {
     if (!IsWorking()) return;
     Worker* explorer = IdleExplorer();
     if (!explorer) return;
-    explorer->m_ObjectBuff().AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
+    explorer->AddMoveSpeedBuff(kResumeSpeedBonus, kResumeSpeedSeconds);
     ExplorerTakedownNow(*explorer);
 }
 

@@ -68,9 +68,16 @@ struct Fog_Of_War_Inventory {
     }
 
     bool IsHadData(const std::string& uid) const { return datas.Contains(uid); }
-    void AddData(const std::string& uid) { datas.Set(uid, false); }
+    void AddData(const std::string& uid);
+    // The revealed uids that are not a beast's: counted once over the keys, then moved by each
+    // add, and counted again only if the keys changed some other way (a load, a reset).
+    int RevealedPlaces() const;
     const FoWSaveData* GetFoWSaveData(const std::string& uid) const;
     void UpdateFoWSaveData(const std::string& uid, std::vector<std::uint8_t> texture2D);
+
+private:
+    mutable std::uint64_t countedRevision_ = 0;  // the keys' revision the count is of
+    mutable int revealedPlaces_ = 0;
 };
 
 struct Stump_Inventory {

@@ -18,6 +18,7 @@ void Worker_Group_Ads::UseAdsRequest() {
     const Game_Settings* settings = holder ? holder->m_GameSettings() : nullptr;
     adsTimeOut = adsTimeOutMax = settings ? settings->gameSettingData.rewardedRequestTimeOut : 0;
     isAdsUsable = true;
+    WakeUpdates();
     if (objAdsFillBar) objAdsFillBar->SetActive(true);
     if (Worker_Group* group = worker_Group.get()) {
         Save* save = holder ? holder->m_Save() : nullptr;
@@ -29,7 +30,8 @@ void Worker_Group_Ads::UseAdsRequest() {
 }
 
 void Worker_Group_Ads::OnUpdate() {
-    if (!isAdsUsable) return;
+    // No offer running: off the pass till the next one.
+    if (!isAdsUsable) return SleepUpdates();
     if (adsTimeOut > 0) {
         adsTimeOut -= Debugger::GameDeltaTime();
         if (eng::Image* fill = imgAdsFillAmount.get()) fill->SetFillAmount(GetFillAmount());

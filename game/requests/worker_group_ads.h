@@ -26,7 +26,7 @@ public:
 
     eng::Ref<eng::Entity> objAdsFillBar;
     eng::Ref<eng::Image> imgAdsFillAmount;
-    bool isAdsUsable = false;
+    bool isAdsUsable = false;  // set by UseAdsRequest, which wakes the countdown
     float adsTimeOut = 0;     // seconds of game time left
     float adsTimeOutMax = 0;  // the full time
     eng::Ref<Worker_Group> worker_Group;

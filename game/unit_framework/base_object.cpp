@@ -13,6 +13,16 @@ Object_Movement* Base_Object::m_ObjectMovement() { return Sibling(object_Movemen
 Object_Animation* Base_Object::m_ObjectAnimation() { return Sibling(object_Animation); }
 Object_Plate* Base_Object::m_ObjectPlate() { return Sibling(object_Plate); }
 
-void Base_Object::OnUpdate() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
+void Base_Object::AddMoveSpeedBuff(float moveSpeedBonus, float seconds) {
+    object_Buff.AddMoveSpeedBuff(moveSpeedBonus, seconds);
+    WakeUpdates();
+}
+
+void Base_Object::AgeBuffs() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
+
+void Base_Object::OnUpdate() {
+    AgeBuffs();
+    if (object_Buff.buffs.empty()) SleepUpdates();
+}
 
 }  // namespace game

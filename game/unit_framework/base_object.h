@@ -26,15 +26,17 @@ public:
 
     Object_Inventory& m_ObjectInventory() { return object_Inventory; }
     Object_State& m_ObjectState() { return object_State; }
-    Object_Buff& m_ObjectBuff() { return object_Buff; }
+    const Object_Buff& m_ObjectBuff() const { return object_Buff; }
+    void AddMoveSpeedBuff(float moveSpeedBonus, float seconds);
 
-    // The per-frame step: buffs age in game time.
+    // The per-frame step: buffs age in game time. A body with none leaves the pass till given one.
     void OnUpdate() override;
     // A node this unit struck dropped pickups: the node tells its striker at once. A worker
     // claims the free ones; other bodies take none.
     virtual void OnStruckNodeDropped(const eng::Component& /*node*/) {}
 
 protected:
+    void AgeBuffs();
     // A sibling found once and kept; a missing one is looked for again next time.
     template <class T>
     T* Sibling(eng::Ref<T>& cache) {

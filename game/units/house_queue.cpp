@@ -243,6 +243,7 @@ void House_Queue::StartRound() {
     timer = GetThisHouseHealTimer();
     ShowActionTimer();
     isUsing = true;
+    WakeUpdates();
     UpdateBar();
     UpdateZzBar();
     onQueueChangeStatic(this);

@@ -52,7 +52,7 @@ public:
     eng::Ref<eng::Entity> wisemanPosition;    // where the healer stands
     Workers usingWorkers;    // every worker assigned, in order; those inside come first
     Workers workersInHouse;  // inside, in the order they entered
-    bool isUsing = false;    // a heal round runs
+    bool isUsing = false;    // a heal round runs (set by StartRound, which wakes the countdown)
     float timer = 0;         // seconds left of the round
     float maxTimer = 0;      // the round length at its start
     bool isInstaHeal = false;

@@ -26,7 +26,9 @@ void Remember(std::vector<Worker_Group*>& groups, Worker_Group* g) {
 }  // namespace
 
 void House_Queue::OnUpdate() {
-    if (isUsing) RoundStep(Debugger::GameDeltaTime());
+    // Between rounds: off the pass till the next starts.
+    if (!isUsing) return SleepUpdates();
+    RoundStep(Debugger::GameDeltaTime());
 }
 
 void House_Queue::RoundStep(float dt) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/foundation/save.h"
-#include "game/world/beast_base.h"
 #include "game/world/world_controller.h"
 
 namespace game {
@@ -14,12 +13,7 @@ float King_Discovery::GetDiscoveryPercentage() {
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     Save_Data* world = h && h->m_Save() ? h->m_Save()->GetWorldData() : nullptr;
     if (!world) return 0;
-    // Beasts are recorded too, but they are not among the world's revealable things: a wild beast
-    // takes a new key at every start and every respawn.
-    const auto& keys = world->fog_Of_War_Inventory.datas.keys();
-    const int revealed = static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const std::string& k) {
-        return k.rfind(Beast_Base::kKeyPrefix, 0) != 0;
-    }));
+    const int revealed = world->fog_Of_War_Inventory.RevealedPlaces();
     const int revealable = World_Controller::maxResources.get();
     const float fraction =
         revealed > 0 && revealable > 0 ? std::min(1.0f, static_cast<float>(revealed) / static_cast<float>(revealable)) : 0;

@@ -60,7 +60,7 @@ void Worker::OnCreate() {
 }
 
 void Worker::OnUpdate() {
-    Base_Object::OnUpdate();
+    AgeBuffs();
     if (Cinematic_State::isUsing || isWanderingWorker || IsVisitorRoleInUse()) return;
     if (timer > 0) timer -= Debugger::GameDeltaTime();
     if (timer > 0) return;

@@ -3,6 +3,7 @@
 
 #include "game/foundation/object_resources_data.h"
 #include "game/foundation/world_map_records.h"
+#include "game/world/beast_base.h"
 #include "game/world/per_world.h"
 #include "game/world/resources_drop.h"
 
@@ -34,6 +35,29 @@ Stump_Inventory::Data* Stump_Inventory::GetData(const std::string& uid, Worker_G
     for (Data& d : datas)
         if (d.uid == uid && d.worker_Group_Type == type) return &d;
     return nullptr;
+}
+
+namespace {
+// Beasts are recorded too, but they are not among the world's revealable things: a wild beast
+// takes a new key at every start and every respawn.
+bool IsPlace(const std::string& key) { return key.rfind(Beast_Base::kKeyPrefix, 0) != 0; }
+}  // namespace
+
+void Fog_Of_War_Inventory::AddData(const std::string& uid) {
+    const bool counted = countedRevision_ == datas.revision();
+    datas.Set(uid, false);
+    if (!counted || countedRevision_ == datas.revision()) return;  // stale anyway, or no new key
+    revealedPlaces_ += IsPlace(uid) ? 1 : 0;
+    countedRevision_ = datas.revision();
+}
+
+int Fog_Of_War_Inventory::RevealedPlaces() const {
+    if (countedRevision_ != datas.revision()) {
+        const auto& keys = datas.keys();
+        revealedPlaces_ = static_cast<int>(std::count_if(keys.begin(), keys.end(), IsPlace));
+        countedRevision_ = datas.revision();
+    }
+    return revealedPlaces_;
 }
 
 const Fog_Of_War_Inventory::FoWSaveData* Fog_Of_War_Inventory::GetFoWSaveData(const std::string& uid) const {

@@ -197,7 +197,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
         const Worker_Temporary_Group* part = w ? w->m_WorkerTemporaryGroup() : nullptr;
         if (!part || part->isUsing) continue;
         if (isFromInitialize ? !w->m_SaveData().isHurt : !w->m_IsHurt()) continue;
-        if (isFromInitialize) w->m_ObjectBuff().AddMoveSpeedBuff(kLoadRushSpeed, kLoadRushSeconds);
+        if (isFromInitialize) w->AddMoveSpeedBuff(kLoadRushSpeed, kLoadRushSeconds);
         Worker_Group& g = SplitOff(*w, kTemporaryGroupPrefix + w->entity().name());
         eng::Log::Info("Worker_Group >> SeperateWorker >> " + w->entity().name() + " of " + entity().name() +
                        " is split off to heal");
@@ -229,7 +229,7 @@ void Worker_Group::SeperateWorker(bool isFromInitialize) {
     bool anyTired = false;
     for (Worker* w : Members()) {
         if (!w->m_SaveData().isTire || w->m_SaveData().healTimer <= 0) continue;
-        w->m_ObjectBuff().AddMoveSpeedBuff(kLoadRushSpeed, kLoadRushSeconds);
+        w->AddMoveSpeedBuff(kLoadRushSpeed, kLoadRushSeconds);
         anyTired = true;
     }
     if (!anyTired) return;

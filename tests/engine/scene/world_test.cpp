@@ -254,6 +254,92 @@ TEST_F(WorldTest, RoutinesStartedOrStoppedDuringThePassAndAfterTheSweep) {
     EXPECT_FALSE(c.victim.IsRunning());
 }
 
+// A component that leaves the update pass while it has no work must do, frame by frame, what
+// one that stays on it does: whoever gives it work, and whenever.
+TEST_F(WorldTest, AComponentAsleepWhileIdleRunsWhenGivenWorkAsOneThatNeverLeft) {
+    struct Worker : Component {
+        std::vector<std::string>* log = nullptr;
+        bool mayLeave = false;
+        int work = 0, calls = 0;
+        void OnUpdate() override {
+            ++calls;
+            if (work > 0) {
+                --work;
+                log->push_back("work@" + std::to_string(world().time().frameCount));
+            } else if (mayLeave) {
+                SleepUpdates();
+            }
+        }
+        void Give() {
+            ++work;
+            WakeUpdates();
+        }
+    };
+    enum class From { Update, Routine, LateUpdate };
+    struct Giver : Component {
+        Worker* to = nullptr;
+        From from = From::Update;
+        std::vector<std::int64_t> frames;
+        void GiveDue() {
+            for (std::int64_t f : frames)
+                if (f == world().time().frameCount) to->Give();
+        }
+        void OnUpdate() override {
+            if (from == From::Update) GiveDue();
+        }
+        void OnLateUpdate() override {
+            if (from == From::LateUpdate) GiveDue();
+        }
+        Routine Gives() {
+            for (;;) {
+                co_await NextFrame{};
+                GiveDue();
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        bool giverFirst;
+        From from;
+        std::vector<std::int64_t> frames;
+    };
+    // The worker starts on frame 1 with nothing to do, so it leaves then; frame 1 is the frame it left.
+    const Case cases[] = {
+        {"a later part, on the frame it left", false, From::Update, {1, 2, 6}},
+        {"an earlier part, before its turn", true, From::Update, {1, 3, 4, 8}},
+        {"a routine, after the pass", false, From::Routine, {1, 2, 5}},
+        {"a late update", true, From::LateUpdate, {1, 4, 5, 9}},
+        {"twice in one frame", true, From::Update, {3, 3, 7}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> logs[2];
+        int calls[2] = {};
+        for (int leaves = 0; leaves < 2; ++leaves) {
+            Driver run;
+            Entity& e = run.world().CreateEntity("e");
+            Giver* giver = c.giverFirst ? &e.AddComponent<Giver>() : nullptr;
+            auto& worker = e.AddComponent<Worker>();
+            if (!giver) giver = &e.AddComponent<Giver>();
+            worker.log = &logs[leaves];
+            worker.mayLeave = leaves == 1;
+            giver->to = &worker;
+            giver->from = c.from;
+            giver->frames = c.frames;
+            if (c.from == From::Routine) giver->StartRoutine(giver->Gives());
+            run.Frames(4);
+            // Switched off while asleep and given work meanwhile: it does it once back on.
+            e.SetActive(false);
+            worker.Give();
+            run.Frames(1);
+            e.SetActive(true);
+            run.Frames(6);
+            calls[leaves] = worker.calls;
+        }
+        EXPECT_EQ(logs[1], logs[0]) << c.name;
+        EXPECT_LT(calls[1], calls[0]) << c.name;  // it did leave
+    }
+}
+
 TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {
     int built = 0;
     d.world().scenes().Register(1, "Play", [&](World& w) { ++built; w.CreateEntity("play_root"); });

@@ -24,13 +24,33 @@ TEST_F(BodyTest, BuffsAddToTheMoveMultiplierUntilTheyRunOut) {
     Worker& w = MakeWorker({0, 0, 0});
     auto* m = static_cast<Object_Movement*>(w.m_ObjectMovement());
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
-    w.m_ObjectBuff().AddMoveSpeedBuff(0.5f, 1);
-    w.m_ObjectBuff().AddMoveSpeedBuff(0.25f, 2);
+    w.AddMoveSpeedBuff(0.5f, 1);
+    w.AddMoveSpeedBuff(0.25f, 2);
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.75f);
     driver->Seconds(1.1);
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.25f);
     driver->Seconds(1);
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
+}
+
+// A body without buffs leaves the update pass; one given a buff then must age it frame for frame
+// as a worker's body (which never leaves) does, and leave again once it runs out.
+TEST_F(BodyTest, ABodyThatLeftThePassAgesABuffGivenLaterAsAWorkersBodyDoes) {
+    Worker& w = MakeWorker({0, 0, 0});
+    auto& body = driver->world().CreateEntity("body").AddComponent<Base_Object>();
+    driver->Frames(2);
+    EXPECT_TRUE(body.updatesAsleep());
+    for (Base_Object* b : {static_cast<Base_Object*>(&w), &body}) b->AddMoveSpeedBuff(0.5f, 0.25f);
+    EXPECT_FALSE(body.updatesAsleep());
+    for (int frame = 0; frame < 30 && !w.m_ObjectBuff().buffs.empty(); ++frame) {
+        driver->Frames(1);
+        ASSERT_EQ(body.m_ObjectBuff().buffs.size(), w.m_ObjectBuff().buffs.size()) << frame;
+        if (!w.m_ObjectBuff().buffs.empty())
+            EXPECT_EQ(body.m_ObjectBuff().buffs[0].timer, w.m_ObjectBuff().buffs[0].timer) << frame;
+    }
+    EXPECT_TRUE(w.m_ObjectBuff().buffs.empty());
+    driver->Frames(1);
+    EXPECT_TRUE(body.updatesAsleep());
 }
 
 TEST_F(BodyTest, FacingTurnsOnlyForAPointFartherThanTheCheckFromTheLastOne) {
