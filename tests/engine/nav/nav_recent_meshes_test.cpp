@@ -38,7 +38,9 @@ TEST(NavRecentMeshesTest, FindsByPlaceAndKeyAndLetsTheLeastLatelyUsedGo) {
                                            {2, 11, false, {}}, {3, 10, false, {}}}) {
         const std::vector<unsigned char>* found = recent.Find(c.place, c.key);
         ASSERT_EQ(found != nullptr, c.found) << c.place << "/" << c.key;
-        if (found) EXPECT_EQ(*found, c.bytes) << c.place << "/" << c.key;
+        if (found) {
+            EXPECT_EQ(*found, c.bytes) << c.place << "/" << c.key;
+        }
     }
     // Found last, (1, 11) is the newest and (1, 10) the oldest; a use counts, not only a keep.
     recent.Find(1, 10);
