@@ -45,8 +45,9 @@ TEST_F(BodyTest, ABodyThatLeftThePassAgesABuffGivenLaterAsAWorkersBodyDoes) {
     for (int frame = 0; frame < 30 && !w.m_ObjectBuff().buffs.empty(); ++frame) {
         driver->Frames(1);
         ASSERT_EQ(body.m_ObjectBuff().buffs.size(), w.m_ObjectBuff().buffs.size()) << frame;
-        if (!w.m_ObjectBuff().buffs.empty())
+        if (!w.m_ObjectBuff().buffs.empty()) {
             EXPECT_EQ(body.m_ObjectBuff().buffs[0].timer, w.m_ObjectBuff().buffs[0].timer) << frame;
+        }
     }
     EXPECT_TRUE(w.m_ObjectBuff().buffs.empty());
     driver->Frames(1);
