@@ -18,7 +18,7 @@ constexpr int kOutsideBeforeRelayout = 16;
 constexpr float kCellDrift = 1.5f;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
-// The least the collider slots grow by at a time.
+// The collider slots' first room.
 constexpr std::size_t kRoomStep = 64;
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
@@ -36,8 +36,8 @@ void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        // Grown by an eighth, not doubled: a grown map's colliders left up to half the room empty.
-        if (entries_.size() == entries_.capacity()) entries_.reserve(entries_.size() + entries_.size() / 8 + kRoomStep);
+        // Doubled: a start registers thousands, and room not yet used is pages never touched.
+        if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
         entries_.emplace_back();
     } else {
         slot = freeSlots_.back();

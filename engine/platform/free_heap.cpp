@@ -1,5 +1,8 @@
 #include "engine/platform/free_heap.h"
 
+// Any C library header names the library; without one __GLIBC__ is not yet defined here.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

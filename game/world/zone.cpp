@@ -42,6 +42,7 @@ bool Zone::SpawnMarkers(bool stopOnReload) {
         if (stopOnReload && Debugger::isReloadingScene) return false;
         SpawnMarkedNode(world(), &transform(), markers.back(), markers.back().position, m_ScriptableObjectHolder());
     }
+    markers.shrink_to_fit();  // a grown map's markers held about 0.4 MB of room
     return true;
 }
 
