@@ -24,9 +24,9 @@ long ResidentPages() {
     return resident;
 }
 
-// Freed blocks under a block still held stay resident until handed back: that is what a save
-// point's pieces leave below the map's later allocations.
-TEST(FreeHeapTest, FreedBlocksUnderOneStillHeldGoBackToTheSystem) {
+// Freed blocks between blocks still held stay resident until handed back: that is what a save
+// point's pieces leave among the map's later allocations.
+TEST(FreeHeapTest, FreedBlocksAmongOnesStillHeldGoBackToTheSystem) {
     if (!kGlibcHeap) GTEST_SKIP() << "not glibc's allocator";
     constexpr std::size_t kBlock = 64 * 1024, kBlocks = 512;  // 32 MB, under glibc's mapping size
     std::vector<void*> blocks;
@@ -34,13 +34,13 @@ TEST(FreeHeapTest, FreedBlocksUnderOneStillHeldGoBackToTheSystem) {
         blocks.push_back(std::malloc(kBlock));
         std::memset(blocks.back(), 1, kBlock);
     }
-    void* held = std::malloc(64);  // above them all, so the heap's top cannot shrink
-    for (void* b : blocks) std::free(b);
+    // Every other one is freed: those held between them keep the heap's top from taking them.
+    for (std::size_t i = 1; i < kBlocks; i += 2) std::free(blocks[i]);
     const long before = ResidentPages();
     eng::ReturnFreeHeap();
     const long handedBack = before - ResidentPages();
-    std::free(held);
-    EXPECT_GT(handedBack * sysconf(_SC_PAGESIZE), static_cast<long>(kBlock * kBlocks / 2));
+    for (std::size_t i = 0; i < kBlocks; i += 2) std::free(blocks[i]);
+    EXPECT_GT(handedBack * sysconf(_SC_PAGESIZE), static_cast<long>(kBlock * kBlocks / 4));
 }
 
 }  // namespace
