@@ -3,6 +3,7 @@
 // end values held outside them. Loaded from JSON:
 //   {"keys":[{"time":0,"value":0,"inTangent":0,"outTangent":2}, {"time":1,"value":1}]}
 // (tangents default to 0). A text that is not such a curve gives an error, never a throw.
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,16 @@ public:
 
     // 0 without keys; the first or last value before or after the keys.
     float Evaluate(float time) const;
+    // Linear(0, 0, 1, 1).Evaluate(time) without the key search: a step of every walker reads it.
+    // The Hermite sum is kept term for term, so the floats are the same.
+    static float EvaluateUnitLine(float time) {
+        if (std::isnan(time) || time <= 0) return 0;
+        if (time >= 1) return 1;
+        const float u = time, u2 = u * u, u3 = u2 * u;
+        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u;
+        const float h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+        return h00 * 0.0f + h10 + h01 + h11;
+    }
     void AddKey(Keyframe key);  // kept in time order; a key at an equal time goes after
     const std::vector<Keyframe>& keys() const { return keys_; }
     bool operator==(const Curve&) const = default;

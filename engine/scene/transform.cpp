@@ -1,34 +1,81 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/scene/entity.h"
 
 namespace eng {
 
+namespace {
+
+// Turning by an unturned rotation, scaling by one and dividing by one give such a value back
+// bit for bit; a -0 may come back +0, and an infinity as NaN.
+// By the bits: a call of this sits in each step of every walker.
+inline bool Unsigned0AndFinite(Vec3 v) {
+    auto plain = [](float f) {
+        const auto bits = std::bit_cast<std::uint32_t>(f);
+        return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+    };
+    return plain(v.x) && plain(v.y) && plain(v.z);
+}
+
+bool IsUnturned(const Quat& r, Vec3 s) {
+    return r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
+}
+
+}  // namespace
+
 void Transform::Refresh() const {
     if (parent_) {
         parent_->childRead_ = true;
         const WorldValues& p = parent_->Cached();
-        world_.position = p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
-        world_.rotation = p.rotation * localRotation_;
-        world_.scale = Vec3::Scale(p.scale, localScale_);
+        world_.position = p.unturned && Unsigned0AndFinite(localPosition_)
+                              ? p.position + localPosition_
+                              : p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
+        if (!movedOnly_) {
+            world_.rotation = p.rotation * localRotation_;
+            world_.scale = Vec3::Scale(p.scale, localScale_);
+        }
+    } else if (movedOnly_) {
+        world_.position = localPosition_;
     } else {
-        world_ = {localPosition_, localRotation_, localScale_};
+        world_.position = localPosition_;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
     }
+    if (!movedOnly_) world_.unturned = IsUnturned(world_.rotation, world_.scale);
     stale_ = false;
+    movedOnly_ = false;
 }
 
-void Transform::Changed() {
+void Transform::Changed() { Stale(false); }
+
+void Transform::Moved() { Stale(true); }
+
+void Transform::Stale(bool movedOnly) {
     // Stale already: so is all below (a read refreshes the parents first), and every listener
-    // here and below was told since its last read and keeps the news.
-    if (stale_) return;
+    // here and below was told since its last read and keeps the news. Only what must be redone
+    // can grow.
+    if (stale_) {
+        movedOnly_ = movedOnly_ && movedOnly;
+        return;
+    }
     stale_ = true;
+    movedOnly_ = movedOnly;
     NotifyListeners();
     // A moving unit's parts are mostly read by no one between its steps: skip them unread.
     if (!childRead_) return;
     childRead_ = false;
     for (Transform* c : children_) c->Changed();
+}
+
+void Transform::Place(Vec3 local) {
+    // Bitwise, as Assign.
+    if (std::memcmp(&localPosition_, &local, sizeof(Vec3)) == 0) return;
+    localPosition_ = local;
+    Moved();
 }
 
 void Transform::NotifyListeners() const {
@@ -45,7 +92,7 @@ void Transform::RemoveListener(TransformListener& l) {
 }
 
 void Transform::SetPosition(Vec3 world) {
-    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
+    Place(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quat world) {
@@ -57,8 +104,11 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 s = lossyScale();
-    Vec3 v = rotation().Inverse() * (world - position());
+    const WorldValues& w = Cached();
+    const Vec3 d = world - w.position;
+    if (w.unturned && Unsigned0AndFinite(d)) return d;
+    Vec3 s = w.scale;
+    Vec3 v = w.rotation.Inverse() * d;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
     return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
 }

@@ -2,7 +2,9 @@
 // Position, rotation and scale of an Entity, relative to its parent, with ordered children.
 // World values are computed through the parent chain (scale is treated per axis, no shear) and
 // kept until a change of this transform or of a parent marks them stale, so a query of a still
-// object costs a flag test, whatever its depth.
+// object costs a flag test, whatever its depth. A walker's step changes only its local position:
+// its world rotation and scale are then kept, and under a parent neither turned nor scaled the
+// world position is the parent's plus the local one (the same floats the general sum gives).
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -36,7 +38,7 @@ public:
     Entity& entity() const { return *entity_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { Assign(localPosition_, p); }
+    void SetLocalPosition(Vec3 p) { Place(p); }
     Quat localRotation() const { return localRotation_; }
     void SetLocalRotation(Quat q) { Assign(localRotation_, q); }
     Vec3 localEulerAngles() const { return localRotation_.EulerAngles(); }
@@ -90,6 +92,8 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale = Vec3::One();
+        // rotation (0, 0, 0, 1) and scale (1, 1, 1): a point goes through as a sum only.
+        bool unturned = true;
     };
     const WorldValues& Cached() const {
         if (stale_) Refresh();
@@ -97,6 +101,9 @@ private:
     }
     void Refresh() const;
     void Changed();  // this one and everything below it are stale (and told so)
+    void Moved();    // the same, for a change of the local position alone
+    void Stale(bool movedOnly);
+    void Place(Vec3 local);
     template <class T>
     void Assign(T& field, const T& value) {
         // Bitwise: a sign of zero still counts as a change.
@@ -106,18 +113,21 @@ private:
     }
     void DetachFromParent();
 
-    Entity* entity_;
+    // What a walker's step reads and writes comes first, so that it touches few cache lines.
     Transform* parent_ = nullptr;
-    PtrList<Transform> children_;
     PtrList<TransformListener> listeners_;
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::One();
-    mutable WorldValues world_;
     mutable bool stale_ = true;
+    // Stale for a change of localPosition_ alone: the world rotation and scale still hold.
+    mutable bool movedOnly_ = false;
     // Whether a child's world values were read since the last change walked the children: while
     // none was, every child is stale and a change need not touch them.
     mutable bool childRead_ = false;
+    Vec3 localPosition_;
+    mutable WorldValues world_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::One();
+    PtrList<Transform> children_;
+    Entity* entity_;
 };
 
 }  // namespace eng

@@ -22,6 +22,12 @@ const eng::Curve& Object_Movement::StraightWalk() {
     return curve;
 }
 
+float Object_Movement::SegmentBlend() const {
+    if (!(targetLerpTimer > 0)) return 1;
+    const float t = lerpTimer / targetLerpTimer;
+    return animationCurve == &StraightWalk() ? eng::Curve::EvaluateUnitLine(t) : animationCurve->Evaluate(t);
+}
+
 void Object_Movement::OnCreate() {
     if (!isUnmovable) Listen(Zone_Signals::onMaxDistanceChanged, [this](float) { CheckIsTargetOutsideCurrentZoneArea(); });
     if (!agent) agent = entity().GetComponent<eng::NavAgent>();
@@ -173,7 +179,7 @@ eng::Routine Object_Movement::CinematicMove(float speed, bool disableWalkAnimati
     for (bool first = true; currentPosition < static_cast<int>(targetPositions.size()); first = false) {
         lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
         const eng::Vec3 next = targetPositions[static_cast<std::size_t>(currentPosition)];
-        const float k = targetLerpTimer > 0 ? animationCurve->Evaluate(lerpTimer / targetLerpTimer) : 1;
+        const float k = SegmentBlend();
         transform().SetPosition(eng::Vec3::Lerp(firstPos, next, k));
         if (!first) {
             if (Object_Facing* f = m_BaseObject() ? m_BaseObject()->m_ObjectFacing() : nullptr) f->FacingToDirection({next.x, next.y});

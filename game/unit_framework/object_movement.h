@@ -126,6 +126,9 @@ private:
     void Arrive();
     void GiveUp();
     float SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const;
+    // The curve at lerpTimer / targetLerpTimer; a segment of no length (twin corners, a unit on
+    // its last corner) is done at once.
+    float SegmentBlend() const;
     eng::Routine CinematicMove(float speed, bool disableWalkAnimation);
     void SetStateAndAnimate(int state);
 

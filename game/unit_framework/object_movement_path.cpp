@@ -97,8 +97,7 @@ void Object_Movement::StepAlongPath(bool firstStep, float speed) {
     }
     const eng::Vec3 next = corner_;
     lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
-    // A segment of no length (twin corners, a unit on its last corner) is done at once.
-    const float k = targetLerpTimer > 0 ? animationCurve->Evaluate(lerpTimer / targetLerpTimer) : 1;
+    const float k = SegmentBlend();
     eng::Transform& t = transform();
     t.SetPosition(eng::Vec3::Lerp(firstPos, next, k));
     if (!firstStep && !cornerFaced_) FaceCorner();

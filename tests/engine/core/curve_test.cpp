@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/curve.h"
@@ -51,6 +56,24 @@ TEST(CurveTest, LinearAndEaseInOutMeetTheirEnds) {
     EXPECT_NEAR(ease.Evaluate(0.5f), 0.5f, 1e-6f);
     EXPECT_LT(ease.Evaluate(0.1f), 0.1f);  // slow start
     EXPECT_GT(ease.Evaluate(0.9f), 0.9f);  // slow end
+}
+
+// The straight curve's own evaluation is the general one bit for bit: ends, outside, NaN, the
+// smallest steps in from either end, and a sweep of the span (a plain `time` would differ).
+TEST(CurveTest, TheUnitLineEvaluatesAsTheGeneralStraightCurveBitForBit) {
+    const Curve line = Curve::Linear(0, 0, 1, 1);
+    std::vector<float> times = {std::nanf(""), -INFINITY, -1, -0.0f, 0, 1, 1.5f, INFINITY,
+                                std::numeric_limits<float>::denorm_min(), 1e-30f, 1e-7f,
+                                std::nextafter(1.0f, 0.0f), std::nextafter(std::nextafter(1.0f, 0.0f), 0.0f)};
+    for (int i = 1; i < 200000; ++i) times.push_back(static_cast<float>(i) / 200000.0f);
+    for (float t = 0.999f; t < 1; t = std::nextafter(t, 2.0f)) times.push_back(t);
+    int differing = 0;
+    for (float t : times) {
+        const float general = line.Evaluate(t), own = Curve::EvaluateUnitLine(t);
+        if (std::memcmp(&general, &own, sizeof(float)) != 0) ++differing;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(line.Evaluate(0.3f), 0.3f);  // the sum rounds: a plain time would not do
 }
 
 TEST(CurveTest, LoadsFromJsonAndWritesBack) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 #include "support/driver.h"
@@ -8,6 +11,21 @@ using namespace eng;
 using testing_support::Driver;
 
 namespace {
+
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;  // a sign of zero or a NaN counts
+}
+
+// The general sums through a parent, whatever it is.
+Vec3 Placed(const Transform& parent, Vec3 local) {
+    return parent.position() + parent.rotation() * Vec3::Scale(parent.lossyScale(), local);
+}
+Vec3 Unplaced(const Transform& parent, Vec3 world) {
+    const Vec3 s = parent.lossyScale(), v = parent.rotation().Inverse() * (world - parent.position());
+    auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
 
 struct Told : TransformListener {
     int count = 0;
@@ -106,4 +124,71 @@ TEST_F(TransformTest, APartReadAnyWaySinceTheLastChangeHearsTheNext) {
     EXPECT_EQ(p.count, 3);
     EXPECT_FLOAT_EQ(part.position().x, 3.0f);
     part.RemoveListener(p);
+}
+
+// Under a parent neither turned nor scaled a point goes through as a sum, except where the general
+// sums would not give it back bit for bit: a -0 (turning makes it +0) and an infinity (NaN).
+TEST(TransformPlacingTest, PointsThroughAnyParentAreTheGeneralSumsBitForBit) {
+    struct Parent {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), tiny = std::numeric_limits<float>::denorm_min();
+    const std::vector<Parent> parents = {
+        {{5, 0, -3}, {}, Vec3::One()},       {{-0.0f, 0, -0.0f}, {}, Vec3::One()},
+        {{0, 0, 0}, {}, Vec3::One()},        {{1, 2, 3}, Quat::Euler(0, 90, 0), Vec3::One()},
+        {{1, 2, 3}, {}, {2, 1, 1}},          {{1, 2, 3}, {}, {0, 1, 1}},
+        {{0, 0, 0}, {-0.0f, 0, -0.0f, 1}, Vec3::One()},
+    };
+    const std::vector<Vec3> points = {{1.5f, 0, -2.25f}, {-0.0f, 0, 7},  {-0.0f, -0.0f, -0.0f},
+                                      {inf, 1, 2},        {tiny, 3, -0.0f}, {1e20f, -1e-20f, 0.1f}};
+    Driver d;
+    for (size_t i = 0; i < parents.size(); ++i) {
+        Transform& parent = d.world().CreateEntity("parent").transform();
+        parent.SetLocalPosition(parents[i].position);
+        parent.SetLocalRotation(parents[i].rotation);
+        parent.SetLocalScale(parents[i].scale);
+        Transform& child = d.world().CreateEntity("child", &parent).transform();
+        for (size_t k = 0; k < points.size(); ++k) {
+            SCOPED_TRACE("parent " + std::to_string(i) + ", point " + std::to_string(k));
+            child.SetLocalPosition(points[k]);
+            EXPECT_TRUE(Same(child.position(), Placed(parent, points[k])));
+            child.SetPosition(points[k]);
+            EXPECT_TRUE(Same(child.localPosition(), Unplaced(parent, points[k])));
+            EXPECT_TRUE(Same(parent.InverseTransformPoint(points[k]), Unplaced(parent, points[k])));
+        }
+    }
+}
+
+// A move alone keeps the world rotation and scale; any turn or scale after it, of the part or of
+// a parent, before the next read, must still be redone.
+TEST_F(TransformTest, ATurnOrScaleAfterAMoveIsRedoneAtTheRead) {
+    auto expectWorld = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(Same(leaf.rotation(), mid.rotation() * leaf.localRotation()));
+        EXPECT_TRUE(Same(leaf.lossyScale(), Vec3::Scale(mid.lossyScale(), leaf.localScale())));
+        EXPECT_TRUE(Same(leaf.position(), Placed(mid, leaf.localPosition())));
+    };
+    expectWorld("first read");
+    leaf.SetLocalPosition({2, 0, 1});
+    mid.SetLocalRotation(Quat::Euler(0, 90, 0));
+    expectWorld("moved, then the parent turned");
+    leaf.SetLocalRotation(Quat::Euler(0, 0, 30));
+    leaf.SetLocalPosition({3, 0, 1});
+    expectWorld("turned, then moved");
+    leaf.SetLocalPosition({4, 0, 1});
+    leaf.SetLocalScale(2);
+    expectWorld("moved, then scaled");
+    leaf.SetLocalPosition({5, 0, 1});
+    root.SetLocalScale({1, 3, 1});
+    expectWorld("moved, then the root scaled");
+    leaf.SetPosition({6, 1, 2});
+    root.SetLocalRotation(Quat::Euler(90, 0, 0));
+    expectWorld("placed, then the root turned");
+    root.SetPosition({1, 1, 1});
+    root.SetRotation(Quat::Euler(0, 45, 0));
+    EXPECT_TRUE(Same(root.rotation(), Quat::Euler(0, 45, 0)));
+    EXPECT_TRUE(Same(root.position(), Vec3{1, 1, 1}));
+    expectWorld("the root moved, then turned");
 }
