@@ -8,6 +8,7 @@
 //   king_routing.cpp  accepted orders handed to their groups
 //   king_visitors.cpp newcomers and visitors: their bodies, the offer bubble, sending them away,
 //                     the first newcomers of a new world
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -131,6 +132,11 @@ public:
 
     // --- registries (they only grow; the queries filter by each node's state) ---
     std::vector<eng::Ref<Object_Resources>> allCutterResource;
+    // The same nodes by class, and those with decoration data, each in registration order: a
+    // class's search walks its own nodes, not the whole map's.
+    std::array<std::vector<eng::Ref<Object_Resources>>, 3> cuttersByClass;
+    std::vector<eng::Ref<Object_Resources>> cutterDecorations;
+    Resources unreadyDecorations;  // a search's decorations the miners are not ready for
     std::vector<eng::Ref<Beast>> allBeast;
     std::vector<eng::Ref<Dungeon_Base>> dungeons;
     bool isStonePercentageHit = false;  // latches of the decoration filter
@@ -319,6 +325,8 @@ private:
     bool IsHouseStanding(Object_Resources& r);
     bool IsHouseFree(Object_Resources& r, bool isMarkCheck, bool isSizeCheck, Object_Resources_Data::ObjectSize objectSize);
     bool IsCutterAvailable(Worker_Group_Type type, int copper);  // copper: -1 any, 0 without, 1 with
+    // The cutter nodes of a class (none for another class).
+    const std::vector<eng::Ref<Object_Resources>>& CuttersOf(Worker_Group_Type type) const;
     // Nearest to the King among list by the nearest rule (strictly closer replaces; ties keep
     // the first).
     template <class List, class Pass> Object_Resources* Nearest(const List& list, Pass pass);

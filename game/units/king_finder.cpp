@@ -87,7 +87,11 @@ void King::Register(Object_Resources* node) {
     if (!node) return;
     const Worker_Group_Type type = node->m_WorkerGroupType();
     if (IsWorkerTypeCutter(type)) {
-        if (node->m_IsAlive() || !node->m_IsClean()) allCutterResource.emplace_back(node);
+        if (node->m_IsAlive() || !node->m_IsClean()) {
+            allCutterResource.emplace_back(node);
+            cuttersByClass[static_cast<std::size_t>(type)].emplace_back(node);
+            if (IsDecorationData(*node)) cutterDecorations.emplace_back(node);
+        }
     } else if (type == Worker_Group_Type::Builder) {
         if (InvisibleBuiltOf(*node)) {
             farmBuildings.emplace_back(node);
@@ -145,10 +149,15 @@ bool King::IsCanBuildType(const Site_Node& site) {
 
 // --- availability ---
 
+const std::vector<eng::Ref<Object_Resources>>& King::CuttersOf(Worker_Group_Type type) const {
+    static const std::vector<eng::Ref<Object_Resources>> kNone;
+    return IsWorkerTypeCutter(type) ? cuttersByClass[static_cast<std::size_t>(type)] : kNone;
+}
+
 bool King::IsCutterAvailable(Worker_Group_Type type, int copper) {
-    for (const eng::Ref<Object_Resources>& ref : allCutterResource) {
+    for (const eng::Ref<Object_Resources>& ref : CuttersOf(type)) {
         const Object_Resources* r = ref.get();
-        // The plain fields first: most nodes of a grown map are felled or of another class.
+        // The plain fields first: most nodes of a grown map are felled.
         if (!r || r->m_WorkerGroupType() != type || !r->m_IsAlive()) continue;
         if (copper >= 0 && r->m_IsMarble() != (copper == 1)) continue;
         if (!r->m_IsMarked() && MarbleGate(*r) && !r->HasPortal() && !r->HasTreasureHole()) return true;
@@ -268,8 +277,14 @@ Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const 
     };
     if (IsWorkerTypeCutter(workerClass))
         if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
-    // Every node goes through the miners' readiness, as it marks the percentage hits.
-    return Nearest(allCutterResource, [&](Object_Resources& r) { return IsReadyForMiners(r) && pass(r); });
+    // Every decoration node goes through the miners' readiness once, of whatever class, as it
+    // marks the percentage hits; for any other node it holds and marks nothing.
+    unreadyDecorations.clear();
+    for (const eng::Ref<Object_Resources>& ref : cutterDecorations)
+        if (ref && !IsReadyForMiners(*ref)) unreadyDecorations.push_back(ref.get());
+    return Nearest(CuttersOf(workerClass), [&](const Object_Resources& r) {
+        return pass(r) && !(IsDecorationData(r) && Held(unreadyDecorations, &r));
+    });
 }
 
 const std::vector<eng::Ref<Object_Resources>>& King::FastFinderList(Worker_Group* wg, float radiusFactor,
@@ -344,7 +359,7 @@ Object_Resources* King::GetFarResource(Worker_Group* wg, Worker_Group_Type type,
     };
     const auto aliveOrNotClean = [](const Object_Resources& r) { return r.m_IsAlive() || !r.m_IsClean(); };
     if (Object_Resources* r = farther(FastFinderList(wg, kFarFinderRadius, aliveOrNotClean))) return r;
-    return farther(allCutterResource);
+    return farther(CuttersOf(type));
 }
 
 Object_Resources* King::GetNearestFarm(const Resources& held, eng::Vec3, int) {

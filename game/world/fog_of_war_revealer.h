@@ -3,6 +3,7 @@
 // point (its mask sprite for the fog tiles, and a disc of the fog's shade), and a node's, beast's
 // or point's revealer that was revealed is recorded in the world's fog record, so it clears its
 // area again by itself at every later start.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/event.h"
@@ -68,6 +69,10 @@ private:
     eng::Vec3 lastStamp_;
     eng::Vec3 discAt_;
     float discRadius_ = 0;
+    // The key last found or put among the world's records, and the set of keys it was in (the
+    // records' revision): workers pass by every second, and the same set still holds it.
+    std::string recordedKey_;
+    std::uint64_t recordedIn_ = 0;
 };
 
 }  // namespace game

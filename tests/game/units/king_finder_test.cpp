@@ -65,6 +65,40 @@ TEST_F(KingFinder, TiesKeepTheNodeRegisteredFirstWhereverTheCallerStands) {
     EXPECT_EQ(theKing->GetNearestStump(nullptr, {tree()}, {0, 0, -30}), twin);
 }
 
+// Decoration nodes are asked the miners' readiness whichever class a request looks for: a stone
+// one latches the King's stone hit though a harvester asks, and a marble one the miners are not
+// ready for is not handed out though it stands nearest of its class.
+TEST_F(KingFinder, EveryDecorationIsAskedTheMinersReadinessWhicheverClassIsSought) {
+    using Data = game::Object_Resources_Data;
+    auto decoration = [&](game::Marker_Kind kind, const char* shipped, const char* uid, Data::DecorationType material,
+                          eng::Vec3 at) {
+        auto& library = world().Service<game::Object_Resources_Data_Library>();
+        Data d = *library.Find(shipped);
+        d.uid = uid;
+        d.buildingsType = Data::BuildingsType::Decoration;
+        d.decorationType = material;
+        library.Add(d);
+        return AddMarker(kind, at, uid).Spawn();
+    };
+    Object_Resources* stoneTree = decoration(game::Marker_Kind::Tree, "Tree_Lv1", "Stone_Tree", Data::DecorationType::Stone, {0, 0, -2});
+    Object_Resources* marbleRock = decoration(game::Marker_Kind::Rock, "Rock_Lv1", "Marble_Rock", Data::DecorationType::Copper, {1, 0, 0});
+    game::Save_Workers::Data& miner = data().save_Workers.datas.emplace_back();
+    miner.uid = "WORKER_0";
+    miner.worker_Group_Type = Worker_Group_Type::Miner;
+    game::GameSettingData& g = Tuning();
+    data().inventory.stone_Inventory.m_StorageAmount(g.minStoneToPopStoneBuildingRequest);
+    data().inventory.copper_Inventory.m_StorageAmount(g.minMarbleToPopMarbleBuildingRequest);
+    g.marbleBuild_discoveryPercentage = 0.5f;  // nothing is revealed: above the stock, marble waits
+
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Harvester, {}), bush());
+    EXPECT_TRUE(theKing->isStonePercentageHit);
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Miner, {}), rock());
+    EXPECT_FALSE(theKing->isMarblePercentageHit);
+    data().inventory.copper_Inventory.m_StorageAmount(g.minMarbleToPopMarbleBuildingRequest - 1);
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Miner, {}), marbleRock);
+    EXPECT_EQ(theKing->GetNearestResource(Worker_Group_Type::Woodcutter, {}), stoneTree);
+}
+
 TEST_F(KingFinder, AvailabilityOpensTheNextZoneWhenAClassHasNothingLeft) {
     int zoneRequests = 0;
     game::King_Map::onNeedMoreZone.Add([&] { ++zoneRequests; });

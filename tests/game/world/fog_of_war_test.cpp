@@ -153,6 +153,32 @@ TEST_F(FogTest, FarthestDistanceOnlyGrows) {
     EXPECT_EQ(data().fog_Of_War_Inventory.datas.size(), 2u);
 }
 
+// Workers pass a revealer every second; whatever replaced the records since its last pass (a
+// save read over them, a reset), it is recorded again.
+TEST_F(FogTest, ARevealerPassedAgainIsRecordedInWhateverRecordsStandNow) {
+    Object_Resources* tree = SpawnTree({20, 0, 0});
+    driver->Frames(1);
+    Fog_Of_War_Object_SetActive* fog = tree->m_FogOfWarObjectSetActive();
+    Fog_Of_War_Inventory& records = data().fog_Of_War_Inventory;
+    const std::string key = tree->m_UID();
+    fog->RevealIfNeed();
+    fog->RevealIfNeed();
+    EXPECT_EQ(records.datas.keys(), std::vector<std::string>{key});
+
+    const Fog_Of_War_Inventory before = records;
+    records = Fog_Of_War_Inventory{};  // read over by records without it
+    data().farestDistance = 0;
+    fog->RevealIfNeed();
+    EXPECT_TRUE(records.IsHadData(key));
+    EXPECT_FLOAT_EQ(data().farestDistance, 20);
+
+    records = before;  // the very set it was found in
+    records.datas.Erase(key);
+    records.AddData("RES_Elsewhere");
+    fog->RevealIfNeed();
+    EXPECT_EQ(records.datas.keys(), (std::vector<std::string>{"RES_Elsewhere", key}));
+}
+
 // Counts the trigger enters its entity hears, by the other's entity name.
 struct Enter_Count : eng::Component {
     std::map<std::string, int> enters;
