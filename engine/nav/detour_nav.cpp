@@ -43,7 +43,7 @@ int Log2Ceil(int v) {
 bool SettingsValid(const NavMeshSettings& s, const NavTileGrid& g) {
     const int cells = s.tileCells + 2 * g.borderCells;
     return s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.tileCells >= 8 &&
-           cells <= 255 && s.maxObstacles > 0 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
+           cells <= 255 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
            s.maxPathPolygons > 0 && s.maxCorners > 0 && s.onMeshDistance >= 0;
 }
 
@@ -158,7 +158,9 @@ bool DetourNav::Reset() {
     cacheParams.walkableClimb = grid_.walkableClimb * settings_.cellHeight;
     cacheParams.maxSimplificationError = 1.3f;
     cacheParams.maxTiles = maxTiles;
-    cacheParams.maxObstacles = settings_.maxObstacles;
+    // The obstacles are ours (live_, as many as stand): the tile cache's own, which its 16-bit
+    // references number, go unused, and each tile it builds reads all of them.
+    cacheParams.maxObstacles = 1;
 
     // The tile cache goes first: it may point into kept tiles of the mesh's.
     cache_.reset(dtAllocTileCache());
@@ -506,25 +508,15 @@ void DetourNav::RemoveObstacle(NavObstacleId id) {
     changes_.push_back({id, false, {}});
 }
 
-// The changes in the order they came (when slots run out, it decides who is refused), then every
-// tile they touched rebuilt once for all of them.
+// The changes in the order they came, then every tile they touched rebuilt once for all of them.
 void DetourNav::Commit() {
     if (changes_.empty()) return;
     for (const Change& c : changes_) c.add ? Carve(c) : Uncarve(c.id);
     changes_.clear();
-    // Said once a commit: a grown village's start refuses hundreds.
-    if (refused_ > 0)
-        Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + "); " +
-                     std::to_string(refused_) + " left uncarved");
-    refused_ = 0;
     RebuildDirty();
 }
 
 void DetourNav::Carve(const Change& change) {
-    if (live_.size() >= static_cast<std::size_t>(settings_.maxObstacles)) {
-        ++refused_;
-        return;
-    }
     const std::optional<NavCarve> carve = NavCarve::Of(change.shape, settings_);
     if (!carve) return;
     float bmin[3], bmax[3];

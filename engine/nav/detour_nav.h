@@ -197,7 +197,6 @@ private:
     int tilesBuilt_ = 0;
     int tilesRetaken_ = 0;
     std::vector<Change> changes_;
-    int refused_ = 0;  // obstacles the commit found no room for
     NavObstacleId nextId_ = 1;
     mutable std::vector<dtPolyRef> polys_;
     mutable std::vector<float> straight_;
