@@ -43,7 +43,7 @@ int Log2Ceil(int v) {
 bool SettingsValid(const NavMeshSettings& s, const NavTileGrid& g) {
     const int cells = s.tileCells + 2 * g.borderCells;
     return s.cellSize > 0 && s.cellHeight > 0 && s.agentRadius >= 0 && s.agentHeight > 0 && s.tileCells >= 8 &&
-           cells <= 255 && s.maxObstacles > 0 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
+           cells <= 255 && s.maxSearchNodes > 0 && s.maxSearchNodes < 65535 &&
            s.maxPathPolygons > 0 && s.maxCorners > 0 && s.onMeshDistance >= 0;
 }
 
@@ -158,7 +158,9 @@ bool DetourNav::Reset() {
     cacheParams.walkableClimb = grid_.walkableClimb * settings_.cellHeight;
     cacheParams.maxSimplificationError = 1.3f;
     cacheParams.maxTiles = maxTiles;
-    cacheParams.maxObstacles = settings_.maxObstacles;
+    // The obstacles are ours (live_, as many as stand): the tile cache's own, which its 16-bit
+    // references number, go unused, and each tile it builds reads all of them.
+    cacheParams.maxObstacles = 1;
 
     // The tile cache goes first: it may point into kept tiles of the mesh's.
     cache_.reset(dtAllocTileCache());
@@ -210,19 +212,25 @@ DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& fr
                                         std::uint64_t key) {
     std::optional<std::vector<std::uint8_t>> bytes = from.ReadBytes(name);
     std::vector<NavBuiltTile> tiles;
-    std::string why = bytes ? nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles) : "it cannot be read";
+    std::string why = bytes ? std::string() : "it cannot be read";
+    // A tile built afresh must come out as kept: this catches a build that changed under the file.
+    // It is built beside the file's checks, which do not need it.
+    const int tx = grid_.tilesX / 2, tz = grid_.tilesZ / 2;
+    std::vector<NavTileLayer> fresh;
+    bool built = false;
+    RunSpread(bytes ? 2 : 0, 1, [&](int job) {
+        if (job == 0) why = nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles);
+        else built = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, fresh);
+        return true;
+    });
     if (why.empty()) {
-        // A tile built afresh must come out as kept: this catches a build that changed under the file.
-        const int tx = grid_.tilesX / 2, tz = grid_.tilesZ / 2;
-        std::vector<NavTileLayer> fresh;
-        const bool built = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, fresh);
         const NavBuiltTile& kept = tiles[static_cast<std::size_t>(tz) * grid_.tilesX + tx];
         bool same = built && fresh.size() == kept.layers.size();
         for (std::size_t i = 0; same && i < fresh.size(); ++i)
             same = std::equal(kept.layers[i].begin(), kept.layers[i].end(), fresh[i].data, fresh[i].data + fresh[i].size);
-        FreeTileLayers(fresh);
         if (!same) why = "a tile built afresh differs from it";
     }
+    FreeTileLayers(fresh);
     if (!why.empty()) {
         Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + ")");
         return Kept::Refused;
@@ -500,25 +508,15 @@ void DetourNav::RemoveObstacle(NavObstacleId id) {
     changes_.push_back({id, false, {}});
 }
 
-// The changes in the order they came (when slots run out, it decides who is refused), then every
-// tile they touched rebuilt once for all of them.
+// The changes in the order they came, then every tile they touched rebuilt once for all of them.
 void DetourNav::Commit() {
     if (changes_.empty()) return;
     for (const Change& c : changes_) c.add ? Carve(c) : Uncarve(c.id);
     changes_.clear();
-    // Said once a commit: a grown village's start refuses hundreds.
-    if (refused_ > 0)
-        Log::Warning("NavMesh: no room for another obstacle (at most " + std::to_string(settings_.maxObstacles) + "); " +
-                     std::to_string(refused_) + " left uncarved");
-    refused_ = 0;
     RebuildDirty();
 }
 
 void DetourNav::Carve(const Change& change) {
-    if (live_.size() >= static_cast<std::size_t>(settings_.maxObstacles)) {
-        ++refused_;
-        return;
-    }
     const std::optional<NavCarve> carve = NavCarve::Of(change.shape, settings_);
     if (!carve) return;
     float bmin[3], bmax[3];
@@ -536,7 +534,7 @@ void DetourNav::Carve(const Change& change) {
     c.touchedCount = std::min(count, kMaxTouchedTiles);
     for (int t = 0; t < c.touchedCount; ++t) {
         c.touched[t] = tiles[t];
-        onTile_[cache_->decodeTileIdTile(tiles[t])].push_back({change.id, c.hash});
+        onTile_[cache_->decodeTileIdTile(tiles[t])].push_back({change.id, &c.carve, c.hash});
         MarkDirty(tiles[t]);
     }
 }
@@ -546,7 +544,7 @@ void DetourNav::Uncarve(NavObstacleId id) {
     if (it == live_.end()) return;
     for (int t = 0; t < it->second.touchedCount; ++t) {
         auto& on = onTile_[cache_->decodeTileIdTile(it->second.touched[t])];
-        const auto at = std::find_if(on.begin(), on.end(), [id](const auto& o) { return o.first == id; });
+        const auto at = std::find_if(on.begin(), on.end(), [id](const OnTile& o) { return o.id == id; });
         if (at != on.end()) {
             *at = on.back();
             on.pop_back();
@@ -588,9 +586,9 @@ void DetourNav::RebuildDirty() {
         isDirty_[index] = false;
         job.tile = cache_->getTileByRef(dirty_[i]);
         hashes.clear();
-        for (const auto& [id, hash] : onTile_[index]) {
-            job.carves.push_back(&live_.at(id).carve);
-            hashes.push_back(hash);
+        for (const OnTile& on : onTile_[index]) {
+            job.carves.push_back(on.carve);
+            hashes.push_back(on.hash);
         }
         job.key = NavCarveSetKey(hashes);
         job.ahead = CarvedAhead(*job.tile->header, job.key, reread, job.played, job.unchecked);

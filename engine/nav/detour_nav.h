@@ -156,8 +156,14 @@ private:
     std::unique_ptr<NavPolySearch> search_;            // the path search and straightening; its nodes are scratch
     dtQueryFilter filter_;
     std::unordered_map<NavObstacleId, Carved> live_;  // the obstacles carved in
-    // By the tile cache's tile index: the obstacles carved into it and their hashes.
-    std::vector<std::vector<std::pair<NavObstacleId, std::uint64_t>>> onTile_;
+    // By the tile cache's tile index: the obstacles carved into it, with their carves (in live_,
+    // whose entries stay put) and hashes, so a rebuild reads no map.
+    struct OnTile {
+        NavObstacleId id;
+        const NavCarve* carve;
+        std::uint64_t hash;
+    };
+    std::vector<std::vector<OnTile>> onTile_;
     std::vector<bool> isDirty_;
     std::vector<dtCompressedTileRef> dirty_;  // to rebuild at the end of the commit
     // By tile and layer: its meshes made ahead, by the key of the obstacles they carve (the bare
@@ -191,7 +197,6 @@ private:
     int tilesBuilt_ = 0;
     int tilesRetaken_ = 0;
     std::vector<Change> changes_;
-    int refused_ = 0;  // obstacles the commit found no room for
     NavObstacleId nextId_ = 1;
     mutable std::vector<dtPolyRef> polys_;
     mutable std::vector<float> straight_;

@@ -12,9 +12,6 @@ struct NavMeshSettings {
     // Tile edge in cells (9.6 units by default). A switchable obstacle, grown by agentRadius,
     // may cover at most 8 tiles (2 x 4): about one tile edge wide at most.
     int tileCells = 48;
-    // Switchable obstacles carved at once. Past it an obstacle is refused with a warning and stays
-    // uncarved until it is switched or changed again.
-    int maxObstacles = 4096;
     // A point at most this far (on the ground plane) from the mesh counts as on it: warps snap
     // onto the mesh from there, and paths start and end there.
     float onMeshDistance = 0.5f;

@@ -240,26 +240,30 @@ TEST_F(NavObstacleTest, TurnedBoxCarvesTheSameStaticOrSwitchable) {
     ExpectCarvedLike(mesh(), o.WorldShape(), "switchable");
 }
 
-TEST_F(NavObstacleTest, ObstaclesPastTheLimitAreRefusedWithAWarningAndTheOthersStay) {
+// The mesh once carved 4,096 at most and refused the rest, so a path crossed the last ones
+// added: a grown village holds more nodes than that.
+TEST_F(NavObstacleTest, EveryObstacleIsCarvedHoweverManyStand) {
     testing_support::LogCapture log;
-    NavMeshSettings two;
-    two.maxObstacles = 2;
-    ASSERT_TRUE(mesh().Build(NavGround::FromRect(nav_test::TestArea()), two));
-    AddBlocker({-5, 0, 0});
-    AddBlocker({5, 0, 0});
-    AddBlocker({0, 0, 0});
-    AddBlocker({0, 0, 6});
-    AddBlocker({0, 0, -6});
+    constexpr int kPosts = 4200;
+    constexpr int kColumns = 60;
+    // Small posts packed west of the line's start, off every way round the blocker.
+    for (int i = 0; i < kPosts; ++i) {
+        Entity& e = d.world().CreateEntity("post");
+        e.transform().SetPosition({-19.8f + 0.12f * static_cast<float>(i % kColumns), 0,
+                                   -9.8f + 0.28f * static_cast<float>(i / kColumns)});
+        e.AddComponent<NavObstacle>(NavShapeKind::Box, Vec3{0.1f, 2, 0.1f});
+    }
     d.Frames(1);
-    EXPECT_TRUE(log.Contains("no room for another obstacle"));
-    // Once for the commit, however many it refused (a grown village's start refuses hundreds).
-    EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
-                            [](const std::string& l) { return l.find("no room") != l.npos; }), 1);
-    EXPECT_TRUE(log.Contains("3 left uncarved"));
+    ASSERT_TRUE(Straight());
+    const NavObstacle& last = AddBlocker();
+    d.Frames(1);
+    EXPECT_FALSE(log.Contains("no room"));
+    mesh().CalculatePath(kFrom, kTo, path);
+    ASSERT_EQ(path.status(), NavPathStatus::Complete);
+    EXPECT_GT(path.corners().size(), 2u);
+    EXPECT_GE(Clearance(path, last.WorldShape()), 0.35f);
     NavHit hit;
-    EXPECT_FALSE(mesh().SamplePosition({-5, 0, 0}, 0.01f, hit));
-    EXPECT_FALSE(mesh().SamplePosition({5, 0, 0}, 0.01f, hit));
-    EXPECT_TRUE(mesh().SamplePosition({0, 0, 0}, 0.01f, hit));
+    EXPECT_FALSE(mesh().SamplePosition({0, 0, 0}, 0.01f, hit));
 }
 
 TEST_F(NavObstacleTest, ObstaclesPresentAtBuildAreCarvedAtOnce) {

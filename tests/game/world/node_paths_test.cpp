@@ -1,7 +1,8 @@
 // Paths on world 1 around its nodes. The nodes' obstacles are carved ahead into the shipped tiles;
 // a mesh read from them, one built afresh and carved at run time, and the recorded paths of the
 // tile cache's own carving (tests/fixtures/nav/world1_node_paths.txt, the same from/to pairs with
-// every node standing and with every fourth felled) all agree corner for corner.
+// every node standing and with every fourth felled; the paths near the nodes past the 4,096 it
+// could hold are ours, with all 4,525 carved) all agree corner for corner.
 #include <gtest/gtest.h>
 
 #include <algorithm>
