@@ -73,11 +73,15 @@ double Audio::now() const { return world_.time().realtimeSinceStartup; }
 void Audio::Register(AudioSource& s) { sources_.push_back(&s); }
 void Audio::Unregister(AudioSource& s) {
     std::erase(sources_, &s);
-    std::erase(sounding_, &s);
+    if (s.listedSounding_) std::erase(sounding_, &s);
+    s.listedSounding_ = false;
 }
 
+// Flagged, not searched for: a start paying a week's drops plays hundreds of sounds in a frame.
 void Audio::Sounds(AudioSource& s) {
-    if (std::find(sounding_.begin(), sounding_.end(), &s) == sounding_.end()) sounding_.push_back(&s);
+    if (s.listedSounding_) return;
+    s.listedSounding_ = true;
+    sounding_.push_back(&s);
 }
 
 void Audio::MixerChanged(const AudioMixer& mixer) {
@@ -87,7 +91,11 @@ void Audio::MixerChanged(const AudioMixer& mixer) {
 
 void Audio::OnEndFrame(World&) {
     for (AudioSource* s : sounding_) s->Settle();
-    std::erase_if(sounding_, [](const AudioSource* s) { return !s->sounding(); });
+    std::erase_if(sounding_, [](AudioSource* s) {
+        if (s->sounding()) return false;
+        s->listedSounding_ = false;
+        return true;
+    });
 }
 
 }  // namespace eng

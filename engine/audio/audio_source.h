@@ -49,6 +49,7 @@ public:
     void Settle();  // forgets a sound that has ended; passes a moved position on
 
 private:
+    friend class Audio;
     double playhead() const;  // seconds into the clip, not wrapped
     void Rebase();            // restarts the clock at the current place (pitch or loop change)
     void PushParams();
@@ -65,6 +66,7 @@ private:
     double startedAt_ = 0;
     float startOffset_ = 0;
     Vec3 lastPosition_;
+    bool listedSounding_ = false;  // in the audio's sounding list
 };
 
 }  // namespace eng

@@ -35,17 +35,13 @@ SpritePtr ReadEntry(const json& e, const TexturePtr& texture, std::vector<std::s
     return s;
 }
 
-}  // namespace
-
-std::string SpriteAtlas::TextureName(std::string_view text) {
-    json doc = json::parse(text, nullptr, false);
+std::string TextureNameOf(const json& doc) {
     if (doc.is_object() && doc.contains("texture") && doc["texture"].is_string()) return doc["texture"];
     return {};
 }
 
-AtlasResult SpriteAtlas::Parse(std::string_view text, const TexturePtr& texture) {
+AtlasResult SpritesOf(const json& doc, const TexturePtr& texture) {
     AtlasResult out;
-    json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return {{}, "atlas is not valid JSON", {}};
     if (!texture) return {{}, "atlas has no texture", {}};
     if (!doc.contains("sprites") || !doc["sprites"].is_array()) return {{}, "atlas has no \"sprites\" list", {}};
@@ -67,20 +63,27 @@ AtlasResult SpriteAtlas::Parse(std::string_view text, const TexturePtr& texture)
     return out;
 }
 
+}  // namespace
+
+AtlasResult SpriteAtlas::Parse(std::string_view text, const TexturePtr& texture) {
+    return SpritesOf(json::parse(text, nullptr, false), texture);
+}
+
 AtlasResult SpriteAtlas::Load(const std::string& jsonPath) {
     std::ifstream in(jsonPath);
     if (!in) return {{}, "cannot open " + jsonPath, {}};
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    const std::string textureName = TextureName(text);
+    // Parsed once, for both the texture's name and the sprites.
+    const json doc = json::parse(buffer.str(), nullptr, false);
+    const std::string textureName = TextureNameOf(doc);
     if (textureName.empty()) return {{}, jsonPath + ": no \"texture\" named", {}};
     const auto texturePath = std::filesystem::path(jsonPath).parent_path() / textureName;
     // Decoded only when its pixels are first read: a run that never draws never decodes it.
     ImageResult png = LoadPngFileLater(texturePath.string());
     if (!png.ok()) return {{}, png.error, {}};
     png.texture->SetName(textureName);
-    AtlasResult r = Parse(text, png.texture);
+    AtlasResult r = SpritesOf(doc, png.texture);
     if (!r.ok()) r.error = jsonPath + ": " + r.error;
     return r;
 }

@@ -24,8 +24,6 @@ public:
     static AtlasResult Load(const std::string& jsonPath);
     // The JSON text with its texture already decoded (tests, generated atlases).
     static AtlasResult Parse(std::string_view json, const TexturePtr& texture);
-    // The texture file named by the JSON, or an empty string.
-    static std::string TextureName(std::string_view json);
 };
 
 }  // namespace eng

@@ -12,10 +12,16 @@ const std::string* Interned(const std::string& tag) {
     static auto* tags = new std::unordered_set<std::string>();
     return &*tags->insert(tag).first;
 }
+
+// Every entity starts with it: looked up once, not hashed again for each of thousands.
+const std::string* Untagged() {
+    static const std::string* untagged = Interned("Untagged");
+    return untagged;
+}
 }  // namespace
 
 Entity::Entity(World& world, std::string name)
-    : world_(&world), name_(std::move(name)), tag_(Interned("Untagged")), transform_(*this) {}
+    : world_(&world), name_(std::move(name)), tag_(Untagged()), transform_(*this) {}
 
 void Entity::SetTag(const std::string& t) { tag_ = Interned(t); }
 

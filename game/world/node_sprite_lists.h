@@ -5,6 +5,7 @@
 // takes another list.
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -24,11 +25,19 @@ public:
 
     // The list of these sprites in this order: the one already held when there is one.
     List Shared(std::vector<eng::SpritePtr> sprites);
+    // The list of n states a node builds from a shared source list (null: none): built and
+    // shared once per source and count, as every node of a kind builds the same.
+    List States(const List& source, int n);
     // The empty list, for a node given none.
     static const std::vector<eng::SpritePtr>& None();
 
 private:
     std::map<std::vector<const eng::Sprite*>, List> lists_;
+    struct Built {
+        List source;  // held, so that no other list takes its address while the entry stands
+        List states;
+    };
+    std::map<std::pair<const std::vector<eng::SpritePtr>*, int>, Built> states_;
 };
 
 }  // namespace game

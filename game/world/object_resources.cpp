@@ -108,7 +108,7 @@ void Object_Resources::RebuildHitPoints() {
     const bool rebuild = worker_Group_Type == Worker_Group_Type::Miner ||
                          worker_Group_Type == Worker_Group_Type::Harvester ||
                          (worker_Group_Type == Worker_Group_Type::Woodcutter && static_cast<int>(source.size()) <= n);
-    if (rebuild) spriteList_ = world().Service<Node_Sprite_Lists>().Shared(BuildStateSprites(source, n));
+    if (rebuild) spriteList_ = world().Service<Node_Sprite_Lists>().States(sourceSprites_, n);
     maxHp = StatesMaxHp(hits) * static_cast<float>(StateMultiplier()) + DungeonExtraHp();
     maxDrop = std::max(n - 1, 0);
     currentDropped = 0;

@@ -57,9 +57,10 @@ bool Object_Resources_Data_Library::Load(const std::string& path, std::string& e
 }
 
 const Object_Resources_Data& Object_Resources_Data_Library::Add(Object_Resources_Data data) {
-    for (Object_Resources_Data& d : datas_)
-        if (d.uid == data.uid) return d = std::move(data);
-    return datas_.emplace_back(std::move(data));
+    if (const auto it = byUid_.find(data.uid); it != byUid_.end()) return *it->second = std::move(data);
+    Object_Resources_Data& added = datas_.emplace_back(std::move(data));
+    byUid_.emplace(added.uid, &added);
+    return added;
 }
 
 const Object_Resources_Data* Object_Resources_Data_Library::Find(const std::string& uid) {
@@ -67,8 +68,7 @@ const Object_Resources_Data* Object_Resources_Data_Library::Find(const std::stri
         std::string error;
         if (!Load(DefaultPath(), error)) eng::Log::Error(error);
     }
-    for (const Object_Resources_Data& d : datas_)
-        if (d.uid == uid) return &d;
+    if (const auto it = byUid_.find(uid); it != byUid_.end()) return it->second;
     eng::Log::Error("Object_Resources_Data_Library >> no node template " + uid);
     return nullptr;
 }

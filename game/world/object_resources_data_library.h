@@ -4,6 +4,7 @@
 // into it, so entries are never removed or moved.
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/world_service.h"
@@ -32,6 +33,8 @@ public:
 
 private:
     std::deque<Object_Resources_Data> datas_;
+    // Every node of a start looks its template up: by uid, not along the list.
+    std::unordered_map<std::string, Object_Resources_Data*> byUid_;
     bool loaded_ = false;
 };
 
