@@ -32,26 +32,14 @@ Physics::~Physics() {
 
 // --- registry ------------------------------------------------------------------------
 
-void Physics::Grow() {
-    // Doubled: a start registers thousands, and room not yet used is pages never touched.
-    if (entries_.size() == entries_.capacity()) {
-        const std::size_t room = std::max(kRoomStep, entries_.size() * 2);
-        entries_.reserve(room);
-        near_.reserve(room);
-        stamps_.reserve(room);
-        listedMoved_.reserve(room);
-    }
-    entries_.emplace_back();
-    near_.emplace_back();
-    stamps_.push_back(0);
-    listedMoved_.push_back(0);
-}
-
 void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        Grow();
+        // Doubled: a start registers thousands, and room not yet used is pages never touched.
+        if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
+        entries_.emplace_back();
+        listedMoved_.push_back(0);
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -59,12 +47,9 @@ void Physics::Register(Collider& c) {
     Entry& e = entries_[slot];
     e = Entry{};
     e.collider = &c;
-    e.entity = &c.entity();
     e.serial = ++nextSerial_;
-    Near& n = near_[slot];
-    n = Near{};
-    n.trigger = c.isTrigger();
-    n.queryOnly = c.isQueryOnly();
+    e.trigger = c.isTrigger();
+    e.queryOnly = c.isQueryOnly();
     c.physics_ = this;
     c.serial_ = e.serial;
     c.slot_ = slot;
@@ -73,10 +58,9 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     contacts_.Forget(c.slot_);
-    if (near_[c.slot_].counted) --countedCount_;
+    if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
-    near_[c.slot_] = Near{};
     listedMoved_[c.slot_] = 0;
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
@@ -84,9 +68,9 @@ void Physics::Unregister(Collider& c) {
 }
 
 void Physics::SetCounted(Collider& c, bool counted) {
-    Near& n = near_[c.slot_];
-    if (n.counted == counted) return;
-    n.counted = counted;
+    Entry& e = entries_[c.slot_];
+    if (e.counted == counted) return;
+    e.counted = counted;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -97,13 +81,13 @@ void Physics::SetCounted(Collider& c, bool counted) {
 }
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
-    near_[c.slot_].trigger = trigger;
+    entries_[c.slot_].trigger = trigger;
     MarkReread(c.slot_);
 }
 
 void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     Entry& e = entries_[c.slot_];
-    near_[c.slot_].queryOnly = queryOnly;
+    e.queryOnly = queryOnly;
     if (e.cells.binned()) Rebin(c.slot_);  // to its part of the cells' lists
     if (queryOnly) {
         contacts_.EndAll(c.slot_);
@@ -113,12 +97,12 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     // Its pairs are looked for where it stands now.
     if (e.unread) {
         e.unread = false;
-        if (near_[c.slot_].counted) dirty_.push_back(c.slot_);
+        if (e.counted) dirty_.push_back(c.slot_);
     }
 }
 
 void Physics::Reshaped(Collider& c) {
-    if (near_[c.slot_].counted) dirty_.push_back(c.slot_);
+    if (entries_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
 
 void Physics::Moved(Collider& c) {
@@ -129,8 +113,8 @@ void Physics::Moved(Collider& c) {
 }
 
 Shape Physics::ShapeOf(const Collider& c) {
-    const Entry& e = entries_[c.slot_];
-    if (e.unread && Read(c.slot_)) Rebin(c.slot_);
+    Entry& e = entries_[c.slot_];
+    if (e.unread && Read(e)) Rebin(c.slot_);
     return e.shape;
 }
 
@@ -138,27 +122,24 @@ int Physics::colliderCount() const { return liveCount_; }
 
 // --- reading transforms ------------------------------------------------------------------
 
-bool Physics::Read(std::uint32_t slot) {
-    Entry& e = entries_[slot];
-    Near& n = near_[slot];
+bool Physics::Read(Entry& e) {
     e.unread = false;
     e.shape = e.collider->ComputeWorldShape();
-    const int layer = e.entity->layer();
-    n.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
-    n.hears = e.entity->hearsTriggers();
-    const Aabb b = e.shape.Bounds();
-    if (e.cells.binned() && b.min == n.bounds.min && b.max == n.bounds.max && e.listedAs == PartOf(n)) return false;
-    n.bounds = b;
+    int layer = e.collider->entity().layer();
+    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    e.hears = e.collider->entity().hearsTriggers();
+    Aabb b = e.shape.Bounds();
+    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.listedAs == PartOf(e)) return false;
+    e.bounds = b;
     return true;
 }
 
 void Physics::LeaveUnread(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    Near& n = near_[slot];
     // Its layer is read, as a move also tells of a new layer: a query for another passes it by.
-    const int layer = e.entity->layer();
-    n.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
-    unreadLayers_ |= n.layerBit;
+    const int layer = e.collider->entity().layer();
+    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    unreadLayers_ |= e.layerBit;
     if (e.unread) return;
     e.unread = true;
     unread_.push_back(slot);
@@ -170,28 +151,26 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
     unreadLayers_ = 0;
     for (std::uint32_t s : unread_) {
         Entry& e = entries_[s];
-        const Near& n = near_[s];
         if (!e.unread) continue;  // read since, switched on again, or its slot freed
-        if (!n.counted) {
+        if (!e.counted) {
             e.unread = false;
             continue;
         }
-        if (Passes(n, layerMask, triggers)) {
-            if (Read(s)) Rebin(s);
+        if (Passes(e, layerMask, triggers)) {
+            if (Read(e)) Rebin(s);
             continue;
         }
         unread_[kept++] = s;
-        unreadLayers_ |= n.layerBit;
+        unreadLayers_ |= e.layerBit;
     }
     unread_.resize(kept);
 }
 
 void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    const Near& n = near_[slot];
-    const bool outside = grid_.Outside(n.bounds);
-    const CollisionGrid::Cells cells = grid_.CellsOf(n.bounds);
-    const CollisionGrid::Part part = PartOf(n);
+    const bool outside = grid_.Outside(e.bounds);
+    const CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
+    const CollisionGrid::Part part = PartOf(e);
     if (!e.cells.binned() || cells != e.cells || e.listedAs != part) {
         Unbin(slot);
         grid_.Insert(slot, cells, part);
@@ -212,8 +191,8 @@ void Physics::Unbin(std::uint32_t slot) {
 
 std::vector<Aabb> Physics::CountedBounds() const {
     std::vector<Aabb> bounds;
-    for (std::uint32_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && near_[s].counted) bounds.push_back(near_[s].bounds);
+    for (const Entry& e : entries_)
+        if (e.collider && e.counted) bounds.push_back(e.bounds);
     return bounds;
 }
 
@@ -227,7 +206,7 @@ void Physics::Relayout() {
     outsideCount_ = 0;
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && near_[s].counted) Rebin(s);
+        if (entries_[s].collider && entries_[s].counted) Rebin(s);
     countedAtLayout_ = countedCount_;
 }
 
@@ -237,18 +216,18 @@ void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider) return;
-        if (!near_[s].counted) {
+        if (!e.counted) {
             e.collider->transform().MarkRead();  // its next move is listed as before
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
-        if (Read(s)) moved.push_back(s);
+        if (Read(e)) moved.push_back(s);
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
         Entry& e = entries_[s];
         listedMoved_[s] = 0;
-        if (e.collider && near_[s].counted && near_[s].queryOnly && e.cells.binned())
+        if (e.collider && e.counted && e.queryOnly && e.cells.binned())
             LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
         else
             read(s);
@@ -288,36 +267,36 @@ void Physics::SyncIfStale() {
     std::vector<std::uint32_t> slots = std::move(dirty_);
     dirty_.clear();
     for (std::uint32_t s : slots) {
-        if (!entries_[s].collider || !near_[s].counted) continue;
+        Entry& e = entries_[s];
+        if (!e.collider || !e.counted) continue;
         MarkReread(s);
-        if (Read(s)) Rebin(s);
+        if (Read(e)) Rebin(s);
     }
 }
 
-template <class A, class F>
-void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, A&& accept, F&& visit) {
+template <class F>
+void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
     if (++stamp_ == 0) {
-        std::fill(stamps_.begin(), stamps_.end(), 0u);
+        for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    // The stamp comes last: one turned away is turned away again at no cost from another cell.
     auto candidate = [&](std::uint32_t s) {
-        const Near& n = near_[s];
-        if (!n.counted || !accept(n) || !n.bounds.Overlaps(box) || stamps_[s] == stamp_) return;
-        stamps_[s] = stamp_;
-        visit(s);
+        Entry& e = entries_[s];
+        if (e.stamp == stamp_) return;
+        e.stamp = stamp_;
+        if (e.counted && e.bounds.Overlaps(box)) visit(e);
     };
     grid_.Walk(box, last, candidate);
 }
 
-CollisionGrid::Part Physics::PartOf(const Near& n) {
-    if (n.queryOnly) return CollisionGrid::Part::QueryOnly;
-    return n.hears ? CollisionGrid::Part::Hearing : CollisionGrid::Part::Quiet;
+CollisionGrid::Part Physics::PartOf(const Entry& e) {
+    if (e.queryOnly) return CollisionGrid::Part::QueryOnly;
+    return e.hears ? CollisionGrid::Part::Hearing : CollisionGrid::Part::Quiet;
 }
 
-bool Physics::Passes(const Near& n, std::uint32_t layerMask, Triggers triggers) {
-    if (triggers == Triggers::Ignore && n.trigger) return false;
-    return layerMask == kAllLayers || (layerMask & n.layerBit) != 0;
+bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
+    if (triggers == Triggers::Ignore && e.trigger) return false;
+    return layerMask == kAllLayers || (layerMask & e.layerBit) != 0;
 }
 
 // --- queries -------------------------------------------------------------------------------
@@ -332,9 +311,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    auto passes = [&](const Near& n) { return Passes(n, layerMask, triggers); };
-    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, passes, [&](std::uint32_t s) {
-        const Entry& e = entries_[s];
+    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, [&](Entry& e) {
+        if (!Passes(e, layerMask, triggers)) return;
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
     std::sort(hits.begin(), hits.end(),
@@ -361,10 +339,8 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
     out.clear();
     SyncIfStale();
     ReadUnread(layerMask, triggers);
-    auto passes = [&](const Near& n) { return Passes(n, layerMask, triggers); };
-    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, passes, [&](std::uint32_t s) {
-        const Entry& e = entries_[s];
-        if (shape.Overlaps(e.shape)) out.push_back(e.collider);
+    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, [&](Entry& e) {
+        if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
 }
@@ -392,7 +368,7 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 // --- trigger contacts -----------------------------------------------------------------------
 
 void Physics::MarkReread(std::uint32_t slot) {
-    if (near_[slot].queryOnly) return;
+    if (entries_[slot].queryOnly) return;
     if (reread_.size() < entries_.size()) reread_.resize(entries_.size(), 0);
     if (reread_[slot]) return;
     reread_[slot] = 1;
@@ -408,11 +384,9 @@ TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
 
 // Whichever of the two finds the pair tests it the same way: the trigger tests the other, and of two
 // triggers the earlier created tests the later.
-bool Physics::Touch(std::uint32_t a, std::uint32_t b) const {
-    const Entry& p = entries_[a];
-    const Entry& q = entries_[b];
-    const bool aTests = near_[a].trigger && (!near_[b].trigger || p.serial < q.serial);
-    return aTests ? p.shape.Overlaps(q.shape) : q.shape.Overlaps(p.shape);
+bool Physics::Touch(const Entry& a, const Entry& b) {
+    const bool aTests = a.trigger && (!b.trigger || a.serial < b.serial);
+    return aTests ? a.shape.Overlaps(b.shape) : b.shape.Overlaps(a.shape);
 }
 
 void Physics::OnPhysics(World&) {
@@ -434,20 +408,20 @@ void Physics::FindPairsOfReread() {
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
     for (std::uint32_t s : rereadSlots_) {
-        const Entry& self = entries_[s];
-        const Near& me = near_[s];
-        if (!self.collider || !me.counted || me.queryOnly) continue;
+        Entry& self = entries_[s];
+        if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
         // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
         // Neither walks the query-only ones.
-        auto canMeet = [&](const Near& other) { return me.trigger || other.trigger; };
-        const CollisionGrid::Part last = me.hears ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
-        ForEachCandidate(me.bounds, last, canMeet, [&](std::uint32_t o) {
-            const Entry& other = entries_[o];
-            if (other.entity == self.entity) return;  // itself too
+        const CollisionGrid::Part last = self.hears ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
+        ForEachCandidate(self.bounds, last, [&](Entry& other) {
+            if (!self.trigger && !other.trigger) return;
+            const std::uint32_t o = SlotOf(other);
             // Two read colliders find each other: keep the pair once.
             if (reread_[o] && other.serial < self.serial) return;
-            if (Touch(s, o)) pairs.push_back(PairOf(s, o));
+            // The entities last: their colliders' lines are the dearest to reach.
+            if (!Touch(self, other) || &other.collider->entity() == &self.collider->entity()) return;
+            pairs.push_back(PairOf(s, o));
         });
     }
 }

@@ -35,7 +35,6 @@ namespace eng {
 
 class Camera;
 class Collider;
-class Entity;
 class World;
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -106,37 +105,33 @@ public:
     Shape ShapeOf(const Collider& c);
 
 private:
-    // What a walk over the grid's lists tests first, by slot apart from the rest: a candidate
-    // turned away by its flags, layer or box costs these 32 bytes, and neighbours share lines.
-    struct Near {
-        Aabb bounds;
+    // Laid out so that a query's rejection touches only the first cache line.
+    struct alignas(64) Entry {
+        std::uint32_t stamp = 0;     // the query that last visited it
         std::uint32_t layerBit = 0;  // 0 for layers outside 0..31
         bool counted = false;        // active and enabled
         bool trigger = false;
+        bool outside = false;  // its bounds reach outside the grid's extent
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
-    };
-    static_assert(sizeof(Near) == 32);
-    // The rest, read only for a candidate whose box meets the one looked in.
-    struct alignas(64) Entry {
-        const Entity* entity = nullptr;
-        Shape shape;
-        bool outside = false;    // its bounds reach outside the grid's extent
-        CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
         bool unread = false;     // query-only, moved since it was last read: listed in unread_
+        CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
+        Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
+        Shape shape;
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
-    bool Read(std::uint32_t slot);  // true when its bounds or its hearing changed
+    bool Read(Entry& e);  // true when its bounds or its hearing changed
     // The query-only colliders moved since their last read wait in unread_ with their layer.
     void LeaveUnread(std::uint32_t slot);
     // Reads the unread ones that pass the filter.
     void ReadUnread(std::uint32_t layerMask, Triggers triggers);
     void MarkReread(std::uint32_t slot);
+    std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
-    bool Touch(std::uint32_t a, std::uint32_t b) const;
+    static bool Touch(const Entry& a, const Entry& b);
     // Fills pairs_ with the pairs of the colliders marked reread.
     void FindPairsOfReread();
     void Rebin(std::uint32_t slot);
@@ -146,23 +141,19 @@ private:
     bool NeedsLayout();
     std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
-    static bool Passes(const Near& n, std::uint32_t layerMask, Triggers triggers);
-    // Calls visit(slot) once for each counted collider whose bounds meet the box and that
-    // accept(const Near&) lets through, over the parts of the cells' lists up to last.
-    template <class A, class F>
-    void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, A&& accept, F&& visit);
-    static CollisionGrid::Part PartOf(const Near& n);
-    void Grow();  // a slot more
+    static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
+    static CollisionGrid::Part PartOf(const Entry& e);
+    // Over the parts of the cells' lists up to last.
+    template <class F>
+    void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit);
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
-    std::vector<Near, PageAllocator<Near>> near_;        // by slot, beside entries_
-    std::vector<std::uint32_t> stamps_;                  // by slot: the query that last took it
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
     // By slot, whether it is listed in moved_: apart from the entries, as a move is told long
-    // before the sync reads it.
+    // before the sync reads them.
     std::vector<std::uint8_t> listedMoved_;
     std::vector<std::uint32_t> rebin_;          // scratch of the sync
     std::vector<std::uint32_t> unread_;         // may hold slots no longer unread
