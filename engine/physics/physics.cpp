@@ -211,8 +211,6 @@ void Physics::Relayout() {
 }
 
 void Physics::SyncTransforms() {
-    std::vector<std::uint32_t>& moved = rebin_;
-    moved.clear();
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider) return;
@@ -221,7 +219,9 @@ void Physics::SyncTransforms() {
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
-        if (Read(e)) moved.push_back(s);
+        // Binned while its entry is at hand: a list of them binned after every read found the
+        // first entries gone from the cache. A grid still to be laid out takes them all then.
+        if (Read(e) && grid_.laidOut()) Rebin(s);
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
@@ -234,13 +234,8 @@ void Physics::SyncTransforms() {
     }
     moved_.clear();
     for (std::uint32_t s : dirty_) read(s);
-    if (NeedsLayout()) {
-        Relayout();
-    } else {
-        for (std::uint32_t s : moved) Rebin(s);  // a slot read twice rebins once: the cells match
-        // Moves may have pushed many out of the grid: lay it out again next time.
-        if (outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) Relayout();
-    }
+    // Moves may have pushed many out of the grid: it is laid out again.
+    if (NeedsLayout()) Relayout();
     dirty_.clear();
     syncedFrame_ = world_.time().frameCount;
 }

@@ -137,7 +137,7 @@ private:
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
-    // Whether the grid should be laid out again before the moved ones are binned.
+    // Whether the grid should be laid out again, the moved ones binned.
     bool NeedsLayout();
     std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
@@ -155,7 +155,6 @@ private:
     // By slot, whether it is listed in moved_: apart from the entries, as a move is told long
     // before the sync reads them.
     std::vector<std::uint8_t> listedMoved_;
-    std::vector<std::uint32_t> rebin_;          // scratch of the sync
     std::vector<std::uint32_t> unread_;         // may hold slots no longer unread
     std::uint32_t unreadLayers_ = 0;            // the layer bits of those unread, or more
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
