@@ -410,8 +410,8 @@ void Physics::FindPairsOfReread() {
         // Neither walks the query-only ones.
         const CollisionGrid::Part last = self.hears ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
         ForEachCandidate(self.bounds, last, [&](Entry& other) {
-            if (!self.trigger && !other.trigger) return;
             const std::uint32_t o = SlotOf(other);
+            if (o == s || (!self.trigger && !other.trigger)) return;
             // Two read colliders find each other: keep the pair once.
             if (reread_[o] && other.serial < self.serial) return;
             // The entities last: their colliders' lines are the dearest to reach.
