@@ -13,26 +13,30 @@ bool Finite(const Aabb& b) {
 
 float Span(const Aabb& b) { return std::max(b.max.x - b.min.x, b.max.z - b.min.z); }
 
-// list holds n slots and room for one more; hearing counts its first slots, those that hear.
-void AddOne(std::uint32_t* list, std::uint32_t n, std::uint32_t& hearing, std::uint32_t slot, bool hears) {
-    list[n] = slot;
-    if (!hears) return;
-    std::swap(list[hearing], list[n]);
-    ++hearing;
+// A list of slots in parts (see CollisionGrid::Part): ends[p] is where part p ends, ends[2] its
+// size. There is room for one more: it goes to its part's end, and the first slot of each later
+// part moves to that part's end in turn.
+void AddOne(std::uint32_t* list, std::uint32_t (&ends)[3], std::uint32_t slot, int part) {
+    std::uint32_t at = ends[2]++;
+    list[at] = slot;
+    for (int p = 2; p > part; --p) {
+        std::swap(list[at], list[ends[p - 1]]);
+        at = ends[p - 1]++;
+    }
 }
 
-// Whether the slot was among the list's n; if so the list is one shorter.
-bool EraseOne(std::uint32_t* list, std::uint32_t n, std::uint32_t& hearing, std::uint32_t slot) {
-    std::uint32_t* it = std::find(list, list + n, slot);
-    if (it == list + n) return false;
+// Whether the slot was among the list's; if so the list is one shorter. The hole moves to the
+// end of each part from the slot's own on, filled each time by that part's last slot.
+bool EraseOne(std::uint32_t* list, std::uint32_t (&ends)[3], std::uint32_t slot) {
+    std::uint32_t* it = std::find(list, list + ends[2], slot);
+    if (it == list + ends[2]) return false;
     std::uint32_t at = static_cast<std::uint32_t>(it - list);
-    if (at < hearing) {
-        // The last hearer fills the hole, which moves to the first quiet place.
-        --hearing;
-        list[at] = list[hearing];
-        at = hearing;
+    int part = 0;
+    while (at >= ends[part]) ++part;
+    for (int p = part; p < 3; ++p) {
+        list[at] = list[--ends[p]];
+        at = ends[p];
     }
-    list[at] = list[n - 1];
     return true;
 }
 
@@ -51,8 +55,7 @@ void CollisionGrid::Reset(const std::vector<Aabb>& bounds, const Aabb* area) {
     blockOf_.clear();
     pool_.assign(1, 0);
     free_.clear();
-    large_.clear();
-    largeHearing_ = 0;
+    large_ = {};
     nx_ = nz_ = 0;
     minX_ = minZ_ = INFINITY;
     maxX_ = maxZ_ = -INFINITY;
@@ -89,49 +92,68 @@ bool CollisionGrid::Outside(const Aabb& box) const {
     return box.min.x < minX_ || box.min.z < minZ_ || box.max.x > maxX_ || box.max.z > maxZ_;
 }
 
-void CollisionGrid::Insert(std::uint32_t slot, const Cells& c, bool hears) {
+void CollisionGrid::Insert(std::uint32_t slot, const Cells& c, Part part) {
     if (c.large) {
-        large_.push_back(slot);
-        AddOne(large_.data(), static_cast<std::uint32_t>(large_.size() - 1), largeHearing_, slot, hears);
+        large_.slots.push_back(slot);
+        AddOne(large_.slots.data(), large_.ends, slot, static_cast<int>(part));
         return;
     }
     for (int z = c.z0; z <= c.z1; ++z)
-        for (int x = c.x0; x <= c.x1; ++x) AddTo(static_cast<std::size_t>(z) * nx_ + x, slot, hears);
+        for (int x = c.x0; x <= c.x1; ++x) AddTo(static_cast<std::size_t>(z) * nx_ + x, slot, part);
 }
 
 void CollisionGrid::Remove(std::uint32_t slot, const Cells& c) {
     if (c.large) {
-        if (EraseOne(large_.data(), static_cast<std::uint32_t>(large_.size()), largeHearing_, slot)) large_.pop_back();
+        if (EraseOne(large_.slots.data(), large_.ends, slot)) large_.slots.pop_back();
         return;
     }
     for (int z = c.z0; z <= c.z1; ++z)
         for (int x = c.x0; x <= c.x1; ++x) TakeFrom(static_cast<std::size_t>(z) * nx_ + x, slot);
 }
 
-void CollisionGrid::AddTo(std::size_t cell, std::uint32_t slot, bool hears) {
+void CollisionGrid::ReadEnds(const std::uint32_t* block, std::uint32_t (&ends)[3]) {
+    ends[0] = block[kHearing] & kCountMask;
+    ends[1] = block[kPairing];
+    ends[2] = block[kSize];
+}
+
+void CollisionGrid::WriteEnds(std::uint32_t* block, const std::uint32_t (&ends)[3]) {
+    block[kHearing] = (block[kHearing] & ~kCountMask) | ends[0];
+    block[kPairing] = ends[1];
+    block[kSize] = ends[2];
+}
+
+void CollisionGrid::AddTo(std::size_t cell, std::uint32_t slot, Part part) {
     std::uint32_t at = blockOf_[cell];
     if (at == 0) {
         at = Allocate(kFirstClass);
-    } else if (pool_[at + kSize] == (1u << pool_[at + kClass]) - kHead) {
+    } else if (pool_[at + kSize] == (1u << ClassOf(&pool_[at])) - kHead) {
         // Full: the list moves to a block twice the size.
-        const std::uint32_t bigger = Allocate(pool_[at + kClass] + 1);
+        const std::uint32_t bigger = Allocate(ClassOf(&pool_[at]) + 1);
         std::copy_n(pool_.begin() + at + kHead, pool_[at + kSize], pool_.begin() + bigger + kHead);
-        pool_[bigger + kSize] = pool_[at + kSize];
-        pool_[bigger + kHearing] = pool_[at + kHearing];
+        std::uint32_t ends[3];
+        ReadEnds(&pool_[at], ends);
+        WriteEnds(&pool_[bigger], ends);
         Free(at);
         at = bigger;
     }
     blockOf_[cell] = at;
     std::uint32_t* block = pool_.data() + at;
-    AddOne(block + kHead, block[kSize]++, block[kHearing], slot, hears);
+    std::uint32_t ends[3];
+    ReadEnds(block, ends);
+    AddOne(block + kHead, ends, slot, static_cast<int>(part));
+    WriteEnds(block, ends);
 }
 
 void CollisionGrid::TakeFrom(std::size_t cell, std::uint32_t slot) {
     const std::uint32_t at = blockOf_[cell];
     if (at == 0) return;
     std::uint32_t* block = pool_.data() + at;
-    if (!EraseOne(block + kHead, block[kSize], block[kHearing], slot)) return;
-    if (--block[kSize] > 0) return;
+    std::uint32_t ends[3];
+    ReadEnds(block, ends);
+    if (!EraseOne(block + kHead, ends, slot)) return;
+    WriteEnds(block, ends);
+    if (ends[2] > 0) return;
     Free(at);
     blockOf_[cell] = 0;
 }
@@ -145,14 +167,14 @@ std::uint32_t CollisionGrid::Allocate(std::uint32_t sizeClass) {
         at = static_cast<std::uint32_t>(pool_.size());
         pool_.resize(pool_.size() + (std::size_t{1} << sizeClass));
     }
+    pool_[at + kHearing] = sizeClass << kClassShift;
+    pool_[at + kPairing] = 0;
     pool_[at + kSize] = 0;
-    pool_[at + kHearing] = 0;
-    pool_[at + kClass] = sizeClass;
     return at;
 }
 
 void CollisionGrid::Free(std::uint32_t at) {
-    std::uint32_t& head = free_[pool_[at + kClass]];
+    std::uint32_t& head = free_[ClassOf(&pool_[at])];
     pool_[at] = head;
     head = at;
 }

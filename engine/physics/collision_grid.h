@@ -30,20 +30,47 @@ public:
     // Whether the box reaches outside the grid's extent.
     bool Outside(const Aabb& box) const;
 
-    // A slot that hears (its entity hears triggers) is listed before those that do not, so a
-    // walk over the hearers alone stops at them.
-    void Insert(std::uint32_t slot, const Cells& cells, bool hears);
+    // The parts of each cell's list, in order: a walk over the first parts alone stops where
+    // they end.
+    enum class Part : std::uint8_t {
+        Hearing,    // its entity hears triggers
+        Quiet,      // takes part in contacts, unheard
+        QueryOnly,  // found by queries alone
+    };
+    void Insert(std::uint32_t slot, const Cells& cells, Part part);
     void Remove(std::uint32_t slot, const Cells& cells);
 
-    // Calls visit(slot) for every slot whose cells meet the box (only the hearing ones with
-    // QueryHearing); a slot may come more than once (the caller de-duplicates).
+    // Calls visit(slot) for every slot whose cells meet the box (with QueryHearing the hearing
+    // ones only, with QueryPairing those that take part in contacts); a slot may come more than
+    // once (the caller de-duplicates).
     template <class F>
     void Query(const Aabb& box, F&& visit) const {
-        Walk(box, false, visit);
+        Walk(box, Part::QueryOnly, visit);
+    }
+    template <class F>
+    void QueryPairing(const Aabb& box, F&& visit) const {
+        Walk(box, Part::Quiet, visit);
     }
     template <class F>
     void QueryHearing(const Aabb& box, F&& visit) const {
-        Walk(box, true, visit);
+        Walk(box, Part::Hearing, visit);
+    }
+    // The same, by the last part walked.
+    template <class F>
+    void Walk(const Aabb& box, Part last, F& visit) const {
+        const std::size_t large = large_.ends[static_cast<int>(last)];
+        for (std::size_t i = 0; i < large; ++i) visit(large_.slots[i]);
+        if (nx_ == 0) return;
+        const std::uint32_t end = last == Part::QueryOnly ? kSize : (last == Part::Quiet ? kPairing : kHearing);
+        Cells c = Range(box);
+        for (int z = c.z0; z <= c.z1; ++z)
+            for (int x = c.x0; x <= c.x1; ++x) {
+                const std::uint32_t at = blockOf_[static_cast<std::size_t>(z) * nx_ + x];
+                if (at == 0) continue;
+                const std::uint32_t* block = pool_.data() + at;
+                const std::uint32_t n = block[end] & kCountMask;
+                for (std::uint32_t i = 0; i < n; ++i) visit(block[kHead + i]);
+            }
     }
 
     float cellSize() const { return cell_; }
@@ -51,26 +78,11 @@ public:
 private:
     static constexpr int kMaxSpan = 16;  // cells per axis before a collider counts as large
     static constexpr std::size_t kMaxCells = 1u << 20;
-    // A cell's block in the pool: its size, how many of its first slots hear, its size class
-    // (2^class words in all), then the slots.
-    static constexpr std::uint32_t kSize = 0, kHearing = 1, kClass = 2, kHead = 3;
+    // A cell's block in the pool: where its parts end (hearing, pairing, all its slots), then
+    // the slots. Its size class (2^class words in all) rides in the top byte of the first word.
+    static constexpr std::uint32_t kHearing = 0, kPairing = 1, kSize = 2, kHead = 3;
+    static constexpr std::uint32_t kClassShift = 24, kCountMask = (1u << kClassShift) - 1;
     static constexpr std::uint32_t kFirstClass = 2;  // one slot, the most cells ever hold
-
-    template <class F>
-    void Walk(const Aabb& box, bool hearingOnly, F& visit) const {
-        const std::size_t large = hearingOnly ? largeHearing_ : large_.size();
-        for (std::size_t i = 0; i < large; ++i) visit(large_[i]);
-        if (nx_ == 0) return;
-        Cells c = Range(box);
-        for (int z = c.z0; z <= c.z1; ++z)
-            for (int x = c.x0; x <= c.x1; ++x) {
-                const std::uint32_t at = blockOf_[static_cast<std::size_t>(z) * nx_ + x];
-                if (at == 0) continue;
-                const std::uint32_t* block = pool_.data() + at;
-                const std::uint32_t n = block[hearingOnly ? kHearing : kSize];
-                for (std::uint32_t i = 0; i < n; ++i) visit(block[kHead + i]);
-            }
-    }
     Cells Range(const Aabb& box) const;
     // Clamped in float first, so infinite or NaN coordinates stay defined.
     int Cell(float v, float origin, int n) const {
@@ -81,7 +93,11 @@ private:
 
     float minX_ = 0, minZ_ = 0, maxX_ = 0, maxZ_ = 0, cell_ = 1, inv_ = 1;
     int nx_ = 0, nz_ = 0;
-    void AddTo(std::size_t cell, std::uint32_t slot, bool hears);
+    void AddTo(std::size_t cell, std::uint32_t slot, Part part);
+    static std::uint32_t ClassOf(const std::uint32_t* block) { return block[kHearing] >> kClassShift; }
+    // A block's part ends, as AddOne and EraseOne take them, and back (its class kept).
+    static void ReadEnds(const std::uint32_t* block, std::uint32_t (&ends)[3]);
+    static void WriteEnds(std::uint32_t* block, const std::uint32_t (&ends)[3]);
     void TakeFrom(std::size_t cell, std::uint32_t slot);
     std::uint32_t Allocate(std::uint32_t sizeClass);
     void Free(std::uint32_t at);
@@ -91,8 +107,11 @@ private:
     std::vector<std::uint32_t> blockOf_;
     std::vector<std::uint32_t> pool_;  // word 0 unused, so 0 names no block
     std::vector<std::uint32_t> free_;  // by size class: a free block, each naming the next in its first word
-    std::vector<std::uint32_t> large_;
-    std::uint32_t largeHearing_ = 0;
+    struct LargeList {
+        std::vector<std::uint32_t> slots;
+        std::uint32_t ends[3] = {0, 0, 0};  // by part, as a block's
+    };
+    LargeList large_;
 };
 
 }  // namespace eng

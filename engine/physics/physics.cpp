@@ -39,6 +39,7 @@ void Physics::Register(Collider& c) {
         // Doubled: a start registers thousands, and room not yet used is pages never touched.
         if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
         entries_.emplace_back();
+        listedMoved_.push_back(0);
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -60,6 +61,7 @@ void Physics::Unregister(Collider& c) {
     if (entries_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
+    listedMoved_[c.slot_] = 0;
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
     --liveCount_;
@@ -86,6 +88,7 @@ void Physics::SetTrigger(Collider& c, bool trigger) {
 void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     Entry& e = entries_[c.slot_];
     e.queryOnly = queryOnly;
+    if (e.cells.binned()) Rebin(c.slot_);  // to its part of the cells' lists
     if (queryOnly) {
         contacts_.EndAll(c.slot_);
         return;
@@ -103,9 +106,9 @@ void Physics::Reshaped(Collider& c) {
 }
 
 void Physics::Moved(Collider& c) {
-    Entry& e = entries_[c.slot_];
-    if (e.moved) return;
-    e.moved = true;
+    std::uint8_t& listed = listedMoved_[c.slot_];
+    if (listed) return;
+    listed = 1;
     moved_.push_back(c.slot_);
 }
 
@@ -126,7 +129,7 @@ bool Physics::Read(Entry& e) {
     e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
     e.hears = e.collider->entity().hearsTriggers();
     Aabb b = e.shape.Bounds();
-    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.inHearing == e.hears) return false;
+    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.listedAs == PartOf(e)) return false;
     e.bounds = b;
     return true;
 }
@@ -167,11 +170,12 @@ void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
     const bool outside = grid_.Outside(e.bounds);
     const CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
-    if (!e.cells.binned() || cells != e.cells || e.inHearing != e.hears) {
+    const CollisionGrid::Part part = PartOf(e);
+    if (!e.cells.binned() || cells != e.cells || e.listedAs != part) {
         Unbin(slot);
-        grid_.Insert(slot, cells, e.hears);
+        grid_.Insert(slot, cells, part);
         e.cells = cells;
-        e.inHearing = e.hears;
+        e.listedAs = part;
     }
     outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
     e.outside = outside;
@@ -181,7 +185,6 @@ void Physics::Unbin(std::uint32_t slot) {
     Entry& e = entries_[slot];
     if (e.cells.binned()) grid_.Remove(slot, e.cells);
     e.cells = {};
-    e.inHearing = false;
     outsideCount_ -= static_cast<int>(e.outside);
     e.outside = false;
 }
@@ -199,7 +202,6 @@ void Physics::Relayout() {
     for (Entry& e : entries_) {
         e.cells = {};
         e.outside = false;
-        e.inHearing = false;
     }
     outsideCount_ = 0;
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
@@ -209,8 +211,6 @@ void Physics::Relayout() {
 }
 
 void Physics::SyncTransforms() {
-    std::vector<std::uint32_t>& moved = rebin_;
-    moved.clear();
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider) return;
@@ -219,12 +219,14 @@ void Physics::SyncTransforms() {
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
-        if (Read(e)) moved.push_back(s);
+        // Binned while its entry is at hand: a list of them binned after every read found the
+        // first entries gone from the cache. A grid still to be laid out takes them all then.
+        if (Read(e) && grid_.laidOut()) Rebin(s);
     };
     for (std::uint32_t s : moved_) {
         // A slot freed and taken again since is read all the same; that costs only the read.
         Entry& e = entries_[s];
-        e.moved = false;
+        listedMoved_[s] = 0;
         if (e.collider && e.counted && e.queryOnly && e.cells.binned())
             LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
         else
@@ -232,13 +234,8 @@ void Physics::SyncTransforms() {
     }
     moved_.clear();
     for (std::uint32_t s : dirty_) read(s);
-    if (NeedsLayout()) {
-        Relayout();
-    } else {
-        for (std::uint32_t s : moved) Rebin(s);  // a slot read twice rebins once: the cells match
-        // Moves may have pushed many out of the grid: lay it out again next time.
-        if (outsideCount_ > std::max(kOutsideBeforeRelayout, countedCount_ / 8)) Relayout();
-    }
+    // Moves may have pushed many out of the grid: it is laid out again.
+    if (NeedsLayout()) Relayout();
     dirty_.clear();
     syncedFrame_ = world_.time().frameCount;
 }
@@ -273,7 +270,7 @@ void Physics::SyncIfStale() {
 }
 
 template <class F>
-void Physics::ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit) {
+void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
     if (++stamp_ == 0) {
         for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
@@ -284,10 +281,12 @@ void Physics::ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit) {
         e.stamp = stamp_;
         if (e.counted && e.bounds.Overlaps(box)) visit(e);
     };
-    if (hearingOnly)
-        grid_.QueryHearing(box, candidate);
-    else
-        grid_.Query(box, candidate);
+    grid_.Walk(box, last, candidate);
+}
+
+CollisionGrid::Part Physics::PartOf(const Entry& e) {
+    if (e.queryOnly) return CollisionGrid::Part::QueryOnly;
+    return e.hears ? CollisionGrid::Part::Hearing : CollisionGrid::Part::Quiet;
 }
 
 bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
@@ -307,7 +306,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(box, false, [&](Entry& e) {
+    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, [&](Entry& e) {
         if (!Passes(e, layerMask, triggers)) return;
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
@@ -335,7 +334,7 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
     out.clear();
     SyncIfStale();
     ReadUnread(layerMask, triggers);
-    ForEachCandidate(shape.Bounds(), false, [&](Entry& e) {
+    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, [&](Entry& e) {
         if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
@@ -408,13 +407,16 @@ void Physics::FindPairsOfReread() {
         if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
         // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
-        ForEachCandidate(self.bounds, !self.hears, [&](Entry& other) {
-            if ((!self.trigger && !other.trigger) || (!self.hears && !other.hears) || other.queryOnly) return;
-            if (other.collider == self.collider || &other.collider->entity() == &self.collider->entity()) return;
+        // Neither walks the query-only ones.
+        const CollisionGrid::Part last = self.hears ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
+        ForEachCandidate(self.bounds, last, [&](Entry& other) {
             const std::uint32_t o = SlotOf(other);
+            if (o == s || (!self.trigger && !other.trigger)) return;
             // Two read colliders find each other: keep the pair once.
             if (reread_[o] && other.serial < self.serial) return;
-            if (Touch(self, other)) pairs.push_back(PairOf(s, o));
+            // The entities last: their colliders' lines are the dearest to reach.
+            if (!Touch(self, other) || &other.collider->entity() == &self.collider->entity()) return;
+            pairs.push_back(PairOf(s, o));
         });
     }
 }

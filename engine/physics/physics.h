@@ -112,11 +112,10 @@ private:
         bool counted = false;        // active and enabled
         bool trigger = false;
         bool outside = false;  // its bounds reach outside the grid's extent
-        bool moved = false;    // listed in moved_
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
-        bool inHearing = false;  // listed among the grid's hearers
         bool unread = false;     // query-only, moved since it was last read: listed in unread_
+        CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
         Aabb bounds;
         Collider* collider = nullptr;  // null while the slot is free
         std::uint64_t serial = 0;
@@ -138,21 +137,24 @@ private:
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
     void Relayout();
-    // Whether the grid should be laid out again before the moved ones are binned.
+    // Whether the grid should be laid out again, the moved ones binned.
     bool NeedsLayout();
     std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
+    static CollisionGrid::Part PartOf(const Entry& e);
+    // Over the parts of the cells' lists up to last.
     template <class F>
-    // Over the hearing colliders only, when hearingOnly.
-    void ForEachCandidate(const Aabb& box, bool hearingOnly, F&& visit);
+    void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit);
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
-    std::vector<std::uint32_t> rebin_;          // scratch of the sync
+    // By slot, whether it is listed in moved_: apart from the entries, as a move is told long
+    // before the sync reads them.
+    std::vector<std::uint8_t> listedMoved_;
     std::vector<std::uint32_t> unread_;         // may hold slots no longer unread
     std::uint32_t unreadLayers_ = 0;            // the layer bits of those unread, or more
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
@@ -161,8 +163,9 @@ private:
     std::vector<std::uint8_t> reread_;  // by slot
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
-    // Each cell lists the colliders that hear first: a quiet collider's pair search walks only
-    // those, so the walkers crowding a spot do not visit one another.
+    // Each cell lists the colliders that hear first and the query-only ones last: a quiet
+    // collider's pair search walks only the hearers, so the walkers crowding a spot do not visit
+    // one another, and no pair search walks the tap targets that go with them.
     CollisionGrid grid_;
     std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;

@@ -32,15 +32,18 @@ int SharedCells(const CollisionGrid::Cells& a, const CollisionGrid::Cells& b) {
     return w > 0 && d > 0 ? w * d : 0;
 }
 
+using Part = CollisionGrid::Part;
+
 // The grid beside a plain record of what was put where: a query must visit each slot once per
-// cell it shares with the query's cells (a large one once), and a hearing query the hearers alone.
+// cell it shares with the query's cells (a large one once), a pairing query all but the
+// query-only ones, and a hearing query the hearers alone.
 class GridCheck {
 public:
-    void Put(std::uint32_t slot, const Aabb& box, bool hears) {
+    void Put(std::uint32_t slot, const Aabb& box, Part part) {
         Take(slot);
         const CollisionGrid::Cells cells = grid_.CellsOf(box);
-        grid_.Insert(slot, cells, hears);
-        placed_[slot] = {cells, hears};
+        grid_.Insert(slot, cells, part);
+        placed_[slot] = {cells, part};
     }
     void Take(std::uint32_t slot) {
         auto it = placed_.find(slot);
@@ -49,16 +52,19 @@ public:
         placed_.erase(it);
     }
     void Expect(const Aabb& query, const std::string& when) const {
-        std::map<std::uint32_t, int> all, hearing, wantAll, wantHearing;
+        std::map<std::uint32_t, int> all, pairing, hearing, wantAll, wantPairing, wantHearing;
         grid_.Query(query, [&](std::uint32_t s) { ++all[s]; });
+        grid_.QueryPairing(query, [&](std::uint32_t s) { ++pairing[s]; });
         grid_.QueryHearing(query, [&](std::uint32_t s) { ++hearing[s]; });
         const CollisionGrid::Cells range = grid_.CellsOf(query);
         for (const auto& [slot, p] : placed_)
             if (int n = SharedCells(p.cells, range)) {
                 wantAll[slot] = n;
-                if (p.hears) wantHearing[slot] = n;
+                if (p.part != Part::QueryOnly) wantPairing[slot] = n;
+                if (p.part == Part::Hearing) wantHearing[slot] = n;
             }
         EXPECT_EQ(all, wantAll) << when;
+        EXPECT_EQ(pairing, wantPairing) << when;
         EXPECT_EQ(hearing, wantHearing) << when;
     }
     std::vector<std::uint32_t> Slots() const {
@@ -70,7 +76,7 @@ public:
 private:
     struct Placed {
         CollisionGrid::Cells cells;
-        bool hears = false;
+        Part part = Part::Quiet;
     };
     CollisionGrid grid_ = UnitGrid();
     std::map<std::uint32_t, Placed> placed_;
@@ -108,7 +114,7 @@ TEST(CollisionGridTest, QueriesFindWhatWasPutWhereverItMovesCrowdsOrLeavesTheGri
             if (random.Value() < 0.25f)
                 check.Take(slot);
             else
-                check.Put(slot, box, random.Value() < 0.5f);
+                check.Put(slot, box, static_cast<Part>(random.Range(0, 3)));
             const std::string when = std::string(c.name) + " step " + std::to_string(step);
             check.Expect(Box(box.min.x - 1, box.min.z - 1, 2.5f), when);
             check.Expect(Box(random.Range(-2.f, 20.f), random.Range(-2.f, 20.f), random.Range(0.f, 8.f)), when);
@@ -116,7 +122,7 @@ TEST(CollisionGridTest, QueriesFindWhatWasPutWhereverItMovesCrowdsOrLeavesTheGri
         // Emptied, then filled again from the freed blocks.
         for (std::uint32_t slot : check.Slots()) check.Take(slot);
         check.Expect(Box(0, 0, 15), std::string(c.name) + " emptied");
-        for (std::uint32_t slot = 0; slot < c.slots; ++slot) check.Put(slot, c.box(random), slot % 3 == 0);
+        for (std::uint32_t slot = 0; slot < c.slots; ++slot) check.Put(slot, c.box(random), static_cast<Part>(slot % 3));
         for (float x = -1; x < 20; x += 7)
             for (float z = -1; z < 20; z += 7) check.Expect(Box(x, z, 7), std::string(c.name) + " refilled");
     }

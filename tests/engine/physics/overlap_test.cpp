@@ -115,6 +115,19 @@ TEST_F(OverlapScene, SwitchingOffAndDeactivatingHideColliders) {
     EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 0.1f)), V{"e"});
 }
 
+// A layer or trigger change tells the colliders as a move does, with nothing moved: the filters
+// look at what was read then.
+TEST_F(OverlapScene, ALayerOrTriggerChangedWithoutAMoveIsWhatTheFiltersSee) {
+    Entity& a = *d.world().FindEntity("a");
+    a.SetLayer(9);
+    d.Frames(1);
+    EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 100, 1u << 9)), (V{"a", "b"}));
+    EXPECT_TRUE(physics().OverlapSphere({0, 0, 0}, 0.1f, 1u << 0).empty());
+    a.GetComponent<SphereCollider>()->SetTrigger(true);
+    EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 100, 1u << 9, Triggers::Ignore)), V{"b"});
+    EXPECT_EQ(Names(physics().OverlapSphere({0, 0, 0}, 100, 1u << 9)), (V{"a", "b"}));
+}
+
 TEST_F(OverlapScene, RandomPointStaysInsideTheTurnedBox) {
     auto& box = *d.world().FindEntity("b")->GetComponent<BoxCollider>();
     Random random(7);

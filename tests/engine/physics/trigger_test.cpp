@@ -149,6 +149,40 @@ TEST_F(TriggerTest, PairsWhereNeitherSideHearsMakeNoContact) {
     EXPECT_EQ(physics.contactCount(), 1u);
 }
 
+// Query-only colliders sit apart in the grid's cells, out of every pair search's way: one made
+// query-only or full again without a move, or starting to hear while query-only, must be moved
+// to its place there, or the next search from either side misses the pair or meets it twice.
+TEST_F(TriggerTest, AColliderMadeQueryOnlyOrFullWithoutAMoveIsPairedFromEitherSide) {
+    d.world().Destroy(*area->entity().GetComponent<ContactLog>());  // neither hears
+    d.world().Destroy(*unit->entity().GetComponent<ContactLog>());
+    Walk(0);
+    EXPECT_TRUE(Events().empty());
+    unit->SetQueryOnly(true);
+    d.Frames(1);
+    ContactLog& ear = unit->entity().AddComponent<ContactLog>();  // starts hearing, unread
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    unit->SetQueryOnly(false);
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"unit enter area"}));
+    // The area moves within the unit's reach: a quiet trigger looks among those that hear.
+    area->transform().SetPosition({0.5f, 0, 0});
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    unit->SetQueryOnly(true);
+    EXPECT_EQ(Events(), (V{"unit exit area"}));
+    area->transform().SetPosition({0, 0, 0});
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    d.world().Destroy(ear);
+    d.Frames(1);
+    unit->SetQueryOnly(false);  // quiet now, as is the area: no pair
+    area->transform().SetPosition({0.5f, 0, 0});
+    d.Frames(1);
+    EXPECT_TRUE(Events().empty());
+    EXPECT_EQ(d.world().Service<Physics>().contactCount(), 0u);
+}
+
 TEST_F(TriggerTest, DestroyedColliderGivesExitToTheSurvivorOnly) {
     Walk(0);
     Events();
