@@ -420,7 +420,7 @@ TEST_F(WorldTest, ACountDownSteppedByTheWorldIsTheLoopThatStepsItEveryFrame) {
         {"sixtieths of a second over a long count", 2.5f, 1.0f / 60, {}},
         {"the step changed before and after its turn", 2.0f, 0.25f, {{3, false, 0.5f}, {4, true, 0.05f}}},
         {"paused while hidden, shown again", 1.0f, 0.2f, {{2, false, -1}, {5, true, -1}}},
-        {"hidden in the turn it would run out", 0.5f, 0.25f, {{2, false, -1}, {4, false, -1}}},
+        {"hidden in the turn it would run out", 1.0f, 0.25f, {{3, false, -1}, {5, false, -1}}},
         {"a step of nothing for a while", 0.3f, 0.1f, {{1, true, 0}, {6, false, 0.1f}}},
     };
     for (const Case& c : cases) {

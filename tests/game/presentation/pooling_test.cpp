@@ -108,8 +108,10 @@ TEST_F(PoolingTest, TheCountedReturnComesOnTheFrameOfAFrameByFrameCount) {
     };
     for (float stored : {0.1f, 0.3f, 1.0f, 2.7f}) {
         storedReturnTime = stored;
+        auto& own = d.world().CreateEntity("own").AddComponent<Test_Pooling>();  // made with this time
+        own.prefab = "puff";
         d.LongFrame(0.1f);
-        eng::Entity* obj = pool->GetUnusedObject();
+        eng::Entity* obj = own.GetUnusedObject();
         auto& twin = d.world().CreateEntity("twin").AddComponent<FrameByFrame>();
         twin.StartRoutine(twin.Run(stored));
         std::int64_t backAt = -1;
