@@ -4,6 +4,8 @@
 // never over in the same frame's routine pass, so `co_await NextFrame{}` and
 // `co_await WaitSeconds{0}` both resume on a later frame. Awaiting another Routine starts it at
 // once and waits until it ends.
+// A countdown (`co_await CountDown{...}`) is stepped by the world at the routine's turn, so a
+// routine counting frame by frame is resumed only when its count is out.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +18,14 @@ namespace eng {
 class Component;
 
 struct WaitState {
-    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame };
+    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown };
     Kind kind = Kind::None;
     double until = 0;              // engine or real time at which Seconds / RealSeconds end
     std::int64_t frame = 0;        // frame in which the wait was asked
     std::uint64_t serial = 0;      // order in which waits were asked (for end-of-frame passes)
-    std::function<bool()> predicate;
+    std::function<bool()> predicate;  // Until; CountDown: while it holds (none: always)
+    float* count = nullptr;            // CountDown
+    float (*step)() = nullptr;         // CountDown
 };
 
 class Routine {
@@ -87,7 +91,8 @@ private:
 };
 
 namespace detail {
-void SetWait(WaitState& w, WaitState::Kind kind, double seconds, std::function<bool()> predicate);
+void SetWait(WaitState& w, WaitState::Kind kind, double seconds);
+void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate);
 RoutineHandle StartChildRoutine(Routine r);
 }  // namespace detail
 
@@ -95,7 +100,7 @@ template <WaitState::Kind K>
 struct BasicWait {
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().wait, K, seconds, nullptr); }
+    void await_suspend(Routine::Handle h) const { detail::SetWait(h.promise().wait, K, seconds); }
     void await_resume() const noexcept {}
 };
 
@@ -118,7 +123,27 @@ struct WaitUntil {
     explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::SetWait(h.promise().wait, WaitState::Kind::Until, 0, predicate);
+        detail::SetWait(h.promise().wait, WaitState::Kind::Until, predicate);
+    }
+    void await_resume() const noexcept {}
+};
+
+// Counts `count` down at this routine's turn of each frame, from the next:
+// `count = max(0, count - step())`, exactly as a loop of that line and `NextFrame` would, but
+// without resuming the routine. Resumes in the turn the count reaches 0, or in the first turn
+// in which `holds` (when given) is false, before that turn's step.
+struct CountDown {
+    float& count;
+    float (*step)();
+    std::function<bool()> holds;
+    CountDown(float& c, float (*s)(), std::function<bool()> h = nullptr)
+        : count(c), step(s), holds(std::move(h)) {}
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        WaitState& w = h.promise().wait;
+        detail::SetWait(w, WaitState::Kind::CountDown, std::move(holds));
+        w.count = &count;
+        w.step = step;
     }
     void await_resume() const noexcept {}
 };
@@ -132,7 +157,7 @@ struct Routine::ChildAwaiter {
     }
     void await_suspend(Routine::Handle h) {
         auto st = started.state();
-        detail::SetWait(h.promise().wait, WaitState::Kind::Until, 0, [st] { return st->finished; });
+        detail::SetWait(h.promise().wait, WaitState::Kind::Until, [st] { return st->finished; });
     }
     void await_resume() const noexcept {}
 };

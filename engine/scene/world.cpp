@@ -449,15 +449,20 @@ void World::RunCalls() {
 // --- routines --------------------------------------------------------------------------
 
 namespace detail {
-void SetWait(WaitState& w, WaitState::Kind kind, double seconds, std::function<bool()> predicate) {
+void SetWait(WaitState& w, WaitState::Kind kind, double seconds) {
     World& world = World::Current();
     const Time& t = world.time();
     w.kind = kind;
     w.frame = world.frameStamp();
     w.serial = world.NextWaitSerial();
-    w.predicate = std::move(predicate);
+    if (w.predicate) w.predicate = nullptr;
     if (kind == WaitState::Kind::Seconds) w.until = t.time + seconds;
     if (kind == WaitState::Kind::RealSeconds) w.until = t.realtimeSinceStartup + seconds;
+}
+
+void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate) {
+    SetWait(w, kind, 0.0);
+    w.predicate = std::move(predicate);
 }
 
 RoutineHandle StartChildRoutine(Routine r) {
@@ -495,6 +500,7 @@ World::RoutineSlot* World::SlotOf(const RoutineState& st) {
 
 void World::MarkFinished(RoutineState& st) {
     st.finished = true;
+    routineFinished_ = true;
     if (RoutineSlot* slot = SlotOf(st)) slot->finished = true;
 }
 
@@ -541,6 +547,17 @@ void World::StopRoutinesOf(const Component& owner) {
         if (!routines_[i].finished && routines_[i].owner == &owner) StopRoutine(RoutineHandle(routines_[i].state));
 }
 
+bool World::StepCountDown(std::size_t index) {
+    // By index after each call: either may stop the routine (the caller then skips it).
+    const WaitState& w = routines_[index].handle.promise().wait;
+    if (w.predicate && !w.predicate()) return true;
+    if (routines_[index].finished) return true;
+    const float step = w.step();
+    if (routines_[index].finished) return true;
+    *w.count = std::max(0.0f, *w.count - step);
+    return *w.count <= 0;
+}
+
 void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = routines_.size();
@@ -565,17 +582,20 @@ void World::RunRoutines(bool endOfFrame) {
                     due = !w.predicate || w.predicate();
                     break;
                 }
+                case WaitState::Kind::CountDown: due = StepCountDown(i); break;
                 case WaitState::Kind::EndOfFrame: break;
             }
         }
         // A predicate may have stopped it, or started others.
         if (due && !routines_[i].finished) ResumeRoutine(i);
     }
-    // Finished routines are skipped until then; one sweep a frame, after the last pass. Those
-    // before the first gap keep their slot.
-    if (!endOfFrame) return;
+    // Finished routines are skipped until then; one sweep a frame, after the last pass, when any
+    // finished. Those before the first gap keep their slot.
+    if (!endOfFrame || !routineFinished_) return;
+    routineFinished_ = false;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].finished && routines_[i].running) routineFinished_ = true;  // swept once it returns
         if (routines_[i].finished && !routines_[i].running) continue;
         if (kept != i) {
             routines_[kept] = std::move(routines_[i]);

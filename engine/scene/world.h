@@ -182,6 +182,7 @@ private:
     Call* FindCall(const Component& owner, CallHandle call);
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(std::size_t index);
+    bool StepCountDown(std::size_t index);  // true: the routine is due
     void FlushDestroys();
     void DestroyNow(Entity& e);
     void DestroyComponentNow(Component& c);
@@ -225,6 +226,7 @@ private:
     RoutineSlot* SlotOf(const RoutineState& st);  // null once it has left the list
     void MarkFinished(RoutineState& st);
     std::vector<RoutineSlot> routines_;  // start order
+    bool routineFinished_ = false;       // since the last sweep
     // A deque: a repeating call runs in place while the calls it adds join the end.
     std::deque<Call> calls_;
     std::uint64_t callId_ = 0;

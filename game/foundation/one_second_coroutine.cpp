@@ -27,15 +27,14 @@ void One_Second_Coroutine::World_Controller_onInit() {
 }
 
 eng::Routine One_Second_Coroutine::Tick() {
-    float countdown = 1;
-    while (true) {
-        // Whatever part of a frame falls below zero is dropped.
-        countdown = std::max(0.0f, countdown - Debugger::GameDeltaTime());
+    // Whatever part of a frame falls below zero is dropped.
+    float countdown = std::max(0.0f, 1 - Debugger::GameDeltaTime());
+    for (;;) {
         if (countdown <= 0) {
             OneSecondPassed();
             countdown = std::max(0.0f, 1 - Debugger::GameDeltaTime());
         }
-        co_await eng::NextFrame{};
+        co_await eng::CountDown{countdown, &Debugger::GameDeltaTime};
     }
 }
 

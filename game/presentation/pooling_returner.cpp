@@ -31,8 +31,10 @@ void Pooling_Returner::Restart() {
 
 eng::Routine Pooling_Returner::ReturnCountdown() {
     float remaining = returnTimer;
-    while (remaining > 0) {
+    if (remaining > 0) {
         remaining = std::max(0.0f, remaining - Debugger::GameDeltaTime());
+        if (remaining > 0) co_await eng::CountDown{remaining, &Debugger::GameDeltaTime};
+        // Returned on the frame after the count ran out.
         co_await eng::NextFrame{};
     }
     if (pooling) pooling->ReturnObject(&entity());

@@ -75,10 +75,7 @@ eng::Routine Deck_Step_Runner::StepAddingRoutine() {
         co_await eng::NextFrame{};
         while (Cinematic_State::isUsing) co_await eng::NextFrame{};
         stepAddTimer = instantStep > 0 ? kInstantStepSeconds : Settings().timerToAddNewStep;
-        while (stepAddTimer > 0) {
-            co_await eng::NextFrame{};
-            stepAddTimer = std::max(0.0f, stepAddTimer - Debugger::GameDeltaTime());
-        }
+        if (stepAddTimer > 0) co_await eng::CountDown{stepAddTimer, &Debugger::GameDeltaTime};
         isNewWorkerNotAvailable = queries->IsNewcomerWaiting() || queries->IsWorkersFullCapacity();
         OnRequestNewWorkerOrder();
         RetryHead();

@@ -18,7 +18,10 @@ void Base_Object::AddMoveSpeedBuff(float moveSpeedBonus, float seconds) {
     WakeUpdates();
 }
 
-void Base_Object::AgeBuffs() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
+// Every worker asks each frame, and most hold no buff.
+void Base_Object::AgeBuffs() {
+    if (!object_Buff.buffs.empty()) object_Buff.TimePass(Debugger::GameDeltaTime());
+}
 
 void Base_Object::OnUpdate() {
     AgeBuffs();

@@ -31,14 +31,17 @@ eng::Routine Worker_Command::Cycle() {
         if (!w || !IsWorkable()) co_return;
         const float half = std::max(w->m_ActionSpeed(), kMinActionSeconds) * 0.5f;
         float windUp = half, recovery = half;
-        while (windUp > 0) {
-            windUp = std::max(0.0f, windUp - Debugger::GameDeltaTime());
-            co_await eng::NextFrame{};
-            if (w->m_IsHurt()) co_return;
-            if (IsTargetDone()) {
-                OrderFinished(false);
-                co_return;
-            }
+        // Each turn: hurt or the target done ends it, else the wind-up counts on; the world
+        // counts it while neither, and the turn after it runs out does the checks once more.
+        windUp = std::max(0.0f, windUp - Debugger::GameDeltaTime());
+        if (windUp > 0)
+            co_await eng::CountDown{windUp, &Debugger::GameDeltaTime,
+                                    [this, w] { return !w->m_IsHurt() && !IsTargetDone(); }};
+        if (windUp <= 0) co_await eng::NextFrame{};
+        if (w->m_IsHurt()) co_return;
+        if (IsTargetDone()) {
+            OrderFinished(false);
+            co_return;
         }
         // The strike.
         if (SFX_Controller* sfx = SFX_Controller::Get(); sfx && w->m_WorkerData())
@@ -63,10 +66,9 @@ eng::Routine Worker_Command::Cycle() {
             co_return;
         }
         // A strike that dropped pickups has stopped this routine (the claim); it ends here.
-        while (recovery > 0) {
-            recovery = std::max(0.0f, recovery - Debugger::GameDeltaTime());
-            co_await eng::NextFrame{};
-        }
+        recovery = std::max(0.0f, recovery - Debugger::GameDeltaTime());
+        if (recovery > 0) co_await eng::CountDown{recovery, &Debugger::GameDeltaTime};
+        co_await eng::NextFrame{};
         if (special) {
             co_await eng::NextFrame{};
             Object_Resources* now = targetResources.get();

@@ -177,7 +177,8 @@ eng::Routine Beast::IdleRoutine() {
             continue;
         }
         idleTimer = std::max(0.0f, idleTimer - Debugger::GameDeltaTime());
-        if (idleTimer > 0) co_await eng::NextFrame{};
+        // The rest is counted by the world at this turn of each frame while shown.
+        if (idleTimer > 0) co_await eng::CountDown{idleTimer, &Debugger::GameDeltaTime, shown};
     }
     if (wanders) MoveTo(RandomWanderPosition(startPosition), nullptr, true, kWanderStopDistance, false);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -338,6 +341,134 @@ TEST_F(WorldTest, AComponentAsleepWhileIdleRunsWhenGivenWorkAsOneThatNeverLeft) 
         EXPECT_EQ(logs[1], logs[0]) << c.name;
         EXPECT_LT(calls[1], calls[0]) << c.name;  // it did leave
     }
+}
+
+// The step every countdown below reads, as the game's counters read its speed.
+float g_step = 0;
+float Step() { return g_step; }
+
+// A count the world steps must be, turn by turn, the count a routine steps itself each frame:
+// the same value seen by the routines after it, out on the same frame, with the step changed in
+// the middle of the pass and the count paused while its condition fails. A shortcut that worked
+// out the end from count / step, or read the step once a frame, would part from the loop here.
+TEST_F(WorldTest, ACountDownSteppedByTheWorldIsTheLoopThatStepsItEveryFrame) {
+    struct Counter : Component {
+        std::vector<std::string>* log = nullptr;
+        bool byWorld = false;
+        float count = 0;
+        bool shown = true;
+        int resumes = 0;
+        Routine Run() {
+            const auto holds = [this] { return shown; };
+            while (count > 0) {
+                if (!shown) {
+                    co_await WaitUntil(holds);
+                    ++resumes;
+                    continue;
+                }
+                count = std::max(0.0f, count - Step());
+                if (count <= 0) break;
+                if (byWorld)
+                    co_await CountDown{count, &Step, holds};
+                else
+                    co_await NextFrame{};
+                ++resumes;
+            }
+            log->push_back("out@" + std::to_string(world().time().frameCount));
+        }
+    };
+    struct Change {
+        std::int64_t frame;
+        bool afterItsTurn;
+        float step;  // < 0: switch the condition instead
+    };
+    struct Script : Component {
+        Counter* counter = nullptr;
+        std::vector<Change> changes;
+        void Apply(bool after) {
+            for (const Change& c : changes)
+                if (c.frame == world().time().frameCount && c.afterItsTurn == after) {
+                    if (c.step < 0)
+                        counter->shown = !counter->shown;
+                    else
+                        g_step = c.step;
+                }
+        }
+        Routine Before() {
+            for (;;) {
+                co_await NextFrame{};
+                Apply(false);
+            }
+        }
+        Routine After() {
+            for (;;) {
+                co_await NextFrame{};
+                // Bit for bit.
+                counter->log->push_back(std::to_string(world().time().frameCount) + ":" +
+                                        std::to_string(std::bit_cast<std::uint32_t>(counter->count)));
+                Apply(true);
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        float count, step;
+        std::vector<Change> changes;
+    };
+    const Case cases[] = {
+        {"tenths that do not sum to one", 1.0f, 0.1f, {}},
+        {"sixtieths of a second over a long count", 2.5f, 1.0f / 60, {}},
+        {"the step changed before and after its turn", 2.0f, 0.25f, {{3, false, 0.5f}, {4, true, 0.05f}}},
+        {"paused while hidden, shown again", 1.0f, 0.2f, {{2, false, -1}, {5, true, -1}}},
+        {"hidden in the turn it would run out", 1.0f, 0.25f, {{3, false, -1}, {5, false, -1}}},
+        {"a step of nothing for a while", 0.3f, 0.1f, {{1, true, 0}, {6, false, 0.1f}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> logs[2];
+        int resumes[2] = {};
+        for (int byWorld = 0; byWorld < 2; ++byWorld) {
+            Driver run;
+            g_step = c.step;
+            Entity& e = run.world().CreateEntity("e");
+            auto& counter = e.AddComponent<Counter>();
+            auto& script = e.AddComponent<Script>();
+            counter.log = &logs[byWorld];
+            counter.byWorld = byWorld == 1;
+            counter.count = c.count;
+            script.counter = &counter;
+            script.changes = c.changes;
+            script.StartRoutine(script.Before());
+            counter.StartRoutine(counter.Run());
+            script.StartRoutine(script.After());
+            run.Frames(200);
+            resumes[byWorld] = counter.resumes;
+        }
+        EXPECT_EQ(logs[1], logs[0]) << c.name;
+        EXPECT_LT(resumes[1], resumes[0]) << c.name;
+    }
+}
+
+// A countdown whose condition stops its own routine is left alone after the stop.
+TEST_F(WorldTest, ACountDownStoppedByItsOwnConditionEndsThere) {
+    struct Counter : Component {
+        float count = 1;
+        int checks = 0;
+        RoutineHandle self;
+        Routine Run() {
+            co_await CountDown{count, &Step, [this] {
+                                   if (++checks == 3) StopRoutine(self);
+                                   return true;
+                               }};
+            count = -1;  // never reached
+        }
+    };
+    g_step = 0.1f;
+    auto& c = d.world().CreateEntity("c").AddComponent<Counter>();
+    c.self = c.StartRoutine(c.Run());
+    d.Frames(5);
+    EXPECT_FALSE(c.self.IsRunning());
+    EXPECT_EQ(c.checks, 3);
+    EXPECT_FLOAT_EQ(c.count, 0.8f);  // stepped on the two turns before the stop
 }
 
 TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {

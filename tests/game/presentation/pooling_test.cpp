@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/foundation/debugger.h"
 #include "game/presentation/new_object_pooler_script.h"
 #include "game/presentation/pooling_returner.h"
@@ -86,6 +89,40 @@ TEST_F(PoolingTest, ReturnTimeCountsGameTime) {
             if (!obj->activeSelf()) frames = i;
         }
         EXPECT_NEAR(frames, c.framesBack, 1) << "stored " << c.stored << " slow " << c.slowMotion;
+    }
+}
+
+// The world counts the return time for the returner; it must give the object back on the very
+// frame a routine stepping the time itself each frame would, the game speed changing on the way
+// and tenths that do not sum to whole seconds.
+TEST_F(PoolingTest, TheCountedReturnComesOnTheFrameOfAFrameByFrameCount) {
+    struct FrameByFrame : eng::Component {
+        std::int64_t backAt = -1;
+        eng::Routine Run(float remaining) {
+            while (remaining > 0) {
+                remaining = std::max(0.0f, remaining - Debugger::GameDeltaTime());
+                co_await eng::NextFrame{};
+            }
+            backAt = world().time().frameCount;
+        }
+    };
+    for (float stored : {0.1f, 0.3f, 1.0f, 2.7f}) {
+        storedReturnTime = stored;
+        auto& own = d.world().CreateEntity("own").AddComponent<Test_Pooling>();  // made with this time
+        own.prefab = "puff";
+        d.LongFrame(0.1f);
+        eng::Entity* obj = own.GetUnusedObject();
+        auto& twin = d.world().CreateEntity("twin").AddComponent<FrameByFrame>();
+        twin.StartRoutine(twin.Run(stored));
+        std::int64_t backAt = -1;
+        for (int i = 1; i <= 100 && backAt < 0; ++i) {
+            Debugger::SetSlowMotion(i % 7 == 3);  // a tenth of the speed now and then
+            d.LongFrame(i % 2 ? 0.1f : 0.05f);
+            if (!obj->activeSelf()) backAt = d.world().time().frameCount;
+        }
+        Debugger::SetSlowMotion(false);
+        EXPECT_GT(backAt, 0) << stored;
+        EXPECT_EQ(backAt, twin.backAt) << stored;
     }
 }
 
