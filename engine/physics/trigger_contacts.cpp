@@ -23,7 +23,7 @@ bool Same(const A& p, const B& q) {
 void Tell(Collider& self, Collider& other, bool enter) {
     Entity& e = self.entity();
     if (e.isDestroying()) return;
-    for (Component* c : e.GetComponents<Component>()) {
+    for (Component* c : e.ComponentsNow()) {
         if (enter)
             c->OnTriggerEnter(other);
         else

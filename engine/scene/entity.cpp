@@ -23,6 +23,13 @@ const std::string* Untagged() {
 Entity::Entity(World& world, std::string name)
     : world_(&world), name_(std::move(name)), tag_(Untagged()), transform_(*this) {}
 
+Snapshot<Component> Entity::ComponentsNow() const {
+    Snapshot<Component> out(components_.size());
+    for (const auto& c : components_)
+        if (!c->destroyPending_) out.Add(c.get());
+    return out;
+}
+
 void Entity::SetTag(const std::string& t) { tag_ = Interned(t); }
 
 Entity::~Entity() = default;
@@ -64,21 +71,22 @@ void Entity::OnHierarchyChanged() {
     activeInHierarchy_ = nowActive;
     if (changed) {
         // Copy: a hook may add components.
-        std::vector<Component*> comps;
-        for (auto& c : components_) comps.push_back(c.get());
+        Snapshot<Component> comps(components_.size());
+        for (auto& c : components_) comps.Add(c.get());
         for (Component* c : comps) {
             if (!nowActive && c->mayHaveRoutines_) world_->StopRoutinesOf(*c);
             c->RefreshActive();
         }
     }
     const std::span<Transform* const> now = transform_.children();
-    const std::vector<Transform*> kids(now.begin(), now.end());
+    Snapshot<Transform> kids(now.size());
+    for (Transform* t : now) kids.Add(t);
     for (Transform* child : kids) child->entity().OnHierarchyChanged();
 }
 
 void Entity::SendMessage(const std::string& message) {
-    std::vector<Component*> comps;
-    for (auto& c : components_) comps.push_back(c.get());
+    Snapshot<Component> comps(components_.size());
+    for (auto& c : components_) comps.Add(c.get());
     for (Component* c : comps) c->OnMessage(message);
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/snapshot.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_cast.h"
 #include "engine/scene/object.h"
@@ -115,6 +116,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components as GetComponents<Component>() lists them, for calls that may change the
+    // list, with no allocation for a short one.
+    Snapshot<Component> ComponentsNow() const;
 
     void SendMessage(const std::string& message);
 

@@ -1,7 +1,7 @@
 #include "engine/ui/vertical_layout_group.h"
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "engine/scene/entity.h"
 #include "engine/ui/graphic.h"
@@ -10,11 +10,6 @@
 namespace eng {
 
 namespace {
-
-struct Item {
-    UIRect* rect;
-    Vec2 size;  // what the child will be given
-};
 
 Vec2 PreferredSize(const UIParts& parts, Vec2 current, float width) {
     for (int i = 0; i < parts.graphicCount; ++i)
@@ -31,11 +26,14 @@ void VerticalLayoutGroup::Rebuild() {
     Rect box = placed->rect;
     float innerWidth = std::max(0.0f, box.width - padding.left - padding.right);
 
-    std::vector<Item> items;
+    // Held apart while in use, so a layout reached from inside this one has a list of its own.
+    std::vector<Item> items = std::move(items_);
+    items.clear();
     for (Transform* t : transform().children()) {
+        if (!t->entity().activeSelf()) continue;
         UIParts parts = PartsOf(t->entity());
         UIRect* r = parts.rect;
-        if (!r || !t->entity().activeSelf()) continue;
+        if (!r) continue;
         Rect now = r->RectIn(box);
         Vec2 current{now.width, now.height};
         Vec2 pref = PreferredSize(parts, current, innerWidth);
@@ -66,6 +64,7 @@ void VerticalLayoutGroup::Rebuild() {
         r.anchoredPosition = {x + i.size.x * r.pivot.x, -top - i.size.y * (1 - r.pivot.y)};
         y += slot + spacing;
     }
+    items_ = std::move(items);
 }
 
 }  // namespace eng

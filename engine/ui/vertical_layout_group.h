@@ -6,6 +6,8 @@
 // measured size; otherwise its current size); childForceExpand*: the child's slot grows to
 // share the free space (and the child with it when controlled). fitContentHeight sizes the
 // group's own height to its children (a scroll view's content).
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/alignment.h"
@@ -33,6 +35,14 @@ public:
 
     void OnEnable() override { Rebuild(); }
     void OnLateUpdate() override { Rebuild(); }
+
+private:
+    struct Item {
+        UIRect* rect;
+        Vec2 size;  // what the child will be given
+    };
+    // The children laid out, kept between frames so that a layout allocates nothing.
+    std::vector<Item> items_;
 };
 
 }  // namespace eng

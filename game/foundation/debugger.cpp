@@ -2,7 +2,6 @@
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"
-#include "engine/core/time.h"
 #include "engine/platform/prefs.h"
 
 namespace game {
@@ -20,12 +19,6 @@ Debugger::OnToggle Debugger::onAutoOrder;
 Debugger::NoArg Debugger::onSnapshotButtonTap;
 Debugger::NoArg Debugger::onOpenPassiveIncomePanel;
 
-float Debugger::speedChange() {
-    if (isSpeedHeld) return 1;
-    if (isSlowMotion) return kSlowMotionSpeed;
-    return realSpeedChange.get() + speedMultiplier.get();
-}
-
 void Debugger::SetSpeedMultiplier(float value) {
     speedMultiplier = value;
     eng::Log::Info("Speed: " + eng::FormatGeneral(realSpeedChange.get() + speedMultiplier.get()));
@@ -41,10 +34,6 @@ void Debugger::HoldSpeed(bool on) {
     if (isSpeedHeld.get() == on) return;
     isSpeedHeld = on;
     onSpeedChange.Invoke(speedChange());
-}
-
-float Debugger::GameDeltaTime() {
-    return eng::Time::Get().deltaTime * speedChange();
 }
 
 void Debugger::OnCreate() {

@@ -4,6 +4,7 @@
 // stored "PlayingTime" across runs.
 #include "engine/core/event.h"
 #include "engine/core/static_registry.h"
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 
 namespace game {
@@ -31,8 +32,13 @@ public:
     static constexpr float kSlowMotionSpeed = 0.1f;
     static constexpr const char* kPlayingTimeKey = "PlayingTime";
 
-    // The factor every play timer multiplies frame time by; computed on each read.
-    static float speedChange();
+    // The factor every play timer multiplies frame time by; computed on each read (inline, as
+    // every unit's timers read it each frame).
+    static float speedChange() {
+        if (isSpeedHeld) return 1;
+        if (isSlowMotion) return kSlowMotionSpeed;
+        return realSpeedChange.get() + speedMultiplier.get();
+    }
     static void speedChange(float value) { realSpeedChange = value; }
     static void SetSpeedMultiplier(float value);
     static void SetSlowMotion(bool on);
@@ -40,7 +46,7 @@ public:
     // factor would end a cut before its actors arrive, or keep them waiting after.
     static void HoldSpeed(bool on);
     // Frame time x the factor: one frame of game time.
-    static float GameDeltaTime();
+    static float GameDeltaTime() { return eng::Time::Get().deltaTime * speedChange(); }
 
     void OnCreate() override;
     void OnStart() override;

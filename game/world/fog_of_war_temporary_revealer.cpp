@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 #include "game/world/fog_of_war_object_set_active.h"
@@ -76,7 +77,8 @@ bool Fog_Of_War_Temporary_Revealer::IsListed(const Fog_Of_War_Object_SetActive* 
 }
 
 void Fog_Of_War_Temporary_Revealer::RevealAround(eng::Vec3 pos, std::vector<eng::Ref<Fog_Of_War_Object_SetActive>>& list) {
-    for (eng::Collider* c : world().Service<eng::Physics>().OverlapSphere(pos, scale)) {
+    world().Service<eng::Physics>().OverlapInto(eng::Shape::Sphere(pos, scale), near_);
+    for (eng::Collider* c : near_) {
         auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>();
         if (!fog || IsListed(fog) || !fog->isTemporaryRevealable || fog->isForceHide || fog->m_IsOneTimeRevealed())
             continue;

@@ -9,6 +9,10 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"
 
+namespace eng {
+class Collider;
+}
+
 namespace game {
 
 class Fog_Of_War_Object_SetActive;
@@ -43,6 +47,8 @@ private:
     bool IsListed(const Fog_Of_War_Object_SetActive* obj) const;
     void HideCycle();
     static void Hide(std::vector<eng::Ref<Fog_Of_War_Object_SetActive>>& list, bool lastFirst);
+
+    std::vector<eng::Collider*> near_;  // a pass's search, kept so that a pass allocates nothing
 };
 
 }  // namespace game

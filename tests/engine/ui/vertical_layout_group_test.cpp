@@ -96,4 +96,28 @@ TEST_F(VerticalLayoutGroupTest, SwitchingTheGroupOffAndOnLaysOutAtOnceAndFramesK
     EXPECT_NEAR(second.rect().yMax(), 1200, 1e-3);
 }
 
+// The group keeps its list of rows between layouts: each layout holds only the rows shown then,
+// as a group laying out for the first time does.
+TEST_F(VerticalLayoutGroupTest, EachFramesLayoutHoldsOnlyTheRowsShownThen) {
+    Row(100);
+    Row(50);
+    Row(70);
+    auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
+    group.fitContentHeight = true;
+    group.childForceExpandHeight = false;
+    group.spacing = 10;
+    const struct {
+        int switchOff;  // the row switched off before the frame (-1: none)
+        float height;   // the column fitted to the rows left
+    } frames[] = {{-1, 240}, {1, 180}, {0, 70}, {2, 0}};
+    for (const auto& f : frames) {
+        if (f.switchOff >= 0) rows[static_cast<std::size_t>(f.switchOff)]->entity().SetActive(false);
+        d.Frames(1);
+        EXPECT_NEAR(column.rect().height, f.height, 1e-3) << f.switchOff;
+    }
+    rows[1]->entity().SetActive(true);
+    d.Frames(1);
+    EXPECT_NEAR(column.rect().height, 50, 1e-3);
+}
+
 }  // namespace
