@@ -1,14 +1,24 @@
 #include "game/world/node_key.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace game {
 namespace {
 
-std::string PositionSuffix(eng::Vec3 p) {
-    return std::to_string(TruncatedCoordinate(p.x)) + "_" + std::to_string(TruncatedCoordinate(p.y)) + "_" +
-           std::to_string(TruncatedCoordinate(p.z));
+// head + middle + tail + x + "_" + y + "_" + z in one allocation: a start builds a key for every
+// node, and the layout's check one more.
+std::string KeyAt(std::string_view head, std::string_view middle, std::string_view tail, eng::Vec3 p) {
+    char suffix[3 * 12];  // three ints of at most 11 characters, and two separators
+    char* end = suffix;
+    for (const float v : {p.x, p.y, p.z}) {
+        if (end != suffix) *end++ = '_';
+        end = std::to_chars(end, suffix + sizeof suffix, TruncatedCoordinate(v)).ptr;
+    }
+    std::string key;
+    key.reserve(head.size() + middle.size() + tail.size() + static_cast<std::size_t>(end - suffix));
+    return key.append(head).append(middle).append(tail).append(suffix, end);
 }
 
 }  // namespace
@@ -23,14 +33,11 @@ int TruncatedCoordinate(float v) {
 }
 
 std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 position) {
-    std::string key = "RES_";
-    key += workerType;
-    if (invisibleBuilt) key += "_B";
-    return key + "_" + PositionSuffix(position);
+    return KeyAt("RES_", workerType, invisibleBuilt ? "_B_" : "_", position);
 }
 
-std::string FarmKey(eng::Vec3 position) { return "G_RES_" + PositionSuffix(position); }
+std::string FarmKey(eng::Vec3 position) { return KeyAt("G_RES_", "", "", position); }
 
-std::string FogTileKey(eng::Vec3 position) { return "FOW_" + PositionSuffix(position); }
+std::string FogTileKey(eng::Vec3 position) { return KeyAt("FOW_", "", "", position); }
 
 }  // namespace game
