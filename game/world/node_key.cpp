@@ -7,18 +7,24 @@
 namespace game {
 namespace {
 
-// head + middle + tail + x + "_" + y + "_" + z in one allocation: a start builds a key for every
-// node, and the layout's check one more.
-std::string KeyAt(std::string_view head, std::string_view middle, std::string_view tail, eng::Vec3 p) {
+// key = head + middle + tail + x + "_" + y + "_" + z, in the room key already holds: a start builds
+// a key for every node, and the layout's check one more.
+void WriteKey(std::string& key, std::string_view head, std::string_view middle, std::string_view tail, eng::Vec3 p) {
     char suffix[3 * 12];  // three ints of at most 11 characters, and two separators
     char* end = suffix;
     for (const float v : {p.x, p.y, p.z}) {
         if (end != suffix) *end++ = '_';
         end = std::to_chars(end, suffix + sizeof suffix, TruncatedCoordinate(v)).ptr;
     }
-    std::string key;
+    key.clear();
     key.reserve(head.size() + middle.size() + tail.size() + static_cast<std::size_t>(end - suffix));
-    return key.append(head).append(middle).append(tail).append(suffix, end);
+    key.append(head).append(middle).append(tail).append(suffix, end);
+}
+
+std::string KeyAt(std::string_view head, eng::Vec3 p) {
+    std::string key;
+    WriteKey(key, head, "", "", p);
+    return key;
 }
 
 }  // namespace
@@ -33,11 +39,17 @@ int TruncatedCoordinate(float v) {
 }
 
 std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 position) {
-    return KeyAt("RES_", workerType, invisibleBuilt ? "_B_" : "_", position);
+    std::string key;
+    WriteNodeKey(key, workerType, invisibleBuilt, position);
+    return key;
 }
 
-std::string FarmKey(eng::Vec3 position) { return KeyAt("G_RES_", "", "", position); }
+void WriteNodeKey(std::string& key, std::string_view workerType, bool invisibleBuilt, eng::Vec3 position) {
+    WriteKey(key, "RES_", workerType, invisibleBuilt ? "_B_" : "_", position);
+}
 
-std::string FogTileKey(eng::Vec3 position) { return KeyAt("FOW_", "", "", position); }
+std::string FarmKey(eng::Vec3 position) { return KeyAt("G_RES_", position); }
+
+std::string FogTileKey(eng::Vec3 position) { return KeyAt("FOW_", position); }
 
 }  // namespace game

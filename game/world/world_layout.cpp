@@ -182,11 +182,12 @@ private:
 // Every key of the layout with the key of its position and, to name a fault, where it stands.
 template <class F>
 void EachKey(const World_Layout& w, F&& visit) {
+    std::string expected;  // thousands of markers: one string written over for each
     for (const auto& z : w.zones)
         for (size_t i = 0; i < z.markers.size(); ++i) {
             const auto& m = z.markers[i];
-            visit(m.uid, NodeKey(WorkerTypeName(m.kind), false, m.position),
-                  [&] { return z.name + ".markers[" + std::to_string(i) + "]"; });
+            WriteNodeKey(expected, WorkerTypeName(m.kind), false, m.position);
+            visit(m.uid, expected, [&] { return z.name + ".markers[" + std::to_string(i) + "]"; });
         }
     for (const auto& s : w.sites)
         visit(s.uid, NodeKey("Builder", s.kind == Site_Kind::Farm, s.position), [&] { return "site " + s.name; });

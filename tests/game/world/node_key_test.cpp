@@ -24,3 +24,13 @@ TEST(NodeKeyTest, KeysReadAsSavedOnesDo) {
     };
     for (const auto& c : cases) EXPECT_EQ(c.key, c.expected);
 }
+
+// The layout's check writes every marker's key over the last one's: a shorter key after a longer
+// one must leave nothing of it behind.
+TEST(NodeKeyTest, AKeyWrittenOverAnotherIsTheKeyAlone) {
+    std::string key;
+    WriteNodeKey(key, "Woodcutter", true, {-1234567, 0, 7654321});
+    EXPECT_EQ(key, NodeKey("Woodcutter", true, {-1234567, 0, 7654321}));
+    WriteNodeKey(key, "Miner", false, {1, 0, 2});
+    EXPECT_EQ(key, "RES_Miner_1_0_2");
+}
