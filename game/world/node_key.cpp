@@ -1,14 +1,30 @@
 #include "game/world/node_key.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
 namespace game {
 namespace {
 
-std::string PositionSuffix(eng::Vec3 p) {
-    return std::to_string(TruncatedCoordinate(p.x)) + "_" + std::to_string(TruncatedCoordinate(p.y)) + "_" +
-           std::to_string(TruncatedCoordinate(p.z));
+// key = head + middle + tail + x + "_" + y + "_" + z, in the room key already holds: a start builds
+// a key for every node, and the layout's check one more.
+void WriteKey(std::string& key, std::string_view head, std::string_view middle, std::string_view tail, eng::Vec3 p) {
+    char suffix[3 * 12];  // three ints of at most 11 characters, and two separators
+    char* end = suffix;
+    for (const float v : {p.x, p.y, p.z}) {
+        if (end != suffix) *end++ = '_';
+        end = std::to_chars(end, suffix + sizeof suffix, TruncatedCoordinate(v)).ptr;
+    }
+    key.clear();
+    key.reserve(head.size() + middle.size() + tail.size() + static_cast<std::size_t>(end - suffix));
+    key.append(head).append(middle).append(tail).append(suffix, end);
+}
+
+std::string KeyAt(std::string_view head, eng::Vec3 p) {
+    std::string key;
+    WriteKey(key, head, "", "", p);
+    return key;
 }
 
 }  // namespace
@@ -23,14 +39,17 @@ int TruncatedCoordinate(float v) {
 }
 
 std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 position) {
-    std::string key = "RES_";
-    key += workerType;
-    if (invisibleBuilt) key += "_B";
-    return key + "_" + PositionSuffix(position);
+    std::string key;
+    WriteNodeKey(key, workerType, invisibleBuilt, position);
+    return key;
 }
 
-std::string FarmKey(eng::Vec3 position) { return "G_RES_" + PositionSuffix(position); }
+void WriteNodeKey(std::string& key, std::string_view workerType, bool invisibleBuilt, eng::Vec3 position) {
+    WriteKey(key, "RES_", workerType, invisibleBuilt ? "_B_" : "_", position);
+}
 
-std::string FogTileKey(eng::Vec3 position) { return "FOW_" + PositionSuffix(position); }
+std::string FarmKey(eng::Vec3 position) { return KeyAt("G_RES_", position); }
+
+std::string FogTileKey(eng::Vec3 position) { return KeyAt("FOW_", position); }
 
 }  // namespace game

@@ -12,6 +12,8 @@ int TruncatedCoordinate(float v);
 
 // "RES_" + worker class + "_B" when the node is invisible until built + "_" + x + "_" + y + "_" + z.
 std::string NodeKey(std::string_view workerType, bool invisibleBuilt, eng::Vec3 position);
+// The same written over `key`, in the room it holds: for a check of thousands of keys in turn.
+void WriteNodeKey(std::string& key, std::string_view workerType, bool invisibleBuilt, eng::Vec3 position);
 
 // "G_RES_" + x + "_" + y + "_" + z: the key of a farm.
 std::string FarmKey(eng::Vec3 position);

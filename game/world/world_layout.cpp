@@ -1,7 +1,6 @@
 #include "game/world/world_layout.h"
 
 #include <charconv>
-#include <cstring>
 #include <map>
 #include <string_view>
 #include <unordered_set>
@@ -34,26 +33,24 @@ constexpr Special_Place_Kind kSpecialKinds[] = {Special_Place_Kind::Dungeon, Spe
                                                 Special_Place_Kind::MuseumRuin, Special_Place_Kind::Portal};
 constexpr Obstacle_Shape kShapes[] = {Obstacle_Shape::Circle, Obstacle_Shape::Box};
 
-// Built for every element of a list (thousands of markers) in one allocation.
-std::string At(const std::string& path, const char* key, size_t i) {
-    char index[24] = "[";
-    char* end = std::to_chars(index + 1, index + sizeof index - 1, i).ptr;
-    *end++ = ']';
-    std::string at;
-    at.reserve(path.size() + std::strlen(key) + static_cast<size_t>(end - index));
-    return at.append(path).append(key).append(index, end);
-}
-
-// Calls read(element, path) for every element of the list `key`.
+// Calls read(element, path) for every element of the list `key`. The paths share one string, its
+// index rewritten in place: a layout lists thousands of markers.
 template <class Fn>
 void EachOf(Json_Fields& f, const json& obj, const std::string& path, const char* key, Fn read) {
     const Json_Field<json> list = f.Array(obj, path, key);
     if (!list) return;
-    std::string prefix = path.empty() ? "" : path + ".";
-    size_t i = 0;
+    std::string at = path.empty() ? key : path + "." + key;
+    const std::size_t head = at.size();
+    at.reserve(head + 24);
+    char index[24] = "[";
+    std::size_t i = 0;
     for (const json& e : *list) {
         if (!f.ok()) return;
-        read(e, At(prefix, key, i++));
+        char* end = std::to_chars(index + 1, index + sizeof index - 1, i++).ptr;
+        *end++ = ']';
+        at.resize(head);
+        at.append(index, end);
+        read(e, at);
     }
 }
 
@@ -86,6 +83,7 @@ void ReadZones(Json_Fields& f, const json& root, World_Layout& w) {
         f.Read(j, p, "name", z.name);
         f.Read(j, p, "innerRadius", z.innerRadius);
         f.Read(j, p, "outerRadius", z.outerRadius);
+        if (const auto list = j.find("markers"); list != j.end()) z.markers.reserve((*list).size());
         EachOf(f, j, p, "markers", [&](const json& mj, const std::string& mp) { z.markers.push_back(ReadMarker(f, mj, mp)); });
         if (f.ok() && z.index != static_cast<int>(w.zones.size()))
             f.Fail(p + ".index", "zones must be listed in order from 0, got " + std::to_string(z.index));
@@ -184,11 +182,12 @@ private:
 // Every key of the layout with the key of its position and, to name a fault, where it stands.
 template <class F>
 void EachKey(const World_Layout& w, F&& visit) {
+    std::string expected;  // thousands of markers: one string written over for each
     for (const auto& z : w.zones)
         for (size_t i = 0; i < z.markers.size(); ++i) {
             const auto& m = z.markers[i];
-            visit(m.uid, NodeKey(WorkerTypeName(m.kind), false, m.position),
-                  [&] { return z.name + ".markers[" + std::to_string(i) + "]"; });
+            WriteNodeKey(expected, WorkerTypeName(m.kind), false, m.position);
+            visit(m.uid, expected, [&] { return z.name + ".markers[" + std::to_string(i) + "]"; });
         }
     for (const auto& s : w.sites)
         visit(s.uid, NodeKey("Builder", s.kind == Site_Kind::Farm, s.position), [&] { return "site " + s.name; });

@@ -88,6 +88,10 @@ TEST(WorldLayout, ReadsAndWritesTheSameLayout) {
 TEST(WorldLayout, DamagedFilesGiveAClearError) {
     const std::string rock08 = R"({"uid":"RES_Miner_0_0_5","currency":"Stone","size":0,"template":"Rock_Lv1","spritePack":0,"position":[0.8,0,5]})";
     const std::string rockM08 = R"({"uid":"RES_Miner_0_0_5","currency":"Stone","size":0,"template":"Rock_Lv1","spritePack":0,"position":[-0.8,0,5.5]})";
+    // The eleventh marker faulty, its path written where ten shorter ones were.
+    std::string tenThenShort = "[";
+    for (int i = 0; i < 10; ++i) tenThenShort += kTree + ",";
+    tenThenShort += R"({"uid":"x","currency":"Wood","size":0,"template":"T","spritePack":0,"position":[1,0]}])";
     const struct {
         const char* name;
         std::string text;
@@ -109,6 +113,7 @@ TEST(WorldLayout, DamagedFilesGiveAClearError) {
          "must be 0 to 4"},
         {"point with two values", SmallLayout(R"([{"uid":"x","currency":"Wood","size":0,"template":"T","spritePack":0,"position":[1,0]}])"),
          "zones[1].markers[0].position"},
+        {"eleventh marker", SmallLayout(tenThenShort), "zones[1].markers[10].position: "},
         {"text for a number", SmallLayout("[" + kTree + "]", R"([{"name":"l","shape":"Circle","center":[5,0,5],"radius":"big"}])"),
          "obstacles[0].radius: is not a number"},
     };
