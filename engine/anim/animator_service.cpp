@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/animator.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/render_service.h"
 #include "engine/render/sprite_placement.h"
 #include "engine/scene/entity.h"
@@ -12,10 +13,7 @@ namespace eng {
 
 namespace {
 // The lines a step reads first: the animator's head, where its state lies beside speed.
-void PrefetchHead(const Animator* a) {
-    const char* at = reinterpret_cast<const char*>(a);
-    for (std::size_t line = 0; line < 3; ++line) __builtin_prefetch(at + line * 64);
-}
+void PrefetchHead(const Animator* a) { FetchLines(a, 3); }
 }  // namespace
 
 void AnimatorService::Add(Animator& a) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/entity.h"
@@ -22,6 +23,10 @@ constexpr float kBroadphaseRayLength = 1e6f;
 constexpr std::size_t kRoomStep = 64;
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
+
+// How far ahead the sync fetches the moved ones: a walker's entry, collider and transform lie
+// apart and have left the cache by the next frame, so their misses are better overlapped.
+constexpr std::size_t kFetchAhead = 8;
 
 }  // namespace
 
@@ -210,6 +215,18 @@ void Physics::Relayout() {
     countedAtLayout_ = countedCount_;
 }
 
+void Physics::FetchAhead(std::size_t i) const {
+    // In stages, each once the last one's lines are in: the entry, its collider, its transform
+    // (with its entity's layer and hearing just before it).
+    const std::size_t n = moved_.size();
+    if (i + kFetchAhead < n) FetchLines(&entries_[moved_[i + kFetchAhead]], 2);
+    if (i + kFetchAhead / 2 < n)
+        if (const Collider* c = entries_[moved_[i + kFetchAhead / 2]].collider) FetchLines(c, 3);
+    if (i + kFetchAhead / 4 < n)
+        if (const Collider* c = entries_[moved_[i + kFetchAhead / 4]].collider)
+            FetchLines(reinterpret_cast<const char*>(&c->entity().transform()) - 16, 2);
+}
+
 void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
@@ -223,8 +240,10 @@ void Physics::SyncTransforms() {
         // first entries gone from the cache. A grid still to be laid out takes them all then.
         if (Read(e) && grid_.laidOut()) Rebin(s);
     };
-    for (std::uint32_t s : moved_) {
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        FetchAhead(i);
         // A slot freed and taken again since is read all the same; that costs only the read.
+        const std::uint32_t s = moved_[i];
         Entry& e = entries_[s];
         listedMoved_[s] = 0;
         if (e.collider && e.counted && e.queryOnly && e.cells.binned())

@@ -141,6 +141,8 @@ private:
     bool NeedsLayout();
     std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
+    // Fetches the lines the sync reads of the moved ones a few places after moved_[i].
+    [[gnu::always_inline]] inline void FetchAhead(std::size_t i) const;
     static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
     static CollisionGrid::Part PartOf(const Entry& e);
     // Over the parts of the cells' lists up to last.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/core/prefetch.h"
+
 namespace eng {
 
 namespace {
@@ -11,6 +13,25 @@ std::atomic<std::size_t> g_serviceSlots{0};
 
 // Holes in a creation-order list are closed once they are this share of it (and past a floor).
 bool ManyHoles(std::size_t holes, std::size_t size) { return holes >= 64 && holes * 4 >= size; }
+
+// How far ahead the routine pass fetches the lines of those due: many walkers' frames, heads and
+// transforms lie apart and have left the cache since the last frame.
+constexpr std::size_t kRoutinesAhead = 8;
+
+// In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
+// the owner's transform (a walker's step reads all three).
+template <class Slots>
+[[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
+    auto due = [&](std::size_t at) {
+        return at < slots.size() && !slots[at].finished && slots[at].waitKind == WaitState::Kind::NextFrame;
+    };
+    if (due(i + kRoutinesAhead)) {
+        FetchLines(slots[i + kRoutinesAhead].handle.address(), 2);
+        FetchLines(slots[i + kRoutinesAhead].owner, 3);
+    }
+    if (due(i + kRoutinesAhead / 2))
+        FetchLines(&slots[i + kRoutinesAhead / 2].owner->transform(), 2);
+}
 }  // namespace
 
 namespace detail {
@@ -562,6 +583,7 @@ void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
+        FetchRoutinesAhead(routines_, i);
         // A routine started while this loop runs may grow the list, so each is read by index;
         // the list owns the state until the sweep below.
         const RoutineSlot& r = routines_[i];
