@@ -1,6 +1,7 @@
 #include "engine/nav/nav_mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/nav/detour_nav.h"
@@ -201,8 +202,11 @@ bool NavMesh::ApplyEntry(Entry& e) {
 
 // Each in the place of the last, so a frame that drops a few costs a few, however many stand.
 void NavMesh::RemoveGone() {
+    // Out of the unread list in one pass: a start drops thousands it never read.
+    bool unread = false;
+    for (Entry* e : gone_) unread = std::exchange(e->unread, false) || unread;
+    if (unread) std::erase_if(unread_, [](const Entry* e) { return !e->unread; });
     for (Entry* e : gone_) {
-        if (e->unread) std::erase(unread_, e);
         grid_.Remove(*e);
         const std::size_t slot = e->slot;
         if (slot + 1 != entries_.size()) {

@@ -3,6 +3,7 @@
 // bed upgrades): their saved fields with defaults. The world map fills in their operations.
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -42,7 +43,7 @@ struct Resources_Drop_Inventory {
     std::vector<Data> datas;
     template <class V> void visit(V& v) { v("datas", datas); }
 
-    void AddDropData(const Data& data) { datas.push_back(data); }
+    void AddDropData(const Data& data);
     // Removes the record of the same pickup at the same spot; nothing when absent.
     void Picked(const Data& data);
     // The first free record of that node, or null; all its free records in list order.
@@ -51,6 +52,14 @@ struct Resources_Drop_Inventory {
     // The same for the loot of the beast with that key.
     Data* GetDropDataOfBeast(const std::string& beastUID);
     std::vector<Data*> GetDropDatasOfBeast(const std::string& beastUID);
+
+private:
+    // The rows of each dropping node, ascending: a week's catch-up drops thousands of pickups in
+    // one frame and each node's drop asks for its own. Kept by the adds and Picked; a list whose
+    // length changed some other way (a load, a clear) is indexed afresh.
+    void Reindex();
+    std::unordered_map<const eng::Component*, std::vector<std::size_t>> rows_;
+    std::size_t indexed_ = 0;  // the list's length rows_ is of
 };
 
 struct Fog_Of_War_Inventory {

@@ -40,7 +40,8 @@ eng::Vec3 Drop_Placement::RandomDropPosition(eng::Vec3 c, const std::vector<eng:
             if (exhausted) *exhausted = !usable;
             return q;
         }
-        if (IsOnMesh(q) && !IsDropCloseToOtherDrop(q, batch)) break;
+        // The batch test first: it is a few distances, the mesh test a search of the tile.
+        if (!IsDropCloseToOtherDrop(q, batch) && IsOnMesh(q)) break;
         q = c + Offsets(max);
         --n;
         if (n % kDoubleEvery == 0) max *= 2;

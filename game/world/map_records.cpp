@@ -1,5 +1,6 @@
 // Operations of the world map's saved records (their fields live with the save).
 #include <algorithm>
+#include <iterator>
 
 #include "game/foundation/object_resources_data.h"
 #include "game/foundation/world_map_records.h"
@@ -79,23 +80,54 @@ void Map_Boss_Inventory::BossKilled(int worldIndex) {
     else datas.push_back({worldIndex, 1});
 }
 
+void Resources_Drop_Inventory::Reindex() {
+    if (indexed_ == datas.size()) return;
+    rows_.clear();
+    for (std::size_t i = 0; i < datas.size(); ++i)
+        if (const eng::Component* node = datas[i].m_ObjectResources.get()) rows_[node].push_back(i);
+    indexed_ = datas.size();
+}
+
+void Resources_Drop_Inventory::AddDropData(const Data& data) {
+    Reindex();
+    datas.push_back(data);
+    if (const eng::Component* node = data.m_ObjectResources.get()) rows_[node].push_back(datas.size() - 1);
+    indexed_ = datas.size();
+}
+
 void Resources_Drop_Inventory::Picked(const Data& data) {
     auto it = std::find_if(datas.begin(), datas.end(), [&](const Data& d) {
         return d.m_ResourcesDrop == data.m_ResourcesDrop && d.dropPos == data.dropPos;
     });
-    if (it != datas.end()) datas.erase(it);
+    if (it == datas.end()) return;
+    Reindex();
+    const std::size_t row = static_cast<std::size_t>(it - datas.begin());
+    datas.erase(it);
+    // The rows past the one gone move up by one; its node may be dead, so every list is looked at.
+    for (auto node = rows_.begin(); node != rows_.end();) {
+        std::vector<std::size_t>& rows = node->second;
+        auto past = std::lower_bound(rows.begin(), rows.end(), row);
+        if (past != rows.end() && *past == row) past = rows.erase(past);
+        for (; past != rows.end(); ++past) --*past;
+        node = rows.empty() ? rows_.erase(node) : std::next(node);
+    }
+    indexed_ = datas.size();
 }
 
 Resources_Drop_Inventory::Data* Resources_Drop_Inventory::GetDropData(const eng::Component* node) {
-    for (Data& d : datas)
-        if (node && d.m_ObjectResources.get() == node && !d.m_Worker) return &d;
-    return nullptr;
+    const std::vector<Data*> free = GetDropDatas(node);
+    return free.empty() ? nullptr : free.front();
 }
 
 std::vector<Resources_Drop_Inventory::Data*> Resources_Drop_Inventory::GetDropDatas(const eng::Component* node) {
     std::vector<Data*> out;
-    for (Data& d : datas)
-        if (node && d.m_ObjectResources.get() == node && !d.m_Worker) out.push_back(&d);
+    if (!node) return out;
+    Reindex();
+    const auto found = rows_.find(node);
+    if (found == rows_.end()) return out;
+    // A dead node's address may be a new node's: its old rows hold a null link and are passed by.
+    for (const std::size_t row : found->second)
+        if (Data& d = datas[row]; d.m_ObjectResources.get() == node && !d.m_Worker) out.push_back(&d);
     return out;
 }
 

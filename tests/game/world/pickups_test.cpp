@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "game/foundation/drop_keys.h"
 #include "tests/support/map_fixture.h"
@@ -58,6 +59,49 @@ TEST_F(PickupTest, CollectingFreesTheSpotAndDropsTheRecord) {
     EXPECT_FALSE(Index().DeleteDropResource(first.GetDictName()));
     drops.Picked(first);
     EXPECT_EQ(drops.datas.size(), 2u);
+}
+
+// The index of each node's rows, kept by the adds and Picked, must give what a scan of the list
+// gives: the node's free records in list order, after picks ahead of them, around them and
+// changes of the list from outside.
+TEST_F(PickupTest, ANodesRecordsAreFoundAsAScanFindsThemWhateverIsPicked) {
+    eng::Component& a = world().CreateEntity("a").AddComponent<Base_Object>();
+    eng::Component& b = world().CreateEntity("b").AddComponent<Base_Object>();
+    Resources_Drop_Inventory drops;
+    const auto record = [](eng::Component& node, float x) {
+        Resources_Drop_Inventory::Data d;
+        d.m_ObjectResources = &node;
+        d.dropPos = {x, 0, 0};
+        return d;
+    };
+    const auto scanned = [&drops](const eng::Component& node) {
+        std::vector<Resources_Drop_Inventory::Data*> out;
+        for (auto& d : drops.datas)
+            if (d.m_ObjectResources.get() == &node && !d.m_Worker) out.push_back(&d);
+        return out;
+    };
+    const auto same = [&](const char* step) {
+        EXPECT_EQ(drops.GetDropDatas(&a), scanned(a)) << step;
+        EXPECT_EQ(drops.GetDropDatas(&b), scanned(b)) << step;
+        EXPECT_EQ(drops.GetDropData(&b), scanned(b).empty() ? nullptr : scanned(b).front()) << step;
+    };
+    for (int i = 0; i < 6; ++i) drops.AddDropData(record(i % 2 ? b : a, static_cast<float>(i)));
+    drops.AddDropData(Resources_Drop_Inventory::Data{});  // a beast's loot: no node
+    same("added");
+    ASSERT_EQ(drops.GetDropDatas(&a).size(), 3u);
+    drops.Picked(record(a, 2));  // between the other two of a
+    same("a middle one picked");
+    drops.Picked(record(b, 1));  // the first row
+    drops.Picked(record(a, 9));  // none such: nothing moves
+    same("the first picked");
+    drops.datas[2].m_Worker = &a;  // claimed
+    same("one claimed");
+    drops.datas.clear();
+    drops.AddDropData(record(b, 7));
+    same("cleared from outside, then added");
+    drops.datas.push_back(record(a, 8));
+    same("pushed from outside");
+    EXPECT_TRUE(drops.GetDropDatas(nullptr).empty());
 }
 
 TEST_F(PickupTest, ATakenSpotIsNeverHandedOutTwice) {
