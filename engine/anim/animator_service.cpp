@@ -1,6 +1,7 @@
 #include "engine/anim/animator_service.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/anim/animator.h"
 #include "engine/core/prefetch.h"
@@ -19,6 +20,8 @@ void PrefetchHead(const Animator* a) { FetchLines(a, 3); }
 void AnimatorService::Add(Animator& a) {
     a.slot_ = animators_.size();
     animators_.push_back({&a, 0, false, false, false, false});
+    if (on_.size() * 64 < animators_.size())
+        for (auto* bits : {&on_, &resting_, &due_}) bits->push_back(0);
 }
 
 void AnimatorService::Remove(Animator& a) {
@@ -27,13 +30,73 @@ void AnimatorService::Remove(Animator& a) {
     if (!stepping_) {
         animators_.erase(animators_.begin() + static_cast<std::ptrdiff_t>(at));
         Renumber(at);
+        Reindex();
         return;
     }
     animators_[at] = {nullptr, 0, false, false, false, false};
+    SetBit(on_, at, false);
+    Wake(at);
     holes_ = true;
 }
 
-void AnimatorService::Switch(Animator& a, bool on) { animators_[a.slot_].on = on; }
+void AnimatorService::Switch(Animator& a, bool on) {
+    animators_[a.slot_].on = on;
+    SetBit(on_, a.slot_, on);
+    // Switched off while resting, it may outlast its due pass: switched on, it is read again.
+    if (on) Wake(a.slot_);
+}
+
+void AnimatorService::SetBit(std::vector<std::uint64_t>& bits, std::size_t slot, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (slot % 64);
+    bits[slot / 64] = on ? bits[slot / 64] | bit : bits[slot / 64] & ~bit;
+}
+
+void AnimatorService::Rest(std::size_t slot) {
+    SetBit(resting_, slot, true);
+    restedIn_[pass_ % kRestFrames].push_back(slot);
+}
+
+void AnimatorService::Wake(std::size_t slot) { SetBit(resting_, slot, false); }
+
+void AnimatorService::Reindex() {
+    const std::size_t words = (animators_.size() + 63) / 64;
+    on_.assign(words, 0);
+    resting_.assign(words, 0);
+    due_.assign(words, 0);
+    dueNow_.clear();
+    for (auto& list : restedIn_) list.clear();
+    for (std::size_t i = 0; i < animators_.size(); ++i) {
+        const Slot& s = animators_[i];
+        SetBit(on_, i, s.on);
+        if (!s.rests) continue;
+        SetBit(resting_, i, true);
+        restedIn_[(s.restsFrom - 1) % kRestFrames].push_back(i);
+    }
+}
+
+void AnimatorService::MarkDue() {
+    for (std::size_t i : dueNow_) SetBit(due_, i, false);
+    dueNow_.clear();
+    std::vector<std::size_t>& rested = restedIn_[pass_ % kRestFrames];
+    for (std::size_t i : rested) {
+        const Slot& s = animators_[i];
+        if (!s.rests || pass_ - s.restsFrom + 1 < kRestFrames) continue;
+        SetBit(due_, i, true);
+        dueNow_.push_back(i);
+    }
+    rested.clear();
+}
+
+std::size_t AnimatorService::NextToStep(std::size_t from, std::size_t end, bool drawn) const {
+    while (from < end) {
+        const std::size_t w = from / 64;
+        const std::uint64_t steps = drawn ? on_[w] : on_[w] & (~resting_[w] | due_[w]);
+        if (const std::uint64_t above = steps >> (from % 64))
+            return std::min(end, from + static_cast<std::size_t>(std::countr_zero(above)));
+        from = (w + 1) * 64;
+    }
+    return end;
+}
 
 void AnimatorService::Renumber(std::size_t from) {
     for (std::size_t i = from; i < animators_.size(); ++i) animators_[i].animator->slot_ = i;
@@ -62,6 +125,7 @@ void AnimatorService::CatchUp(const Animator& a) {
     a.phase_ = phase;
     s.rests = false;
     a.resting_ = false;
+    Wake(a.slot_);
 }
 
 void AnimatorService::OnAnimate(World& world) {
@@ -71,10 +135,12 @@ void AnimatorService::OnAnimate(World& world) {
     times_[pass_ % kRestFrames] = {t.deltaTime, t.unscaledDeltaTime};
     // Callbacks may create animators (stepped from the next frame), switch them or remove them.
     stepping_ = true;
+    MarkDue();
     const std::size_t count = animators_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    const bool drawn = area.has_value();
+    // Each next one is looked for after the step: a callback may switch or wake the ones after it.
+    for (std::size_t i = NextToStep(0, count, drawn); i < count; i = NextToStep(i + 1, count, drawn)) {
         Slot& slot = animators_[i];
-        if (!slot.on) continue;
         // Woken when its pose may be seen, or before the kept frame times run out.
         if (slot.rests && !(area && slot.restsUnposed) && pass_ - slot.restsFrom + 1 < kRestFrames) continue;
         Animator* a = slot.animator;
@@ -91,12 +157,14 @@ void AnimatorService::OnAnimate(World& world) {
         after.rests = a->resting_ = true;
         after.restsFrom = pass_ + 1;
         after.restsUnposed = a->posesNow_;
+        Rest(i);
     }
     stepping_ = false;
     ++pass_;
     if (holes_) {
         std::erase_if(animators_, [](const Slot& s) { return !s.animator; });
         Renumber(0);
+        Reindex();
     }
     holes_ = false;
 }

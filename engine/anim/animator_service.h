@@ -3,8 +3,8 @@
 // culls its unseen pose (Animator::cullUnseenPose) is told whether the main camera may show it
 // (RenderService::ShownArea, with kPoseReach more for what its clips move); one left unposed is
 // posed by PoseShown, at the start of the visibility pass, as soon as the view reaches it.
-// One that rests (Animator::CanRest) is passed over, its slot alone read, and caught up from the
-// frame times kept for the last kRestFrames passes.
+// One that rests (Animator::CanRest) is passed over, with nothing drawn unread, and caught up from
+// the frame times kept for the last kRestFrames passes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -55,8 +55,22 @@ private:
     };
     void Renumber(std::size_t from);
     static bool Shows(const std::optional<Rect>& area, const Animator& a);
+    static void SetBit(std::vector<std::uint64_t>& bits, std::size_t slot, bool on);
+    void Rest(std::size_t slot);
+    void Wake(std::size_t slot);
+    void Reindex();  // after slots were erased
+    void MarkDue();  // the pass's due bits, from the slots that began to rest kRestFrames passes ago
+    // The first slot at or after `from` a pass may step, or `end`; with nothing drawn, one that
+    // rests only once it is due.
+    std::size_t NextToStep(std::size_t from, std::size_t end, bool drawn) const;
 
     std::vector<Slot> animators_;
+    // Bit i of each stands for slot i: switched on; resting (kept only while it rests, so a pass
+    // passes it over unread); due to be stepped this pass though it rests. And by pass number,
+    // the slots that began to rest in it, in slot order: a grown village rests most animators.
+    std::vector<std::uint64_t> on_, resting_, due_;
+    std::array<std::vector<std::size_t>, kRestFrames> restedIn_;
+    std::vector<std::size_t> dueNow_;  // the slots due_ marks
     std::array<Times, kRestFrames> times_{};  // the frame times of the passes, by pass number
     std::uint32_t pass_ = 0;  // the pass under way, or the next
     std::size_t at_ = 0;      // the slot a pass steps

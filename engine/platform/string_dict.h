@@ -18,8 +18,16 @@ public:
     using value_type = V;
 
     StringDict() = default;
-    StringDict(const StringDict&) = default;
-    StringDict& operator=(const StringDict&) = default;
+    StringDict(const StringDict& o) : keys_(o.keys_), values_(o.values_), index_(o.index_), revision_(o.revision_) {}
+    StringDict& operator=(const StringDict& o) {
+        if (this == &o) return *this;
+        keys_ = o.keys_;
+        values_ = o.values_;
+        index_ = o.index_;
+        revision_ = o.revision_;
+        losses_ = Next();
+        return *this;
+    }
     // The one moved from is left empty, as a new one.
     StringDict(StringDict&& o) noexcept { *this = std::move(o); }
     StringDict& operator=(StringDict&& o) noexcept {
@@ -28,10 +36,12 @@ public:
         values_ = std::move(o.values_);
         index_ = std::move(o.index_);
         revision_ = o.revision_;
+        losses_ = Next();
         o.keys_.clear();
         o.values_.clear();
         o.index_.clear();
         o.revision_ = 0;
+        o.losses_ = Next();
         return *this;
     }
 
@@ -39,6 +49,10 @@ public:
     // removed; a copy shares its original's. 0: none ever (empty). Lets a reader keep what it
     // counted over the keys until they change.
     std::uint64_t revision() const { return revision_; }
+    // Names the keys' losses: a new number, unique to the program, for each dictionary and each
+    // time a key may have gone (removed, cleared, or the whole set copied or moved over). A key
+    // seen in it is still there while the number holds, however many were added since.
+    std::uint64_t losses() const { return losses_; }
 
     std::size_t size() const { return keys_.size(); }
     bool empty() const { return keys_.empty(); }
@@ -72,6 +86,7 @@ public:
         if (it == index_.end()) return false;
         std::size_t i = it->second;
         Revise();
+        losses_ = Next();
         keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
         values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(i));
         index_.erase(it);
@@ -81,6 +96,7 @@ public:
     }
     void Clear() {
         Revise();
+        losses_ = Next();
         keys_.clear();
         values_.clear();
         index_.clear();
@@ -107,12 +123,14 @@ private:
     std::deque<V> values_;
     std::unordered_map<std::string, std::size_t> index_;  // never walked in its own order
     std::uint64_t revision_ = 0;
+    std::uint64_t losses_ = Next();
 
-    // Program-wide, so that no two sets of keys share a number.
-    void Revise() {
+    // Program-wide, so that no two sets of keys, nor two losses, share a number.
+    static std::uint64_t Next() {
         static std::atomic<std::uint64_t> last{0};
-        revision_ = last.fetch_add(1, std::memory_order_relaxed) + 1;
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
     }
+    void Revise() { revision_ = Next(); }
 };
 
 }  // namespace eng

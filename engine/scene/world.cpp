@@ -61,6 +61,7 @@ World::~World() {
             r.state->finished = true;
         }
     routines_.clear();
+    endOfFrameWaits_ = 0;
     calls_.clear();
     entities_.clear();
     for (auto& phase : phases_) phase.clear();
@@ -545,6 +546,8 @@ void World::ResumeRoutine(std::size_t index) {
         return;
     }
     const WaitState& w = h.promise().wait;
+    endOfFrameWaits_ -= slot.waitKind == WaitState::Kind::EndOfFrame;
+    endOfFrameWaits_ += w.kind == WaitState::Kind::EndOfFrame;
     slot.waitKind = w.kind;
     slot.waitUntil = w.until;
     slot.waitFrame = w.frame;
@@ -581,7 +584,7 @@ bool World::StepCountDown(std::size_t index) {
 
 void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
-    const size_t count = routines_.size();
+    const size_t count = endOfFrame && endOfFrameWaits_ == 0 ? 0 : routines_.size();
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         FetchRoutinesAhead(routines_, i);
         // A routine started while this loop runs may grow the list, so each is read by index;
@@ -616,9 +619,11 @@ void World::RunRoutines(bool endOfFrame) {
     if (!endOfFrame || !routineFinished_) return;
     routineFinished_ = false;
     std::size_t kept = 0;
+    endOfFrameWaits_ = 0;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         if (routines_[i].finished && routines_[i].running) routineFinished_ = true;  // swept once it returns
         if (routines_[i].finished && !routines_[i].running) continue;
+        endOfFrameWaits_ += routines_[i].waitKind == WaitState::Kind::EndOfFrame;
         if (kept != i) {
             routines_[kept] = std::move(routines_[i]);
             routines_[kept].state->slot = kept;

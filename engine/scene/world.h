@@ -227,6 +227,9 @@ private:
     void MarkFinished(RoutineState& st);
     std::vector<RoutineSlot> routines_;  // start order
     bool routineFinished_ = false;       // since the last sweep
+    // The slots whose last wait is the frame's end, finished ones too till the sweep: with none,
+    // the end-of-frame pass reads no slot.
+    std::size_t endOfFrameWaits_ = 0;
     // A deque: a repeating call runs in place while the calls it adds join the end.
     std::deque<Call> calls_;
     std::uint64_t callId_ = 0;

@@ -209,8 +209,11 @@ bool Worker::IsVisitorRoleInUse() {
     // Till any entity changes shape or any role is switched, the answer stands: no part is read.
     const std::uint64_t shapes = eng::Entity::shapeChanges(), switches = Role_Switches::count();
     if (fogStoppingRolesHeldAt_ == shapes && fogStoppingRolesSwitchesAt_ == switches) return fogStoppingRoleOn_;
-    if (!fogStoppingRolesFound_ || fogStoppingRolesShape_ != entity().shapeVersion()) FindFogStoppingRoles();
     fogStoppingRolesHeldAt_ = shapes;
+    const bool sameParts = fogStoppingRolesFound_ && fogStoppingRolesShape_ == entity().shapeVersion();
+    // Another entity's change leaves this one's parts, and with no switch their answer, as they were.
+    if (sameParts && fogStoppingRolesSwitchesAt_ == switches) return fogStoppingRoleOn_;
+    if (!sameParts) FindFogStoppingRoles();
     fogStoppingRolesSwitchesAt_ = switches;
     fogStoppingRoleOn_ = (fogStoppingWiseman_ && fogStoppingWiseman_->m_IsUse());
     for (const Worker_Role_Part* role : fogStoppingRoles_) fogStoppingRoleOn_ |= role && role->m_IsUse();

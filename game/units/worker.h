@@ -70,7 +70,8 @@ public:
 
 private:
     // The roles that stop the fog step, found at the entity's shapeVersion, and whether one is
-    // on, held till Entity::shapeChanges() or Role_Switches::count() moves.
+    // on, held till Role_Switches::count() or the entity's shape moves (read only once
+    // Entity::shapeChanges() has).
     const Worker_Role_Part* fogStoppingRoles_[2] = {};
     const Worker_Wiseman* fogStoppingWiseman_ = nullptr;
     std::uint32_t fogStoppingRolesShape_ = 0;

@@ -111,11 +111,11 @@ void Fog_Of_War_Revealer::PermanentReveal() {
     Fog_Of_War_Inventory& fog = data->fog_Of_War_Inventory;
     const std::string& key = Key();
     if (key.empty()) return;
-    if (recordedIn_ != 0 && fog.datas.revision() == recordedIn_ && key == recordedKey_) return;
+    if (recordedIn_ != 0 && fog.datas.losses() == recordedIn_ && key == recordedKey_) return;
     const bool had = fog.IsHadData(key);
     if (!had) fog.AddData(key);
     recordedKey_ = key;
-    recordedIn_ = fog.datas.revision();
+    recordedIn_ = fog.datas.losses();
     if (had) return;
     if (beast) return;  // beasts wander: they do not widen the map
     const float distance = transform().position().Length();

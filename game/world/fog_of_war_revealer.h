@@ -69,8 +69,8 @@ private:
     eng::Vec3 lastStamp_;
     eng::Vec3 discAt_;
     float discRadius_ = 0;
-    // The key last found or put among the world's records, and the set of keys it was in (the
-    // records' revision): workers pass by every second, and the same set still holds it.
+    // The key last found or put among the world's records, and the records' losses then:
+    // workers pass by every second, and till a key goes the records still hold it.
     std::string recordedKey_;
     std::uint64_t recordedIn_ = 0;
 };

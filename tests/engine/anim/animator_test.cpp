@@ -567,3 +567,42 @@ TEST(AnimatorTest, AnimatorsStepInCreationOrderAsSwitchedEvenMidPass) {
     c->SetActive(true);
     EXPECT_EQ(frame(), (Names{"A", "B", "C", "D", "F"})) << "back in its place";
 }
+
+// With nothing drawn a resting animator is passed over unread, and must still be stepped before
+// the kept frame times run out: however those around it are switched, removed or added, each
+// keeps the time of one that never rests.
+TEST(AnimatorTest, RestingAnimatorsKeepTheTimeOfOnesThatNeverRest) {
+    Driver d;
+    World& w = d.world();
+    struct Pair {
+        Animator* resting;
+        Animator* awake;
+    };
+    std::vector<Pair> pairs;
+    const auto add = [&] {
+        Pair p{};
+        for (Animator** a : {&p.resting, &p.awake}) {
+            *a = &w.CreateEntity("Unit").AddComponent<Animator>(HoldController());
+            (*a)->cullUnseenPose = a == &p.resting;
+        }
+        pairs.push_back(p);
+    };
+    for (int i = 0; i < 140; ++i) add();  // past two words of slots
+    for (int frame = 0; frame < 700; ++frame) {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            const bool off = i % 7 == 3 && frame >= 100 && frame < 350;
+            for (Animator* a : {pairs[i].resting, pairs[i].awake}) a->entity().SetActive(!off);
+        }
+        if (frame == 200)
+            for (std::size_t i = pairs.size(); i-- > 0;)
+                if (i % 11 == 5) {
+                    w.Destroy(pairs[i].resting->entity());
+                    w.Destroy(pairs[i].awake->entity());
+                    pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
+                }
+        if (frame == 260)
+            for (int i = 0; i < 30; ++i) add();
+        d.LongFrame(0.01f + 0.003f * static_cast<float>(frame % 13));  // frame times that differ
+    }
+    for (const Pair& p : pairs) EXPECT_FLOAT_EQ(p.resting->normalizedTime(), p.awake->normalizedTime());
+}

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/driver.h"
@@ -255,6 +256,44 @@ TEST_F(WorldTest, RoutinesStartedOrStoppedDuringThePassAndAfterTheSweep) {
     EXPECT_EQ(c.log, (std::vector<std::string>{"new", "new"}));
     EXPECT_FALSE(c.late.IsRunning());
     EXPECT_FALSE(c.victim.IsRunning());
+}
+
+// The end-of-frame pass reads no slot while no routine waits there, so the count of those that
+// do must follow every wait, stop, finish and sweep: whoever waits for a frame's end gets it.
+TEST_F(WorldTest, EveryEndOfFrameWaitRunsAtItsFramesEndWhateverWaitedBefore) {
+    struct Ends : Component {
+        std::vector<std::string> log;
+        bool startInLate = false;
+        Routine Swing() {
+            for (int i = 0; i < 3; ++i) {
+                co_await EndOfFrame{};
+                log.push_back("swing.end");
+                co_await NextFrame{};
+                log.push_back("swing.next");
+            }
+        }
+        Routine EndOnce(std::string id) {
+            co_await EndOfFrame{};
+            log.push_back(id);
+        }
+        void OnLateUpdate() override {
+            if (std::exchange(startInLate, false)) StartRoutine(EndOnce("late"));
+        }
+    };
+    auto& c = d.world().CreateEntity("c").AddComponent<Ends>();
+    c.StopRoutine(c.StartRoutine(c.EndOnce("stopped")));  // counted till the sweep, never run
+    d.Frames(1);
+    EXPECT_TRUE(c.log.empty());
+    c.startInLate = true;
+    d.Frames(1);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"late"})) << "the only waiter, asked in the pass";
+    c.log.clear();
+    c.StartRoutine(c.Swing());
+    d.Frames(1);
+    c.startInLate = true;  // two wait for that frame's end; one is swept, the other waits again
+    d.Frames(3);
+    EXPECT_EQ(c.log, (std::vector<std::string>{"swing.end", "swing.next", "swing.end", "late", "swing.next",
+                                               "swing.end", "swing.next"}));
 }
 
 // A component that leaves the update pass while it has no work must do, frame by frame, what
