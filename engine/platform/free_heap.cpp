@@ -7,9 +7,12 @@
 #include <malloc.h>
 #endif
 
+#include "engine/core/small_object_pool.h"
+
 namespace eng {
 
 void ReturnFreeHeap() {
+    SmallObjectPool::Shared().ReturnSpareBlocks();
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/small_object_pool.h"
+
 namespace eng {
 
 class Component;
@@ -32,6 +34,12 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
+#if !defined(__SANITIZE_ADDRESS__)
+        // Every unit makes and ends frames all day: from the pool they lie packed together
+        // instead of in whatever holes the heap has. AddressSanitizer keeps the heap, to see them.
+        static void* operator new(std::size_t bytes) { return SmallObjectPool::Shared().Allocate(bytes); }
+        static void operator delete(void* p, std::size_t bytes) { SmallObjectPool::Shared().Free(p, bytes); }
+#endif
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
