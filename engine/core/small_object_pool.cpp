@@ -94,7 +94,7 @@ void* SmallObjectPool::Allocate(std::size_t bytes) {
 void SmallObjectPool::Free(void* p, std::size_t bytes) {
     if (!p) return;
     if (bytes > kLargest) {
-        ::operator delete(p, bytes);
+        ::operator delete(p);
         return;
     }
     SizeClass& c = classes_[ClassOf(bytes)];
