@@ -606,7 +606,9 @@ void DetourNav::RebuildDirty() {
         });
         for (Job* job : toWork) tilesBuilt_ += job->ahead ? 0 : 1;
     };
-    // A mesh checks in a fraction of a build's time.
+    // A mesh checks in a fraction of a build's time: the builds go first, so the helpers end
+    // together on checks rather than one of them on a build started last.
+    std::stable_partition(toWork.begin(), toWork.end(), [](const Job* j) { return !j->ahead; });
     constexpr int kTilesPerHelper = 8, kChecksPerHelper = 64;
     work(std::any_of(toWork.begin(), toWork.end(), [](const Job* j) { return !j->ahead; }) ? kTilesPerHelper
                                                                                           : kChecksPerHelper);

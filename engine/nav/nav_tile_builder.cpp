@@ -176,7 +176,9 @@ bool RunSpread(int count, int perHelper, const std::function<bool(int)>& work) {
         for (int i = next++; i < count && !failed; i = next++)
             if (!work(i)) failed = true;
     };
-    constexpr int kMaxThreads = 4;
+    // A week away's start builds about a hundred tiles for the nodes felled meanwhile (0.2 ms
+    // each, while the start waits): eight hands end that in half the time four did.
+    constexpr int kMaxThreads = 8;
     // Asked once: the answer reads system files, and a unit's obstacle rebuilds a tile or two
     // many times a minute.
     static const int kCores = static_cast<int>(std::thread::hardware_concurrency());

@@ -44,7 +44,7 @@ bool BuildAllTileLayers(const NavGround& ground, const NavMeshSettings& settings
                         dtTileCacheCompressor& compressor, std::vector<std::vector<NavTileLayer>>& out);
 void FreeTileLayers(std::vector<NavTileLayer>& layers);
 // Calls work(i) for every i below count, on this thread and a helper for every perHelper of them
-// (at most four threads in all), in no set order. False when any call returned false; the calls
+// (at most eight threads in all), in no set order. False when any call returned false; the calls
 // not yet begun are then skipped.
 bool RunSpread(int count, int perHelper, const std::function<bool(int)>& work);
 
