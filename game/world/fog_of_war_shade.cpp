@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/sprite_renderer.h"
@@ -17,6 +18,10 @@ constexpr float kTileUnits = Fog_Of_War_Shade::kTilePixels / Fog_Of_War_Shade::k
 constexpr int kImagePixels = Fog_Of_War_Shade::kTilePixels + 2 * Fog_Of_War_Shade::kApron;
 constexpr float kApronUnits = Fog_Of_War_Shade::kApron / Fog_Of_War_Shade::kPixelsPerUnit;
 constexpr float kAlphaStep = 0.5f / 255;  // less than this is no change of an 8-bit opacity
+static_assert(kImagePixels <= 64, "a tile's row of pixels, or its column of rows, fits a 64-bit mask");
+
+// The bits first..last of a row's (or a tile's rows') mask.
+std::uint64_t Bits(int first, int last) { return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first); }
 
 }  // namespace
 
@@ -30,7 +35,9 @@ void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
     fogged_ = std::make_shared<eng::Texture>(kImagePixels, kImagePixels, eng::PixelFormat::Alpha8, "fog_shade");
     fogged_->Fill(fogColor);
     ++revision_;
-    rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), kImagePixels);
+    const std::uint64_t all = fogged_->pixels()[0] != 0 ? Bits(0, kImagePixels - 1) : 0;
+    pixelsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_ * kImagePixels), all);
+    rowsLeft_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), all);
     lowered_.assign(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_), false);
     // New tiles: every reader has all of them to look at again.
     changed_.resize(static_cast<std::size_t>(tilesPerSide_ * tilesPerSide_));
@@ -88,13 +95,13 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
     const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
     bool changed = false;
-    std::uint8_t* rowsLeft = &rowsLeft_[static_cast<std::size_t>(tile * kImagePixels)];
-    for (int y = y0; y <= y1; ++y) {
-        if (rowsLeft[y] == 0) continue;  // the row is clear already: no stamp changes it
-        // A pixel of opacity 0 stays so: it is passed over before its distance is reckoned.
-        const std::uint8_t* line = tiles_[static_cast<std::size_t>(tile)]->pixels().data() + y * kImagePixels;
-        for (int x = x0; x <= x1; ++x) {
-            if (line[x] == 0) continue;
+    // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
+    const std::uint64_t columns = Bits(x0, x1);
+    for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
+        const int y = std::countr_zero(rows);
+        for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & columns; pixels;
+             pixels &= pixels - 1) {
+            const int x = std::countr_zero(pixels);
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
             const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
             const float dx = wx - c.x, dz = wz - c.z;
@@ -130,7 +137,10 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
     eng::Texture& own = Own(tile);
     own.SetPixel(x, y, {1, 1, 1, after});
     lowered_[static_cast<std::size_t>(tile)] = true;
-    if (own.GetAlpha(x, y) < kAlphaStep) --rowsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    if (own.GetAlpha(x, y) >= kAlphaStep) return true;
+    std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    row &= ~(std::uint64_t{1} << x);
+    if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
     return true;
 }
 

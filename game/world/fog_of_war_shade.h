@@ -100,8 +100,10 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
     std::vector<std::shared_ptr<eng::Sprite>> sprites_;  // each tile's, showing its image
     eng::TexturePtr fogged_;               // shared by the tiles never cleared
-    // Per tile, per image row: the pixels not yet as clear as a stamp makes them.
-    std::vector<std::uint8_t> rowsLeft_;
+    // Per tile, per image row, a bit per pixel not yet clear (opacity above 0), and per tile a
+    // bit per row with any: a stamp over ground already clear walks no pixel of it.
+    std::vector<std::uint64_t> pixelsLeft_;
+    std::vector<std::uint64_t> rowsLeft_;
     std::vector<bool> lowered_;  // per tile: some pixel cleared at all (a reader of the others finds nothing)
     int tilesPerSide_ = 0;
     float halfWidth_ = 0;

@@ -156,15 +156,28 @@ TEST_F(FogShadeTest, AMaskClearedIntoTheShadeReadsBackAsItWas) {
 
 namespace {
 
-// Every image pixel of every tile as a plain record would have it, each disc lowering each pixel
-// in turn, with no rows, boxes or cleared pixels passed over.
-std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, const std::vector<Disc>& discs) {
-    constexpr int kImage = kN + 2 * kA;
+constexpr int kImage = kN + 2 * kA;
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Every tile's image, one after the other from the smallest x and z.
+std::vector<std::uint8_t> Images(const Fog_Of_War_Shade& shade) {
+    std::vector<std::uint8_t> bytes;
+    for (int tz = 0; tz < shade.tilesPerSide(); ++tz)
+        for (int tx = 0; tx < shade.tilesPerSide(); ++tx) {
+            const std::vector<std::uint8_t>& px = shade.TileImage(tx, tz).pixels();
+            bytes.insert(bytes.end(), px.begin(), px.end());
+        }
+    return bytes;
+}
+
+// The images (as Images lays them out) a plain record would make of the ones given: each disc
+// lowering each pixel in turn, with no rows, boxes or cleared pixels passed over.
+std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes,
+                                  const std::vector<Disc>& discs) {
     constexpr float kStep = 0.5f / 255;
     const int n = shade.tilesPerSide();
     const float fog = shade.fogColor.a, h = shade.halfWidth(), apron = kA * kPixel;
-    const auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(n * n * kImage * kImage), toByte(fog));
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {
             const float left = -h + tx * kTile - apron, top = -h + (tz + 1) * kTile + apron;
@@ -182,11 +195,21 @@ std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, const std::vect
                         if (before < kStep) continue;
                         const float after = std::min(before, fog * keep);
                         if (before - after < kStep) continue;
-                        b = toByte(after);
+                        b = ToByte(after);
                     }
                 }
         }
     return bytes;
+}
+
+void ExpectImages(const Fog_Of_War_Shade& shade, const std::vector<std::uint8_t>& expected) {
+    const int n = shade.tilesPerSide();
+    for (int tz = 0; tz < n; ++tz)
+        for (int tx = 0; tx < n; ++tx) {
+            const std::vector<std::uint8_t>& px = shade.TileImage(tx, tz).pixels();
+            const auto from = expected.begin() + static_cast<std::ptrdiff_t>((tz * n + tx) * kImage * kImage);
+            ASSERT_TRUE(std::equal(px.begin(), px.end(), from)) << "tile " << tx << "," << tz;
+        }
 }
 
 }  // namespace
@@ -207,13 +230,23 @@ TEST_F(FogShadeTest, AWalkThroughClearedGroundIntoTheFogClearsAsEveryDiscOverEve
     }
     discs.push_back({"half over the trail", {9, 0, 12}, 3});
     shade->Reveal(discs.back().centre, discs.back().radius);
-    const std::vector<std::uint8_t> expected = Stamped(*shade, discs);
-    const int n = shade->tilesPerSide();
-    constexpr std::size_t kImageBytes = (kN + 2 * kA) * (kN + 2 * kA);
-    for (int tz = 0; tz < n; ++tz)
-        for (int tx = 0; tx < n; ++tx) {
-            const std::vector<std::uint8_t>& px = shade->TileImage(tx, tz).pixels();
-            const auto from = expected.begin() + static_cast<std::ptrdiff_t>((tz * n + tx) * kImageBytes);
-            ASSERT_TRUE(std::equal(px.begin(), px.end(), from)) << "tile " << tx << "," << tz;
-        }
+    const std::size_t fogged = static_cast<std::size_t>(shade->tilesPerSide() * shade->tilesPerSide() * kImage * kImage);
+    const std::vector<std::uint8_t> expected = Stamped(*shade, std::vector(fogged, ToByte(shade->fogColor.a)), discs);
+    ExpectImages(*shade, expected);
+}
+
+// A saved mask cleared in at a restart leaves pixels clear, half clear and hidden; a walk across
+// its edge then lowers every pixel as a plain record would, the half-cleared ones included.
+TEST_F(FogShadeTest, AWalkOverAMaskClearedInAtARestartLowersAsEveryDiscOverEveryPixel) {
+    eng::Texture mask(kN, kN, eng::PixelFormat::Alpha8);
+    for (int y = 0; y < kN; ++y)
+        for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {1, 1, 1, x < 12 ? 1.0f : static_cast<float>(kN - x) / kN});
+    shade->ClearWhereMasked({-4, -4, kTile, kTile}, mask);
+    const std::vector<std::uint8_t> restarted = Images(*shade);
+    std::vector<Disc> discs;
+    for (int step = 0; step < 20; ++step) {
+        discs.push_back({"walk", {-3 + static_cast<float>(step) * 0.5f, 0, -1 + static_cast<float>(step) * 0.2f}, 2.5f});
+        shade->Reveal(discs.back().centre, discs.back().radius);
+    }
+    ExpectImages(*shade, Stamped(*shade, restarted, discs));
 }
