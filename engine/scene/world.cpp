@@ -18,6 +18,10 @@ bool ManyHoles(std::size_t holes, std::size_t size) { return holes >= 64 && hole
 // transforms lie apart and have left the cache since the last frame.
 constexpr std::size_t kRoutinesAhead = 8;
 
+// How far ahead a hook pass fetches its components' heads: the hundreds of workers' bodies lie
+// apart and have left the cache since the last frame.
+constexpr std::size_t kHooksAhead = 8;
+
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
 // the owner's transform (a walker's step reads all three).
 template <class Slots>
@@ -339,6 +343,7 @@ void World::RunHook(HookList& list, Component::Hook hook) {
     bool leaving = false;
     auto& v = list.items;
     for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
+        if (list.cursor + kHooksAhead < v.size()) FetchLines(v[list.cursor + kHooksAhead], 2);
         Component* c = v[list.cursor];
         if (!c->Runs(hook)) {
             leaving = leaving || c->LeavesHook(hook);
