@@ -23,17 +23,21 @@ constexpr std::size_t kRoutinesAhead = 8;
 constexpr std::size_t kHooksAhead = 8;
 
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
-// the owner's transform (a walker's step reads all three).
+// the owner's transform (a walker's step reads all three). A wait on a predicate or a countdown
+// reads its wait from the frame every frame.
 template <class Slots>
 [[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
-    auto due = [&](std::size_t at) {
-        return at < slots.size() && !slots[at].finished && slots[at].waitKind == WaitState::Kind::NextFrame;
+    auto waits = [&](std::size_t at, WaitState::Kind kind) {
+        return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
     };
-    if (due(i + kRoutinesAhead)) {
-        FetchLines(slots[i + kRoutinesAhead].handle.address(), 2);
-        FetchLines(slots[i + kRoutinesAhead].owner, 3);
+    const std::size_t ahead = i + kRoutinesAhead;
+    if (waits(ahead, WaitState::Kind::NextFrame)) {
+        FetchLines(slots[ahead].handle.address(), 2);
+        FetchLines(slots[ahead].owner, 3);
+    } else if (waits(ahead, WaitState::Kind::CountDown) || waits(ahead, WaitState::Kind::Until)) {
+        FetchLines(slots[ahead].handle.address(), 2);
     }
-    if (due(i + kRoutinesAhead / 2))
+    if (waits(i + kRoutinesAhead / 2, WaitState::Kind::NextFrame))
         FetchLines(&slots[i + kRoutinesAhead / 2].owner->transform(), 2);
 }
 }  // namespace
