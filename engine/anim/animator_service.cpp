@@ -147,7 +147,7 @@ void AnimatorService::OnAnimate(World& world) {
         // The animators lie apart in memory: the next one is fetched while this one steps.
         if (i + 1 < count && animators_[i + 1].on && !animators_[i + 1].rests) PrefetchHead(animators_[i + 1].animator);
         at_ = i;
-        CatchUp(*a);
+        if (slot.rests) CatchUp(*a);
         a->shown_ = !a->cullUnseenPose || Shows(area, *a);
         a->Step(a->unscaledTime ? t.unscaledDeltaTime : t.deltaTime);
         Slot& after = animators_[i];

@@ -83,7 +83,6 @@ struct RoutineState {
     Component* owner = nullptr;   // valid while !finished (the world stops routines of dying owners)
     bool finished = false;
     std::uint64_t order = 0;      // start order
-    std::size_t slot = 0;         // its place in the world's routine list while listed
 };
 
 class RoutineHandle {

@@ -18,18 +18,26 @@ bool ManyHoles(std::size_t holes, std::size_t size) { return holes >= 64 && hole
 // transforms lie apart and have left the cache since the last frame.
 constexpr std::size_t kRoutinesAhead = 8;
 
+// How far ahead a hook pass fetches its components' heads: the hundreds of workers' bodies lie
+// apart and have left the cache since the last frame.
+constexpr std::size_t kHooksAhead = 8;
+
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
-// the owner's transform (a walker's step reads all three).
+// the owner's transform (a walker's step reads all three). A wait on a predicate or a countdown
+// reads its wait from the frame every frame.
 template <class Slots>
 [[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
-    auto due = [&](std::size_t at) {
-        return at < slots.size() && !slots[at].finished && slots[at].waitKind == WaitState::Kind::NextFrame;
+    auto waits = [&](std::size_t at, WaitState::Kind kind) {
+        return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
     };
-    if (due(i + kRoutinesAhead)) {
-        FetchLines(slots[i + kRoutinesAhead].handle.address(), 2);
-        FetchLines(slots[i + kRoutinesAhead].owner, 3);
+    const std::size_t ahead = i + kRoutinesAhead;
+    if (waits(ahead, WaitState::Kind::NextFrame)) {
+        FetchLines(slots[ahead].handle.address(), 2);
+        FetchLines(slots[ahead].owner, 3);
+    } else if (waits(ahead, WaitState::Kind::CountDown) || waits(ahead, WaitState::Kind::Until)) {
+        FetchLines(slots[ahead].handle.address(), 2);
     }
-    if (due(i + kRoutinesAhead / 2))
+    if (waits(i + kRoutinesAhead / 2, WaitState::Kind::NextFrame))
         FetchLines(&slots[i + kRoutinesAhead / 2].owner->transform(), 2);
 }
 }  // namespace
@@ -339,6 +347,7 @@ void World::RunHook(HookList& list, Component::Hook hook) {
     bool leaving = false;
     auto& v = list.items;
     for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
+        if (list.cursor + kHooksAhead < v.size()) FetchLines(v[list.cursor + kHooksAhead], 2);
         Component* c = v[list.cursor];
         if (!c->Runs(hook)) {
             leaving = leaving || c->LeavesHook(hook);
@@ -510,20 +519,26 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         return RoutineHandle(st);
     }
     owner.mayHaveRoutines_ = true;
-    st->slot = routines_.size();
-    routines_.push_back({st, h, &owner});
-    ResumeRoutine(st->slot);
+    RoutineSlot& slot = routines_.emplace_back();
+    slot.state = st;
+    slot.handle = h;
+    slot.owner = &owner;
+    slot.order = st->order;
+    ResumeRoutine(routines_.size() - 1);
     return RoutineHandle(st);
 }
 
 World::RoutineSlot* World::SlotOf(const RoutineState& st) {
-    return st.slot < routines_.size() && routines_[st.slot].state.get() == &st ? &routines_[st.slot] : nullptr;
+    // The list is in start order: a search of the slots, as the sweep moves them, reads no state.
+    auto it = std::lower_bound(routines_.begin(), routines_.end(), st.order,
+                               [](const RoutineSlot& r, std::uint64_t order) { return r.order < order; });
+    return it != routines_.end() && it->state.get() == &st ? &*it : nullptr;
 }
 
-void World::MarkFinished(RoutineState& st) {
+void World::MarkFinished(RoutineState& st, RoutineSlot* slot) {
     st.finished = true;
     routineFinished_ = true;
-    if (RoutineSlot* slot = SlotOf(st)) slot->finished = true;
+    if (slot) slot->finished = true;
 }
 
 void World::ResumeRoutine(std::size_t index) {
@@ -539,7 +554,7 @@ void World::ResumeRoutine(std::size_t index) {
     runningOwner_ = outerOwner;
     if (h.done() || slot.finished) {
         RoutineState& st = *slot.state;
-        MarkFinished(st);
+        MarkFinished(st, &slot);
         h.destroy();
         st.handle = nullptr;
         slot.handle = nullptr;
@@ -549,16 +564,18 @@ void World::ResumeRoutine(std::size_t index) {
     endOfFrameWaits_ -= slot.waitKind == WaitState::Kind::EndOfFrame;
     endOfFrameWaits_ += w.kind == WaitState::Kind::EndOfFrame;
     slot.waitKind = w.kind;
-    slot.waitUntil = w.until;
+    if (w.kind == WaitState::Kind::EndOfFrame)
+        slot.waitSerial = w.serial;
+    else
+        slot.waitUntil = w.until;
     slot.waitFrame = w.frame;
-    slot.waitSerial = w.serial;
 }
 
 void World::StopRoutine(const RoutineHandle& h) {
     auto& st = h.state();
     if (!st || st->finished) return;
-    MarkFinished(*st);
     RoutineSlot* slot = SlotOf(*st);
+    MarkFinished(*st, slot);
     // A routine stopped from inside its own run ends when that run returns.
     if ((slot && slot->running) || !st->handle) return;
     st->handle.destroy();
@@ -624,10 +641,7 @@ void World::RunRoutines(bool endOfFrame) {
         if (routines_[i].finished && routines_[i].running) routineFinished_ = true;  // swept once it returns
         if (routines_[i].finished && !routines_[i].running) continue;
         endOfFrameWaits_ += routines_[i].waitKind == WaitState::Kind::EndOfFrame;
-        if (kept != i) {
-            routines_[kept] = std::move(routines_[i]);
-            routines_[kept].state->slot = kept;
-        }
+        if (kept != i) routines_[kept] = std::move(routines_[i]);
         ++kept;
     }
     routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());

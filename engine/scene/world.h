@@ -212,19 +212,23 @@ private:
     // wait it last stopped at, in one line beside the shared state, so neither a pass over waits
     // not yet due nor a resume reads the state (a predicate stays in the coroutine frame).
     // `finished` follows the state's; the handle is the state's until the routine ends.
+    // The start order is here too, so a stop finds a slot the sweep moved without reading states.
     struct RoutineSlot {
         std::shared_ptr<RoutineState> state;
         Routine::Handle handle;
         Component* owner = nullptr;
-        double waitUntil = 0;
+        std::uint64_t order = 0;
+        union {
+            double waitUntil = 0;      // Seconds, RealSeconds
+            std::uint64_t waitSerial;  // EndOfFrame
+        };
         std::int64_t waitFrame = 0;
-        std::uint64_t waitSerial = 0;
         WaitState::Kind waitKind = WaitState::Kind::None;
         bool finished = false;
         bool running = false;
     };
     RoutineSlot* SlotOf(const RoutineState& st);  // null once it has left the list
-    void MarkFinished(RoutineState& st);
+    void MarkFinished(RoutineState& st, RoutineSlot* slot);  // slot: null once it has left the list
     std::vector<RoutineSlot> routines_;  // start order
     bool routineFinished_ = false;       // since the last sweep
     // The slots whose last wait is the frame's end, finished ones too till the sweep: with none,

@@ -258,6 +258,47 @@ TEST_F(WorldTest, RoutinesStartedOrStoppedDuringThePassAndAfterTheSweep) {
     EXPECT_FALSE(c.victim.IsRunning());
 }
 
+// A stop finds its routine by start order among the slots the sweeps moved: after scattered
+// routines finished and several sweeps, each stop must end exactly its own routine, and a stop of
+// one already swept out must end none.
+TEST_F(WorldTest, EachStopEndsItsOwnRoutineWhereverTheSweepsMovedIt) {
+    struct Crowd : Component {
+        std::vector<int> ran;
+        Routine Ticks(int id, int frames) {
+            for (int f = 0; frames < 0 || f < frames; ++f) {
+                co_await NextFrame{};
+                ran.push_back(id);
+            }
+        }
+    };
+    auto& c = d.world().CreateEntity("c").AddComponent<Crowd>();
+    constexpr int kCount = 40;
+    std::vector<RoutineHandle> handles;
+    // Every third ends after 1 frame, every fifth after 2; the rest run till stopped.
+    for (int i = 0; i < kCount; ++i) handles.push_back(c.StartRoutine(c.Ticks(i, i % 3 == 0 ? 1 : i % 5 == 0 ? 2 : -1)));
+    d.Frames(3);
+    std::vector<int> running;
+    for (int i = 0; i < kCount; ++i)
+        if (handles[i].IsRunning()) running.push_back(i);
+    ASSERT_FALSE(running.empty());
+    for (int i = 0; i < kCount; ++i) EXPECT_EQ(handles[i].IsRunning(), i % 3 != 0 && i % 5 != 0) << i;
+    // Stops of swept ones first: none of the running may end.
+    for (int i = 0; i < kCount; ++i)
+        if (!handles[i].IsRunning()) c.StopRoutine(handles[i]);
+    // Then the running ones from both ends inward, a frame between each.
+    std::size_t lo = 0, hi = running.size();
+    while (lo < hi) {
+        const int victim = (hi - lo) % 2 ? running[lo++] : running[--hi];
+        c.StopRoutine(handles[victim]);
+        EXPECT_FALSE(handles[victim].IsRunning());
+        c.ran.clear();
+        d.Frames(1);
+        std::vector<int> expected(running.begin() + static_cast<std::ptrdiff_t>(lo),
+                                  running.begin() + static_cast<std::ptrdiff_t>(hi));
+        EXPECT_EQ(c.ran, expected) << "after stopping " << victim;
+    }
+}
+
 // The end-of-frame pass reads no slot while no routine waits there, so the count of those that
 // do must follow every wait, stop, finish and sweep: whoever waits for a frame's end gets it.
 TEST_F(WorldTest, EveryEndOfFrameWaitRunsAtItsFramesEndWhateverWaitedBefore) {
