@@ -30,7 +30,7 @@ constexpr std::size_t kFetchAhead = 8;
 
 // The room a collider's grown bounds leave it on every side, in grid cells: a walker's steps stay
 // inside for some frames before its candidates are looked for again.
-constexpr float kGrowth = 0.25f;
+constexpr float kGrowth = 0.125f;
 
 Aabb Grown(const Aabb& b, float by) { return {b.min - Vec3{by, by, by}, b.max + Vec3{by, by, by}}; }
 
