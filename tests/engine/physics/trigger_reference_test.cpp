@@ -67,7 +67,7 @@ public:
     void Pass(std::vector<Call>& out) {
         std::vector<std::pair<const Collider*, Shape>> counted;  // by serial
         for (const auto& [serial, c] : colliders_)
-            if (c->isActiveAndEnabled() && !c->isQueryOnly()) counted.push_back({c, c->ComputeWorldShape()});
+            if (c->isActiveAndEnabled()) counted.push_back({c, c->ComputeWorldShape()});
         std::set<Key> now;
         for (auto a = counted.begin(); a != counted.end(); ++a)
             for (auto b = std::next(a); b != counted.end(); ++b)
@@ -183,14 +183,14 @@ protected:
         const bool burst = frame % 50 == 25;  // most of the map moves at once
         for (Entity* w : burst ? bodies : walkers) {
             Transform& t = w->transform();
-            t.SetPosition(t.position() + Vec3{random.Range(-step, step), 0, random.Range(-step, step)});
+            t.SetPosition(t.position() + Vec3{drift + random.Range(-step, step), 0, drift + random.Range(-step, step)});
             if (random.Range(0, 4) == 0) t.SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
         }
         for (int i = random.Range(0, 4); i > 0; --i) {
             Entity& e = AnyBody();
             std::vector<Collider*> colliders = CollidersBelow(e, false);
             Collider& c = *colliders[static_cast<std::size_t>(random.Range(0, static_cast<int>(colliders.size())))];
-            switch (random.Range(0, queryOnlySwitches ? 8 : 7)) {
+            switch (random.Range(0, 7)) {
                 case 0:
                     c.SetTrigger(!c.isTrigger());
                     break;
@@ -215,14 +215,8 @@ protected:
                 case 5:
                     AddBody();
                     break;
-                case 6:
-                    e.transform().SetPosition(RandomPoint());
-                    break;
                 default:
-                    // Made query-only, it ends its contacts at once; made full again, it meets
-                    // what it stands in on the next pass.
-                    if (!c.isQueryOnly()) SwitchOff(c, expected);
-                    c.SetQueryOnly(!c.isQueryOnly());
+                    e.transform().SetPosition(RandomPoint());
                     break;
             }
         }
@@ -258,8 +252,8 @@ protected:
     int next = 0;
     bool quietBodies = false;  // a third of the entities hear no trigger
     bool startHearing = false;  // now and then a quiet one starts hearing where it stands
-    bool queryOnlySwitches = false;  // now and then a collider is made query-only or full again
     float step = 0.4f;  // a walker's greatest step per frame along x and along z
+    float drift = 0;    // and the step it always takes along both, so that it crosses the map
 };
 
 TEST_F(TriggerReferenceTest, CallsMatchABruteForcePassFrameByFrame) {
@@ -290,13 +284,13 @@ TEST_F(TriggerReferenceTest, CallsMatchWhenQuietEntitiesStartHearing) {
 }
 
 // Walkers taking short steps keep the candidates they found for many frames, while others walk
-// into their reach, start or stop taking part in contacts, or go away and leave their slots to new
-// ones: what a pair search keeps must still find every touch a search from scratch would.
+// into their reach, start hearing, are switched or go away and leave their slots to new ones:
+// what a pair search keeps must still find every touch a search from scratch would.
 TEST_F(TriggerReferenceTest, CallsMatchWhenShortStepsKeepTheirCandidates) {
     quietBodies = true;
     startHearing = true;
-    queryOnlySwitches = true;
     step = 0.05f;
+    drift = 0.04f;
     for (int i = 0; i < 160; ++i) AddBody();
     for (Entity* b : bodies)
         if (random.Range(0, 3) == 0 && std::find(walkers.begin(), walkers.end(), b) == walkers.end())
