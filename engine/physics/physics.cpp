@@ -28,6 +28,17 @@ bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->
 // apart and have left the cache by the next frame, so their misses are better overlapped.
 constexpr std::size_t kFetchAhead = 8;
 
+// The room a collider's grown bounds leave it on every side, in grid cells: a walker's steps stay
+// inside for some frames before its candidates are looked for again.
+constexpr float kGrowth = 0.125f;
+
+Aabb Grown(const Aabb& b, float by) { return {b.min - Vec3{by, by, by}, b.max + Vec3{by, by, by}}; }
+
+bool Within(const Aabb& inner, const Aabb& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.min.z >= outer.min.z &&
+           inner.max.x <= outer.max.x && inner.max.y <= outer.max.y && inner.max.z <= outer.max.z;
+}
+
 }  // namespace
 
 Physics::~Physics() {
@@ -174,16 +185,19 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
 void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
     const bool outside = grid_.Outside(e.bounds);
-    const CollisionGrid::Cells cells = grid_.CellsOf(e.bounds);
+    outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
+    e.outside = outside;
     const CollisionGrid::Part part = PartOf(e);
+    if (e.cells.binned() && e.listedAs == part && Within(e.bounds, e.grown)) return;
+    e.grown = Grown(e.bounds, kGrowth * grid_.cellSize());
+    const CollisionGrid::Cells cells = grid_.CellsOf(e.grown);
     if (!e.cells.binned() || cells != e.cells || e.listedAs != part) {
-        Unbin(slot);
+        if (e.cells.binned()) grid_.Remove(slot, e.cells);
         grid_.Insert(slot, cells, part);
         e.cells = cells;
         e.listedAs = part;
     }
-    outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
-    e.outside = outside;
+    Relink(slot);
 }
 
 void Physics::Unbin(std::uint32_t slot) {
@@ -192,6 +206,21 @@ void Physics::Unbin(std::uint32_t slot) {
     e.cells = {};
     outsideCount_ -= static_cast<int>(e.outside);
     e.outside = false;
+    candidates_.Unlink(slot);
+}
+
+void Physics::Relink(std::uint32_t slot) {
+    candidates_.Unlink(slot);
+    const Entry& self = entries_[slot];
+    if (self.listedAs == CollisionGrid::Part::QueryOnly) return;
+    // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
+    // Neither meets the query-only ones.
+    const CollisionGrid::Part last =
+        self.listedAs == CollisionGrid::Part::Hearing ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
+    ForEachListed(self.grown, last, [&](Entry& other) {
+        const std::uint32_t o = SlotOf(other);
+        if (o != slot && other.counted && other.grown.Overlaps(self.grown)) candidates_.Link(slot, o);
+    });
 }
 
 std::vector<Aabb> Physics::CountedBounds() const {
@@ -209,6 +238,7 @@ void Physics::Relayout() {
         e.outside = false;
     }
     outsideCount_ = 0;
+    candidates_.Clear();
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
         if (entries_[s].collider && entries_[s].counted) Rebin(s);
@@ -219,7 +249,7 @@ void Physics::FetchAhead(std::size_t i) const {
     // In stages, each once the last one's lines are in: the entry, its collider, its transform
     // (with its entity's layer and hearing just before it).
     const std::size_t n = moved_.size();
-    if (i + kFetchAhead < n) FetchLines(&entries_[moved_[i + kFetchAhead]], 2);
+    if (i + kFetchAhead < n) FetchLines(&entries_[moved_[i + kFetchAhead]], 3);
     if (i + kFetchAhead / 2 < n)
         if (const Collider* c = entries_[moved_[i + kFetchAhead / 2]].collider) FetchLines(c, 3);
     if (i + kFetchAhead / 4 < n)
@@ -289,18 +319,25 @@ void Physics::SyncIfStale() {
 }
 
 template <class F>
-void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
+void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit) {
     if (++stamp_ == 0) {
         for (Entry& e : entries_) e.stamp = 0;
         stamp_ = 1;
     }
-    auto candidate = [&](std::uint32_t s) {
+    auto listed = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (e.stamp == stamp_) return;
         e.stamp = stamp_;
-        if (e.counted && e.bounds.Overlaps(box)) visit(e);
+        visit(e);
     };
-    grid_.Walk(box, last, candidate);
+    grid_.Walk(box, last, listed);
+}
+
+template <class F>
+void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
+    ForEachListed(box, last, [&](Entry& e) {
+        if (e.counted && e.bounds.Overlaps(box)) visit(e);
+    });
 }
 
 CollisionGrid::Part Physics::PartOf(const Entry& e) {
@@ -425,18 +462,15 @@ void Physics::FindPairsOfReread() {
         Entry& self = entries_[s];
         if (!self.collider || !self.counted || self.queryOnly) continue;
         ++pairSearches_;
-        // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
-        // Neither walks the query-only ones.
-        const CollisionGrid::Part last = self.hears ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
-        ForEachCandidate(self.bounds, last, [&](Entry& other) {
-            const std::uint32_t o = SlotOf(other);
-            if (o == s || (!self.trigger && !other.trigger)) return;
+        for (std::uint32_t o : candidates_.Of(s)) {
+            const Entry& other = entries_[o];
+            if (!other.bounds.Overlaps(self.bounds) || (!self.trigger && !other.trigger)) continue;
             // Two read colliders find each other: keep the pair once.
-            if (reread_[o] && other.serial < self.serial) return;
+            if (reread_[o] && other.serial < self.serial) continue;
             // The entities last: their colliders' lines are the dearest to reach.
-            if (!Touch(self, other) || &other.collider->entity() == &self.collider->entity()) return;
+            if (!Touch(self, other) || &other.collider->entity() == &self.collider->entity()) continue;
             pairs.push_back(PairOf(s, o));
-        });
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/page_allocator.h"
+#include "engine/physics/candidate_lists.h"
 #include "engine/physics/collision_grid.h"
 #include "engine/physics/trigger_contacts.h"
 #include "engine/scene/world_service.h"
@@ -105,7 +106,8 @@ public:
     Shape ShapeOf(const Collider& c);
 
 private:
-    // Laid out so that a query's rejection touches only the first cache line.
+    // Laid out so that a query's rejection touches only the first cache line, and a pair's
+    // exact test only the second.
     struct alignas(64) Entry {
         std::uint32_t stamp = 0;     // the query that last visited it
         std::uint32_t layerBit = 0;  // 0 for layers outside 0..31
@@ -117,9 +119,10 @@ private:
         bool unread = false;     // query-only, moved since it was last read: listed in unread_
         CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
         Aabb bounds;
-        Collider* collider = nullptr;  // null while the slot is free
-        std::uint64_t serial = 0;
+        Aabb grown;  // the bounds with room to move: the grid lists it there, and its candidates meet it
         Shape shape;
+        std::uint64_t serial = 0;
+        Collider* collider = nullptr;  // null while the slot is free
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
@@ -134,8 +137,11 @@ private:
     static bool Touch(const Entry& a, const Entry& b);
     // Fills pairs_ with the pairs of the colliders marked reread.
     void FindPairsOfReread();
+    // Lists it in the grid by its grown bounds, grown again once its bounds leave them.
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
+    // Lists anew the candidates whose grown bounds meet its own.
+    void Relink(std::uint32_t slot);
     void Relayout();
     // Whether the grid should be laid out again, the moved ones binned.
     bool NeedsLayout();
@@ -148,6 +154,9 @@ private:
     // Over the parts of the cells' lists up to last.
     template <class F>
     void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit);
+    // Each listed slot once, unfiltered.
+    template <class F>
+    void ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit);
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
@@ -169,6 +178,9 @@ private:
     // collider's pair search walks only the hearers, so the walkers crowding a spot do not visit
     // one another, and no pair search walks the tap targets that go with them.
     CollisionGrid grid_;
+    // Of every collider taking part in contacts, those a pair search tests: the grid is walked
+    // only as one leaves its grown bounds, not at each step.
+    CandidateLists candidates_;
     std::optional<Aabb> expected_;  // the area the grid spans
     TriggerContacts contacts_;
     std::uint64_t nextSerial_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -182,7 +183,7 @@ protected:
         const bool burst = frame % 50 == 25;  // most of the map moves at once
         for (Entity* w : burst ? bodies : walkers) {
             Transform& t = w->transform();
-            t.SetPosition(t.position() + Vec3{random.Range(-0.4f, 0.4f), 0, random.Range(-0.4f, 0.4f)});
+            t.SetPosition(t.position() + Vec3{drift + random.Range(-step, step), 0, drift + random.Range(-step, step)});
             if (random.Range(0, 4) == 0) t.SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
         }
         for (int i = random.Range(0, 4); i > 0; --i) {
@@ -251,6 +252,8 @@ protected:
     int next = 0;
     bool quietBodies = false;  // a third of the entities hear no trigger
     bool startHearing = false;  // now and then a quiet one starts hearing where it stands
+    float step = 0.4f;  // a walker's greatest step per frame along x and along z
+    float drift = 0;    // and the step it always takes along both, so that it crosses the map
 };
 
 TEST_F(TriggerReferenceTest, CallsMatchABruteForcePassFrameByFrame) {
@@ -278,6 +281,21 @@ TEST_F(TriggerReferenceTest, CallsMatchWhenQuietEntitiesStartHearing) {
     startHearing = true;
     for (int i = 0; i < 160; ++i) AddBody();
     for (int frame = 0; frame < 300; ++frame) ASSERT_NO_FATAL_FAILURE(Step(frame));
+}
+
+// Walkers taking short steps keep the candidates they found for many frames, while others walk
+// into their reach, start hearing, are switched or go away and leave their slots to new ones:
+// what a pair search keeps must still find every touch a search from scratch would.
+TEST_F(TriggerReferenceTest, CallsMatchWhenShortStepsKeepTheirCandidates) {
+    quietBodies = true;
+    startHearing = true;
+    step = 0.05f;
+    drift = 0.04f;
+    for (int i = 0; i < 160; ++i) AddBody();
+    for (Entity* b : bodies)
+        if (random.Range(0, 3) == 0 && std::find(walkers.begin(), walkers.end(), b) == walkers.end())
+            walkers.push_back(b);
+    for (int frame = 0; frame < 400; ++frame) ASSERT_NO_FATAL_FAILURE(Step(frame));
 }
 
 }  // namespace
