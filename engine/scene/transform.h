@@ -49,6 +49,9 @@ public:
 
     Vec3 position() const { return Cached().position; }
     void SetPosition(Vec3 world);
+    // SetPosition, then position(): the same floats, with the parent's values taken once (a
+    // walker's step reads back at once where it landed).
+    Vec3 MoveTo(Vec3 world);
     Quat rotation() const { return Cached().rotation; }
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }

@@ -1,6 +1,10 @@
 #include "game/unit_framework/object_movement.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/nav/nav_mesh.h"
 #include "engine/scene/world.h"
@@ -17,15 +21,17 @@ namespace game {
 
 Object_Movement::NoArg Object_Movement::onNeedToSpawnNextZone;
 
-const eng::Curve& Object_Movement::StraightWalk() {
-    static const eng::Curve curve = eng::Curve::Linear(0, 0, 1, 1);
-    return curve;
-}
-
-float Object_Movement::SegmentBlend() const {
-    if (!(targetLerpTimer > 0)) return 1;
-    const float t = lerpTimer / targetLerpTimer;
-    return animationCurve == &StraightWalk() ? eng::Curve::EvaluateUnitLine(t) : animationCurve->Evaluate(t);
+float SquaredReach(float distance) {
+    if (std::isnan(distance)) return distance;  // nothing is below it, as nothing is below NaN
+    // The least non-negative float whose root reaches `distance`, by halving over the bits, which
+    // order non-negative floats as their values; the root of infinity reaches any distance.
+    std::uint32_t below = 0, reaches = std::bit_cast<std::uint32_t>(std::numeric_limits<float>::infinity());
+    if (std::sqrt(0.0f) >= distance) return 0;
+    while (reaches - below > 1) {
+        const std::uint32_t mid = below + (reaches - below) / 2;
+        (std::sqrt(std::bit_cast<float>(mid)) < distance ? below : reaches) = mid;
+    }
+    return std::bit_cast<float>(reaches);
 }
 
 void Object_Movement::OnCreate() {
@@ -43,11 +49,6 @@ void Object_Movement::OnDisable() { ReEnableNavMeshObstacles(); }
 Base_Object* Object_Movement::m_BaseObject() {
     if (!base_Object) base_Object = entity().GetComponent<Base_Object>();
     return base_Object.get();
-}
-
-eng::Vec3 Object_Movement::m_Target() const {
-    const eng::Entity* t = target.get();
-    return t ? t->transform().position() : targetPos;
 }
 
 float Object_Movement::m_MoveSpeedWithoutStaminaPenalty() {

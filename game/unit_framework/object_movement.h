@@ -1,6 +1,6 @@
 #pragma once
 // Walks a unit along a navigation path: the agent only computes the path and is warped to where
-// the unit stands; the unit itself is blended from corner to corner along `animationCurve` in
+// the unit stands; the unit itself is blended from corner to corner along a straight curve in
 // game time, turned towards each corner, and set idle with its arrival callback run once it is
 // within the stopping distance of its target. A target beyond the opened zones asks the world
 // for the next one. Cinematic moves walk given points without path finding or callback.
@@ -37,33 +37,31 @@ public:
     static constexpr int kMaxPathSearches = 30;
     // How far a unit standing off the mesh looks for it before a search.
     static constexpr float kWarpSearchDistance = 3;
-    static const eng::Curve& StraightWalk();
 
-    // What every step of a walk reads comes first, beside the component's own head, so that a
-    // step of each of many walkers loads few cache lines.
+    // What every step of a walk reads comes first, beside the component's own head, in 68
+    // bytes, so that a step of each of many walkers loads few cache lines.
     int currentPosition = 0;
     float lerpTimer = 0;
     float targetLerpTimer = 0;
     eng::Vec3 firstPos;
 
 private:
-    // targetPositions[currentPosition] while that is in range: a step reads no path.
+    // targetPositions[currentPosition] while that is in range (hasCorner_): a step reads no path.
     eng::Vec3 corner_;
+    bool hasCorner_ = false;
     // The facing took corner_ and would do nothing with it again till it hears from elsewhere.
     bool cornerFaced_ = false;
 
 public:
-    std::vector<eng::Vec3> targetPositions;
-    // Shared, so that a step reads keys many walkers keep warm; every unit walks the straight one.
-    const eng::Curve* animationCurve = &StraightWalk();
     eng::Ref<eng::Entity> target;
     eng::Vec3 targetPos;
     bool isMoving = false;
 
 private:
-    eng::Ref<Base_Object> base_Object;  // read by each step too
+    eng::Ref<Base_Object> base_Object;  // read by a step that tells the facing
 
 public:
+    std::vector<eng::Vec3> targetPositions;
     Callback finishMovingCallback;
     WorkerCallback finishMovingCallbackWithWorker;
     bool isUnmovable = false;
@@ -90,7 +88,10 @@ public:
     void ForceStopMoving();
     void ReEnableNavMeshObstacles();
 
-    eng::Vec3 m_Target() const;
+    eng::Vec3 m_Target() const {
+        const eng::Entity* t = target.get();
+        return t ? t->transform().position() : targetPos;
+    }
     bool m_IsMoving() const { return isMoving; }
     void m_IsMoving(bool v) { isMoving = v; }
     eng::NavAgent* m_Agent() const { return agent.get(); }
@@ -119,16 +120,20 @@ private:
     eng::Routine PathMove(float stoppingDistance);
     void BeginPathSearch();
     void SwitchOffObstaclesNear(eng::Vec3 point);
-    void StepAlongPath(bool firstStep, float speed);
+    // `self` is this unit's transform, held by the routine: a step asks the entity for nothing.
+    void StepAlongPath(eng::Transform& self, bool firstStep, float speed);
     // Heads for targetPositions[index] (none past the end); every change of either comes here.
     void AimAt(int index);
     void FaceCorner();
     void Arrive();
     void GiveUp();
     float SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const;
-    // The curve at lerpTimer / targetLerpTimer; a segment of no length (twin corners, a unit on
-    // its last corner) is done at once.
-    float SegmentBlend() const;
+    // The straight walk's curve at lerpTimer / targetLerpTimer; a segment of no length (twin
+    // corners, a unit on its last corner) is done at once.
+    float SegmentBlend() const {
+        if (!(targetLerpTimer > 0)) return 1;
+        return eng::Curve::EvaluateUnitLine(lerpTimer / targetLerpTimer);
+    }
     eng::Routine CinematicMove(float speed, bool disableWalkAnimation);
     void SetStateAndAnimate(int state);
 
@@ -138,6 +143,11 @@ private:
     std::vector<eng::NavObstacle*> foundObstacles_;  // reused by every search
     int pathSearches_ = 0;
 };
+
+// The least squared length whose root is not below `distance`: as the root never falls when its
+// argument grows, Distance(a, b) < distance exactly when (a - b).SqrLength() < SquaredReach(distance),
+// for every float, infinities and NaN included. A walker's arrival tests then take no root.
+float SquaredReach(float distance);
 
 // Length of the walk to a point, for time estimates.
 struct Nav_Path_Length {

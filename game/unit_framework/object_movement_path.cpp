@@ -16,10 +16,14 @@
 namespace game {
 namespace {
 
-float GroundDistance(eng::Vec3 a, eng::Vec3 b) {
+// Squared, to be held against a SquaredReach: the floats of the squared ground distance.
+float GroundSqrDistance(eng::Vec3 a, eng::Vec3 b) {
     b.y = a.y;
-    return eng::Vec3::Distance(a, b);
+    return (a - b).SqrLength();
 }
+
+// How near a corner counts as reached, squared.
+const float kCornerReach = SquaredReach(0.1f);
 
 }  // namespace
 
@@ -53,9 +57,11 @@ eng::Routine Object_Movement::PathMove(float stoppingDistance) {
     targetLerpTimer = SegmentSeconds(firstPos, targetPositions.front(), speed);
     if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
     SetStateAndAnimate(static_cast<int>(Object_State::State::Walk));
+    eng::Transform& self = transform();
+    const float stoppingReach = SquaredReach(stoppingDistance);
     for (bool first = true;; first = false) {
-        StepAlongPath(first, speed);
-        if (GroundDistance(transform().position(), m_Target()) < stoppingDistance) break;
+        StepAlongPath(self, first, speed);
+        if (GroundSqrDistance(self.position(), m_Target()) < stoppingReach) break;
         co_await eng::NextFrame{};
     }
     Arrive();
@@ -89,30 +95,28 @@ float Object_Movement::SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed)
     return speed > 0 ? eng::Vec3::Distance(from, to) / speed : 0;
 }
 
-void Object_Movement::StepAlongPath(bool firstStep, float speed) {
-    const int count = static_cast<int>(targetPositions.size());
-    if (currentPosition >= count) {
-        transform().SetPosition(m_Target());
+void Object_Movement::StepAlongPath(eng::Transform& self, bool firstStep, float speed) {
+    if (!hasCorner_) {
+        self.SetPosition(m_Target());
         return;
     }
     const eng::Vec3 next = corner_;
     lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
-    const float k = SegmentBlend();
-    eng::Transform& t = transform();
-    t.SetPosition(eng::Vec3::Lerp(firstPos, next, k));
+    const eng::Vec3 at = self.MoveTo(eng::Vec3::Lerp(firstPos, next, SegmentBlend()));
     if (!firstStep && !cornerFaced_) FaceCorner();
-    if (eng::Vec3::Distance(t.position(), next) < 0.1f) {
-        firstPos = t.position();
+    if ((at - next).SqrLength() < kCornerReach) {
+        firstPos = at;
         lerpTimer = 0;
         AimAt(currentPosition + 1);
-        if (currentPosition < count) targetLerpTimer = SegmentSeconds(firstPos, corner_, speed);
+        if (hasCorner_) targetLerpTimer = SegmentSeconds(firstPos, corner_, speed);
     }
 }
 
 void Object_Movement::AimAt(int index) {
     currentPosition = index;
     cornerFaced_ = false;
-    if (index >= 0 && index < static_cast<int>(targetPositions.size())) corner_ = targetPositions[static_cast<std::size_t>(index)];
+    hasCorner_ = index >= 0 && index < static_cast<int>(targetPositions.size());
+    if (hasCorner_) corner_ = targetPositions[static_cast<std::size_t>(index)];
 }
 
 // Told once a corner while the facing keeps it: the calls after would only read it back.

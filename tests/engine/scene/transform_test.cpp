@@ -192,3 +192,88 @@ TEST_F(TransformTest, ATurnOrScaleAfterAMoveIsRedoneAtTheRead) {
     EXPECT_TRUE(Same(root.position(), Vec3{1, 1, 1}));
     expectWorld("the root moved, then turned");
 }
+
+// MoveTo is SetPosition and a read: the same floats, and the same news to the walker's listeners,
+// its parts' and its parent's, whatever the walker or its parent went through just before.
+TEST(TransformPlacingTest, MoveToIsSetPositionThenARead) {
+    struct Parent {
+        bool exists;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<Parent> parents = {
+        {false, {}, {}, Vec3::One()},
+        {true, {5, 0, -3}, {}, Vec3::One()},
+        {true, {-0.0f, 0, -0.0f}, {}, Vec3::One()},
+        {true, {1, 2, 3}, Quat::Euler(0, 90, 0), Vec3::One()},
+        {true, {1, 2, 3}, {}, {2, 1, 0}},
+    };
+    const std::vector<Vec3> points = {{1.5f, 0, -2.25f}, {-0.0f, 0, 7}, {5, 0, -3}, {inf, 1, 2}, {1e20f, -1e-20f, 0.1f}};
+    enum Before { Read, Moved, Turned, ParentMoved, SamePlaceTwice };
+    struct Walk {
+        Transform* parent = nullptr;
+        Transform* walker = nullptr;
+        Transform* part = nullptr;
+        Told walkerTold, partTold, parentTold;
+    };
+    Driver d;
+    auto make = [&](const Parent& p, Walk& w) {
+        if (p.exists) {
+            w.parent = &d.world().CreateEntity("parent").transform();
+            w.parent->SetLocalPosition(p.position);
+            w.parent->SetLocalRotation(p.rotation);
+            w.parent->SetLocalScale(p.scale);
+            w.parent->AddListener(w.parentTold);
+        }
+        w.walker = &d.world().CreateEntity("walker", w.parent).transform();
+        w.walker->SetLocalPosition({0.5f, 0, 0.25f});
+        w.part = &d.world().CreateEntity("part", w.walker).transform();
+        w.part->SetLocalPosition({0, 1, 0});
+        w.walker->AddListener(w.walkerTold);
+        w.part->AddListener(w.partTold);
+        (void)w.part->position();
+    };
+    auto prepare = [](Walk& w, Before before, Vec3 point) {
+        if (before == Moved) w.walker->SetLocalPosition({2, 0, 2});
+        if (before == Turned) w.walker->SetLocalRotation(Quat::Euler(0, 30, 0));
+        if (before == ParentMoved && w.parent) w.parent->SetLocalPosition({-1, 0, 4});
+        if (before == SamePlaceTwice) w.walker->SetPosition(point);
+    };
+    auto unhook = [](Walk& w) {
+        if (w.parent) w.parent->RemoveListener(w.parentTold);
+        w.walker->RemoveListener(w.walkerTold);
+        w.part->RemoveListener(w.partTold);
+    };
+    for (size_t i = 0; i < parents.size(); ++i) {
+        for (size_t k = 0; k < points.size(); ++k) {
+            for (Before before : {Read, Moved, Turned, ParentMoved, SamePlaceTwice}) {
+                SCOPED_TRACE("parent " + std::to_string(i) + ", point " + std::to_string(k) + ", before " +
+                             std::to_string(before));
+                Walk set, moved;
+                make(parents[i], set);
+                make(parents[i], moved);
+                prepare(set, before, points[k]);
+                prepare(moved, before, points[k]);
+                set.walker->SetPosition(points[k]);
+                const Vec3 read = set.walker->position();
+                EXPECT_TRUE(Same(moved.walker->MoveTo(points[k]), read));
+                EXPECT_TRUE(Same(moved.walker->localPosition(), set.walker->localPosition()));
+                EXPECT_TRUE(Same(moved.walker->rotation(), set.walker->rotation()));
+                EXPECT_EQ(moved.walkerTold.count, set.walkerTold.count);
+                EXPECT_EQ(moved.partTold.count, set.partTold.count);
+                // The parent knows a part of it was read: its next move reaches the walker again.
+                if (set.parent) {
+                    set.parent->SetLocalPosition({9, 0, 9});
+                    moved.parent->SetLocalPosition({9, 0, 9});
+                    EXPECT_EQ(moved.walkerTold.count, set.walkerTold.count);
+                    EXPECT_EQ(moved.parentTold.count, set.parentTold.count);
+                }
+                EXPECT_TRUE(Same(moved.part->position(), set.part->position()));
+                unhook(set);
+                unhook(moved);
+            }
+        }
+    }
+}

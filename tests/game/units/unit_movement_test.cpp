@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/nav/nav_mesh.h"
@@ -228,3 +229,25 @@ TEST_F(MovementTest, AFacingPutInPlaceMidWalkIsToldTheCorner) {
 }
 
 }  // namespace
+
+// The squared reach answers as the root would, for every squared length near it and at the ends.
+TEST(SquaredReachTest, IsBelowItExactlyWhenTheRootIsBelowTheDistance) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const float distances[] = {0.1f, 0.5f, 1.0f, 2.7f, 1e-30f, 3e19f, 1e30f, 0.0f, -0.0f, -1.0f, inf, nan};
+    for (float distance : distances) {
+        SCOPED_TRACE(distance);
+        const float reach = SquaredReach(distance);
+        std::vector<float> squares = {0.0f, 1.0f, std::numeric_limits<float>::max(), inf, nan};
+        if (std::isfinite(reach)) {
+            float below = reach, above = reach;
+            for (int i = 0; i < 4; ++i) {
+                below = std::nextafter(below, 0.0f);
+                above = std::nextafter(above, inf);
+                squares.insert(squares.end(), {below, above});
+            }
+            squares.push_back(reach);
+            squares.push_back(distance * distance);
+        }
+        for (float square : squares) EXPECT_EQ(square < reach, std::sqrt(square) < distance) << square;
+    }
+}
