@@ -67,13 +67,15 @@ public:
     void Pass(std::vector<Call>& out) {
         std::vector<std::pair<const Collider*, Shape>> counted;  // by serial
         for (const auto& [serial, c] : colliders_)
-            if (c->isActiveAndEnabled()) counted.push_back({c, c->ComputeWorldShape()});
+            if (c->isActiveAndEnabled() && !c->isQueryOnly()) counted.push_back({c, c->ComputeWorldShape()});
         std::set<Key> now;
         for (auto a = counted.begin(); a != counted.end(); ++a)
             for (auto b = std::next(a); b != counted.end(); ++b)
                 if (Touch(*a, *b)) now.insert({a->first->serial(), b->first->serial()});
+        // One that starts hearing as a contact of two unheard ones ends heard no enter of it, so
+        // it hears no exit either.
         for (const Key& k : contacts_)
-            if (!now.count(k)) Tell(k, false, out);
+            if (!now.count(k) && !MetByANewHearer(k)) Tell(k, false, out);
         for (const Key& k : now)
             if (!contacts_.count(k) || MetByANewHearer(k)) Tell(k, true, out);
         contacts_ = std::move(now);
@@ -190,7 +192,7 @@ protected:
             Entity& e = AnyBody();
             std::vector<Collider*> colliders = CollidersBelow(e, false);
             Collider& c = *colliders[static_cast<std::size_t>(random.Range(0, static_cast<int>(colliders.size())))];
-            switch (random.Range(0, 7)) {
+            switch (random.Range(0, queryOnlySwitches ? 8 : 7)) {
                 case 0:
                     c.SetTrigger(!c.isTrigger());
                     break;
@@ -215,8 +217,14 @@ protected:
                 case 5:
                     AddBody();
                     break;
-                default:
+                case 6:
                     e.transform().SetPosition(RandomPoint());
+                    break;
+                default:
+                    // Made query-only, it ends its contacts at once; made full again, it meets
+                    // what it stands in on the next pass.
+                    if (!c.isQueryOnly()) SwitchOff(c, expected);
+                    c.SetQueryOnly(!c.isQueryOnly());
                     break;
             }
         }
@@ -252,6 +260,7 @@ protected:
     int next = 0;
     bool quietBodies = false;  // a third of the entities hear no trigger
     bool startHearing = false;  // now and then a quiet one starts hearing where it stands
+    bool queryOnlySwitches = false;  // now and then a collider is made query-only or full again
     float step = 0.4f;  // a walker's greatest step per frame along x and along z
     float drift = 0;    // and the step it always takes along both, so that it crosses the map
 };
@@ -289,6 +298,7 @@ TEST_F(TriggerReferenceTest, CallsMatchWhenQuietEntitiesStartHearing) {
 TEST_F(TriggerReferenceTest, CallsMatchWhenShortStepsKeepTheirCandidates) {
     quietBodies = true;
     startHearing = true;
+    queryOnlySwitches = true;
     step = 0.05f;
     drift = 0.04f;
     for (int i = 0; i < 160; ++i) AddBody();
