@@ -98,19 +98,12 @@ void Transform::SetPosition(Vec3 world) {
 Vec3 Transform::MoveTo(Vec3 world) {
     const WorldValues* p = parent_ ? &parent_->Cached() : nullptr;
     const Vec3 local = p ? world - p->position : world;
+    // Under an unturned parent the inverse is the difference itself, and the read back its sum.
     if (p && !(p->unturned && Unsigned0AndFinite(local))) {
         SetPosition(world);
         return position();
     }
     Place(local);
-    // What Refresh makes of a change of the local position alone, while the parent's values
-    // hold (a listener told of the move could have changed them).
-    if (stale_ && movedOnly_ && (!parent_ || (!parent_->stale_ && p->unturned))) {
-        world_.position = p ? p->position + local : local;
-        if (parent_) parent_->childRead_ = true;
-        stale_ = false;
-        movedOnly_ = false;
-    }
     return position();
 }
 
