@@ -55,6 +55,7 @@ void Physics::Register(Collider& c) {
         // Doubled: a start registers thousands, and room not yet used is pages never touched.
         if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
         entries_.emplace_back();
+        listed_.emplace_back();
         listedMoved_.push_back(0);
     } else {
         slot = freeSlots_.back();
@@ -62,9 +63,10 @@ void Physics::Register(Collider& c) {
     }
     Entry& e = entries_[slot];
     e = Entry{};
+    listed_[slot] = Listed{};
     e.collider = &c;
     e.serial = ++nextSerial_;
-    e.trigger = c.isTrigger();
+    listed_[slot].trigger = c.isTrigger();
     e.queryOnly = c.isQueryOnly();
     c.physics_ = this;
     c.serial_ = e.serial;
@@ -74,9 +76,10 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     contacts_.Forget(c.slot_);
-    if (entries_[c.slot_].counted) --countedCount_;
+    if (listed_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
+    listed_[c.slot_] = Listed{};
     listedMoved_[c.slot_] = 0;
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
@@ -84,9 +87,9 @@ void Physics::Unregister(Collider& c) {
 }
 
 void Physics::SetCounted(Collider& c, bool counted) {
-    Entry& e = entries_[c.slot_];
-    if (e.counted == counted) return;
-    e.counted = counted;
+    bool& was = listed_[c.slot_].counted;
+    if (was == counted) return;
+    was = counted;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -97,7 +100,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
 }
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
-    entries_[c.slot_].trigger = trigger;
+    listed_[c.slot_].trigger = trigger;
     MarkReread(c.slot_);
 }
 
@@ -113,12 +116,12 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     // Its pairs are looked for where it stands now.
     if (e.unread) {
         e.unread = false;
-        if (e.counted) dirty_.push_back(c.slot_);
+        if (listed_[c.slot_].counted) dirty_.push_back(c.slot_);
     }
 }
 
 void Physics::Reshaped(Collider& c) {
-    if (entries_[c.slot_].counted) dirty_.push_back(c.slot_);
+    if (listed_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
 
 void Physics::Moved(Collider& c) {
@@ -130,7 +133,7 @@ void Physics::Moved(Collider& c) {
 
 Shape Physics::ShapeOf(const Collider& c) {
     Entry& e = entries_[c.slot_];
-    if (e.unread && Read(e)) Rebin(c.slot_);
+    if (e.unread && Read(c.slot_)) Rebin(c.slot_);
     return e.shape;
 }
 
@@ -138,24 +141,30 @@ int Physics::colliderCount() const { return liveCount_; }
 
 // --- reading transforms ------------------------------------------------------------------
 
-bool Physics::Read(Entry& e) {
+bool Physics::Read(std::uint32_t slot) {
+    Entry& e = entries_[slot];
+    Aabb& bounds = listed_[slot].bounds;
     e.unread = false;
-    e.shape = e.collider->ComputeWorldShape();
-    int layer = e.collider->entity().layer();
-    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    // Made in place: a copy out of the call's result waits on the stores it has just made.
+    ::new (&e.shape) Shape(e.collider->ComputeWorldShape());
+    ReadLayer(slot);
     e.hears = e.collider->entity().hearsTriggers();
     Aabb b = e.shape.Bounds();
-    if (e.cells.binned() && b.min == e.bounds.min && b.max == e.bounds.max && e.listedAs == PartOf(e)) return false;
-    e.bounds = b;
+    if (e.cells.binned() && b.min == bounds.min && b.max == bounds.max && e.listedAs == PartOf(e)) return false;
+    bounds = b;
     return true;
+}
+
+void Physics::ReadLayer(std::uint32_t slot) {
+    const int layer = entries_[slot].collider->entity().layer();
+    listed_[slot].layer = layer >= 0 && layer < Listed::kNoLayer ? static_cast<std::uint8_t>(layer) : Listed::kNoLayer;
 }
 
 void Physics::LeaveUnread(std::uint32_t slot) {
     Entry& e = entries_[slot];
     // Its layer is read, as a move also tells of a new layer: a query for another passes it by.
-    const int layer = e.collider->entity().layer();
-    e.layerBit = layer >= 0 && layer < 32 ? 1u << layer : 0u;
-    unreadLayers_ |= e.layerBit;
+    ReadLayer(slot);
+    unreadLayers_ |= listed_[slot].layerBit();
     if (e.unread) return;
     e.unread = true;
     unread_.push_back(slot);
@@ -168,28 +177,29 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
     for (std::uint32_t s : unread_) {
         Entry& e = entries_[s];
         if (!e.unread) continue;  // read since, switched on again, or its slot freed
-        if (!e.counted) {
+        if (!listed_[s].counted) {
             e.unread = false;
             continue;
         }
-        if (Passes(e, layerMask, triggers)) {
-            if (Read(e)) Rebin(s);
+        if (Passes(s, layerMask, triggers)) {
+            if (Read(s)) Rebin(s);
             continue;
         }
         unread_[kept++] = s;
-        unreadLayers_ |= e.layerBit;
+        unreadLayers_ |= listed_[s].layerBit();
     }
     unread_.resize(kept);
 }
 
 void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    const bool outside = grid_.Outside(e.bounds);
+    const Aabb& bounds = listed_[slot].bounds;
+    const bool outside = grid_.Outside(bounds);
     outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
     e.outside = outside;
     const CollisionGrid::Part part = PartOf(e);
-    if (e.cells.binned() && e.listedAs == part && Within(e.bounds, e.grown)) return;
-    e.grown = Grown(e.bounds, kGrowth * grid_.cellSize());
+    if (e.cells.binned() && e.listedAs == part && Within(bounds, e.grown)) return;
+    e.grown = Grown(bounds, kGrowth * grid_.cellSize());
     const CollisionGrid::Cells cells = grid_.CellsOf(e.grown);
     if (!e.cells.binned() || cells != e.cells || e.listedAs != part) {
         if (e.cells.binned()) grid_.Remove(slot, e.cells);
@@ -217,16 +227,15 @@ void Physics::Relink(std::uint32_t slot) {
     // Neither meets the query-only ones.
     const CollisionGrid::Part last =
         self.listedAs == CollisionGrid::Part::Hearing ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
-    ForEachListed(self.grown, last, [&](Entry& other) {
-        const std::uint32_t o = SlotOf(other);
-        if (o != slot && other.counted && other.grown.Overlaps(self.grown)) candidates_.Link(slot, o);
+    ForEachListed(self.grown, last, [&](std::uint32_t o) {
+        if (o != slot && listed_[o].counted && entries_[o].grown.Overlaps(self.grown)) candidates_.Link(slot, o);
     });
 }
 
 std::vector<Aabb> Physics::CountedBounds() const {
     std::vector<Aabb> bounds;
-    for (const Entry& e : entries_)
-        if (e.collider && e.counted) bounds.push_back(e.bounds);
+    for (std::size_t s = 0; s < entries_.size(); ++s)
+        if (entries_[s].collider && listed_[s].counted) bounds.push_back(listed_[s].bounds);
     return bounds;
 }
 
@@ -241,15 +250,19 @@ void Physics::Relayout() {
     candidates_.Clear();
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && entries_[s].counted) Rebin(s);
+        if (entries_[s].collider && listed_[s].counted) Rebin(s);
     countedAtLayout_ = countedCount_;
 }
 
 void Physics::FetchAhead(std::size_t i) const {
-    // In stages, each once the last one's lines are in: the entry, its collider, its transform
-    // (with its entity's layer and hearing just before it).
+    // In stages, each once the last one's lines are in: the entry and its bounds, its collider,
+    // its transform (with its entity's layer and hearing just before it).
+    static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 32);
     const std::size_t n = moved_.size();
-    if (i + kFetchAhead < n) FetchLines(&entries_[moved_[i + kFetchAhead]], 3);
+    if (i + kFetchAhead < n) {
+        FetchLines(&entries_[moved_[i + kFetchAhead]], 2);
+        FetchLines(&listed_[moved_[i + kFetchAhead]], 1);
+    }
     if (i + kFetchAhead / 2 < n)
         if (const Collider* c = entries_[moved_[i + kFetchAhead / 2]].collider) FetchLines(c, 3);
     if (i + kFetchAhead / 4 < n)
@@ -261,14 +274,14 @@ void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider) return;
-        if (!e.counted) {
+        if (!listed_[s].counted) {
             e.collider->transform().MarkRead();  // its next move is listed as before
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
         // Binned while its entry is at hand: a list of them binned after every read found the
         // first entries gone from the cache. A grid still to be laid out takes them all then.
-        if (Read(e) && grid_.laidOut()) Rebin(s);
+        if (Read(s) && grid_.laidOut()) Rebin(s);
     };
     for (std::size_t i = 0; i < moved_.size(); ++i) {
         FetchAhead(i);
@@ -276,7 +289,7 @@ void Physics::SyncTransforms() {
         const std::uint32_t s = moved_[i];
         Entry& e = entries_[s];
         listedMoved_[s] = 0;
-        if (e.collider && e.counted && e.queryOnly && e.cells.binned())
+        if (e.collider && listed_[s].counted && e.queryOnly && e.cells.binned())
             LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
         else
             read(s);
@@ -311,32 +324,31 @@ void Physics::SyncIfStale() {
     std::vector<std::uint32_t> slots = std::move(dirty_);
     dirty_.clear();
     for (std::uint32_t s : slots) {
-        Entry& e = entries_[s];
-        if (!e.collider || !e.counted) continue;
+        if (!entries_[s].collider || !listed_[s].counted) continue;
         MarkReread(s);
-        if (Read(e)) Rebin(s);
+        if (Read(s)) Rebin(s);
     }
 }
 
 template <class F>
 void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit) {
     if (++stamp_ == 0) {
-        for (Entry& e : entries_) e.stamp = 0;
+        for (Listed& l : listed_) l.stamp = 0;
         stamp_ = 1;
     }
     auto listed = [&](std::uint32_t s) {
-        Entry& e = entries_[s];
-        if (e.stamp == stamp_) return;
-        e.stamp = stamp_;
-        visit(e);
+        std::uint32_t& stamp = listed_[s].stamp;
+        if (stamp == stamp_) return;
+        stamp = stamp_;
+        visit(s);
     };
     grid_.Walk(box, last, listed);
 }
 
 template <class F>
 void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
-    ForEachListed(box, last, [&](Entry& e) {
-        if (e.counted && e.bounds.Overlaps(box)) visit(e);
+    ForEachListed(box, last, [&](std::uint32_t s) {
+        if (listed_[s].counted && listed_[s].bounds.Overlaps(box)) visit(s);
     });
 }
 
@@ -345,9 +357,9 @@ CollisionGrid::Part Physics::PartOf(const Entry& e) {
     return e.hears ? CollisionGrid::Part::Hearing : CollisionGrid::Part::Quiet;
 }
 
-bool Physics::Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers) {
-    if (triggers == Triggers::Ignore && e.trigger) return false;
-    return layerMask == kAllLayers || (layerMask & e.layerBit) != 0;
+bool Physics::Passes(std::uint32_t slot, std::uint32_t layerMask, Triggers triggers) const {
+    if (triggers == Triggers::Ignore && listed_[slot].trigger) return false;
+    return layerMask == kAllLayers || (layerMask & listed_[slot].layerBit()) != 0;
 }
 
 // --- queries -------------------------------------------------------------------------------
@@ -362,8 +374,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, [&](Entry& e) {
-        if (!Passes(e, layerMask, triggers)) return;
+    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, [&](std::uint32_t s) {
+        if (!Passes(s, layerMask, triggers)) return;
+        const Entry& e = entries_[s];
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
     std::sort(hits.begin(), hits.end(),
@@ -390,8 +403,10 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
     out.clear();
     SyncIfStale();
     ReadUnread(layerMask, triggers);
-    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, [&](Entry& e) {
-        if (Passes(e, layerMask, triggers) && shape.Overlaps(e.shape)) out.push_back(e.collider);
+    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, [&](std::uint32_t s) {
+        if (!Passes(s, layerMask, triggers)) return;
+        const Entry& e = entries_[s];
+        if (shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
     std::sort(out.begin(), out.end(), ByCreation);
 }
@@ -435,9 +450,11 @@ TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
 
 // Whichever of the two finds the pair tests it the same way: the trigger tests the other, and of two
 // triggers the earlier created tests the later.
-bool Physics::Touch(const Entry& a, const Entry& b) {
-    const bool aTests = a.trigger && (!b.trigger || a.serial < b.serial);
-    return aTests ? a.shape.Overlaps(b.shape) : b.shape.Overlaps(a.shape);
+bool Physics::Touch(std::uint32_t a, std::uint32_t b) const {
+    const Entry& ea = entries_[a];
+    const Entry& eb = entries_[b];
+    const bool aTests = listed_[a].trigger && (!listed_[b].trigger || ea.serial < eb.serial);
+    return aTests ? ea.shape.Overlaps(eb.shape) : eb.shape.Overlaps(ea.shape);
 }
 
 void Physics::OnPhysics(World&) {
@@ -459,16 +476,17 @@ void Physics::FindPairsOfReread() {
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
     for (std::uint32_t s : rereadSlots_) {
-        Entry& self = entries_[s];
-        if (!self.collider || !self.counted || self.queryOnly) continue;
+        const Entry& self = entries_[s];
+        const Listed& near = listed_[s];
+        if (!self.collider || !near.counted || self.queryOnly) continue;
         ++pairSearches_;
         for (std::uint32_t o : candidates_.Of(s)) {
-            const Entry& other = entries_[o];
-            if (!other.bounds.Overlaps(self.bounds) || (!self.trigger && !other.trigger)) continue;
+            const Listed& other = listed_[o];
+            if (!other.bounds.Overlaps(near.bounds) || (!near.trigger && !other.trigger)) continue;
             // Two read colliders find each other: keep the pair once.
-            if (reread_[o] && other.serial < self.serial) continue;
+            if (reread_[o] && entries_[o].serial < self.serial) continue;
             // The entities last: their colliders' lines are the dearest to reach.
-            if (!Touch(self, other) || &other.collider->entity() == &self.collider->entity()) continue;
+            if (!Touch(s, o) || &entries_[o].collider->entity() == &self.collider->entity()) continue;
             pairs.push_back(PairOf(s, o));
         }
     }

@@ -106,35 +106,41 @@ public:
     Shape ShapeOf(const Collider& c);
 
 private:
-    // Laid out so that a query's rejection touches only the first cache line, and a pair's
-    // exact test only the second.
-    struct alignas(64) Entry {
-        std::uint32_t stamp = 0;     // the query that last visited it
-        std::uint32_t layerBit = 0;  // 0 for layers outside 0..31
-        bool counted = false;        // active and enabled
+    // What a walk over the cells reads of each slot it meets, apart from the entries and dense:
+    // the cells list mostly still colliders, whose entries have left the cache. Two to a line.
+    struct alignas(32) Listed {
+        static constexpr std::uint8_t kNoLayer = 32;  // its entity's layer is outside 0..31
+        Aabb bounds;
+        std::uint32_t stamp = 0;  // the walk that last visited it
+        bool counted = false;     // active and enabled
         bool trigger = false;
-        bool outside = false;  // its bounds reach outside the grid's extent
+        std::uint8_t layer = kNoLayer;
+        std::uint32_t layerBit() const { return layer < kNoLayer ? 1u << layer : 0u; }
+    };
+    // The rest of a slot, read once a walk's box or a pair's bounds meet it: a query's exact test
+    // touches only the first cache line.
+    struct alignas(64) Entry {
+        Shape shape;
+        bool outside = false;    // its bounds reach outside the grid's extent
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
         bool unread = false;     // query-only, moved since it was last read: listed in unread_
         CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
-        Aabb bounds;
-        Aabb grown;  // the bounds with room to move: the grid lists it there, and its candidates meet it
-        Shape shape;
         std::uint64_t serial = 0;
         Collider* collider = nullptr;  // null while the slot is free
+        Aabb grown;  // the bounds with room to move: the grid lists it there, and its candidates meet it
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
-    bool Read(Entry& e);  // true when its bounds or its hearing changed
+    bool Read(std::uint32_t slot);  // true when its bounds or its hearing changed
+    void ReadLayer(std::uint32_t slot);
     // The query-only colliders moved since their last read wait in unread_ with their layer.
     void LeaveUnread(std::uint32_t slot);
     // Reads the unread ones that pass the filter.
     void ReadUnread(std::uint32_t layerMask, Triggers triggers);
     void MarkReread(std::uint32_t slot);
-    std::uint32_t SlotOf(const Entry& e) const { return static_cast<std::uint32_t>(&e - entries_.data()); }
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
-    static bool Touch(const Entry& a, const Entry& b);
+    bool Touch(std::uint32_t a, std::uint32_t b) const;
     // Fills pairs_ with the pairs of the colliders marked reread.
     void FindPairsOfReread();
     // Lists it in the grid by its grown bounds, grown again once its bounds leave them.
@@ -149,7 +155,7 @@ private:
     void SyncIfStale();
     // Fetches the lines the sync reads of the moved ones a few places after moved_[i].
     [[gnu::always_inline]] inline void FetchAhead(std::size_t i) const;
-    static bool Passes(const Entry& e, std::uint32_t layerMask, Triggers triggers);
+    bool Passes(std::uint32_t slot, std::uint32_t layerMask, Triggers triggers) const;
     static CollisionGrid::Part PartOf(const Entry& e);
     // Over the parts of the cells' lists up to last.
     template <class F>
@@ -160,6 +166,7 @@ private:
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
+    std::vector<Listed> listed_;                        // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync

@@ -39,9 +39,14 @@ TriggerContacts::Contact TriggerContacts::Keep(const Pair& p) {
 
 void TriggerContacts::List(const Contact& c) {
     const std::uint32_t top = std::max(c.firstSlot, c.secondSlot);
-    if (bySlot_.size() <= top) bySlot_.resize(top + 1);
+    if (bySlot_.size() <= top) {
+        bySlot_.resize(top + 1);
+        countOf_.resize(top + 1, 0);
+    }
     bySlot_[c.firstSlot].push_back(c);
     bySlot_[c.secondSlot].push_back(c);
+    ++countOf_[c.firstSlot];
+    ++countOf_[c.secondSlot];
     ++count_;
 }
 
@@ -51,6 +56,7 @@ void TriggerContacts::Unlist(const Contact& c) {
         auto it = std::find_if(list.begin(), list.end(), [&](const Contact& k) { return Same(k, c); });
         *it = std::move(list.back());
         list.pop_back();
+        --countOf_[slot];
     }
     --count_;
 }
@@ -81,9 +87,8 @@ void TriggerContacts::Notify(const Contact& p, bool enter) {
 template <class P>
 bool TriggerContacts::IsContact(const P& p) const {
     if (std::max(p.firstSlot, p.secondSlot) >= bySlot_.size()) return false;
-    const std::vector<Contact>& a = bySlot_[p.firstSlot];
-    const std::vector<Contact>& b = bySlot_[p.secondSlot];
-    const std::vector<Contact>& list = a.size() <= b.size() ? a : b;
+    const std::vector<Contact>& list =
+        bySlot_[countOf_[p.firstSlot] <= countOf_[p.secondSlot] ? p.firstSlot : p.secondSlot];
     return std::any_of(list.begin(), list.end(), [&](const Contact& k) { return Same(k, p); });
 }
 
@@ -94,7 +99,7 @@ bool TriggerContacts::Unchanged(const std::vector<Pair>& fresh, const std::vecto
     for (std::uint32_t s : slots) {
         if (redone_.size() <= s) redone_.resize(s + 1, 0);
         redone_[s] = 1;
-        if (s < bySlot_.size()) had += bySlot_[s].size();
+        if (s < countOf_.size()) had += countOf_[s];
     }
     auto redone = [&](std::uint32_t s) { return s < redone_.size() && redone_[s]; };
     bool same = true;

@@ -65,6 +65,9 @@ private:
     // By slot, its contacts in no order: a pass looks up only its colliders'. A contact is listed
     // under both its slots.
     std::vector<std::vector<Contact>> bySlot_;
+    // By slot, the size of its list, dense: most redone slots have no contact, and a pass that
+    // finds none again need not reach their lists.
+    std::vector<std::uint32_t> countOf_;
     std::size_t count_ = 0;
     std::vector<Contact> pendingExits_;
     std::vector<const Contact*> was_;  // scratch of Redo: the redone ones' contacts as they stood
