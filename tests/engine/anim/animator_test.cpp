@@ -657,5 +657,5 @@ TEST(AnimatorTest, RestingAnimatorsKeepTheTimeOfOnesThatNeverRest) {
             for (int i = 0; i < 30; ++i) add();
         d.LongFrame(0.01f + 0.003f * static_cast<float>(frame % 13));  // frame times that differ
     }
-    for (const Pair& p : pairs) EXPECT_FLOAT_EQ(p.resting->normalizedTime(), p.awake->normalizedTime());
+    for (const Pair& p : pairs) EXPECT_EQ(p.resting->normalizedTime(), p.awake->normalizedTime());
 }
