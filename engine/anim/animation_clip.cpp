@@ -52,9 +52,12 @@ float ClipTrack::lastKeyTime() const {
     return std::max({LastTime(position), LastTime(scale), LastTime(alpha), LastTime(active), LastTime(sprite)});
 }
 
+Vec3 ClipTrack::PositionAt(float time) const { return Linear(position, time); }
+Vec3 ClipTrack::ScaleAt(float time) const { return Linear(scale, time); }
+
 void ClipTrack::Apply(Entity& target, const std::vector<AnimationTarget*>& receivers, float t) const {
-    if (!position.empty()) target.transform().SetLocalPosition(Linear(position, t));
-    if (!scale.empty()) target.transform().SetLocalScale(Linear(scale, t));
+    if (!position.empty()) target.transform().SetLocalPosition(PositionAt(t));
+    if (!scale.empty()) target.transform().SetLocalScale(ScaleAt(t));
     if (!alpha.empty() || !sprite.empty()) {
         for (AnimationTarget* receiver : receivers) {
             if (!alpha.empty()) receiver->SetAnimatedAlpha(Linear(alpha, t));

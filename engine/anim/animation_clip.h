@@ -40,6 +40,9 @@ struct ClipTrack {
     std::vector<ClipKey<SpritePtr>> sprite;
 
     float lastKeyTime() const;
+    // The keyed position and scale at a time (the track must key them).
+    Vec3 PositionAt(float time) const;
+    Vec3 ScaleAt(float time) const;
     // Writes the values at a time into the target (only what the track keys); receivers are
     // the target's components that take alpha and sprites.
     void Apply(Entity& target, const std::vector<AnimationTarget*>& receivers, float time) const;

@@ -173,6 +173,7 @@ void Animator::SetSpeed(float speed) {
     if (speed == speed_) return;
     CatchUp();  // the frames till now ran at the speed they had
     speed_ = speed;
+    held_ = false;  // a pose held at the clip's end may now stand at its start
 }
 
 void Animator::CatchUp() const {
@@ -220,6 +221,8 @@ void Animator::ApplyPose() {
     const float len = clip.length;
     float local = len <= 0 ? 0.0f : std::min(phase_, len);
     if (s->speed * speed_ < 0) local = len - local;
+    // A clip played to its end (or of no length) shows the same pose from here on.
+    const bool still = len <= 0 || (!s->loop && phase_ >= len);
     // Only a track's switch reaches code, which may swap the controller (rebound after): the
     // clip is held for those alone, sparing the other poses the count's atomic steps.
     ClipBinding& binding = bindings_[state_];
@@ -228,7 +231,7 @@ void Animator::ApplyPose() {
     const int posed = state_;
     applying_ = true;
     binding.Apply(clip, entity(), local);
-    held_ = state_ == posed && binding.Held(heldPose_);  // a switch's callback may have left the state
+    held_ = state_ == posed && binding.Held(clip, local, still, heldPose_);  // a switch's callback may have left the state
     heldAt_ = binding.heldAt();
     applying_ = false;
     if (rebind_) ResetBindings();

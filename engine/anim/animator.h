@@ -141,7 +141,7 @@ private:
     bool applying_ = false;
     bool rebind_ = false;       // the controller changed while a pose was applied
     bool timedExits_ = false;   // a transition from here waits on an exit time, so each frame tries it
-    bool held_ = false;         // the state's pose, once applied, is heldPose_ at any time
+    bool held_ = false;         // the state's pose, once applied, is heldPose_ from then on
     bool posesNow_ = false;     // the state has a clip
     bool switchesNow_ = false;  // the state's clip switches objects, so it is posed even unseen
     bool shown_ = true;         // this step's pose may be seen (set by the service)

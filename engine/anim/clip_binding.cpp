@@ -49,8 +49,8 @@ void ClipBinding::Bind(const AnimationClip& clip, Entity& root) {
         t.target = at;
         t.position = OneValue(ct.position);
         t.scale = OneValue(ct.scale);
-        t.steady = ct.alpha.empty() && ct.sprite.empty() && ct.active.empty() && (t.position || ct.position.empty()) &&
-                   (t.scale || ct.scale.empty());
+        t.placesOnly = ct.alpha.empty() && ct.sprite.empty() && ct.active.empty();
+        t.steady = t.placesOnly && (t.position || ct.position.empty()) && (t.scale || ct.scale.empty());
         if (!at || (ct.alpha.empty() && ct.sprite.empty())) continue;
         for (Component* c : at->GetComponents<Component>())
             if (auto* receiver = dynamic_cast<AnimationTarget*>(c)) t.receivers.push_back(receiver);
@@ -63,24 +63,26 @@ void HeldPose::Write() const {
     if (hasScale) target->SetLocalScale(scale);
 }
 
-HeldPose ClipBinding::PoseOf(const Track& t) {
+// A steady track's values are kept in the binding, so none is searched for.
+HeldPose ClipBinding::PoseOf(const Track& t, const ClipTrack& keys, float time) {
     HeldPose pose;
     pose.target = &t.target->transform();
-    if (t.position) pose.position = *t.position;
-    if (t.scale) pose.scale = *t.scale;
-    pose.hasPosition = t.position != nullptr;
-    pose.hasScale = t.scale != nullptr;
+    pose.hasPosition = !keys.position.empty();
+    pose.hasScale = !keys.scale.empty();
+    if (pose.hasPosition) pose.position = t.position ? *t.position : keys.PositionAt(time);
+    if (pose.hasScale) pose.scale = t.scale ? *t.scale : keys.ScaleAt(time);
     return pose;
 }
 
-bool ClipBinding::Held(HeldPose& out) const {
-    const Track* one = nullptr;
-    for (const Track& t : tracks_) {
+bool ClipBinding::Held(const AnimationClip& clip, float time, bool still, HeldPose& out) const {
+    std::size_t one = tracks_.size();
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const Track& t = tracks_[i];
         if (!t.target) continue;
-        if (!t.steady || one) return false;
-        one = &t;
+        if (!(t.steady || (still && t.placesOnly)) || one < tracks_.size()) return false;
+        one = i;
     }
-    out = one ? PoseOf(*one) : HeldPose{};
+    out = one < tracks_.size() ? PoseOf(tracks_[one], clip.tracks[one], time) : HeldPose{};
     return true;
 }
 
@@ -97,7 +99,7 @@ void ClipBinding::Apply(const AnimationClip& clip, Entity& root, float time) {
             clip.tracks[i].Apply(*t.target, t.receivers, time);
             continue;
         }
-        PoseOf(t).Write();
+        PoseOf(t, clip.tracks[i], time).Write();
     }
 }
 

@@ -31,9 +31,10 @@ public:
     void Apply(const AnimationClip& clip, Entity& root, float time);
     // AnimationClip::switches(), kept from the binding while it is bound to that clip.
     bool switches(const AnimationClip& clip) const { return clip_ == &clip ? switches_ : clip.switches(); }
-    // As last applied: when every track it drives keys each property once and they drive one
-    // object at most, that pose into out, which holds while Entity::shapeChanges() stays heldAt().
-    bool Held(HeldPose& out) const;
+    // As last applied at a time: when every track it drives keys only position and scale, each
+    // once or at a time that stands still (a clip played to its end), and they drive one object
+    // at most, that pose into out, which holds while Entity::shapeChanges() stays heldAt().
+    bool Held(const AnimationClip& clip, float time, bool still, HeldPose& out) const;
     std::uint64_t heldAt() const { return heldAt_; }
 
 private:
@@ -43,13 +44,14 @@ private:
         // The objects on the path, root first, with the shape each had when bound: the first
         // unchanged one vouches for the next, so none is read after it is gone.
         std::vector<std::pair<Entity*, std::uint32_t>> path;
+        bool placesOnly = false;  // it keys position or scale, nothing else
         // A track that keys only position and scale, each once: its pose is those two values at
         // any time, so no key is searched for it.
         bool steady = false;
         const Vec3* position = nullptr;  // null: not keyed
         const Vec3* scale = nullptr;
     };
-    static HeldPose PoseOf(const Track& t);
+    static HeldPose PoseOf(const Track& t, const ClipTrack& keys, float time);
     bool Holds(const AnimationClip& clip, const Entity& root);
     void Bind(const AnimationClip& clip, Entity& root);
 

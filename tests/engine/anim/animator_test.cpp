@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -467,6 +468,58 @@ TEST(AnimatorTest, PropertiesKeyedOnceHoldTheirValueBesideMovingOnes) {
     }
 }
 
+// A clip that plays once holds its end pose (its start played backwards) once it is over: each
+// frame, over an outside change between frames, a speed that turns after the end and a clip of
+// no length, the pose is what the track itself applies at the state's time.
+TEST(AnimatorTest, AClipPlayedToItsEndKeepsPosingItsEnd) {
+    struct Case {
+        const char* name;
+        float length, stateSpeed;
+        int turnAt;  // the frame the animator's speed goes to -1 (-1: never)
+    };
+    const Case cases[] = {
+        {"played forwards", 0.5f, 1, -1},
+        {"played backwards", 0.5f, -1, -1},
+        {"turned after its end", 0.5f, 1, 7},
+        {"turned back after its end", 0.5f, -1, 9},
+        {"turned before its end", 0.5f, 1, 2},
+        {"of no length", 0, 1, 5},
+    };
+    ClipTrack track;
+    track.path = "Body";
+    track.position = {{0, {0, 0, 0}}, {0.25f, {0, 1, 0}}, {0.5f, {0, 0.5f, 0}}};
+    track.scale = {{0, {0.8f, 0.8f, 1}}, {0.5f, {1, 1, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto clip = std::make_shared<AnimationClip>();
+        clip->length = c.length;
+        clip->tracks = {track};
+        ControllerBuilder b("once");
+        b.State("Once", clip, c.stateSpeed);
+        ControllerResult r = b.Build();
+        ASSERT_TRUE(r.ok()) << r.error;
+        Driver d(0.125f);
+        World& w = d.world();
+        Entity& unit = w.CreateEntity("Unit");
+        Entity& body = w.CreateEntity("Body", &unit.transform());
+        auto& a = unit.AddComponent<Animator>(r.controller);
+        Entity& twin = w.CreateEntity("Twin");
+        float speed = 1;
+        for (int frame = 0; frame < 12; ++frame) {
+            if (frame == c.turnAt) a.SetSpeed(speed = -1);
+            d.Frames(1);
+            const float played = std::min(frame * 0.125f, c.length);
+            track.Apply(twin, {}, c.stateSpeed * speed < 0 ? c.length - played : played);
+            EXPECT_EQ(body.transform().localPosition(), twin.transform().localPosition()) << "frame " << frame;
+            EXPECT_EQ(body.transform().localScale(), twin.transform().localScale()) << "frame " << frame;
+            for (Entity* e : {&body, &twin}) {  // as another animation would, between two poses
+                e->transform().SetLocalScale(0.5f);
+                e->transform().SetLocalPosition({3, 3, 3});
+            }
+        }
+    }
+}
+
 // A state whose pose is the same at any time still counts its time at the animator's speed,
 // leaves at its exit time or on a parameter with the next state's pose, and poses a body that
 // takes the name of the one it drove.
@@ -604,5 +657,5 @@ TEST(AnimatorTest, RestingAnimatorsKeepTheTimeOfOnesThatNeverRest) {
             for (int i = 0; i < 30; ++i) add();
         d.LongFrame(0.01f + 0.003f * static_cast<float>(frame % 13));  // frame times that differ
     }
-    for (const Pair& p : pairs) EXPECT_FLOAT_EQ(p.resting->normalizedTime(), p.awake->normalizedTime());
+    for (const Pair& p : pairs) EXPECT_EQ(p.resting->normalizedTime(), p.awake->normalizedTime());
 }
