@@ -19,8 +19,9 @@ constexpr int kOutsideBeforeRelayout = 16;
 constexpr float kCellDrift = 1.5f;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
-// The collider slots' first room.
-constexpr std::size_t kRoomStep = 64;
+// The collider slots' room, mapped at once: pages not yet used are never resident, and a start
+// registering thousands neither copies the slots nor touches their pages twice as they double.
+constexpr std::size_t kRoomBytes = std::size_t{64} << 20;
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
 
@@ -52,8 +53,9 @@ void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        // Doubled: a start registers thousands, and room not yet used is pages never touched.
-        if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
+        // Past the first room, doubled.
+        if (entries_.size() == entries_.capacity())
+            entries_.reserve(std::max(kRoomBytes / sizeof(Entry), entries_.size() * 2));
         entries_.emplace_back();
         listedMoved_.push_back(0);
     } else {
