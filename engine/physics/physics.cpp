@@ -26,8 +26,9 @@ constexpr float kBroadphaseRayLength = 1e6f;
 // registering thousands neither copies the slots nor touches their pages twice as they double.
 constexpr std::size_t kRoomBytes = std::size_t{64} << 20;
 
-// New slots have their pages mapped this many ahead, in one call rather than a fault a page at
-// first touch: a start registers thousands (at most 192 KB are mapped before their use).
+// Past the first this many, new slots have their pages mapped as many ahead, in one call rather
+// than a fault a page at first touch: a start registers thousands (192 KB mapped before their use),
+// a small world's few fault in alone.
 constexpr std::size_t kPrefaultSlots = 1024;
 
 // A hint: a kernel without it leaves the pages to their faults.
@@ -69,7 +70,7 @@ void Physics::Register(Collider& c) {
         // Past the first room, doubled.
         if (entries_.size() == entries_.capacity())
             entries_.reserve(std::max(kRoomBytes / sizeof(Entry), entries_.size() * 2));
-        if (entries_.size() % kPrefaultSlots == 0) {
+        if (entries_.size() % kPrefaultSlots == 0 && entries_.size() > 0) {
             const std::size_t ahead = std::min(kPrefaultSlots, entries_.capacity() - entries_.size());
             PrefaultPages(entries_.data() + entries_.size(), ahead * sizeof(Entry));
         }
