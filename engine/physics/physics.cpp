@@ -1,6 +1,9 @@
 #include "engine/physics/physics.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
@@ -19,8 +22,20 @@ constexpr int kOutsideBeforeRelayout = 16;
 constexpr float kCellDrift = 1.5f;
 // Rays longer than this are cut for the broadphase box only; the hit test uses the full length.
 constexpr float kBroadphaseRayLength = 1e6f;
-// The collider slots' first room.
-constexpr std::size_t kRoomStep = 64;
+// The collider slots' room, mapped at once: pages not yet used are never resident, and a start
+// registering thousands neither copies the slots nor touches their pages twice as they double.
+constexpr std::size_t kRoomBytes = std::size_t{64} << 20;
+
+// Past the first this many, new slots have their pages mapped as many ahead, in one call rather
+// than a fault a page at first touch: a start registers thousands (192 KB mapped before their use),
+// a small world's few fault in alone.
+constexpr std::size_t kPrefaultSlots = 1024;
+
+// A hint: a kernel without it leaves the pages to their faults.
+void PrefaultPages(void* from, std::size_t bytes) {
+    const auto page = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t{4095};
+    madvise(reinterpret_cast<void*>(page), reinterpret_cast<std::uintptr_t>(from) + bytes - page, MADV_POPULATE_WRITE);
+}
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
 
@@ -52,8 +67,13 @@ void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        // Doubled: a start registers thousands, and room not yet used is pages never touched.
-        if (entries_.size() == entries_.capacity()) entries_.reserve(std::max(kRoomStep, entries_.size() * 2));
+        // Past the first room, doubled.
+        if (entries_.size() == entries_.capacity())
+            entries_.reserve(std::max(kRoomBytes / sizeof(Entry), entries_.size() * 2));
+        if (entries_.size() % kPrefaultSlots == 0 && entries_.size() > 0) {
+            const std::size_t ahead = std::min(kPrefaultSlots, entries_.capacity() - entries_.size());
+            PrefaultPages(entries_.data() + entries_.size(), ahead * sizeof(Entry));
+        }
         entries_.emplace_back();
         listed_.emplace_back();
         listedMoved_.push_back(0);
