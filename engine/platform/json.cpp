@@ -1,7 +1,9 @@
 #include "engine/platform/json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "engine/core/log.h"
 
@@ -70,20 +72,27 @@ void DumpPrettyTo(const Json& j, int indent, int depth, std::string& out) {
 
 }  // namespace
 
-std::string FloatText(double v) {
-    if (!std::isfinite(v)) return "0.0";
-    char buf[64];
+std::size_t FloatChars(double v, char (&buf)[64]) {
+    if (!std::isfinite(v)) v = 0.0;
+    // Room kept for the ".0" a text without a '.' takes.
+    char* const end = buf + sizeof buf - 2;
     std::to_chars_result r;
     const float f = static_cast<float>(v);
-    if (static_cast<double>(f) == v) r = std::to_chars(buf, buf + sizeof buf, f);
-    else r = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, r.ptr);
-    if (s.find('.') == std::string::npos) {
-        std::size_t e = s.find('e');
-        if (e == std::string::npos) s += ".0";
-        else s.insert(e, ".0");
+    if (static_cast<double>(f) == v) r = std::to_chars(buf, end, f);
+    else r = std::to_chars(buf, end, v);
+    char* const e = std::find(buf, r.ptr, 'e');
+    if (std::find(buf, e, '.') == e) {
+        std::memmove(e + 2, e, static_cast<std::size_t>(r.ptr - e));
+        e[0] = '.';
+        e[1] = '0';
+        r.ptr += 2;
     }
-    return s;
+    return static_cast<std::size_t>(r.ptr - buf);
+}
+
+std::string FloatText(double v) {
+    char buf[64];
+    return std::string(buf, FloatChars(v, buf));
 }
 
 std::string Dump(const Json& j) {
@@ -117,14 +126,30 @@ bool DepthWithin(std::string_view text, int limit) {
     return true;
 }
 
+void TextOut::Grow(std::size_t more) {
+    // A sink's pieces fit the first room (one grows past it only by a text longer than the
+    // slack), and it stays below the size the heap would map afresh for every save.
+    const std::size_t first = sink_ ? kPiece + kPiece / 8 : 256;
+    text_.resize(std::max({room_ * 2, used_ + more, first}));
+    data_ = text_.data();
+    room_ = text_.size();
+}
+
 void TextOut::Spill() {
-    if (ok_) ok_ = sink_(text_);
-    text_.clear();  // the buffer is kept for the next piece
+    if (ok_) ok_ = sink_(std::string_view(data_, used_));
+    used_ = 0;  // the buffer is kept for the next piece
 }
 
 bool TextOut::Finish() {
-    if (sink_ && !text_.empty()) Spill();
+    if (sink_ && used_ > 0) Spill();
     return ok_;
+}
+
+std::string& TextOut::text() {
+    text_.resize(used_);
+    data_ = text_.data();
+    room_ = used_;
+    return text_;
 }
 
 ReadStatus Parse(std::string_view text, Json& out) {
@@ -154,11 +179,17 @@ ReadStatus TooDeep() {
 
 namespace {
 
+// Plain printable ASCII needs no escape; anything else takes the library's rules. By table: a
+// save's every key and text passes through here.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
 template <class Out>
 void AppendStringTo(std::string_view s, Out& out) {
-    // Plain printable ASCII needs no escape; anything else takes the library's rules.
-    const bool plain = std::all_of(s.begin(), s.end(),
-                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    const bool plain = std::all_of(s.begin(), s.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
     if (!plain) {
         out += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
         return;
@@ -172,6 +203,11 @@ void AppendStringTo(std::string_view s, Out& out) {
 
 void AppendString(std::string_view s, std::string& out) { AppendStringTo(s, out); }
 void AppendString(std::string_view s, TextOut& out) { AppendStringTo(s, out); }
+
+void AppendFloat(double v, TextOut& out) {
+    char buf[64];
+    out += std::string_view(buf, FloatChars(v, buf));
+}
 
 void AppendNotFinite(std::string_view key, TextOut& out) {
     NotFinite(key);

@@ -8,6 +8,8 @@
 // floats as their shortest round-trip text with a '.', never NaN or infinity (written as 0).
 // Reading overwrites only the keys present, ignores unknown keys, takes an int for a float and
 // a float for an int, and never throws: a text that does not parse comes back as an error.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -44,6 +46,8 @@ std::string DumpPretty(const Json& j, int indent = 2);
 // Shortest text that reads back to the same value, always with a '.' ("1.0", "0.1", "1.5e-07").
 // A value that is exactly a float is written as the float's shortest text.
 std::string FloatText(double v);
+// The same text into buf; returns its length.
+std::size_t FloatChars(double v, char (&buf)[64]);
 // Deepest nesting of arrays and objects a text may have; far above anything the game writes.
 // A deeper text is refused before any tree is built (it could exhaust the stack on the way).
 constexpr int kMaxDepth = 512;
@@ -61,24 +65,35 @@ public:
 
     TextOut() = default;
     explicit TextOut(Sink sink) : sink_(std::move(sink)) {}
+    TextOut(const TextOut&) = delete;  // the cursor points into its own buffer
+    TextOut& operator=(const TextOut&) = delete;
+    // Written through a raw cursor: the string's own appends are calls into the library, one per
+    // character of a save.
     TextOut& operator+=(char c) {
-        text_ += c;
+        if (used_ == room_) Grow(1);
+        data_[used_++] = c;
         return *this;
     }
     TextOut& operator+=(std::string_view s) {
-        text_ += s;
-        if (sink_ && text_.size() >= kPiece) Spill();
+        if (s.size() > room_ - used_) Grow(s.size());
+        std::copy(s.begin(), s.end(), data_ + used_);
+        used_ += s.size();
+        if (sink_ && used_ >= kPiece) Spill();
         return *this;
     }
     // Hands the rest to the sink: whether it took every piece. After a refusal nothing more
     // reaches it.
     bool Finish();
     // The whole text, when there is no sink.
-    std::string& text() { return text_; }
+    std::string& text();
 
 private:
+    void Grow(std::size_t more);
     void Spill();
-    std::string text_;
+    std::string text_;  // its size is the room; used_ of it is written
+    char* data_ = nullptr;
+    std::size_t used_ = 0;
+    std::size_t room_ = 0;
     Sink sink_;
     bool ok_ = true;
 };
@@ -161,6 +176,16 @@ void AppendText(const T& v, std::string_view key, TextOut& out);
 void AppendString(std::string_view s, std::string& out);
 void AppendString(std::string_view s, TextOut& out);
 void AppendNotFinite(std::string_view key, TextOut& out);
+void AppendFloat(double v, TextOut& out);
+
+template <class T>
+void AppendInteger(T v, TextOut& out) {
+    char buf[24];
+    std::to_chars_result r;
+    if constexpr (std::is_signed_v<T>) r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
+    else r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(v));
+    out += std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+}
 
 struct TextFields {
     TextOut& out;
@@ -178,16 +203,16 @@ struct TextFields {
 template <class T>
 void AppendText(const T& v, std::string_view key, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += v ? "true" : "false";
+        out += v ? std::string_view("true") : std::string_view("false");
     } else if constexpr (std::is_enum_v<T>) {
-        out += std::to_string(static_cast<std::int64_t>(v));
+        AppendInteger(static_cast<std::int64_t>(v), out);
     } else if constexpr (std::is_integral_v<T>) {
-        out += std::to_string(v);
+        AppendInteger(v, out);
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(v))
             AppendNotFinite(key, out);
         else
-            out += FloatText(static_cast<double>(v));
+            AppendFloat(static_cast<double>(v), out);
     } else if constexpr (std::is_same_v<T, std::string>) {
         AppendString(v, out);
     } else if constexpr (std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Color>) {

@@ -90,6 +90,40 @@ TEST(Json, WrittenTextIsTheTextOfTheTree) {
     EXPECT_EQ(json::Write(NotFinite{}), json::Dump(json::ToJson(NotFinite{})) + "\n");
 }
 
+// Every width of number goes out through its own conversion: each edge, and floats of every
+// text form (with and without a '.' or an exponent), as the tree writes them.
+struct Numbers {
+    std::int64_t wide = 0;
+    std::uint64_t unsignedWide = 0;
+    std::int16_t narrow = 0;
+    std::uint8_t byte = 0;
+    float f = 0;
+    double d = 0;
+    template <class V> void visit(V& v) {
+        v("wide", wide);
+        v("unsignedWide", unsignedWide);
+        v("narrow", narrow);
+        v("byte", byte);
+        v("f", f);
+        v("d", d);
+    }
+};
+
+TEST(Json, WrittenNumbersAreTheTreesAtEveryEdge) {
+    const Numbers cases[] = {
+        {},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(),
+         std::numeric_limits<std::int16_t>::min(), 255, -0.0f, -0.0},
+        {std::numeric_limits<std::int64_t>::max(), 1, std::numeric_limits<std::int16_t>::max(), 1, 1e-7f, 1e300},
+        {-1, 10, -1, 9, 123456789.0f, 0.1},
+        {9, 99, 100, 100, 3e38f, 5e-324},
+        {0, 0, 0, 0, 1e21f, 123456789012345678.0},
+        {0, 0, 0, 0, std::numeric_limits<float>::max(), -std::numeric_limits<double>::max()},
+    };
+    for (const Numbers& n : cases)
+        EXPECT_EQ(json::Write(n), json::Dump(json::ToJson(n)) + "\n") << json::Dump(json::ToJson(n));
+}
+
 // A record far bigger than a piece reaches the sink in order, in pieces of about the piece size,
 // and the pieces make the text Write makes; a sink that refuses one hears of nothing more.
 TEST(Json, WrittenInPiecesTheTextIsWriteText) {
@@ -232,7 +266,8 @@ TEST(Json, FloatsAreShortestWithADotAndNeverNaN) {
         double value;
         const char* text;
     } cases[] = {{0.0, "0.0"}, {1.0, "1.0"}, {0.1f, "0.1"}, {0.1, "0.1"}, {-2.5, "-2.5"},
-                 {1e20f, "1.0e+20"}, {99999.0, "99999.0"}, {1.0 / 3.0, "0.3333333333333333"}};
+                 {1e20f, "1.0e+20"}, {99999.0, "99999.0"}, {1.0 / 3.0, "0.3333333333333333"},
+                 {1e-7f, "1.0e-07"}, {-1.5e-7f, "-1.5e-07"}, {-1e300, "-1.0e+300"}};
     for (const Case& c : cases) EXPECT_EQ(json::FloatText(c.value), c.text) << c.value;
 
     testing_support::LogCapture log;
