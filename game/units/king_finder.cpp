@@ -47,7 +47,8 @@ Building_Upgrade* UpgradeOf(const Object_Resources& r) { return r.entity().GetCo
 bool IsSpecialPlace(const Object_Resources& r) { return r.HasPortal() || r.HasTreasureHole(); }
 
 bool IsStumpByFields(const Object_Resources& r) {
-    return King::IsWorkerTypeCutter(r.m_WorkerGroupType()) && !r.m_IsClean() && !r.m_IsAlive() && !r.m_IsMarked();
+    return King::IsWorkerTypeCutter(r.m_WorkerGroupType()) && !r.m_IsClean() && !r.m_IsAlive() &&
+           !r.m_IsMarked();
 }
 
 Object_Resources_Invisible_Built* InvisibleBuiltOf(const Object_Resources& r) {
@@ -328,10 +329,13 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
 }
 
 Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
-    auto free = [&](const Object_Resources& r) { return !IsSpecialPlace(r) && !UpgradeOf(r) && !Held(held, &r); };
+    auto free = [&](const Object_Resources& r) {
+        return !IsSpecialPlace(r) && !UpgradeOf(r) && !Held(held, &r);
+    };
     if (Object_Resources* r = Nearest(NextSiteRemaining(), IsStumpByFields, free)) return r;
     const auto notClean = [](const Object_Resources& r) { return !r.m_IsClean(); };
-    if (Object_Resources* r = Nearest(FastFinderList(wg, kFastFinderRadius, notClean), IsStumpByFields, free)) return r;
+    const auto& nearby = FastFinderList(wg, kFastFinderRadius, notClean);
+    if (Object_Resources* r = Nearest(nearby, IsStumpByFields, free)) return r;
     if (Object_Resources* r = Nearest(allCutterResource, IsStumpByFields, free)) return r;
     Dungeon_Base* d = StumpDungeon(held);
     return d ? d->m_ObjectResources() : nullptr;

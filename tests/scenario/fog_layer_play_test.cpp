@@ -23,7 +23,8 @@ TEST(FogLayerPlayTest, EveryFogObjectOfTheMapIsOnTheFogLayer) {
     ASSERT_NE(world.Instantiate("Beast_Boar"), nullptr);
     run.driver.Frames(2);
     int nodes = 0, beasts = 0;
-    for (const game::Fog_Of_War_Object_SetActive* fog : world.FindAll<game::Fog_Of_War_Object_SetActive>(true)) {
+    using Fog = game::Fog_Of_War_Object_SetActive;
+    for (const Fog* fog : world.FindAll<Fog>(true)) {
         const eng::Entity& e = fog->entity();
         EXPECT_EQ(e.layer(), game::Layers::FogObject) << e.name();
         nodes += e.GetComponent<game::Object_Resources>() != nullptr;
