@@ -328,8 +328,11 @@ private:
     // The cutter nodes of a class (none for another class).
     const std::vector<eng::Ref<Object_Resources>>& CuttersOf(Worker_Group_Type type) const;
     // Nearest to the King among list by the nearest rule (strictly closer replaces; ties keep
-    // the first).
-    template <class List, class Pass> Object_Resources* Nearest(const List& list, Pass pass);
+    // the first) of the nodes that pass both tests; the dearer one (component lookups, held
+    // lists) is asked only of a node nearer than the pick so far.
+    template <class List, class Pass, class DearPass = bool (*)(const Object_Resources&)>
+    Object_Resources* Nearest(const List& list, Pass pass,
+                              DearPass dearPass = [](const Object_Resources&) { return true; });
     Resources NextSiteRemaining();
     // The cutter nodes within radiusFactor x the farthest revealed distance of the King that are
     // not both standing and clean; the group's last list is kept while keeps holds for an entry.

@@ -43,6 +43,14 @@ bool IsBuilt(const Object_Resources& r) { return !r.m_IsAlive(); }
 
 Building_Upgrade* UpgradeOf(const Object_Resources& r) { return r.entity().GetComponent<Building_Upgrade>(); }
 
+// Each asks the entity for a component: a finder asks these after the node's own fields.
+bool IsSpecialPlace(const Object_Resources& r) { return r.HasPortal() || r.HasTreasureHole(); }
+
+bool IsStumpByFields(const Object_Resources& r) {
+    return King::IsWorkerTypeCutter(r.m_WorkerGroupType()) && !r.m_IsClean() && !r.m_IsAlive() &&
+           !r.m_IsMarked();
+}
+
 Object_Resources_Invisible_Built* InvisibleBuiltOf(const Object_Resources& r) {
     return r.entity().GetComponent<Object_Resources_Invisible_Built>();
 }
@@ -71,12 +79,11 @@ bool King::IsWorkerTypeCutter(Worker_Group_Type t) {
 }
 
 bool King::IsResourcesPassCondition(const Object_Resources& r) {
-    return r.m_IsAlive() && !r.m_IsMarked() && !r.HasPortal() && !r.HasTreasureHole();
+    return r.m_IsAlive() && !r.m_IsMarked() && !IsSpecialPlace(r);
 }
 
 bool King::IsStumpPassCondition(const Object_Resources& r) {
-    return IsWorkerTypeCutter(r.m_WorkerGroupType()) && !r.m_IsClean() && !r.m_IsAlive() && !r.m_IsMarked() &&
-           !r.HasPortal() && !UpgradeOf(r) && !r.HasTreasureHole();
+    return IsStumpByFields(r) && !IsSpecialPlace(r) && !UpgradeOf(r);
 }
 
 bool King::MarbleGate(const Object_Resources& r) const {
@@ -105,8 +112,8 @@ void King::Register(Object_Resources* node) {
     }
 }
 
-template <class List, class Pass>
-Object_Resources* King::Nearest(const List& list, Pass pass) {
+template <class List, class Pass, class DearPass>
+Object_Resources* King::Nearest(const List& list, Pass pass, DearPass dearPass) {
     const eng::Vec3 from = transform().position();
     Object_Resources* pick = nullptr;
     float best = 0;
@@ -114,7 +121,7 @@ Object_Resources* King::Nearest(const List& list, Pass pass) {
         Object_Resources* r = Raw(entry);
         if (!r || !pass(*r)) continue;
         const float d = eng::Vec3::Distance(from, r->transform().position());
-        if (!pick || d < best) {
+        if ((!pick || d < best) && dearPass(*r)) {
             pick = r;
             best = d;
         }
@@ -273,17 +280,18 @@ King::Resources King::NextSiteRemaining() {
 Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const Resources& held) {
     // The class and the state first: most nodes of a grown map are felled or of another class.
     auto pass = [&](const Object_Resources& r) {
-        return r.m_WorkerGroupType() == workerClass && IsResourcesPassCondition(r) && MarbleGate(r) && !Held(held, &r);
+        return r.m_WorkerGroupType() == workerClass && r.m_IsAlive() && !r.m_IsMarked() && MarbleGate(r);
     };
+    auto free = [&](const Object_Resources& r) { return !IsSpecialPlace(r) && !Held(held, &r); };
     if (IsWorkerTypeCutter(workerClass))
-        if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
+        if (Object_Resources* r = Nearest(NextSiteRemaining(), pass, free)) return r;
     // Every decoration node goes through the miners' readiness once, of whatever class, as it
     // marks the percentage hits; for any other node it holds and marks nothing.
     unreadyDecorations.clear();
     for (const eng::Ref<Object_Resources>& ref : cutterDecorations)
         if (ref && !IsReadyForMiners(*ref)) unreadyDecorations.push_back(ref.get());
-    return Nearest(CuttersOf(workerClass), [&](const Object_Resources& r) {
-        return pass(r) && !(IsDecorationData(r) && Held(unreadyDecorations, &r));
+    return Nearest(CuttersOf(workerClass), pass, [&](const Object_Resources& r) {
+        return free(r) && !(IsDecorationData(r) && Held(unreadyDecorations, &r));
     });
 }
 
@@ -321,11 +329,14 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
 }
 
 Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
-    auto pass = [&](const Object_Resources& r) { return IsStumpPassCondition(r) && !Held(held, &r); };
-    if (Object_Resources* r = Nearest(NextSiteRemaining(), pass)) return r;
+    auto free = [&](const Object_Resources& r) {
+        return !IsSpecialPlace(r) && !UpgradeOf(r) && !Held(held, &r);
+    };
+    if (Object_Resources* r = Nearest(NextSiteRemaining(), IsStumpByFields, free)) return r;
     const auto notClean = [](const Object_Resources& r) { return !r.m_IsClean(); };
-    if (Object_Resources* r = Nearest(FastFinderList(wg, kFastFinderRadius, notClean), pass)) return r;
-    if (Object_Resources* r = Nearest(allCutterResource, pass)) return r;
+    const auto& nearby = FastFinderList(wg, kFastFinderRadius, notClean);
+    if (Object_Resources* r = Nearest(nearby, IsStumpByFields, free)) return r;
+    if (Object_Resources* r = Nearest(allCutterResource, IsStumpByFields, free)) return r;
     Dungeon_Base* d = StumpDungeon(held);
     return d ? d->m_ObjectResources() : nullptr;
 }
@@ -365,8 +376,9 @@ Object_Resources* King::GetFarResource(Worker_Group* wg, Worker_Group_Type type,
 Object_Resources* King::GetNearestFarm(const Resources& held, eng::Vec3, int) {
     return Nearest(farms, [&](const Object_Resources& r) {
         const Object_Resources_Group* farm = r.m_ObjectResourcesGroup();
-        return farm && r.m_WorkerGroupType() == Worker_Group_Type::Farmer && r.m_IsAlive() && !r.m_IsMarked() &&
-               farm->IsStumpClear() && FarmPlotReady(r) && !Held(held, &r);
+        return farm && r.m_WorkerGroupType() == Worker_Group_Type::Farmer && r.m_IsAlive() && !r.m_IsMarked();
+    }, [&](const Object_Resources& r) {
+        return r.m_ObjectResourcesGroup()->IsStumpClear() && FarmPlotReady(r) && !Held(held, &r);
     });
 }
 

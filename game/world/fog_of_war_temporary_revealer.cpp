@@ -7,6 +7,7 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
+#include "game/foundation/tags.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_shade.h"
 #include "game/world/fog_of_war_temporary_revealer_pooling.h"
@@ -77,7 +78,8 @@ bool Fog_Of_War_Temporary_Revealer::IsListed(const Fog_Of_War_Object_SetActive* 
 }
 
 void Fog_Of_War_Temporary_Revealer::RevealAround(eng::Vec3 pos, std::vector<eng::Ref<Fog_Of_War_Object_SetActive>>& list) {
-    world().Service<eng::Physics>().OverlapInto(eng::Shape::Sphere(pos, scale), near_);
+    // Every fog object's entity sits on the fog layer: the rest (walkers, taps) is not looked at.
+    world().Service<eng::Physics>().OverlapInto(eng::Shape::Sphere(pos, scale), near_, Layers::FogObjectMask);
     for (eng::Collider* c : near_) {
         auto* fog = c->entity().GetComponent<Fog_Of_War_Object_SetActive>();
         if (!fog || IsListed(fog) || !fog->isTemporaryRevealable || fog->isForceHide || fog->m_IsOneTimeRevealed())

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/foundation/tags.h"
 #include "game/world/building_map_objects.h"
 #include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_temporary_revealer_container.h"
@@ -27,6 +28,7 @@ protected:
     }
     Fog_Of_War_Object_SetActive& Hidden(eng::Vec3 pos) {
         auto& e = d.world().CreateEntity("tree");
+        e.SetLayer(Layers::FogObject);  // as every fog object of the map
         e.transform().SetPosition(pos);
         e.AddComponent<eng::SphereCollider>().SetRadius(0.2f);
         auto& fog = e.AddComponent<Fog_Of_War_Object_SetActive>();
