@@ -5,7 +5,8 @@
 // `co_await WaitSeconds{0}` both resume on a later frame. Awaiting another Routine starts it at
 // once and waits until it ends.
 // A countdown (`co_await CountDown{...}`) is stepped by the world at the routine's turn, so a
-// routine counting frame by frame is resumed only when its count is out.
+// routine counting frame by frame is resumed only when its count is out; so is a step
+// (`co_await StepEachFrame{...}`), which the world calls at the routine's turn until it is done.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +21,7 @@ namespace eng {
 class Component;
 
 struct WaitState {
-    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown };
+    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown, Steps };
     Kind kind = Kind::None;
     double until = 0;              // engine or real time at which Seconds / RealSeconds end
     std::int64_t frame = 0;        // frame in which the wait was asked
@@ -28,6 +29,7 @@ struct WaitState {
     std::function<bool()> predicate;  // Until; CountDown: while it holds (none: always)
     float* count = nullptr;            // CountDown
     float (*step)() = nullptr;         // CountDown
+    bool (*steps)(Component&) = nullptr;  // Steps
 };
 
 class Routine {
@@ -151,6 +153,20 @@ struct CountDown {
         detail::SetWait(w, WaitState::Kind::CountDown, std::move(holds));
         w.count = &count;
         w.step = step;
+    }
+    void await_resume() const noexcept {}
+};
+
+// Calls `step(owner)` at this routine's turn of each frame, from the next, as the routine's owner,
+// exactly as a loop of that call and `NextFrame` would, but without resuming the routine. Resumes
+// in the turn the call returns true, right after it.
+struct StepEachFrame {
+    bool (*step)(Component&);
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const {
+        WaitState& w = h.promise().wait;
+        detail::SetWait(w, WaitState::Kind::Steps, 0.0);
+        w.steps = step;
     }
     void await_resume() const noexcept {}
 };

@@ -23,8 +23,8 @@ constexpr std::size_t kRoutinesAhead = 8;
 constexpr std::size_t kHooksAhead = 8;
 
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
-// the owner's transform (a walker's step reads all three). A wait on a predicate or a countdown
-// reads its wait from the frame every frame.
+// the owner's transform (a walker's step reads all three; one the world steps, all but the frame).
+// A wait on a predicate or a countdown reads its wait from the frame every frame.
 template <class Slots>
 [[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
     auto waits = [&](std::size_t at, WaitState::Kind kind) {
@@ -34,11 +34,14 @@ template <class Slots>
     if (waits(ahead, WaitState::Kind::NextFrame)) {
         FetchLines(slots[ahead].handle.address(), 2);
         FetchLines(slots[ahead].owner, 3);
+    } else if (waits(ahead, WaitState::Kind::Steps)) {
+        FetchLines(slots[ahead].owner, 3);
     } else if (waits(ahead, WaitState::Kind::CountDown) || waits(ahead, WaitState::Kind::Until)) {
         FetchLines(slots[ahead].handle.address(), 2);
     }
-    if (waits(i + kRoutinesAhead / 2, WaitState::Kind::NextFrame))
-        FetchLines(&slots[i + kRoutinesAhead / 2].owner->transform(), 2);
+    const std::size_t near = i + kRoutinesAhead / 2;
+    if (waits(near, WaitState::Kind::NextFrame) || waits(near, WaitState::Kind::Steps))
+        FetchLines(&slots[near].owner->transform(), 2);
 }
 }  // namespace
 
@@ -553,11 +556,7 @@ void World::ResumeRoutine(std::size_t index) {
     slot.running = false;
     runningOwner_ = outerOwner;
     if (h.done() || slot.finished) {
-        RoutineState& st = *slot.state;
-        MarkFinished(st, &slot);
-        h.destroy();
-        st.handle = nullptr;
-        slot.handle = nullptr;
+        EndRoutine(slot);
         return;
     }
     const WaitState& w = h.promise().wait;
@@ -566,9 +565,19 @@ void World::ResumeRoutine(std::size_t index) {
     slot.waitKind = w.kind;
     if (w.kind == WaitState::Kind::EndOfFrame)
         slot.waitSerial = w.serial;
+    else if (w.kind == WaitState::Kind::Steps)
+        slot.steps = w.steps;
     else
         slot.waitUntil = w.until;
     slot.waitFrame = w.frame;
+}
+
+void World::EndRoutine(RoutineSlot& slot) {
+    RoutineState& st = *slot.state;
+    MarkFinished(st, &slot);
+    slot.handle.destroy();
+    st.handle = nullptr;
+    slot.handle = nullptr;
 }
 
 void World::StopRoutine(const RoutineHandle& h) {
@@ -599,6 +608,23 @@ bool World::StepCountDown(std::size_t index) {
     return *w.count <= 0;
 }
 
+void World::RunSteps(std::size_t index) {
+    // Under its owner, as the routine's own loop: a stop from inside the step ends the routine once
+    // the step returns, or, in its last step, once the routine's code after the loop has run.
+    Component* outerOwner = runningOwner_;
+    runningOwner_ = routines_[index].owner;
+    routines_[index].running = true;
+    const bool done = routines_[index].steps(*runningOwner_);
+    // By index again: the step may have started routines, which moves the list.
+    RoutineSlot& slot = routines_[index];
+    slot.running = false;
+    runningOwner_ = outerOwner;
+    if (done)
+        ResumeRoutine(index);
+    else if (slot.finished)
+        EndRoutine(slot);
+}
+
 void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = endOfFrame && endOfFrameWaits_ == 0 ? 0 : routines_.size();
@@ -625,6 +651,7 @@ void World::RunRoutines(bool endOfFrame) {
                     break;
                 }
                 case WaitState::Kind::CountDown: due = StepCountDown(i); break;
+                case WaitState::Kind::Steps: RunSteps(i); break;  // resumes it when done
                 case WaitState::Kind::EndOfFrame: break;
             }
         }

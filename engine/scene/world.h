@@ -183,6 +183,7 @@ private:
     void RunRoutines(bool endOfFrame);
     void ResumeRoutine(std::size_t index);
     bool StepCountDown(std::size_t index);  // true: the routine is due
+    void RunSteps(std::size_t index);
     void FlushDestroys();
     void DestroyNow(Entity& e);
     void DestroyComponentNow(Component& c);
@@ -221,6 +222,7 @@ private:
         union {
             double waitUntil = 0;      // Seconds, RealSeconds
             std::uint64_t waitSerial;  // EndOfFrame
+            bool (*steps)(Component&);  // Steps
         };
         std::int64_t waitFrame = 0;
         WaitState::Kind waitKind = WaitState::Kind::None;
@@ -228,6 +230,7 @@ private:
         bool running = false;
     };
     RoutineSlot* SlotOf(const RoutineState& st);  // null once it has left the list
+    void EndRoutine(RoutineSlot& slot);  // finished, its coroutine destroyed
     void MarkFinished(RoutineState& st, RoutineSlot* slot);  // slot: null once it has left the list
     std::vector<RoutineSlot> routines_;  // start order
     bool routineFinished_ = false;       // since the last sweep

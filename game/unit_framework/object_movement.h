@@ -38,7 +38,7 @@ public:
     // How far a unit standing off the mesh looks for it before a search.
     static constexpr float kWarpSearchDistance = 3;
 
-    // What every step of a walk reads comes first, beside the component's own head, in 68
+    // What every step of a walk reads comes first, beside the component's own head, in 84
     // bytes, so that a step of each of many walkers loads few cache lines.
     int currentPosition = 0;
     float lerpTimer = 0;
@@ -51,6 +51,10 @@ private:
     bool hasCorner_ = false;
     // The facing took corner_ and would do nothing with it again till it hears from elsewhere.
     bool cornerFaced_ = false;
+    // The walk in hand, for the steps the world takes without resuming the routine.
+    eng::Transform* walker_ = nullptr;
+    float walkSpeed_ = 0;
+    float stoppingReach_ = 0;
 
 public:
     eng::Ref<eng::Entity> target;
@@ -120,7 +124,10 @@ private:
     eng::Routine PathMove(float stoppingDistance);
     void BeginPathSearch();
     void SwitchOffObstaclesNear(eng::Vec3 point);
-    // `self` is this unit's transform, held by the routine: a step asks the entity for nothing.
+    // One frame of the walk; true once within the stopping distance of the target.
+    bool Walk(bool firstStep);
+    static bool WalkOn(eng::Component& self) { return static_cast<Object_Movement&>(self).Walk(false); }
+    // `self` is this unit's transform, kept for the walk: a step asks the entity for nothing.
     void StepAlongPath(eng::Transform& self, bool firstStep, float speed);
     // Heads for targetPositions[index] (none past the end); every change of either comes here.
     void AimAt(int index);

@@ -57,14 +57,17 @@ eng::Routine Object_Movement::PathMove(float stoppingDistance) {
     targetLerpTimer = SegmentSeconds(firstPos, targetPositions.front(), speed);
     if (targetLerpTimer <= 0.4f) targetLerpTimer = 0.4f;
     SetStateAndAnimate(static_cast<int>(Object_State::State::Walk));
-    eng::Transform& self = transform();
-    const float stoppingReach = SquaredReach(stoppingDistance);
-    for (bool first = true;; first = false) {
-        StepAlongPath(self, first, speed);
-        if (GroundSqrDistance(self.position(), m_Target()) < stoppingReach) break;
-        co_await eng::NextFrame{};
-    }
+    walker_ = &transform();
+    walkSpeed_ = speed;
+    stoppingReach_ = SquaredReach(stoppingDistance);
+    // The frames after the first only step: the world takes them at this routine's turn.
+    if (!Walk(true)) co_await eng::StepEachFrame{&WalkOn};
     Arrive();
+}
+
+bool Object_Movement::Walk(bool firstStep) {
+    StepAlongPath(*walker_, firstStep, walkSpeed_);
+    return GroundSqrDistance(walker_->position(), m_Target()) < stoppingReach_;
 }
 
 void Object_Movement::BeginPathSearch() {

@@ -551,6 +551,96 @@ TEST_F(WorldTest, ACountDownStoppedByItsOwnConditionEndsThere) {
     EXPECT_FLOAT_EQ(c.count, 0.8f);  // stepped on the two turns before the stop
 }
 
+// A step the world takes must be the loop that takes it each frame: the same steps at the same
+// place among the routines before and after it, run as its owner, done on the same frame with the
+// code after it run then; a step that starts a routine (the list moves under the pass) or stops
+// its own routine ends or goes on as the loop would.
+TEST_F(WorldTest, AStepTakenByTheWorldIsTheLoopThatTakesItEveryFrame) {
+    struct Stepper : Component {
+        std::vector<std::string>* log = nullptr;
+        bool byWorld = false;
+        int left = 0;
+        int startsAt = -1;  // the step (counted down) that starts another routine
+        int stopsAt = -1;   // the step that stops its own routine
+        RoutineHandle self;
+        int resumes = 0;
+        std::string Now() const { return "@" + std::to_string(world().time().frameCount); }
+        bool Step() {
+            const int n = left--;
+            log->push_back("step" + std::to_string(n) + Now() + (world().runningRoutineOwner() == this ? "" : " unowned"));
+            if (n == startsAt) StartRoutine(Echo());
+            if (n == stopsAt) StopRoutine(self);
+            return left <= 0;
+        }
+        static bool StepOf(Component& c) { return static_cast<Stepper&>(c).Step(); }
+        Routine Echo() {
+            log->push_back("echo" + Now());
+            co_await NextFrame{};
+            log->push_back("echo again" + Now());
+        }
+        Routine Run() {
+            if (byWorld) {
+                co_await StepEachFrame{&StepOf};
+                ++resumes;
+            } else {
+                do {
+                    co_await NextFrame{};
+                    ++resumes;
+                } while (!Step());
+            }
+            log->push_back("done" + Now());
+        }
+    };
+    struct Neighbour : Component {
+        std::vector<std::string>* log = nullptr;
+        std::string id;
+        Routine Run() {
+            for (;;) {
+                co_await NextFrame{};
+                log->push_back(id + "@" + std::to_string(world().time().frameCount));
+            }
+        }
+    };
+    struct Case {
+        const char* name;
+        int steps, startsAt, stopsAt;
+    };
+    const Case cases[] = {
+        {"a walk of one step", 1, -1, -1},
+        {"a walk of many steps", 6, -1, -1},
+        {"a step that starts a routine", 5, 3, -1},
+        {"a step that stops its routine", 5, -1, 3},
+        {"the last step stops its routine", 4, -1, 1},
+        {"the last step starts a routine", 3, 1, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> logs[2];
+        int resumes[2] = {};
+        for (int byWorld = 0; byWorld < 2; ++byWorld) {
+            Driver run;
+            Entity& e = run.world().CreateEntity("e");
+            auto& before = e.AddComponent<Neighbour>();
+            auto& stepper = e.AddComponent<Stepper>();
+            auto& after = e.AddComponent<Neighbour>();
+            before.log = after.log = stepper.log = &logs[byWorld];
+            before.id = "before";
+            after.id = "after";
+            stepper.byWorld = byWorld == 1;
+            stepper.left = c.steps;
+            stepper.startsAt = c.startsAt;
+            stepper.stopsAt = c.stopsAt;
+            before.StartRoutine(before.Run());
+            stepper.self = stepper.StartRoutine(stepper.Run());
+            after.StartRoutine(after.Run());
+            run.Frames(c.steps + 3);
+            EXPECT_FALSE(stepper.self.IsRunning()) << c.name;
+            resumes[byWorld] = stepper.resumes;
+        }
+        EXPECT_EQ(logs[1], logs[0]) << c.name;
+        EXPECT_LE(resumes[1], 1) << c.name;
+    }
+}
+
 TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {
     int built = 0;
     d.world().scenes().Register(1, "Play", [&](World& w) { ++built; w.CreateEntity("play_root"); });
