@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace eng {
@@ -31,5 +32,12 @@ struct PageAllocator {
         return true;
     }
 };
+
+// Maps in the pages of [from, from + bytes) with one call rather than a fault a page at first
+// touch. A hint: a kernel without it leaves the pages to their faults.
+inline void PrefaultPages(void* from, std::size_t bytes) {
+    const auto page = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t{4095};
+    madvise(reinterpret_cast<void*>(page), reinterpret_cast<std::uintptr_t>(from) + bytes - page, MADV_POPULATE_WRITE);
+}
 
 }  // namespace eng

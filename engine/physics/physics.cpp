@@ -1,9 +1,6 @@
 #include "engine/physics/physics.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 
 #include "engine/core/prefetch.h"
 #include "engine/physics/collider.h"
@@ -30,12 +27,6 @@ constexpr std::size_t kRoomBytes = std::size_t{64} << 20;
 // than a fault a page at first touch: a start registers thousands (192 KB mapped before their use),
 // a small world's few fault in alone.
 constexpr std::size_t kPrefaultSlots = 1024;
-
-// A hint: a kernel without it leaves the pages to their faults.
-void PrefaultPages(void* from, std::size_t bytes) {
-    const auto page = reinterpret_cast<std::uintptr_t>(from) & ~std::uintptr_t{4095};
-    madvise(reinterpret_cast<void*>(page), reinterpret_cast<std::uintptr_t>(from) + bytes - page, MADV_POPULATE_WRITE);
-}
 
 bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->serial(); }
 

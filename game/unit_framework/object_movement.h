@@ -127,8 +127,8 @@ private:
     // One frame of the walk; true once within the stopping distance of the target.
     bool Walk(bool firstStep);
     static bool WalkOn(eng::Component& self) { return static_cast<Object_Movement&>(self).Walk(false); }
-    // `self` is this unit's transform, kept for the walk: a step asks the entity for nothing.
-    void StepAlongPath(eng::Transform& self, bool firstStep, float speed);
+    // Along the walk in hand (walker_, walkSpeed_): a step asks the entity for nothing.
+    void StepAlongPath(bool firstStep);
     // Heads for targetPositions[index] (none past the end); every change of either comes here.
     void AimAt(int index);
     void FaceCorner();

@@ -66,7 +66,7 @@ eng::Routine Object_Movement::PathMove(float stoppingDistance) {
 }
 
 bool Object_Movement::Walk(bool firstStep) {
-    StepAlongPath(*walker_, firstStep, walkSpeed_);
+    StepAlongPath(firstStep);
     return GroundSqrDistance(walker_->position(), m_Target()) < stoppingReach_;
 }
 
@@ -98,7 +98,8 @@ float Object_Movement::SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed)
     return speed > 0 ? eng::Vec3::Distance(from, to) / speed : 0;
 }
 
-void Object_Movement::StepAlongPath(eng::Transform& self, bool firstStep, float speed) {
+void Object_Movement::StepAlongPath(bool firstStep) {
+    eng::Transform& self = *walker_;
     if (!hasCorner_) {
         self.SetPosition(m_Target());
         return;
@@ -111,7 +112,7 @@ void Object_Movement::StepAlongPath(eng::Transform& self, bool firstStep, float 
         firstPos = at;
         lerpTimer = 0;
         AimAt(currentPosition + 1);
-        if (hasCorner_) targetLerpTimer = SegmentSeconds(firstPos, corner_, speed);
+        if (hasCorner_) targetLerpTimer = SegmentSeconds(firstPos, corner_, walkSpeed_);
     }
 }
 
