@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/entity.h"
@@ -22,10 +23,44 @@ struct Placement {
     Quat rotation;
     Vec3 scale;
     explicit Placement(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
-    Vec3 Point(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
+    // The point at local is position + Offset(local), as Transform::TransformPoint makes it.
+    Vec3 Offset(Vec3 local) const { return rotation * Vec3::Scale(scale, local); }
+    // The offsets of a shape whose ends are its centre, the point at local.
+    ShapeOffsets OffsetsAt(Vec3 local) const { return {rotation, scale, Offset(local), {}, false, true}; }
 };
 
+bool SameBits(const Quat& p, const Quat& q) { return std::memcmp(&p, &q, sizeof(Quat)) == 0; }
+bool SameBits(Vec3 p, Vec3 q) { return std::memcmp(&p, &q, sizeof(Vec3)) == 0; }
+
+// By the component, from the registers: a copy of the whole goes through the stack, and its
+// wider loads wait on the narrow stores that made it.
+void Put(Vec3& to, Vec3 v) {
+    to.x = v.x;
+    to.y = v.y;
+    to.z = v.z;
+}
+
 }  // namespace
+
+bool ShapeOffsets::Follow(const Transform& t, Shape& shape) const {
+    if (!known) return false;
+    const Vec3 position = t.position();
+    if (!SameBits(t.rotation(), rotation) || !SameBits(t.lossyScale(), scale)) return false;
+    const Vec3 c = position + centre;
+    if (apart) {
+        Put(shape.a, c - halfSegment);
+        Put(shape.b, c + halfSegment);
+    } else {
+        Put(shape.a, c);
+        Put(shape.b, c);
+    }
+    return true;
+}
+
+Shape Collider::ComputeWorldShape() const {
+    ShapeOffsets unused;
+    return ComputeWorldShape(unused);
+}
 
 void Collider::SetTrigger(bool trigger) {
     isTrigger_ = trigger;
@@ -76,15 +111,17 @@ void BoxCollider::SetSize(Vec3 s) {
     Reshaped();
 }
 
-Shape BoxCollider::ComputeWorldShape() const {
+Shape BoxCollider::ComputeWorldShape(ShapeOffsets& offsets) const {
     Placement p(transform());
+    offsets = p.OffsetsAt(center());
+    const Vec3 c = p.position + offsets.centre;
     Vec3 half = Abs(Vec3::Scale(size_, p.scale)) * 0.5f;
     // Only the turn about y counts: take the box's x axis on the ground, or its z axis when x
     // stands upright.
     Vec3 x = p.rotation * Vec3::Right();
-    if (x.x * x.x + x.z * x.z > 1e-6f) return Shape::BoxWithAxis(p.Point(center()), half, x.x, x.z);
+    if (x.x * x.x + x.z * x.z > 1e-6f) return Shape::BoxWithAxis(c, half, x.x, x.z);
     Vec3 z = p.rotation * Vec3::Forward();
-    return Shape::BoxWithAxis(p.Point(center()), half, z.z, -z.x);
+    return Shape::BoxWithAxis(c, half, z.z, -z.x);
 }
 
 Vec3 BoxCollider::RandomPoint(Random& random) const {
@@ -100,10 +137,11 @@ void SphereCollider::SetRadius(float r) {
     Reshaped();
 }
 
-Shape SphereCollider::ComputeWorldShape() const {
+Shape SphereCollider::ComputeWorldShape(ShapeOffsets& offsets) const {
     Placement p(transform());
+    offsets = p.OffsetsAt(center());
     Vec3 s = Abs(p.scale);
-    return Shape::Sphere(p.Point(center()), radius_ * std::max({s.x, s.y, s.z}));
+    return Shape::Sphere(p.position + offsets.centre, radius_ * std::max({s.x, s.y, s.z}));
 }
 
 // --- capsule -----------------------------------------------------------------------
@@ -123,16 +161,18 @@ void CapsuleCollider::SetAxis(Axis a) {
     Reshaped();
 }
 
-Shape CapsuleCollider::ComputeWorldShape() const {
+Shape CapsuleCollider::ComputeWorldShape(ShapeOffsets& offsets) const {
     Placement p(transform());
     int i = static_cast<int>(axis_);
     Vec3 s = Abs(p.scale);
     float radius = radius_ * std::max(AxisOf(s, (i + 1) % 3), AxisOf(s, (i + 2) % 3));
     float halfSegment = std::max(0.0f, height_ * AxisOf(s, i) * 0.5f - radius);
     Vec3 local = i == 0 ? Vec3::Right() : (i == 1 ? Vec3::Up() : Vec3::Forward());
-    Vec3 dir = (p.rotation * local).Normalized();
-    Vec3 c = p.Point(center());
-    return Shape::Capsule(c - dir * halfSegment, c + dir * halfSegment, radius);
+    offsets = p.OffsetsAt(center());
+    offsets.halfSegment = (p.rotation * local).Normalized() * halfSegment;
+    offsets.apart = true;
+    Vec3 c = p.position + offsets.centre;
+    return Shape::Capsule(c - offsets.halfSegment, c + offsets.halfSegment, radius);
 }
 
 }  // namespace eng

@@ -7,7 +7,8 @@
 //
 // Physics reads a moved Transform once a frame (before the frame's updates) and on
 // SyncTransforms(); a collider that is created, switched on or reshaped is seen by queries at
-// once. Still colliders are not read again.
+// once. Still colliders are not read again, and one that only moved is read from its shape's
+// offsets to its position (ShapeOffsets), with the same floats the long way gives.
 #include <cstdint>
 
 #include "engine/core/random.h"
@@ -18,6 +19,21 @@
 namespace eng {
 
 class Physics;
+
+// A world shape's points less its Transform's position, and the world rotation and scale they
+// were made under: while those hold bit for bit (the transform only moved), the points are the
+// new position plus these, by the sums ComputeWorldShape makes.
+struct ShapeOffsets {
+    Quat rotation;
+    Vec3 scale;
+    Vec3 centre;       // from the position
+    Vec3 halfSegment;  // from the centre to a capsule's end b, and back to its end a
+    bool apart = false;  // a capsule's ends; otherwise both are the centre
+    bool known = false;  // made since the collider was last reshaped
+    // Moves the shape's points to where the transform stands; false, leaving the shape as it
+    // was, when the offsets are unknown or the rotation or scale differ.
+    bool Follow(const Transform& t, Shape& shape) const;
+};
 
 class Collider : public Component, public TransformListener {
 public:
@@ -35,7 +51,9 @@ public:
     // The shape in world space as Physics last read it.
     Shape worldShape() const;
     // Reads the Transform now.
-    virtual Shape ComputeWorldShape() const = 0;
+    Shape ComputeWorldShape() const;
+    // The same, with the offsets that find it again after a pure move.
+    virtual Shape ComputeWorldShape(ShapeOffsets& offsets) const = 0;
 
     // Creation order among this world's colliders; queries list hits in this order.
     std::uint64_t serial() const { return serial_; }
@@ -63,7 +81,8 @@ class BoxCollider : public Collider {
 public:
     Vec3 size() const { return size_; }
     void SetSize(Vec3 s);
-    Shape ComputeWorldShape() const override;
+    using Collider::ComputeWorldShape;
+    Shape ComputeWorldShape(ShapeOffsets& offsets) const override;
     // A point drawn uniformly inside the box: each local axis (x, y, z, in that order) uniform in
     // plus or minus half the size around the centre, placed in the world by the Transform.
     Vec3 RandomPoint(Random& random = Random::Global()) const;
@@ -76,7 +95,8 @@ class SphereCollider : public Collider {
 public:
     float radius() const { return radius_; }
     void SetRadius(float r);
-    Shape ComputeWorldShape() const override;
+    using Collider::ComputeWorldShape;
+    Shape ComputeWorldShape(ShapeOffsets& offsets) const override;
 
 private:
     float radius_ = 0.5f;
@@ -92,7 +112,8 @@ public:
     void SetHeight(float h);
     Axis axis() const { return axis_; }
     void SetAxis(Axis a);
-    Shape ComputeWorldShape() const override;
+    using Collider::ComputeWorldShape;
+    Shape ComputeWorldShape(ShapeOffsets& offsets) const override;
 
 private:
     float radius_ = 0.5f;

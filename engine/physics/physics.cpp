@@ -67,6 +67,7 @@ void Physics::Register(Collider& c) {
         }
         entries_.emplace_back();
         listed_.emplace_back();
+        poses_.emplace_back();
         listedMoved_.push_back(0);
     } else {
         slot = freeSlots_.back();
@@ -75,6 +76,7 @@ void Physics::Register(Collider& c) {
     Entry& e = entries_[slot];
     e = Entry{};
     listed_[slot] = Listed{};
+    poses_[slot] = Pose{&c.entity(), {}};
     e.collider = &c;
     e.serial = ++nextSerial_;
     listed_[slot].trigger = c.isTrigger();
@@ -91,6 +93,7 @@ void Physics::Unregister(Collider& c) {
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
     listed_[c.slot_] = Listed{};
+    poses_[c.slot_] = Pose{};
     listedMoved_[c.slot_] = 0;
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
@@ -132,6 +135,7 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
 }
 
 void Physics::Reshaped(Collider& c) {
+    poses_[c.slot_].offsets.known = false;
     if (listed_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
 
@@ -154,12 +158,14 @@ int Physics::colliderCount() const { return liveCount_; }
 
 bool Physics::Read(std::uint32_t slot) {
     Entry& e = entries_[slot];
+    Pose& pose = poses_[slot];
     Aabb& bounds = listed_[slot].bounds;
     e.unread = false;
     // Made in place: a copy out of the call's result waits on the stores it has just made.
-    ::new (&e.shape) Shape(e.collider->ComputeWorldShape());
+    if (!pose.offsets.Follow(pose.entity->transform(), e.shape))
+        ::new (&e.shape) Shape(e.collider->ComputeWorldShape(pose.offsets));
     ReadLayer(slot);
-    e.hears = e.collider->entity().hearsTriggers();
+    e.hears = pose.entity->hearsTriggers();
     Aabb b = e.shape.Bounds();
     if (e.cells.binned() && b.min == bounds.min && b.max == bounds.max && e.listedAs == PartOf(e)) return false;
     bounds = b;
@@ -167,7 +173,7 @@ bool Physics::Read(std::uint32_t slot) {
 }
 
 void Physics::ReadLayer(std::uint32_t slot) {
-    const int layer = entries_[slot].collider->entity().layer();
+    const int layer = poses_[slot].entity->layer();
     listed_[slot].layer = layer >= 0 && layer < Listed::kNoLayer ? static_cast<std::uint8_t>(layer) : Listed::kNoLayer;
 }
 
@@ -266,19 +272,25 @@ void Physics::Relayout() {
 }
 
 void Physics::FetchAhead(std::size_t i) const {
-    // In stages, each once the last one's lines are in: the entry and its bounds, its collider,
-    // its transform (with its entity's layer and hearing just before it).
-    static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 32);
+    // In two stages, the second once the first one's lines are in: the entry, its bounds and its
+    // pose; its transform (with its entity's layer and hearing just before it), and the collider
+    // only when the shape's offsets are not known.
+    static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 32 && sizeof(Pose) == 64);
     const std::size_t n = moved_.size();
     if (i + kFetchAhead < n) {
-        FetchLines(&entries_[moved_[i + kFetchAhead]], 2);
-        FetchLines(&listed_[moved_[i + kFetchAhead]], 1);
+        const std::uint32_t s = moved_[i + kFetchAhead];
+        FetchLines(&entries_[s], 2);
+        FetchLines(&listed_[s], 1);
+        FetchLines(&poses_[s], 1);
     }
-    if (i + kFetchAhead / 2 < n)
-        if (const Collider* c = entries_[moved_[i + kFetchAhead / 2]].collider) FetchLines(c, 3);
-    if (i + kFetchAhead / 4 < n)
-        if (const Collider* c = entries_[moved_[i + kFetchAhead / 4]].collider)
-            FetchLines(reinterpret_cast<const char*>(&c->entity().transform()) - 16, 2);
+    if (i + kFetchAhead / 2 < n) {
+        const std::uint32_t s = moved_[i + kFetchAhead / 2];
+        if (const Entity* e = poses_[s].entity) {
+            // From the layer to the transform's world values, as their lines fall.
+            FetchLines(reinterpret_cast<const char*>(&e->transform()) - 8, 3);
+            if (!poses_[s].offsets.known) FetchLines(entries_[s].collider, 3);
+        }
+    }
 }
 
 void Physics::SyncTransforms() {

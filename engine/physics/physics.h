@@ -28,6 +28,7 @@
 
 #include "engine/core/page_allocator.h"
 #include "engine/physics/candidate_lists.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/collision_grid.h"
 #include "engine/physics/trigger_contacts.h"
 #include "engine/scene/world_service.h"
@@ -35,7 +36,7 @@
 namespace eng {
 
 class Camera;
-class Collider;
+class Entity;
 class World;
 
 constexpr std::uint32_t kAllLayers = 0xffffffffu;
@@ -132,6 +133,14 @@ private:
         CollisionGrid::Cells cells;  // where the grid lists it
     };
 
+    // What a read takes of a slot besides its entry, one line, so that a moved collider's read
+    // reaches neither the collider nor its entity's other lines: the entity (its layer, its
+    // hearing and its transform), and the shape's offsets to the transform's position.
+    struct alignas(64) Pose {
+        const Entity* entity = nullptr;
+        ShapeOffsets offsets;
+    };
+
     bool Read(std::uint32_t slot);  // true when its bounds or its hearing changed
     void ReadLayer(std::uint32_t slot);
     // The query-only colliders moved since their last read wait in unread_ with their layer.
@@ -167,6 +176,7 @@ private:
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<Listed> listed_;                        // by slot, beside entries_
+    std::vector<Pose> poses_;                           // by slot, beside entries_
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync

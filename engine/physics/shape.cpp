@@ -9,8 +9,6 @@ namespace {
 
 constexpr float kEpsilon = 1e-7f;
 
-Vec3 Min(Vec3 p, Vec3 q) { return {std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z)}; }
-Vec3 Max(Vec3 p, Vec3 q) { return {std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z)}; }
 
 Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     Vec3 ab = b - a;
@@ -168,16 +166,6 @@ Vec3 Shape::ToBoxLocal(Vec3 world) const {
 
 Vec3 Shape::FromBoxLocal(Vec3 local) const {
     return {a.x + local.x * axisX - local.z * axisZ, a.y + local.y, a.z + local.x * axisZ + local.z * axisX};
-}
-
-Aabb Shape::Bounds() const {
-    if (kind == Kind::Round) {
-        Vec3 r{radius, radius, radius};
-        return {Min(a, b) - r, Max(a, b) + r};
-    }
-    Vec3 e{std::fabs(axisX) * half.x + std::fabs(axisZ) * half.z, half.y,
-           std::fabs(axisZ) * half.x + std::fabs(axisX) * half.z};
-    return {a - e, a + e};
 }
 
 bool Shape::Contains(Vec3 p) const {

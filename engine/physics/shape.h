@@ -2,6 +2,8 @@
 // World-space collision shapes and the exact tests between them. Spheres and capsules are one
 // kind (a segment with a radius; a sphere's segment has no length). Boxes turn about y only:
 // the map is flat and every box in the game stands upright.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -32,7 +34,17 @@ struct Shape {
     static Shape Box(Vec3 centre, Vec3 halfExtents, float yawDegrees = 0);
     static Shape BoxWithAxis(Vec3 centre, Vec3 halfExtents, float axisX, float axisZ);
 
-    Aabb Bounds() const;
+    // Inline: a moved collider's read makes its bounds at once.
+    Aabb Bounds() const {
+        if (kind == Kind::Round) {
+            const Vec3 r{radius, radius, radius};
+            return {Vec3{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)} - r,
+                    Vec3{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)} + r};
+        }
+        const Vec3 e{std::fabs(axisX) * half.x + std::fabs(axisZ) * half.z, half.y,
+                     std::fabs(axisZ) * half.x + std::fabs(axisX) * half.z};
+        return {a - e, a + e};
+    }
     // Distance along the ray to the first point on the shape, up to maxDistance; 0 when the
     // ray starts inside.
     std::optional<float> Raycast(const Ray& ray, float maxDistance) const;
