@@ -58,12 +58,15 @@ void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        // Past the first room, doubled.
-        if (entries_.size() == entries_.capacity())
+        // Past the first room, doubled; the poses have as much.
+        if (entries_.size() == entries_.capacity()) {
             entries_.reserve(std::max(kRoomBytes / sizeof(Entry), entries_.size() * 2));
+            poses_.reserve(entries_.capacity());
+        }
         if (entries_.size() % kPrefaultSlots == 0 && entries_.size() > 0) {
             const std::size_t ahead = std::min(kPrefaultSlots, entries_.capacity() - entries_.size());
             PrefaultPages(entries_.data() + entries_.size(), ahead * sizeof(Entry));
+            PrefaultPages(poses_.data() + poses_.size(), ahead * sizeof(Pose));
         }
         entries_.emplace_back();
         listed_.emplace_back();

@@ -176,7 +176,7 @@ private:
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<Listed> listed_;                        // by slot, beside entries_
-    std::vector<Pose> poses_;                           // by slot, beside entries_
+    std::vector<Pose, PageAllocator<Pose>> poses_;      // by slot, beside entries_, and as roomy
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
