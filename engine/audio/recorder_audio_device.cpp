@@ -1,5 +1,7 @@
 #include "engine/audio/recorder_audio_device.h"
 
+#include <utility>
+
 #include "engine/audio/wav_info.h"
 #include "engine/core/log.h"
 
@@ -28,9 +30,10 @@ VoiceId RecorderAudioDevice::Start(const std::shared_ptr<const AudioClip>& clip,
     p.time = now;
     p.offset = offset;
     p.params = params;
-    played_.push_back(p);
+    const VoiceId voice = p.voice;
+    played_.push_back(std::move(p));
     if (played_.size() > kept_) played_.pop_front();
-    return p.voice;
+    return voice;
 }
 
 void RecorderAudioDevice::Keep(std::size_t records) {
@@ -39,10 +42,11 @@ void RecorderAudioDevice::Keep(std::size_t records) {
 }
 
 PlayedSound* RecorderAudioDevice::Find(VoiceId voice) {
-    // Newest first: updates are nearly always for sounds that started lately.
-    for (auto it = played_.rbegin(); it != played_.rend(); ++it)
-        if (it->voice == voice) return &*it;
-    return nullptr;
+    // The records are the latest voices in start order, one each, so a voice's place is its
+    // distance from the first: a week away starts thousands, and each stop had scanned them.
+    if (played_.empty() || voice < played_.front().voice) return nullptr;
+    const std::size_t at = voice - played_.front().voice;
+    return at < played_.size() ? &played_[at] : nullptr;
 }
 
 void RecorderAudioDevice::Update(VoiceId voice, const VoiceParams& params) {

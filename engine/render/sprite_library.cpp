@@ -25,10 +25,14 @@ void SpriteLibrary::Add(SpritePtr sprite) {
 }
 
 SpritePtr SpriteLibrary::Find(const std::string& name) const {
+    SpritePtr sprite = FindIfAny(name);
+    if (!sprite) Log::Warning("Missing sprite: " + name);
+    return sprite;
+}
+
+SpritePtr SpriteLibrary::FindIfAny(const std::string& name) const {
     auto it = sprites_.find(name);
-    if (it != sprites_.end()) return it->second;
-    Log::Warning("Missing sprite: " + name);
-    return nullptr;
+    return it != sprites_.end() ? it->second : nullptr;
 }
 
 }  // namespace eng

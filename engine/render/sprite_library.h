@@ -23,6 +23,8 @@ public:
 
     // Null, with a log line, when no sprite has this name.
     SpritePtr Find(const std::string& name) const;
+    // Null when no sprite has this name, quietly: one search where Contains then Find made two.
+    SpritePtr FindIfAny(const std::string& name) const;
     bool Contains(const std::string& name) const { return sprites_.count(name) != 0; }
     std::size_t size() const { return sprites_.size(); }
 

@@ -23,8 +23,7 @@ const Sprite& IconOfWeight(const Base_Scriptable_Object& d, IconWeight w) {
 
 eng::SpritePtr Lookup(eng::World& w, const std::string& key) {
     if (key.empty()) return nullptr;
-    eng::SpriteLibrary& library = w.Service<eng::SpriteLibrary>();
-    return library.Contains(key) ? library.Find(key) : nullptr;
+    return w.Service<eng::SpriteLibrary>().FindIfAny(key);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ void BuildTapSurface(eng::World& world, eng::Camera& camera) {
 void BuildAudio(eng::World& world, eng::Camera& camera) {
     world.RegisterTemplate(kAudioSourceTemplate, [](eng::World& w) -> eng::Entity& {
         eng::Entity& e = w.CreateEntity(kAudioSourceTemplate);
+        e.ReserveComponents(2);  // the returner and the source its first sound adds
         e.AddComponent<Pooling_Returner>();
         return e;
     });

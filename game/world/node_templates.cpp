@@ -46,12 +46,11 @@ constexpr float kObstacleHeight = 2;
 constexpr float kBodyRadius = 0.5f;
 constexpr float kRevealerRadius = 1.5f;
 constexpr float kStandDistance = 1.0f;  // workers stand just outside the obstacle
-// The components BuildNode puts on the node, its picture and its revealer.
-constexpr std::size_t kNodeParts = 7, kPictureParts = 3, kRevealerParts = 2;
+// The components BuildNode puts on the node, its picture and its revealer, and BuildPickup on a pickup.
+constexpr std::size_t kNodeParts = 7, kPictureParts = 3, kRevealerParts = 2, kPickupParts = 3;
 
 eng::SpritePtr Art(eng::World& w, const std::string& name) {
-    auto& library = w.Service<eng::SpriteLibrary>();
-    return library.Contains(name) ? library.Find(name) : nullptr;
+    return w.Service<eng::SpriteLibrary>().FindIfAny(name);
 }
 
 // The art of a world's skin, or the base art where that world has no look of its own.
@@ -119,6 +118,7 @@ eng::Entity& BuildNode(eng::World& w, const Node_Look& look,
 
 eng::Entity& BuildPickup(eng::World& w, const std::string& kind) {
     eng::Entity& e = w.CreateEntity("Drop_" + kind);
+    e.ReserveComponents(kPickupParts);  // a week away's catch-up makes a thousand or more at once
     auto& renderer = e.AddComponent<eng::SpriteRenderer>();
     renderer.sortingLayerName = kNodeSortingLayer;
     renderer.sortingOrder = 1;

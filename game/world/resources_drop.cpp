@@ -1,5 +1,7 @@
 #include "game/world/resources_drop.h"
 
+#include <utility>
+
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "game/foundation/game_database.h"
@@ -34,8 +36,7 @@ void Resources_Drop::SetSprite() {
     Scriptable_Object_Holder* holder = m_ScriptableObjectHolder();
     const int world = holder && holder->m_Save() ? holder->m_Save()->currentWorld : 0;
     const Sprite name = data->GetIcon(IconWeight::icon_30px, world);
-    auto& library = this->world().Service<eng::SpriteLibrary>();
-    if (library.Contains(name)) r->sprite = library.Find(name);
+    if (eng::SpritePtr sprite = this->world().Service<eng::SpriteLibrary>().FindIfAny(name)) r->sprite = std::move(sprite);
 }
 
 void Resources_Drop::OnDropping() {

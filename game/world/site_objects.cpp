@@ -59,8 +59,7 @@ constexpr float kSlotClearance = 0.6f;
 constexpr float kPlotSlotOffset = 0.8f;
 
 eng::SpritePtr Art(eng::World& w, const std::string& name) {
-    auto& library = w.Service<eng::SpriteLibrary>();
-    return library.Contains(name) ? library.Find(name) : nullptr;
+    return w.Service<eng::SpriteLibrary>().FindIfAny(name);
 }
 
 eng::SpriteRenderer& Picture(eng::World& w, eng::Entity& parent, const char* name, int order = 0) {

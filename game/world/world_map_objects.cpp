@@ -28,6 +28,7 @@ constexpr float kFogBeyondRim = 8;
 void RegisterPuff(eng::World& world) {
     world.RegisterTemplate(State_Change_Particle_Pooling::kPuffTemplate, [](eng::World& w) -> eng::Entity& {
         eng::Entity& e = w.CreateEntity(State_Change_Particle_Pooling::kPuffTemplate);
+        e.ReserveComponents(2);
         auto& effect = e.AddComponent<eng::ParticleEffect>();
         effect.duration = kPuffSeconds;
         effect.sortingLayerName = kNodeSortingLayer;

@@ -201,4 +201,33 @@ TEST_F(AudioTest, TheRecorderKeepsOnlyTheNewestItIsToldTo) {
     EXPECT_TRUE(recorder.played().empty());
 }
 
+// Stops and updates find their record by the voice's place among those kept: a voice let go
+// or never started changes nothing, through trims and a clear alike.
+TEST_F(AudioTest, StopsAndUpdatesReachTheirOwnRecordAfterTrimsAndClears) {
+    RecorderAudioDevice recorder;
+    const auto clip = audio().LoadClip("bgm");
+    std::vector<VoiceId> voices;
+    for (int i = 0; i < 5; ++i) voices.push_back(recorder.Start(clip, 0, {}, i));
+    recorder.Keep(3);
+    recorder.Clear();
+    for (int i = 0; i < 5; ++i) voices.push_back(recorder.Start(clip, 0, {}, 10 + i));
+    recorder.Keep(3);  // the last three started are kept
+    VoiceParams louder;
+    louder.volume = 0.25f;
+    // Let go, cleared, the first and last kept, never started; the middle one kept is left alone.
+    for (VoiceId v : {voices[0], voices[4], voices[6], voices[7], voices[9], voices[9] + 1, VoiceId{0}}) {
+        recorder.Update(v, louder);
+        recorder.Stop(v, 100.0 + v);
+    }
+    ASSERT_EQ(recorder.played().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PlayedSound& p = recorder.played()[i];
+        const bool touched = i != 1;
+        EXPECT_EQ(p.voice, voices[7 + i]);
+        EXPECT_DOUBLE_EQ(p.time, 12.0 + static_cast<double>(i));
+        EXPECT_FLOAT_EQ(p.params.volume, touched ? 0.25f : 1.0f);
+        EXPECT_DOUBLE_EQ(p.stoppedAt, touched ? 100.0 + p.voice : -1.0);
+    }
+}
+
 }  // namespace
