@@ -128,16 +128,18 @@ void Fog_Of_War_Shade::TakeChangedTiles(std::vector<int>& out) {
     for (int tile : out) changedListed_[static_cast<std::size_t>(tile)] = false;
 }
 
+float Fog_Of_War_Shade::AlphaOf(int tile, int x, int y) const {
+    return tiles_[static_cast<std::size_t>(tile)]->pixels()[static_cast<std::size_t>(y * kImagePixels + x)] / 255.0f;
+}
+
 bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
-    eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
-    const float before = t.GetAlpha(x, y);
+    const float before = AlphaOf(tile, x, y);
     if (before < kAlphaStep) return false;  // as clear as it gets
     const float after = std::min(before, alpha);
     if (before - after < kAlphaStep) return false;
-    eng::Texture& own = Own(tile);
-    own.SetPixel(x, y, {1, 1, 1, after});
+    Own(tile).SetPixel(x, y, {1, 1, 1, after});
     lowered_[static_cast<std::size_t>(tile)] = true;
-    if (own.GetAlpha(x, y) >= kAlphaStep) return true;
+    if (AlphaOf(tile, x, y) >= kAlphaStep) return true;
     std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     row &= ~(std::uint64_t{1} << x);
     if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);

@@ -78,6 +78,9 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Along one axis: the tile and the pixel in its drawn part (from the smallest coordinate); false off the shade.
     bool AlongAxis(float at, int& tile, int& pixel) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
+    // One image pixel's opacity as the tile's texture reads it (GetAlpha), without the call: a
+    // stamp reads every pixel left in its disc, most of them on old rims that stay as they are.
+    float AlphaOf(int tile, int x, int y) const;
     // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
     bool Lower(int tile, int x, int y, float alpha);
     void StampAll(eng::Vec3 c, float radius);
