@@ -78,11 +78,10 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Along one axis: the tile and the pixel in its drawn part (from the smallest coordinate); false off the shade.
     bool AlongAxis(float at, int& tile, int& pixel) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
-    // One image pixel's opacity as the tile's texture reads it (GetAlpha), without the call: a
-    // stamp reads every pixel left in its disc, most of them on old rims that stay as they are.
-    float AlphaOf(int tile, int x, int y) const;
     // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
     bool Lower(int tile, int x, int y, float alpha);
+    // Writes a pixel's lowered opacity into the tile's own image and drops it from those left once clear.
+    void SetLowered(int tile, int x, int y, float alpha);
     void StampAll(eng::Vec3 c, float radius);
     // The map point at the centre of a tile's image pixel (apron included) and back.
     eng::Vec2 PixelCentre(int tile, int x, int y) const;
