@@ -207,8 +207,13 @@ bool Worker::IsExplorerInUse() {
 
 bool Worker::IsVisitorRoleInUse() {
     // Till any entity changes shape or any role is switched, the answer stands: no part is read.
+    if (fogStoppingRolesHeldAt_ == eng::Entity::shapeChanges() && fogStoppingRolesSwitchesAt_ == Role_Switches::count())
+        return fogStoppingRoleOn_;
+    return RecheckVisitorRoles();
+}
+
+bool Worker::RecheckVisitorRoles() {
     const std::uint64_t shapes = eng::Entity::shapeChanges(), switches = Role_Switches::count();
-    if (fogStoppingRolesHeldAt_ == shapes && fogStoppingRolesSwitchesAt_ == switches) return fogStoppingRoleOn_;
     fogStoppingRolesHeldAt_ = shapes;
     const bool sameParts = fogStoppingRolesFound_ && fogStoppingRolesShape_ == entity().shapeVersion();
     // Another entity's change leaves this one's parts, and with no switch their answer, as they were.

@@ -252,6 +252,8 @@ private:
     eng::Routine WanderToPointRoutine(eng::Vec3 target);
     bool ArriveIfWaitingAtKing();
     void FindFogStoppingRoles();
+    // IsVisitorRoleInUse once a shape or a role switch moved: kept out of its per-frame path.
+    [[gnu::noinline]] bool RecheckVisitorRoles();
 
     eng::RoutineHandle pickUp_;
     eng::RoutineHandle wander_, wanderToPoint_;

@@ -23,6 +23,13 @@ static_assert(kImagePixels <= 64, "a tile's row of pixels, or its column of rows
 // The bits first..last of a row's (or a tile's rows') mask.
 std::uint64_t Bits(int first, int last) { return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first); }
 
+// One pixel's opacity in a tile's image bytes, as Texture::GetAlpha reads it, without the call: a
+// stamp reads every pixel left in its disc, most of them on old rims that stay as they are.
+float Opacity(const std::uint8_t* image, int x, int y) { return image[y * kImagePixels + x] / 255.0f; }
+
+// Whether a pixel this opaque, lowered to at most alpha, changes by a step at least.
+bool Lowers(float before, float alpha) { return before >= kAlphaStep && before - std::min(before, alpha) >= kAlphaStep; }
+
 }  // namespace
 
 void Fog_Of_War_Shade::Setup(float halfWidth, const std::string& sortingLayer) {
@@ -95,6 +102,7 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
     const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
     bool changed = false;
+    const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
     // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
     const std::uint64_t columns = Bits(x0, x1);
     for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
@@ -107,7 +115,11 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const float dx = wx - c.x, dz = wz - c.z;
             if (dx * dx + dz * dz >= reach * reach) continue;  // past the rim: as it was
             const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - radius) / kEdge, 0.0f, 1.0f);
-            changed |= Lower(tile, x, y, fogColor.a * keep);
+            const float before = Opacity(image, x, y), alpha = fogColor.a * keep;
+            if (!Lowers(before, alpha)) continue;
+            SetLowered(tile, x, y, std::min(before, alpha));
+            image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();  // its own image from the first write
+            changed = true;
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
@@ -129,19 +141,20 @@ void Fog_Of_War_Shade::TakeChangedTiles(std::vector<int>& out) {
 }
 
 bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
-    eng::Texture& t = *tiles_[static_cast<std::size_t>(tile)];
-    const float before = t.GetAlpha(x, y);
-    if (before < kAlphaStep) return false;  // as clear as it gets
-    const float after = std::min(before, alpha);
-    if (before - after < kAlphaStep) return false;
+    const float before = Opacity(tiles_[static_cast<std::size_t>(tile)]->pixels().data(), x, y);
+    if (!Lowers(before, alpha)) return false;
+    SetLowered(tile, x, y, std::min(before, alpha));
+    return true;
+}
+
+void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) {
     eng::Texture& own = Own(tile);
-    own.SetPixel(x, y, {1, 1, 1, after});
+    own.SetPixel(x, y, {1, 1, 1, alpha});
     lowered_[static_cast<std::size_t>(tile)] = true;
-    if (own.GetAlpha(x, y) >= kAlphaStep) return true;
+    if (Opacity(own.pixels().data(), x, y) >= kAlphaStep) return;
     std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     row &= ~(std::uint64_t{1} << x);
     if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
-    return true;
 }
 
 eng::Texture& Fog_Of_War_Shade::Own(int tile) {

@@ -80,6 +80,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     void Stamp(int tile, eng::Vec3 c, float radius);
     // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
     bool Lower(int tile, int x, int y, float alpha);
+    // Writes a pixel's lowered opacity into the tile's own image and drops it from those left once clear.
+    void SetLowered(int tile, int x, int y, float alpha);
     void StampAll(eng::Vec3 c, float radius);
     // The map point at the centre of a tile's image pixel (apron included) and back.
     eng::Vec2 PixelCentre(int tile, int x, int y) const;

@@ -168,7 +168,11 @@ eng::Routine Beast::IdleRoutine() {
         isStartPositionStored = true;
         startPosition = transform().position();
     }
-    const auto shown = [this] { return spriteRenderer && spriteRenderer->enabled(); };
+    // Asked every frame of the pause, as Ref::get and enabled() would, from the renderer's own
+    // lines: the beast's are not fetched. The beast's Ref, set once at its making, keeps the lifetime.
+    const eng::SpriteRenderer* body = spriteRenderer.get();
+    const eng::Lifetime* life = body ? body->lifetime() : nullptr;
+    const auto shown = [body, life] { return life && life->alive && body->enabled(); };
     while (idleTimer > 0) {
         // Under the fog the body is switched off and the pause does not run: it waits to be
         // shown, asked at the same turn of each frame as the countdown's.

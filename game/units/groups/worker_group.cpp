@@ -87,7 +87,9 @@ std::vector<std::string> Worker_Group::GetAllSkinColor() const {
 
 // --- queries ---
 
-bool Worker_Group::IsCurrentWorkNotFinished() const { return GetCurrentWorkCount() > 0; }
+bool Worker_Group::IsCurrentWorkNotFinished() const {
+    return worker_Group_Work_Holder && worker_Group_Work_Holder->HasWorkLeft();
+}
 
 int Worker_Group::GetCurrentWorkCount() const {
     return worker_Group_Work_Holder ? worker_Group_Work_Holder->GetCurrentWorkCount() : 0;

@@ -1,5 +1,7 @@
 #include "game/units/groups/worker_group_work_holder.h"
 
+#include <algorithm>
+
 #include "game/world/building_upgrade.h"
 #include "game/units/beasts/beast.h"
 #include "game/world/object_resources.h"
@@ -41,33 +43,44 @@ void Worker_Group_Work_Holder::JustClearResource() {
     isHealing = false;
 }
 
+bool Worker_Group_Work_Holder::IsUpgradeLeft(const eng::Ref<Object_Resources>& r) const {
+    const Building_Upgrade* up = r ? r->entity().GetComponent<Building_Upgrade>() : nullptr;
+    return up && terms.IsUpgradeLeft(up->m_IsNeedUpgrade(), up->m_Tier());
+}
+
+bool Worker_Group_Work_Holder::IsUnfinished(const eng::Ref<Object_Resources>& r) const {
+    return r && (terms.isCleaning ? !r->m_IsClean() : r->m_IsAlive());
+}
+
+bool Worker_Group_Work_Holder::IsUnfinished(const eng::Ref<Beast>& b) { return b && !b->m_IsDead(); }
+
 int Worker_Group_Work_Holder::GetUpgradingObjectResourcesCount() const {
     if (!terms.isUpgrading) return 0;
-    int n = 0;
-    for (const eng::Ref<Object_Resources>& r : object_Resources) {
-        const Building_Upgrade* up = r ? r->entity().GetComponent<Building_Upgrade>() : nullptr;
-        if (up && terms.IsUpgradeLeft(up->m_IsNeedUpgrade(), up->m_Tier())) ++n;
-    }
-    return n;
+    return static_cast<int>(std::count_if(object_Resources.begin(), object_Resources.end(),
+                                          [this](const auto& r) { return IsUpgradeLeft(r); }));
 }
 
 int Worker_Group_Work_Holder::GetObjectResourcesUnfinishedCount() const {
     if (isHealing) return 0;
-    int n = 0;
-    for (const eng::Ref<Object_Resources>& r : object_Resources)
-        if (r && (terms.isCleaning ? !r->m_IsClean() : r->m_IsAlive())) ++n;
-    return n;
+    return static_cast<int>(std::count_if(object_Resources.begin(), object_Resources.end(),
+                                          [this](const auto& r) { return IsUnfinished(r); }));
 }
 
 int Worker_Group_Work_Holder::GetBeastsUnfinishedCount() const {
-    int n = 0;
-    for (const eng::Ref<Beast>& b : beasts)
-        if (b && !b->m_IsDead()) ++n;
-    return n;
+    return static_cast<int>(std::count_if(beasts.begin(), beasts.end(), [](const auto& b) { return IsUnfinished(b); }));
 }
 
 int Worker_Group_Work_Holder::GetCurrentWorkCount() const {
     return GetUpgradingObjectResourcesCount() + GetObjectResourcesUnfinishedCount() + GetBeastsUnfinishedCount();
+}
+
+// The idle places ask this of every group each time one comes back: the first piece answers.
+bool Worker_Group_Work_Holder::HasWorkLeft() const {
+    const auto unfinished = [this](const auto& r) { return IsUnfinished(r); };
+    return (!isHealing && std::any_of(object_Resources.begin(), object_Resources.end(), unfinished)) ||
+           std::any_of(beasts.begin(), beasts.end(), unfinished) ||
+           (terms.isUpgrading && std::any_of(object_Resources.begin(), object_Resources.end(),
+                                             [this](const auto& r) { return IsUpgradeLeft(r); }));
 }
 
 bool Worker_Group_Work_Holder::m_IsFarmerBuildingFarm() const {

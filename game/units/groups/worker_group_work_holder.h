@@ -25,9 +25,16 @@ public:
     int GetObjectResourcesUnfinishedCount() const;
     int GetBeastsUnfinishedCount() const;
     int GetCurrentWorkCount() const;
+    // GetCurrentWorkCount() > 0.
+    bool HasWorkLeft() const;
     // The first target is a farm being built.
     bool m_IsFarmerBuildingFarm() const;
     bool IsEmpty() const { return object_Resources.empty() && beasts.empty(); }
+
+private:
+    bool IsUpgradeLeft(const eng::Ref<Object_Resources>& r) const;
+    bool IsUnfinished(const eng::Ref<Object_Resources>& r) const;
+    static bool IsUnfinished(const eng::Ref<Beast>& b);
 };
 
 }  // namespace game

@@ -33,21 +33,33 @@ TEST_F(WorkTest, TheKeyIsTheFirstTargetsElseTheFirstBeasts) {
     EXPECT_EQ(work.workData.GetWorkUID(), nodes[1]->m_UID());
 }
 
+// HasWorkLeft stops at the first piece it finds: at every step it must agree with the counts.
 TEST_F(WorkTest, HolderCountsFollowTheRequestsKind) {
     Worker_Group_Work_Holder& h = world().CreateEntity("Holder").AddComponent<Worker_Group_Work_Holder>();
+    const auto agrees = [&h] { EXPECT_EQ(h.HasWorkLeft(), h.GetCurrentWorkCount() > 0); };
+    agrees();
     h.AddAndMarkObjectResource(*nodes[0], Order_Terms{});
     EXPECT_EQ(h.terms.TierAimed(), 0);  // no upgrade is stored as 0
     EXPECT_TRUE(nodes[0]->m_IsMarked());
     EXPECT_EQ(h.GetCurrentWorkCount(), 1);
+    agrees();
     nodes[0]->Gathering(1000, nullptr);  // felled
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
+    agrees();
     h.terms.isCleaning = true;  // a felled tree still has its stump to clear
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), nodes[0]->m_IsClean() ? 0 : 1);
+    agrees();
     h.isHealing = true;
     EXPECT_EQ(h.GetObjectResourcesUnfinishedCount(), 0);
+    agrees();
+    h.AddBeast(MakeBeast("BEAST_2_0_2", {2, 0, 2}));  // a live beast counts while healing too
+    EXPECT_TRUE(h.HasWorkLeft());
+    agrees();
     h.AddAndMarkObjectResource(*nodes[1], Order_Terms{.isUpgrading = true, .upgradeToTier = 1});
     EXPECT_EQ(h.terms.TierAimed(), 2);
+    agrees();
     h.CleanUp();
+    agrees();
     EXPECT_TRUE(h.IsEmpty());
     EXPECT_FALSE(nodes[0]->m_IsMarked() || nodes[1]->m_IsMarked());
 }
