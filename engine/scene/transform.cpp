@@ -104,6 +104,15 @@ Vec3 Transform::MoveTo(Vec3 world) {
         return position();
     }
     Place(local);
+    // What Refresh makes of a move alone under a still parent, without its tests: the step reads
+    // it back at once, and the sum is what its unturned branch gives.
+    if (stale_ && movedOnly_ && !(parent_ && parent_->stale_)) {
+        if (parent_) parent_->childRead_ = true;
+        world_.position = p ? p->position + local : local;
+        stale_ = false;
+        movedOnly_ = false;
+        return world_.position;
+    }
     return position();
 }
 
