@@ -1,25 +1,12 @@
 #include "engine/scene/transform.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 
 #include "engine/scene/entity.h"
 
 namespace eng {
 
 namespace {
-
-// Turning by an unturned rotation, scaling by one and dividing by one give such a value back
-// bit for bit; a -0 may come back +0, and an infinity as NaN.
-// By the bits: a call of this sits in each step of every walker.
-inline bool Unsigned0AndFinite(Vec3 v) {
-    auto plain = [](float f) {
-        const auto bits = std::bit_cast<std::uint32_t>(f);
-        return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
-    };
-    return plain(v.x) && plain(v.y) && plain(v.z);
-}
 
 bool IsUnturned(const Quat& r, Vec3 s) {
     return r.x == 0 && r.y == 0 && r.z == 0 && r.w == 1 && s.x == 1 && s.y == 1 && s.z == 1;
@@ -52,8 +39,6 @@ void Transform::Refresh() const {
 
 void Transform::Changed() { Stale(false); }
 
-void Transform::Moved() { Stale(true); }
-
 void Transform::Stale(bool movedOnly) {
     // Stale already: so is all below (a read refreshes the parents first), and every listener
     // here and below was told since its last read and keeps the news. Only what must be redone
@@ -69,13 +54,6 @@ void Transform::Stale(bool movedOnly) {
     if (!childRead_) return;
     childRead_ = false;
     for (Transform* c : children_) c->Changed();
-}
-
-void Transform::Place(Vec3 local) {
-    // Bitwise, as Assign.
-    if (std::memcmp(&localPosition_, &local, sizeof(Vec3)) == 0) return;
-    localPosition_ = local;
-    Moved();
 }
 
 void Transform::NotifyListeners() const {
@@ -95,15 +73,8 @@ void Transform::SetPosition(Vec3 world) {
     Place(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Vec3 Transform::MoveTo(Vec3 world) {
-    const WorldValues* p = parent_ ? &parent_->Cached() : nullptr;
-    const Vec3 local = p ? world - p->position : world;
-    // Under an unturned parent the inverse is the difference itself, and the read back its sum.
-    if (p && !(p->unturned && Unsigned0AndFinite(local))) {
-        SetPosition(world);
-        return position();
-    }
-    Place(local);
+Vec3 Transform::MoveUnderTurned(Vec3 world) {
+    SetPosition(world);
     return position();
 }
 

@@ -5,6 +5,7 @@
 // object costs a flag test, whatever its depth. A walker's step changes only its local position:
 // its world rotation and scale are then kept, and under a parent neither turned nor scaled the
 // world position is the parent's plus the local one (the same floats the general sum gives).
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -50,8 +51,23 @@ public:
     Vec3 position() const { return Cached().position; }
     void SetPosition(Vec3 world);
     // SetPosition, then position(): the same floats, with the parent's values taken once (a
-    // walker's step reads back at once where it landed).
-    Vec3 MoveTo(Vec3 world);
+    // walker's step reads back at once where it landed). Inline, as it sits in every step.
+    Vec3 MoveTo(Vec3 world) {
+        const WorldValues* p = parent_ ? &parent_->Cached() : nullptr;
+        const Vec3 local = p ? world - p->position : world;
+        // Under an unturned parent the inverse is the difference itself, and the read back its sum.
+        if (p && !(p->unturned && Unsigned0AndFinite(local))) return MoveUnderTurned(world);
+        Place(local);
+        // What Refresh makes of a move alone under a still parent, without its tests.
+        if (stale_ && movedOnly_ && !(parent_ && parent_->stale_)) {
+            if (parent_) parent_->childRead_ = true;
+            world_.position = p ? p->position + local : local;
+            stale_ = false;
+            movedOnly_ = false;
+            return world_.position;
+        }
+        return position();
+    }
     Quat rotation() const { return Cached().rotation; }
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
@@ -104,9 +120,25 @@ private:
     }
     void Refresh() const;
     void Changed();  // this one and everything below it are stale (and told so)
-    void Moved();    // the same, for a change of the local position alone
+    void Moved() { Stale(true); }  // the same, for a change of the local position alone
     void Stale(bool movedOnly);
-    void Place(Vec3 local);
+    void Place(Vec3 local) {
+        // Bitwise, as Assign.
+        if (std::memcmp(&localPosition_, &local, sizeof(Vec3)) == 0) return;
+        localPosition_ = local;
+        Moved();
+    }
+    Vec3 MoveUnderTurned(Vec3 world);
+    // Turning by an unturned rotation, scaling by one and dividing by one give such a value back
+    // bit for bit; a -0 may come back +0, and an infinity as NaN. By the bits: a call of this
+    // sits in each step of every walker.
+    static bool Unsigned0AndFinite(Vec3 v) {
+        auto plain = [](float f) {
+            const auto bits = std::bit_cast<std::uint32_t>(f);
+            return (bits & 0x7f800000u) != 0x7f800000u && bits != 0x80000000u;
+        };
+        return plain(v.x) && plain(v.y) && plain(v.z);
+    }
     template <class T>
     void Assign(T& field, const T& value) {
         // Bitwise: a sign of zero still counts as a change.
