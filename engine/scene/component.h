@@ -155,7 +155,6 @@ private:
     std::uint8_t listed_ = 0;      // the world's hook lists it is on
     std::uint8_t asleep_ = 0;      // hooks it has left until woken
     Family family_ = Family::Plain;
-    bool mayHaveRoutines_ = false;
     bool mayHaveCalls_ = false;
     bool enabled_ = true;
     bool started_ = false;
@@ -163,6 +162,9 @@ private:
     bool destroyed_ = false;  // OnDestroy has run
     bool destroyPending_ = false;
     std::uint16_t class_ = 0;  // its class's number for ComponentCast, set by AddComponent
+    // Its routines on the world's list not yet finished: a deactivation stops none without
+    // a search of the whole list, and a stop searches only until the last one is found.
+    std::uint32_t liveRoutines_ = 0;
     std::int64_t createdFrame_ = 0;
     // A Listen to undo at the end: the event may be a member of an object that dies first, so it
     // is reached only while its lifetime holds. Plain data, as thousands of nodes each listen.

@@ -74,7 +74,7 @@ void Entity::OnHierarchyChanged() {
         Snapshot<Component> comps(components_.size());
         for (auto& c : components_) comps.Add(c.get());
         for (Component* c : comps) {
-            if (!nowActive && c->mayHaveRoutines_) world_->StopRoutinesOf(*c);
+            if (!nowActive && c->liveRoutines_) world_->StopRoutinesOf(*c);
             c->RefreshActive();
         }
     }

@@ -24,24 +24,34 @@ constexpr std::size_t kHooksAhead = 8;
 
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
 // the owner's transform (a walker's step reads all three; one the world steps, all but the frame).
-// A wait on a predicate or a countdown reads its wait from the frame every frame.
+// A wait on a predicate or a countdown reads its wait from the frame every frame, and a countdown
+// its count, which lies past the frame's first lines or outside it.
+template <class Slots>
+[[gnu::always_inline]] inline bool Waits(const Slots& slots, std::size_t at, WaitState::Kind kind) {
+    return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
+}
+
+template <class Slots>
+[[gnu::always_inline]] inline void FetchRoutineHeads(const Slots& slots, std::size_t at) {
+    if (Waits(slots, at, WaitState::Kind::NextFrame)) {
+        FetchLines(slots[at].handle.address(), 2);
+        FetchLines(slots[at].owner, 3);
+    } else if (Waits(slots, at, WaitState::Kind::Steps)) {
+        FetchLines(slots[at].owner, 3);
+    } else if (Waits(slots, at, WaitState::Kind::CountDown)) {
+        FetchLines(slots[at].handle.address(), 2);
+        FetchLines(slots[at].count, 1);
+    } else if (Waits(slots, at, WaitState::Kind::Until)) {
+        FetchLines(slots[at].handle.address(), 2);
+    }
+}
+
 template <class Slots>
 [[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
-    auto waits = [&](std::size_t at, WaitState::Kind kind) {
-        return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
-    };
-    const std::size_t ahead = i + kRoutinesAhead;
-    if (waits(ahead, WaitState::Kind::NextFrame)) {
-        FetchLines(slots[ahead].handle.address(), 2);
-        FetchLines(slots[ahead].owner, 3);
-    } else if (waits(ahead, WaitState::Kind::Steps)) {
-        FetchLines(slots[ahead].owner, 3);
-    } else if (waits(ahead, WaitState::Kind::CountDown) || waits(ahead, WaitState::Kind::Until)) {
-        FetchLines(slots[ahead].handle.address(), 2);
-    }
+    FetchRoutineHeads(slots, i + kRoutinesAhead);
     const std::size_t near = i + kRoutinesAhead / 2;
-    if (waits(near, WaitState::Kind::NextFrame) || waits(near, WaitState::Kind::Steps))
-        FetchLines(&slots[near].owner->transform(), 2);
+    if (Waits(slots, near, WaitState::Kind::NextFrame) || Waits(slots, near, WaitState::Kind::Steps))
+        FetchLines(&slots[near].owner->entity().transform(), 2);
 }
 }  // namespace
 
@@ -194,7 +204,7 @@ void World::Destroy(Component& c) {
 void World::KeepOnLoad(Entity& e) { e.transform().root().entity().keepOnLoad_ = true; }
 
 void World::DestroyComponentNow(Component& c) {
-    if (c.mayHaveRoutines_) StopRoutinesOf(c);
+    if (c.liveRoutines_) StopRoutinesOf(c);
     if (c.mayHaveCalls_) CancelCallsOf(c);
     if (!c.destroyed_) {
         c.destroyed_ = true;
@@ -349,6 +359,7 @@ void World::RunStarts() {
 void World::RunHook(HookList& list, Component::Hook hook) {
     bool leaving = false;
     auto& v = list.items;
+    for (std::size_t at = 0; at < kHooksAhead && at < v.size(); ++at) FetchLines(v[at], 2);
     for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
         if (list.cursor + kHooksAhead < v.size()) FetchLines(v[list.cursor + kHooksAhead], 2);
         Component* c = v[list.cursor];
@@ -521,7 +532,7 @@ RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
         st->finished = true;
         return RoutineHandle(st);
     }
-    owner.mayHaveRoutines_ = true;
+    ++owner.liveRoutines_;
     RoutineSlot& slot = routines_.emplace_back();
     slot.state = st;
     slot.handle = h;
@@ -539,6 +550,7 @@ World::RoutineSlot* World::SlotOf(const RoutineState& st) {
 }
 
 void World::MarkFinished(RoutineState& st, RoutineSlot* slot) {
+    if (!st.finished) --st.owner->liveRoutines_;
     st.finished = true;
     routineFinished_ = true;
     if (slot) slot->finished = true;
@@ -567,6 +579,8 @@ void World::ResumeRoutine(std::size_t index) {
         slot.waitSerial = w.serial;
     else if (w.kind == WaitState::Kind::Steps)
         slot.steps = w.steps;
+    else if (w.kind == WaitState::Kind::CountDown)
+        slot.count = w.count;
     else
         slot.waitUntil = w.until;
     slot.waitFrame = w.frame;
@@ -593,7 +607,17 @@ void World::StopRoutine(const RoutineHandle& h) {
 }
 
 void World::StopRoutinesOf(const Component& owner) {
-    for (std::size_t i = 0; i < routines_.size(); ++i)
+    // A lone one was most often started lately (a pooled object's return, switching it off):
+    // sought from the end. Several are stopped in start order, until none is left.
+    if (owner.liveRoutines_ == 1) {
+        for (std::size_t i = routines_.size(); i-- > 0;)
+            if (!routines_[i].finished && routines_[i].owner == &owner) {
+                StopRoutine(RoutineHandle(routines_[i].state));
+                return;
+            }
+        return;
+    }
+    for (std::size_t i = 0; owner.liveRoutines_ > 0 && i < routines_.size(); ++i)
         if (!routines_[i].finished && routines_[i].owner == &owner) StopRoutine(RoutineHandle(routines_[i].state));
 }
 
@@ -604,8 +628,9 @@ bool World::StepCountDown(std::size_t index) {
     if (routines_[index].finished) return true;
     const float step = w.step();
     if (routines_[index].finished) return true;
-    *w.count = std::max(0.0f, *w.count - step);
-    return *w.count <= 0;
+    float& count = *routines_[index].count;
+    count = std::max(0.0f, count - step);
+    return count <= 0;
 }
 
 void World::RunSteps(std::size_t index) {
@@ -628,6 +653,9 @@ void World::RunSteps(std::size_t index) {
 void World::RunRoutines(bool endOfFrame) {
     const std::uint64_t serialLimit = waitSerial_;
     const size_t count = endOfFrame && endOfFrameWaits_ == 0 ? 0 : routines_.size();
+    // The first ones have no turn before them to be fetched in.
+    if (!endOfFrame)
+        for (std::size_t at = 0; at < kRoutinesAhead; ++at) FetchRoutineHeads(routines_, at);
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         FetchRoutinesAhead(routines_, i);
         // A routine started while this loop runs may grow the list, so each is read by index;

@@ -223,6 +223,7 @@ private:
             double waitUntil = 0;      // Seconds, RealSeconds
             std::uint64_t waitSerial;  // EndOfFrame
             bool (*steps)(Component&);  // Steps
+            float* count;              // CountDown: fetched ahead, apart from the frame
         };
         std::int64_t waitFrame = 0;
         WaitState::Kind waitKind = WaitState::Kind::None;

@@ -641,6 +641,129 @@ TEST_F(WorldTest, AStepTakenByTheWorldIsTheLoopThatTakesItEveryFrame) {
     }
 }
 
+// An owner's switch-off stops its routines by the count it keeps of its live ones, searching only
+// until that count is out: each way a routine can end must leave the count right, or the owner's
+// last routine outlives the switch-off. The owner's routines lie between a neighbour's.
+TEST_F(WorldTest, AnOwnersSwitchOffStopsEachOfItsRoutinesHoweverTheOthersEnded) {
+    struct Owner : Component {
+        RoutineHandle self;
+        int checks = 0;
+        static bool StopsInStep(Component& c) {
+            auto& o = static_cast<Owner&>(c);
+            o.StopRoutine(o.self);
+            return false;
+        }
+        Routine Frames(int n) {
+            for (int i = 0; i < n; ++i) co_await NextFrame{};
+        }
+        Routine Forever() {
+            for (;;) co_await NextFrame{};
+        }
+        Routine StopsItselfAndWaits() {
+            co_await NextFrame{};
+            StopRoutine(self);
+            co_await NextFrame{};
+        }
+        Routine StopsItselfAndReturns() {
+            co_await NextFrame{};
+            StopRoutine(self);
+        }
+        Routine StopsInCountDown() {
+            float count = 1;
+            co_await CountDown{count, &Step, [this] { return ++checks < 2 || (StopRoutine(self), true); }};
+        }
+        Routine StopsInItsStep() { co_await StepEachFrame{&StopsInStep}; }
+        Routine AwaitsAChild() {
+            co_await Frames(2);
+            co_await NextFrame{};
+        }
+        Routine SwitchesItsOwnerOff() {
+            co_await NextFrame{};
+            entity().SetActive(false);
+            co_await NextFrame{};
+            ++checks;
+        }
+        Routine StartsAnother() {
+            co_await NextFrame{};
+            StartRoutine(Frames(1));
+        }
+    };
+    struct Case {
+        const char* name;
+        Routine (Owner::*routine)();
+        bool stoppedFromOutside = false;
+    };
+    const Case cases[] = {
+        {"finished on its own", &Owner::StartsAnother},
+        {"stopped from outside", &Owner::Forever, true},
+        {"stopped in its run, ending at its next wait", &Owner::StopsItselfAndWaits},
+        {"stopped in its run, which then returns", &Owner::StopsItselfAndReturns},
+        {"stopped by its countdown's condition", &Owner::StopsInCountDown},
+        {"stopped by its own step", &Owner::StopsInItsStep},
+        {"awaiting a child routine", &Owner::AwaitsAChild},
+    };
+    g_step = 0.1f;
+    for (const Case& c : cases) {
+        Driver run;
+        Entity& a = run.world().CreateEntity("a");
+        Entity& b = run.world().CreateEntity("b");
+        auto& owner = a.AddComponent<Owner>();
+        auto& neighbour = b.AddComponent<Owner>();
+        // Started on a switched-off owner: never listed, never counted.
+        a.SetActive(false);
+        EXPECT_FALSE(owner.StartRoutine(owner.Forever()).IsRunning()) << c.name;
+        a.SetActive(true);
+        const RoutineHandle first = owner.StartRoutine(owner.Forever());
+        const RoutineHandle across = neighbour.StartRoutine(neighbour.Forever());
+        owner.self = owner.StartRoutine((owner.*c.routine)());
+        run.Frames(2);
+        if (c.stoppedFromOutside) owner.StopRoutine(owner.self);
+        run.Frames(3);
+        EXPECT_FALSE(owner.self.IsRunning()) << c.name;
+        const RoutineHandle last = owner.StartRoutine(owner.Forever());
+        const RoutineHandle after = neighbour.StartRoutine(neighbour.Forever());
+        a.SetActive(false);
+        EXPECT_FALSE(first.IsRunning()) << c.name;
+        EXPECT_FALSE(last.IsRunning()) << c.name;
+        EXPECT_TRUE(across.IsRunning() && after.IsRunning()) << c.name;
+        // Counted afresh once the sweep has closed the gaps; a lone one is sought from the end.
+        a.SetActive(true);
+        run.Frames(1);
+        const RoutineHandle lone = owner.StartRoutine(owner.Forever());
+        const RoutineHandle past = neighbour.StartRoutine(neighbour.Forever());
+        a.SetActive(false);
+        EXPECT_FALSE(lone.IsRunning()) << c.name;
+        // A destroy stops by the same count.
+        a.SetActive(true);
+        const RoutineHandle again = owner.StartRoutine(owner.Forever());
+        neighbour.StartRoutine(neighbour.Forever());
+        const RoutineHandle latest = owner.StartRoutine(owner.Forever());
+        run.world().Destroy(owner);
+        run.Frames(1);
+        EXPECT_FALSE(again.IsRunning() || latest.IsRunning()) << c.name;
+        EXPECT_TRUE(across.IsRunning() && after.IsRunning() && past.IsRunning()) << c.name;
+    }
+    // A pooled object's return: its only routine switches its owner off while it runs.
+    Driver run;
+    Entity& a = run.world().CreateEntity("a");
+    auto& owner = a.AddComponent<Owner>();
+    auto& neighbour = run.world().CreateEntity("b").AddComponent<Owner>();
+    const RoutineHandle across = neighbour.StartRoutine(neighbour.Forever());
+    owner.self = owner.StartRoutine(owner.SwitchesItsOwnerOff());
+    const RoutineHandle after = neighbour.StartRoutine(neighbour.Forever());
+    run.Frames(3);
+    EXPECT_FALSE(a.activeSelf());
+    EXPECT_FALSE(owner.self.IsRunning());
+    EXPECT_EQ(owner.checks, 0);  // the code after the switch-off never ran
+    a.SetActive(true);
+    const RoutineHandle next = owner.StartRoutine(owner.Forever());
+    const RoutineHandle lone = owner.StartRoutine(owner.Forever());
+    owner.StopRoutine(next);
+    a.SetActive(false);
+    EXPECT_FALSE(lone.IsRunning());
+    EXPECT_TRUE(across.IsRunning() && after.IsRunning());
+}
+
 TEST_F(WorldTest, BackgroundSceneLoadHoldsAtNinetyPercent) {
     int built = 0;
     d.world().scenes().Register(1, "Play", [&](World& w) { ++built; w.CreateEntity("play_root"); });
