@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kEpsilon = 1e-7f;
 
-
 Vec3 ClosestOnSegment(Vec3 p, Vec3 a, Vec3 b) {
     Vec3 ab = b - a;
     float len = ab.SqrLength();
