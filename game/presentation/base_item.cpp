@@ -7,8 +7,7 @@ namespace game {
 
 void Base_Item::ShowSprite(eng::Image* image, const Sprite& key) {
     if (!image) return;
-    eng::SpriteLibrary& library = image->world().Service<eng::SpriteLibrary>();
-    image->sprite = !key.empty() && library.Contains(key) ? library.Find(key) : nullptr;
+    image->sprite = key.empty() ? nullptr : image->world().Service<eng::SpriteLibrary>().FindIfAny(key);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/presentation/currency_icon_changer.h"
 
+#include <utility>
+
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "game/foundation/save.h"
@@ -16,8 +18,8 @@ void Currency_Icon_Changer::Refresh() {
     Save* save = m_ScriptableObjectHolder() ? m_ScriptableObjectHolder()->m_Save() : nullptr;
     const int w = save ? save->currentWorld : 0;
     const Sprite name = resources_Data.GetIcon(IconWeight::icon, w);
-    auto& library = world().Service<eng::SpriteLibrary>();
-    if (!name.empty() && library.Contains(name)) imgs->sprite = library.Find(name);
+    if (name.empty()) return;
+    if (eng::SpritePtr sprite = world().Service<eng::SpriteLibrary>().FindIfAny(name)) imgs->sprite = std::move(sprite);
 }
 
 }  // namespace game

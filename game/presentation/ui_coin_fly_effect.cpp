@@ -197,7 +197,7 @@ eng::SpritePtr UI_Coin_Fly_Effect::IconSprite(const Sprite& icon) {
         names = {currency->GetIcon(IconWeight::icon_30px, w), currency->GetIcon(IconWeight::icon, w)};
     }
     for (const Sprite& n : names)
-        if (!n.empty() && library.Contains(n)) return library.Find(n);
+        if (eng::SpritePtr sprite = n.empty() ? nullptr : library.FindIfAny(n)) return sprite;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/hud_widgets.h"
 
+#include <utility>
+
 #include "engine/render/sprite_library.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rect_mask.h"
@@ -25,8 +27,8 @@ eng::UIRect& Fill(eng::Entity& parent, const std::string& name) {
 
 eng::Image& AddImage(eng::Entity& e, const std::string& sprite, eng::Color color, bool catchesPointer) {
     auto& img = e.AddComponent<eng::Image>();
-    auto& library = e.world().Service<eng::SpriteLibrary>();
-    if (!sprite.empty() && library.Contains(sprite)) img.sprite = library.Find(sprite);
+    if (!sprite.empty())
+        if (eng::SpritePtr found = e.world().Service<eng::SpriteLibrary>().FindIfAny(sprite)) img.sprite = std::move(found);
     img.color = color;
     img.raycastTarget = catchesPointer;
     return img;

@@ -149,7 +149,7 @@ private:
 
     eng::SpritePtr Sprite(const std::string& name) {
         if (name.empty()) return nullptr;
-        if (sprites.Contains(name)) return sprites.Find(name);
+        if (eng::SpritePtr sprite = sprites.FindIfAny(name)) return sprite;
         problems.push_back("unknown sprite \"" + name + "\"");
         return nullptr;
     }

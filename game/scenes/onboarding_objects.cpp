@@ -1,5 +1,7 @@
 #include "game/scenes/onboarding_objects.h"
 
+#include <utility>
+
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -35,8 +37,7 @@ eng::Entity& Picture(eng::Entity& parent, const std::string& name, const std::st
                      int order) {
     eng::Entity& e = parent.world().CreateEntity(name, &parent.transform());
     auto& r = e.AddComponent<eng::SpriteRenderer>();
-    eng::SpriteLibrary& sprites = parent.world().Service<eng::SpriteLibrary>();
-    if (sprites.Contains(sprite)) r.sprite = sprites.Find(sprite);
+    if (eng::SpritePtr found = parent.world().Service<eng::SpriteLibrary>().FindIfAny(sprite)) r.sprite = std::move(found);
     r.sortingLayerName = layer;
     r.sortingOrder = order;
     return e;

@@ -314,8 +314,7 @@ eng::Entity& Spot(eng::Entity& parent, const char* name, eng::Vec3 local) {
 eng::Entity& Marker(eng::Entity& parent, eng::Vec3 local, float alpha, int order) {
     eng::Entity& e = Spot(parent, "Zz", local);
     e.transform().SetLocalScale({kMarkerScale, kMarkerScale, kMarkerScale});
-    auto& library = parent.world().Service<eng::SpriteLibrary>();
-    auto& r = e.AddComponent<eng::SpriteRenderer>(library.Contains(kMarkerSprite) ? library.Find(kMarkerSprite) : nullptr);
+    auto& r = e.AddComponent<eng::SpriteRenderer>(parent.world().Service<eng::SpriteLibrary>().FindIfAny(kMarkerSprite));
     r.sortingLayerName = "Human";
     r.sortingOrder = order;
     r.color.a = alpha;

@@ -1,5 +1,7 @@
 #include "game/world/building_upgrade.h"
 
+#include <utility>
+
 #include "engine/scene/entity.h"
 #include "engine/scene/transform.h"
 #include "game/foundation/game_settings.h"
@@ -138,8 +140,7 @@ void Building_Upgrade::VisualizeUpgrade() {
     const int world = h && h->m_Save() ? h->m_Save()->currentWorld : 0;
     const Sprite name = data ? TierSprite(*data, world, tier, beds ? beds->GetUpgradeCount() : 0) : Sprite{};
     if (name.empty()) return;
-    auto& library = this->world().Service<eng::SpriteLibrary>();
-    if (library.Contains(name)) renderer->sprite = library.Find(name);
+    if (eng::SpritePtr sprite = this->world().Service<eng::SpriteLibrary>().FindIfAny(name)) renderer->sprite = std::move(sprite);
 }
 
 void Building_Upgrade::Play_Scene_Controller_onTimePassed(int secondPassed, bool isFromFocus) {
