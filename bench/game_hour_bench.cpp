@@ -181,44 +181,51 @@ void RestoreFolder(const std::string& path, const Folder_Copy& copy) {
     }
 }
 
-// Four game hours played and paused (which saves); hour five played on ("played_on"), then the
-// paused save loaded in a new world and its hour five played from the start ("resumed", start-up
-// included). The colliders each holds after its hour five.
+// N game hours played and paused (which saves); hour N+1 played on ("played_on"), then the
+// paused save loaded in a new world and its hour N+1 played from the start ("resumed", start-up
+// included). Each side's census after that hour ("played_on_..." and "resumed_...") says what
+// moved in it.
 void BM_ResumedHourAutoOrder(benchmark::State& state) {
-    constexpr int kHoursBefore = 4;
+    const int hoursBefore = static_cast<int>(state.range(0));
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     double playedOn = 0, resumed = 0;
-    int playedOnColliders = 0, resumedColliders = 0;
+    Census playedOnCensus, resumedCensus;
     for (auto _ : state) {
         testing_support::TempDataFolder folder;
         Folder_Copy saved;
         {
             auto driver = StartGame();
             driver->Frames(1);
-            driver->Seconds(kHoursBefore * kHour);
+            driver->Seconds(hoursBefore * kHour);
             driver->Pause();
             driver->Frames(1);
             saved = CopyFolder(folder.path());
             driver->Resume();
-            playedOn = TimedHour(*driver);
-            playedOnColliders = driver->world().Service<eng::Physics>().colliderCount();
+            playedOn = CensusedHour(*driver, playedOnCensus);
         }
         RestoreFolder(folder.path(), saved);
         const double start = CpuSeconds();
         auto driver = StartGame();
         driver->Frames(1);
-        driver->Seconds(kHour);
+        CensusedHour(*driver, resumedCensus);
         resumed = CpuSeconds() - start;
-        resumedColliders = driver->world().Service<eng::Physics>().colliderCount();
     }
     eng::Log::SetSink({});
     state.counters["played_on"] = playedOn;
     state.counters["resumed"] = resumed;
     state.counters["resumed_over_played_on"] = resumed / playedOn;
-    state.counters["played_on_colliders"] = playedOnColliders;
-    state.counters["resumed_colliders"] = resumedColliders;
-    state.SetLabel("CPU seconds of hour five of a new world-1 game, played on and resumed from its save");
+    for (const auto& [side, c] : {std::pair{"played_on_", playedOnCensus}, std::pair{"resumed_", resumedCensus}}) {
+        const std::string s = side;
+        state.counters[s + "colliders"] = c.colliders;
+        state.counters[s + "contacts"] = c.contacts;
+        state.counters[s + "workers"] = c.workers;
+        state.counters[s + "animators"] = c.animators;
+        state.counters[s + "live"] = c.live;
+        state.counters[s + "dead"] = c.dead;
+        state.counters[s + "searched"] = c.searched;
+    }
+    state.SetLabel("CPU seconds of the hour after N of a new world-1 game, played on and resumed from its save");
 }
-BENCHMARK(BM_ResumedHourAutoOrder)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
+BENCHMARK(BM_ResumedHourAutoOrder)->Arg(4)->Arg(15)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
 }  // namespace
