@@ -62,6 +62,7 @@ public:
     std::function<bool()> isBubbleShown;  // set by the bubble; no bubble reads as hidden
 
     static constexpr float kReadyWaitSeconds = 1;     // game time after the last arrival
+    static constexpr float kHeldUpgradeRecheckSeconds = 1;  // game time between looks at held plots
     static constexpr float kAcceptMarkerSeconds = 2;  // game time
     static constexpr float kHomeStoppingDistance = 0.1f;
     static constexpr float kHunterFullHeal = 9999;  // a hunter's heal when its hunt ends
@@ -288,11 +289,15 @@ private:
     // A main group's heal or rest job ended: its stamina is full again.
     void RestAfterJob();
     eng::Routine ReadyWait();
+    // The upgrade's farm plots are held by farmers: the builders wait at home, the job open.
+    bool IsUpgradeOnHold() const;
+    eng::Routine HeldUpgradeWait();
 
     eng::Ref<Work> work;
     eng::Ref<Worker_Group_Work_Holder> worker_Group_Work_Holder;
     eng::Ref<Worker_Group_Request_Accept_Hover> accept_Hover;
     eng::RoutineHandle readyWait_;
+    eng::RoutineHandle heldUpgradeWait_;
 };
 
 }  // namespace game

@@ -65,6 +65,12 @@ void Worker_Group::OnReachIdlePosition() {
         RunFromWorkHolder(true, false);
         return;
     }
+    // An upgrade taken (or broken off) while farmers held its farm's plots: nothing to do yet, but
+    // the job is paid and stays; the builders set out again once the plots are let go.
+    if (!m_IsJobDone() && IsUpgradeOnHold()) {
+        if (!heldUpgradeWait_.IsRunning()) heldUpgradeWait_ = StartRoutine(HeldUpgradeWait());
+        return;
+    }
     Action_Positions* place = m_KingIdlePositions();
     if (place && place->m_IsTemporary() && !place->m_IsQueue()) {
         for (Worker* w : Members())
@@ -75,6 +81,26 @@ void Worker_Group::OnReachIdlePosition() {
     if (!IsAllWorkersIdle()) return;
     StopRoutine(readyWait_);
     readyWait_ = StartRoutine(ReadyWait());
+}
+
+bool Worker_Group::IsUpgradeOnHold() const {
+    return worker_Group_Work_Holder && worker_Group_Work_Holder->IsUpgradeOnHold();
+}
+
+eng::Routine Worker_Group::HeldUpgradeWait() {
+    for (;;) {
+        float left = kHeldUpgradeRecheckSeconds;
+        co_await eng::CountDown{left, &Debugger::GameDeltaTime};
+        if (m_IsJobDone()) co_return;
+        if (IsCurrentWorkNotFinished()) {
+            RunFromWorkHolder(true, false);
+            co_return;
+        }
+        if (!IsUpgradeOnHold()) {
+            OnWorkersJobDone();  // the upgrade went another way: the job ends as any other
+            co_return;
+        }
+    }
 }
 
 eng::Routine Worker_Group::ReadyWait() {

@@ -74,6 +74,11 @@ void Worker_Group::OnWorkersJobDone() {
         RunFromWorkHolder(true, false);
         return;
     }
+    // Farmers took the plots of the farm being upgraded: the builders wait at home for them.
+    if (IsUpgradeOnHold()) {
+        for (Worker* w : list) OrderHome(*w, true);
+        return;
+    }
     if (!complicateWorkData.resAfterClean.empty()) {
         for (Worker* w : list)
             if (!w->m_PickUpDatas().empty()) {

@@ -83,6 +83,13 @@ bool Worker_Group_Work_Holder::HasWorkLeft() const {
                                              [this](const auto& r) { return IsUpgradeLeft(r); }));
 }
 
+bool Worker_Group_Work_Holder::IsUpgradeOnHold() const {
+    return std::any_of(object_Resources.begin(), object_Resources.end(), [this](const eng::Ref<Object_Resources>& r) {
+        const Building_Upgrade* up = r ? r->entity().GetComponent<Building_Upgrade>() : nullptr;
+        return up && terms.IsUpgradeLeft(up->isNeedUprade, up->m_Tier()) && !up->m_IsNeedUpgrade();
+    });
+}
+
 bool Worker_Group_Work_Holder::m_IsFarmerBuildingFarm() const {
     const Object_Resources* first = object_Resources.empty() ? nullptr : object_Resources.front().get();
     return first && first->entity().GetComponent<Object_Resources_Invisible_Built>();

@@ -27,6 +27,9 @@ public:
     int GetCurrentWorkCount() const;
     // GetCurrentWorkCount() > 0.
     bool HasWorkLeft() const;
+    // An upgrade left that counts as no work only while farmers hold plots of its farm: it is
+    // work again once they let go.
+    bool IsUpgradeOnHold() const;
     // The first target is a farm being built.
     bool m_IsFarmerBuildingFarm() const;
     bool IsEmpty() const { return object_Resources.empty() && beasts.empty(); }

@@ -16,7 +16,9 @@
 #include "game/world/world_layout.h"
 #include "game/world/zone.h"
 #include "game/units/build_units.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/worker_command.h"
+#include "support/orders.h"
 #include "tests/support/unit_fixture.h"
 
 using namespace game;
@@ -181,6 +183,41 @@ TEST_F(FarmSite, ABuilderWalksToAStandSlotOfTheSiteAndSetsToWork) {
     ASSERT_GE(slot, 0);
     EXPECT_EQ(builder.m_ObjectCommand()->m_ActionPositions(), site->action_Position.get());
     EXPECT_LT(eng::Vec3::Distance(builder.transform().position(), site->action_Position->StandPointAt(slot)), 0.15f);
+}
+
+// Farmers holding a plot keep the farm from its upgrade: an upgrade taken then, or broken off when a
+// plot is taken mid-work, stays the builders' paid job. They wait at home and upgrade the farm once
+// the plot is let go; the job ends only then.
+TEST_F(FarmSite, AnUpgradeKeptFromItsFarmByAWorkedPlotIsDoneOnceThePlotIsLetGo) {
+    enum class Taken { BeforeTheAccept, WhileUpgrading };
+    for (Taken when : {Taken::BeforeTheAccept, Taken::WhileUpgrading}) {
+        SCOPED_TRACE(static_cast<int>(when));
+        Reload();
+        BuildFarm();
+        if (site->m_IsAlive()) site->Gathering(site->m_MaxHp(), nullptr);  // the farm building is built
+        auto* upgrade = site->entity().GetComponent<Building_Upgrade>();
+        const int from = upgrade->m_Tier();  // a restart keeps the tier the case before reached
+        upgrade->MarkAsUpgradable();
+        upgrade->SetupTimer(4);
+        Worker_Group& builders = MakeGroup(Worker_Group_Type::Builder);
+        Worker& builder = *builders.WorkerAt(0);
+        builder.transform().SetPosition({4, 0, -6});
+        if (when == Taken::BeforeTheAccept) plots[0]->m_IsMarked(true);
+        Order order = testing_support::OrderOn(&builders, {site});
+        order.isUpgrading = true;
+        order.request.tier = from;
+        builders.AddQueueList(order, Accept_Marker::Shown);
+        if (when == Taken::WhileUpgrading) {
+            ASSERT_TRUE(Until([&] { return builder.m_ObjectState().m_State() == Object_State::State::Action; }, 20));
+            plots[0]->m_IsMarked(true);
+        }
+        driver->Seconds(10);
+        EXPECT_EQ(upgrade->m_Tier(), from);
+        EXPECT_FALSE(builders.m_IsJobDone());
+        plots[0]->m_IsMarked(false);
+        ASSERT_TRUE(Until([&] { return upgrade->m_Tier() == from + 1; }, 60));
+        EXPECT_TRUE(Until([&] { return builders.m_IsJobDone(); }, 30));
+    }
 }
 
 }  // namespace
