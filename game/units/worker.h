@@ -169,6 +169,8 @@ public:
     void TogglePregnantBubble(bool) {}
     // The build-order step its own group's build request marked.
     int m_BuildIndex() const override { return worker_Group ? worker_Group->buildIndex : -1; }
+    // The site its own group holds to build (a declined quote leaves it held).
+    Site_Node* m_BuildTarget() const override { return worker_Group ? worker_Group->buildTarget.get() : nullptr; }
     // Leaves its group; a worker with nothing under way goes from the map at once.
     void KickFromGroup();
 

@@ -29,10 +29,24 @@ bool Need_More_Land::IsBuilderNotHadInList(const Base_Object* w) const {
                         [w](const NeedMoreLandRequestList& e) { return e.worker.get() == w; });
 }
 
+bool Need_More_Land::IsTakenFrom(const Base_Object* w, const Site_Node& site) {
+    if (!site.m_IsMarked()) return false;
+    const auto* team = dynamic_cast<const Build_Step_Holder*>(w);
+    return site.m_IsMarkedByRequest() || !team || team->m_BuildTarget() != &site;
+}
+
+Site_Node* Need_More_Land::HeldSite(const Base_Object* w) const {
+    const auto* team = dynamic_cast<const Build_Step_Holder*>(w);
+    Site_Node* site = team ? team->m_BuildTarget() : nullptr;
+    if (!site || !site->m_IsAlive() || IsTakenFrom(w, *site)) return nullptr;
+    const std::vector<Site_Node*> already = m_AlreadyTargetList();
+    return std::find(already.begin(), already.end(), site) == already.end() ? site : nullptr;
+}
+
 void Need_More_Land::PruneTakenSites() {
     std::erase_if(needMoreLandRequestLists, [](const NeedMoreLandRequestList& e) {
         Site_Node* s = e.object_Resources.get();
-        return !s || !s->m_IsAlive() || s->m_IsMarked();
+        return !s || !s->m_IsAlive() || IsTakenFrom(e.worker.get(), *s);
     });
 }
 
@@ -52,6 +66,7 @@ Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotW
     PruneTakenSites();
     Scriptable_Object_Holder* h = m_ScriptableObjectHolder();
     const bool cycling = h && h->m_GameSettings() && h->m_GameSettings()->gameSettingData.isBuilderCanCyclingRequest;
+    bool dropped = false;
     for (std::size_t i = 0; i < needMoreLandRequestLists.size(); ++i) {
         NeedMoreLandRequestList& e = needMoreLandRequestLists[i];
         if (e.worker.get() != w) continue;
@@ -59,13 +74,17 @@ Site_Node* Need_More_Land::RequestNeedMoreLand(Base_Object* w, bool isRemoveNotW
         if (isRemoveNotWoodRequest && cycling && site && site->m_IsAlive() &&
             site->m_DecorationType() != Site_Node::DecorationType::Wood) {
             DropEntry(i);
+            dropped = true;
             break;
         }
         if (site && site->m_IsAlive()) return site;
         needMoreLandRequestLists.erase(needMoreLandRequestLists.begin() + static_cast<std::ptrdiff_t>(i));
         break;
     }
-    Site_Node* next = m_GetNextTargetToBuild();
+    // A declined build leaves the group holding its site, which keeps every other builder off it:
+    // it stays this builder's, else nobody would ever build there again.
+    Site_Node* held = dropped ? nullptr : HeldSite(w);
+    Site_Node* next = held ? held : m_GetNextTargetToBuild();
     if (next) needMoreLandRequestLists.push_back({eng::Ref<Base_Object>(w), eng::Ref<Site_Node>(next)});
     return next;
 }

@@ -37,6 +37,11 @@ public:
 
 private:
     Resource_Priority* Priority() const;
+    // Marked by a request, or held by another builder's group: the builder's own group holding it
+    // leaves it the builder's.
+    static bool IsTakenFrom(const Base_Object* w, const Site_Node& site);
+    // The site the builder's group holds, when still free for it and nobody else's.
+    Site_Node* HeldSite(const Base_Object* w) const;
     void PruneTakenSites();
     // The builder gives up a pending stone or copper decoration and its group's marked step.
     void DropEntry(std::size_t i);

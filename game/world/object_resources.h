@@ -173,6 +173,7 @@ public:
     bool m_IsClean() const { return isClean; }
     void m_IsClean(bool v) { isClean = v; }
     bool m_IsMarked() const;
+    bool m_IsMarkedByRequest() const override { return isCannotBeAttack || isMarked; }
     void m_IsMarked(bool v);
     bool m_IsMarkedPlain() const { return isMarked; }
     bool m_IsCannotBeAttack() const { return isCannotBeAttack; }

@@ -30,6 +30,8 @@ public:
     virtual bool m_IsAlive() const = 0;
     virtual bool IsJobUnfinished() const { return m_IsAlive(); }
     virtual bool m_IsMarked() const = 0;
+    // Marked by a request (or never to be worked), not only held as a builder group's target.
+    virtual bool m_IsMarkedByRequest() const { return m_IsMarked(); }
     virtual bool m_IsClean() const = 0;
     virtual void m_IsCannotBeAttack(bool v) = 0;
     virtual Worker_Group_Type m_WorkerGroupType() const = 0;

@@ -38,7 +38,8 @@ public:
 
     const std::string& m_UID() override { return uid; }
     bool m_IsAlive() const override { return damage < hp; }
-    bool m_IsMarked() const override { return marked; }
+    bool m_IsMarked() const override { return marked || isBuildTarget; }
+    bool m_IsMarkedByRequest() const override { return marked; }
     bool m_IsClean() const override { return clean; }
     void m_IsCannotBeAttack(bool v) override { cannotBeAttack = v; }
     Worker_Group_Type m_WorkerGroupType() const override { return type; }

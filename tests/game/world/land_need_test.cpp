@@ -1,6 +1,7 @@
 #include "game/world/need_more_land.h"
 
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -23,9 +24,17 @@ enum class Kind { House, Farm, Decoration };
 // A builder as the land need sees one: a body that tells the step its group's request marked.
 struct Fake_Builder : Base_Object, Build_Step_Holder {
     int groupStep = -1;
+    Site_Node* held = nullptr;  // its group's build target
     int m_BuildIndex() const override { return groupStep; }
+    Site_Node* m_BuildTarget() const override { return held; }
+    void Hold(Site_Node* site) {
+        if (held) held->isBuildTarget = false;
+        held = site;
+        if (site) site->isBuildTarget = true;
+    }
 };
 using Row = New_Building_Order::Data;
+const Row kHouse{1, false, false, true}, kFarm{2, false, true, false}, kDecor{3, true, false, false};
 
 // Sites on the x axis from the King at the origin; a site's land is clean, or still carries a
 // standing tree that has to be felled first.
@@ -64,11 +73,19 @@ protected:
         return node;
     }
     Fake_Builder& Builder() { return d.world().CreateEntity("builder").AddComponent<Fake_Builder>(); }
+    // Three house rows looked ahead two at a time, and clean house sites at 2, 5 and 9, sorted.
+    std::tuple<Fake_Site_Node&, Fake_Site_Node&, Fake_Site_Node&> ThreeHouses() {
+        Orders({kHouse, kHouse, kHouse});
+        g.waterFallOrderBuildMax = 2;
+        Fake_Site_Node& a = Site(2, Kind::House);
+        Fake_Site_Node& b = Site(5, Kind::House);
+        Fake_Site_Node& c = Site(9, Kind::House);
+        Sorted();
+        return {a, b, c};
+    }
     void Sorted() { d.Seconds(Resource_Priority::kSortWait + 0.1); }
     void UnlockMiners() { save->unlockedFeatures.push_back(Unlock_List::NameOf(Unlock_List::Unlock_Type::miner)); }
 };
-
-const Row kHouse{1, false, false, true}, kFarm{2, false, true, false}, kDecor{3, true, false, false};
 
 TEST_F(LandNeed, NoSiteIsHandedOutUntilTwoSecondsAfterTheLastRegistration) {
     Orders({kHouse});
@@ -112,12 +129,7 @@ TEST_F(LandNeed, LookAheadReachesANextRowOnlyAsFarAsTheWaterfallAllows) {
 }
 
 TEST_F(LandNeed, BuildersGetTheirOwnSitesAndANewOneOnceTheirsIsTaken) {
-    Orders({kHouse, kHouse, kHouse});
-    g.waterFallOrderBuildMax = 2;
-    Fake_Site_Node& a = Site(2, Kind::House);
-    Fake_Site_Node& b = Site(5, Kind::House);
-    Fake_Site_Node& c = Site(9, Kind::House);
-    Sorted();
+    auto [a, b, c] = ThreeHouses();
     Base_Object& first = Builder();
     Base_Object& second = Builder();
     EXPECT_EQ(land->RequestNeedMoreLand(&first), &a);
@@ -127,6 +139,30 @@ TEST_F(LandNeed, BuildersGetTheirOwnSitesAndANewOneOnceTheirsIsTaken) {
     EXPECT_EQ(land->RequestNeedMoreLand(&first), &c);
     EXPECT_EQ(land->needMoreLandRequestLists.size(), 2u);
     EXPECT_EQ(land->m_AlreadyTargetList(), (std::vector<Site_Node*>{&b, &c}));
+}
+
+// A declined build leaves the builder's group holding its site, which marks it for everybody: the
+// site stays that builder's (kept, or taken up again once its entry is gone) and no one else's,
+// until a request marks it.
+TEST_F(LandNeed, TheSiteABuildersOwnGroupHoldsStaysItsOwnAndNobodyElses) {
+    auto [a, b, c] = ThreeHouses();
+    Fake_Builder& first = Builder();
+    Fake_Builder& second = Builder();
+    ASSERT_EQ(land->RequestNeedMoreLand(&first), &a);
+    first.Hold(&a);  // its quote was declined
+    EXPECT_EQ(land->RequestNeedMoreLand(&first), &a);
+    EXPECT_EQ(land->RequestNeedMoreLand(&second), &b);
+    land->needMoreLandRequestLists.clear();  // as after the builder's entry went
+    EXPECT_EQ(land->RequestNeedMoreLand(&second), &b);
+    EXPECT_EQ(land->RequestNeedMoreLand(&first), &a);
+    second.Hold(&a);  // another group's hold is no claim of first's
+    first.held = nullptr;
+    EXPECT_EQ(land->RequestNeedMoreLand(&first), &c);
+    second.Hold(nullptr);
+    first.Hold(&a);
+    a.marked = true;  // an accepted request took it
+    land->needMoreLandRequestLists.clear();
+    EXPECT_EQ(land->RequestNeedMoreLand(&first), &b);
 }
 
 TEST_F(LandNeed, CyclingBuilderGivesUpAPendingStoneDecorationAndItsStep) {
