@@ -257,7 +257,14 @@ void Worker_Hurt::WalkBack(Worker_Group& group) {
 }
 
 void Worker_Hurt::OnReachIdlePosition() {
-    if (std::function<void()> c = orderCallback) c();
+    if (std::function<void()> c = orderCallback) {
+        c();
+        return;
+    }
+    // A house queue's stay has no callback: the worker's own group hears of the arrival, as of any
+    // walk home, else a group waiting for its last member would never be ready again.
+    Worker_Group* g = worker ? worker->m_WorkerGroup() : nullptr;
+    if (g && !g->isTemporaryGroup) g->OnReachIdlePosition();
 }
 
 void Worker_Hurt::OnHurtReachIdlePosition() {

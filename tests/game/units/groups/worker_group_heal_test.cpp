@@ -255,7 +255,7 @@ TEST_F(WorkerGroupHeal, MergingBackAfterTheJobEndedRaisesTheForcedReadyCheck) {
 }
 
 // The whole road of an injury: knocked out, split off, the heal accepted, in the house's line, one
-// round, healed once and back in its own group, which goes on working.
+// round, healed once and back in its own group, which is ready again once the worker is home.
 TEST_F(WorkerGroupHeal, AKnockedOutWorkerIsQueuedAtAHouseHealedOnceAndMergedBack) {
     game::Stamina_List& list = design->game_Database->stamina_List;
     list.restTimeSmallHouseLv1 = 0.05f;  // a round of 3 s
@@ -291,6 +291,10 @@ TEST_F(WorkerGroupHeal, AKnockedOutWorkerIsQueuedAtAHouseHealedOnceAndMergedBack
     EXPECT_TRUE(game::King_Groups::Of(world()).temporary_Groups.empty());
     EXPECT_TRUE(game::House_Queue::Of(house)->m_UsingWorkers().empty());
     EXPECT_FALSE(split) << "the temporary group is gone";
+    // The stay had no callback of its own: its walk home still tells the group, ready once more.
+    int ready = 0;
+    Worker_Group::onReadyToOrder.Add([&](Worker_Group* group, bool force) { ready += group == &main && !force; });
+    EXPECT_TRUE(Until([&] { return ready > 0; }, 30)) << "the group never hears its healed worker is home";
 }
 
 TEST_F(WorkerGroupHeal, ABirthJobEndsAtOnceWithTheHousesFreedAndTheGroupFree) {
