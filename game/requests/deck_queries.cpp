@@ -95,6 +95,11 @@ void Deck_Queries::CheckToRespawnBeast(int level) {
     if (King* king = King::Of(*world_)) king->CheckToRespawnBeast(level);
 }
 
+int Deck_Queries::CallBackDeadBeasts(int level, int atMost) {
+    King* king = King::Of(*world_);
+    return king ? king->CallBackDeadBeasts(level, atMost) : 0;
+}
+
 Site_Node* Deck_Queries::RequestNeedMoreLand(Base_Object* builder) {
     Need_More_Land* land = Need_More_Land::Of(*world_);
     return land ? land->RequestNeedMoreLand(builder, true) : nullptr;

@@ -49,6 +49,8 @@ public:
     virtual bool IsHadAvailableBeast(int level);
     virtual int GetAvailableBeastCount(int level);
     virtual void CheckToRespawnBeast(int level);
+    // Dead beasts of the level called back, at most atMost; how many came.
+    virtual int CallBackDeadBeasts(int level, int atMost);
 
     // --- the builder's site and upgrade ---
     virtual Site_Node* RequestNeedMoreLand(Base_Object* builder);

@@ -266,7 +266,12 @@ void Deck_Step_Runner::CheckBeast(int beastLevel, int workerCount) {
     if (supply >= need) return;
     const int amount = static_cast<int>(std::ceil((need - supply) / static_cast<float>(drops)));
     onNeedMoreBeast.Invoke(beastLevel, amount);
-    if (Beast_Spawn* spawner = Beast_Spawn::Of(world())) spawner->Generate(beastLevel, amount);
+    // The level's dead beasts come back first: new ones only for what they cannot cover, else a
+    // long game adds beasts without end while the killed ones wait, and a restart (which keeps
+    // only the saved ones) would hold a village of its own.
+    const int missing = amount - queries->CallBackDeadBeasts(beastLevel, amount);
+    if (missing < 1) return;
+    if (Beast_Spawn* spawner = Beast_Spawn::Of(world())) spawner->Generate(beastLevel, missing);
 }
 
 }  // namespace game

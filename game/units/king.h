@@ -280,6 +280,8 @@ public:
     int GetBeastCount(int level);                   // registered, living or dead
     // With at most five free beasts of the level, up to five dead and ready ones come back.
     void CheckToRespawnBeast(int level);
+    // Up to atMost dead, ready, unmarked wild beasts of the level come back; how many did.
+    int CallBackDeadBeasts(int level, int atMost);
 
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);

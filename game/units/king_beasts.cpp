@@ -61,11 +61,15 @@ void King::CheckToRespawnBeast(int level) {
         return r && LevelOf(*r) == level && IsFree(*r) && !r->beast_Data->isWorker;
     });
     if (living > kRespawnWhenAtMost) return;
+    CallBackDeadBeasts(level, kRespawnAtMost);
+}
+
+int King::CallBackDeadBeasts(int level, int atMost) {
     int respawned = 0;
     // Respawning may register beasts; walk a copy.
     const std::vector<eng::Ref<Beast>> beasts = allBeast;
     for (const eng::Ref<Beast>& ref : beasts) {
-        if (respawned >= kRespawnAtMost) break;
+        if (respawned >= atMost) break;
         Beast* b = ref.get();
         Beast_Respawn* respawn = b ? b->beast_Respawn.get() : nullptr;
         if (!respawn || !IsWild(*b) || !b->m_IsDead() || b->isMarked || LevelOf(*b) != level) continue;
@@ -75,6 +79,7 @@ void King::CheckToRespawnBeast(int level) {
         respawn->RespawnNoTimer(spawner ? spawner->GetRandomSpawnPointTransform(level) : b->transform().position(), false);
         ++respawned;
     }
+    return respawned;
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "game/foundation/game_database.h"
 #include "game/foundation/save.h"
+#include "game/requests/deck_step_runner.h"
 #include "game/units/beasts/beast.h"
 #include "game/units/beasts/beast_regeneration.h"
 #include "game/units/beasts/beast_respawn.h"
@@ -45,12 +46,23 @@ void RevealOpenZones(Play_Run& run, float share) {
     }
 }
 
-TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
+// A new world-1 game at world-ready, its first beasts set up and registered.
+class BeastSpawnPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(run.UntilReady());
+        run.driver.Frames(2);  // new beasts set themselves up and register
+    }
+
+    struct Seeded {
+        Seeded() { eng::Random::Global().Seed(2024); }
+    };
     testing_support::TempDataFolder folder;
-    eng::Random::Global().Seed(2024);
+    Seeded seeded;  // before the run, which draws while it builds the scene
     Play_Run run;
-    ASSERT_TRUE(run.UntilReady());
-    run.driver.Frames(2);  // new beasts set themselves up and register
+};
+
+TEST_F(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     game::King* king = game::King::Of(run.world());
     game::Beast_Spawn* spawn = game::Beast_Spawn::Of(run.world());
     ASSERT_TRUE(king && spawn);
@@ -120,12 +132,7 @@ TEST(BeastSpawnPlay, BeastsComeByLevelAsTheMapOpensAndComeBackAfterDeath) {
     EXPECT_EQ(healed, 1);
 }
 
-TEST(BeastSpawnPlay, DeadBeastsWaitSwitchedOffUntilCalledBack) {
-    testing_support::TempDataFolder folder;
-    eng::Random::Global().Seed(2024);
-    Play_Run run;
-    ASSERT_TRUE(run.UntilReady());
-    run.driver.Frames(2);
+TEST_F(BeastSpawnPlay, DeadBeastsWaitSwitchedOffUntilCalledBack) {
     game::King* king = game::King::Of(run.world());
     const auto boars = BeastsOf(run.world(), "BEAST_BOAR");
     ASSERT_GT(static_cast<int>(boars.size()), game::King::kRespawnAtMost);
@@ -157,6 +164,31 @@ TEST(BeastSpawnPlay, DeadBeastsWaitSwitchedOffUntilCalledBack) {
     ASSERT_NE(alive, boars.end());
     (*alive)->TakeDamage((*alive)->maxHp, nullptr, nullptr);
     EXPECT_FALSE((*alive)->isActiveAndEnabled());
+}
+
+// Hunters short of prey call the level's dead beasts back first; only what those cannot cover is
+// new, so a long game does not gather beasts without end while the killed ones wait.
+TEST_F(BeastSpawnPlay, AShortHuntCallsTheDeadBackBeforeAnyNewBeastComes) {
+    game::Deck_Step_Runner* deck = game::Deck_Step_Runner::Of(run.world());
+    ASSERT_TRUE(deck);
+    const auto boars = BeastsOf(run.world(), "BEAST_BOAR");
+    ASSERT_FALSE(boars.empty());
+    for (Beast* b : boars) b->TakeDamage(b->maxHp, nullptr, nullptr);
+    run.driver.Seconds(2);  // dead and ready
+
+    const game::Game_Database& db = *run.session->design->game_Database;
+    const int drops = db.GetBeastDropCountByLv(1);
+    const int perHunter = db.beast_Spawn_List.GetResourcesPerHunterByLevel(1);
+    ASSERT_GT(drops, 0);
+    // Hunters enough to want every boar back, and more than there are.
+    const int hunters = (static_cast<int>(boars.size()) + 2) * drops / std::max(1, perHunter) + 1;
+    const int wanted = (hunters * perHunter + drops - 1) / drops;
+    ASSERT_GT(wanted, static_cast<int>(boars.size()));
+    deck->CheckBeast(1, hunters);
+    run.driver.Frames(2);
+    for (Beast* b : boars) EXPECT_FALSE(b->m_IsDead()) << "a dead boar left waiting while new ones came";
+    // The rest of the shortage is new boars: the called-back ones are not made again.
+    EXPECT_EQ(BeastsOf(run.world(), "BEAST_BOAR").size(), static_cast<std::size_t>(wanted));
 }
 
 }  // namespace
