@@ -382,7 +382,9 @@ void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, P&& passe
 template <class F>
 void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, std::uint32_t layerMask, Triggers triggers,
                                F&& visit) {
-    auto passes = [&](std::uint32_t s) { return Passes(s, layerMask, triggers); };
+    // A query for every layer and trigger asks only whether it counts.
+    const bool everything = layerMask == kAllLayers && triggers == Triggers::Include;
+    auto passes = [&](std::uint32_t s) { return everything ? kinds_[s].counted : Passes(s, layerMask, triggers); };
     ForEachListed(box, last, passes, [&](std::uint32_t s) {
         if (listed_[s].bounds.Overlaps(box)) visit(s);
     });
