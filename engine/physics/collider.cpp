@@ -1,7 +1,6 @@
 #include "engine/physics/collider.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/entity.h"
@@ -29,33 +28,7 @@ struct Placement {
     ShapeOffsets OffsetsAt(Vec3 local) const { return {rotation, scale, Offset(local), {}, false, true}; }
 };
 
-bool SameBits(const Quat& p, const Quat& q) { return std::memcmp(&p, &q, sizeof(Quat)) == 0; }
-bool SameBits(Vec3 p, Vec3 q) { return std::memcmp(&p, &q, sizeof(Vec3)) == 0; }
-
-// By the component, from the registers: a copy of the whole goes through the stack, and its
-// wider loads wait on the narrow stores that made it.
-void Put(Vec3& to, Vec3 v) {
-    to.x = v.x;
-    to.y = v.y;
-    to.z = v.z;
-}
-
 }  // namespace
-
-bool ShapeOffsets::Follow(const Transform& t, Shape& shape) const {
-    if (!known) return false;
-    const Vec3 position = t.position();
-    if (!SameBits(t.rotation(), rotation) || !SameBits(t.lossyScale(), scale)) return false;
-    const Vec3 c = position + centre;
-    if (apart) {
-        Put(shape.a, c - halfSegment);
-        Put(shape.b, c + halfSegment);
-    } else {
-        Put(shape.a, c);
-        Put(shape.b, c);
-    }
-    return true;
-}
 
 Shape Collider::ComputeWorldShape() const {
     ShapeOffsets unused;

@@ -10,6 +10,7 @@
 // once. Still colliders are not read again, and one that only moved is read from its shape's
 // offsets to its position (ShapeOffsets), with the same floats the long way gives.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/random.h"
 #include "engine/physics/shape.h"
@@ -31,8 +32,33 @@ struct ShapeOffsets {
     bool apart = false;  // a capsule's ends; otherwise both are the centre
     bool known = false;  // made since the collider was last reshaped
     // Moves the shape's points to where the transform stands; false, leaving the shape as it
-    // was, when the offsets are unknown or the rotation or scale differ.
-    bool Follow(const Transform& t, Shape& shape) const;
+    // was, when the offsets are unknown or the rotation or scale differ. Inline: the read that
+    // follows takes the points from the registers, not from a load that waits on these stores.
+    bool Follow(const Transform& t, Shape& shape) const {
+        if (!known) return false;
+        const Vec3 position = t.position();
+        if (!SameBits(t.rotation(), rotation) || !SameBits(t.lossyScale(), scale)) return false;
+        const Vec3 c = position + centre;
+        if (apart) {
+            Put(shape.a, c - halfSegment);
+            Put(shape.b, c + halfSegment);
+        } else {
+            Put(shape.a, c);
+            Put(shape.b, c);
+        }
+        return true;
+    }
+
+private:
+    static bool SameBits(const Quat& p, const Quat& q) { return std::memcmp(&p, &q, sizeof(Quat)) == 0; }
+    static bool SameBits(Vec3 p, Vec3 q) { return std::memcmp(&p, &q, sizeof(Vec3)) == 0; }
+    // By the component, from the registers: a copy of the whole goes through the stack, and its
+    // wider loads wait on the narrow stores that made it.
+    static void Put(Vec3& to, Vec3 v) {
+        to.x = v.x;
+        to.y = v.y;
+        to.z = v.z;
+    }
 };
 
 class Collider : public Component, public TransformListener {

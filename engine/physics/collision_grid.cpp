@@ -88,10 +88,6 @@ CollisionGrid::Cells CollisionGrid::CellsOf(const Aabb& box) const {
     return Range(box);
 }
 
-bool CollisionGrid::Outside(const Aabb& box) const {
-    return box.min.x < minX_ || box.min.z < minZ_ || box.max.x > maxX_ || box.max.z > maxZ_;
-}
-
 void CollisionGrid::Insert(std::uint32_t slot, const Cells& c, Part part) {
     if (c.large) {
         large_.slots.push_back(slot);

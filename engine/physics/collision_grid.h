@@ -27,8 +27,10 @@ public:
     static float CellFor(const std::vector<Aabb>& bounds);
     bool laidOut() const { return nx_ > 0; }
     Cells CellsOf(const Aabb& box) const;
-    // Whether the box reaches outside the grid's extent.
-    bool Outside(const Aabb& box) const;
+    // Whether the box reaches outside the grid's extent. Inline: every moved collider's read asks.
+    bool Outside(const Aabb& box) const {
+        return box.min.x < minX_ || box.min.z < minZ_ || box.max.x > maxX_ || box.max.z > maxZ_;
+    }
 
     // The parts of each cell's list, in order: a walk over the first parts alone stops where
     // they end.

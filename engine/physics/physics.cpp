@@ -33,6 +33,9 @@ bool ByCreation(const Collider* a, const Collider* b) { return a->serial() < b->
 // How far ahead the sync fetches the moved ones: a walker's entry, collider and transform lie
 // apart and have left the cache by the next frame, so their misses are better overlapped.
 constexpr std::size_t kFetchAhead = 8;
+// What a read takes of a moved one's entity begins with its layer and hearing, just before its
+// transform.
+constexpr std::ptrdiff_t kLayerBeforeTransform = 8;
 
 // The room a collider's grown bounds leave it on every side, in grid cells: a walker's steps stay
 // inside for some frames before its candidates are looked for again.
@@ -69,6 +72,7 @@ void Physics::Register(Collider& c) {
             PrefaultPages(poses_.data() + poses_.size(), ahead * sizeof(Pose));
         }
         entries_.emplace_back();
+        kinds_.emplace_back();
         listed_.emplace_back();
         poses_.emplace_back();
         listedMoved_.push_back(0);
@@ -78,11 +82,12 @@ void Physics::Register(Collider& c) {
     }
     Entry& e = entries_[slot];
     e = Entry{};
+    kinds_[slot] = Kind{};
     listed_[slot] = Listed{};
     poses_[slot] = Pose{&c.entity(), {}};
     e.collider = &c;
     e.serial = ++nextSerial_;
-    listed_[slot].trigger = c.isTrigger();
+    kinds_[slot].trigger = c.isTrigger();
     e.queryOnly = c.isQueryOnly();
     c.physics_ = this;
     c.serial_ = e.serial;
@@ -92,9 +97,10 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     contacts_.Forget(c.slot_);
-    if (listed_[c.slot_].counted) --countedCount_;
+    if (kinds_[c.slot_].counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
+    kinds_[c.slot_] = Kind{};
     listed_[c.slot_] = Listed{};
     poses_[c.slot_] = Pose{};
     listedMoved_[c.slot_] = 0;
@@ -104,9 +110,9 @@ void Physics::Unregister(Collider& c) {
 }
 
 void Physics::SetCounted(Collider& c, bool counted) {
-    bool& was = listed_[c.slot_].counted;
-    if (was == counted) return;
-    was = counted;
+    Kind& kind = kinds_[c.slot_];
+    if (kind.counted == counted) return;
+    kind.counted = counted;
     countedCount_ += counted ? 1 : -1;
     if (counted) {
         dirty_.push_back(c.slot_);
@@ -117,7 +123,7 @@ void Physics::SetCounted(Collider& c, bool counted) {
 }
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
-    listed_[c.slot_].trigger = trigger;
+    kinds_[c.slot_].trigger = trigger;
     MarkReread(c.slot_);
 }
 
@@ -133,20 +139,20 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     // Its pairs are looked for where it stands now.
     if (e.unread) {
         e.unread = false;
-        if (listed_[c.slot_].counted) dirty_.push_back(c.slot_);
+        if (kinds_[c.slot_].counted) dirty_.push_back(c.slot_);
     }
 }
 
 void Physics::Reshaped(Collider& c) {
     poses_[c.slot_].offsets.known = false;
-    if (listed_[c.slot_].counted) dirty_.push_back(c.slot_);
+    if (kinds_[c.slot_].counted) dirty_.push_back(c.slot_);
 }
 
 void Physics::Moved(Collider& c) {
     std::uint8_t& listed = listedMoved_[c.slot_];
     if (listed) return;
     listed = 1;
-    moved_.push_back(c.slot_);
+    moved_.push_back({c.slot_, reinterpret_cast<const char*>(&c.entity().transform()) - kLayerBeforeTransform});
 }
 
 Shape Physics::ShapeOf(const Collider& c) {
@@ -167,9 +173,11 @@ bool Physics::Read(std::uint32_t slot) {
     // Made in place: a copy out of the call's result waits on the stores it has just made.
     if (!pose.offsets.Follow(pose.entity->transform(), e.shape))
         ::new (&e.shape) Shape(e.collider->ComputeWorldShape(pose.offsets));
+    // Its bounds before any byte is stored, which could alias the shape and have it loaded again
+    // from the stores just made.
+    const Aabb b = e.shape.Bounds();
     ReadLayer(slot);
     e.hears = pose.entity->hearsTriggers();
-    Aabb b = e.shape.Bounds();
     if (e.cells.binned() && b.min == bounds.min && b.max == bounds.max && e.listedAs == PartOf(e)) return false;
     bounds = b;
     return true;
@@ -177,14 +185,14 @@ bool Physics::Read(std::uint32_t slot) {
 
 void Physics::ReadLayer(std::uint32_t slot) {
     const int layer = poses_[slot].entity->layer();
-    listed_[slot].layer = layer >= 0 && layer < Listed::kNoLayer ? static_cast<std::uint8_t>(layer) : Listed::kNoLayer;
+    kinds_[slot].layer = layer >= 0 && layer < Kind::kNoLayer ? static_cast<std::uint8_t>(layer) : Kind::kNoLayer;
 }
 
 void Physics::LeaveUnread(std::uint32_t slot) {
     Entry& e = entries_[slot];
     // Its layer is read, as a move also tells of a new layer: a query for another passes it by.
     ReadLayer(slot);
-    unreadLayers_ |= listed_[slot].layerBit();
+    unreadLayers_ |= kinds_[slot].layerBit();
     if (e.unread) return;
     e.unread = true;
     unread_.push_back(slot);
@@ -197,7 +205,7 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
     for (std::uint32_t s : unread_) {
         Entry& e = entries_[s];
         if (!e.unread) continue;  // read since, switched on again, or its slot freed
-        if (!listed_[s].counted) {
+        if (!kinds_[s].counted) {
             e.unread = false;
             continue;
         }
@@ -206,7 +214,7 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
             continue;
         }
         unread_[kept++] = s;
-        unreadLayers_ |= listed_[s].layerBit();
+        unreadLayers_ |= kinds_[s].layerBit();
     }
     unread_.resize(kept);
 }
@@ -247,15 +255,16 @@ void Physics::Relink(std::uint32_t slot) {
     // Neither meets the query-only ones.
     const CollisionGrid::Part last =
         self.listedAs == CollisionGrid::Part::Hearing ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
-    ForEachListed(self.grown, last, [&](std::uint32_t o) {
-        if (o != slot && listed_[o].counted && entries_[o].grown.Overlaps(self.grown)) candidates_.Link(slot, o);
+    auto counted = [&](std::uint32_t o) { return kinds_[o].counted; };
+    ForEachListed(self.grown, last, counted, [&](std::uint32_t o) {
+        if (o != slot && entries_[o].grown.Overlaps(self.grown)) candidates_.Link(slot, o);
     });
 }
 
 std::vector<Aabb> Physics::CountedBounds() const {
     std::vector<Aabb> bounds;
     for (std::size_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && listed_[s].counted) bounds.push_back(listed_[s].bounds);
+        if (entries_[s].collider && kinds_[s].counted) bounds.push_back(listed_[s].bounds);
     return bounds;
 }
 
@@ -270,29 +279,25 @@ void Physics::Relayout() {
     candidates_.Clear();
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && listed_[s].counted) Rebin(s);
+        if (entries_[s].collider && kinds_[s].counted) Rebin(s);
     countedAtLayout_ = countedCount_;
 }
 
-void Physics::FetchAhead(std::size_t i) const {
-    // In two stages, the second once the first one's lines are in: the entry, its bounds and its
-    // pose; its transform (with its entity's layer and hearing just before it), and the collider
-    // only when the shape's offsets are not known.
+void Physics::Fetch(const MovedSlot& m) const {
     static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 32 && sizeof(Pose) == 64);
+    FetchLines(&entries_[m.slot], 2);
+    FetchLines(&listed_[m.slot], 1);
+    FetchLines(&poses_[m.slot], 1);
+    FetchLines(m.entityRead, 3);  // to the transform's world values, as their lines fall
+}
+
+void Physics::FetchAhead(std::size_t i) const {
+    // The collider only when the shape's offsets are not known, once its pose is in.
     const std::size_t n = moved_.size();
-    if (i + kFetchAhead < n) {
-        const std::uint32_t s = moved_[i + kFetchAhead];
-        FetchLines(&entries_[s], 2);
-        FetchLines(&listed_[s], 1);
-        FetchLines(&poses_[s], 1);
-    }
+    if (i + kFetchAhead < n) Fetch(moved_[i + kFetchAhead]);
     if (i + kFetchAhead / 2 < n) {
-        const std::uint32_t s = moved_[i + kFetchAhead / 2];
-        if (const Entity* e = poses_[s].entity) {
-            // From the layer to the transform's world values, as their lines fall.
-            FetchLines(reinterpret_cast<const char*>(&e->transform()) - 8, 3);
-            if (!poses_[s].offsets.known) FetchLines(entries_[s].collider, 3);
-        }
+        const std::uint32_t s = moved_[i + kFetchAhead / 2].slot;
+        if (!poses_[s].offsets.known && entries_[s].collider) FetchLines(entries_[s].collider, 3);
     }
 }
 
@@ -300,7 +305,7 @@ void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         Entry& e = entries_[s];
         if (!e.collider) return;
-        if (!listed_[s].counted) {
+        if (!kinds_[s].counted) {
             e.collider->transform().MarkRead();  // its next move is listed as before
             return;
         }
@@ -309,13 +314,15 @@ void Physics::SyncTransforms() {
         // first entries gone from the cache. A grid still to be laid out takes them all then.
         if (Read(s) && grid_.laidOut()) Rebin(s);
     };
+    // The first few are fetched at once: nothing before them overlaps their misses.
+    for (std::size_t i = 0; i < std::min(kFetchAhead, moved_.size()); ++i) Fetch(moved_[i]);
     for (std::size_t i = 0; i < moved_.size(); ++i) {
         FetchAhead(i);
         // A slot freed and taken again since is read all the same; that costs only the read.
-        const std::uint32_t s = moved_[i];
+        const std::uint32_t s = moved_[i].slot;
         Entry& e = entries_[s];
         listedMoved_[s] = 0;
-        if (e.collider && listed_[s].counted && e.queryOnly && e.cells.binned())
+        if (e.collider && kinds_[s].counted && e.queryOnly && e.cells.binned())
             LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
         else
             read(s);
@@ -350,19 +357,20 @@ void Physics::SyncIfStale() {
     std::vector<std::uint32_t> slots = std::move(dirty_);
     dirty_.clear();
     for (std::uint32_t s : slots) {
-        if (!entries_[s].collider || !listed_[s].counted) continue;
+        if (!entries_[s].collider || !kinds_[s].counted) continue;
         MarkReread(s);
         if (Read(s)) Rebin(s);
     }
 }
 
-template <class F>
-void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit) {
+template <class P, class F>
+void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, P&& passes, F&& visit) {
     if (++stamp_ == 0) {
         for (Listed& l : listed_) l.stamp = 0;
         stamp_ = 1;
     }
     auto listed = [&](std::uint32_t s) {
+        if (!passes(s)) return;
         std::uint32_t& stamp = listed_[s].stamp;
         if (stamp == stamp_) return;
         stamp = stamp_;
@@ -372,9 +380,13 @@ void Physics::ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit
 }
 
 template <class F>
-void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit) {
-    ForEachListed(box, last, [&](std::uint32_t s) {
-        if (listed_[s].counted && listed_[s].bounds.Overlaps(box)) visit(s);
+void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, std::uint32_t layerMask, Triggers triggers,
+                               F&& visit) {
+    // A query for every layer and trigger asks only whether it counts.
+    const bool everything = layerMask == kAllLayers && triggers == Triggers::Include;
+    auto passes = [&](std::uint32_t s) { return everything ? kinds_[s].counted : Passes(s, layerMask, triggers); };
+    ForEachListed(box, last, passes, [&](std::uint32_t s) {
+        if (listed_[s].bounds.Overlaps(box)) visit(s);
     });
 }
 
@@ -384,8 +396,9 @@ CollisionGrid::Part Physics::PartOf(const Entry& e) {
 }
 
 bool Physics::Passes(std::uint32_t slot, std::uint32_t layerMask, Triggers triggers) const {
-    if (triggers == Triggers::Ignore && listed_[slot].trigger) return false;
-    return layerMask == kAllLayers || (layerMask & listed_[slot].layerBit()) != 0;
+    const Kind kind = kinds_[slot];
+    if (!kind.counted || (triggers == Triggers::Ignore && kind.trigger)) return false;
+    return layerMask == kAllLayers || (layerMask & kind.layerBit()) != 0;
 }
 
 // --- queries -------------------------------------------------------------------------------
@@ -400,8 +413,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, s
     Vec3 end = r.GetPoint(std::min(maxDistance, kBroadphaseRayLength));
     Aabb box{{std::min(r.origin.x, end.x), std::min(r.origin.y, end.y), std::min(r.origin.z, end.z)},
              {std::max(r.origin.x, end.x), std::max(r.origin.y, end.y), std::max(r.origin.z, end.z)}};
-    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, [&](std::uint32_t s) {
-        if (!Passes(s, layerMask, triggers)) return;
+    ForEachCandidate(box, CollisionGrid::Part::QueryOnly, layerMask, triggers, [&](std::uint32_t s) {
         const Entry& e = entries_[s];
         if (auto t = e.shape.Raycast(r, maxDistance)) hits.push_back({e.collider, r.GetPoint(*t), *t});
     });
@@ -429,8 +441,7 @@ void Physics::OverlapInto(const Shape& shape, std::vector<Collider*>& out, std::
     out.clear();
     SyncIfStale();
     ReadUnread(layerMask, triggers);
-    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, [&](std::uint32_t s) {
-        if (!Passes(s, layerMask, triggers)) return;
+    ForEachCandidate(shape.Bounds(), CollisionGrid::Part::QueryOnly, layerMask, triggers, [&](std::uint32_t s) {
         const Entry& e = entries_[s];
         if (shape.Overlaps(e.shape)) out.push_back(e.collider);
     });
@@ -479,7 +490,7 @@ TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
 bool Physics::Touch(std::uint32_t a, std::uint32_t b) const {
     const Entry& ea = entries_[a];
     const Entry& eb = entries_[b];
-    const bool aTests = listed_[a].trigger && (!listed_[b].trigger || ea.serial < eb.serial);
+    const bool aTests = kinds_[a].trigger && (!kinds_[b].trigger || ea.serial < eb.serial);
     return aTests ? ea.shape.Overlaps(eb.shape) : eb.shape.Overlaps(ea.shape);
 }
 
@@ -504,11 +515,11 @@ void Physics::FindPairsOfReread() {
     for (std::uint32_t s : rereadSlots_) {
         const Entry& self = entries_[s];
         const Listed& near = listed_[s];
-        if (!self.collider || !near.counted || self.queryOnly) continue;
+        const bool trigger = kinds_[s].trigger;
+        if (!self.collider || !kinds_[s].counted || self.queryOnly) continue;
         ++pairSearches_;
         for (std::uint32_t o : candidates_.Of(s)) {
-            const Listed& other = listed_[o];
-            if (!other.bounds.Overlaps(near.bounds) || (!near.trigger && !other.trigger)) continue;
+            if ((!trigger && !kinds_[o].trigger) || !listed_[o].bounds.Overlaps(near.bounds)) continue;
             // Two read colliders find each other: keep the pair once.
             if (reread_[o] && entries_[o].serial < self.serial) continue;
             // The entities last: their colliders' lines are the dearest to reach.

@@ -107,16 +107,21 @@ public:
     Shape ShapeOf(const Collider& c);
 
 private:
-    // What a walk over the cells reads of each slot it meets, apart from the entries and dense:
-    // the cells list mostly still colliders, whose entries have left the cache. Two to a line.
-    struct alignas(32) Listed {
+    // What a walk's filter reads of each slot it meets, a byte by slot: a query for one layer
+    // passes the colliders of the others by without reaching their lines.
+    struct Kind {
         static constexpr std::uint8_t kNoLayer = 32;  // its entity's layer is outside 0..31
+        std::uint8_t layer : 6 = kNoLayer;
+        bool counted : 1 = false;  // active and enabled
+        bool trigger : 1 = false;
+        std::uint32_t layerBit() const { return layer < kNoLayer ? 1u << layer : 0u; }
+    };
+    // What a walk over the cells reads of each slot that passes its filter, apart from the
+    // entries: the cells list mostly still colliders, whose entries have left the cache. Two to a
+    // line.
+    struct alignas(32) Listed {
         Aabb bounds;
         std::uint32_t stamp = 0;  // the walk that last visited it
-        bool counted = false;     // active and enabled
-        bool trigger = false;
-        std::uint8_t layer = kNoLayer;
-        std::uint32_t layerBit() const { return layer < kNoLayer ? 1u << layer : 0u; }
     };
     // The rest of a slot, read once a walk's box or a pair's bounds meet it: a query's exact test
     // touches only the first cache line.
@@ -162,24 +167,37 @@ private:
     bool NeedsLayout();
     std::vector<Aabb> CountedBounds() const;
     void SyncIfStale();
+    // A moved slot with where the read of its entity begins, as it was told: the sync fetches
+    // those lines without waiting for the pose's. Its slot may have been taken again since, so
+    // the place is only ever fetched, never read.
+    struct MovedSlot {
+        std::uint32_t slot = 0;
+        const void* entityRead = nullptr;
+    };
+    // Fetches the lines the sync reads of a moved one: its entry, bounds, pose and transform.
+    [[gnu::always_inline]] inline void Fetch(const MovedSlot& m) const;
     // Fetches the lines the sync reads of the moved ones a few places after moved_[i].
     [[gnu::always_inline]] inline void FetchAhead(std::size_t i) const;
+    // Counted, and of the layers and triggers asked for.
     bool Passes(std::uint32_t slot, std::uint32_t layerMask, Triggers triggers) const;
     static CollisionGrid::Part PartOf(const Entry& e);
-    // Over the parts of the cells' lists up to last.
+    // Over the parts of the cells' lists up to last, those that pass the filter and whose bounds
+    // meet the box.
     template <class F>
-    void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, F&& visit);
-    // Each listed slot once, unfiltered.
-    template <class F>
-    void ForEachListed(const Aabb& box, CollisionGrid::Part last, F&& visit);
+    void ForEachCandidate(const Aabb& box, CollisionGrid::Part last, std::uint32_t layerMask, Triggers triggers,
+                          F&& visit);
+    // Each listed slot that passes (a filter on its slot) once.
+    template <class P, class F>
+    void ForEachListed(const Aabb& box, CollisionGrid::Part last, P&& passes, F&& visit);
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
+    std::vector<Kind> kinds_;                           // by slot, beside entries_
     std::vector<Listed> listed_;                        // by slot, beside entries_
     std::vector<Pose, PageAllocator<Pose>> poses_;      // by slot, beside entries_, and as roomy
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
-    std::vector<std::uint32_t> moved_;          // slots whose Transform changed, read at the next sync
+    std::vector<MovedSlot> moved_;              // slots whose Transform changed, read at the next sync
     // By slot, whether it is listed in moved_: apart from the entries, as a move is told long
     // before the sync reads them.
     std::vector<std::uint8_t> listedMoved_;

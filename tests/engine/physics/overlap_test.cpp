@@ -173,17 +173,21 @@ struct Grid_Check {
         if (i % 97 == 0) e.transform().SetLocalScale(40);  // a few huge ones
         all.push_back(c);
     }
+    // Every mask and trigger filter in turn: one layer, two, all.
     void ExpectQueriesAgree(int queries, float reach) {
         std::vector<Collider*> found;
         for (int q = 0; q < queries; ++q) {
             Vec3 at{rnd(-reach, reach), rnd(-2, 2), rnd(-reach, reach)};
-            std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : kAllLayers;
+            std::uint32_t mask = q % 5 == 0 ? (1u << (q % 4)) : (q % 5 == 1 ? 0b1010u : kAllLayers);
+            const Triggers triggers = q % 2 == 0 ? Triggers::Include : Triggers::Ignore;
             Shape shape = q % 3 == 0   ? Shape::Sphere(at, rnd(0.1f, 6))
                           : q % 3 == 1 ? Shape::Box(at, {rnd(0.1f, 4), 1, rnd(0.1f, 4)}, rnd(0, 90))
                                        : Shape::Capsule(at, at + Vec3{rnd(-8, 8), 0, rnd(-8, 8)}, rnd(0.1f, 2));
-            w.Service<Physics>().OverlapInto(shape, found, mask);
+            w.Service<Physics>().OverlapInto(shape, found, mask, triggers);
             std::vector<Collider*> expected;
             for (Collider* c : all) {
+                if (!c->enabled() || !c->entity().activeInHierarchy()) continue;
+                if (triggers == Triggers::Ignore && c->isTrigger()) continue;
                 int layer = c->entity().layer();
                 if ((mask & (1u << layer)) && shape.Overlaps(c->ComputeWorldShape())) expected.push_back(c);
             }
@@ -231,6 +235,33 @@ TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
     g.d.Frames(1);
     for (int i = 1500; i < 1600; ++i) g.Spawn(i, 60);  // mid-frame: not in the grid yet
     g.ExpectQueriesAgree(300, 70);
+}
+
+// What the filters see of each slot follows the collider in it: switched off and on, made a
+// trigger or not, its entity moved to another layer, destroyed and its slot taken by a new one.
+TEST(OverlapGrid, AgreesWhateverEachSlotsColliderBecame) {
+    Grid_Check g;
+    for (int i = 0; i < 800; ++i) g.Spawn(i, 40);
+    g.d.Frames(1);
+    int made = 800;
+    for (int round = 0; round < 6; ++round) {
+        for (std::size_t i = static_cast<std::size_t>(round); i < g.all.size(); i += 7) {
+            Collider& c = *g.all[i];
+            switch (static_cast<int>(g.rnd(0, 4))) {
+                case 0: c.SetEnabled(!c.enabled()); break;
+                case 1: c.SetTrigger(!c.isTrigger()); break;
+                case 2: c.entity().SetLayer((c.entity().layer() + 1) % 4); break;
+                default:
+                    g.w.Destroy(c.entity());
+                    g.all.erase(g.all.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+            }
+        }
+        g.d.Frames(1);  // the destroyed ones' slots are free: the new ones take them
+        for (int i = 0; i < 40; ++i) g.Spawn(made++, 40);
+        if (round % 2 == 1) g.d.Frames(1);
+        g.ExpectQueriesAgree(100, 45);
+    }
 }
 
 // Colliders that come wave by wave into a known area, each wave doubling them (so the grid is
