@@ -23,9 +23,10 @@ constexpr std::size_t kRoutinesAhead = 8;
 constexpr std::size_t kHooksAhead = 8;
 
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
-// the owner's transform (a walker's step reads all three; one the world steps, all but the frame).
-// A wait on a predicate or a countdown reads its wait from the frame every frame, and a countdown
-// its count, which lies past the frame's first lines or outside it.
+// the owner's transform (a walker's step reads all three; one the world steps, its own fields past
+// the component's and its transform, whose place the slot keeps so that no fetch waits on the head).
+// A wait on a predicate, or a countdown with a condition, reads its wait from the frame every frame;
+// a countdown, its count, which lies past the frame's first lines or outside it.
 template <class Slots>
 [[gnu::always_inline]] inline bool Waits(const Slots& slots, std::size_t at, WaitState::Kind kind) {
     return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
@@ -37,9 +38,9 @@ template <class Slots>
         FetchLines(slots[at].handle.address(), 2);
         FetchLines(slots[at].owner, 3);
     } else if (Waits(slots, at, WaitState::Kind::Steps)) {
-        FetchLines(slots[at].owner, 3);
+        FetchLines(reinterpret_cast<const char*>(slots[at].owner) + sizeof(Component), 3);
     } else if (Waits(slots, at, WaitState::Kind::CountDown)) {
-        FetchLines(slots[at].handle.address(), 2);
+        if (slots[at].holds) FetchLines(slots[at].handle.address(), 2);
         FetchLines(slots[at].count, 1);
     } else if (Waits(slots, at, WaitState::Kind::Until)) {
         FetchLines(slots[at].handle.address(), 2);
@@ -51,7 +52,7 @@ template <class Slots>
     FetchRoutineHeads(slots, i + kRoutinesAhead);
     const std::size_t near = i + kRoutinesAhead / 2;
     if (Waits(slots, near, WaitState::Kind::NextFrame) || Waits(slots, near, WaitState::Kind::Steps))
-        FetchLines(&slots[near].owner->entity().transform(), 2);
+        FetchLines(slots[near].place, 2);
 }
 }  // namespace
 
@@ -583,6 +584,11 @@ void World::ResumeRoutine(std::size_t index) {
         slot.count = w.count;
     else
         slot.waitUntil = w.until;
+    slot.holds = w.kind == WaitState::Kind::CountDown && w.predicate;
+    if (w.kind == WaitState::Kind::CountDown)
+        slot.step = w.step;
+    else if (w.kind == WaitState::Kind::NextFrame || w.kind == WaitState::Kind::Steps)
+        slot.place = &slot.owner->transform();
     slot.waitFrame = w.frame;
 }
 
@@ -622,11 +628,13 @@ void World::StopRoutinesOf(const Component& owner) {
 }
 
 bool World::StepCountDown(std::size_t index) {
-    // By index after each call: either may stop the routine (the caller then skips it).
-    const WaitState& w = routines_[index].handle.promise().wait;
-    if (w.predicate && !w.predicate()) return true;
-    if (routines_[index].finished) return true;
-    const float step = w.step();
+    // By index after each call: either may stop the routine (the caller then skips it). One with
+    // no condition reads nothing of its frame but the count.
+    if (routines_[index].holds) {
+        if (!routines_[index].handle.promise().wait.predicate()) return true;
+        if (routines_[index].finished) return true;
+    }
+    const float step = routines_[index].step();
     if (routines_[index].finished) return true;
     float& count = *routines_[index].count;
     count = std::max(0.0f, count - step);

@@ -225,8 +225,15 @@ private:
             bool (*steps)(Component&);  // Steps
             float* count;              // CountDown: fetched ahead, apart from the frame
         };
+        // What a turn reads besides the wait, kept here so that the pass reaches it without
+        // reading the owner's head or the coroutine frame first.
+        union {
+            Transform* place = nullptr;  // NextFrame, Steps: the owner's, fetched ahead
+            float (*step)();             // CountDown
+        };
         std::int64_t waitFrame = 0;
         WaitState::Kind waitKind = WaitState::Kind::None;
+        bool holds = false;  // CountDown: a condition in the frame is asked each turn
         bool finished = false;
         bool running = false;
     };

@@ -551,6 +551,70 @@ TEST_F(WorldTest, ACountDownStoppedByItsOwnConditionEndsThere) {
     EXPECT_FLOAT_EQ(c.count, 0.8f);  // stepped on the two turns before the stop
 }
 
+float Quarter() { return 0.25f; }
+
+// The world keeps a countdown's step, and whether it has a condition, beside its routine's place
+// in the pass: each countdown of a routine's row (with a condition or none, a frame's wait between)
+// must count by its own step and heed its own condition, as the loop does. One that kept the last
+// one's would count by the wrong step, or ask a condition that is not there.
+TEST_F(WorldTest, EachCountDownInARowCountsByItsOwnStepAndCondition) {
+    struct Counter : Component {
+        std::vector<std::string>* log = nullptr;
+        bool byWorld = false;
+        bool held = true;
+        Routine Run() {
+            const auto holds = [this] { return held; };
+            for (int i = 0; i < 4; ++i) {
+                float (*step)() = i % 2 == 0 ? &Step : &Quarter;
+                const bool conditioned = i == 1;
+                float count = 1.5f;
+                while (count > 0) {
+                    if (conditioned && !held) {
+                        co_await WaitUntil(holds);
+                        continue;
+                    }
+                    count = std::max(0.0f, count - step());
+                    if (count <= 0) break;
+                    if (!byWorld)
+                        co_await NextFrame{};
+                    else if (conditioned)
+                        co_await CountDown{count, step, holds};
+                    else
+                        co_await CountDown{count, step};
+                }
+                log->push_back(std::to_string(i) + "@" + std::to_string(world().time().frameCount));
+                if (i == 2) co_await NextFrame{};
+            }
+        }
+    };
+    struct Holder : Component {
+        Counter* counter = nullptr;
+        Routine Run() {
+            for (;;) {
+                co_await NextFrame{};
+                const std::int64_t f = world().time().frameCount;
+                if (f == 18 || f == 21) counter->held = !counter->held;
+            }
+        }
+    };
+    std::vector<std::string> logs[2];
+    for (int byWorld = 0; byWorld < 2; ++byWorld) {
+        Driver run;
+        g_step = 0.1f;
+        Entity& e = run.world().CreateEntity("e");
+        auto& holder = e.AddComponent<Holder>();
+        auto& counter = e.AddComponent<Counter>();
+        holder.counter = &counter;
+        counter.log = &logs[byWorld];
+        counter.byWorld = byWorld == 1;
+        holder.StartRoutine(holder.Run());
+        counter.StartRoutine(counter.Run());
+        run.Frames(80);
+    }
+    EXPECT_EQ(logs[0].size(), 4u);
+    EXPECT_EQ(logs[1], logs[0]);
+}
+
 // A step the world takes must be the loop that takes it each frame: the same steps at the same
 // place among the routines before and after it, run as its owner, done on the same frame with the
 // code after it run then; a step that starts a routine (the list moves under the pass) or stops
