@@ -37,14 +37,15 @@ public:
     // 0 without keys; the first or last value before or after the keys.
     float Evaluate(float time) const;
     // Linear(0, 0, 1, 1).Evaluate(time) without the key search: a step of every walker reads it.
-    // The Hermite sum is kept term for term, so the floats are the same.
+    // The Hermite sum is kept term for term, so the floats are the same, but for the first value's
+    // term: inside (0, 1) it is a finite weight times 0, a zero, and h10 is never -0 (u > 0, and
+    // a sum of opposites rounds to +0), so adding it gives h10 back bit for bit.
     static float EvaluateUnitLine(float time) {
         if (std::isnan(time) || time <= 0) return 0;
         if (time >= 1) return 1;
         const float u = time, u2 = u * u, u3 = u2 * u;
-        const float h00 = 2 * u3 - 3 * u2 + 1, h10 = u3 - 2 * u2 + u;
-        const float h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
-        return h00 * 0.0f + h10 + h01 + h11;
+        const float h10 = u3 - 2 * u2 + u, h01 = -2 * u3 + 3 * u2, h11 = u3 - u2;
+        return h10 + h01 + h11;
     }
     void AddKey(Keyframe key);  // kept in time order; a key at an equal time goes after
     const std::vector<Keyframe>& keys() const { return keys_; }

@@ -45,13 +45,14 @@ protected:
     }
 
 private:
+    // Read by every unit's per-frame step: beside the component's head, which the pass fetches.
+    Object_Buff object_Buff;
     eng::Ref<Object_Facing> object_Facing;
     eng::Ref<Object_Movement> object_Movement;
     Object_Inventory object_Inventory;
     eng::Ref<Object_Animation> object_Animation;
     Object_State object_State;
     eng::Ref<Object_Plate> object_Plate;
-    Object_Buff object_Buff;
 };
 
 }  // namespace game

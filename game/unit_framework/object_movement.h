@@ -25,7 +25,9 @@ namespace game {
 
 class Base_Object;
 
-class Object_Movement : public eng::Component, public Holder_Access {
+// On a line of its own: the routine pass fetches an owner's first three lines ahead of its step,
+// which then hold everything a step reads wherever the heap put the component.
+class alignas(64) Object_Movement : public eng::Component, public Holder_Access {
 public:
     using NoArg = eng::StaticEvent<>;
     using Callback = std::function<void()>;

@@ -44,7 +44,8 @@ class Fog_Of_War_Temporary_Revealer_Container;
 struct Save_Data;
 struct Game_Settings;
 
-class Worker : public Base_Object, public Build_Step_Holder {
+// On lines of its own, so that what the per-frame update reads past the body's buffs lies in one.
+class alignas(64) Worker : public Base_Object, public Build_Step_Holder {
 public:
     using PickUp = Resources_Drop_Inventory::Data;
     using Walkers = std::vector<eng::Ref<Worker>>;
@@ -63,8 +64,8 @@ public:
     static constexpr int kSecondArrivalDraws = 50;
     static constexpr float kWalkStoppingDistance = 0.1f;
 
-    // What the per-frame update reads sits together, beside the base's buffs: it visits every
-    // worker each frame and most return early.
+    // What the per-frame update reads sits together, in the first 32 bytes after the body: it
+    // visits every worker each frame and most return early.
     float timer = 1;
     bool isWanderingWorker = false;  // a newcomer not hired yet
 
@@ -72,13 +73,13 @@ private:
     // The roles that stop the fog step, found at the entity's shapeVersion, and whether one is
     // on, held till Role_Switches::count() or the entity's shape moves (read only once
     // Entity::shapeChanges() has).
-    const Worker_Role_Part* fogStoppingRoles_[2] = {};
-    const Worker_Wiseman* fogStoppingWiseman_ = nullptr;
+    bool fogStoppingRoleOn_ = false;
+    bool fogStoppingRolesFound_ = false;
     std::uint32_t fogStoppingRolesShape_ = 0;
     std::uint64_t fogStoppingRolesHeldAt_ = 0;
     std::uint64_t fogStoppingRolesSwitchesAt_ = 0;
-    bool fogStoppingRolesFound_ = false;
-    bool fogStoppingRoleOn_ = false;
+    const Worker_Role_Part* fogStoppingRoles_[2] = {};
+    const Worker_Wiseman* fogStoppingWiseman_ = nullptr;
 
 public:
     Save_Workers::Data saveData;  // a blank record until the King registers the worker
