@@ -93,7 +93,6 @@ void NavPolySearch::ReadStale() {
         polys_.clear();
         refs_.clear();
         steps_ = {};
-        portals_ = {};
         stale_.clear();
         livePolys_ = liveSteps_ = unreadLinks_ = 0;
         for (unsigned i = 0; i < tiles_.size(); ++i) {
@@ -104,10 +103,7 @@ void NavPolySearch::ReadStale() {
     for (unsigned t : stale_) PlacePolys(t);
     stale_.clear();
     const std::size_t room = steps_.size() + unreadLinks_;
-    if (room > steps_.capacity()) {
-        steps_.reserve(room + room / 8);
-        portals_.reserve(steps_.capacity());
-    }
+    if (room > steps_.capacity()) steps_.reserve(room + room / 8);
 }
 
 void NavPolySearch::PlacePolys(unsigned tileIndex) {
@@ -146,7 +142,6 @@ void NavPolySearch::ReadSteps(unsigned tileIndex) {
         into.firstStep = static_cast<std::uint32_t>(steps_.size());
         into.stepRoom = count;
         steps_.resize(steps_.size() + count);  // within the room kept
-        portals_.resize(steps_.size());
     }
     into.stepCount = count;
     std::uint32_t at = into.firstStep;
@@ -159,7 +154,7 @@ void NavPolySearch::ReadSteps(unsigned tileIndex) {
             const dtLink& link = tile.links[i];
             if (!link.ref) continue;
             const dtPoly& next = meshTiles_[TileOf(link.ref)]->polys[PolyOf(link.ref)];
-            Portal& portal = portals_[at];
+            Portal portal;
             PortalOf(tile, poly, link.ref, portal.left, portal.right);
             Step step{PlaceOf(link.ref), {}, next.flags,
                       static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0), next.getArea()};
@@ -471,10 +466,13 @@ const NavPolySearch::Portal* NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef t
     if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return nullptr;
     const std::uint32_t place = fromTile.firstPoly + PolyOf(from), target = toTile.firstPoly + PolyOf(to);
     if (refs_[place] != from || refs_[target] != to) return nullptr;  // a polygon since replaced
-    if (polys_[place].steps == kUnread) ReadSteps(TileOf(from));
-    const Poly& poly = polys_[place];
-    for (std::uint32_t k = poly.firstStep, end = k + poly.steps; k != end; ++k)
-        if (steps_[k].poly == target) return &portals_[k];
+    const dtMeshTile& tile = *meshTiles_[TileOf(from)];
+    const dtPoly& poly = tile.polys[PolyOf(from)];
+    for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
+        if (tile.links[i].ref == to) {
+            PortalOf(tile, poly, to, portal_.left, portal_.right);
+            return &portal_;
+        }
     return nullptr;
 }
 
