@@ -14,13 +14,9 @@ constexpr std::uint32_t kNone = 0;
 constexpr std::uint32_t kNoPoly = ~std::uint32_t{0};
 constexpr std::uint8_t kUnread = 0xff;  // a polygon whose links are not read yet
 
-// The ends of the portal from one polygon to the next by the first link between them, as Detour
-// finds it, clamped to the part of the edge the neighbouring tile shares. The tile cache makes no
-// off-mesh links.
-void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
-    unsigned i = from.firstLink;
-    while (tile.links[i].ref != to) i = tile.links[i].next;  // one of the polygon's own: found
-    const dtLink& link = tile.links[i];
+// The ends of the portal through a link, as Detour finds them, clamped to the part of the edge
+// the neighbouring tile shares. The tile cache makes no off-mesh links.
+void PortalThrough(const dtMeshTile& tile, const dtPoly& from, const dtLink& link, float* left, float* right) {
     const float* v0 = &tile.verts[from.verts[link.edge] * 3];
     const float* v1 = &tile.verts[from.verts[(link.edge + 1) % static_cast<int>(from.vertCount)] * 3];
     dtVcopy(left, v0);
@@ -30,6 +26,13 @@ void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* l
         dtVlerp(left, v0, v1, link.bmin * s);
         dtVlerp(right, v0, v1, link.bmax * s);
     }
+}
+
+// Through the first link from one polygon to the next.
+void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
+    unsigned i = from.firstLink;
+    while (tile.links[i].ref != to) i = tile.links[i].next;  // one of the polygon's own: found
+    PortalThrough(tile, from, tile.links[i], left, right);
 }
 
 // The links of a tile's polygons that lead somewhere: what reading them makes steps of.
@@ -458,22 +461,22 @@ dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCoun
     return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
 }
 
-// The portal of the first link from one polygon of a corridor to the next; null when they are
+// The portal of the first link from one polygon of a corridor to the next; false when they are
 // not linked.
-const NavPolySearch::Portal* NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to) {
+bool NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to, Portal& portal) const {
     const Tile& fromTile = tiles_[TileOf(from)];
     const Tile& toTile = tiles_[TileOf(to)];
-    if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return nullptr;
+    if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return false;
     const std::uint32_t place = fromTile.firstPoly + PolyOf(from), target = toTile.firstPoly + PolyOf(to);
-    if (refs_[place] != from || refs_[target] != to) return nullptr;  // a polygon since replaced
+    if (refs_[place] != from || refs_[target] != to) return false;  // a polygon since replaced
     const dtMeshTile& tile = *meshTiles_[TileOf(from)];
     const dtPoly& poly = tile.polys[PolyOf(from)];
     for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
         if (tile.links[i].ref == to) {
-            PortalOf(tile, poly, to, portal_.left, portal_.right);
-            return &portal_;
+            PortalThrough(tile, poly, tile.links[i], portal.left, portal.right);
+            return true;
         }
-    return nullptr;
+    return false;
 }
 
 // As dtNavMeshQuery::closestPointOnPolyBoundary: the point itself inside the polygon, else the
@@ -497,7 +500,7 @@ bool NavPolySearch::ClosestOnBoundary(dtPolyRef ref, const float* pos, float* cl
 }
 
 // Detour's funnel, step for step and in its float operations, so the corners come out the same
-// to the bit; only the portals come from the layout instead of the mesh.
+// to the bit; only the corridor's polygons are checked against the layout instead of the mesh.
 dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
                                      float* corners, int* cornerCount, int maxCorners) {
     *cornerCount = 0;
@@ -508,6 +511,14 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     float start[3], end[3];
     if (!ClosestOnBoundary(path[0], startPos, start) || !ClosestOnBoundary(path[pathSize - 1], endPos, end))
         return DT_FAILURE | DT_INVALID_PARAM;
+    // Each portal is read once, though the funnel passes it again after each corner; the
+    // corridor is linked as far as they were read.
+    corridor_.clear();
+    for (int i = 0; i + 1 < pathSize; ++i)
+        if (!PortalTo(path[i], path[i + 1], corridor_.emplace_back())) {
+            corridor_.pop_back();
+            break;
+        }
     int& count = *cornerCount;
     Added added = AddCorner(start, false, corners, count, maxCorners);
     if (added != Added::More) return StatusOf(added);
@@ -531,16 +542,17 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     for (int i = 0; i < portals; ++i) {
         const float* portal[2] = {end, end};  // right, left
         if (i + 1 < pathSize) {
-            const Portal* between = PortalTo(path[i], path[i + 1]);
-            if (!between) {  // the rest is not linked: as far as this polygon, toward the end
+            // The rest is not linked: as far as this polygon, toward the end.
+            if (static_cast<std::size_t>(i) >= corridor_.size()) {
                 if (!ClosestOnBoundary(path[i], endPos, end)) return DT_FAILURE | DT_INVALID_PARAM;
                 AddCorner(end, false, corners, count, maxCorners);
                 return DT_SUCCESS | DT_PARTIAL_RESULT | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
             }
-            portal[0] = between->right;
-            portal[1] = between->left;
+            const Portal& between = corridor_[static_cast<std::size_t>(i)];
+            portal[0] = between.right;
+            portal[1] = between.left;
             float along;
-            if (i == 0 && dtDistancePtSegSqr2D(apex, between->left, between->right, along) < dtSqr(0.001f)) continue;
+            if (i == 0 && dtDistancePtSegSqr2D(apex, between.left, between.right, along) < dtSqr(0.001f)) continue;
         }
         const dtPolyRef next = i + 1 < pathSize ? path[i + 1] : 0;
         bool restart = false;

@@ -116,7 +116,7 @@ private:
     void ReadStale();
     void PlacePolys(unsigned tileIndex);
     [[gnu::noinline]] void ReadSteps(unsigned tileIndex);
-    const Portal* PortalTo(dtPolyRef from, dtPolyRef to);
+    bool PortalTo(dtPolyRef from, dtPolyRef to, Portal& portal) const;
     bool ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const;
     // Its node index + 1; 0 when the budget ran out.
     std::uint32_t NodeFor(std::uint32_t poly, unsigned state);
@@ -150,7 +150,7 @@ private:
     std::vector<Poly> polys_;
     std::vector<dtPolyRef> refs_;
     std::vector<Step> steps_;
-    Portal portal_;  // the last one PortalTo read
+    std::vector<Portal> corridor_;  // the portals of the corridor being straightened
     std::uint32_t livePolys_ = 0, liveSteps_ = 0, unreadLinks_ = 0;
     const std::uint32_t maxNodes_;
     std::vector<Node> nodes_;
