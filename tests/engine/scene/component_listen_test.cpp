@@ -27,8 +27,10 @@ TEST(ListenTest, EveryListenIsUndoneWhateverTheCountAndWhicheverEventsDiedFirst)
         for (int i = 1; i < count; i += 2) events[static_cast<std::size_t>(i)].reset();
         d.world().Destroy(c.entity());
         d.Frames(1);
-        for (auto& e : events)
-            if (e) EXPECT_FALSE(e->HasListeners()) << count << " listens";
+        for (auto& e : events) {
+            if (!e) continue;
+            EXPECT_FALSE(e->HasListeners()) << count << " listens";
+        }
     }
 }
 
