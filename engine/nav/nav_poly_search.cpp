@@ -14,13 +14,9 @@ constexpr std::uint32_t kNone = 0;
 constexpr std::uint32_t kNoPoly = ~std::uint32_t{0};
 constexpr std::uint8_t kUnread = 0xff;  // a polygon whose links are not read yet
 
-// The ends of the portal from one polygon to the next by the first link between them, as Detour
-// finds it, clamped to the part of the edge the neighbouring tile shares. The tile cache makes no
-// off-mesh links.
-void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
-    unsigned i = from.firstLink;
-    while (tile.links[i].ref != to) i = tile.links[i].next;  // one of the polygon's own: found
-    const dtLink& link = tile.links[i];
+// The ends of the portal through a link, as Detour finds them, clamped to the part of the edge
+// the neighbouring tile shares. The tile cache makes no off-mesh links.
+void PortalThrough(const dtMeshTile& tile, const dtPoly& from, const dtLink& link, float* left, float* right) {
     const float* v0 = &tile.verts[from.verts[link.edge] * 3];
     const float* v1 = &tile.verts[from.verts[(link.edge + 1) % static_cast<int>(from.vertCount)] * 3];
     dtVcopy(left, v0);
@@ -30,6 +26,13 @@ void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* l
         dtVlerp(left, v0, v1, link.bmin * s);
         dtVlerp(right, v0, v1, link.bmax * s);
     }
+}
+
+// Through the first link from one polygon to the next.
+void PortalOf(const dtMeshTile& tile, const dtPoly& from, dtPolyRef to, float* left, float* right) {
+    unsigned i = from.firstLink;
+    while (tile.links[i].ref != to) i = tile.links[i].next;  // one of the polygon's own: found
+    PortalThrough(tile, from, tile.links[i], left, right);
 }
 
 // The links of a tile's polygons that lead somewhere: what reading them makes steps of.
@@ -93,7 +96,6 @@ void NavPolySearch::ReadStale() {
         polys_.clear();
         refs_.clear();
         steps_ = {};
-        portals_ = {};
         stale_.clear();
         livePolys_ = liveSteps_ = unreadLinks_ = 0;
         for (unsigned i = 0; i < tiles_.size(); ++i) {
@@ -104,10 +106,7 @@ void NavPolySearch::ReadStale() {
     for (unsigned t : stale_) PlacePolys(t);
     stale_.clear();
     const std::size_t room = steps_.size() + unreadLinks_;
-    if (room > steps_.capacity()) {
-        steps_.reserve(room + room / 8);
-        portals_.reserve(steps_.capacity());
-    }
+    if (room > steps_.capacity()) steps_.reserve(room + room / 8);
 }
 
 void NavPolySearch::PlacePolys(unsigned tileIndex) {
@@ -146,7 +145,6 @@ void NavPolySearch::ReadSteps(unsigned tileIndex) {
         into.firstStep = static_cast<std::uint32_t>(steps_.size());
         into.stepRoom = count;
         steps_.resize(steps_.size() + count);  // within the room kept
-        portals_.resize(steps_.size());
     }
     into.stepCount = count;
     std::uint32_t at = into.firstStep;
@@ -159,7 +157,7 @@ void NavPolySearch::ReadSteps(unsigned tileIndex) {
             const dtLink& link = tile.links[i];
             if (!link.ref) continue;
             const dtPoly& next = meshTiles_[TileOf(link.ref)]->polys[PolyOf(link.ref)];
-            Portal& portal = portals_[at];
+            Portal portal;
             PortalOf(tile, poly, link.ref, portal.left, portal.right);
             Step step{PlaceOf(link.ref), {}, next.flags,
                       static_cast<std::uint8_t>(link.side != 0xff ? link.side >> 1 : 0), next.getArea()};
@@ -463,19 +461,22 @@ dtStatus NavPolySearch::PathTo(std::uint32_t end, dtPolyRef* path, int* pathCoun
     return length > maxPath ? DT_SUCCESS | DT_BUFFER_TOO_SMALL : DT_SUCCESS;
 }
 
-// The portal of the first link from one polygon of a corridor to the next; null when they are
+// The portal of the first link from one polygon of a corridor to the next; false when they are
 // not linked.
-const NavPolySearch::Portal* NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to) {
+bool NavPolySearch::PortalTo(dtPolyRef from, dtPolyRef to, Portal& portal) const {
     const Tile& fromTile = tiles_[TileOf(from)];
     const Tile& toTile = tiles_[TileOf(to)];
-    if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return nullptr;
+    if (PolyOf(from) >= fromTile.polyCount || PolyOf(to) >= toTile.polyCount) return false;
     const std::uint32_t place = fromTile.firstPoly + PolyOf(from), target = toTile.firstPoly + PolyOf(to);
-    if (refs_[place] != from || refs_[target] != to) return nullptr;  // a polygon since replaced
-    if (polys_[place].steps == kUnread) ReadSteps(TileOf(from));
-    const Poly& poly = polys_[place];
-    for (std::uint32_t k = poly.firstStep, end = k + poly.steps; k != end; ++k)
-        if (steps_[k].poly == target) return &portals_[k];
-    return nullptr;
+    if (refs_[place] != from || refs_[target] != to) return false;  // a polygon since replaced
+    const dtMeshTile& tile = *meshTiles_[TileOf(from)];
+    const dtPoly& poly = tile.polys[PolyOf(from)];
+    for (unsigned i = poly.firstLink; i != DT_NULL_LINK; i = tile.links[i].next)
+        if (tile.links[i].ref == to) {
+            PortalThrough(tile, poly, tile.links[i], portal.left, portal.right);
+            return true;
+        }
+    return false;
 }
 
 // As dtNavMeshQuery::closestPointOnPolyBoundary: the point itself inside the polygon, else the
@@ -499,7 +500,7 @@ bool NavPolySearch::ClosestOnBoundary(dtPolyRef ref, const float* pos, float* cl
 }
 
 // Detour's funnel, step for step and in its float operations, so the corners come out the same
-// to the bit; only the portals come from the layout instead of the mesh.
+// to the bit; only the corridor's polygons are checked against the layout instead of the mesh.
 dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos, const dtPolyRef* path, int pathSize,
                                      float* corners, int* cornerCount, int maxCorners) {
     *cornerCount = 0;
@@ -510,6 +511,14 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     float start[3], end[3];
     if (!ClosestOnBoundary(path[0], startPos, start) || !ClosestOnBoundary(path[pathSize - 1], endPos, end))
         return DT_FAILURE | DT_INVALID_PARAM;
+    // Each portal is read once, though the funnel passes it again after each corner; the
+    // corridor is linked as far as they were read.
+    corridor_.clear();
+    for (int i = 0; i + 1 < pathSize; ++i)
+        if (!PortalTo(path[i], path[i + 1], corridor_.emplace_back())) {
+            corridor_.pop_back();
+            break;
+        }
     int& count = *cornerCount;
     Added added = AddCorner(start, false, corners, count, maxCorners);
     if (added != Added::More) return StatusOf(added);
@@ -533,16 +542,17 @@ dtStatus NavPolySearch::StraightPath(const float* startPos, const float* endPos,
     for (int i = 0; i < portals; ++i) {
         const float* portal[2] = {end, end};  // right, left
         if (i + 1 < pathSize) {
-            const Portal* between = PortalTo(path[i], path[i + 1]);
-            if (!between) {  // the rest is not linked: as far as this polygon, toward the end
+            // The rest is not linked: as far as this polygon, toward the end.
+            if (static_cast<std::size_t>(i) >= corridor_.size()) {
                 if (!ClosestOnBoundary(path[i], endPos, end)) return DT_FAILURE | DT_INVALID_PARAM;
                 AddCorner(end, false, corners, count, maxCorners);
                 return DT_SUCCESS | DT_PARTIAL_RESULT | (count >= maxCorners ? DT_BUFFER_TOO_SMALL : 0);
             }
-            portal[0] = between->right;
-            portal[1] = between->left;
+            const Portal& between = corridor_[static_cast<std::size_t>(i)];
+            portal[0] = between.right;
+            portal[1] = between.left;
             float along;
-            if (i == 0 && dtDistancePtSegSqr2D(apex, between->left, between->right, along) < dtSqr(0.001f)) continue;
+            if (i == 0 && dtDistancePtSegSqr2D(apex, between.left, between.right, along) < dtSqr(0.001f)) continue;
         }
         const dtPolyRef next = i + 1 < pathSize ? path[i + 1] : 0;
         bool restart = false;

@@ -16,8 +16,8 @@
 // that ran out of nodes or ended short of the end) starts over on Detour's binary heap.
 //
 // The straight path along a corridor just found is Detour's too, corner for corner, without its
-// checks of every reference and lookups of each polygon's tile: the portals' ends are kept beside
-// the links.
+// checks of every reference: a portal's ends are read from the tile as the path reaches it (kept
+// beside every link, they took more room than the links, for one read a corridor).
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <DetourNode.h>
@@ -60,8 +60,7 @@ private:
         std::uint8_t crossSide;
         std::uint8_t area;  // the neighbour's
     };
-    // The ends of a step's portal, for the straight path alone: kept apart from the steps the
-    // search reads.
+    // The ends of a step's portal: its middle for the search, both ends for the straight path.
     struct Portal {
         float left[3], right[3];
     };
@@ -117,7 +116,7 @@ private:
     void ReadStale();
     void PlacePolys(unsigned tileIndex);
     [[gnu::noinline]] void ReadSteps(unsigned tileIndex);
-    const Portal* PortalTo(dtPolyRef from, dtPolyRef to);
+    bool PortalTo(dtPolyRef from, dtPolyRef to, Portal& portal) const;
     bool ClosestOnBoundary(dtPolyRef ref, const float* pos, float* closest) const;
     // Its node index + 1; 0 when the budget ran out.
     std::uint32_t NodeFor(std::uint32_t poly, unsigned state);
@@ -151,7 +150,7 @@ private:
     std::vector<Poly> polys_;
     std::vector<dtPolyRef> refs_;
     std::vector<Step> steps_;
-    std::vector<Portal> portals_;
+    std::vector<Portal> corridor_;  // the portals of the corridor being straightened
     std::uint32_t livePolys_ = 0, liveSteps_ = 0, unreadLinks_ = 0;
     const std::uint32_t maxNodes_;
     std::vector<Node> nodes_;

@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/platform/string_key_index.h"
 
 namespace eng {
 
@@ -39,7 +40,7 @@ public:
         losses_ = Next();
         o.keys_.clear();
         o.values_.clear();
-        o.index_.clear();
+        o.index_.Clear();
         o.revision_ = 0;
         o.losses_ = Next();
         return *this;
@@ -56,42 +57,34 @@ public:
 
     std::size_t size() const { return keys_.size(); }
     bool empty() const { return keys_.empty(); }
-    bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+    bool Contains(const std::string& key) const { return index_.Find(key, keys_) != StringKeyIndex::npos; }
 
     // Null when the key is missing.
     V* Find(const std::string& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &values_[it->second];
+        const std::size_t i = index_.Find(key, keys_);
+        return i == StringKeyIndex::npos ? nullptr : &values_[i];
     }
     const V* Find(const std::string& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &values_[it->second];
+        const std::size_t i = index_.Find(key, keys_);
+        return i == StringKeyIndex::npos ? nullptr : &values_[i];
     }
     // Adds the key with a default value when missing.
     V& operator[](const std::string& key) {
-        auto it = index_.find(key);
-        if (it != index_.end()) return values_[it->second];
+        if (V* v = Find(key)) return *v;
         return Append(key, V{});
     }
     V& Set(std::string key, V value) {
-        auto [it, added] = index_.try_emplace(key, keys_.size());
-        if (!added) return values_[it->second] = std::move(value);
-        Revise();
-        keys_.push_back(std::move(key));
-        values_.push_back(std::move(value));
-        return values_.back();
+        if (V* v = Find(key)) return *v = std::move(value);
+        return Append(std::move(key), std::move(value));
     }
     bool Erase(const std::string& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        std::size_t i = it->second;
+        const std::size_t i = index_.Find(key, keys_);
+        if (i == StringKeyIndex::npos) return false;
         Revise();
         losses_ = Next();
+        index_.Erase(i, keys_);
         keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
         values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(i));
-        index_.erase(it);
-        for (auto& [k, idx] : index_)
-            if (idx > i) --idx;
         return true;
     }
     void Clear() {
@@ -99,7 +92,7 @@ public:
         losses_ = Next();
         keys_.clear();
         values_.clear();
-        index_.clear();
+        index_.Clear();
     }
 
     // Parallel views in insertion order.
@@ -111,17 +104,17 @@ public:
     bool operator==(const StringDict& o) const { return keys_ == o.keys_ && values_ == o.values_; }
 
 private:
-    V& Append(const std::string& key, V value) {
+    V& Append(std::string key, V value) {
         Revise();
-        index_[key] = keys_.size();
-        keys_.push_back(key);
+        keys_.push_back(std::move(key));
+        index_.AddLast(keys_);
         values_.push_back(std::move(value));
         return values_.back();
     }
 
     std::vector<std::string> keys_;
     std::deque<V> values_;
-    std::unordered_map<std::string, std::size_t> index_;  // never walked in its own order
+    StringKeyIndex index_;  // the keys' places in keys_
     std::uint64_t revision_ = 0;
     std::uint64_t losses_ = Next();
 

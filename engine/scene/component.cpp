@@ -1,14 +1,35 @@
 #include "engine/scene/component.h"
 
+#include <memory>
+
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 
 namespace eng {
 
 Component::~Component() {
-    if (unsubscribers_)
-        for (const Subscription& s : *unsubscribers_)
-            if (!s.life.expired()) s.remove(s.event, s.token);
+    for (std::uint32_t i = 0; i < listens_; ++i) {
+        const Subscription& s = subscriptions_[i];
+        if (!s.life.expired()) s.remove(s.event, s.token);
+    }
+    FreeSubscriptions();
+}
+
+void Component::KeepSubscription(Subscription s) {
+    if (listens_ == RoomFor(listens_)) {
+        Subscription* grown = std::allocator<Subscription>().allocate(RoomFor(listens_ + 1));
+        std::uninitialized_move_n(subscriptions_, listens_, grown);
+        FreeSubscriptions();
+        subscriptions_ = grown;
+    }
+    std::construct_at(subscriptions_ + listens_, std::move(s));
+    ++listens_;
+}
+
+void Component::FreeSubscriptions() {
+    if (!subscriptions_) return;
+    std::destroy_n(subscriptions_, listens_);
+    std::allocator<Subscription>().deallocate(subscriptions_, RoomFor(listens_));
 }
 
 Transform& Component::transform() const { return entity_->transform(); }

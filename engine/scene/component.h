@@ -6,6 +6,7 @@
 //   OnUpdate / OnLateUpdate   every frame while active and enabled, after OnStart
 //   OnDisable  when it stops being active and enabled
 //   OnDestroy  once, when the world destroys it at the end of a frame
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -84,14 +85,8 @@ public:
     template <class... Args, class F>
     void Listen(Event<Args...>& event, F&& handler) {
         EventToken token = event.Add(std::forward<F>(handler));
-        if (!unsubscribers_) {
-            unsubscribers_ = std::make_unique<std::vector<Subscription>>();
-            // Most that listen listen twice (each part of every map node does): one allocation.
-            unsubscribers_->reserve(2);
-        }
-        unsubscribers_->push_back({&event, token, event.lifetime(), [](void* e, EventToken t) {
-                                       static_cast<Event<Args...>*>(e)->Remove(t);
-                                   }});
+        KeepSubscription({&event, token, event.lifetime(),
+                          [](void* e, EventToken t) { static_cast<Event<Args...>*>(e)->Remove(t); }});
     }
 
     // Hooks. The base OnUpdate and OnLateUpdate only tell the world that this class leaves them
@@ -165,6 +160,7 @@ private:
     // Its routines on the world's list not yet finished: a deactivation stops none without
     // a search of the whole list, and a stop searches only until the last one is found.
     std::uint32_t liveRoutines_ = 0;
+    std::uint32_t listens_ = 0;  // the subscriptions kept
     std::int64_t createdFrame_ = 0;
     // A Listen to undo at the end: the event may be a member of an object that dies first, so it
     // is reached only while its lifetime holds. Plain data, as thousands of nodes each listen.
@@ -174,8 +170,14 @@ private:
         std::weak_ptr<void> life;
         void (*remove)(void* event, EventToken token);
     };
-    // Made on the first Listen: most components never listen.
-    std::unique_ptr<std::vector<Subscription>> unsubscribers_;
+    // Made on the first Listen: most components never listen, and of those that do, thousands
+    // of map nodes' parts listen once or twice. Room for one, then two, then doubling.
+    static std::uint32_t RoomFor(std::uint32_t listens) {
+        return listens <= 2 ? listens : std::bit_ceil(listens);
+    }
+    void KeepSubscription(Subscription s);
+    void FreeSubscriptions();
+    Subscription* subscriptions_ = nullptr;
 };
 
 }  // namespace eng
