@@ -282,13 +282,19 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                 rows[static_cast<std::size_t>(i)] = p.y >= area.y && p.y < area.y + area.height
                     ? std::min(h - 1, static_cast<int>((area.yMax() - p.y) / area.height * h)) : -1;
             }
+            std::uint64_t inArea = 0;  // the image columns over the area
+            for (int i = 0; i < kImagePixels; ++i)
+                if (columns[static_cast<std::size_t>(i)] >= 0) inArea |= std::uint64_t{1} << i;
             bool changed = false;
-            for (int y = 0; y < kImagePixels; ++y) {
+            // A pixel already clear takes nothing from a mask: only those left are visited.
+            for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
+                const int y = std::countr_zero(left);
                 const int my = rows[static_cast<std::size_t>(y)];
                 if (my < 0) continue;
-                for (int x = 0; x < kImagePixels; ++x) {
+                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & inArea; pixels;
+                     pixels &= pixels - 1) {
+                    const int x = std::countr_zero(pixels);
                     const int mx = columns[static_cast<std::size_t>(x)];
-                    if (mx < 0) continue;
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
                     if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m / 255.0f));
                 }
