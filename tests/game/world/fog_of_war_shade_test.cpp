@@ -180,29 +180,37 @@ std::uint8_t Lowered(std::uint8_t b, float alpha) {
     return before - after < kStep ? b : ToByte(after);
 }
 
-// The images (as Images lays them out) a plain record would make of the ones given: each disc
-// lowering each pixel in turn, with no rows, boxes or cleared pixels passed over.
-std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes,
-                                  const std::vector<Disc>& discs) {
+// Calls lower(byte, x, z) for every pixel of the images (as Images lays them out) with the map
+// point at its centre, each once.
+template <typename Lower>
+void EachPixel(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t>& bytes, Lower lower) {
     const int n = shade.tilesPerSide();
-    const float fog = shade.fogColor.a, h = shade.halfWidth(), apron = kA * kPixel;
+    const float h = shade.halfWidth(), apron = kA * kPixel;
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {
             const float left = -h + tx * kTile - apron, top = -h + (tz + 1) * kTile + apron;
             for (int y = 0; y < kImage; ++y)
-                for (int x = 0; x < kImage; ++x) {
-                    std::uint8_t& b = bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)];
-                    const float wx = left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    const float wz = top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    for (const Disc& disc : discs) {
-                        const float reach = disc.radius + Fog_Of_War_Shade::kEdge;
-                        const float dx = wx - disc.centre.x, dz = wz - disc.centre.z;
-                        if (dx * dx + dz * dz >= reach * reach) continue;
-                        const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - disc.radius) / Fog_Of_War_Shade::kEdge, 0.0f, 1.0f);
-                        b = Lowered(b, fog * keep);
-                    }
-                }
+                for (int x = 0; x < kImage; ++x)
+                    lower(bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)],
+                          left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit,
+                          top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit);
         }
+}
+
+// The images a plain record would make of the ones given: each disc lowering each pixel in turn,
+// with no rows, boxes or cleared pixels passed over.
+std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes,
+                                  const std::vector<Disc>& discs) {
+    const float fog = shade.fogColor.a;
+    EachPixel(shade, bytes, [&](std::uint8_t& b, float wx, float wz) {
+        for (const Disc& disc : discs) {
+            const float reach = disc.radius + Fog_Of_War_Shade::kEdge;
+            const float dx = wx - disc.centre.x, dz = wz - disc.centre.z;
+            if (dx * dx + dz * dz >= reach * reach) continue;
+            const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - disc.radius) / Fog_Of_War_Shade::kEdge, 0.0f, 1.0f);
+            b = Lowered(b, fog * keep);
+        }
+    });
     return bytes;
 }
 
@@ -210,23 +218,15 @@ std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std
 // not, lowered by the mask's texel under that centre.
 std::vector<std::uint8_t> Masked(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes, const eng::Rect& area,
                                  const eng::Texture& mask) {
-    const int n = shade.tilesPerSide(), w = mask.width(), h = mask.height();
-    const float fog = shade.fogColor.a, half = shade.halfWidth(), apron = kA * kPixel;
-    for (int tz = 0; tz < n; ++tz)
-        for (int tx = 0; tx < n; ++tx) {
-            const float left = -half + tx * kTile - apron, top = -half + (tz + 1) * kTile + apron;
-            for (int y = 0; y < kImage; ++y)
-                for (int x = 0; x < kImage; ++x) {
-                    const float wx = left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    const float wz = top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    if (wx < area.x || wx >= area.x + area.width || wz < area.y || wz >= area.y + area.height) continue;
-                    const int mx = std::min(w - 1, static_cast<int>((wx - area.x) / area.width * w));
-                    const int my = std::min(h - 1, static_cast<int>((area.yMax() - wz) / area.height * h));
-                    const std::uint8_t m = mask.pixels()[static_cast<std::size_t>(my * w + mx)];
-                    std::uint8_t& b = bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)];
-                    if (m > 0) b = Lowered(b, fog * (1 - m / 255.0f));
-                }
-        }
+    const int w = mask.width(), h = mask.height();
+    const float fog = shade.fogColor.a;
+    EachPixel(shade, bytes, [&](std::uint8_t& b, float wx, float wz) {
+        if (wx < area.x || wx >= area.x + area.width || wz < area.y || wz >= area.y + area.height) return;
+        const int mx = std::min(w - 1, static_cast<int>((wx - area.x) / area.width * w));
+        const int my = std::min(h - 1, static_cast<int>((area.yMax() - wz) / area.height * h));
+        const std::uint8_t m = mask.pixels()[static_cast<std::size_t>(my * w + mx)];
+        if (m > 0) b = Lowered(b, fog * (1 - m / 255.0f));
+    });
     return bytes;
 }
 
