@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/render/channel_byte.h"
 
 namespace eng {
 
 namespace {
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 float FromByte(std::uint8_t b) { return b / 255.0f; }
 }  // namespace
 
@@ -85,22 +85,22 @@ void Texture::SetPixel(int x, int y, Color c) {
     Arrive();
     std::uint8_t* p = &pixels_[Index(x, y)];
     if (format_ == PixelFormat::Alpha8) {
-        p[0] = ToByte(c.a);
+        p[0] = ChannelByte(c.a);
         return;
     }
-    p[0] = ToByte(c.r);
-    p[1] = ToByte(c.g);
-    p[2] = ToByte(c.b);
-    p[3] = ToByte(c.a);
+    p[0] = ChannelByte(c.r);
+    p[1] = ChannelByte(c.g);
+    p[2] = ChannelByte(c.b);
+    p[3] = ChannelByte(c.a);
 }
 
 void Texture::Fill(Color c) {
     Arrive();
     if (format_ == PixelFormat::Alpha8) {
-        std::fill(pixels_.begin(), pixels_.end(), ToByte(c.a));
+        std::fill(pixels_.begin(), pixels_.end(), ChannelByte(c.a));
         return;
     }
-    const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    const std::uint8_t px[4] = {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 

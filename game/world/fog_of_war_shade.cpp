@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/render/channel_byte.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
@@ -101,29 +102,31 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     };
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
     const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
-    bool changed = false;
     const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
+    std::uint8_t* own = nullptr;  // the tile's own image, taken at the first pixel that lowers
+    const float reach2 = reach * reach;
     // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
     const std::uint64_t columns = Bits(x0, x1);
     for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
         const int y = std::countr_zero(rows);
+        const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
+        const float dz = wz - c.z;
         for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & columns; pixels;
              pixels &= pixels - 1) {
             const int x = std::countr_zero(pixels);
             const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
-            const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
-            const float dx = wx - c.x, dz = wz - c.z;
-            if (dx * dx + dz * dz >= reach * reach) continue;  // past the rim: as it was
-            const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - radius) / kEdge, 0.0f, 1.0f);
+            const float dx = wx - c.x;
+            const float d2 = dx * dx + dz * dz;
+            if (d2 >= reach2) continue;  // past the rim: as it was
+            const float keep = std::clamp((std::sqrt(d2) - radius) / kEdge, 0.0f, 1.0f);
             const float before = Opacity(image, x, y), alpha = fogColor.a * keep;
             if (!Lowers(before, alpha)) continue;
-            SetLowered(tile, x, y, std::min(before, alpha));
-            image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();  // its own image from the first write
-            changed = true;
+            if (!own) image = own = OwnBytes(tile);
+            WriteLowered(own, tile, x, y, std::min(before, alpha));
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
-    if (changed) NoteChanged(tile);
+    if (own) NoteChanged(tile);
 }
 
 void Fog_Of_War_Shade::NoteChanged(int tile) {
@@ -147,23 +150,25 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
     return true;
 }
 
-void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) {
-    eng::Texture& own = Own(tile);
-    own.SetPixel(x, y, {1, 1, 1, alpha});
-    lowered_[static_cast<std::size_t>(tile)] = true;
-    if (Opacity(own.pixels().data(), x, y) >= kAlphaStep) return;
+void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) { WriteLowered(OwnBytes(tile), tile, x, y, alpha); }
+
+void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
+    const std::uint8_t byte = eng::ChannelByte(alpha);
+    own[y * kImagePixels + x] = byte;
+    if (byte != 0) return;  // a byte of 1 is still above the step: not yet clear
     std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     row &= ~(std::uint64_t{1} << x);
     if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
 }
 
-eng::Texture& Fog_Of_War_Shade::Own(int tile) {
+std::uint8_t* Fog_Of_War_Shade::OwnBytes(int tile) {
     eng::TexturePtr& image = tiles_[static_cast<std::size_t>(tile)];
     if (image == fogged_) {
         image = std::make_shared<eng::Texture>(*fogged_);
         sprites_[static_cast<std::size_t>(tile)]->texture = image;
     }
-    return *image;
+    lowered_[static_cast<std::size_t>(tile)] = true;
+    return image->pixels().data();
 }
 
 eng::Vec2 Fog_Of_War_Shade::PixelCentre(int tile, int x, int y) const {
@@ -277,13 +282,19 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                 rows[static_cast<std::size_t>(i)] = p.y >= area.y && p.y < area.y + area.height
                     ? std::min(h - 1, static_cast<int>((area.yMax() - p.y) / area.height * h)) : -1;
             }
+            std::uint64_t inArea = 0;  // the image columns over the area
+            for (int i = 0; i < kImagePixels; ++i)
+                if (columns[static_cast<std::size_t>(i)] >= 0) inArea |= std::uint64_t{1} << i;
             bool changed = false;
-            for (int y = 0; y < kImagePixels; ++y) {
+            // A pixel already clear takes nothing from a mask: only those left are visited.
+            for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
+                const int y = std::countr_zero(left);
                 const int my = rows[static_cast<std::size_t>(y)];
                 if (my < 0) continue;
-                for (int x = 0; x < kImagePixels; ++x) {
+                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & inArea; pixels;
+                     pixels &= pixels - 1) {
+                    const int x = std::countr_zero(pixels);
                     const int mx = columns[static_cast<std::size_t>(x)];
-                    if (mx < 0) continue;
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
                     if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m / 255.0f));
                 }

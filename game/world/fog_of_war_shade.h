@@ -82,6 +82,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     bool Lower(int tile, int x, int y, float alpha);
     // Writes a pixel's lowered opacity into the tile's own image and drops it from those left once clear.
     void SetLowered(int tile, int x, int y, float alpha);
+    // The same into the bytes of the tile's own image, taken once per stamp (OwnBytes).
+    void WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha);
     void StampAll(eng::Vec3 c, float radius);
     // The map point at the centre of a tile's image pixel (apron included) and back.
     eng::Vec2 PixelCentre(int tile, int x, int y) const;
@@ -96,8 +98,9 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     float Clearness(std::uint8_t shade) const;
     const std::array<std::uint16_t, 256>& TakenFrom() const;
 
-    // The tile's own image, made from the shared fogged one at its first write.
-    eng::Texture& Own(int tile);
+    // The bytes of the tile's own image, made from the shared fogged one at its first write; the
+    // tile counts as lowered from then on.
+    std::uint8_t* OwnBytes(int tile);
 
     std::vector<eng::TexturePtr> tiles_;  // row by row from the smallest x and z
     std::vector<std::shared_ptr<eng::Sprite>> sprites_;  // each tile's, showing its image

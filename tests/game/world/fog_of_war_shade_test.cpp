@@ -171,34 +171,62 @@ std::vector<std::uint8_t> Images(const Fog_Of_War_Shade& shade) {
     return bytes;
 }
 
-// The images (as Images lays them out) a plain record would make of the ones given: each disc
-// lowering each pixel in turn, with no rows, boxes or cleared pixels passed over.
-std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes,
-                                  const std::vector<Disc>& discs) {
+// One pixel lowered to at most alpha as a plain record does it: by a step at least, or not at all.
+std::uint8_t Lowered(std::uint8_t b, float alpha) {
     constexpr float kStep = 0.5f / 255;
+    const float before = b / 255.0f;
+    if (before < kStep) return b;
+    const float after = std::min(before, alpha);
+    return before - after < kStep ? b : ToByte(after);
+}
+
+// Calls lower(byte, x, z) for every pixel of the images (as Images lays them out) with the map
+// point at its centre, each once.
+template <typename Lower>
+void EachPixel(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t>& bytes, Lower lower) {
     const int n = shade.tilesPerSide();
-    const float fog = shade.fogColor.a, h = shade.halfWidth(), apron = kA * kPixel;
+    const float h = shade.halfWidth(), apron = kA * kPixel;
     for (int tz = 0; tz < n; ++tz)
         for (int tx = 0; tx < n; ++tx) {
             const float left = -h + tx * kTile - apron, top = -h + (tz + 1) * kTile + apron;
             for (int y = 0; y < kImage; ++y)
-                for (int x = 0; x < kImage; ++x) {
-                    std::uint8_t& b = bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)];
-                    const float wx = left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    const float wz = top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit;
-                    for (const Disc& disc : discs) {
-                        const float reach = disc.radius + Fog_Of_War_Shade::kEdge;
-                        const float dx = wx - disc.centre.x, dz = wz - disc.centre.z;
-                        if (dx * dx + dz * dz >= reach * reach) continue;
-                        const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - disc.radius) / Fog_Of_War_Shade::kEdge, 0.0f, 1.0f);
-                        const float before = b / 255.0f;
-                        if (before < kStep) continue;
-                        const float after = std::min(before, fog * keep);
-                        if (before - after < kStep) continue;
-                        b = ToByte(after);
-                    }
-                }
+                for (int x = 0; x < kImage; ++x)
+                    lower(bytes[static_cast<std::size_t>(((tz * n + tx) * kImage + y) * kImage + x)],
+                          left + (static_cast<float>(x) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit,
+                          top - (static_cast<float>(y) + 0.5f) / Fog_Of_War_Shade::kPixelsPerUnit);
         }
+}
+
+// The images a plain record would make of the ones given: each disc lowering each pixel in turn,
+// with no rows, boxes or cleared pixels passed over.
+std::vector<std::uint8_t> Stamped(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes,
+                                  const std::vector<Disc>& discs) {
+    const float fog = shade.fogColor.a;
+    EachPixel(shade, bytes, [&](std::uint8_t& b, float wx, float wz) {
+        for (const Disc& disc : discs) {
+            const float reach = disc.radius + Fog_Of_War_Shade::kEdge;
+            const float dx = wx - disc.centre.x, dz = wz - disc.centre.z;
+            if (dx * dx + dz * dz >= reach * reach) continue;
+            const float keep = std::clamp((std::sqrt(dx * dx + dz * dz) - disc.radius) / Fog_Of_War_Shade::kEdge, 0.0f, 1.0f);
+            b = Lowered(b, fog * keep);
+        }
+    });
+    return bytes;
+}
+
+// The same for a mask cleared in over an area: every pixel whose centre lies in it, clear or
+// not, lowered by the mask's texel under that centre.
+std::vector<std::uint8_t> Masked(const Fog_Of_War_Shade& shade, std::vector<std::uint8_t> bytes, const eng::Rect& area,
+                                 const eng::Texture& mask) {
+    const int w = mask.width(), h = mask.height();
+    const float fog = shade.fogColor.a;
+    EachPixel(shade, bytes, [&](std::uint8_t& b, float wx, float wz) {
+        if (wx < area.x || wx >= area.x + area.width || wz < area.y || wz >= area.y + area.height) return;
+        const int mx = std::min(w - 1, static_cast<int>((wx - area.x) / area.width * w));
+        const int my = std::min(h - 1, static_cast<int>((area.yMax() - wz) / area.height * h));
+        const std::uint8_t m = mask.pixels()[static_cast<std::size_t>(my * w + mx)];
+        if (m > 0) b = Lowered(b, fog * (1 - m / 255.0f));
+    });
     return bytes;
 }
 
@@ -249,4 +277,19 @@ TEST_F(FogShadeTest, AWalkOverAMaskClearedInAtARestartLowersAsEveryDiscOverEvery
         shade->Reveal(discs.back().centre, discs.back().radius);
     }
     ExpectImages(*shade, Stamped(*shade, restarted, discs));
+}
+
+// Discs have cleared ground (pixels clear, on rims and hidden, across a tile border) before a
+// saved mask is cleared in over it: every pixel ends as a plain record of the mask makes it, so
+// none still hidden was passed over as clear.
+TEST_F(FogShadeTest, AMaskClearedInOverClearedGroundLowersAsEveryTexelOverEveryPixel) {
+    for (const Disc& disc : {Disc{"inside a tile", {-2, 0, -1}, 2.5f}, Disc{"across a border", {1, 0, 3}, 3}})
+        shade->Reveal(disc.centre, disc.radius);
+    const std::vector<std::uint8_t> revealed = Images(*shade);
+    eng::Texture mask(kN, kN, eng::PixelFormat::Alpha8);
+    for (int y = 0; y < kN; ++y)
+        for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {1, 1, 1, static_cast<float>((x * 7 + y * 3) % kN) / kN});
+    const eng::Rect area{-5, -3, kTile, kTile};
+    shade->ClearWhereMasked(area, mask);
+    ExpectImages(*shade, Masked(*shade, revealed, area, mask));
 }
