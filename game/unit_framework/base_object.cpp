@@ -18,10 +18,7 @@ void Base_Object::AddMoveSpeedBuff(float moveSpeedBonus, float seconds) {
     WakeUpdates();
 }
 
-// Every worker asks each frame, and most hold no buff.
-void Base_Object::AgeBuffs() {
-    if (!object_Buff.buffs.empty()) object_Buff.TimePass(Debugger::GameDeltaTime());
-}
+void Base_Object::AgeHeldBuffs() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
 
 void Base_Object::OnUpdate() {
     AgeBuffs();

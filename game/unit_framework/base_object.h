@@ -36,7 +36,10 @@ public:
     virtual void OnStruckNodeDropped(const eng::Component& /*node*/) {}
 
 protected:
-    void AgeBuffs();
+    // Every worker asks each frame, and most hold no buff: the test is made at the caller.
+    void AgeBuffs() {
+        if (!object_Buff.buffs.empty()) AgeHeldBuffs();
+    }
     // A sibling found once and kept; a missing one is looked for again next time.
     template <class T>
     T* Sibling(eng::Ref<T>& cache) {
@@ -45,6 +48,8 @@ protected:
     }
 
 private:
+    void AgeHeldBuffs();
+
     // Read by every unit's per-frame step: beside the component's head, which the pass fetches.
     Object_Buff object_Buff;
     eng::Ref<Object_Facing> object_Facing;

@@ -40,7 +40,7 @@ public:
     // How far a unit standing off the mesh looks for it before a search.
     static constexpr float kWarpSearchDistance = 3;
 
-    // What every step of a walk reads comes first, beside the component's own head, in 84
+    // What every step of a walk reads comes first, beside the component's own head, in 96
     // bytes, so that a step of each of many walkers loads few cache lines.
     int currentPosition = 0;
     float lerpTimer = 0;
@@ -61,6 +61,17 @@ private:
 public:
     eng::Ref<eng::Entity> target;
     eng::Vec3 targetPos;
+
+private:
+    // The blend of the timer and segment length the next step will most likely meet (this
+    // step's time once more), reckoned at the end of a step: a step that meets them takes it,
+    // and the division and the curve run beside its move instead of before it. Always
+    // Blend(aheadTimer_, aheadLength_), so a step that meets both gets what it would reckon.
+    float aheadTimer_ = 0;
+    float aheadLength_ = 0;
+    float aheadBlend_ = 1;
+
+public:
     bool isMoving = false;
 
 private:
@@ -139,10 +150,14 @@ private:
     float SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed) const;
     // The straight walk's curve at lerpTimer / targetLerpTimer; a segment of no length (twin
     // corners, a unit on its last corner) is done at once.
-    float SegmentBlend() const {
-        if (!(targetLerpTimer > 0)) return 1;
-        return eng::Curve::EvaluateUnitLine(lerpTimer / targetLerpTimer);
+    float SegmentBlend() const { return Blend(lerpTimer, targetLerpTimer); }
+    static float Blend(float timer, float length) {
+        if (!(length > 0)) return 1;
+        return eng::Curve::EvaluateUnitLine(timer / length);
     }
+    // SegmentBlend, taken from the blend reckoned ahead when its timer and length are these.
+    float BlendOfStep() const;
+    void ReckonAhead(float dt);
     eng::Routine CinematicMove(float speed, bool disableWalkAnimation);
     void SetStateAndAnimate(int state);
 

@@ -2,6 +2,8 @@
 // phase), which is why the search is spread over three frames: clear the unit's own start and
 // target spots, compute the path with them cleared, then put them back.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh.h"
@@ -99,14 +101,16 @@ float Object_Movement::SegmentSeconds(eng::Vec3 from, eng::Vec3 to, float speed)
 }
 
 void Object_Movement::StepAlongPath(bool firstStep) {
+    // Asked first, so that the fields read below need not be kept across the call.
+    const float dt = Debugger::GameDeltaTime();
     eng::Transform& self = *walker_;
     if (!hasCorner_) {
         self.SetPosition(m_Target());
         return;
     }
     const eng::Vec3 next = corner_;
-    lerpTimer = std::min(lerpTimer + Debugger::GameDeltaTime(), targetLerpTimer);
-    const eng::Vec3 at = self.MoveTo(eng::Vec3::Lerp(firstPos, next, SegmentBlend()));
+    lerpTimer = std::min(lerpTimer + dt, targetLerpTimer);
+    const eng::Vec3 at = self.MoveTo(eng::Vec3::Lerp(firstPos, next, BlendOfStep()));
     if (!firstStep && !cornerFaced_) FaceCorner();
     if ((at - next).SqrLength() < kCornerReach) {
         firstPos = at;
@@ -114,6 +118,19 @@ void Object_Movement::StepAlongPath(bool firstStep) {
         AimAt(currentPosition + 1);
         if (hasCorner_) targetLerpTimer = SegmentSeconds(firstPos, corner_, walkSpeed_);
     }
+    ReckonAhead(dt);
+}
+
+float Object_Movement::BlendOfStep() const {
+    const bool met = std::bit_cast<std::uint32_t>(lerpTimer) == std::bit_cast<std::uint32_t>(aheadTimer_) &&
+                     std::bit_cast<std::uint32_t>(targetLerpTimer) == std::bit_cast<std::uint32_t>(aheadLength_);
+    return met ? aheadBlend_ : SegmentBlend();
+}
+
+void Object_Movement::ReckonAhead(float dt) {
+    aheadTimer_ = std::min(lerpTimer + dt, targetLerpTimer);
+    aheadLength_ = targetLerpTimer;
+    aheadBlend_ = Blend(aheadTimer_, aheadLength_);
 }
 
 void Object_Movement::AimAt(int index) {

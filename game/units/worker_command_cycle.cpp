@@ -9,6 +9,7 @@
 #include "game/presentation/sfx_controller.h"
 #include "game/units/worker.h"
 #include "game/units/worker_command.h"
+#include "game/units/worker_hurt.h"
 #include "game/world/building_upgrade.h"
 #include "game/world/object_resources_group.h"
 
@@ -27,6 +28,9 @@ bool Worker_Command::IsTargetDone() {
 
 eng::Routine Worker_Command::Cycle() {
     Worker* w = m_Worker();
+    // Asked every frame of a wind-up: read from the hurt part's own line, as m_IsHurt would (the
+    // part is made with the body and goes with it).
+    const eng::Ref<Worker_Hurt> hurt = w ? w->m_WorkerHurt() : nullptr;
     for (;;) {
         if (!w || !IsWorkable()) co_return;
         const float half = std::max(w->m_ActionSpeed(), kMinActionSeconds) * 0.5f;
@@ -36,7 +40,7 @@ eng::Routine Worker_Command::Cycle() {
         windUp = std::max(0.0f, windUp - Debugger::GameDeltaTime());
         if (windUp > 0)
             co_await eng::CountDown{windUp, &Debugger::GameDeltaTime,
-                                    [this, w] { return !w->m_IsHurt() && !IsTargetDone(); }};
+                                    [this, &hurt] { return !(hurt && hurt->isHurt) && !IsTargetDone(); }};
         if (windUp <= 0) co_await eng::NextFrame{};
         if (w->m_IsHurt()) co_return;
         if (IsTargetDone()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -118,6 +119,36 @@ TEST_F(MovementTest, TheGameSpeedFactorSpeedsUpWalks) {
     const int fast = walkFrames(2);
     Debugger::speedChange(1);
     EXPECT_NEAR(static_cast<double>(fast), normal / 2.0, 4);
+}
+
+// Each step stands at its segment's blend for the timer it counted up to, however often the game
+// speed changes: a blend reckoned a step ahead at one speed is never taken at another.
+TEST_F(MovementTest, EachStepStandsAtItsSegmentsBlendWhateverTheSpeed) {
+    BuildWalledGround();
+    Worker& w = MakeWorker({-6, 0, 0});
+    Object_Movement& m = *w.m_ObjectMovement();
+    m.Move(eng::Vec3{6, 0, 0}, [] {}, 0.1f);
+    ASSERT_TRUE(Until([&] { return m.currentPosition >= 1; }, 1));
+    const float factors[] = {1, 1, 2, 2, 2, 0.5f, 1, 3, 3, 1, 0.25f};
+    int checked = 0;
+    for (std::size_t i = 0; m.m_IsMoving() && i < 900; ++i) {
+        Debugger::speedChange(factors[i % std::size(factors)]);
+        const int index = m.currentPosition;
+        const eng::Vec3 from = m.firstPos;
+        const float timer = m.lerpTimer, length = m.targetLerpTimer;
+        ASSERT_LT(index, static_cast<int>(m.targetPositions.size()));
+        const eng::Vec3 corner = m.targetPositions[static_cast<std::size_t>(index)];
+        driver->Frames(1);
+        if (m.currentPosition != index || !m.m_IsMoving()) continue;  // the corner was reached
+        const float at = std::min(timer + Debugger::GameDeltaTime(), length);
+        ASSERT_EQ(m.lerpTimer, at);
+        EXPECT_EQ(w.transform().position(), eng::Vec3::Lerp(from, corner, eng::Curve::EvaluateUnitLine(at / length)))
+            << "step " << i << " at speed " << factors[i % std::size(factors)];
+        ++checked;
+    }
+    Debugger::speedChange(1);
+    EXPECT_FALSE(m.m_IsMoving());
+    EXPECT_GT(checked, 100);
 }
 
 TEST_F(MovementTest, ATargetBeyondTheOpenedZonesAsksForTheNextOne) {
