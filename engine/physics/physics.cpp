@@ -72,22 +72,21 @@ void Physics::Register(Collider& c) {
             PrefaultPages(poses_.data() + poses_.size(), ahead * sizeof(Pose));
         }
         entries_.emplace_back();
-        kinds_.emplace_back();
+        states_.emplace_back();
         listed_.emplace_back();
         poses_.emplace_back();
-        listedMoved_.push_back(0);
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
     }
     Entry& e = entries_[slot];
     e = Entry{};
-    kinds_[slot] = Kind{};
+    states_[slot].kind = Kind{};
     listed_[slot] = Listed{};
     poses_[slot] = Pose{&c.entity(), {}};
     e.collider = &c;
     e.serial = ++nextSerial_;
-    kinds_[slot].trigger = c.isTrigger();
+    states_[slot].kind.trigger = c.isTrigger();
     e.queryOnly = c.isQueryOnly();
     c.physics_ = this;
     c.serial_ = e.serial;
@@ -97,20 +96,22 @@ void Physics::Register(Collider& c) {
 
 void Physics::Unregister(Collider& c) {
     contacts_.Forget(c.slot_);
-    if (kinds_[c.slot_].counted) --countedCount_;
+    if (states_[c.slot_].kind.counted) --countedCount_;
     Unbin(c.slot_);
     entries_[c.slot_] = Entry{};
-    kinds_[c.slot_] = Kind{};
+    // Its reread mark stays as long as the slot is listed in rereadSlots_: a collider taking the
+    // slot is not listed twice.
+    states_[c.slot_].kind = Kind{};
+    states_[c.slot_].moved = false;
     listed_[c.slot_] = Listed{};
     poses_[c.slot_] = Pose{};
-    listedMoved_[c.slot_] = 0;
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
     --liveCount_;
 }
 
 void Physics::SetCounted(Collider& c, bool counted) {
-    Kind& kind = kinds_[c.slot_];
+    Kind& kind = states_[c.slot_].kind;
     if (kind.counted == counted) return;
     kind.counted = counted;
     countedCount_ += counted ? 1 : -1;
@@ -123,14 +124,14 @@ void Physics::SetCounted(Collider& c, bool counted) {
 }
 
 void Physics::SetTrigger(Collider& c, bool trigger) {
-    kinds_[c.slot_].trigger = trigger;
+    states_[c.slot_].kind.trigger = trigger;
     MarkReread(c.slot_);
 }
 
 void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     Entry& e = entries_[c.slot_];
     e.queryOnly = queryOnly;
-    if (e.cells.binned()) Rebin(c.slot_);  // to its part of the cells' lists
+    if (e.binned) Rebin(c.slot_);  // to its part of the cells' lists
     if (queryOnly) {
         contacts_.EndAll(c.slot_);
         return;
@@ -139,19 +140,19 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
     // Its pairs are looked for where it stands now.
     if (e.unread) {
         e.unread = false;
-        if (kinds_[c.slot_].counted) dirty_.push_back(c.slot_);
+        if (states_[c.slot_].kind.counted) dirty_.push_back(c.slot_);
     }
 }
 
 void Physics::Reshaped(Collider& c) {
     poses_[c.slot_].offsets.known = false;
-    if (kinds_[c.slot_].counted) dirty_.push_back(c.slot_);
+    if (states_[c.slot_].kind.counted) dirty_.push_back(c.slot_);
 }
 
 void Physics::Moved(Collider& c) {
-    std::uint8_t& listed = listedMoved_[c.slot_];
-    if (listed) return;
-    listed = 1;
+    State& state = states_[c.slot_];
+    if (state.moved) return;
+    state.moved = true;
     moved_.push_back({c.slot_, reinterpret_cast<const char*>(&c.entity().transform()) - kLayerBeforeTransform});
 }
 
@@ -168,7 +169,7 @@ int Physics::colliderCount() const { return liveCount_; }
 bool Physics::Read(std::uint32_t slot) {
     Entry& e = entries_[slot];
     Pose& pose = poses_[slot];
-    Aabb& bounds = listed_[slot].bounds;
+    Listed& listed = listed_[slot];
     e.unread = false;
     // Made in place: a copy out of the call's result waits on the stores it has just made.
     if (!pose.offsets.Follow(pose.entity->transform(), e.shape))
@@ -178,21 +179,31 @@ bool Physics::Read(std::uint32_t slot) {
     const Aabb b = e.shape.Bounds();
     ReadLayer(slot);
     e.hears = pose.entity->hearsTriggers();
-    if (e.cells.binned() && b.min == bounds.min && b.max == bounds.max && e.listedAs == PartOf(e)) return false;
-    bounds = b;
-    return true;
+    const bool listedRight = e.binned && e.listedAs == PartOf(e);
+    if (listedRight && b.min == listed.bounds.min && b.max == listed.bounds.max) return false;
+    listed.bounds = b;
+    // A step inside its grown bounds: what Rebin makes of it, with the bounds still in registers.
+    if (!listedRight || !grid_.laidOut() || !Within(b, listed.grown)) return true;
+    NoteOutside(e, b);
+    return false;
+}
+
+void Physics::NoteOutside(Entry& e, const Aabb& bounds) {
+    const bool outside = grid_.Outside(bounds);
+    outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
+    e.outside = outside;
 }
 
 void Physics::ReadLayer(std::uint32_t slot) {
     const int layer = poses_[slot].entity->layer();
-    kinds_[slot].layer = layer >= 0 && layer < Kind::kNoLayer ? static_cast<std::uint8_t>(layer) : Kind::kNoLayer;
+    states_[slot].kind.layer = layer >= 0 && layer < Kind::kNoLayer ? static_cast<std::uint8_t>(layer) : Kind::kNoLayer;
 }
 
 void Physics::LeaveUnread(std::uint32_t slot) {
     Entry& e = entries_[slot];
     // Its layer is read, as a move also tells of a new layer: a query for another passes it by.
     ReadLayer(slot);
-    unreadLayers_ |= kinds_[slot].layerBit();
+    unreadLayers_ |= states_[slot].kind.layerBit();
     if (e.unread) return;
     e.unread = true;
     unread_.push_back(slot);
@@ -205,7 +216,7 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
     for (std::uint32_t s : unread_) {
         Entry& e = entries_[s];
         if (!e.unread) continue;  // read since, switched on again, or its slot freed
-        if (!kinds_[s].counted) {
+        if (!states_[s].kind.counted) {
             e.unread = false;
             continue;
         }
@@ -214,25 +225,23 @@ void Physics::ReadUnread(std::uint32_t layerMask, Triggers triggers) {
             continue;
         }
         unread_[kept++] = s;
-        unreadLayers_ |= kinds_[s].layerBit();
+        unreadLayers_ |= states_[s].kind.layerBit();
     }
     unread_.resize(kept);
 }
 
 void Physics::Rebin(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    const Aabb& bounds = listed_[slot].bounds;
-    const bool outside = grid_.Outside(bounds);
-    outsideCount_ += static_cast<int>(outside) - static_cast<int>(e.outside);
-    e.outside = outside;
+    Listed& listed = listed_[slot];
+    NoteOutside(e, listed.bounds);
     const CollisionGrid::Part part = PartOf(e);
-    if (e.cells.binned() && e.listedAs == part && Within(bounds, e.grown)) return;
-    e.grown = Grown(bounds, kGrowth * grid_.cellSize());
-    const CollisionGrid::Cells cells = grid_.CellsOf(e.grown);
-    if (!e.cells.binned() || cells != e.cells || e.listedAs != part) {
-        if (e.cells.binned()) grid_.Remove(slot, e.cells);
+    if (e.binned && e.listedAs == part && Within(listed.bounds, listed.grown)) return;
+    listed.grown = Grown(listed.bounds, kGrowth * grid_.cellSize());
+    const CollisionGrid::Cells cells = grid_.CellsOf(listed.grown);
+    if (!e.binned || cells != e.cells || e.listedAs != part) {
+        if (e.binned) grid_.Remove(slot, e.cells);
         grid_.Insert(slot, cells, part);
-        e.cells = cells;
+        SetCells(e, cells);
         e.listedAs = part;
     }
     Relink(slot);
@@ -240,31 +249,37 @@ void Physics::Rebin(std::uint32_t slot) {
 
 void Physics::Unbin(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    if (e.cells.binned()) grid_.Remove(slot, e.cells);
-    e.cells = {};
+    if (e.binned) grid_.Remove(slot, e.cells);
+    SetCells(e, {});
     outsideCount_ -= static_cast<int>(e.outside);
     e.outside = false;
     candidates_.Unlink(slot);
 }
 
+void Physics::SetCells(Entry& e, const CollisionGrid::Cells& cells) {
+    e.cells = cells;
+    e.binned = cells.binned();
+}
+
 void Physics::Relink(std::uint32_t slot) {
     candidates_.Unlink(slot);
-    const Entry& self = entries_[slot];
-    if (self.listedAs == CollisionGrid::Part::QueryOnly) return;
+    const CollisionGrid::Part listedAs = entries_[slot].listedAs;
+    if (listedAs == CollisionGrid::Part::QueryOnly) return;
     // One that hears meets every trigger; a quiet one can only make a pair with one that hears.
     // Neither meets the query-only ones.
     const CollisionGrid::Part last =
-        self.listedAs == CollisionGrid::Part::Hearing ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
-    auto counted = [&](std::uint32_t o) { return kinds_[o].counted; };
-    ForEachListed(self.grown, last, counted, [&](std::uint32_t o) {
-        if (o != slot && entries_[o].grown.Overlaps(self.grown)) candidates_.Link(slot, o);
+        listedAs == CollisionGrid::Part::Hearing ? CollisionGrid::Part::Quiet : CollisionGrid::Part::Hearing;
+    auto counted = [&](std::uint32_t o) { return states_[o].kind.counted; };
+    const Aabb grown = listed_[slot].grown;
+    ForEachListed(grown, last, counted, [&](std::uint32_t o) {
+        if (o != slot && listed_[o].grown.Overlaps(grown)) candidates_.Link(slot, o);
     });
 }
 
 std::vector<Aabb> Physics::CountedBounds() const {
     std::vector<Aabb> bounds;
     for (std::size_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && kinds_[s].counted) bounds.push_back(listed_[s].bounds);
+        if (entries_[s].collider && states_[s].kind.counted) bounds.push_back(listed_[s].bounds);
     return bounds;
 }
 
@@ -272,20 +287,21 @@ void Physics::Relayout() {
     ReadUnread(kAllLayers, Triggers::Include);  // the grid spans where they stand
     const std::vector<Aabb> bounds = CountedBounds();
     for (Entry& e : entries_) {
-        e.cells = {};
+        SetCells(e, {});
         e.outside = false;
     }
     outsideCount_ = 0;
     candidates_.Clear();
     grid_.Reset(bounds, expected_ ? &*expected_ : nullptr);
     for (std::uint32_t s = 0; s < entries_.size(); ++s)
-        if (entries_[s].collider && kinds_[s].counted) Rebin(s);
+        if (entries_[s].collider && states_[s].kind.counted) Rebin(s);
     countedAtLayout_ = countedCount_;
 }
 
 void Physics::Fetch(const MovedSlot& m) const {
-    static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 32 && sizeof(Pose) == 64);
-    FetchLines(&entries_[m.slot], 2);
+    static_assert(sizeof(Entry) == 128 && sizeof(Listed) == 64 && sizeof(Pose) == 64);
+    // The entry's second line only when it is listed anew.
+    FetchLines(&entries_[m.slot], 1);
     FetchLines(&listed_[m.slot], 1);
     FetchLines(&poses_[m.slot], 1);
     FetchLines(m.entityRead, 3);  // to the transform's world values, as their lines fall
@@ -302,11 +318,11 @@ void Physics::FetchAhead(std::size_t i) const {
 }
 
 void Physics::SyncTransforms() {
+    // Counted ones are live: only the others need their collider looked at.
     auto read = [&](std::uint32_t s) {
-        Entry& e = entries_[s];
-        if (!e.collider) return;
-        if (!kinds_[s].counted) {
-            e.collider->transform().MarkRead();  // its next move is listed as before
+        if (!states_[s].kind.counted) {
+            // Its next move is listed as before.
+            if (const Collider* c = entries_[s].collider) c->transform().MarkRead();
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches
@@ -320,9 +336,10 @@ void Physics::SyncTransforms() {
         FetchAhead(i);
         // A slot freed and taken again since is read all the same; that costs only the read.
         const std::uint32_t s = moved_[i].slot;
-        Entry& e = entries_[s];
-        listedMoved_[s] = 0;
-        if (e.collider && kinds_[s].counted && e.queryOnly && e.cells.binned())
+        const Entry& e = entries_[s];
+        State& state = states_[s];
+        state.moved = false;
+        if (state.kind.counted && e.queryOnly && e.binned)
             LeaveUnread(s);  // its Transform stays unread, so its next moves tell nobody
         else
             read(s);
@@ -357,7 +374,7 @@ void Physics::SyncIfStale() {
     std::vector<std::uint32_t> slots = std::move(dirty_);
     dirty_.clear();
     for (std::uint32_t s : slots) {
-        if (!entries_[s].collider || !kinds_[s].counted) continue;
+        if (!entries_[s].collider || !states_[s].kind.counted) continue;
         MarkReread(s);
         if (Read(s)) Rebin(s);
     }
@@ -384,7 +401,7 @@ void Physics::ForEachCandidate(const Aabb& box, CollisionGrid::Part last, std::u
                                F&& visit) {
     // A query for every layer and trigger asks only whether it counts.
     const bool everything = layerMask == kAllLayers && triggers == Triggers::Include;
-    auto passes = [&](std::uint32_t s) { return everything ? kinds_[s].counted : Passes(s, layerMask, triggers); };
+    auto passes = [&](std::uint32_t s) { return everything ? states_[s].kind.counted : Passes(s, layerMask, triggers); };
     ForEachListed(box, last, passes, [&](std::uint32_t s) {
         if (listed_[s].bounds.Overlaps(box)) visit(s);
     });
@@ -396,7 +413,7 @@ CollisionGrid::Part Physics::PartOf(const Entry& e) {
 }
 
 bool Physics::Passes(std::uint32_t slot, std::uint32_t layerMask, Triggers triggers) const {
-    const Kind kind = kinds_[slot];
+    const Kind kind = states_[slot].kind;
     if (!kind.counted || (triggers == Triggers::Ignore && kind.trigger)) return false;
     return layerMask == kAllLayers || (layerMask & kind.layerBit()) != 0;
 }
@@ -472,9 +489,9 @@ std::vector<Collider*> Physics::OverlapCapsule(Vec3 point0, Vec3 point1, float r
 
 void Physics::MarkReread(std::uint32_t slot) {
     if (entries_[slot].queryOnly) return;
-    if (reread_.size() < entries_.size()) reread_.resize(entries_.size(), 0);
-    if (reread_[slot]) return;
-    reread_[slot] = 1;
+    bool& reread = states_[slot].reread;
+    if (reread) return;
+    reread = true;
     rereadSlots_.push_back(slot);
 }
 
@@ -490,7 +507,7 @@ TriggerContacts::Pair Physics::PairOf(std::uint32_t a, std::uint32_t b) const {
 bool Physics::Touch(std::uint32_t a, std::uint32_t b) const {
     const Entry& ea = entries_[a];
     const Entry& eb = entries_[b];
-    const bool aTests = kinds_[a].trigger && (!kinds_[b].trigger || ea.serial < eb.serial);
+    const bool aTests = states_[a].kind.trigger && (!states_[b].kind.trigger || ea.serial < eb.serial);
     return aTests ? ea.shape.Overlaps(eb.shape) : eb.shape.Overlaps(ea.shape);
 }
 
@@ -504,24 +521,24 @@ void Physics::OnPhysics(World&) {
     // Contact handlers may switch, move or reshape colliders: those marks wait for the next pass.
     std::swap(redone_, rereadSlots_);
     rereadSlots_.clear();
-    for (std::uint32_t s : redone_) reread_[s] = 0;
+    for (std::uint32_t s : redone_) states_[s].reread = false;
     contacts_.Redo(pairs_, redone_);
 }
 
 void Physics::FindPairsOfReread() {
-    reread_.resize(entries_.size(), 0);
     std::vector<TriggerContacts::Pair>& pairs = pairs_;
     pairs.clear();
     for (std::uint32_t s : rereadSlots_) {
         const Entry& self = entries_[s];
-        const Listed& near = listed_[s];
-        const bool trigger = kinds_[s].trigger;
-        if (!self.collider || !kinds_[s].counted || self.queryOnly) continue;
+        const Kind kind = states_[s].kind;
+        // Counted ones are live.
+        if (!kind.counted || self.queryOnly) continue;
         ++pairSearches_;
+        const Listed& near = listed_[s];
         for (std::uint32_t o : candidates_.Of(s)) {
-            if ((!trigger && !kinds_[o].trigger) || !listed_[o].bounds.Overlaps(near.bounds)) continue;
+            if ((!kind.trigger && !states_[o].kind.trigger) || !listed_[o].bounds.Overlaps(near.bounds)) continue;
             // Two read colliders find each other: keep the pair once.
-            if (reread_[o] && entries_[o].serial < self.serial) continue;
+            if (states_[o].reread && entries_[o].serial < self.serial) continue;
             // The entities last: their colliders' lines are the dearest to reach.
             if (!Touch(s, o) || &entries_[o].collider->entity() == &self.collider->entity()) continue;
             pairs.push_back(PairOf(s, o));

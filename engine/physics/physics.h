@@ -107,8 +107,8 @@ public:
     Shape ShapeOf(const Collider& c);
 
 private:
-    // What a walk's filter reads of each slot it meets, a byte by slot: a query for one layer
-    // passes the colliders of the others by without reaching their lines.
+    // What a walk's filter reads of each slot it meets, a byte of its State: a query for one
+    // layer passes the colliders of the others by without reaching their lines.
     struct Kind {
         static constexpr std::uint8_t kNoLayer = 32;  // its entity's layer is outside 0..31
         std::uint8_t layer : 6 = kNoLayer;
@@ -116,26 +116,37 @@ private:
         bool trigger : 1 = false;
         std::uint32_t layerBit() const { return layer < kNoLayer ? 1u << layer : 0u; }
     };
+    // A slot's kind with what a move, the sync and the trigger pass mark of it, three bytes by
+    // slot: a moved collider reaches one dense line for the three, where a byte array apiece
+    // cost a line apiece.
+    struct State {
+        Kind kind;
+        bool moved = false;   // listed in moved_
+        bool reread = false;  // listed in rereadSlots_: only its pairs can have changed
+    };
     // What a walk over the cells reads of each slot that passes its filter, apart from the
-    // entries: the cells list mostly still colliders, whose entries have left the cache. Two to a
-    // line.
-    struct alignas(32) Listed {
+    // entries: the cells list mostly still colliders, whose entries have left the cache. With the
+    // grown bounds, which a moved collider's rebin and a relink's candidates test beside the
+    // bounds, one line.
+    struct alignas(64) Listed {
         Aabb bounds;
+        Aabb grown;  // the bounds with room to move: the grid lists it there, and its candidates meet it
         std::uint32_t stamp = 0;  // the walk that last visited it
     };
-    // The rest of a slot, read once a walk's box or a pair's bounds meet it: a query's exact test
-    // touches only the first cache line.
+    // The rest of a slot, read once a walk's box or a pair's bounds meet it: a query's exact test,
+    // and a moved collider's read, rebin inside its grown bounds and pair search, touch only the
+    // first cache line.
     struct alignas(64) Entry {
         Shape shape;
         bool outside = false;    // its bounds reach outside the grid's extent
         bool queryOnly = false;  // in no trigger contact
         bool hears = false;      // its entity hears triggers
         bool unread = false;     // query-only, moved since it was last read: listed in unread_
+        bool binned = false;     // cells.binned(), in the first line
         CollisionGrid::Part listedAs = CollisionGrid::Part::Quiet;  // its part of the cells' lists
         std::uint64_t serial = 0;
         Collider* collider = nullptr;  // null while the slot is free
-        Aabb grown;  // the bounds with room to move: the grid lists it there, and its candidates meet it
-        CollisionGrid::Cells cells;  // where the grid lists it
+        CollisionGrid::Cells cells;    // where the grid lists it
     };
 
     // What a read takes of a slot besides its entry, one line, so that a moved collider's read
@@ -146,7 +157,9 @@ private:
         ShapeOffsets offsets;
     };
 
-    bool Read(std::uint32_t slot);  // true when its bounds or its hearing changed
+    // True when it is to be binned anew (Rebin): its bounds left the grown ones, or its part
+    // changed. When its bounds moved within them in a laid-out grid, it does Rebin's part itself.
+    bool Read(std::uint32_t slot);
     void ReadLayer(std::uint32_t slot);
     // The query-only colliders moved since their last read wait in unread_ with their layer.
     void LeaveUnread(std::uint32_t slot);
@@ -160,6 +173,9 @@ private:
     // Lists it in the grid by its grown bounds, grown again once its bounds leave them.
     void Rebin(std::uint32_t slot);
     void Unbin(std::uint32_t slot);
+    // Whether its bounds reach outside the grid, kept in step with the count of those that do.
+    void NoteOutside(Entry& e, const Aabb& bounds);
+    static void SetCells(Entry& e, const CollisionGrid::Cells& cells);
     // Lists anew the candidates whose grown bounds meet its own.
     void Relink(std::uint32_t slot);
     void Relayout();
@@ -192,21 +208,17 @@ private:
 
     World& world_;
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
-    std::vector<Kind> kinds_;                           // by slot, beside entries_
+    std::vector<State> states_;                         // by slot, beside entries_
     std::vector<Listed> listed_;                        // by slot, beside entries_
     std::vector<Pose, PageAllocator<Pose>> poses_;      // by slot, beside entries_, and as roomy
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<MovedSlot> moved_;              // slots whose Transform changed, read at the next sync
-    // By slot, whether it is listed in moved_: apart from the entries, as a move is told long
-    // before the sync reads them.
-    std::vector<std::uint8_t> listedMoved_;
     std::vector<std::uint32_t> unread_;         // may hold slots no longer unread
     std::uint32_t unreadLayers_ = 0;            // the layer bits of those unread, or more
     std::vector<TriggerContacts::Pair> pairs_;  // scratch of the trigger pass
     // Colliders read or made triggers or solids since the last trigger pass: only their pairs
     // can have changed (one switched off or gone has ended its contacts at once).
-    std::vector<std::uint8_t> reread_;  // by slot
     std::vector<std::uint32_t> rereadSlots_;
     std::vector<std::uint32_t> redone_;  // scratch of the trigger pass: the slots it took
     // Each cell lists the colliders that hear first and the query-only ones last: a quiet

@@ -87,27 +87,29 @@ void TriggerContacts::Notify(const Contact& p, bool enter) {
 template <class P>
 bool TriggerContacts::IsContact(const P& p) const {
     if (std::max(p.firstSlot, p.secondSlot) >= bySlot_.size()) return false;
-    const std::vector<Contact>& list =
-        bySlot_[countOf_[p.firstSlot] <= countOf_[p.secondSlot] ? p.firstSlot : p.secondSlot];
+    const std::uint32_t first = countOf_[p.firstSlot] & kCountMask, second = countOf_[p.secondSlot] & kCountMask;
+    const std::vector<Contact>& list = bySlot_[first <= second ? p.firstSlot : p.secondSlot];
     return std::any_of(list.begin(), list.end(), [&](const Contact& k) { return Same(k, p); });
 }
 
 // Each fresh pair is a contact already, and counted once for each redone collider in it there
-// are as many as the redone colliders had: then they are the same contacts.
+// are as many as the redone colliders had: then they are the same contacts. A slot past the
+// counts has no contact, so a fresh pair with it is no contact either and needs no mark.
 bool TriggerContacts::Unchanged(const std::vector<Pair>& fresh, const std::vector<std::uint32_t>& slots) {
     std::size_t had = 0, found = 0;
-    for (std::uint32_t s : slots) {
-        if (redone_.size() <= s) redone_.resize(s + 1, 0);
-        redone_[s] = 1;
-        if (s < countOf_.size()) had += countOf_[s];
-    }
-    auto redone = [&](std::uint32_t s) { return s < redone_.size() && redone_[s]; };
+    for (std::uint32_t s : slots)
+        if (s < countOf_.size()) {
+            had += countOf_[s];
+            countOf_[s] |= kRedone;
+        }
+    auto redone = [&](std::uint32_t s) { return s < countOf_.size() && (countOf_[s] & kRedone) != 0; };
     bool same = true;
     for (const Pair& p : fresh) {
         found += static_cast<std::size_t>(redone(p.firstSlot)) + static_cast<std::size_t>(redone(p.secondSlot));
         if (!(same = IsContact(p))) break;
     }
-    for (std::uint32_t s : slots) redone_[s] = 0;
+    for (std::uint32_t s : slots)
+        if (s < countOf_.size()) countOf_[s] &= kCountMask;
     return same && found == had;
 }
 

@@ -66,12 +66,13 @@ private:
     // under both its slots.
     std::vector<std::vector<Contact>> bySlot_;
     // By slot, the size of its list, dense: most redone slots have no contact, and a pass that
-    // finds none again need not reach their lists.
+    // finds none again need not reach their lists. Unchanged marks the redone ones in the top
+    // bit for its own while, so that a redone slot's count and mark share a line.
     std::vector<std::uint32_t> countOf_;
+    static constexpr std::uint32_t kRedone = 1u << 31, kCountMask = kRedone - 1;
     std::size_t count_ = 0;
     std::vector<Contact> pendingExits_;
     std::vector<const Contact*> was_;  // scratch of Redo: the redone ones' contacts as they stood
-    std::vector<std::uint8_t> redone_;  // scratch of Redo, by slot
     bool notifying_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +262,26 @@ TEST(OverlapGrid, AgreesWhateverEachSlotsColliderBecame) {
         for (int i = 0; i < 40; ++i) g.Spawn(made++, 40);
         if (round % 2 == 1) g.d.Frames(1);
         g.ExpectQueriesAgree(100, 45);
+    }
+}
+
+// Walkers taking steps of every length: inside their grown bounds (read without binning anew),
+// across cells, standing still, and out past the grid's extent. Each frame's queries must find
+// them where they now stand.
+TEST(OverlapGrid, AgreesAsWalkersStepInsideAndOutOfTheirGrownBounds) {
+    Grid_Check g;
+    for (int i = 0; i < 600; ++i) g.Spawn(i, 40);
+    g.d.Frames(1);
+    const float steps[] = {0, 0.01f, 0.05f, 0.3f, 2, 9};
+    for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 0; i < 150; ++i) {
+            const float step = steps[(i + static_cast<std::size_t>(frame)) % std::size(steps)];
+            // A third drift outwards, past the grid's extent by the last frames.
+            const float out = i % 3 == 0 ? 2.0f : 0.0f;
+            g.all[i]->transform().Translate({g.rnd(-step, step) + out, 0, g.rnd(-step, step) + out});
+        }
+        g.d.Frames(1);
+        g.ExpectQueriesAgree(40, 60);
     }
 }
 

@@ -249,6 +249,29 @@ TEST_F(TriggerTest, ChangesMadeByAContactHandlerCountOnTheNextFrame) {
     EXPECT_EQ(Events(), (V{"post enter rock", "rock enter post", "lamp enter stone", "stone enter lamp"}));
 }
 
+// A collider marked for the next pass by a contact handler and then destroyed leaves its slot
+// still listed for that pass: the newcomer taking the slot is searched once, so it enters once.
+TEST_F(TriggerTest, ANewcomerInTheSlotOfAMarkedAndDestroyedColliderEntersOnce) {
+    struct LeavesOnEnter : Component {
+        void OnTriggerEnter(Collider&) override {
+            entity().GetComponent<SphereCollider>()->SetTrigger(true);
+            world().Destroy(entity());
+        }
+    };
+    Entity& doomed = d.world().CreateEntity("doomed");
+    doomed.transform().SetPosition({1, 0, 0});
+    doomed.AddComponent<SphereCollider>();
+    doomed.AddComponent<LeavesOnEnter>();
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"area enter doomed", "area exit doomed"}));
+    Entity& newcomer = d.world().CreateEntity("newcomer");
+    newcomer.AddComponent<SphereCollider>();
+    newcomer.AddComponent<ContactLog>();
+    d.Frames(1);
+    EXPECT_EQ(Events(), (V{"area enter newcomer", "newcomer enter area"}));
+    EXPECT_EQ(d.world().Service<Physics>().contactCount(), 1u);
+}
+
 // Frames in which only colliders moved find the pairs of the moved ones alone: a contact
 // between two that stay carries over while others come and go, and two moving triggers that
 // meet are one contact, told once to each side.
