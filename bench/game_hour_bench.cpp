@@ -49,11 +49,20 @@ std::unique_ptr<testing_support::Driver> StartGame() {
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-// CPU seconds of one more game hour.
-double TimedHour(testing_support::Driver& driver) {
+// The CPU seconds of an hour's two halves: the same frames as the whole hour in one run.
+struct Halves {
+    double first = 0, second = 0;
+};
+
+// CPU seconds of one more game hour, and of its halves when asked.
+double TimedHour(testing_support::Driver& driver, Halves* halves = nullptr) {
     const double start = CpuSeconds();
-    driver.Seconds(kHour);
-    return CpuSeconds() - start;
+    driver.Seconds(kHour / 2);
+    const double half = CpuSeconds();
+    driver.Seconds(kHour / 2);
+    const double end = CpuSeconds();
+    if (halves) *halves = {half - start, end - half};
+    return end - start;
 }
 
 // What lives in the village at the end of an hour, so that an hour's cost can be read against
@@ -79,14 +88,14 @@ Census TakeCensus(const eng::World& world) {
     return census;
 }
 
-// One more game hour: its CPU seconds, and the census at its end.
-double CensusedHour(testing_support::Driver& driver, Census& census) {
+// One more game hour: its CPU seconds (and its halves', when asked), and the census at its end.
+double CensusedHour(testing_support::Driver& driver, Census& census, Halves* halves = nullptr) {
     const eng::Physics& physics = driver.world().Service<eng::Physics>();
     const std::uint64_t searches = physics.pairSearchCount();
     const std::int64_t frames = driver.world().time().frameCount;
     const eng::NavMesh& nav = driver.world().Service<eng::NavMesh>();
     const int tiles = nav.tilesBuilt(), retaken = nav.tilesRetaken();
-    const double cpu = TimedHour(driver);
+    const double cpu = TimedHour(driver, halves);
     census = TakeCensus(driver.world());
     census.contacts = static_cast<int>(physics.contactCount());
     const std::int64_t played = driver.world().time().frameCount - frames;
@@ -184,11 +193,15 @@ void RestoreFolder(const std::string& path, const Folder_Copy& copy) {
 // N game hours played and paused (which saves); hour N+1 played on ("played_on"), then the
 // paused save loaded in a new world and its hour N+1 played from the start ("resumed", start-up
 // included). Each side's census after that hour ("played_on_..." and "resumed_...") says what
-// moved in it.
+// moved in it. The halves apart ("..._first_half", the resumed one with the start-up, and
+// "..._second_half", with "second_halves_ratio"): a restored village walks more at first, as
+// the save holds no beasts (all come back alive and wander until hunted) nor newcomers (the
+// deck deals them again), so the later half says what outlasts the restart.
 void BM_ResumedHourAutoOrder(benchmark::State& state) {
     const int hoursBefore = static_cast<int>(state.range(0));
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     double playedOn = 0, resumed = 0;
+    Halves playedOnHalves, resumedHalves;
     Census playedOnCensus, resumedCensus;
     for (auto _ : state) {
         testing_support::TempDataFolder folder;
@@ -201,19 +214,25 @@ void BM_ResumedHourAutoOrder(benchmark::State& state) {
             driver->Frames(1);
             saved = CopyFolder(folder.path());
             driver->Resume();
-            playedOn = CensusedHour(*driver, playedOnCensus);
+            playedOn = CensusedHour(*driver, playedOnCensus, &playedOnHalves);
         }
         RestoreFolder(folder.path(), saved);
         const double start = CpuSeconds();
         auto driver = StartGame();
         driver->Frames(1);
-        CensusedHour(*driver, resumedCensus);
+        CensusedHour(*driver, resumedCensus, &resumedHalves);
         resumed = CpuSeconds() - start;
+        resumedHalves.first = resumed - resumedHalves.second;
     }
     eng::Log::SetSink({});
     state.counters["played_on"] = playedOn;
     state.counters["resumed"] = resumed;
     state.counters["resumed_over_played_on"] = resumed / playedOn;
+    state.counters["played_on_first_half"] = playedOnHalves.first;
+    state.counters["played_on_second_half"] = playedOnHalves.second;
+    state.counters["resumed_first_half"] = resumedHalves.first;
+    state.counters["resumed_second_half"] = resumedHalves.second;
+    state.counters["second_halves_ratio"] = resumedHalves.second / playedOnHalves.second;
     for (const auto& [side, c] : {std::pair{"played_on_", playedOnCensus}, std::pair{"resumed_", resumedCensus}}) {
         const std::string s = side;
         state.counters[s + "colliders"] = c.colliders;
