@@ -60,6 +60,10 @@ public:
 
     void RepeatCurrentWork(bool isFromCleaning, bool isFromDead);
 
+    // A unit removed while it holds a slot (a newcomer hired into a new body) gives it back, or
+    // the slot would stay taken for the rest of the game.
+    void OnDestroy() override { ReturnHeldSlot(); }
+
 private:
     void ReturnHeldSlot();
     void TakeCallback(Callback callback);

@@ -22,6 +22,8 @@
 #include "game/units/groups/worker_group.h"
 #include "game/requests/worker_group_hover.h"
 #include "game/units/king.h"
+#include "game/units/king_idle_positions.h"
+#include "game/units/object_command.h"
 #include "game/units/worker.h"
 #include "game/units/worker_count.h"
 #include "game/visitors/wandering_worker_bubble.h"
@@ -384,6 +386,38 @@ TEST_F(NewcomerHirePlayTest, TheCandidateNotChosenWalksAwaySad) {
     }
     EXPECT_GT(world.save_Workers.GetWorkerCount(), hired) << "one of the pair is hired";
     EXPECT_TRUE(sad) << "the other walks away sad";
+}
+
+// A newcomer walks in to one of the King's visitor slots; hired, he gives it back, as the one
+// not chosen does when he walks away. A slot kept by nobody stays taken: with all of them taken,
+// later newcomers find none to walk to and stand where they came in, and the village stops hiring.
+TEST_F(NewcomerHirePlayTest, EveryVisitorSlotTakenIsHeldByAUnitStillThere) {
+    Play_Run run;
+    run.settings().isAutomaticOrder = true;
+    ASSERT_TRUE(run.UntilReady());
+    HireFirstPairThenOfferTwo(run);
+    game::King* king = game::King::Of(run.world());
+    game::Action_Positions* slots = king->king_Wandering_Worker_Positions.get();
+    ASSERT_NE(slots, nullptr);
+    const auto heldByNobody = [&run, slots] {
+        int n = 0;
+        for (const eng::Ref<eng::Entity>& slot : slots->inUsed) {
+            const auto units = run.driver.world().FindAll<game::Object_Command>();
+            n += std::none_of(units.begin(), units.end(), [&slot, slots](const game::Object_Command* c) {
+                return c->m_TargetToMove() == slot.get() && c->m_ActionPositions() == slots;
+            });
+        }
+        return n;
+    };
+    game::Save_Data& world = *run.save().GetWorldData();
+    bool held = false;
+    for (int i = 0; i < 600; ++i) {  // five minutes: the pair walks in, one is hired, one walks off
+        run.driver.Seconds(0.5);
+        held |= !slots->IsAllPositionUnused();
+        ASSERT_EQ(heldByNobody(), 0) << "at " << (i + 1) * 0.5 << " s";
+    }
+    ASSERT_TRUE(held) << "the pair walked in to a visitor slot";
+    EXPECT_GT(world.save_Workers.GetWorkerCount(), 2) << "one of the pair is hired";
 }
 
 // An offer the village cannot pay waits at the King: automatic ordering looks at it again every
