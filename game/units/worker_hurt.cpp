@@ -247,6 +247,16 @@ void Worker_Hurt::WalkBack(Worker_Group& group) {
     Action_Positions* place = group.m_KingIdlePositions();
     Worker_Command* c = worker ? worker->m_ObjectCommand() : nullptr;
     if (!place || !c) return;
+    // Healed with the load it was knocked out with, it puts the load down at the King first:
+    // holding it, it never counts as idle at home, and its group would wait for it for ever.
+    if (worker->m_ObjectInventory().currentResources > 0) {
+        eng::Ref<Worker_Hurt> self(this);
+        eng::Ref<Worker_Group> home(&group);
+        worker->DeliverThen([self, home] {
+            if (self && home) self->WalkBack(*home);
+        });
+        return;
+    }
     const auto& members = group.workers;
     const auto it = std::find_if(members.begin(), members.end(),
                                  [this](const eng::Ref<Worker>& m) { return m.get() == worker.get(); });
