@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/save.h"
+#include "game/units/groups/worker_group.h"
 #include "game/units/house_queue.h"
 #include "game/units/house_queue_registry.h"
 #include "game/units/king.h"
@@ -125,6 +126,36 @@ TEST_F(HouseHealingPlayTest, AWorkerKnockedOutWithALoadIsHealedAndPutsTheLoadDow
     EXPECT_FALSE(worker->m_WorkerHurt()->IsHurted()) << "its heal was dealt and taken";
     EXPECT_EQ(worker->m_ObjectInventory().currentResources, 0);
     EXPECT_EQ(wood(), woodBefore + 3) << "the load reached the King once";
+}
+
+// Healed where it lay while its group waited on the heal, a worker that still holds its load puts
+// it down at the King before it walks home: holding it, it never stands idle, and its group would
+// wait for it for ever.
+TEST_F(HouseHealingPlayTest, AWorkerHealedWithALoadPutsItDownAndItsGroupIsReadyAgain) {
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    game::King* king = game::King::Of(run.world());
+    game::Worker* worker = king->AddWorker(game::Worker_Group_Type::Woodcutter, king->transform().position(),
+                                           nullptr, {.isIAPBought = true});
+    ASSERT_NE(worker, nullptr);
+    run.driver.Seconds(5);  // home at the King
+    game::Inventory& stock = run.save().GetWorldData()->inventory;
+    const auto wood = [&] {
+        return stock.GetStorageAmount(game::Currency_Type::Wood) + stock.wood_Inventory.m_OnTheFloorAmount();
+    };
+    const int woodBefore = wood();
+    worker->m_ObjectInventory().StoreResource(3, game::Currency_Type::Wood);
+    worker->lastDropType = game::Drop_Type::wood;
+    worker->m_WorkerHurt()->TakeDamage(nullptr, 9999);
+    ASSERT_TRUE(worker->m_WorkerHurt()->IsHurted());
+    game::Worker_Group* group = worker->m_WorkerGroup();  // the group it lies in
+    ASSERT_NE(group, nullptr);
+    group->isHealing = true;  // its heal was dealt
+    worker->m_WorkerHurt()->Heal();
+    for (int i = 0; i < 60 * 60 && !(wood() == woodBefore + 3 && group->IsAllWorkersIdle()); ++i) run.driver.Frames(1);
+    EXPECT_EQ(worker->m_ObjectInventory().currentResources, 0);
+    EXPECT_EQ(wood(), woodBefore + 3) << "the load reached the King once";
+    EXPECT_TRUE(group->IsAllWorkersIdle()) << "home and idle, its group can be dealt again";
 }
 
 }  // namespace
