@@ -95,11 +95,14 @@ protected:
 
 private:
     friend class Physics;
+    // What a move tells the service lies together, beside the listener's head: no line of the
+    // component's own head is read as a walker steps.
     Physics* physics_ = nullptr;  // the world's service; it outlives every collider
-    std::uint64_t serial_ = 0;
     std::uint32_t slot_ = 0;
     bool isTrigger_ = false;
     bool isQueryOnly_ = false;
+    const void* entityRead_ = nullptr;  // where the sync's read of its entity begins
+    std::uint64_t serial_ = 0;
     Vec3 center_;
 };
 

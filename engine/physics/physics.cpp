@@ -91,6 +91,7 @@ void Physics::Register(Collider& c) {
     c.physics_ = this;
     c.serial_ = e.serial;
     c.slot_ = slot;
+    c.entityRead_ = reinterpret_cast<const char*>(&c.entity().transform()) - kLayerBeforeTransform;
     ++liveCount_;
 }
 
@@ -153,7 +154,7 @@ void Physics::Moved(Collider& c) {
     State& state = states_[c.slot_];
     if (state.moved) return;
     state.moved = true;
-    moved_.push_back({c.slot_, reinterpret_cast<const char*>(&c.entity().transform()) - kLayerBeforeTransform});
+    moved_.push_back({c.slot_, c.entityRead_});
 }
 
 Shape Physics::ShapeOf(const Collider& c) {

@@ -108,6 +108,10 @@ public:
     // A named message sent to every component of an entity.
     virtual void OnMessage(const std::string& message) {}
 
+    // Where the fields that its per-frame hooks read past its head lie: a hook pass fetches that
+    // line with the head, ahead of its turn. The line after the head's unless a class says.
+    virtual const void* hookFields() const { return reinterpret_cast<const char*>(this) + 64; }
+
 protected:
     explicit Component(Family family) : family_(family) {}
 

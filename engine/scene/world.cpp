@@ -22,6 +22,13 @@ constexpr std::size_t kRoutinesAhead = 8;
 // apart and have left the cache since the last frame.
 constexpr std::size_t kHooksAhead = 8;
 
+// A hook's component: its head and the line of the fields its hook reads past it.
+template <class Item>
+[[gnu::always_inline]] inline void FetchHook(const Item& item) {
+    FetchLines(item.component, 1);
+    FetchLines(item.fields, 1);
+}
+
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
 // the owner's transform (a walker's step reads all three; one the world steps, its own fields past
 // the component's and its transform, whose place the slot keeps so that no fetch waits on the head).
@@ -38,7 +45,7 @@ template <class Slots>
         FetchLines(slots[at].handle.address(), 2);
         FetchLines(slots[at].owner, 3);
     } else if (Waits(slots, at, WaitState::Kind::Steps)) {
-        FetchLines(reinterpret_cast<const char*>(slots[at].owner) + sizeof(Component), 3);
+        FetchLines(reinterpret_cast<const char*>(slots[at].owner) + sizeof(Component), 2);
     } else if (Waits(slots, at, WaitState::Kind::CountDown)) {
         if (slots[at].holds) FetchLines(slots[at].handle.address(), 2);
         FetchLines(slots[at].count, 1);
@@ -140,19 +147,20 @@ void World::Join(HookList& list, Component& c, std::uint8_t bit) {
     c.listed_ |= bit;
     auto& v = list.items;
     // A new component is the newest; one coming back goes to its creation-order place.
-    auto at = v.empty() || v.back()->order_ < c.order_
+    auto at = v.empty() || v.back().component->order_ < c.order_
                   ? v.end()
-                  : std::lower_bound(v.begin(), v.end(), c.order_,
-                                     [](const Component* x, std::uint64_t order) { return x->order_ < order; });
+                  : std::lower_bound(v.begin(), v.end(), c.order_, [](const HookList::Item& x, std::uint64_t order) {
+                        return x.component->order_ < order;
+                    });
     const std::size_t index = static_cast<std::size_t>(at - v.begin());
-    v.insert(at, &c);
+    v.insert(at, {&c, c.hookFields()});
     if (list.cursor != HookList::kNoPass && index <= list.cursor) ++list.cursor;
 }
 
 void World::Leave(HookList& list, std::uint8_t bit, bool (*leaves)(const Component&)) {
-    std::erase_if(list.items, [&](Component* c) {
-        if (!leaves(*c)) return false;
-        c->listed_ &= static_cast<std::uint8_t>(~bit);
+    std::erase_if(list.items, [&](const HookList::Item& item) {
+        if (!leaves(*item.component)) return false;
+        item.component->listed_ &= static_cast<std::uint8_t>(~bit);
         return true;
     });
 }
@@ -343,7 +351,7 @@ void World::RunStarts() {
     // By cursor: a start may create components (they join the end) or switch older ones on.
     auto& v = starts_.items;
     for (starts_.cursor = 0; starts_.cursor < v.size(); ++starts_.cursor) {
-        Component* c = v[starts_.cursor];
+        Component* c = v[starts_.cursor].component;
         if (leaves(*c)) {
             leaving = true;
             continue;
@@ -360,10 +368,10 @@ void World::RunStarts() {
 void World::RunHook(HookList& list, Component::Hook hook) {
     bool leaving = false;
     auto& v = list.items;
-    for (std::size_t at = 0; at < kHooksAhead && at < v.size(); ++at) FetchLines(v[at], 2);
+    for (std::size_t at = 0; at < kHooksAhead && at < v.size(); ++at) FetchHook(v[at]);
     for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
-        if (list.cursor + kHooksAhead < v.size()) FetchLines(v[list.cursor + kHooksAhead], 2);
-        Component* c = v[list.cursor];
+        if (list.cursor + kHooksAhead < v.size()) FetchHook(v[list.cursor + kHooksAhead]);
+        Component* c = v[list.cursor].component;
         if (!c->Runs(hook)) {
             leaving = leaving || c->LeavesHook(hook);
             continue;

@@ -162,10 +162,15 @@ private:
     // A per-frame hook's components in creation order. Only active ones stay: one that is
     // switched off leaves at the next pass and comes back, in its place, when switched on.
     // cursor is the index being run during a pass, so that one coming back mid-pass is run
-    // this pass only if creation order puts it after the running one.
+    // this pass only if creation order puts it after the running one. Each item keeps where
+    // its hook's fields lie (Component::hookFields), so a pass fetches them without the head.
     struct HookList {
         static constexpr std::size_t kNoPass = static_cast<std::size_t>(-1);
-        std::vector<Component*> items;
+        struct Item {
+            Component* component;
+            const void* fields;
+        };
+        std::vector<Item> items;
         std::size_t cursor = kNoPass;
     };
 

@@ -15,14 +15,18 @@ Object_Plate* Base_Object::m_ObjectPlate() { return Sibling(object_Plate); }
 
 void Base_Object::AddMoveSpeedBuff(float moveSpeedBonus, float seconds) {
     object_Buff.AddMoveSpeedBuff(moveSpeedBonus, seconds);
+    buffsHeld_ = true;
     WakeUpdates();
 }
 
-void Base_Object::AgeHeldBuffs() { object_Buff.TimePass(Debugger::GameDeltaTime()); }
+void Base_Object::AgeHeldBuffs() {
+    object_Buff.TimePass(Debugger::GameDeltaTime());
+    buffsHeld_ = !object_Buff.buffs.empty();
+}
 
 void Base_Object::OnUpdate() {
     AgeBuffs();
-    if (object_Buff.buffs.empty()) SleepUpdates();
+    if (!buffsHeld_) SleepUpdates();
 }
 
 }  // namespace game

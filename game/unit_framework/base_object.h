@@ -38,7 +38,7 @@ public:
 protected:
     // Every worker asks each frame, and most hold no buff: the test is made at the caller.
     void AgeBuffs() {
-        if (!object_Buff.buffs.empty()) AgeHeldBuffs();
+        if (buffsHeld_) AgeHeldBuffs();
     }
     // A sibling found once and kept; a missing one is looked for again next time.
     template <class T>
@@ -50,14 +50,16 @@ protected:
 private:
     void AgeHeldBuffs();
 
-    // Read by every unit's per-frame step: beside the component's head, which the pass fetches.
     Object_Buff object_Buff;
     eng::Ref<Object_Facing> object_Facing;
     eng::Ref<Object_Movement> object_Movement;
     Object_Inventory object_Inventory;
-    eng::Ref<Object_Animation> object_Animation;
     Object_State object_State;
+    eng::Ref<Object_Animation> object_Animation;
     eng::Ref<Object_Plate> object_Plate;
+    // !object_Buff.buffs.empty(), kept last: at byte 192 of a line-aligned unit, so a worker's
+    // per-frame step finds it on the line of its own first fields and never reads the buffs'.
+    bool buffsHeld_ = false;
 };
 
 }  // namespace game

@@ -44,7 +44,8 @@ class Fog_Of_War_Temporary_Revealer_Container;
 struct Save_Data;
 struct Game_Settings;
 
-// On lines of its own, so that what the per-frame update reads past the body's buffs lies in one.
+// On lines of its own, so that what the per-frame update reads past the component's head lies in
+// one: the body's buff flag at byte 192 and the fields below.
 class alignas(64) Worker : public Base_Object, public Build_Step_Holder {
 public:
     using PickUp = Resources_Drop_Inventory::Data;
@@ -64,8 +65,8 @@ public:
     static constexpr int kSecondArrivalDraws = 50;
     static constexpr float kWalkStoppingDistance = 0.1f;
 
-    // What the per-frame update reads sits together, in the first 32 bytes after the body: it
-    // visits every worker each frame and most return early.
+    // What the per-frame update reads sits together, in the first 32 bytes after the body, on
+    // the line of its buff flag: it visits every worker each frame and most return early.
     float timer = 1;
     bool isWanderingWorker = false;  // a newcomer not hired yet
 
@@ -111,6 +112,9 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    // Its update reads the buff flag and the fields from timer on, one line, and not the one
+    // after its head.
+    const void* hookFields() const override { return &timer; }
 
     void Initialize(const Worker_Data* data, Worker_Group_Type type, float moveSpeed, Worker_Group* group, bool female);
     // A scripted figure of a cutscene: animator set up, nothing carried with room for any load,

@@ -31,6 +31,11 @@ TEST_F(BodyTest, BuffsAddToTheMoveMultiplierUntilTheyRunOut) {
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.25f);
     driver->Seconds(1);
     EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
+    // Run out, the body holds none; one given later ages out as well.
+    w.AddMoveSpeedBuff(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1.5f);
+    driver->Seconds(0.6);
+    EXPECT_FLOAT_EQ(m->MoveSpeedMultiplier(), 1);
 }
 
 // A body without buffs leaves the update pass; one given a buff then must age it frame for frame
