@@ -99,6 +99,16 @@ bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) con
     return true;
 }
 
+// Inline: a stamp at a start writes a million pixels through it.
+inline void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
+    const std::uint8_t byte = eng::ChannelByte(alpha);
+    own[y * kImagePixels + x] = byte;
+    if (byte != 0) return;  // a byte of 1 is still above the step: not yet clear
+    std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    row &= ~(std::uint64_t{1} << x);
+    if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
+}
+
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
@@ -170,15 +180,6 @@ bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
 }
 
 void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) { WriteLowered(OwnBytes(tile), tile, x, y, alpha); }
-
-void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
-    const std::uint8_t byte = eng::ChannelByte(alpha);
-    own[y * kImagePixels + x] = byte;
-    if (byte != 0) return;  // a byte of 1 is still above the step: not yet clear
-    std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
-    row &= ~(std::uint64_t{1} << x);
-    if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
-}
 
 std::uint8_t* Fog_Of_War_Shade::OwnBytes(int tile) {
     eng::TexturePtr& image = tiles_[static_cast<std::size_t>(tile)];
