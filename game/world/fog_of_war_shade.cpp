@@ -35,8 +35,6 @@ const std::array<float, 256>& Opacities() {
     return table;
 }
 
-float Opacity(const std::uint8_t* image, int x, int y) { return Opacities()[image[y * kImagePixels + x]]; }
-
 // Whether a pixel this opaque, lowered to at most alpha, changes by a step at least.
 bool Lowers(float before, float alpha) { return before >= kAlphaStep && before - std::min(before, alpha) >= kAlphaStep; }
 
@@ -99,7 +97,7 @@ bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) con
     return true;
 }
 
-// Inline: a stamp at a start writes a million pixels through it.
+// Inline, as the next: a start's stamps write a million pixels through them.
 inline void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
     const std::uint8_t byte = eng::ChannelByte(alpha);
     own[y * kImagePixels + x] = byte;
@@ -107,6 +105,14 @@ inline void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, i
     std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
     row &= ~(std::uint64_t{1} << x);
     if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
+}
+
+inline bool Fog_Of_War_Shade::LowerIn(int tile, const std::uint8_t*& image, std::uint8_t*& own, int x, int y, float alpha) {
+    const float before = Opacities()[image[y * kImagePixels + x]];
+    if (!Lowers(before, alpha)) return false;
+    if (!own) image = own = OwnBytes(tile);
+    WriteLowered(own, tile, x, y, std::min(before, alpha));
+    return true;
 }
 
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
@@ -134,7 +140,6 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
         const float dx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit - c.x;
         dx2[static_cast<std::size_t>(x)] = dx * dx;
     }
-    const std::array<float, 256>& opacity = Opacities();
     // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
     const std::uint64_t columns = Bits(x0, x1);
     for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
@@ -147,11 +152,8 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
             const int x = std::countr_zero(pixels);
             const float d2 = dx2[static_cast<std::size_t>(x)] + dz2;
             if (d2 >= reach2) continue;  // past the rim: as it was
-            const float before = opacity[image[y * kImagePixels + x]];
             const float alpha = d2 <= inner2 ? 0.0f : fogColor.a * std::clamp((std::sqrt(d2) - radius) / kEdge, 0.0f, 1.0f);
-            if (!Lowers(before, alpha)) continue;
-            if (!own) image = own = OwnBytes(tile);
-            WriteLowered(own, tile, x, y, std::min(before, alpha));
+            LowerIn(tile, image, own, x, y, alpha);
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
@@ -171,15 +173,6 @@ void Fog_Of_War_Shade::TakeChangedTiles(std::vector<int>& out) {
     changed_.clear();
     for (int tile : out) changedListed_[static_cast<std::size_t>(tile)] = false;
 }
-
-bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
-    const float before = Opacity(tiles_[static_cast<std::size_t>(tile)]->pixels().data(), x, y);
-    if (!Lowers(before, alpha)) return false;
-    SetLowered(tile, x, y, std::min(before, alpha));
-    return true;
-}
-
-void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) { WriteLowered(OwnBytes(tile), tile, x, y, alpha); }
 
 std::uint8_t* Fog_Of_War_Shade::OwnBytes(int tile) {
     eng::TexturePtr& image = tiles_[static_cast<std::size_t>(tile)];
@@ -305,6 +298,8 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
             std::uint64_t inArea = 0;  // the image columns over the area
             for (int i = 0; i < kImagePixels; ++i)
                 if (columns[static_cast<std::size_t>(i)] >= 0) inArea |= std::uint64_t{1} << i;
+            const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
+            std::uint8_t* own = nullptr;
             bool changed = false;
             // A pixel already clear takes nothing from a mask: only those left are visited.
             for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
@@ -316,7 +311,7 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                     const int x = std::countr_zero(pixels);
                     const int mx = columns[static_cast<std::size_t>(x)];
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
-                    if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m / 255.0f));
+                    if (m > 0) changed |= LowerIn(tile, image, own, x, y, fogColor.a * (1 - m / 255.0f));
                 }
             }
             if (changed) NoteChanged(tile);
