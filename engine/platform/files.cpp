@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -150,6 +152,49 @@ std::optional<std::string> Files::ReadText(std::string_view name) const {
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name) const {
     return ReadWhole<std::vector<std::uint8_t>>(PathOf(name));
+}
+
+MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    at_ = std::exchange(other.at_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+}
+
+void MappedBytes::clear() {
+    if (at_) ::munmap(at_, size_);
+    at_ = nullptr;
+    size_ = 0;
+}
+
+// As ReadWhole: the open never blocks, and what is not a regular file is refused.
+std::optional<MappedBytes> Files::MapBytes(std::string_view name) const {
+    const std::string path = PathOf(name);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Error("Files >> could not open " + path + ": " + ErrorText());
+        return std::nullopt;
+    }
+    std::optional<MappedBytes> out;
+    std::string why;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        why = ErrorText();
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+    } else if (st.st_size == 0) {
+        out.emplace();
+    } else {
+        const auto size = static_cast<std::size_t>(st.st_size);
+        void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        if (at == MAP_FAILED) why = ErrorText();
+        else out.emplace(at, size);
+    }
+    ::close(fd);
+    if (why.empty()) return out;
+    Log::Error("Files >> could not read " + path + ": " + why);
+    return std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadRange(std::string_view name, std::uint64_t offset,
