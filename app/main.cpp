@@ -28,7 +28,8 @@ namespace {
 
 // The first scene is built at the end of the first frame.
 std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app::Options& opt,
-                                                   std::shared_ptr<game::Design_Data> design) {
+                                                   std::shared_ptr<game::Design_Data> design,
+                                                   std::shared_ptr<game::Read_World_Layouts> layouts) {
     auto session = std::make_shared<game::Game_Session>();
     session->skipTermsGate = opt.headless;
     session->isDebugFlag = opt.debug;
@@ -36,6 +37,7 @@ std::shared_ptr<game::Game_Session> LoadFirstScene(eng::World& world, const app:
     session->autoplayStays = opt.stay;
     session->isAutoOrderFlag = opt.autoOrder || opt.autoplay;
     session->design = std::move(design);
+    session->readLayouts = std::move(layouts);
     game::RegisterScenes(world, session);
     demo::RegisterDemoScene(world);
     if (opt.demo) world.scenes().Load(demo::kDemoSceneName);
@@ -48,11 +50,12 @@ int ExitStatus(const game::Game_Session& session, int status) {
     return status == 0 && !session.save->mainSaveError.empty() ? 1 : status;
 }
 
-int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
+int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> design,
+                std::shared_ptr<game::Read_World_Layouts> layouts) {
     eng::World world;
     // Nobody reads what a headless game played: its records would only hold memory.
     if (eng::RecorderAudioDevice* recorder = world.Service<eng::Audio>().recorder()) recorder->Keep(0);
-    auto session = LoadFirstScene(world, opt, std::move(design));
+    auto session = LoadFirstScene(world, opt, std::move(design), std::move(layouts));
     eng::HeadlessRunner runner(world);
     runner.StepFrames(1);
     if (opt.frames) runner.StepFrames(*opt.frames);
@@ -62,7 +65,8 @@ int RunHeadless(const app::Options& opt, std::shared_ptr<game::Design_Data> desi
 }
 
 #ifdef VILLAGE_WITH_SDL
-int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> design) {
+int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> design,
+               std::shared_ptr<game::Read_World_Layouts> layouts) {
     eng::SdlApp sdl;
     eng::SdlAppConfig config;
     // A picture to compare is taken at the reference size; --window pins any other.
@@ -84,7 +88,7 @@ int RunDesktop(const app::Options& opt, std::shared_ptr<game::Design_Data> desig
     }
     // Declared after the window: the world's sound device closes before SDL stops.
     eng::World world;
-    auto session = LoadFirstScene(world, opt, std::move(design));
+    auto session = LoadFirstScene(world, opt, std::move(design), std::move(layouts));
     eng::SdlRunLimits limits;
     // Counted as headless counts them: the scene's first frame, then N more.
     if (opt.frames) limits.frames = 1 + *opt.frames;
@@ -140,7 +144,9 @@ int main(int argc, char** argv) {
     }
     // The game does not start on half its data.
     std::shared_ptr<game::Design_Data> design = game::Design_Data::Load(game::Design_Data::DefaultFolder(), error);
-    if (design) error = game::CheckWorldContent(eng::Content::Folder(), *design->game_Database);
+    // The layouts the check reads are the ones the start builds from.
+    auto layouts = std::make_shared<game::Read_World_Layouts>();
+    if (design) error = game::CheckWorldContent(eng::Content::Folder(), *design->game_Database, layouts.get());
     if (!design || !error.empty()) {
         std::cerr << "village: " << error << "\n";
         return 1;
@@ -149,9 +155,9 @@ int main(int argc, char** argv) {
     // --autoplay plays over automatic ordering.
     if (opt.autoOrder || opt.autoplay) design->game_Settings->gameSettingData.isAutomaticOrder = true;
     if (opt.clockOffset != 0) eng::WallClock::Install(std::make_shared<app::Offset_Clock>(opt.clockOffset));
-    if (opt.headless) return RunHeadless(opt, std::move(design));
+    if (opt.headless) return RunHeadless(opt, std::move(design), std::move(layouts));
 #ifdef VILLAGE_WITH_SDL
-    return RunDesktop(opt, std::move(design));
+    return RunDesktop(opt, std::move(design), std::move(layouts));
 #else
     std::cerr << "village: this build has no window; run with --headless\n";
     return 1;

@@ -210,7 +210,8 @@ bool DetourNav::AddTiles(const NavGround& ground) {
 
 DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& from, std::string_view name,
                                         std::uint64_t key) {
-    std::optional<std::vector<std::uint8_t>> bytes = from.ReadBytes(name);
+    // Mapped, not copied: the shipped tiles run to megabytes, read once and let go at the start's end.
+    std::optional<MappedBytes> bytes = from.MapBytes(name);
     std::vector<NavBuiltTile> tiles;
     std::string why = bytes ? std::string() : "it cannot be read";
     // A tile built afresh must come out as kept: this catches a build that changed under the file.
@@ -219,7 +220,7 @@ DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& fr
     std::vector<NavTileLayer> fresh;
     bool built = false;
     RunSpread(bytes ? 2 : 0, 1, [&](int job) {
-        if (job == 0) why = nav_tile_file::Read(*bytes, key, grid_, settings_.tileCells, tiles);
+        if (job == 0) why = nav_tile_file::Read(bytes->bytes(), key, grid_, settings_.tileCells, tiles);
         else built = BuildTileLayers(ground, settings_, grid_, tx, tz, *compressor_, fresh);
         return true;
     });
@@ -235,7 +236,7 @@ DetourNav::Kept DetourNav::AddKeptTiles(const NavGround& ground, const Files& fr
         Log::Warning("NavMesh: the kept tiles in " + std::string(name) + " are not used (" + why + ")");
         return Kept::Refused;
     }
-    file_ = std::move(*bytes);  // the spans move with the buffer
+    file_ = std::move(*bytes);  // the spans stay where the bytes are mapped
     fileFolder_ = from.folder();
     fileName_ = name;
     KeepLayers(tiles);
@@ -370,7 +371,7 @@ void DetourNav::FreeStartBuffers() {
                 m.mesh = {};
                 m.checked = false;
             }
-    std::vector<unsigned char>().swap(file_);
+    file_.clear();
 }
 
 // Detour writes a mesh tile's links into its bytes and keeps them: each gets its own copy, so no

@@ -20,6 +20,7 @@
 #include "engine/nav/nav_recent_meshes.h"
 #include "engine/nav/nav_settings.h"
 #include "engine/nav/nav_tile_builder.h"
+#include "engine/platform/files.h"
 
 class dtNavMesh;
 struct dtTileCacheAlloc;
@@ -146,7 +147,7 @@ private:
     std::unique_ptr<dtTileCacheMeshProcess> process_;
     std::vector<unsigned char> layers_;  // the kept tiles' compressed layers: the tile cache points into them
     // The tile file read, while the start may want its meshes; where to read them again after.
-    std::vector<unsigned char> file_;
+    MappedBytes file_;
     std::string fileFolder_;
     std::string fileName_;
     bool fromKept_ = false;

@@ -1,6 +1,7 @@
 #include "engine/platform/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -86,28 +88,39 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// Straight into the buffer, sized once by the file's own size: a grown save runs to hundreds of
-// kilobytes, kept navigation tiles to megabytes. The open never blocks (a FIFO in place of a file
-// waits for no writer), and what is not a regular file is refused before a byte is allocated.
-template <class Buffer>
-std::optional<Buffer> ReadWhole(const std::string& path) {
+// Opens a whole file to read: the open never blocks (a FIFO in place of a file waits for no
+// writer), and what is not a regular file is refused before a byte is allocated. `take` reads the
+// open file of the size given, or says why it could not.
+template <class Out, class Take>
+std::optional<Out> TakeRegular(const std::string& path, Take&& take) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) Log::Error("Files >> could not open " + path + ": " + ErrorText());
         return std::nullopt;
     }
-    std::optional<Buffer> out;
+    std::optional<Out> out;
     std::string why;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(fd, &st) != 0)
         why = ErrorText();
-    } else if (!S_ISREG(st.st_mode)) {
+    else if (!S_ISREG(st.st_mode))
         why = "it is not a regular file";
-    } else {
+    else
+        out = take(fd, static_cast<std::size_t>(st.st_size), why);
+    ::close(fd);
+    if (why.empty()) return out;
+    Log::Error("Files >> could not read " + path + ": " + why);
+    return std::nullopt;
+}
+
+// Straight into the buffer, sized once by the file's own size: a grown save runs to hundreds of
+// kilobytes, kept navigation tiles to megabytes.
+template <class Buffer>
+std::optional<Buffer> ReadWhole(const std::string& path) {
+    return TakeRegular<Buffer>(path, [](int fd, std::size_t size, std::string& why) {
         // A file that shrinks under the read ends where it ends; one that grows is read to its old size.
-        const auto size = static_cast<std::size_t>(st.st_size);
-        out.emplace(size, typename Buffer::value_type{});
-        char* data = reinterpret_cast<char*>(out->data());
+        Buffer out(size, typename Buffer::value_type{});
+        char* data = reinterpret_cast<char*>(out.data());
         std::size_t got = 0;
         while (got < size) {
             const ssize_t n = ::read(fd, data + got, size - got);
@@ -116,12 +129,9 @@ std::optional<Buffer> ReadWhole(const std::string& path) {
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
         }
-        out->resize(got);
-    }
-    ::close(fd);
-    if (why.empty()) return out;
-    Log::Error("Files >> could not read " + path + ": " + why);
-    return std::nullopt;
+        out.resize(got);
+        return out;
+    });
 }
 
 }  // namespace
@@ -150,6 +160,30 @@ std::optional<std::string> Files::ReadText(std::string_view name) const {
 
 std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view name) const {
     return ReadWhole<std::vector<std::uint8_t>>(PathOf(name));
+}
+
+MappedBytes& MappedBytes::operator=(MappedBytes&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    at_ = std::exchange(other.at_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+}
+
+void MappedBytes::clear() {
+    if (at_) ::munmap(at_, size_);
+    at_ = nullptr;
+    size_ = 0;
+}
+
+std::optional<MappedBytes> Files::MapBytes(std::string_view name) const {
+    return TakeRegular<MappedBytes>(PathOf(name), [](int fd, std::size_t size, std::string& why) {
+        if (size == 0) return MappedBytes();
+        void* at = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) return MappedBytes(at, size);
+        why = ErrorText();
+        return MappedBytes();
+    });
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadRange(std::string_view name, std::uint64_t offset,

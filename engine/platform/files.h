@@ -15,6 +15,32 @@
 
 namespace eng {
 
+// A file's bytes mapped where the system keeps them rather than copied out: privately, so a write
+// stays in this process. For large files read whole and let go soon (kept navigation tiles). The
+// game never cuts a file down in place (its writes rename a new one over it), which would take
+// the mapped bytes away.
+class MappedBytes {
+public:
+    MappedBytes() = default;
+    MappedBytes(void* at, std::size_t size) : at_(at), size_(size) {}
+    MappedBytes(MappedBytes&& other) noexcept { *this = std::move(other); }
+    MappedBytes& operator=(MappedBytes&& other) noexcept;
+    MappedBytes(const MappedBytes&) = delete;
+    MappedBytes& operator=(const MappedBytes&) = delete;
+    ~MappedBytes() { clear(); }
+
+    unsigned char* data() const { return static_cast<unsigned char*>(at_); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::span<unsigned char> bytes() const { return {data(), size_}; }
+    // Unmaps them.
+    void clear();
+
+private:
+    void* at_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 class Files {
 public:
     explicit Files(std::string folder);
@@ -34,6 +60,8 @@ public:
     // file to the caller; a read never blocks and never allocates past the file's size.
     std::optional<std::string> ReadText(std::string_view name) const;
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name) const;
+    // What ReadBytes reads, mapped in place (an empty file maps as no bytes).
+    std::optional<MappedBytes> MapBytes(std::string_view name) const;
     // size bytes from offset on; none, with a logged error, when the file holds fewer.
     std::optional<std::vector<std::uint8_t>> ReadRange(std::string_view name, std::uint64_t offset, std::size_t size) const;
     bool WriteText(std::string_view name, std::string_view text);

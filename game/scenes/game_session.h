@@ -7,6 +7,7 @@
 
 #include "game/foundation/design_data.h"
 #include "game/foundation/save.h"
+#include "game/world/world_content_check.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ struct Game_Session {
     // Started with --auto-order or --autoplay: the debug panel's start, which switches automatic
     // ordering off, leaves it on.
     bool isAutoOrderFlag = false;
+    // The world layouts the start's content check read: the first world built takes its own.
+    std::shared_ptr<Read_World_Layouts> readLayouts;
 };
 
 }  // namespace game

@@ -11,7 +11,7 @@
 namespace game {
 
 void RegisterScenes(eng::World& world, std::shared_ptr<Game_Session> session) {
-    RegisterWorldTemplates(world, eng::Content::Path("worlds"));
+    RegisterWorldTemplates(world, eng::Content::Path("worlds"), session ? session->readLayouts : nullptr);
     world.scenes().Register(0, kLoadingSceneName, [session](eng::World& w) {
         const Game_Settings* settings = session && session->design ? session->design->game_Settings.get() : nullptr;
         Load_Scene_Controller& loading = BuildLoadingScene(w, session ? session->save : nullptr,

@@ -65,13 +65,28 @@ eng::Entity& BuildWorldObject(eng::World& world, const World_Layout& layout, con
     return root;
 }
 
-void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder) {
+namespace {
+
+// The layout as the content check read it, once: the others it read then go too.
+World_Layout_Result TakeOrLoad(Read_World_Layouts* read, const std::string& path) {
+    if (!read) return LoadWorldLayout(path);
+    const auto it = read->find(path);
+    const bool found = it != read->end();
+    World_Layout_Result taken;
+    if (found) taken.layout = std::move(it->second);
+    read->clear();
+    return found ? taken : LoadWorldLayout(path);
+}
+
+}  // namespace
+
+void RegisterWorldTemplates(eng::World& world, const std::string& worldsFolder, std::shared_ptr<Read_World_Layouts> read) {
     for (int index = 0;; ++index) {
         const std::string path = worldsFolder + "/world" + std::to_string(index + 1) + ".json";
         if (!std::filesystem::exists(path)) return;
         const std::string name = "World_" + std::to_string(index);
-        world.RegisterTemplate(name, [path, name, index](eng::World& w) -> eng::Entity& {
-            World_Layout_Result loaded = LoadWorldLayout(path);
+        world.RegisterTemplate(name, [path, name, index, read](eng::World& w) -> eng::Entity& {
+            World_Layout_Result loaded = TakeOrLoad(read.get(), path);
             if (!loaded.ok()) eng::Log::Error("World >> " + path + ": " + loaded.error);
             // A shipped layout never changes: its mesh tiles ship beside it (village --bake-nav-tiles),
             // or, if those do not hold, are built on its first start and kept.

@@ -24,9 +24,16 @@ static_assert(kImagePixels <= 64, "a tile's row of pixels, or its column of rows
 // The bits first..last of a row's (or a tile's rows') mask.
 std::uint64_t Bits(int first, int last) { return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first); }
 
-// One pixel's opacity in a tile's image bytes, as Texture::GetAlpha reads it, without the call: a
+// Each image byte's opacity, as Texture::GetAlpha reads it, without the call or the division: a
 // stamp reads every pixel left in its disc, most of them on old rims that stay as they are.
-float Opacity(const std::uint8_t* image, int x, int y) { return image[y * kImagePixels + x] / 255.0f; }
+const std::array<float, 256>& Opacities() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int b = 0; b < 256; ++b) t[static_cast<std::size_t>(b)] = static_cast<float>(b) / 255.0f;
+        return t;
+    }();
+    return table;
+}
 
 // Whether a pixel this opaque, lowered to at most alpha, changes by a step at least.
 bool Lowers(float before, float alpha) { return before >= kAlphaStep && before - std::min(before, alpha) >= kAlphaStep; }
@@ -90,6 +97,24 @@ bool Fog_Of_War_Shade::Locate(float x, float z, int& tile, int& px, int& py) con
     return true;
 }
 
+// Inline, as the next: a start's stamps write a million pixels through them.
+inline void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
+    const std::uint8_t byte = eng::ChannelByte(alpha);
+    own[y * kImagePixels + x] = byte;
+    if (byte != 0) return;  // a byte of 1 is still above the step: not yet clear
+    std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
+    row &= ~(std::uint64_t{1} << x);
+    if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
+}
+
+inline bool Fog_Of_War_Shade::LowerIn(int tile, const std::uint8_t*& image, std::uint8_t*& own, int x, int y, float alpha) {
+    const float before = Opacities()[image[y * kImagePixels + x]];
+    if (!Lowers(before, alpha)) return false;
+    if (!own) image = own = OwnBytes(tile);
+    WriteLowered(own, tile, x, y, std::min(before, alpha));
+    return true;
+}
+
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
@@ -105,24 +130,30 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
     const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
     std::uint8_t* own = nullptr;  // the tile's own image, taken at the first pixel that lowers
     const float reach2 = reach * reach;
+    // Within the radius the disc clears outright: a root of d2 at most radius² is at most the
+    // radius (the rounded root of a rounded square gives the number back), so those pixels skip
+    // the rim's sums.
+    const float inner2 = radius * radius;
+    // Each column's distance squared along x, as every row of the disc reads it.
+    std::array<float, kImagePixels> dx2{};
+    for (int x = x0; x <= x1; ++x) {
+        const float dx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit - c.x;
+        dx2[static_cast<std::size_t>(x)] = dx * dx;
+    }
     // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
     const std::uint64_t columns = Bits(x0, x1);
     for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
         const int y = std::countr_zero(rows);
         const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
         const float dz = wz - c.z;
+        const float dz2 = dz * dz;
         for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & columns; pixels;
              pixels &= pixels - 1) {
             const int x = std::countr_zero(pixels);
-            const float wx = left + (static_cast<float>(x) + 0.5f) / kPixelsPerUnit;
-            const float dx = wx - c.x;
-            const float d2 = dx * dx + dz * dz;
+            const float d2 = dx2[static_cast<std::size_t>(x)] + dz2;
             if (d2 >= reach2) continue;  // past the rim: as it was
-            const float keep = std::clamp((std::sqrt(d2) - radius) / kEdge, 0.0f, 1.0f);
-            const float before = Opacity(image, x, y), alpha = fogColor.a * keep;
-            if (!Lowers(before, alpha)) continue;
-            if (!own) image = own = OwnBytes(tile);
-            WriteLowered(own, tile, x, y, std::min(before, alpha));
+            const float alpha = d2 <= inner2 ? 0.0f : fogColor.a * std::clamp((std::sqrt(d2) - radius) / kEdge, 0.0f, 1.0f);
+            LowerIn(tile, image, own, x, y, alpha);
         }
     }
     // A disc over ground already clear changes no picture: nothing to upload, nothing to redraw.
@@ -141,24 +172,6 @@ void Fog_Of_War_Shade::TakeChangedTiles(std::vector<int>& out) {
     out.swap(changed_);
     changed_.clear();
     for (int tile : out) changedListed_[static_cast<std::size_t>(tile)] = false;
-}
-
-bool Fog_Of_War_Shade::Lower(int tile, int x, int y, float alpha) {
-    const float before = Opacity(tiles_[static_cast<std::size_t>(tile)]->pixels().data(), x, y);
-    if (!Lowers(before, alpha)) return false;
-    SetLowered(tile, x, y, std::min(before, alpha));
-    return true;
-}
-
-void Fog_Of_War_Shade::SetLowered(int tile, int x, int y, float alpha) { WriteLowered(OwnBytes(tile), tile, x, y, alpha); }
-
-void Fog_Of_War_Shade::WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha) {
-    const std::uint8_t byte = eng::ChannelByte(alpha);
-    own[y * kImagePixels + x] = byte;
-    if (byte != 0) return;  // a byte of 1 is still above the step: not yet clear
-    std::uint64_t& row = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)];
-    row &= ~(std::uint64_t{1} << x);
-    if (row == 0) rowsLeft_[static_cast<std::size_t>(tile)] &= ~(std::uint64_t{1} << y);
 }
 
 std::uint8_t* Fog_Of_War_Shade::OwnBytes(int tile) {
@@ -285,6 +298,8 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
             std::uint64_t inArea = 0;  // the image columns over the area
             for (int i = 0; i < kImagePixels; ++i)
                 if (columns[static_cast<std::size_t>(i)] >= 0) inArea |= std::uint64_t{1} << i;
+            const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
+            std::uint8_t* own = nullptr;
             bool changed = false;
             // A pixel already clear takes nothing from a mask: only those left are visited.
             for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
@@ -296,7 +311,7 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
                     const int x = std::countr_zero(pixels);
                     const int mx = columns[static_cast<std::size_t>(x)];
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
-                    if (m > 0) changed |= Lower(tile, x, y, fogColor.a * (1 - m / 255.0f));
+                    if (m > 0) changed |= LowerIn(tile, image, own, x, y, fogColor.a * (1 - m / 255.0f));
                 }
             }
             if (changed) NoteChanged(tile);

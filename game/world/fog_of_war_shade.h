@@ -78,11 +78,12 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Along one axis: the tile and the pixel in its drawn part (from the smallest coordinate); false off the shade.
     bool AlongAxis(float at, int& tile, int& pixel) const;
     void Stamp(int tile, eng::Vec3 c, float radius);
-    // Lowers one image pixel of a tile to at most the opacity given; true when it changed.
-    bool Lower(int tile, int x, int y, float alpha);
-    // Writes a pixel's lowered opacity into the tile's own image and drops it from those left once clear.
-    void SetLowered(int tile, int x, int y, float alpha);
-    // The same into the bytes of the tile's own image, taken once per stamp (OwnBytes).
+    // Lowers one image pixel of a tile, read from image, to at most the opacity given; true when
+    // it changed. The tile's own bytes are taken at its first change (own, which image then
+    // reads), once for all the pixels of a stamp or a mask.
+    bool LowerIn(int tile, const std::uint8_t*& image, std::uint8_t*& own, int x, int y, float alpha);
+    // Writes a pixel's lowered opacity into the tile's own image bytes and drops it from those
+    // left once clear.
     void WriteLowered(std::uint8_t* own, int tile, int x, int y, float alpha);
     void StampAll(eng::Vec3 c, float radius);
     // The map point at the centre of a tile's image pixel (apron included) and back.

@@ -41,7 +41,7 @@ std::string UnknownTemplate(const World_Layout& w, const std::set<std::string>& 
 
 }  // namespace
 
-std::string CheckWorldContent(const std::string& contentDir, const Game_Database& db) {
+std::string CheckWorldContent(const std::string& contentDir, const Game_Database& db, Read_World_Layouts* read) {
     if (std::string e = CheckPrefabs(db); !e.empty()) return "design asset game_database.json: " + e;
     std::vector<Object_Resources_Data> datas;
     std::string error;
@@ -56,6 +56,7 @@ std::string CheckWorldContent(const std::string& contentDir, const Game_Database
         if (!layout.ok()) return layout.error;
         if (std::string e = UnknownTemplate(layout.layout, known); !e.empty())
             return "world layout '" + path + "': " + e;
+        if (read) (*read)[path] = std::move(layout.layout);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,14 +57,43 @@ TEST(Files, ReadsRefuseFoldersFifosAndDevicesWithoutBlocking) {
         said.clear();
         EXPECT_FALSE(c.files.ReadText(c.name));
         EXPECT_FALSE(c.files.ReadBytes(c.name));
+        EXPECT_FALSE(c.files.MapBytes(c.name));
         EXPECT_TRUE(c.files.Exists(c.name));  // present: the caller takes it as damaged
-        ASSERT_EQ(said.size(), 2u);
+        ASSERT_EQ(said.size(), 3u);
         EXPECT_NE(said[0].find("not a regular file"), std::string::npos) << said[0];
     }
     said.clear();
     EXPECT_FALSE(tmp.files().ReadText("/missing"));  // missing is no error
+    EXPECT_FALSE(tmp.files().MapBytes("/missing"));
     EXPECT_TRUE(said.empty());
     Log::SetSink(nullptr);
+}
+
+// Mapped bytes are the file's bytes; a write into them stays in the process, and a write of the
+// file (a new one renamed over it) leaves them as they were. An empty file maps as no bytes.
+TEST(Files, MappedBytesAreTheFilesAndOutliveAWriteOverIt) {
+    TempDataFolder tmp;
+    Files& f = tmp.files();
+    std::vector<std::uint8_t> bytes(10000);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7);
+    ASSERT_TRUE(f.WriteBytes("/tiles", bytes));
+    std::optional<MappedBytes> mapped = f.MapBytes("/tiles");
+    ASSERT_TRUE(mapped);
+    ASSERT_TRUE(std::equal(mapped->bytes().begin(), mapped->bytes().end(), bytes.begin(), bytes.end()));
+    mapped->data()[0] = 99;
+    EXPECT_EQ(*f.ReadBytes("/tiles"), bytes);
+    ASSERT_TRUE(f.WriteBytes("/tiles", std::vector<std::uint8_t>(3, 1)));
+    EXPECT_EQ(mapped->size(), bytes.size());
+    EXPECT_EQ(mapped->data()[1], bytes[1]);
+    MappedBytes moved = std::move(*mapped);
+    EXPECT_TRUE(mapped->empty());
+    EXPECT_EQ(moved.data()[bytes.size() - 1], bytes.back());
+    moved.clear();
+    EXPECT_TRUE(moved.empty());
+    ASSERT_TRUE(f.WriteBytes("/empty", {}));
+    std::optional<MappedBytes> none = f.MapBytes("/empty");
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }
 
 // Whatever was planted at a write's temporary name (a link to a file outside, a dangling link, a

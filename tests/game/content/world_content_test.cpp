@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "game/scenes/world_template.h"
+#include "game/world/world_content_check.h"
 #include "game/world/map_marker.h"
 #include "tests/game/content/content_fixture.h"
 
@@ -98,6 +101,37 @@ TEST_F(WorldContent, EachWorldNumberCreatesItsOwnLayout) {
             if (&m->transform().root() == &root->transform()) ++built;
         EXPECT_EQ(built, markers) << "world " << w << " (" << name << ") is not built from world" << w + 1 << ".json";
     }
+}
+
+// A start builds its world from the layout its content check read rather than reading the file
+// again: the first world built takes it (the check's copy is marked: the markers of its first zone
+// that has any dropped), the layouts not taken go with it, and the next world built reads its file.
+TEST_F(WorldContent, TheFirstWorldBuiltTakesTheLayoutTheCheckRead) {
+    auto read = std::make_shared<game::Read_World_Layouts>();
+    ASSERT_EQ(game::CheckWorldContent(VILLAGE_CONTENT_DIR, db(), read.get()), "");
+    ASSERT_EQ(read->size(), static_cast<std::size_t>(kWorlds));
+    std::vector<game::Layout_Zone>& zones = read->at(ContentPath("worlds/world1.json")).zones;
+    const auto marked = std::find_if(zones.begin(), zones.end(), [](const auto& z) { return !z.markers.empty(); });
+    ASSERT_NE(marked, zones.end());
+    const std::size_t dropped = marked->markers.size();
+    marked->markers.clear();
+    eng::World world;
+    game::RegisterWorldTemplates(world, ContentPath("worlds"), read);
+    const auto markersUnder = [&world](const eng::Entity& root) {
+        std::size_t n = 0;
+        for (const game::Map_Marker* m : world.FindAll<game::Map_Marker>(true)) n += &m->transform().root() == &root.transform();
+        return n;
+    };
+    std::size_t markers = 0;
+    for (const auto& z : content().worlds.front().zones) markers += z.markers.size();
+    const std::string& name = db().objsWorld.front();
+    eng::Entity* first = world.Instantiate(name);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(markersUnder(*first), markers - dropped);
+    EXPECT_TRUE(read->empty());
+    eng::Entity* next = world.Instantiate(name);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(markersUnder(*next), markers);
 }
 
 // The node templates, once the world map ships them: every template a layout names exists, with
