@@ -12,6 +12,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -80,6 +81,16 @@ public:
         used_ += s.size();
         if (sink_ && used_ >= kPiece) Spill();
         return *this;
+    }
+    // Room for n more characters at the cursor, to be filled through the pointer and counted by
+    // Wrote: a short text goes in with no call into the library.
+    char* Room(std::size_t n) {
+        if (n > room_ - used_) Grow(n);
+        return data_ + used_;
+    }
+    void Wrote(std::size_t n) {
+        used_ += n;
+        if (sink_ && used_ >= kPiece) Spill();
     }
     // Hands the rest to the sink: whether it took every piece. After a refusal nothing more
     // reaches it.
@@ -175,16 +186,18 @@ template <class T>
 void AppendText(const T& v, std::string_view key, TextOut& out);
 void AppendString(std::string_view s, std::string& out);
 void AppendString(std::string_view s, TextOut& out);
+void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out);
 void AppendNotFinite(std::string_view key, TextOut& out);
 void AppendFloat(double v, TextOut& out);
 
 template <class T>
 void AppendInteger(T v, TextOut& out) {
-    char buf[24];
+    constexpr std::size_t kRoom = 24;
+    char* const at = out.Room(kRoom);
     std::to_chars_result r;
-    if constexpr (std::is_signed_v<T>) r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
-    else r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(v));
-    out += std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    if constexpr (std::is_signed_v<T>) r = std::to_chars(at, at + kRoom, static_cast<std::int64_t>(v));
+    else r = std::to_chars(at, at + kRoom, static_cast<std::uint64_t>(v));
+    out.Wrote(static_cast<std::size_t>(r.ptr - at));
 }
 
 struct TextFields {
@@ -203,7 +216,9 @@ struct TextFields {
 template <class T>
 void AppendText(const T& v, std::string_view key, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += v ? std::string_view("true") : std::string_view("false");
+        char* const at = out.Room(5);
+        std::memcpy(at, v ? "true" : "false", 5);  // the room takes a stray letter
+        out.Wrote(v ? 4 : 5);
     } else if constexpr (std::is_enum_v<T>) {
         AppendInteger(static_cast<std::int64_t>(v), out);
     } else if constexpr (std::is_integral_v<T>) {
@@ -229,6 +244,8 @@ void AppendText(const T& v, std::string_view key, TextOut& out) {
             if constexpr (std::is_same_v<T, Vec3>) f("z", v.z);
         }
         out += '}';
+    } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
+        AppendBytes(v, out);
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (std::size_t i = 0; i < v.size(); ++i) {

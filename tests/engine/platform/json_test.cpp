@@ -90,6 +90,18 @@ TEST(Json, WrittenTextIsTheTextOfTheTree) {
     EXPECT_EQ(json::Write(NotFinite{}), json::Dump(json::ToJson(NotFinite{})) + "\n");
 }
 
+// Byte lists go out by a table of texts: every value, and the lists with no comma or none at all.
+TEST(Json, WrittenByteListsAreTheTreesForEveryValue) {
+    std::vector<std::uint8_t> every(256);
+    for (int b = 0; b < 256; ++b) every[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(255 - b);
+    const std::vector<std::uint8_t> cases[] = {{}, {0}, {255}, {9, 10}, {99, 100, 0}, every};
+    Sample s;
+    for (const std::vector<std::uint8_t>& bytes : cases) {
+        s.bytes = bytes;
+        EXPECT_EQ(json::Write(s), json::Dump(json::ToJson(s)) + "\n") << bytes.size();
+    }
+}
+
 // Every width of number goes out through its own conversion: each edge, and floats of every
 // text form (with and without a '.' or an exponent), as the tree writes them.
 struct Numbers {
