@@ -179,18 +179,6 @@ ReadStatus TooDeep() {
 
 namespace {
 
-// Plain printable ASCII needs no escape; anything else takes the library's rules. By table: a
-// save's every key and text passes through here.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
-bool IsPlain(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
-}
-
 template <class Out>
 void AppendStringTo(std::string_view s, Out& out) {
     if (!IsPlain(s)) {
@@ -241,10 +229,18 @@ void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out) {
         const Byte_Text& t = kByteTexts[bytes[0]];
         out += std::string_view(t.chars + 1, t.size - 1u);  // the first has no comma
     }
-    for (std::size_t i = 1; i < bytes.size(); ++i) {
-        const Byte_Text& t = kByteTexts[bytes[i]];
-        std::memcpy(out.Room(sizeof t.chars), t.chars, sizeof t.chars);
-        out.Wrote(t.size);
+    // A few at a time, so that a piece still ends soon after its size.
+    constexpr std::size_t kRun = 16;
+    for (std::size_t i = 1; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + kRun);
+        char* const start = out.Room(kRun * sizeof(Byte_Text::chars));
+        char* at = start;
+        for (; i < end; ++i) {
+            const Byte_Text& t = kByteTexts[bytes[i]];
+            std::memcpy(at, t.chars, sizeof t.chars);
+            at += t.size;
+        }
+        out.Wrote(static_cast<std::size_t>(at - start));
     }
     out += ']';
 }

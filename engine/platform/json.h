@@ -9,6 +9,7 @@
 // Reading overwrites only the keys present, ignores unknown keys, takes an int for a float and
 // a float for an int, and never throws: a text that does not parse comes back as an error.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -200,16 +201,40 @@ void AppendInteger(T v, TextOut& out) {
     out.Wrote(static_cast<std::size_t>(r.ptr - at));
 }
 
+// Plain printable ASCII needs no escape; anything else takes the library's rules. By table: a
+// save's every key and text passes through here.
+inline constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// Written as it is between its quotes.
+inline bool IsPlain(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
+}
+
+// Keys are the records' literals: their length is known, and "key": goes in as one piece.
 struct TextFields {
     TextOut& out;
     bool first = true;
-    template <class T>
-    void operator()(const char* key, const T& v) {
+    template <std::size_t N, class T>
+    void operator()(const char (&key)[N], const T& v) {
+        constexpr std::size_t n = N - 1;
         if (!first) out += ',';
         first = false;
-        AppendString(key, out);
-        out += ':';
-        AppendText(v, key, out);
+        if (IsPlain({key, n})) {
+            char* const at = out.Room(n + 3);
+            at[0] = '"';
+            std::memcpy(at + 1, key, n);
+            at[n + 1] = '"';
+            at[n + 2] = ':';
+            out.Wrote(n + 3);
+        } else {
+            AppendString({key, n}, out);
+            out += ':';
+        }
+        AppendText(v, {key, n}, out);
     }
 };
 

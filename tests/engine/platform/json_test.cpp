@@ -102,6 +102,21 @@ TEST(Json, WrittenByteListsAreTheTreesForEveryValue) {
     }
 }
 
+// A key goes out from its literal: one that needs escapes, or is empty, as the tree writes it too.
+struct OddKeys {
+    int quote = 1, accent = 2, empty = 3;
+    template <class V> void visit(V& v) {
+        v("quo\"te\\", quote);
+        v("caf\xc3\xa9", accent);
+        v("", empty);
+    }
+};
+
+TEST(Json, WrittenKeysAreTheTreesEvenWithEscapes) {
+    EXPECT_EQ(json::Write(OddKeys{}), json::Dump(json::ToJson(OddKeys{})) + "\n");
+    EXPECT_EQ(json::Write(OddKeys{}), "{\"quo\\\"te\\\\\":1,\"caf\xc3\xa9\":2,\"\":3}\n");
+}
+
 // Every width of number goes out through its own conversion: each edge, and floats of every
 // text form (with and without a '.' or an exponent), as the tree writes them.
 struct Numbers {
