@@ -242,6 +242,8 @@ void BM_ResumedHourAutoOrder(benchmark::State& state) {
         state.counters[s + "live"] = c.live;
         state.counters[s + "dead"] = c.dead;
         state.counters[s + "searched"] = c.searched;
+        state.counters[s + "navtiles"] = c.navTiles;
+        state.counters[s + "navretaken"] = c.navRetaken;
     }
     state.SetLabel("CPU seconds of the hour after N of a new world-1 game, played on and resumed from its save");
 }

@@ -179,18 +179,9 @@ ReadStatus TooDeep() {
 
 namespace {
 
-// Plain printable ASCII needs no escape; anything else takes the library's rules. By table: a
-// save's every key and text passes through here.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
 template <class Out>
 void AppendStringTo(std::string_view s, Out& out) {
-    const bool plain = std::all_of(s.begin(), s.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
-    if (!plain) {
+    if (!IsPlain(s)) {
         out += Json(std::string(s)).dump(-1, ' ', false, Json::error_handler_t::replace);
         return;
     }
@@ -199,10 +190,60 @@ void AppendStringTo(std::string_view s, Out& out) {
     out += '"';
 }
 
+// Each byte's text after its comma (",255"), and its length with the comma.
+struct Byte_Text {
+    char chars[4];
+    std::uint8_t size;
+};
+constexpr std::array<Byte_Text, 256> kByteTexts = [] {
+    std::array<Byte_Text, 256> texts{};
+    for (int b = 0; b < 256; ++b) {
+        Byte_Text& t = texts[static_cast<std::size_t>(b)];
+        t.chars[0] = ',';
+        int n = 1;
+        if (b >= 100) t.chars[n++] = static_cast<char>('0' + b / 100);
+        if (b >= 10) t.chars[n++] = static_cast<char>('0' + b / 10 % 10);
+        t.chars[n++] = static_cast<char>('0' + b % 10);
+        t.size = static_cast<std::uint8_t>(n);
+    }
+    return texts;
+}();
+
 }  // namespace
 
 void AppendString(std::string_view s, std::string& out) { AppendStringTo(s, out); }
-void AppendString(std::string_view s, TextOut& out) { AppendStringTo(s, out); }
+
+// As AppendStringTo, in one piece.
+void AppendString(std::string_view s, TextOut& out) {
+    if (!IsPlain(s)) return AppendStringTo(s, out);
+    char* const at = out.Room(s.size() + 2);
+    at[0] = '"';
+    std::memcpy(at + 1, s.data(), s.size());
+    at[s.size() + 1] = '"';
+    out.Wrote(s.size() + 2);
+}
+
+void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out) {
+    out += '[';
+    if (!bytes.empty()) {
+        const Byte_Text& t = kByteTexts[bytes[0]];
+        out += std::string_view(t.chars + 1, t.size - 1u);  // the first has no comma
+    }
+    // A few at a time, so that a piece still ends soon after its size.
+    constexpr std::size_t kRun = 16;
+    for (std::size_t i = 1; i < bytes.size();) {
+        const std::size_t end = std::min(bytes.size(), i + kRun);
+        char* const start = out.Room(kRun * sizeof(Byte_Text::chars));
+        char* at = start;
+        for (; i < end; ++i) {
+            const Byte_Text& t = kByteTexts[bytes[i]];
+            std::memcpy(at, t.chars, sizeof t.chars);
+            at += t.size;
+        }
+        out.Wrote(static_cast<std::size_t>(at - start));
+    }
+    out += ']';
+}
 
 void AppendFloat(double v, TextOut& out) {
     char buf[64];

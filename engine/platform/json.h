@@ -9,9 +9,11 @@
 // Reading overwrites only the keys present, ignores unknown keys, takes an int for a float and
 // a float for an int, and never throws: a text that does not parse comes back as an error.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -80,6 +82,16 @@ public:
         used_ += s.size();
         if (sink_ && used_ >= kPiece) Spill();
         return *this;
+    }
+    // Room for n more characters at the cursor, to be filled through the pointer and counted by
+    // Wrote: a short text goes in with no call into the library.
+    char* Room(std::size_t n) {
+        if (n > room_ - used_) Grow(n);
+        return data_ + used_;
+    }
+    void Wrote(std::size_t n) {
+        used_ += n;
+        if (sink_ && used_ >= kPiece) Spill();
     }
     // Hands the rest to the sink: whether it took every piece. After a refusal nothing more
     // reaches it.
@@ -175,35 +187,63 @@ template <class T>
 void AppendText(const T& v, std::string_view key, TextOut& out);
 void AppendString(std::string_view s, std::string& out);
 void AppendString(std::string_view s, TextOut& out);
+void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out);
 void AppendNotFinite(std::string_view key, TextOut& out);
 void AppendFloat(double v, TextOut& out);
 
 template <class T>
 void AppendInteger(T v, TextOut& out) {
-    char buf[24];
+    constexpr std::size_t kRoom = 24;
+    char* const at = out.Room(kRoom);
     std::to_chars_result r;
-    if constexpr (std::is_signed_v<T>) r = std::to_chars(buf, buf + sizeof buf, static_cast<std::int64_t>(v));
-    else r = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(v));
-    out += std::string_view(buf, static_cast<std::size_t>(r.ptr - buf));
+    if constexpr (std::is_signed_v<T>) r = std::to_chars(at, at + kRoom, static_cast<std::int64_t>(v));
+    else r = std::to_chars(at, at + kRoom, static_cast<std::uint64_t>(v));
+    out.Wrote(static_cast<std::size_t>(r.ptr - at));
 }
 
+// Plain printable ASCII needs no escape; anything else takes the library's rules. By table: a
+// save's every key and text passes through here.
+inline constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// Written as it is between its quotes.
+inline bool IsPlain(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return kPlain[static_cast<unsigned char>(c)]; });
+}
+
+// Keys are the records' literals: their length is known, and "key": goes in as one piece.
 struct TextFields {
     TextOut& out;
     bool first = true;
-    template <class T>
-    void operator()(const char* key, const T& v) {
+    template <std::size_t N, class T>
+    void operator()(const char (&key)[N], const T& v) {
+        constexpr std::size_t n = N - 1;
         if (!first) out += ',';
         first = false;
-        AppendString(key, out);
-        out += ':';
-        AppendText(v, key, out);
+        if (IsPlain({key, n})) {
+            char* const at = out.Room(n + 3);
+            at[0] = '"';
+            std::memcpy(at + 1, key, n);
+            at[n + 1] = '"';
+            at[n + 2] = ':';
+            out.Wrote(n + 3);
+        } else {
+            AppendString({key, n}, out);
+            out += ':';
+        }
+        AppendText(v, {key, n}, out);
     }
 };
 
 template <class T>
 void AppendText(const T& v, std::string_view key, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
-        out += v ? std::string_view("true") : std::string_view("false");
+        char* const at = out.Room(5);
+        std::memcpy(at, v ? "true" : "false", 5);  // the room takes a stray letter
+        out.Wrote(v ? 4 : 5);
     } else if constexpr (std::is_enum_v<T>) {
         AppendInteger(static_cast<std::int64_t>(v), out);
     } else if constexpr (std::is_integral_v<T>) {
@@ -229,6 +269,8 @@ void AppendText(const T& v, std::string_view key, TextOut& out) {
             if constexpr (std::is_same_v<T, Vec3>) f("z", v.z);
         }
         out += '}';
+    } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
+        AppendBytes(v, out);
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (std::size_t i = 0; i < v.size(); ++i) {

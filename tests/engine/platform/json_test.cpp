@@ -90,6 +90,33 @@ TEST(Json, WrittenTextIsTheTextOfTheTree) {
     EXPECT_EQ(json::Write(NotFinite{}), json::Dump(json::ToJson(NotFinite{})) + "\n");
 }
 
+// Byte lists go out by a table of texts: every value, and the lists with no comma or none at all.
+TEST(Json, WrittenByteListsAreTheTreesForEveryValue) {
+    std::vector<std::uint8_t> every(256);
+    for (int b = 0; b < 256; ++b) every[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(255 - b);
+    const std::vector<std::uint8_t> cases[] = {{}, {0}, {255}, {9, 10}, {99, 100, 0}, every};
+    Sample s;
+    for (const std::vector<std::uint8_t>& bytes : cases) {
+        s.bytes = bytes;
+        EXPECT_EQ(json::Write(s), json::Dump(json::ToJson(s)) + "\n") << bytes.size();
+    }
+}
+
+// A key goes out from its literal: one that needs escapes, or is empty, as the tree writes it too.
+struct OddKeys {
+    int quote = 1, accent = 2, empty = 3;
+    template <class V> void visit(V& v) {
+        v("quo\"te\\", quote);
+        v("caf\xc3\xa9", accent);
+        v("", empty);
+    }
+};
+
+TEST(Json, WrittenKeysAreTheTreesEvenWithEscapes) {
+    EXPECT_EQ(json::Write(OddKeys{}), json::Dump(json::ToJson(OddKeys{})) + "\n");
+    EXPECT_EQ(json::Write(OddKeys{}), "{\"quo\\\"te\\\\\":1,\"caf\xc3\xa9\":2,\"\":3}\n");
+}
+
 // Every width of number goes out through its own conversion: each edge, and floats of every
 // text form (with and without a '.' or an exponent), as the tree writes them.
 struct Numbers {
