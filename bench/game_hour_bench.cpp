@@ -249,4 +249,41 @@ void BM_ResumedHourAutoOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumedHourAutoOrder)->Arg(4)->Arg(15)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime();
 
+// The start of the resumed hour alone: the save of N game hours (paused) loaded in a new world
+// and its first game second played (world-ready comes within it), as often as the bench asks;
+// "first_minute" is the CPU of the game minute after, for the start's cost over a played frame.
+void BM_ResumedStartAfterHours(benchmark::State& state) {
+    const int hoursBefore = static_cast<int>(state.range(0));
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    testing_support::TempDataFolder folder;
+    Folder_Copy saved;
+    {
+        auto driver = StartGame();
+        driver->Frames(1);
+        driver->Seconds(hoursBefore * kHour);
+        driver->Pause();
+        driver->Frames(1);
+        saved = CopyFolder(folder.path());
+    }
+    double minute = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RestoreFolder(folder.path(), saved);
+        state.ResumeTiming();
+        auto driver = StartGame();
+        driver->Frames(1);
+        driver->Seconds(1);
+        state.PauseTiming();  // the next minute and the teardown are no part of the start
+        const double before = CpuSeconds();
+        driver->Seconds(60);
+        minute = CpuSeconds() - before;
+        driver.reset();
+        state.ResumeTiming();
+    }
+    eng::Log::SetSink({});
+    state.counters["first_minute"] = minute;
+    state.SetLabel("CPU of a start from the save of N hours of a new world-1 game, --auto-order, to its first second");
+}
+BENCHMARK(BM_ResumedStartAfterHours)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(8)->MeasureProcessCPUTime();
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include <stb_image.h>
 #pragma GCC diagnostic pop
 #include <png.h>
+#include <zlib.h>
 
 namespace eng {
 namespace {
@@ -90,6 +91,70 @@ LatePixels Pixels(std::span<const std::uint8_t> bytes, PixelFormat format) {
     return out;
 }
 
+// A chunk's type, data and length, once its CRC is found right.
+struct Chunk {
+    const std::uint8_t* type = nullptr;
+    const std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    bool Is(const char* name) const { return std::memcmp(type, name, 4) == 0; }
+};
+
+// The chunk at `at` of bytes whose chunks ChunksWithin passed, or none when its CRC is wrong.
+std::optional<Chunk> ChunkAt(std::span<const std::uint8_t> bytes, std::size_t at) {
+    Chunk c{bytes.data() + at + 4, bytes.data() + at + 8, BigEndian32(bytes.data() + at)};
+    const uLong crc = crc32(crc32(0, nullptr, 0), c.type, 4 + c.length);
+    if (crc != BigEndian32(c.data + c.length)) return std::nullopt;
+    return c;
+}
+
+// One inflater a thread, reset for each mask: set up anew, each of a start's hundreds of small
+// masks paid more for the inflater's state than for its inflate.
+struct Inflater {
+    z_stream z{};
+    bool ready = inflateInit(&z) == Z_OK;
+    ~Inflater() {
+        if (ready) inflateEnd(&z);
+    }
+};
+
+// The alpha of a mask as the game writes it (8-bit grey-plus-alpha, rows unfiltered, nothing but
+// IHDR, IDAT and IEND), read through zlib alone: a grown save's start decodes hundreds of them,
+// and libpng's set-up and RGBA rows cost several times the inflate. Anything else, or any doubt (a
+// CRC, a filtered row, data short or left over), is none: libpng reads it, and refuses what it refused.
+std::optional<std::vector<std::uint8_t>> PlainMaskAlpha(std::span<const std::uint8_t> bytes, int w, int h) {
+    std::optional<Chunk> header = ChunkAt(bytes, 8);
+    // Depth 8, grey-plus-alpha, deflate, the base filter set, not interlaced.
+    static constexpr std::uint8_t kPlainMask[5] = {8, 4, 0, 0, 0};
+    if (!header || !header->Is("IHDR") || header->length != 13 || std::memcmp(header->data + 8, kPlainMask, 5) != 0)
+        return std::nullopt;
+    const std::size_t rowBytes = 1 + 2 * static_cast<std::size_t>(w);
+    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(h));
+    thread_local Inflater inflater;
+    z_stream& z = inflater.z;
+    if (!inflater.ready || inflateReset(&z) != Z_OK) return std::nullopt;
+    z.next_out = rows.data();
+    z.avail_out = static_cast<uInt>(rows.size());
+    int status = Z_OK;
+    std::size_t at = 8 + 12 + header->length;
+    std::optional<Chunk> c = ChunkAt(bytes, at);
+    for (; c && c->Is("IDAT") && status == Z_OK; c = ChunkAt(bytes, at)) {
+        z.next_in = const_cast<Bytef*>(c->data);
+        z.avail_in = c->length;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (z.avail_in != 0) status = Z_DATA_ERROR;  // data past the stream's end, or the image's
+        at += 12 + c->length;
+    }
+    if (status != Z_STREAM_END || z.avail_out != 0 || !c || !c->Is("IEND") || c->length != 0) return std::nullopt;
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = rows.data() + static_cast<std::size_t>(y) * rowBytes;
+        if (row[0] != 0) return std::nullopt;
+        std::uint8_t* out = alpha.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = 0; x < w; ++x) out[x] = row[2 + 2 * static_cast<std::size_t>(x)];
+    }
+    return alpha;
+}
+
 struct MemoryReader {
     std::span<const std::uint8_t> bytes;
     std::size_t at = 0;
@@ -152,6 +217,12 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
 ImageResult DecodePng(std::span<const std::uint8_t> bytes, PixelFormat format, std::string name) {
     int w = 0, h = 0;
     if (std::string why = Check(bytes, w, h); !why.empty()) return {nullptr, why};
+    if (format == PixelFormat::Alpha8)
+        if (std::optional<std::vector<std::uint8_t>> alpha = PlainMaskAlpha(bytes, w, h)) {
+            auto tex = std::make_shared<Texture>(w, h, format, std::move(name));
+            tex->pixels() = std::move(*alpha);
+            return {tex, {}};
+        }
     LatePixels px = Pixels(bytes, format);
     if (!px.error.empty()) return {nullptr, px.error};
     auto tex = std::make_shared<Texture>(w, h, format, std::move(name));

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "engine/render/png.h"
 #include "support/log_capture.h"
@@ -17,7 +21,100 @@ Texture Gradient(PixelFormat format) {
     return t;
 }
 
+void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data) {
+    Put32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t from = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    Put32(out, static_cast<std::uint32_t>(crc32(0, out.data() + from, static_cast<uInt>(out.size() - from))));
+}
+
+// A grey-plus-alpha PNG of the rows given (filter bytes included), deflated whole into `idats`
+// data chunks, with a text chunk before them when asked (libpng skips it; the straight read does not).
+std::vector<std::uint8_t> GreyAlphaPng(int w, int h, const std::vector<std::uint8_t>& rows, int idats, bool text,
+                                       const std::vector<std::uint8_t>& after = {}) {
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<std::uint8_t> header;
+    Put32(header, static_cast<std::uint32_t>(w));
+    Put32(header, static_cast<std::uint32_t>(h));
+    header.insert(header.end(), {8, 4, 0, 0, 0});
+    PutChunk(out, "IHDR", header);
+    if (text) PutChunk(out, "tEXt", {'k', 0, 'v'});
+    uLongf size = compressBound(static_cast<uLong>(rows.size()));
+    std::vector<std::uint8_t> z(size);
+    compress(z.data(), &size, rows.data(), static_cast<uLong>(rows.size()));
+    z.resize(size);
+    z.insert(z.end(), after.begin(), after.end());
+    const std::size_t piece = (z.size() + static_cast<std::size_t>(idats) - 1) / static_cast<std::size_t>(idats);
+    for (std::size_t at = 0; at < z.size(); at += piece)
+        PutChunk(out, "IDAT", std::vector<std::uint8_t>(z.begin() + static_cast<long>(at), z.begin() + static_cast<long>(std::min(z.size(), at + piece))));
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
 }  // namespace
+
+// Masks as the game writes them are read without libpng; whatever the bytes, the outcome must be
+// libpng's: the same file with a text chunk added (which only libpng reads) decodes alike.
+TEST(PngTest, AMaskReadStraightDecodesAsLibpngDoes) {
+    constexpr int w = 16, h = 16;  // every alpha value once, under greys of all kinds
+    std::vector<std::uint8_t> rows, subRows;
+    for (int y = 0; y < h; ++y) {
+        rows.push_back(0);
+        subRows.push_back(1);  // "sub": each byte less the one a pixel before
+        for (int x = 0; x < w; ++x) {
+            const int i = y * w + x;
+            rows.insert(rows.end(), {static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i)});
+            const std::uint8_t grey = static_cast<std::uint8_t>(i * 37), alpha = static_cast<std::uint8_t>(i);
+            const std::uint8_t prevGrey = x ? static_cast<std::uint8_t>((i - 1) * 37) : 0, prevAlpha = x ? static_cast<std::uint8_t>(i - 1) : 0;
+            subRows.insert(subRows.end(), {static_cast<std::uint8_t>(grey - prevGrey), static_cast<std::uint8_t>(alpha - prevAlpha)});
+        }
+    }
+    std::vector<std::uint8_t> every(w * h);
+    for (int i = 0; i < w * h; ++i) every[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    std::vector<std::uint8_t> shortRows(rows.begin(), rows.end() - 5), longRows = rows;
+    longRows.insert(longRows.end(), {0, 1, 2});
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::uint8_t>(bool text)> bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"plain", [&](bool t) { return GreyAlphaPng(w, h, rows, 1, t); }, true},
+        {"in three data chunks", [&](bool t) { return GreyAlphaPng(w, h, rows, 3, t); }, true},
+        {"filtered rows", [&](bool t) { return GreyAlphaPng(w, h, subRows, 1, t); }, true},
+        {"rows cut short", [&](bool t) { return GreyAlphaPng(w, h, shortRows, 1, t); }, false},
+        {"rows too long", [&](bool t) { return GreyAlphaPng(w, h, longRows, 1, t); }, true},
+        {"bytes past the stream", [&](bool t) { return GreyAlphaPng(w, h, rows, 1, t, {7, 7, 7}); }, true},
+        {"a data chunk's CRC wrong", [&](bool t) {
+             std::vector<std::uint8_t> b = GreyAlphaPng(w, h, rows, 2, t);
+             b[b.size() - 13] ^= 1;  // the last data chunk's CRC, before IEND's 12 bytes
+             return b;
+         }, false},
+        {"the end's CRC wrong", [&](bool t) {
+             std::vector<std::uint8_t> b = GreyAlphaPng(w, h, rows, 1, t);
+             b.back() ^= 1;
+             return b;
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ImageResult straight = DecodePng(c.bytes(false), PixelFormat::Alpha8);
+        const ImageResult libpng = DecodePng(c.bytes(true), PixelFormat::Alpha8);
+        ASSERT_EQ(straight.ok(), libpng.ok()) << straight.error << " / " << libpng.error;
+        if (!c.decodes) {
+            EXPECT_FALSE(straight.ok());
+            continue;
+        }
+        ASSERT_TRUE(straight.ok()) << straight.error;
+        EXPECT_EQ(straight.texture->pixels(), libpng.texture->pixels());
+        if (std::string(c.what) != "rows too long") EXPECT_EQ(straight.texture->pixels(), every);
+    }
+}
 
 TEST(PngTest, RoundTripKeepsEveryByteInBothFormats) {
     for (PixelFormat format : {PixelFormat::RGBA8, PixelFormat::Alpha8}) {
