@@ -132,6 +132,10 @@ void RenderTextureToTexture2D::LoadSavedMask() {
         return;
     }
     lastTex2D = img.texture;
+    // The record holds this mask's bytes: a save keeps them till the mask changes (after a
+    // restart every save would otherwise encode every mask of the map once more).
+    encoded_ = lastTex2D;
+    encodedVersion_ = lastTex2D->version();
 }
 
 // Hundreds of mask tiles stay hidden all game: they share one clear image of their size, and a

@@ -1,6 +1,7 @@
 #include "game/world/render_texture_to_texture2d.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/png.h"
 #include "engine/physics/collider.h"
@@ -182,6 +183,49 @@ TEST_F(FogTiles, OnlyTheTileAClearingReachesTakesItInAndSavesIt) {
     near.SaveTexture2D();
     ASSERT_NE(Saved(near), nullptr);
     EXPECT_EQ(Saved(near)->texture2D, bytes);
+}
+
+// After a restart a mask read back from its record saves as the record's own bytes, whoever wrote
+// them, till it changes; once the shade clears more under it, the save holds the mask as it is then.
+TEST_F(FogTiles, ARestoredMaskKeepsItsRecordsBytesTillItChanges) {
+    const auto mapTiles = [&] {
+        auto& shade = d.world().CreateEntity("Fog_Of_War_Shade").AddComponent<Fog_Of_War_Shade>();
+        shade.Setup(24, kFogSortingLayer);
+        RenderTextureToTexture2D::PlaceOver(d.world().CreateEntity("Fog_Mask_Tiles"), shade);
+        return &shade;
+    };
+    const auto tileAt = [&](eng::Vec3 at) -> RenderTextureToTexture2D& {
+        for (RenderTextureToTexture2D* t : d.world().FindAll<RenderTextureToTexture2D>(true))
+            if (t->transform().position() == at && !t->entity().isDestroying()) return *t;
+        throw std::runtime_error("no tile there");
+    };
+    Fog_Of_War_Shade* shade = mapTiles();
+    d.Seconds(1.1);
+    shade->Reveal({4, 0, 4}, 2);
+    d.Seconds(1);
+    tileAt({4, 0, 4}).SaveTexture2D();
+    // Bytes another writer might have left: the same picture, something after its end.
+    std::vector<std::uint8_t> foreign = Saved(tileAt({4, 0, 4}))->texture2D;
+    foreign.insert(foreign.end(), {'e', 'n', 'd'});
+    World().fog_Of_War_Inventory.fowSaveDatas.Set(tileAt({4, 0, 4}).m_UID(), {foreign});
+
+    d.world().Destroy(shade->entity());
+    d.world().Destroy(*d.world().FindEntity("Fog_Mask_Tiles"));
+    d.Frames(1);
+    shade = mapTiles();
+    for (RenderTextureToTexture2D* t : d.world().FindAll<RenderTextureToTexture2D>(true)) t->World_Controller_onInit();
+    RenderTextureToTexture2D& back = tileAt({4, 0, 4});
+    d.Seconds(1.1);
+    back.SaveTexture2D();
+    EXPECT_EQ(Saved(back)->texture2D, foreign);
+
+    shade->Reveal({5, 0, 5}, 2.5f);
+    d.Seconds(1);
+    back.SaveTexture2D();
+    ASSERT_NE(Saved(back)->texture2D, foreign);
+    eng::ImageResult read = eng::DecodePng(Saved(back)->texture2D, eng::PixelFormat::Alpha8);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.texture->pixels(), back.lastTex2D->pixels());
 }
 
 // Clearings over a border, a corner, a tile's apron alone and many tiles at once, a second
