@@ -190,6 +190,18 @@ void RestoreFolder(const std::string& path, const Folder_Copy& copy) {
     }
 }
 
+// A new game played for some game hours and left (paused, which saves): `saved` is the data folder
+// as left, and the game goes on in the driver returned.
+std::unique_ptr<testing_support::Driver> PlayAndLeave(int hours, const std::string& folder, Folder_Copy& saved) {
+    auto driver = StartGame();
+    driver->Frames(1);
+    driver->Seconds(hours * kHour);
+    driver->Pause();
+    driver->Frames(1);
+    saved = CopyFolder(folder);
+    return driver;
+}
+
 // N game hours played and paused (which saves); hour N+1 played on ("played_on"), then the
 // paused save loaded in a new world and its hour N+1 played from the start ("resumed", start-up
 // included). Each side's census after that hour ("played_on_..." and "resumed_...") says what
@@ -207,12 +219,7 @@ void BM_ResumedHourAutoOrder(benchmark::State& state) {
         testing_support::TempDataFolder folder;
         Folder_Copy saved;
         {
-            auto driver = StartGame();
-            driver->Frames(1);
-            driver->Seconds(hoursBefore * kHour);
-            driver->Pause();
-            driver->Frames(1);
-            saved = CopyFolder(folder.path());
+            auto driver = PlayAndLeave(hoursBefore, folder.path(), saved);
             driver->Resume();
             playedOn = CensusedHour(*driver, playedOnCensus, &playedOnHalves);
         }
@@ -257,14 +264,7 @@ void BM_ResumedStartAfterHours(benchmark::State& state) {
     eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
     testing_support::TempDataFolder folder;
     Folder_Copy saved;
-    {
-        auto driver = StartGame();
-        driver->Frames(1);
-        driver->Seconds(hoursBefore * kHour);
-        driver->Pause();
-        driver->Frames(1);
-        saved = CopyFolder(folder.path());
-    }
+    PlayAndLeave(hoursBefore, folder.path(), saved);
     double minute = 0;
     for (auto _ : state) {
         state.PauseTiming();
