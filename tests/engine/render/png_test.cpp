@@ -112,7 +112,9 @@ TEST(PngTest, AMaskReadStraightDecodesAsLibpngDoes) {
         }
         ASSERT_TRUE(straight.ok()) << straight.error;
         EXPECT_EQ(straight.texture->pixels(), libpng.texture->pixels());
-        if (std::string(c.what) != "rows too long") EXPECT_EQ(straight.texture->pixels(), every);
+        if (std::string(c.what) != "rows too long") {
+            EXPECT_EQ(straight.texture->pixels(), every);
+        }
     }
 }
 
