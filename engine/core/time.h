@@ -14,9 +14,17 @@ struct Time {
     std::int64_t frameCount = 0;  // frames begun so far; 0 before the first frame
     float timeScale = 1;
 
-    // The time of the world being ticked (or the last one created).
-    static const Time& Get();
+    // The time of the world being ticked (or the last one created). Inline: every unit's timers
+    // read it each frame.
+    static const Time& Get() { return current_ ? *current_ : kNone; }
     static Time& Mutable();
+
+private:
+    friend class World;
+    static const Time kNone;
+    static inline Time* current_ = nullptr;  // the current world's, kept by World
 };
+
+inline const Time Time::kNone{};
 
 }  // namespace eng

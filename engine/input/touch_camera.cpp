@@ -209,10 +209,12 @@ void TouchCamera::ZoomAbout(Camera& cam, float size, Vec2 screenPoint, float lo,
 }
 
 void TouchCamera::SpringBack(Camera& cam, float dt) {
-    float k = Approach(springStrength, dt);
+    // Asked every still frame, where the camera mostly rests inside its limits: the ease only
+    // when there is a way to go.
     float size = cam.orthographicSize, target = Clamp(size, zoomMin, std::max(zoomMin, zoomMax));
     if (size != target) {
-        cam.orthographicSize = std::fabs(target - size) < 1e-3f ? target : size + (target - size) * k;
+        cam.orthographicSize =
+            std::fabs(target - size) < 1e-3f ? target : size + (target - size) * Approach(springStrength, dt);
         onZoom.Invoke();
     }
     const std::optional<Rect> held = HeldArea(cam);
@@ -221,7 +223,7 @@ void TouchCamera::SpringBack(Camera& cam, float dt) {
     Vec2 goal{Clamp(p.x, held->x, held->xMax()), Clamp(p.z, held->y, held->yMax())};
     Vec2 gap{goal.x - p.x, goal.y - p.z};
     if (gap.SqrLength() == 0) return;
-    MoveBy(cam, gap.SqrLength() < 1e-6f ? gap : gap * k, overscroll);
+    MoveBy(cam, gap.SqrLength() < 1e-6f ? gap : gap * Approach(springStrength, dt), overscroll);
 }
 
 }  // namespace eng

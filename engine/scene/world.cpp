@@ -67,7 +67,12 @@ namespace detail {
 std::size_t NextServiceSlot() { return g_serviceSlots++; }
 }  // namespace detail
 
-World::World() : previousCurrent_(g_current) { g_current = this; }
+void World::MakeCurrent(World* w) {
+    g_current = w;
+    Time::current_ = w ? &w->time_ : nullptr;
+}
+
+World::World() : previousCurrent_(g_current) { MakeCurrent(this); }
 
 World::~World() {
     // Tear down without running game code that might reach a half-dead world.
@@ -103,16 +108,12 @@ World::~World() {
         services_.pop_back();
         dying.reset();
     }
-    if (g_current == this) g_current = previousCurrent_;
+    if (g_current == this) MakeCurrent(previousCurrent_);
 }
 
 World& World::Current() { return *g_current; }
 bool World::HasCurrent() { return g_current != nullptr; }
 
-const Time& Time::Get() {
-    static Time none;
-    return g_current ? g_current->time() : none;
-}
 Time& Time::Mutable() {
     static Time none;
     return g_current ? g_current->time() : none;
@@ -404,7 +405,7 @@ void World::RunPhase(WorldService::Phase phase, void (WorldService::*hook)(World
 
 void World::Tick(float unscaledDt, double realDt) {
     World* outer = g_current;
-    g_current = this;
+    MakeCurrent(this);
     inTick_ = true;
 
     beforeTime_ = true;
@@ -435,7 +436,7 @@ void World::Tick(float unscaledDt, double realDt) {
     RunPhase(WorldService::kEndFrame, &WorldService::OnEndFrame);
 
     inTick_ = false;
-    g_current = outer ? outer : this;
+    MakeCurrent(outer ? outer : this);
 }
 
 // --- delayed calls ------------------------------------------------------------------

@@ -144,6 +144,8 @@ private:
     friend class Entity;
     friend class Component;
     friend class SceneManager;
+    // The world Current() answers, and whose time Time::Get() reads.
+    static void MakeCurrent(World* w);
     struct Call {
         std::uint64_t id;  // rising: the list stays sorted by it
         Component* owner;

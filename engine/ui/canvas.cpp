@@ -13,10 +13,17 @@ namespace eng {
 
 float Canvas::scaleFactor() const {
     const Screen& screen = *screen_;
+    // Every placement under the canvas asks, each frame; the logarithms only when an input moved.
+    Scale& k = scale_;
+    if (screen.width() == k.width && screen.height() == k.height && referenceResolution.x == k.reference.x &&
+        referenceResolution.y == k.reference.y && matchWidthOrHeight == k.match)
+        return k.factor;
     float sw = referenceResolution.x > 0 ? screen.width() / referenceResolution.x : 1.0f;
     float sh = referenceResolution.y > 0 ? screen.height() / referenceResolution.y : 1.0f;
     float t = Clamp01(matchWidthOrHeight);
-    return std::exp2(LerpUnclamped(std::log2(sw), std::log2(sh), t));
+    k = {screen.width(), screen.height(), referenceResolution, matchWidthOrHeight,
+         std::exp2(LerpUnclamped(std::log2(sw), std::log2(sh), t))};
+    return k.factor;
 }
 
 bool Canvas::isRootCanvas() const {

@@ -56,6 +56,13 @@ public:
 private:
     std::optional<bool> receivesPointer_;
     const class Screen* screen_ = nullptr;
+    // scaleFactor's inputs and answer when last worked out (width -1: never).
+    struct Scale {
+        int width = -1, height = -1;
+        Vec2 reference;
+        float match = 0, factor = 1;
+    };
+    mutable Scale scale_;
 };
 
 }  // namespace eng

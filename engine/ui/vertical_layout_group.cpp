@@ -29,6 +29,8 @@ void VerticalLayoutGroup::Rebuild() {
     // Held apart while in use, so a layout reached from inside this one has a list of its own.
     std::vector<Item> items = std::move(items_);
     items.clear();
+    // A child's preferred size (a text's measure) only where the group sets a size from it.
+    const bool prefers = childControlHeight || (childControlWidth && !childForceExpandWidth);
     for (Transform* t : transform().children()) {
         if (!t->entity().activeSelf()) continue;
         UIParts parts = PartsOf(t->entity());
@@ -36,7 +38,7 @@ void VerticalLayoutGroup::Rebuild() {
         if (!r) continue;
         Rect now = r->RectIn(box);
         Vec2 current{now.width, now.height};
-        Vec2 pref = PreferredSize(parts, current, innerWidth);
+        Vec2 pref = prefers ? PreferredSize(parts, current, innerWidth) : current;
         float w = childControlWidth ? (childForceExpandWidth ? innerWidth : pref.x) : current.x;
         float h = childControlHeight ? pref.y : current.y;
         items.push_back({r, {w, h}});

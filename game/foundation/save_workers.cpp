@@ -27,6 +27,13 @@ Save_Workers::Data* Save_Workers::Find(const std::string& uid) {
     return it == datas.end() ? nullptr : &*it;
 }
 
+Save_Workers::Data* Save_Workers::Find(const std::string& uid, std::size_t& hint) {
+    if (hint < datas.size() && datas[hint].uid == uid) return &datas[hint];
+    Data* d = Find(uid);
+    if (d) hint = static_cast<std::size_t>(d - datas.data());
+    return d;
+}
+
 void Save_Workers::Healing(float timePass) {
     for (Data& d : datas) {
         if (d.healTimer <= 0) continue;

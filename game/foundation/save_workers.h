@@ -1,5 +1,6 @@
 #pragma once
 // A world's roster of hired workers ("WORKER_" and a number), with hurt, healing and farm state.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,10 @@ public:
     void HealOnNewDay();
 
     Data* Find(const std::string& uid);
+    // Find for a caller that asks every frame: the record at hint when it is uid's, else the
+    // search, which leaves the place found in hint. A uid names one record (NextWorkerNumber),
+    // so the answer is the search's either way.
+    Data* Find(const std::string& uid, std::size_t& hint);
 
 private:
     const Data* OccupyingFarmer(const std::string& farmerUID) const;

@@ -29,6 +29,8 @@ public:
     void SetTimeLeft(const std::string& timeLeft) {
         if (txt) txt->text = timeLeft;
     }
+    // Whether SetText(t, true) and SetTimeLeft(t) would change nothing.
+    bool Shows(const std::string& t) const { return isNotUsingDot && text == t && (!txt || txt->text == t); }
     void SetTimeLeft(float fill) {
         if (imgFillAmount) imgFillAmount->SetFillAmount(fill);
     }

@@ -113,6 +113,8 @@ public:
     // The countdown text of a time left: minutes and seconds past the whole hours, and the hours
     // too when there are any.
     static std::string CountdownText(float secondsLeft);
+    // The whole seconds the countdown text shows.
+    static long WholeSeconds(float secondsLeft);
 
 private:
     void OnMoved();
@@ -146,6 +148,10 @@ private:
     // it stands at the door and its temporary group goes back; its group is remembered once.
     void HealAndRelease(Worker& w, std::vector<Worker_Group*>& groups);
     const Stamina_List* StaminaList();
+
+    // The countdown text of barSeconds_, kept so a frame formats nothing in the same second.
+    long barSeconds_ = 0;
+    std::string barText_;
 };
 
 }  // namespace game

@@ -171,8 +171,12 @@ void House_Queue::ShowActionTimer() {
     t->SetTimeLeft(1.0f);
 }
 
+long House_Queue::WholeSeconds(float secondsLeft) {
+    return static_cast<long>(std::floor(std::max(0.0f, secondsLeft)));
+}
+
 std::string House_Queue::CountdownText(float secondsLeft) {
-    const long total = static_cast<long>(std::floor(std::max(0.0f, secondsLeft)));
+    const long total = WholeSeconds(secondsLeft);
     const long h = total / 3600, m = (total / 60) % 60, s = total % 60;
     const std::string sec = std::to_string(s);
     if (h <= 0 && m <= 0) return sec + "<size=65%>s</size>";
@@ -185,9 +189,16 @@ std::string House_Queue::CountdownText(float secondsLeft) {
 void House_Queue::UpdateBar() {
     Action_Timer* t = action_Timer.get();
     if (!t) return;
-    const std::string text = CountdownText(timer);
-    t->SetText(text, true);
-    t->SetTimeLeft(text);
+    // Called every frame of a round, while the text changes once a second: written again only
+    // when it would read otherwise.
+    const long seconds = WholeSeconds(timer);
+    if (seconds != barSeconds_ || barText_.empty()) {
+        barSeconds_ = seconds;
+        barText_ = CountdownText(timer);
+    }
+    if (t->Shows(barText_)) return;
+    t->SetText(barText_, true);
+    t->SetTimeLeft(barText_);
 }
 
 void House_Queue::UpdateZzBar() {

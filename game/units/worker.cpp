@@ -242,7 +242,8 @@ Fog_Of_War_Temporary_Revealer_Container* Worker::m_FogOfWarTemporaryRevealerCont
 void Worker::EditSave(const std::function<void(Save_Workers::Data&)>& edit) {
     edit(saveData);
     Save_Data* world = saveData.uid.empty() ? nullptr : WorldData();
-    if (Save_Workers::Data* record = world ? world->save_Workers.Find(saveData.uid) : nullptr) edit(*record);
+    if (Save_Workers::Data* record = world ? world->save_Workers.Find(saveData.uid, saveRow_) : nullptr)
+        edit(*record);
 }
 
 }  // namespace game

@@ -275,6 +275,7 @@ private:
     BuilderUpgradeCallback builderUpgradeMovingCallback;
     eng::Ref<Object_Resources> targetToUpgradeBuilding;
     std::vector<eng::Collider*> fogHits_;  // reused by every reveal
+    std::size_t saveRow_ = 0;              // where EditSave last found the world's record
 };
 
 }  // namespace game

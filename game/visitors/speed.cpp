@@ -27,6 +27,7 @@ void Speed::SpeedCalculate() {
 }
 
 void Speed::Speed_Inventory_onSpeedMultiplierChange() {
+    WakeUpdates();  // a multiplier may have come to count down
     Save_Data* world = WorldData();
     if (!world) return;
     SpeedCalculate();
@@ -39,6 +40,8 @@ void Speed::Speed_Inventory_onSpeedMultiplierChange() {
 void Speed::OnUpdate() {
     Save_Data* world = WorldData();
     if (!world) return;
+    // Nothing to count down: off the pass till a multiplier comes (its event wakes it).
+    if (world->speed_Inventory.datas.empty()) return SleepUpdates();
     world->speed_Inventory.UpdateTimer(eng::Time::Get().deltaTime);
     const Speed_Inventory::Data* lowest = world->speed_Inventory.GetLowestTimerLeft();
     if (lowest && imgFillAmount && lowest->maxTimer > 0) imgFillAmount->SetFillAmount(lowest->timer / lowest->maxTimer);

@@ -2,7 +2,8 @@
 // Turns the world's timed speed multipliers and the shop's speed boost into the game-speed
 // factor, counts the multipliers down on the engine's frame time (not on the factor, so a
 // multiplier does not shorten itself; stopped while a rewarded video plays), and drives the HUD
-// badge: the sum of the multipliers and the bar of the one that ends first.
+// badge: the sum of the multipliers and the bar of the one that ends first. With none it sleeps
+// off the update pass; a change of the multipliers and the world's start wake it.
 #include "engine/scene/component.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/ref.h"

@@ -97,6 +97,32 @@ TEST_F(WorldTest, TimeScaleZeroStopsEngineTimeWaitsButNotRealTime) {
     EXPECT_TRUE(b.engine);
 }
 
+// Time::Get() reads the current world's time: the newest world, the one being ticked while
+// it ticks (the current one again after), the one before a destroyed newest again.
+TEST_F(WorldTest, TimeIsTheCurrentWorldsThroughNewTickedAndDestroyedWorlds) {
+    struct Seen : Component {
+        std::int64_t frame = -1;
+        void OnUpdate() override { frame = Time::Get().frameCount; }
+    };
+    Seen& outerSeen = d.world().CreateEntity("seen").AddComponent<Seen>();
+    d.Frames(3);
+    const Time* outer = &d.world().time();
+    EXPECT_EQ(&Time::Get(), outer);
+    {
+        World inner;
+        EXPECT_EQ(&Time::Get(), &inner.time());  // the last one created
+        Seen& innerSeen = inner.CreateEntity("seen").AddComponent<Seen>();
+        inner.Tick(0.1f, 0.1);
+        inner.Tick(0.1f, 0.1);
+        EXPECT_EQ(innerSeen.frame, 2);
+        d.Frames(1);
+        EXPECT_EQ(outerSeen.frame, 4);  // ticked, the outer one read its own
+        EXPECT_EQ(&Time::Get(), &inner.time());
+    }
+    EXPECT_EQ(&Time::Get(), outer);
+    EXPECT_EQ(Time::Get().frameCount, 4);
+}
+
 TEST_F(WorldTest, RoutinesStopWhenObjectIsDeactivatedOrDestroyed) {
     Entity& e = d.world().CreateEntity("w");
     auto& w = e.AddComponent<Waiter>();

@@ -77,6 +77,32 @@ TEST_F(UIRectTest, MatchBlendsWidthAndHeightScalesOnAnotherAspect) {
     }
 }
 
+// The scale is kept between asks: each input changed after an ask is seen at the next one.
+TEST_F(UIRectTest, ScaleFollowsEachInputChangedAfterAnAsk) {
+    Screen& screen = world().Service<Screen>();
+    struct Case {
+        const char* changed;
+        int width, height;
+        Vec2 reference;
+        float match;
+        float scale;
+    } cases[] = {
+        {"nothing", 540, 960, Canvas::kReferenceResolution, 0, 0.5f},
+        {"screen width", 1080, 960, Canvas::kReferenceResolution, 0, 1},
+        {"match", 1080, 960, Canvas::kReferenceResolution, 1, 0.5f},
+        {"screen height", 1080, 1920, Canvas::kReferenceResolution, 1, 1},
+        {"reference", 1080, 1920, {540, 960}, 1, 2},
+        {"back", 540, 960, Canvas::kReferenceResolution, 0, 0.5f},
+    };
+    for (const Case& c : cases) {
+        screen.SetSize(c.width, c.height);
+        canvas->referenceResolution = c.reference;
+        canvas->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5) << c.changed;
+        EXPECT_NEAR(canvasEntity->GetComponent<UIRect>()->rect().width, c.width / c.scale, 1e-2) << c.changed;
+    }
+}
+
 TEST_F(UIRectTest, WorldCanvasSitsOverItsPointAndZoomsWithTheCamera) {
     Entity& camEntity = world().CreateEntity("cam");
     camEntity.SetTag(Camera::kMainTag);

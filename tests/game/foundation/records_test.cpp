@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
@@ -273,6 +275,43 @@ TEST_F(Records, DamageOnlyRisesAndWorkersHeal) {
     EXPECT_EQ(ws.IsFarmerHadOccupiedFarm("WORKER_1"), 2);
     EXPECT_EQ(ws.IsFarmerHadOccupiedFarm("WORKER_0"), -1);
     EXPECT_TRUE(ws.IsFarmOccupied("G_RES_1_0_1"));
+}
+
+// A worker's per-frame lookup looks where it last found its record first: whatever the list
+// became since, it answers as the search does and keeps the place it found.
+TEST_F(Records, AWorkerRecordFoundFromAStaleHintIsTheSearchs) {
+    Save_Workers ws;
+    for (const char* n : {"0", "1", "2"}) ws.AddWorker(Worker_Group_Type::Miner, false, n, "G");
+    struct Case {
+        const char* name;
+        std::vector<std::string> list;  // the records' numbers the list holds by then
+        std::size_t hint;
+        const char* uid;
+        std::ptrdiff_t found;  // -1: none
+    };
+    const Case cases[] = {
+        {"hint right", {"0", "1", "2"}, 1, "WORKER_1", 1},
+        {"hint on another", {"0", "1", "2"}, 0, "WORKER_2", 2},
+        {"hint past the end", {"0", "1", "2"}, 7, "WORKER_0", 0},
+        {"list restored shorter", {"2", "0"}, 2, "WORKER_0", 1},
+        {"record gone", {"1", "2"}, 0, "WORKER_0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save_Workers list;
+        for (const std::string& n : c.list) list.AddWorker(Worker_Group_Type::Miner, false, n, "G");
+        std::size_t hint = c.hint;
+        Save_Workers::Data* d = list.Find(c.uid, hint);
+        EXPECT_EQ(d, list.Find(c.uid));
+        if (c.found < 0) {
+            EXPECT_EQ(hint, c.hint);
+            continue;
+        }
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d - list.datas.data(), c.found);
+        EXPECT_EQ(hint, static_cast<std::size_t>(c.found));
+        EXPECT_EQ(list.Find(c.uid, hint), d);  // the kept place answers the next ask
+    }
 }
 
 }  // namespace

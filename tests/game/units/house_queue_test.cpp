@@ -386,6 +386,35 @@ TEST(HouseQueueText, CountdownKeepsItsHours) {
     for (const Case& c : cases) EXPECT_EQ(House_Queue::CountdownText(c.seconds), c.text) << c.seconds;
 }
 
+// The round's countdown over the house reads the whole seconds left at every frame, and a label
+// written over within a second reads the countdown again at the next frame.
+TEST_F(HouseQueue, TheCountdownLabelKeepsToTheSecondsLeft) {
+    Stamina().restTimeSmallHouseLv1 = 1;  // a round of 60 s
+    Build(0);
+    std::vector<Worker*> w = Workers(1);
+    Queue(0).Add(w);
+    ASSERT_TRUE(Until([&] { return Queue(0).isUsing; }, 30));
+    game::Action_Timer* label = Queue(0).action_Timer.get();
+    ASSERT_NE(label, nullptr);
+    ASSERT_TRUE(label->txt);
+    auto expectCountdown = [&](const char* when) {
+        const std::string text = House_Queue::CountdownText(Queue(0).m_Timer());
+        EXPECT_EQ(label->text, text) << when;
+        EXPECT_EQ(label->txt->text, text) << when;
+        EXPECT_TRUE(label->isNotUsingDot) << when;
+    };
+    for (int frames : {1, 1, 20, 45, 61}) {
+        driver->Frames(frames);
+        expectCountdown("played on");
+    }
+    label->SetText("Building", false);
+    driver->Frames(1);
+    expectCountdown("its text written over");
+    label->txt->text = "Building";
+    driver->Frames(1);
+    expectCountdown("its label written over");
+}
+
 // Bed markers: one per bed, one taken per assigned worker, and a house with fewer markers than
 // beds shows what it has.
 TEST_F(HouseQueue, BedMarkersShowWhatTheHouseHas) {

@@ -101,6 +101,24 @@ TEST_F(SpeedTest, ARecordEndsOnItsOwnClockAndTheFactorDropsThatFrame) {
     EXPECT_EQ(ties.GetLowestTimerLeft()->uid, "b");
 }
 
+// With no record the badge's clock sleeps; each grant wakes it, also after the last one ran out.
+TEST_F(SpeedTest, AGrantAfterTheLastRanOutCountsDownAgain) {
+    EXPECT_TRUE(speed->updatesAsleep());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        records().AddSpeedMultiplier(kWiseman, 1, 1);
+        EXPECT_FALSE(speed->updatesAsleep());
+        d.Seconds(0.5);
+        EXPECT_NEAR(records().datas[0].timer, 0.5, 0.05);
+        EXPECT_NEAR(bar(), 0.5, 0.05);
+        d.Seconds(0.6);
+        EXPECT_TRUE(records().datas.empty());
+        d.Frames(1);
+        EXPECT_TRUE(speed->updatesAsleep());
+        EXPECT_FLOAT_EQ(Debugger::speedChange(), 1);
+    }
+}
+
 TEST_F(SpeedTest, AVideoStopsTheirClock) {
     auto& ads = d.world().CreateEntity("Ads").AddComponent<game::Ads>();
     d.Frames(1);
