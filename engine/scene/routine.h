@@ -29,6 +29,7 @@ enum class Ask : std::uint8_t { EachTurn, WhenWoken };
 struct WaitState {
     enum class Kind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown, Steps };
     Kind kind = Kind::None;
+    Ask ask = Ask::EachTurn;       // Until, CountDown: when the predicate is asked
     double until = 0;              // engine or real time at which Seconds / RealSeconds end
     std::int64_t frame = 0;        // frame in which the wait was asked
     std::uint64_t serial = 0;      // order in which waits were asked (for end-of-frame passes)
@@ -36,7 +37,6 @@ struct WaitState {
     float* count = nullptr;            // CountDown
     float (*step)() = nullptr;         // CountDown
     bool (*steps)(Component&) = nullptr;  // Steps
-    Ask ask = Ask::EachTurn;              // Until, CountDown: when the predicate is asked
 };
 
 class Routine {
