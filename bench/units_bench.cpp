@@ -1,5 +1,6 @@
 // Units on world 1 with every zone open: the frame with 150 woodcutters walking and working
-// beside the same frame without them, and path queries on the world's mesh.
+// beside the same frame without them, the frame with wild beasts idling and wandering, shown or
+// under the fog, and path queries on the world's mesh.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,8 +11,11 @@
 #include "engine/nav/nav_mesh.h"
 #include "game/foundation/game_settings.h"
 #include "game/foundation/scriptable_object_holder.h"
+#include "game/units/beasts/beast.h"
+#include "game/units/beasts/beast_spawn.h"
 #include "game/units/unit_templates.h"
 #include "game/units/worker.h"
+#include "game/world/fog_of_war_object_set_active.h"
 #include "game/world/fog_of_war_revealer.h"
 #include "game/units/worker_command.h"
 #include "game/world/object_resources.h"
@@ -125,6 +129,43 @@ void BM_AllZonesOpenFrameWithWorkers(benchmark::State& state) {
 // As many frames at every count: the village keeps changing as it is played, so a count timed for
 // a span of its own would be timed in another village.
 BENCHMARK(BM_AllZonesOpenFrameWithWorkers)->Arg(0)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// What living wild beasts cost a frame: count boars out on the first level's ring, shown (each
+// idles, then wanders round where it stood) or left under the fog (each waits to be shown).
+void BM_WildBeastsFrame(benchmark::State& state) {
+    Open_World open;
+    eng::World& w = open.world();
+    const int count = static_cast<int>(state.range(0));
+    const bool shown = state.range(1) == 1;
+    game::Beast_Spawn* spawn = game::Beast_Spawn::Of(w);
+    std::vector<game::Beast*> beasts;
+    for (int i = 0; i < count && spawn; ++i) {
+        eng::Entity* e = w.Instantiate("Beast_Boar");
+        if (!e) break;
+        e->transform().SetPosition(spawn->GetRandomSpawnPointTransform(1));
+        beasts.push_back(e->GetComponent<game::Beast>());
+    }
+    open.run->driver.Frames(2);
+    if (shown)
+        for (game::Beast* b : beasts) b->m_FogOfWarObjectSetActive()->RevealIfNeed();
+    open.run->driver.Frames(600);  // every shown one through its first pause
+    for (auto _ : state) open.run->driver.Frames(1);
+    int visible = 0, moving = 0;
+    for (game::Beast* b : beasts) {
+        visible += b->m_FogOfWarObjectSetActive()->m_IsActive();
+        moving += b->m_ObjectMovement()->m_IsMoving();
+    }
+    state.counters["beasts"] = static_cast<double>(beasts.size());
+    state.counters["shown"] = visible;
+    state.counters["moving"] = moving;
+    state.SetLabel(shown ? "per frame, boars shown" : "per frame, boars under the fog");
+}
+BENCHMARK(BM_WildBeastsFrame)
+    ->Args({0, 0})
+    ->Args({60, 0})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(20000);
 
 void BM_PathQueryWorld1(benchmark::State& state) {
     Open_World open;

@@ -131,6 +131,7 @@ bool DetourNav::Init(const NavGround& ground, Files* files, std::string_view kee
 }
 
 bool DetourNav::Reset() {
+    nearest_.Forget();
     const int maxTiles = grid_.tilesX * grid_.tilesZ * kLayersPerTile;
     const int tileBits = Log2Ceil(maxTiles);
     const int polyBits = std::min(22 - tileBits, 12);  // 32-bit polygon refs keep 10 bits of salt
@@ -437,6 +438,19 @@ std::vector<NavBuiltTile> DetourNav::Tiles() {
 // --- queries -----------------------------------------------------------------------
 
 bool DetourNav::Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const {
+    NavNearestMemo::Answer a;
+    if (const NavNearestMemo::Answer* kept = nearest_.Find(p.x, p.z, maxDistance)) {
+        a = *kept;
+    } else {
+        a.found = Lookup(p, maxDistance, a.ref, a.point);
+        nearest_.Keep(p.x, p.z, maxDistance, a);
+    }
+    ref = a.ref;
+    std::copy(a.point, a.point + 3, point);
+    return a.found;
+}
+
+bool DetourNav::Lookup(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const {
     const float reach = std::max(maxDistance, 1e-3f);
     const float centre[3] = {p.x, 0, p.z};
     const float extents[3] = {reach, kMeshSearchHeight, reach};
@@ -512,6 +526,7 @@ void DetourNav::RemoveObstacle(NavObstacleId id) {
 // The changes in the order they came, then every tile they touched rebuilt once for all of them.
 void DetourNav::Commit() {
     if (changes_.empty()) return;
+    nearest_.Forget();
     for (const Change& c : changes_) c.add ? Carve(c) : Uncarve(c.id);
     changes_.clear();
     RebuildDirty();

@@ -17,6 +17,7 @@
 
 #include "engine/nav/nav_backend.h"
 #include "engine/nav/nav_carve.h"
+#include "engine/nav/nav_nearest_memo.h"
 #include "engine/nav/nav_recent_meshes.h"
 #include "engine/nav/nav_settings.h"
 #include "engine/nav/nav_tile_builder.h"
@@ -111,7 +112,10 @@ private:
     void KeepLayers(std::vector<NavBuiltTile>& tiles);
     bool AddTilesOf(const std::vector<NavBuiltTile>& tiles);
     bool AddMeshCopy(std::span<const unsigned char> mesh, dtTileRef lastRef = 0);
+    // The nearest polygon within maxDistance of p and its point there, answered again from the
+    // memo while the tiles stand.
     bool Nearest(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;
+    bool Lookup(Vec3 p, float maxDistance, dtPolyRef& ref, float point[3]) const;  // asks the mesh
     // Our search between the mesh points nearest the two: the polygons in polys_ and their count
     // (0 when either point is off the mesh).
     int SearchCorridor(Vec3 from, Vec3 to, float start[3], float end[3], dtPolyRef& endRef) const;
@@ -201,6 +205,7 @@ private:
     NavObstacleId nextId_ = 1;
     mutable std::vector<dtPolyRef> polys_;
     mutable std::vector<float> straight_;
+    mutable NavNearestMemo nearest_;  // forgotten at each commit that changes tiles
 };
 
 }  // namespace eng

@@ -58,6 +58,20 @@ void RenderService::Remove(SortingGroup& g) {
 void RenderService::Remove(Camera& c) {
     Erase(cameras_, c);
 }
+void RenderService::WakeOnSwitch(const SpriteRenderer& r, const RoutineHandle& routine) {
+    std::erase_if(switchWatchers_, [](const auto& w) { return !w.second.IsRunning(); });
+    switchWatchers_.emplace_back(&r, routine);
+}
+
+void RenderService::WakeSwitchWatchers(const SpriteRenderer& r) {
+    for (const auto& [renderer, routine] : switchWatchers_)
+        if (renderer == &r) world_.WakeRoutine(routine);
+}
+
+void RenderService::ForgetSwitchWatchers(const SpriteRenderer& r) {
+    std::erase_if(switchWatchers_, [&r](const auto& w) { return w.first == &r; });
+}
+
 void RenderService::Remove(SpriteRenderer& r) {
     // A hole, not an erase: a world going away removes thousands, and the order must stay.
     if (r.slot_ < renderers_.size() && renderers_[r.slot_] == &r) {

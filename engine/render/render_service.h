@@ -24,11 +24,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/render/draw_order.h"
 #include "engine/render/visibility_grid.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/world_service.h"
 
 namespace eng {
@@ -84,6 +86,11 @@ public:
     void Remove(Camera& c);
     void Moved(SpriteRenderer& r);  // its transform changed
     void Started(ParticleEffect& p);  // it plays: its clock runs in OnAnimate till it stops
+    // The routines SpriteRenderer::WakeOnSwitch keeps: woken at the renderer's switches, let go
+    // once ended or when it goes (a few: wild beasts in their idle).
+    void WakeOnSwitch(const SpriteRenderer& r, const RoutineHandle& routine);
+    void WakeSwitchWatchers(const SpriteRenderer& r);
+    void ForgetSwitchWatchers(const SpriteRenderer& r);
     std::uint64_t NextSerial() { return ++serial_; }
 
 private:
@@ -118,6 +125,7 @@ private:
     void List(ParticleEffect& p);
     std::vector<SortingGroup*> groups_;
     std::vector<Camera*> cameras_;
+    std::vector<std::pair<const SpriteRenderer*, RoutineHandle>> switchWatchers_;
     std::uint64_t serial_ = 0;
     mutable std::vector<std::string> warnedLayers_;
     // Visibility.

@@ -34,6 +34,17 @@ void SpriteRenderer::OnCreate() {
 
 void SpriteRenderer::OnEnable() {
     if (service_) service_->Moved(*this);
+    if (wakes_ && service_) service_->WakeSwitchWatchers(*this);
+}
+
+void SpriteRenderer::OnDisable() {
+    if (wakes_ && service_) service_->WakeSwitchWatchers(*this);
+}
+
+void SpriteRenderer::WakeOnSwitch(const RoutineHandle& routine) {
+    if (!service_) return;
+    wakes_ = true;
+    service_->WakeOnSwitch(*this, routine);
 }
 
 void SpriteRenderer::OnTransformChanged() {
@@ -42,7 +53,10 @@ void SpriteRenderer::OnTransformChanged() {
 }
 
 void SpriteRenderer::OnDestroy() {
-    if (auto* s = world().FindService<RenderService>()) s->Remove(*this);
+    if (auto* s = world().FindService<RenderService>()) {
+        if (wakes_) s->ForgetSwitchWatchers(*this);
+        s->Remove(*this);
+    }
     service_ = nullptr;
 }
 

@@ -38,12 +38,17 @@ public:
     float CoverageAt(Vec2 viewPoint) const;
     // Creation order in its world, the last tie-break of sorting.
     std::uint64_t serial() const { return serial_; }
+    // The routine is woken (World::WakeRoutine) each time the renderer starts or stops being
+    // active and enabled (activeAndEnabledState), so a wait on that asks it only then
+    // (Ask::WhenWoken). Till the routine ends or the renderer goes.
+    void WakeOnSwitch(const RoutineHandle& routine);
 
     void SetAnimatedAlpha(float alpha) override { color.a = alpha; }
     void SetAnimatedSprite(SpritePtr s) override { sprite = std::move(s); }
 
     void OnCreate() override;
     void OnEnable() override;  // placed again: a switched-off renderer is not kept placed
+    void OnDisable() override;
     void OnDestroy() override;
     void OnTransformChanged() override;
 
@@ -57,6 +62,7 @@ private:
     bool visQueued_ = false;     // to place again before the next visibility pass
     std::uint32_t visPass_ = 0;  // the pass that last looked at it
     bool visible_ = false;
+    bool wakes_ = false;  // some routine is to be woken at its switches
     std::uint64_t serial_ = 0;
     // The sorting layer's index as last found, for that name and that list of layers.
     mutable std::string layerName_;

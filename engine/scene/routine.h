@@ -7,6 +7,9 @@
 // A countdown (`co_await CountDown{...}`) is stepped by the world at the routine's turn, so a
 // routine counting frame by frame is resumed only when its count is out; so is a step
 // (`co_await StepEachFrame{...}`), which the world calls at the routine's turn until it is done.
+// A wait's condition is asked at every turn, or, given `Ask::WhenWoken`, at its first turn and
+// then only at the first turn after each `World::WakeRoutine`: for a condition whose owner tells
+// every change of it, so that a long wait reads nothing of it a frame.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +23,13 @@ namespace eng {
 
 class Component;
 
+// When a wait's condition is asked (see above).
+enum class Ask : std::uint8_t { EachTurn, WhenWoken };
+
 struct WaitState {
-    enum class Kind { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown, Steps };
+    enum class Kind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, Until, EndOfFrame, CountDown, Steps };
     Kind kind = Kind::None;
+    Ask ask = Ask::EachTurn;       // Until, CountDown: when the predicate is asked
     double until = 0;              // engine or real time at which Seconds / RealSeconds end
     std::int64_t frame = 0;        // frame in which the wait was asked
     std::uint64_t serial = 0;      // order in which waits were asked (for end-of-frame passes)
@@ -101,7 +108,7 @@ private:
 
 namespace detail {
 void SetWait(WaitState& w, WaitState::Kind kind, double seconds);
-void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate);
+void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate, Ask ask = Ask::EachTurn);
 RoutineHandle StartChildRoutine(Routine r);
 }  // namespace detail
 
@@ -129,10 +136,11 @@ struct EndOfFrame : BasicWait<WaitState::Kind::EndOfFrame> {};
 // Resume on the first frame on which the predicate holds (checked once a frame, from the next).
 struct WaitUntil {
     std::function<bool()> predicate;
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    Ask ask = Ask::EachTurn;
+    explicit WaitUntil(std::function<bool()> p, Ask a = Ask::EachTurn) : predicate(std::move(p)), ask(a) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const {
-        detail::SetWait(h.promise().wait, WaitState::Kind::Until, predicate);
+        detail::SetWait(h.promise().wait, WaitState::Kind::Until, predicate, ask);
     }
     void await_resume() const noexcept {}
 };
@@ -145,12 +153,13 @@ struct CountDown {
     float& count;
     float (*step)();
     std::function<bool()> holds;
-    CountDown(float& c, float (*s)(), std::function<bool()> h = nullptr)
-        : count(c), step(s), holds(std::move(h)) {}
+    Ask ask = Ask::EachTurn;  // when `holds` is asked
+    CountDown(float& c, float (*s)(), std::function<bool()> h = nullptr, Ask a = Ask::EachTurn)
+        : count(c), step(s), holds(std::move(h)), ask(a) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) {
         WaitState& w = h.promise().wait;
-        detail::SetWait(w, WaitState::Kind::CountDown, std::move(holds));
+        detail::SetWait(w, WaitState::Kind::CountDown, std::move(holds), ask);
         w.count = &count;
         w.step = step;
     }

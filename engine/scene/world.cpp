@@ -47,9 +47,9 @@ template <class Slots>
     } else if (Waits(slots, at, WaitState::Kind::Steps)) {
         FetchLines(reinterpret_cast<const char*>(slots[at].owner) + sizeof(Component), 2);
     } else if (Waits(slots, at, WaitState::Kind::CountDown)) {
-        if (slots[at].holds) FetchLines(slots[at].handle.address(), 2);
+        if (slots[at].holds && !slots[at].dozing) FetchLines(slots[at].handle.address(), 2);
         FetchLines(slots[at].count, 1);
-    } else if (Waits(slots, at, WaitState::Kind::Until)) {
+    } else if (Waits(slots, at, WaitState::Kind::Until) && !slots[at].dozing) {
         FetchLines(slots[at].handle.address(), 2);
     }
 }
@@ -511,13 +511,15 @@ void SetWait(WaitState& w, WaitState::Kind kind, double seconds) {
     w.frame = world.frameStamp();
     w.serial = world.NextWaitSerial();
     if (w.predicate) w.predicate = nullptr;
+    w.ask = Ask::EachTurn;
     if (kind == WaitState::Kind::Seconds) w.until = t.time + seconds;
     if (kind == WaitState::Kind::RealSeconds) w.until = t.realtimeSinceStartup + seconds;
 }
 
-void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate) {
+void SetWait(WaitState& w, WaitState::Kind kind, std::function<bool()> predicate, Ask ask) {
     SetWait(w, kind, 0.0);
     w.predicate = std::move(predicate);
+    w.ask = ask;
 }
 
 RoutineHandle StartChildRoutine(Routine r) {
@@ -594,6 +596,8 @@ void World::ResumeRoutine(std::size_t index) {
     else
         slot.waitUntil = w.until;
     slot.holds = w.kind == WaitState::Kind::CountDown && w.predicate;
+    slot.asksWhenWoken = w.ask == Ask::WhenWoken;
+    slot.dozing = false;  // a new wait asks its condition at its first turn
     if (w.kind == WaitState::Kind::CountDown)
         slot.step = w.step;
     else if (w.kind == WaitState::Kind::NextFrame || w.kind == WaitState::Kind::Steps)
@@ -636,12 +640,19 @@ void World::StopRoutinesOf(const Component& owner) {
         if (!routines_[i].finished && routines_[i].owner == &owner) StopRoutine(RoutineHandle(routines_[i].state));
 }
 
+void World::WakeRoutine(const RoutineHandle& h) {
+    const auto& st = h.state();
+    if (!st || st->finished) return;
+    if (RoutineSlot* slot = SlotOf(*st)) slot->dozing = false;
+}
+
 bool World::StepCountDown(std::size_t index) {
     // By index after each call: either may stop the routine (the caller then skips it). One with
-    // no condition reads nothing of its frame but the count.
-    if (routines_[index].holds) {
+    // no condition, or one dozing, reads nothing of its frame but the count.
+    if (routines_[index].holds && !routines_[index].dozing) {
         if (!routines_[index].handle.promise().wait.predicate()) return true;
         if (routines_[index].finished) return true;
+        routines_[index].dozing = routines_[index].asksWhenWoken;
     }
     const float step = routines_[index].step();
     if (routines_[index].finished) return true;
@@ -691,8 +702,11 @@ void World::RunRoutines(bool endOfFrame) {
                 case WaitState::Kind::Seconds: due = time_.time >= r.waitUntil; break;
                 case WaitState::Kind::RealSeconds: due = time_.realtimeSinceStartup >= r.waitUntil; break;
                 case WaitState::Kind::Until: {
+                    if (r.dozing) break;
                     const WaitState& w = r.handle.promise().wait;
                     due = !w.predicate || w.predicate();
+                    // By index: the predicate may have started others, which moves the list.
+                    if (!due) routines_[i].dozing = routines_[i].asksWhenWoken;
                     break;
                 }
                 case WaitState::Kind::CountDown: due = StepCountDown(i); break;

@@ -128,6 +128,9 @@ public:
     RoutineHandle StartRoutine(Component& owner, Routine routine);
     void StopRoutine(const RoutineHandle& h);
     void StopRoutinesOf(const Component& owner);
+    // The condition of its wait may have changed: a wait that asks it only when woken asks it at
+    // the routine's next turn (this frame's, if still to come). Nothing for one that has ended.
+    void WakeRoutine(const RoutineHandle& h);
     CallHandle AddCall(Component& owner, std::string name, double delay, double interval, std::function<void()> fn);
     void CancelCall(const Component& owner, const std::string& name);
     void CancelCall(const Component& owner, CallHandle call);
@@ -241,6 +244,8 @@ private:
         std::int64_t waitFrame = 0;
         WaitState::Kind waitKind = WaitState::Kind::None;
         bool holds = false;  // CountDown: a condition in the frame is asked each turn
+        bool asksWhenWoken = false;  // Until, CountDown: Ask::WhenWoken
+        bool dozing = false;  // asked and unchanged since: not asked till woken
         bool finished = false;
         bool running = false;
     };

@@ -149,4 +149,31 @@ TEST(BeastFogPlay, ABoarHidesUnderTheFogUntilAWorkerPassesAndIsRememberedAfterAR
     }
 }
 
+// Its pause counts only while its body shows, whatever switches it: hidden again part way through,
+// it stands until shown once more, and then wanders as a shown beast does. A pause that missed the
+// switch would count on under the fog and walk off.
+TEST(BeastFogPlay, ABoarHiddenAgainPartWayThroughItsPauseStandsTillShown) {
+    testing_support::TempDataFolder folder;
+    eng::Random::Global().Seed(4242);
+    Play_Run run;
+    ASSERT_TRUE(run.UntilReady());
+    run.driver.Frames(2);
+    const eng::Vec3 at = OutInTheFog(run.driver.world(), run.save().GetWorldData()->farestDistance + 6);
+    Beast& boar = PlaceBoar(run, at);
+    run.driver.Frames(2);
+    ASSERT_TRUE(Hidden(boar));
+    game::Fog_Of_War_Object_SetActive& fog = *boar.m_FogOfWarObjectSetActive();
+    for (int round = 0; round < 3; ++round) {
+        fog.TemporaryReveal(true);
+        run.driver.Frames(30);
+        fog.TemporaryReveal(false);
+        ASSERT_TRUE(Hidden(boar));
+        run.driver.Seconds(8);
+        EXPECT_EQ(boar.transform().position(), at) << "round " << round << ": hidden, it does not count on";
+    }
+    fog.TemporaryReveal(true);
+    run.driver.Seconds(10);
+    EXPECT_NE(boar.transform().position(), at) << "shown, it wanders";
+}
+
 }  // namespace

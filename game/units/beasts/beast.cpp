@@ -159,6 +159,8 @@ void Beast::StartIdle() {
     idleTimer = eng::Random::Global().Range(range.x, range.y);
     StopRoutine(idle_);
     idle_ = StartRoutine(IdleRoutine());
+    // Its waits ask whether the body shows only after the body was switched.
+    if (eng::SpriteRenderer* body = spriteRenderer.get()) body->WakeOnSwitch(idle_);
 }
 
 eng::Routine Beast::IdleRoutine() {
@@ -168,21 +170,24 @@ eng::Routine Beast::IdleRoutine() {
         isStartPositionStored = true;
         startPosition = transform().position();
     }
-    // Asked every frame of the pause, as Ref::get and enabled() would, from the renderer's own
-    // lines: the beast's are not fetched. The beast's Ref, set once at its making, keeps the lifetime.
+    // Asked as Ref::get would, from the renderer's own lines: the beast's are not fetched. The
+    // beast's Ref, set once at its making, keeps the lifetime. Asked only after the body was
+    // switched (StartIdle), so a long pause reads nothing of it a frame. The switch heard is its
+    // being active and enabled, which is its enabled flag while the beast idles: the body's
+    // object is switched off only with the beast's, which ends the idle.
     const eng::SpriteRenderer* body = spriteRenderer.get();
     const eng::Lifetime* life = body ? body->lifetime() : nullptr;
-    const auto shown = [body, life] { return life && life->alive && body->enabled(); };
+    const auto shown = [body, life] { return life && life->alive && body->activeAndEnabledState(); };
     while (idleTimer > 0) {
         // Under the fog the body is switched off and the pause does not run: it waits to be
-        // shown, asked at the same turn of each frame as the countdown's.
+        // shown, at the same turn of the frame as the countdown's.
         if (!shown()) {
-            co_await eng::WaitUntil(shown);
+            co_await eng::WaitUntil(shown, eng::Ask::WhenWoken);
             continue;
         }
         idleTimer = std::max(0.0f, idleTimer - Debugger::GameDeltaTime());
         // The rest is counted by the world at this turn of each frame while shown.
-        if (idleTimer > 0) co_await eng::CountDown{idleTimer, &Debugger::GameDeltaTime, shown};
+        if (idleTimer > 0) co_await eng::CountDown{idleTimer, &Debugger::GameDeltaTime, shown, eng::Ask::WhenWoken};
     }
     if (wanders) MoveTo(RandomWanderPosition(startPosition), nullptr, true, kWanderStopDistance, false);
 }

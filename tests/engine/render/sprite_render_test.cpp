@@ -202,3 +202,57 @@ TEST(SpriteRenderTest, MasksHideOrRevealOnlyTheirLayers) {
     tile.SetActive(false);
     EXPECT_TRUE(service.ShowsAt(fog, {0.5f, 0.5f}));
 }
+
+// A routine told of a renderer's switches asks whether it shows only after one, and sees every
+// one: its flag, its object's (or a parent's) activity, its going. One that missed a switch would
+// stand on in its wait or count on past it; two watchers of one renderer are each woken.
+TEST(SpriteRenderTest, ARoutineToldOfARenderersSwitchesSeesEachOne) {
+    struct Watcher : Component {
+        Ref<SpriteRenderer> body;
+        std::vector<std::string> log;
+        int asks = 0;
+        Routine Run() {
+            const Lifetime* life = body->lifetime();
+            const SpriteRenderer* r = body.get();
+            const auto shown = [this, life, r] {
+                ++asks;
+                return life->alive && r->activeAndEnabledState();
+            };
+            for (;;) {
+                co_await WaitUntil([shown] { return !shown(); }, Ask::WhenWoken);
+                log.push_back("hidden@" + std::to_string(world().time().frameCount));
+                co_await WaitUntil(shown, Ask::WhenWoken);
+                log.push_back("shown@" + std::to_string(world().time().frameCount));
+            }
+        }
+    };
+    Driver d;
+    World& w = d.world();
+    Entity& parent = w.CreateEntity("parent");
+    SpriteRenderer& r = Place(w, "body", {}, Square(1), &parent.transform());
+    Watcher* watchers[2];
+    for (Watcher*& watcher : watchers) {
+        watcher = &w.CreateEntity("watcher").AddComponent<Watcher>();
+        watcher->body = &r;
+        r.WakeOnSwitch(watcher->StartRoutine(watcher->Run()));
+    }
+    d.Frames(30);
+    r.SetEnabled(false);
+    d.Frames(2);
+    r.SetEnabled(true);
+    d.Frames(2);
+    parent.SetActive(false);
+    d.Frames(2);
+    r.SetEnabled(false);  // off under an inactive parent: still hidden, nothing to tell
+    parent.SetActive(true);
+    d.Frames(2);
+    r.SetEnabled(true);
+    d.Frames(2);
+    w.Destroy(r.entity());  // gone at the end of frame 41
+    d.Frames(2);
+    const std::vector<std::string> expected{"hidden@31", "shown@33", "hidden@35", "shown@39", "hidden@42"};
+    for (const Watcher* watcher : watchers) {
+        EXPECT_EQ(watcher->log, expected);
+        EXPECT_LT(watcher->asks, 16) << "asked only after switches, not each of 40 frames";
+    }
+}

@@ -457,25 +457,33 @@ float Step() { return g_step; }
 // the same value seen by the routines after it, out on the same frame, with the step changed in
 // the middle of the pass and the count paused while its condition fails. A shortcut that worked
 // out the end from count / step, or read the step once a frame, would part from the loop here.
+// So must a condition asked only when woken, its owner waking it at each change, asked fewer
+// times: one that dozed through a wake, or kept dozing into its next wait, would part too.
 TEST_F(WorldTest, ACountDownSteppedByTheWorldIsTheLoopThatStepsItEveryFrame) {
     struct Counter : Component {
         std::vector<std::string>* log = nullptr;
         bool byWorld = false;
+        Ask ask = Ask::EachTurn;
         float count = 0;
         bool shown = true;
         int resumes = 0;
+        int asks = 0;
+        RoutineHandle self;
         Routine Run() {
-            const auto holds = [this] { return shown; };
+            const auto holds = [this] {
+                ++asks;
+                return shown;
+            };
             while (count > 0) {
                 if (!shown) {
-                    co_await WaitUntil(holds);
+                    co_await WaitUntil(holds, ask);
                     ++resumes;
                     continue;
                 }
                 count = std::max(0.0f, count - Step());
                 if (count <= 0) break;
                 if (byWorld)
-                    co_await CountDown{count, &Step, holds};
+                    co_await CountDown{count, &Step, holds, ask};
                 else
                     co_await NextFrame{};
                 ++resumes;
@@ -494,9 +502,10 @@ TEST_F(WorldTest, ACountDownSteppedByTheWorldIsTheLoopThatStepsItEveryFrame) {
         void Apply(bool after) {
             for (const Change& c : changes)
                 if (c.frame == world().time().frameCount && c.afterItsTurn == after) {
-                    if (c.step < 0)
+                    if (c.step < 0) {
                         counter->shown = !counter->shown;
-                    else
+                        world().WakeRoutine(counter->self);  // as an owner that tells its changes
+                    } else
                         g_step = c.step;
                 }
         }
@@ -529,28 +538,34 @@ TEST_F(WorldTest, ACountDownSteppedByTheWorldIsTheLoopThatStepsItEveryFrame) {
         {"hidden in the turn it would run out", 1.0f, 0.25f, {{3, false, -1}, {5, false, -1}}},
         {"a step of nothing for a while", 0.3f, 0.1f, {{1, true, 0}, {6, false, 0.1f}}},
     };
+    // The loop, the world's countdown asking its condition every turn, and asking it when woken.
     for (const Case& c : cases) {
-        std::vector<std::string> logs[2];
-        int resumes[2] = {};
-        for (int byWorld = 0; byWorld < 2; ++byWorld) {
+        std::vector<std::string> logs[3];
+        int resumes[3] = {}, asks[3] = {};
+        for (int byWorld = 0; byWorld < 3; ++byWorld) {
             Driver run;
             g_step = c.step;
             Entity& e = run.world().CreateEntity("e");
             auto& counter = e.AddComponent<Counter>();
             auto& script = e.AddComponent<Script>();
             counter.log = &logs[byWorld];
-            counter.byWorld = byWorld == 1;
+            counter.byWorld = byWorld > 0;
+            counter.ask = byWorld == 2 ? Ask::WhenWoken : Ask::EachTurn;
             counter.count = c.count;
             script.counter = &counter;
             script.changes = c.changes;
             script.StartRoutine(script.Before());
-            counter.StartRoutine(counter.Run());
+            counter.self = counter.StartRoutine(counter.Run());
             script.StartRoutine(script.After());
             run.Frames(200);
             resumes[byWorld] = counter.resumes;
+            asks[byWorld] = counter.asks;
         }
         EXPECT_EQ(logs[1], logs[0]) << c.name;
+        EXPECT_EQ(logs[2], logs[0]) << c.name;
         EXPECT_LT(resumes[1], resumes[0]) << c.name;
+        EXPECT_EQ(resumes[2], resumes[1]) << c.name;
+        EXPECT_LT(asks[2], asks[1]) << c.name;
     }
 }
 
