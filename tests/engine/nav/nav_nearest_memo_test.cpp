@@ -34,7 +34,9 @@ TEST(NavNearestMemoTest, FindsOnlyTheSameQueryAndLetsTheOldestGo) {
     for (const Ask& a : asks) {
         const NavNearestMemo::Answer* got = memo.Find(a.x, a.z, a.reach);
         EXPECT_EQ(got != nullptr, a.kept) << a.x << " " << a.z << " " << a.reach;
-        if (got) EXPECT_EQ(got->ref, 7u);
+        if (got) {
+            EXPECT_EQ(got->ref, 7u);
+        }
     }
     memo.Keep(-0.0f, 2, 0.5f, {});
     EXPECT_EQ(memo.Find(0.0f, 2, 0.5f), nullptr) << "zero and minus zero are two queries";
