@@ -21,11 +21,13 @@ struct Placement {
     Vec3 position;
     Quat rotation;
     Vec3 scale;
-    explicit Placement(const Transform& t) : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()) {}
+    std::uint32_t turns;
+    explicit Placement(const Transform& t)
+        : position(t.position()), rotation(t.rotation()), scale(t.lossyScale()), turns(t.turns()) {}
     // The point at local is position + Offset(local), as Transform::TransformPoint makes it.
     Vec3 Offset(Vec3 local) const { return rotation * Vec3::Scale(scale, local); }
     // The offsets of a shape whose ends are its centre, the point at local.
-    ShapeOffsets OffsetsAt(Vec3 local) const { return {rotation, scale, Offset(local), {}, false, true}; }
+    ShapeOffsets OffsetsAt(Vec3 local) const { return {turns, Offset(local), {}, false, true}; }
 };
 
 }  // namespace
@@ -56,17 +58,7 @@ void Collider::Reshaped() {
     if (physics_) physics_->Reshaped(*this);
 }
 
-Collider::~Collider() {
-    transform().RemoveListener(*this);
-}
-
-void Collider::OnCreate() {
-    world().Service<Physics>().Register(*this);
-    transform().AddListener(*this);
-}
-void Collider::OnTransformChanged() {
-    if (physics_) physics_->Moved(*this);
-}
+void Collider::OnCreate() { world().Service<Physics>().Register(*this); }
 void Collider::OnEnable() {
     if (physics_) physics_->SetCounted(*this, true);
 }

@@ -10,7 +10,6 @@
 // once. Still colliders are not read again, and one that only moved is read from its shape's
 // offsets to its position (ShapeOffsets), with the same floats the long way gives.
 #include <cstdint>
-#include <cstring>
 
 #include "engine/core/random.h"
 #include "engine/physics/shape.h"
@@ -21,23 +20,23 @@ namespace eng {
 
 class Physics;
 
-// A world shape's points less its Transform's position, and the world rotation and scale they
-// were made under: while those hold bit for bit (the transform only moved), the points are the
-// new position plus these, by the sums ComputeWorldShape makes.
+// A world shape's points less its Transform's position, and the count of the world rotation
+// and scale they were made under (Transform::turns): while it holds (the transform only moved),
+// the points are the new position plus these, by the sums ComputeWorldShape makes.
 struct ShapeOffsets {
-    Quat rotation;
-    Vec3 scale;
+    std::uint32_t turns = 0;
     Vec3 centre;       // from the position
     Vec3 halfSegment;  // from the centre to a capsule's end b, and back to its end a
     bool apart = false;  // a capsule's ends; otherwise both are the centre
     bool known = false;  // made since the collider was last reshaped
     // Moves the shape's points to where the transform stands; false, leaving the shape as it
-    // was, when the offsets are unknown or the rotation or scale differ. Inline: the read that
-    // follows takes the points from the registers, not from a load that waits on these stores.
+    // was, when the offsets are unknown or the rotation or scale were worked out anew. Inline:
+    // the read that follows takes the points from the registers, not from a load that waits on
+    // these stores.
     bool Follow(const Transform& t, Shape& shape) const {
         if (!known) return false;
         const Vec3 position = t.position();
-        if (!SameBits(t.rotation(), rotation) || !SameBits(t.lossyScale(), scale)) return false;
+        if (t.turns() != turns) return false;
         const Vec3 c = position + centre;
         if (apart) {
             Put(shape.a, c - halfSegment);
@@ -50,8 +49,6 @@ struct ShapeOffsets {
     }
 
 private:
-    static bool SameBits(const Quat& p, const Quat& q) { return std::memcmp(&p, &q, sizeof(Quat)) == 0; }
-    static bool SameBits(Vec3 p, Vec3 q) { return std::memcmp(&p, &q, sizeof(Vec3)) == 0; }
     // By the component, from the registers: a copy of the whole goes through the stack, and its
     // wider loads wait on the narrow stores that made it.
     static void Put(Vec3& to, Vec3 v) {
@@ -61,10 +58,8 @@ private:
     }
 };
 
-class Collider : public Component, public TransformListener {
+class Collider : public Component {
 public:
-    ~Collider() override;
-
     bool isTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger);
     // A collider for queries only (a tap target, say) takes part in no trigger contact, so its
@@ -88,20 +83,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnTransformChanged() override;
 
 protected:
     void Reshaped();
 
 private:
     friend class Physics;
-    // What a move tells the service lies together, beside the listener's head: no line of the
-    // component's own head is read as a walker steps.
     Physics* physics_ = nullptr;  // the world's service; it outlives every collider
     std::uint32_t slot_ = 0;
     bool isTrigger_ = false;
     bool isQueryOnly_ = false;
-    const void* entityRead_ = nullptr;  // where the sync's read of its entity begins
     std::uint64_t serial_ = 0;
     Vec3 center_;
 };

@@ -51,8 +51,11 @@ bool Within(const Aabb& inner, const Aabb& outer) {
 }  // namespace
 
 Physics::~Physics() {
-    for (Entry& e : entries_)
-        if (e.collider) e.collider->physics_ = nullptr;
+    for (std::uint32_t s = 0; s < entries_.size(); ++s)
+        if (Collider* c = entries_[s].collider) {
+            c->transform().RemoveListener(PoseOf(s).listener);
+            c->physics_ = nullptr;
+        }
 }
 
 // --- registry ------------------------------------------------------------------------
@@ -61,20 +64,17 @@ void Physics::Register(Collider& c) {
     std::uint32_t slot;
     if (freeSlots_.empty()) {
         slot = static_cast<std::uint32_t>(entries_.size());
-        // Past the first room, doubled; the poses have as much.
-        if (entries_.size() == entries_.capacity()) {
+        // Past the first room, doubled.
+        if (entries_.size() == entries_.capacity())
             entries_.reserve(std::max(kRoomBytes / sizeof(Entry), entries_.size() * 2));
-            poses_.reserve(entries_.capacity());
-        }
         if (entries_.size() % kPrefaultSlots == 0 && entries_.size() > 0) {
             const std::size_t ahead = std::min(kPrefaultSlots, entries_.capacity() - entries_.size());
             PrefaultPages(entries_.data() + entries_.size(), ahead * sizeof(Entry));
-            PrefaultPages(poses_.data() + poses_.size(), ahead * sizeof(Pose));
         }
+        if (slot == posePages_.size() * kPosesPerPage) posePages_.push_back(std::make_unique<PosePage>());
         entries_.emplace_back();
         states_.emplace_back();
         listed_.emplace_back();
-        poses_.emplace_back();
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();
@@ -83,7 +83,10 @@ void Physics::Register(Collider& c) {
     e = Entry{};
     states_[slot].kind = Kind{};
     listed_[slot] = Listed{};
-    poses_[slot] = Pose{&c.entity(), {}};
+    Pose& pose = PoseOf(slot);
+    pose.listener.Listen(*this, slot);
+    pose.entity = &c.entity();
+    pose.offsets = {};
     e.collider = &c;
     e.serial = ++nextSerial_;
     states_[slot].kind.trigger = c.isTrigger();
@@ -91,7 +94,7 @@ void Physics::Register(Collider& c) {
     c.physics_ = this;
     c.serial_ = e.serial;
     c.slot_ = slot;
-    c.entityRead_ = reinterpret_cast<const char*>(&c.entity().transform()) - kLayerBeforeTransform;
+    c.transform().AddListener(pose.listener);
     ++liveCount_;
 }
 
@@ -105,7 +108,11 @@ void Physics::Unregister(Collider& c) {
     states_[c.slot_].kind = Kind{};
     states_[c.slot_].moved = false;
     listed_[c.slot_] = Listed{};
-    poses_[c.slot_] = Pose{};
+    // At once: the slot may be taken before the collider is freed, and its entity move on.
+    Pose& pose = PoseOf(c.slot_);
+    c.transform().RemoveListener(pose.listener);
+    pose.entity = nullptr;
+    pose.offsets = {};
     freeSlots_.push_back(c.slot_);
     c.physics_ = nullptr;
     --liveCount_;
@@ -146,15 +153,17 @@ void Physics::SetQueryOnly(Collider& c, bool queryOnly) {
 }
 
 void Physics::Reshaped(Collider& c) {
-    poses_[c.slot_].offsets.known = false;
+    PoseOf(c.slot_).offsets.known = false;
     if (states_[c.slot_].kind.counted) dirty_.push_back(c.slot_);
 }
 
-void Physics::Moved(Collider& c) {
-    State& state = states_[c.slot_];
+void Physics::Moved(std::uint32_t slot) {
+    State& state = states_[slot];
     if (state.moved) return;
     state.moved = true;
-    moved_.push_back({c.slot_, c.entityRead_});
+    // Where the read of its entity begins, worked out from the entity's place alone.
+    const char* transform = reinterpret_cast<const char*>(&PoseOf(slot).entity->transform());
+    moved_.push_back({slot, transform - kLayerBeforeTransform});
 }
 
 Shape Physics::ShapeOf(const Collider& c) {
@@ -169,7 +178,7 @@ int Physics::colliderCount() const { return liveCount_; }
 
 bool Physics::Read(std::uint32_t slot) {
     Entry& e = entries_[slot];
-    Pose& pose = poses_[slot];
+    Pose& pose = PoseOf(slot);
     Listed& listed = listed_[slot];
     e.unread = false;
     // Made in place: a copy out of the call's result waits on the stores it has just made.
@@ -196,7 +205,7 @@ void Physics::NoteOutside(Entry& e, const Aabb& bounds) {
 }
 
 void Physics::ReadLayer(std::uint32_t slot) {
-    const int layer = poses_[slot].entity->layer();
+    const int layer = PoseOf(slot).entity->layer();
     states_[slot].kind.layer = layer >= 0 && layer < Kind::kNoLayer ? static_cast<std::uint8_t>(layer) : Kind::kNoLayer;
 }
 
@@ -304,7 +313,7 @@ void Physics::Fetch(const MovedSlot& m) const {
     // The entry's second line only when it is listed anew.
     FetchLines(&entries_[m.slot], 1);
     FetchLines(&listed_[m.slot], 1);
-    FetchLines(&poses_[m.slot], 1);
+    FetchLines(&PoseOf(m.slot), 1);
     FetchLines(m.entityRead, 3);  // to the transform's world values, as their lines fall
 }
 
@@ -314,7 +323,7 @@ void Physics::FetchAhead(std::size_t i) const {
     if (i + kFetchAhead < n) Fetch(moved_[i + kFetchAhead]);
     if (i + kFetchAhead / 2 < n) {
         const std::uint32_t s = moved_[i + kFetchAhead / 2].slot;
-        if (!poses_[s].offsets.known && entries_[s].collider) FetchLines(entries_[s].collider, 3);
+        if (!PoseOf(s).offsets.known && entries_[s].collider) FetchLines(entries_[s].collider, 3);
     }
 }
 
@@ -323,7 +332,7 @@ void Physics::SyncTransforms() {
     auto read = [&](std::uint32_t s) {
         if (!states_[s].kind.counted) {
             // Its next move is listed as before.
-            if (const Collider* c = entries_[s].collider) c->transform().MarkRead();
+            if (const Entity* e = PoseOf(s).entity) e->transform().MarkRead();
             return;
         }
         MarkReread(s);  // a turn inside the same bounds still changes what touches

@@ -23,6 +23,7 @@
 // switched off (or destroyed, or its entity deactivated) ends its contacts at once with exits,
 // so switching it off and on again gives a new enter on the next frame.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -103,7 +104,6 @@ public:
     void SetTrigger(Collider& c, bool trigger);
     void SetQueryOnly(Collider& c, bool queryOnly);
     void Reshaped(Collider& c);
-    void Moved(Collider& c);
     Shape ShapeOf(const Collider& c);
 
 private:
@@ -149,10 +149,25 @@ private:
         CollisionGrid::Cells cells;    // where the grid lists it
     };
 
+    // What hears a slot's Transform move, on its pose's line: a step tells the service through
+    // the line the next sync reads, not through a line of the collider's.
+    class MoveListener final : public TransformListener {
+    public:
+        void Listen(Physics& physics, std::uint32_t slot) {
+            physics_ = &physics;
+            slot_ = slot;
+        }
+        void OnTransformChanged() override { physics_->Moved(slot_); }
+
+    private:
+        Physics* physics_ = nullptr;
+        std::uint32_t slot_ = 0;
+    };
     // What a read takes of a slot besides its entry, one line, so that a moved collider's read
     // reaches neither the collider nor its entity's other lines: the entity (its layer, its
     // hearing and its transform), and the shape's offsets to the transform's position.
     struct alignas(64) Pose {
+        MoveListener listener;
         const Entity* entity = nullptr;
         ShapeOffsets offsets;
     };
@@ -166,6 +181,7 @@ private:
     // Reads the unread ones that pass the filter.
     void ReadUnread(std::uint32_t layerMask, Triggers triggers);
     void MarkReread(std::uint32_t slot);
+    void Moved(std::uint32_t slot);
     TriggerContacts::Pair PairOf(std::uint32_t a, std::uint32_t b) const;
     bool Touch(std::uint32_t a, std::uint32_t b) const;
     // Fills pairs_ with the pairs of the colliders marked reread.
@@ -210,7 +226,13 @@ private:
     std::vector<Entry, PageAllocator<Entry>> entries_;  // by slot; slots of destroyed colliders are reused
     std::vector<State> states_;                         // by slot, beside entries_
     std::vector<Listed> listed_;                        // by slot, beside entries_
-    std::vector<Pose, PageAllocator<Pose>> poses_;      // by slot, beside entries_, and as roomy
+    // By slot, beside entries_, in pages that never move: the transforms hold their listeners.
+    static constexpr std::uint32_t kPosesPerPage = 1024;
+    struct PosePage {
+        Pose poses[kPosesPerPage];
+    };
+    Pose& PoseOf(std::uint32_t slot) const { return posePages_[slot / kPosesPerPage]->poses[slot % kPosesPerPage]; }
+    std::vector<std::unique_ptr<PosePage>> posePages_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::uint32_t> dirty_;          // slots to read before the next query
     std::vector<MovedSlot> moved_;              // slots whose Transform changed, read at the next sync

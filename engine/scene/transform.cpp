@@ -18,7 +18,7 @@ void Transform::Refresh() const {
     if (parent_) {
         parent_->childRead_ = true;
         const WorldValues& p = parent_->Cached();
-        world_.position = p.unturned && Unsigned0AndFinite(localPosition_)
+        world_.position = parent_->unturned_ && Unsigned0AndFinite(localPosition_)
                               ? p.position + localPosition_
                               : p.position + p.rotation * Vec3::Scale(p.scale, localPosition_);
         if (!movedOnly_) {
@@ -32,7 +32,10 @@ void Transform::Refresh() const {
         world_.rotation = localRotation_;
         world_.scale = localScale_;
     }
-    if (!movedOnly_) world_.unturned = IsUnturned(world_.rotation, world_.scale);
+    if (!movedOnly_) {
+        unturned_ = IsUnturned(world_.rotation, world_.scale);
+        ++world_.turns;
+    }
     stale_ = false;
     movedOnly_ = false;
 }
@@ -89,7 +92,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const WorldValues& w = Cached();
     const Vec3 d = world - w.position;
-    if (w.unturned && Unsigned0AndFinite(d)) return d;
+    if (unturned_ && Unsigned0AndFinite(d)) return d;
     Vec3 s = w.scale;
     Vec3 v = w.rotation.Inverse() * d;
     auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };

@@ -56,7 +56,7 @@ public:
         const WorldValues* p = parent_ ? &parent_->Cached() : nullptr;
         const Vec3 local = p ? world - p->position : world;
         // Under an unturned parent the inverse is the difference itself, and the read back its sum.
-        if (p && !(p->unturned && Unsigned0AndFinite(local))) return MoveUnderTurned(world);
+        if (p && !(parent_->unturned_ && Unsigned0AndFinite(local))) return MoveUnderTurned(world);
         Place(local);
         // What Refresh makes of a move alone under a still parent, without its tests.
         if (stale_ && movedOnly_ && !(parent_ && parent_->stale_)) {
@@ -69,6 +69,9 @@ public:
         return position();
     }
     Quat rotation() const { return Cached().rotation; }
+    // Changes whenever the world rotation and scale are worked out anew: while it holds, both
+    // are as they were, bit for bit.
+    std::uint32_t turns() const { return Cached().turns; }
     void SetRotation(Quat world);
     Vec3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
@@ -103,6 +106,8 @@ public:
     void MarkRead() const { Cached(); }
     // Tells this transform's own listeners (not its children's) that something they read changed.
     void NotifyListeners() const;
+    // The first one told of a change, or null: a pass over walkers fetches it ahead of their steps.
+    const TransformListener* firstListener() const { return listeners_.empty() ? nullptr : listeners_[0]; }
 
 private:
     friend class Entity;
@@ -111,8 +116,7 @@ private:
         Vec3 position;
         Quat rotation;
         Vec3 scale = Vec3::One();
-        // rotation (0, 0, 0, 1) and scale (1, 1, 1): a point goes through as a sum only.
-        bool unturned = true;
+        std::uint32_t turns = 0;
     };
     const WorldValues& Cached() const {
         if (stale_) Refresh();
@@ -157,6 +161,9 @@ private:
     // Whether a child's world values were read since the last change walked the children: while
     // none was, every child is stale and a change need not touch them.
     mutable bool childRead_ = false;
+    // The world rotation (0, 0, 0, 1) and scale (1, 1, 1): a point goes through as a sum only.
+    // Beside the flags, where it fills their padding.
+    mutable bool unturned_ = true;
     Vec3 localPosition_;
     mutable WorldValues world_;
     Quat localRotation_;

@@ -31,7 +31,8 @@ template <class Item>
 
 // In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
 // the owner's transform (a walker's step reads all three; one the world steps, its own fields past
-// the component's and its transform, whose place the slot keeps so that no fetch waits on the head).
+// the component's and its transform, whose place the slot keeps so that no fetch waits on the head),
+// then the line of the transform's first listener, which a step's move tells.
 // A wait on a predicate, or a countdown with a condition, reads its wait from the frame every frame;
 // a countdown, its count, which lies past the frame's first lines or outside it.
 template <class Slots>
@@ -60,6 +61,10 @@ template <class Slots>
     const std::size_t near = i + kRoutinesAhead / 2;
     if (Waits(slots, near, WaitState::Kind::NextFrame) || Waits(slots, near, WaitState::Kind::Steps))
         FetchLines(slots[near].place, 2);
+    // An owner with a routine not finished is alive, and so is its transform.
+    const std::size_t next = i + kRoutinesAhead / 4;
+    if (Waits(slots, next, WaitState::Kind::Steps))
+        if (const TransformListener* l = slots[next].place->firstListener()) FetchLines(l, 1);
 }
 }  // namespace
 

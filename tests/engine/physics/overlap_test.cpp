@@ -228,6 +228,64 @@ TEST(OverlapGrid, EveryColliderStaysFoundAsTheSlotsGrowAndFreedSlotsAreReused) {
     EXPECT_EQ(all().size(), std::size_t{kCount});
 }
 
+// A collider's moves reach the physics through a listener its slot keeps, in pages of slots that
+// never move: walkers in every page are found where they went, a collider removed from an entity
+// that walks on hears no more of it, and the newcomer in its slot is followed from its own.
+TEST(OverlapGrid, MovesAreSeenInEverySlotPageAndNoMoreOnceTheColliderIsRemoved) {
+    Driver d;
+    World& w = d.world();
+    Physics& physics = w.Service<Physics>();
+    constexpr int kCount = 2100;  // past two pages of slots
+    std::vector<Entity*> made;
+    for (int i = 0; i < kCount; ++i) {
+        Entity& e = w.CreateEntity("c");
+        e.transform().SetPosition({static_cast<float>(i % 50) * 2, 0, static_cast<float>(i / 50) * 2});
+        e.AddComponent<SphereCollider>().SetRadius(0.5f);
+        made.push_back(&e);
+    }
+    d.Frames(1);
+    auto onlyAt = [&](Vec3 p, const Entity* expected) {
+        const std::vector<Collider*> found = physics.OverlapSphere(p, 0.1f);
+        if (!expected) return found.empty();
+        return found.size() == 1 && &found[0]->entity() == expected;
+    };
+    const int walkers[] = {0, 1023, 1024, 2047, 2048, kCount - 1};
+    for (int k = 0; k < 6; ++k) {
+        Transform& t = made[walkers[k]]->transform();
+        const Vec3 from = t.position();
+        t.MoveTo({200.0f + 4 * k, 0, 200});
+        d.Frames(1);
+        EXPECT_TRUE(onlyAt({200.0f + 4 * k, 0, 200}, made[walkers[k]])) << walkers[k];
+        EXPECT_TRUE(onlyAt(from, nullptr)) << walkers[k];
+    }
+
+    Entity& left = *made[1500];
+    w.Destroy(*left.GetComponent<SphereCollider>());
+    d.Frames(1);
+    left.transform().MoveTo({300, 0, 300});
+    d.Frames(1);
+    EXPECT_TRUE(onlyAt({300, 0, 300}, nullptr));
+    Entity& newcomer = w.CreateEntity("newcomer");
+    newcomer.transform().SetPosition({300, 0, 320});
+    newcomer.AddComponent<SphereCollider>().SetRadius(0.5f);
+    d.Frames(1);
+    // Its slot hears nothing of the entity it left: the newcomer standing still is not read again.
+    const std::uint64_t searches = physics.pairSearchCount();
+    for (int step = 0; step < 3; ++step) {
+        left.transform().MoveTo({305.0f + step, 0, 300});
+        d.Frames(1);
+    }
+    EXPECT_EQ(physics.pairSearchCount(), searches);
+    EXPECT_TRUE(onlyAt({300, 0, 320}, &newcomer));
+    for (int step = 0; step < 3; ++step) {
+        left.transform().MoveTo({310.0f + step, 0, 300});
+        newcomer.transform().MoveTo({300, 0, 310.0f + step});
+        d.Frames(1);
+        EXPECT_TRUE(onlyAt({310.0f + step, 0, 300}, nullptr)) << step;
+        EXPECT_TRUE(onlyAt({300, 0, 310.0f + step}, &newcomer)) << step;
+    }
+}
+
 TEST(OverlapGrid, AgreesWithTestingEveryCollider) {
     Grid_Check g;
     for (int i = 0; i < 1500; ++i) g.Spawn(i, 60);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -191,6 +193,51 @@ TEST_F(TransformTest, ATurnOrScaleAfterAMoveIsRedoneAtTheRead) {
     EXPECT_TRUE(Same(root.rotation(), Quat::Euler(0, 45, 0)));
     EXPECT_TRUE(Same(root.position(), Vec3{1, 1, 1}));
     expectWorld("the root moved, then turned");
+}
+
+// What a shape's offsets trust: while a part's turns() holds, its world rotation and scale are
+// bit for bit what they were, whatever the part, a parent or the hierarchy did; a move of the
+// part alone keeps it (a parent's move redoes its parts' world values whole).
+TEST_F(TransformTest, TurnsHoldOnlyWhileTheWorldRotationAndScaleDo) {
+    struct Seen {
+        std::uint32_t turns;
+        Quat rotation;
+        Vec3 scale;
+    };
+    auto seen = [&] { return Seen{leaf.turns(), leaf.rotation(), leaf.lossyScale()}; };
+    Transform& other = d.world().CreateEntity("other").transform();
+    other.SetLocalScale({2, 1, 1});
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool keeps;
+    } changes[] = {
+        {"the part moved", [&] { leaf.SetLocalPosition({2, 0, 1}); }, true},
+        {"the part walked", [&] { leaf.MoveTo({3, 0, 1}); }, true},
+        {"the root moved", [&] { root.SetPosition({1, 2, 3}); }, false},
+        {"the part turned", [&] { leaf.SetLocalRotation(Quat::Euler(0, 30, 0)); }, false},
+        {"the part scaled", [&] { leaf.SetLocalScale(2); }, false},
+        {"the parent turned", [&] { mid.SetLocalRotation(Quat::Euler(0, 90, 0)); }, false},
+        {"the root scaled", [&] { root.SetLocalScale({1, 3, 1}); }, false},
+        {"the part turned back", [&] { leaf.SetLocalRotation(Quat::Euler(0, 0, 0)); }, false},
+        {"the part went under a scaled parent", [&] { leaf.SetParent(&other, false); }, false},
+        {"the part moved there", [&] { leaf.SetLocalPosition({0, 0, 5}); }, true},
+    };
+    Seen before = seen();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const Seen after = seen();
+        if (c.keeps) {
+            EXPECT_EQ(after.turns, before.turns);
+        }
+        if (after.turns == before.turns) {
+            EXPECT_TRUE(Same(after.rotation, before.rotation));
+            EXPECT_TRUE(Same(after.scale, before.scale));
+        }
+        before = after;
+    }
+    leaf.SetParent(&mid, false);
 }
 
 // MoveTo is SetPosition and a read: the same floats, and the same news to the walker's listeners,
