@@ -1,7 +1,8 @@
 // A revealer's stamps on the fog's shade: a walk of discs half a unit apart, as a hired worker's
 // revealer stamps along its way. Arg 0: over fog never cleared (a fresh shade each pass, made
 // outside the timing); arg 1: the same walk again over its own trail, where nearly every pixel
-// the discs reach is clear already or on an old rim that stays as it is (a grown village's case).
+// the discs reach is clear already or on an old rim that stays as it is; arg 2: over ground wide
+// discs cleared first, as a grown village's workers walk where the nodes' revealers cleared it.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -26,13 +27,19 @@ void Walk(game::Fog_Of_War_Shade& shade) {
     for (int i = 0; i < kSteps; ++i) shade.Reveal({-50.0f + 0.5f * static_cast<float>(i), 0, 0.3f * static_cast<float>(i % 40)}, kRadius);
 }
 
+// Wide discs along the walk, as the nodes' revealers clear the ground under a grown village.
+void ClearUnderWalk(game::Fog_Of_War_Shade& shade) {
+    for (float x = -60; x <= 60; x += 5) shade.Reveal({x, 0, 6}, 14);
+}
+
 void BM_FogStampWalk(benchmark::State& state) {
-    const bool overTrail = state.range(0) == 1;
+    const bool fresh = state.range(0) == 0;
     auto world = std::make_unique<eng::World>();
     game::Fog_Of_War_Shade* shade = &MakeShade(*world);
-    if (overTrail) Walk(*shade);
+    if (state.range(0) == 1) Walk(*shade);
+    if (state.range(0) == 2) ClearUnderWalk(*shade);
     for (auto _ : state) {
-        if (!overTrail) {
+        if (fresh) {
             state.PauseTiming();
             world = std::make_unique<eng::World>();
             shade = &MakeShade(*world);
@@ -41,8 +48,9 @@ void BM_FogStampWalk(benchmark::State& state) {
         Walk(*shade);
         benchmark::DoNotOptimize(shade->revision());
     }
-    state.SetLabel(overTrail ? "over its own trail" : "over fresh fog");
+    static const char* const kLabels[] = {"over fresh fog", "over its own trail", "over cleared ground"};
+    state.SetLabel(kLabels[state.range(0)]);
 }
-BENCHMARK(BM_FogStampWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FogStampWalk)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

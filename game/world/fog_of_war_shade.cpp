@@ -116,17 +116,27 @@ inline bool Fog_Of_War_Shade::LowerIn(int tile, const std::uint8_t*& image, std:
 }
 
 void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
+    // Over ground already clear, most stamps of a grown village, no row of the disc's box has a
+    // pixel left: then neither the image nor a distance is touched.
+    std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)];
+    if (!rows) return;
     const int tx = tile % tilesPerSide_, tz = tile / tilesPerSide_;
     // The image's top-left corner, apron included.
     const float left = -halfWidth_ + tx * kTileUnits - kApronUnits,
                 top = -halfWidth_ + (tz + 1) * kTileUnits + kApronUnits;
-    // Only the pixels the disc and its rim reach; past them nothing changes.
+    // Only the pixels the disc and its rim reach; past them nothing changes. (Truncated, not
+    // floored: below 0 both clamp to 0.)
     const float reach = radius + kEdge;
     const auto pixel = [](float units) {
-        return std::clamp(static_cast<int>(std::floor(units * kPixelsPerUnit)), 0, kImagePixels - 1);
+        return std::clamp(static_cast<int>(units * kPixelsPerUnit), 0, kImagePixels - 1);
     };
+    rows &= Bits(pixel(top - (c.z + reach)), pixel(top - (c.z - reach)));
+    if (!rows) return;
     const int x0 = pixel(c.x - reach - left), x1 = pixel(c.x + reach - left);
-    const int y0 = pixel(top - (c.z + reach)), y1 = pixel(top - (c.z - reach));
+    const std::uint64_t columns = Bits(x0, x1);
+    const std::uint64_t* rowPixels = &pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels)];
+    while (rows && !(rowPixels[std::countr_zero(rows)] & columns)) rows &= rows - 1;
+    if (!rows) return;
     const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
     std::uint8_t* own = nullptr;  // the tile's own image, taken at the first pixel that lowers
     const float reach2 = reach * reach;
@@ -141,14 +151,12 @@ void Fog_Of_War_Shade::Stamp(int tile, eng::Vec3 c, float radius) {
         dx2[static_cast<std::size_t>(x)] = dx * dx;
     }
     // A pixel of opacity 0 stays so: only those left are visited, row by row and left to right.
-    const std::uint64_t columns = Bits(x0, x1);
-    for (std::uint64_t rows = rowsLeft_[static_cast<std::size_t>(tile)] & Bits(y0, y1); rows; rows &= rows - 1) {
+    for (; rows; rows &= rows - 1) {
         const int y = std::countr_zero(rows);
         const float wz = top - (static_cast<float>(y) + 0.5f) / kPixelsPerUnit;
         const float dz = wz - c.z;
         const float dz2 = dz * dz;
-        for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & columns; pixels;
-             pixels &= pixels - 1) {
+        for (std::uint64_t pixels = rowPixels[y] & columns; pixels; pixels &= pixels - 1) {
             const int x = std::countr_zero(pixels);
             const float d2 = dx2[static_cast<std::size_t>(x)] + dz2;
             if (d2 >= reach2) continue;  // past the rim: as it was
