@@ -227,11 +227,13 @@ float Fog_Of_War_Shade::Clearness(std::uint8_t shade) const { return 1 - shade /
 // A mask texel takes the shade's clearness when it is clearer by a step at least. Both sides rise
 // with their bytes, so per shade byte the test is a least mask byte that no longer takes it,
 // found by halving over the very same sums.
-const std::array<std::uint16_t, 256>& Fog_Of_War_Shade::TakenFrom() const {
-    if (takenFor_ == fogColor.a) return takenFrom_;
-    takenFor_ = fogColor.a;
+const Fog_Of_War_Shade::Mask_Tables& Fog_Of_War_Shade::MaskTables() const {
+    if (tablesFor_ == fogColor.a) return tables_;
+    tablesFor_ = fogColor.a;
     for (int shade = 0; shade < 256; ++shade) {
         const float clear = Clearness(static_cast<std::uint8_t>(shade));
+        tables_.clearByte[static_cast<std::size_t>(shade)] = eng::ChannelByte(std::clamp(clear, 0.0f, 1.0f));
+        tables_.shadeUnder[static_cast<std::size_t>(shade)] = fogColor.a * (1 - static_cast<float>(shade) / 255.0f);
         int lo = 0, hi = 256;  // the first byte that is not taken lies in [lo, hi]
         while (lo < hi) {
             const int mid = (lo + hi) / 2;
@@ -240,9 +242,9 @@ const std::array<std::uint16_t, 256>& Fog_Of_War_Shade::TakenFrom() const {
             else
                 lo = mid + 1;
         }
-        takenFrom_[static_cast<std::size_t>(shade)] = static_cast<std::uint16_t>(lo);
+        tables_.takenFrom[static_cast<std::size_t>(shade)] = static_cast<std::uint16_t>(lo);
     }
-    return takenFrom_;
+    return tables_;
 }
 
 // Whole masks are read and written here, so the pixels are reached as bytes: every coordinate
@@ -257,7 +259,8 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
         if (!AlongAxis(area.x + (static_cast<float>(x) + 0.5f) * du, colTile[static_cast<std::size_t>(x)], colPixel[static_cast<std::size_t>(x)]))
             colTile[static_cast<std::size_t>(x)] = -1;
     const std::size_t step = static_cast<std::size_t>(mask.bytesPerPixel()), alpha = step - 1;
-    const std::array<std::uint16_t, 256>& takes = TakenFrom();
+    const Mask_Tables& tables = MaskTables();
+    std::uint8_t* bytes = mask.pixels().data();
     bool changed = false;
     for (int y = 0; y < h; ++y) {
         int tz = 0, row = 0;
@@ -272,9 +275,11 @@ bool Fog_Of_War_Shade::ReadClearInto(const eng::Rect& area, eng::Texture& mask) 
                 line = tiles_[static_cast<std::size_t>(tz * tilesPerSide_ + tx)]->pixels().data() + row * kImagePixels + kApron;
             }
             const std::uint8_t shade = line[colPixel[static_cast<std::size_t>(x)]];
-            const std::uint8_t had = mask.pixels()[static_cast<std::size_t>(y * w + x) * step + alpha];
-            if (had >= takes[shade]) continue;
-            mask.SetPixel(x, y, {1, 1, 1, std::clamp(Clearness(shade), 0.0f, 1.0f)});
+            std::uint8_t* texel = bytes + static_cast<std::size_t>(y * w + x) * step;
+            if (texel[alpha] >= tables.takenFrom[shade]) continue;
+            // As SetPixel writes white of that clearness, without its call and sums per texel.
+            std::fill_n(texel, alpha, std::uint8_t{255});
+            texel[alpha] = tables.clearByte[shade];
             changed = true;
         }
     }
@@ -290,36 +295,44 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
     const int w = mask.width(), h = mask.height();
     const std::uint8_t* bytes = mask.pixels().data();
     const std::size_t step = static_cast<std::size_t>(mask.bytesPerPixel()), alpha = step - 1;
+    const std::array<float, 256>& shadeUnder = MaskTables().shadeUnder;
     // Every image pixel, apron included, takes the mask's texel under its centre: its column from
-    // the pixel's x alone, its row from its z alone; -1 outside the area.
-    std::array<int, kImagePixels> columns{}, rows{};
+    // the pixel's x alone (so from the tile's column), its row from its z alone; -1 outside the area.
+    std::vector<std::array<int, kImagePixels>> columns(static_cast<std::size_t>(tx1 - tx0 + 1)),
+        rows(static_cast<std::size_t>(tz1 - tz0 + 1));
+    std::vector<std::uint64_t> inArea(columns.size());  // per tile column, the image columns over the area
+    for (int tx = tx0; tx <= tx1; ++tx)
+        for (int i = 0; i < kImagePixels; ++i) {
+            const float x = PixelCentre(tz0 * tilesPerSide_ + tx, i, i).x;
+            int& column = columns[static_cast<std::size_t>(tx - tx0)][static_cast<std::size_t>(i)];
+            column = x >= area.x && x < area.x + area.width ? std::min(w - 1, static_cast<int>((x - area.x) / area.width * w)) : -1;
+            if (column >= 0) inArea[static_cast<std::size_t>(tx - tx0)] |= std::uint64_t{1} << i;
+        }
+    for (int tz = tz0; tz <= tz1; ++tz)
+        for (int i = 0; i < kImagePixels; ++i) {
+            const float z = PixelCentre(tz * tilesPerSide_ + tx0, i, i).y;
+            rows[static_cast<std::size_t>(tz - tz0)][static_cast<std::size_t>(i)] =
+                z >= area.y && z < area.y + area.height ? std::min(h - 1, static_cast<int>((area.yMax() - z) / area.height * h)) : -1;
+        }
     for (int tz = tz0; tz <= tz1; ++tz)
         for (int tx = tx0; tx <= tx1; ++tx) {
             const int tile = tz * tilesPerSide_ + tx;
-            for (int i = 0; i < kImagePixels; ++i) {
-                const eng::Vec2 p{PixelCentre(tile, i, i)};
-                columns[static_cast<std::size_t>(i)] = p.x >= area.x && p.x < area.x + area.width
-                    ? std::min(w - 1, static_cast<int>((p.x - area.x) / area.width * w)) : -1;
-                rows[static_cast<std::size_t>(i)] = p.y >= area.y && p.y < area.y + area.height
-                    ? std::min(h - 1, static_cast<int>((area.yMax() - p.y) / area.height * h)) : -1;
-            }
-            std::uint64_t inArea = 0;  // the image columns over the area
-            for (int i = 0; i < kImagePixels; ++i)
-                if (columns[static_cast<std::size_t>(i)] >= 0) inArea |= std::uint64_t{1} << i;
+            const std::array<int, kImagePixels>& tileColumns = columns[static_cast<std::size_t>(tx - tx0)];
+            const std::array<int, kImagePixels>& tileRows = rows[static_cast<std::size_t>(tz - tz0)];
             const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
             std::uint8_t* own = nullptr;
             bool changed = false;
             // A pixel already clear takes nothing from a mask: only those left are visited.
             for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
                 const int y = std::countr_zero(left);
-                const int my = rows[static_cast<std::size_t>(y)];
+                const int my = tileRows[static_cast<std::size_t>(y)];
                 if (my < 0) continue;
-                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & inArea; pixels;
-                     pixels &= pixels - 1) {
+                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & inArea[static_cast<std::size_t>(tx - tx0)];
+                     pixels; pixels &= pixels - 1) {
                     const int x = std::countr_zero(pixels);
-                    const int mx = columns[static_cast<std::size_t>(x)];
+                    const int mx = tileColumns[static_cast<std::size_t>(x)];
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
-                    if (m > 0) changed |= LowerIn(tile, image, own, x, y, fogColor.a * (1 - m / 255.0f));
+                    if (m > 0) changed |= LowerIn(tile, image, own, x, y, shadeUnder[m]);
                 }
             }
             if (changed) NoteChanged(tile);

@@ -94,10 +94,16 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     // Widens the discovered square to hold the disc and tells the camera when it grew.
     void Discover(eng::Vec3 c, float radius);
 
-    // How clear a mask reads a shade byte, and per shade byte the least mask byte that takes
-    // nothing from it (256: every byte takes it); kept while fogColor's opacity stays.
+    // How clear a mask reads a shade byte; per shade byte the least mask byte that takes nothing
+    // from it (256: every byte takes it) and the byte a mask takes; per mask byte the opacity it
+    // lowers the shade to. Kept while fogColor's opacity stays.
     float Clearness(std::uint8_t shade) const;
-    const std::array<std::uint16_t, 256>& TakenFrom() const;
+    struct Mask_Tables {
+        std::array<std::uint16_t, 256> takenFrom{};
+        std::array<std::uint8_t, 256> clearByte{};
+        std::array<float, 256> shadeUnder{};
+    };
+    const Mask_Tables& MaskTables() const;
 
     // The bytes of the tile's own image, made from the shared fogged one at its first write; the
     // tile counts as lowered from then on.
@@ -117,8 +123,8 @@ class Fog_Of_War_Shade : public eng::Component, public eng::WorldInstance<Fog_Of
     std::uint64_t revision_ = 0;
     std::vector<int> changed_;          // since the last TakeChangedTiles
     std::vector<bool> changedListed_;   // per tile: in changed_
-    mutable std::array<std::uint16_t, 256> takenFrom_{};
-    mutable float takenFor_ = -1;  // the opacity takenFrom_ was reckoned for
+    mutable Mask_Tables tables_;
+    mutable float tablesFor_ = -1;  // the opacity tables_ were reckoned for
 };
 
 }  // namespace game
