@@ -24,6 +24,18 @@ static_assert(kImagePixels <= 64, "a tile's row of pixels, or its column of rows
 // The bits first..last of a row's (or a tile's rows') mask.
 std::uint64_t Bits(int first, int last) { return (~std::uint64_t{0} >> (63 - last)) & (~std::uint64_t{0} << first); }
 
+// Along one axis of a tile's image, the mask texel under each pixel (-1 off the mask) and the
+// pixels over the mask.
+struct Texels_Along {
+    std::array<int, kImagePixels> texel{};
+    std::uint64_t over = 0;
+
+    void Set(int pixel, int at) {
+        texel[static_cast<std::size_t>(pixel)] = at;
+        if (at >= 0) over |= std::uint64_t{1} << pixel;
+    }
+};
+
 // Each image byte's opacity, as Texture::GetAlpha reads it, without the call or the division: a
 // stamp reads every pixel left in its disc, most of them on old rims that stay as they are.
 const std::array<float, 256>& Opacities() {
@@ -298,39 +310,38 @@ void Fog_Of_War_Shade::ClearWhereMasked(const eng::Rect& area, const eng::Textur
     const std::array<float, 256>& shadeUnder = MaskTables().shadeUnder;
     // Every image pixel, apron included, takes the mask's texel under its centre: its column from
     // the pixel's x alone (so from the tile's column), its row from its z alone; -1 outside the area.
-    std::vector<std::array<int, kImagePixels>> columns(static_cast<std::size_t>(tx1 - tx0 + 1)),
-        rows(static_cast<std::size_t>(tz1 - tz0 + 1));
-    std::vector<std::uint64_t> inArea(columns.size());  // per tile column, the image columns over the area
+    std::vector<Texels_Along> columns(static_cast<std::size_t>(tx1 - tx0 + 1)), rows(static_cast<std::size_t>(tz1 - tz0 + 1));
     for (int tx = tx0; tx <= tx1; ++tx)
         for (int i = 0; i < kImagePixels; ++i) {
             const float x = PixelCentre(tz0 * tilesPerSide_ + tx, i, i).x;
-            int& column = columns[static_cast<std::size_t>(tx - tx0)][static_cast<std::size_t>(i)];
-            column = x >= area.x && x < area.x + area.width ? std::min(w - 1, static_cast<int>((x - area.x) / area.width * w)) : -1;
-            if (column >= 0) inArea[static_cast<std::size_t>(tx - tx0)] |= std::uint64_t{1} << i;
+            columns[static_cast<std::size_t>(tx - tx0)].Set(
+                i, x >= area.x && x < area.x + area.width ? std::min(w - 1, static_cast<int>((x - area.x) / area.width * w)) : -1);
         }
     for (int tz = tz0; tz <= tz1; ++tz)
         for (int i = 0; i < kImagePixels; ++i) {
             const float z = PixelCentre(tz * tilesPerSide_ + tx0, i, i).y;
-            rows[static_cast<std::size_t>(tz - tz0)][static_cast<std::size_t>(i)] =
-                z >= area.y && z < area.y + area.height ? std::min(h - 1, static_cast<int>((area.yMax() - z) / area.height * h)) : -1;
+            rows[static_cast<std::size_t>(tz - tz0)].Set(
+                i, z >= area.y && z < area.y + area.height ? std::min(h - 1, static_cast<int>((area.yMax() - z) / area.height * h)) : -1);
         }
     for (int tz = tz0; tz <= tz1; ++tz)
         for (int tx = tx0; tx <= tx1; ++tx) {
             const int tile = tz * tilesPerSide_ + tx;
-            const std::array<int, kImagePixels>& tileColumns = columns[static_cast<std::size_t>(tx - tx0)];
-            const std::array<int, kImagePixels>& tileRows = rows[static_cast<std::size_t>(tz - tz0)];
+            const Texels_Along& tileColumns = columns[static_cast<std::size_t>(tx - tx0)];
+            const Texels_Along& tileRows = rows[static_cast<std::size_t>(tz - tz0)];
+            // A pixel already clear takes nothing from a mask: only those left are visited (of a
+            // neighbour, only its apron's are over the area).
+            std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)] & tileRows.over;
+            if (!left || !tileColumns.over) continue;
             const std::uint8_t* image = tiles_[static_cast<std::size_t>(tile)]->pixels().data();
             std::uint8_t* own = nullptr;
             bool changed = false;
-            // A pixel already clear takes nothing from a mask: only those left are visited.
-            for (std::uint64_t left = rowsLeft_[static_cast<std::size_t>(tile)]; left; left &= left - 1) {
+            for (; left; left &= left - 1) {
                 const int y = std::countr_zero(left);
-                const int my = tileRows[static_cast<std::size_t>(y)];
-                if (my < 0) continue;
-                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & inArea[static_cast<std::size_t>(tx - tx0)];
+                const int my = tileRows.texel[static_cast<std::size_t>(y)];
+                for (std::uint64_t pixels = pixelsLeft_[static_cast<std::size_t>(tile * kImagePixels + y)] & tileColumns.over;
                      pixels; pixels &= pixels - 1) {
                     const int x = std::countr_zero(pixels);
-                    const int mx = tileColumns[static_cast<std::size_t>(x)];
+                    const int mx = tileColumns.texel[static_cast<std::size_t>(x)];
                     const std::uint8_t m = bytes[static_cast<std::size_t>(my * w + mx) * step + alpha];
                     if (m > 0) changed |= LowerIn(tile, image, own, x, y, shadeUnder[m]);
                 }
