@@ -282,14 +282,51 @@ TEST_F(FogShadeTest, AWalkOverAMaskClearedInAtARestartLowersAsEveryDiscOverEvery
 // Discs have cleared ground (pixels clear, on rims and hidden, across a tile border) before a
 // saved mask is cleared in over it: every pixel ends as a plain record of the mask makes it, so
 // none still hidden was passed over as clear.
+// Over a tile exactly, as the game's mask tiles lie, the tiles around take it in their aprons only.
 TEST_F(FogShadeTest, AMaskClearedInOverClearedGroundLowersAsEveryTexelOverEveryPixel) {
-    for (const Disc& disc : {Disc{"inside a tile", {-2, 0, -1}, 2.5f}, Disc{"across a border", {1, 0, 3}, 3}})
-        shade->Reveal(disc.centre, disc.radius);
-    const std::vector<std::uint8_t> revealed = Images(*shade);
-    eng::Texture mask(kN, kN, eng::PixelFormat::Alpha8);
-    for (int y = 0; y < kN; ++y)
-        for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {1, 1, 1, static_cast<float>((x * 7 + y * 3) % kN) / kN});
-    const eng::Rect area{-5, -3, kTile, kTile};
-    shade->ClearWhereMasked(area, mask);
-    ExpectImages(*shade, Masked(*shade, revealed, area, mask));
+    for (const eng::Rect& area : {eng::Rect{-5, -3, kTile, kTile}, eng::Rect{0, 0, kTile, kTile}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y);
+        SetUp();
+        for (const Disc& disc : {Disc{"inside a tile", {-2, 0, -1}, 2.5f}, Disc{"across a border", {1, 0, 3}, 3}})
+            shade->Reveal(disc.centre, disc.radius);
+        const std::vector<std::uint8_t> revealed = Images(*shade);
+        eng::Texture mask(kN, kN, eng::PixelFormat::Alpha8);
+        for (int y = 0; y < kN; ++y)
+            for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {1, 1, 1, static_cast<float>((x * 7 + y * 3) % kN) / kN});
+        shade->ClearWhereMasked(area, mask);
+        ExpectImages(*shade, Masked(*shade, revealed, area, mask));
+    }
+}
+
+// A read into a mask, one of each format, over a tile exactly or across borders: each texel the
+// shade under its centre is clearer than by a step takes that clearness as SetPixel writes it,
+// and the others keep their bytes.
+TEST_F(FogShadeTest, AReadTakesEveryClearerTexelAsSetPixelWritesIt) {
+    constexpr float kStep = 0.5f / 255;
+    for (const eng::PixelFormat format : {eng::PixelFormat::Alpha8, eng::PixelFormat::RGBA8})
+        for (const eng::Rect& area : {eng::Rect{0, 0, kTile, kTile}, eng::Rect{-5, -3, kTile, kTile}}) {
+            SCOPED_TRACE(testing::Message() << (format == eng::PixelFormat::RGBA8 ? "RGBA " : "alpha ") << area.x << "," << area.y);
+            SetUp();
+            for (const Disc& disc : {Disc{"inside a tile", {2, 0, 5}, 2.5f}, Disc{"across a border", {-1, 0, 1}, 3}})
+                shade->Reveal(disc.centre, disc.radius);
+            eng::Texture mask(kN, kN, format);
+            for (int y = 0; y < kN; ++y)
+                for (int x = 0; x < kN; ++x) mask.SetPixel(x, y, {0.2f, 0.4f, 0.6f, static_cast<float>((x * 5 + y * 11) % kN) / kN});
+            eng::Texture expected = mask;
+            bool takes = false;
+            for (int y = 0; y < kN; ++y)
+                for (int x = 0; x < kN; ++x) {
+                    const eng::Vec3 centre{area.x + (static_cast<float>(x) + 0.5f) * kPixel, 0,
+                                           area.yMax() - (static_cast<float>(y) + 0.5f) * kPixel};
+                    const float clear = 1 - shade->AlphaAt(centre) / shade->fogColor.a;
+                    if (clear - mask.GetAlpha(x, y) < kStep) continue;
+                    expected.SetPixel(x, y, {1, 1, 1, std::clamp(clear, 0.0f, 1.0f)});
+                    takes = true;
+                }
+            ASSERT_TRUE(takes);
+            EXPECT_TRUE(shade->ReadClearInto(area, mask));
+            EXPECT_EQ(mask.pixels(), expected.pixels());
+            // Read again, nothing is clearer any more.
+            EXPECT_FALSE(shade->ReadClearInto(area, mask));
+        }
 }
