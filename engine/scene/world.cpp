@@ -36,7 +36,7 @@ template <class Item>
 // A wait on a predicate, or a countdown with a condition, reads its wait from the frame every frame;
 // a countdown, its count, which lies past the frame's first lines or outside it.
 // Each stage reads its slot once: these tests run for every routine every frame (a stage of its own
-// for the transforms was a sixth of the pass's instructions).
+// for the transforms, and a test of the slot for each kind asked about, were a ninth of the pass).
 template <class Slot>
 [[gnu::always_inline]] inline WaitState::Kind KindOf(const Slot& slot) {
     return slot.finished ? WaitState::Kind::None : slot.waitKind;
