@@ -29,41 +29,48 @@ template <class Item>
     FetchLines(item.fields, 1);
 }
 
-// In stages, each once the last one's lines are in: a routine's frame and its owner's head, then
-// the owner's transform (a walker's step reads all three; one the world steps, its own fields past
-// the component's and its transform, whose place the slot keeps so that no fetch waits on the head),
-// then the line of the transform's first listener, which a step's move tells.
+// In two stages, the second once the first one's lines are in: a routine's frame and its owner's
+// head, or for one the world steps its own fields past the component's, and with either the
+// owner's transform, whose place the slot keeps so that no fetch waits on the head (a walker's
+// step reads all three); then the line of the transform's first listener, which a step's move tells.
 // A wait on a predicate, or a countdown with a condition, reads its wait from the frame every frame;
 // a countdown, its count, which lies past the frame's first lines or outside it.
-template <class Slots>
-[[gnu::always_inline]] inline bool Waits(const Slots& slots, std::size_t at, WaitState::Kind kind) {
-    return at < slots.size() && !slots[at].finished && slots[at].waitKind == kind;
+// Each stage reads its slot once: these tests run for every routine every frame (a stage of its own
+// for the transforms, and a test of the slot for each kind asked about, were a ninth of the pass).
+template <class Slot>
+[[gnu::always_inline]] inline WaitState::Kind KindOf(const Slot& slot) {
+    return slot.finished ? WaitState::Kind::None : slot.waitKind;
 }
 
-template <class Slots>
-[[gnu::always_inline]] inline void FetchRoutineHeads(const Slots& slots, std::size_t at) {
-    if (Waits(slots, at, WaitState::Kind::NextFrame)) {
-        FetchLines(slots[at].handle.address(), 2);
-        FetchLines(slots[at].owner, 3);
-    } else if (Waits(slots, at, WaitState::Kind::Steps)) {
-        FetchLines(reinterpret_cast<const char*>(slots[at].owner) + sizeof(Component), 2);
-    } else if (Waits(slots, at, WaitState::Kind::CountDown)) {
-        if (slots[at].holds && !slots[at].dozing) FetchLines(slots[at].handle.address(), 2);
-        FetchLines(slots[at].count, 1);
-    } else if (Waits(slots, at, WaitState::Kind::Until) && !slots[at].dozing) {
-        FetchLines(slots[at].handle.address(), 2);
+template <class Slot>
+[[gnu::always_inline]] inline void FetchRoutineHeads(const Slot& slot) {
+    switch (KindOf(slot)) {
+        case WaitState::Kind::NextFrame:
+            FetchLines(slot.handle.address(), 2);
+            FetchLines(slot.owner, 3);
+            FetchLines(slot.place, 2);
+            break;
+        case WaitState::Kind::Steps:
+            FetchLines(reinterpret_cast<const char*>(slot.owner) + sizeof(Component), 2);
+            FetchLines(slot.place, 2);
+            break;
+        case WaitState::Kind::CountDown:
+            if (slot.holds && !slot.dozing) FetchLines(slot.handle.address(), 2);
+            FetchLines(slot.count, 1);
+            break;
+        case WaitState::Kind::Until:
+            if (!slot.dozing) FetchLines(slot.handle.address(), 2);
+            break;
+        default: break;
     }
 }
 
 template <class Slots>
 [[gnu::always_inline]] inline void FetchRoutinesAhead(const Slots& slots, std::size_t i) {
-    FetchRoutineHeads(slots, i + kRoutinesAhead);
-    const std::size_t near = i + kRoutinesAhead / 2;
-    if (Waits(slots, near, WaitState::Kind::NextFrame) || Waits(slots, near, WaitState::Kind::Steps))
-        FetchLines(slots[near].place, 2);
+    const std::size_t size = slots.size();
+    if (i + kRoutinesAhead < size) FetchRoutineHeads(slots[i + kRoutinesAhead]);
     // An owner with a routine not finished is alive, and so is its transform.
-    const std::size_t next = i + kRoutinesAhead / 4;
-    if (Waits(slots, next, WaitState::Kind::Steps))
+    if (const std::size_t next = i + kRoutinesAhead / 4; next < size && KindOf(slots[next]) == WaitState::Kind::Steps)
         if (const TransformListener* l = slots[next].place->firstListener()) FetchLines(l, 1);
 }
 }  // namespace
@@ -688,7 +695,7 @@ void World::RunRoutines(bool endOfFrame) {
     const size_t count = endOfFrame && endOfFrameWaits_ == 0 ? 0 : routines_.size();
     // The first ones have no turn before them to be fetched in.
     if (!endOfFrame)
-        for (std::size_t at = 0; at < kRoutinesAhead; ++at) FetchRoutineHeads(routines_, at);
+        for (std::size_t at = 0; at < kRoutinesAhead && at < routines_.size(); ++at) FetchRoutineHeads(routines_[at]);
     for (size_t i = 0; i < count && i < routines_.size(); ++i) {
         FetchRoutinesAhead(routines_, i);
         // A routine started while this loop runs may grow the list, so each is read by index;
