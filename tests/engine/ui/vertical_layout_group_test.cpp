@@ -21,6 +21,13 @@ protected:
         rows.push_back(&r);
         return r;
     }
+    // The column fitted to its rows, stacked 10 apart.
+    void FittedColumn() {
+        auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
+        group.fitContentHeight = true;
+        group.childForceExpandHeight = false;
+        group.spacing = 10;
+    }
     UIRect& column;
     std::vector<UIRect*> rows;
 };
@@ -103,10 +110,7 @@ TEST_F(VerticalLayoutGroupTest, EachFramesLayoutHoldsOnlyTheRowsShownThen) {
     Row(100);
     Row(50);
     Row(70);
-    auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
-    group.fitContentHeight = true;
-    group.childForceExpandHeight = false;
-    group.spacing = 10;
+    FittedColumn();
     const struct {
         int switchOff;  // the row switched off before the frame (-1: none)
         float height;   // the column fitted to the rows left
@@ -126,10 +130,7 @@ TEST_F(VerticalLayoutGroupTest, EachFramesLayoutHoldsOnlyTheRowsShownThen) {
 TEST_F(VerticalLayoutGroupTest, EachFramesLayoutFollowsTheRowsAddedMovedAndRemoved) {
     Row(100);
     Row(50);
-    auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
-    group.fitContentHeight = true;
-    group.childForceExpandHeight = false;
-    group.spacing = 10;
+    FittedColumn();
     const struct {
         const char* what;
         std::function<void()> change;
