@@ -25,9 +25,14 @@ void Camera::OnDestroy() {
     if (auto* s = world().FindService<RenderService>()) s->Remove(*this);
 }
 
-int Camera::pixelWidth() const { return const_cast<World&>(world()).Service<Screen>().width(); }
-int Camera::pixelHeight() const { return const_cast<World&>(world()).Service<Screen>().height(); }
-float Camera::aspect() const { return const_cast<World&>(world()).Service<Screen>().aspect(); }
+const Screen& Camera::screen() const {
+    if (!screen_) screen_ = &const_cast<World&>(world()).Service<Screen>();
+    return *screen_;
+}
+
+int Camera::pixelWidth() const { return screen().width(); }
+int Camera::pixelHeight() const { return screen().height(); }
+float Camera::aspect() const { return screen().aspect(); }
 
 Rect Camera::GroundRect() const {
     Vec3 p = transform().position();

@@ -7,6 +7,8 @@
 
 namespace eng {
 
+class Screen;
+
 // View-plane points to screen pixels as the camera stands, read once: a pass that maps many points
 // (the draw) holds one instead of reading the camera's transform and the screen for each.
 struct ScreenMapping {
@@ -59,6 +61,9 @@ public:
 
 private:
     float halfWidth() const { return orthographicSize * aspect(); }
+    // Found at the first ask and kept: the spring, the culling and every mapping ask each frame.
+    const Screen& screen() const;
+    mutable const Screen* screen_ = nullptr;
 };
 
 }  // namespace eng

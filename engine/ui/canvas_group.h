@@ -14,7 +14,4 @@ public:
     bool blocksRaycasts = true;  // false: presses pass through to what lies beneath
 };
 
-// Whether the controls on e may be used: no disabled group above it.
-bool GroupsAllowInteraction(const class Entity& e);
-
 }  // namespace eng

@@ -1,11 +1,10 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/scene/entity.h"
-#include "engine/ui/canvas_group.h"
 
 namespace eng {
 
-bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(entity()); }
+bool Selectable::IsInteractable() const { return interactable && chain_.AllowsInteraction(entity()); }
 
 void Selectable::OnCreate() {
     if (!targetGraphic) targetGraphic = entity().GetComponent<Graphic>();

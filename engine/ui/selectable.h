@@ -7,6 +7,7 @@
 #include "engine/scene/ref.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_chain.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    mutable UIChain chain_;  // the tint asks through the groups above every frame
 };
 
 }  // namespace eng

@@ -19,11 +19,21 @@ Vec2 PreferredSize(const UIParts& parts, Vec2 current, float width) {
 
 }  // namespace
 
+const std::vector<VerticalLayoutGroup::Row>& VerticalLayoutGroup::Rows() {
+    if (rowsFound_ && rowsAt_ == Entity::shapeChanges()) return rows_;
+    rowsFound_ = true;
+    rowsAt_ = Entity::shapeChanges();
+    rows_.clear();
+    for (Transform* t : transform().children())
+        if (UIRect* r = PartsOf(t->entity()).rect) rows_.push_back({&t->entity(), r});
+    return rows_;
+}
+
 void VerticalLayoutGroup::Rebuild() {
-    UIRect* self = PartsOf(entity()).rect;
-    auto placed = self ? self->placement() : std::nullopt;
+    UIRect* self = chain_.OwnRect(entity());
+    const std::optional<Rect> placed = self ? chain_.RectOf(entity()) : std::nullopt;
     if (!placed) return;
-    Rect box = placed->rect;
+    Rect box = *placed;
     float innerWidth = std::max(0.0f, box.width - padding.left - padding.right);
 
     // Held apart while in use, so a layout reached from inside this one has a list of its own.
@@ -31,14 +41,12 @@ void VerticalLayoutGroup::Rebuild() {
     items.clear();
     // A child's preferred size (a text's measure) only where the group sets a size from it.
     const bool prefers = childControlHeight || (childControlWidth && !childForceExpandWidth);
-    for (Transform* t : transform().children()) {
-        if (!t->entity().activeSelf()) continue;
-        UIParts parts = PartsOf(t->entity());
-        UIRect* r = parts.rect;
-        if (!r) continue;
+    for (const Row& row : Rows()) {
+        if (!row.entity->activeSelf()) continue;
+        UIRect* r = row.rect;
         Rect now = r->RectIn(box);
         Vec2 current{now.width, now.height};
-        Vec2 pref = prefers ? PreferredSize(parts, current, innerWidth) : current;
+        Vec2 pref = prefers ? PreferredSize(PartsOf(*row.entity), current, innerWidth) : current;
         float w = childControlWidth ? (childForceExpandWidth ? innerWidth : pref.x) : current.x;
         float h = childControlHeight ? pref.y : current.y;
         items.push_back({r, {w, h}});

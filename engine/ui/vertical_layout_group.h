@@ -6,14 +6,17 @@
 // measured size; otherwise its current size); childForceExpand*: the child's slot grows to
 // share the free space (and the child with it when controlled). fitContentHeight sizes the
 // group's own height to its children (a scroll view's content).
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/ui_chain.h"
 
 namespace eng {
 
+class Entity;
 class UIRect;
 
 struct Padding {
@@ -37,12 +40,23 @@ public:
     void OnLateUpdate() override { Rebuild(); }
 
 private:
+    struct Row {
+        Entity* entity;
+        UIRect* rect;
+    };
+    // The children with a rect, kept as the chain keeps its parts.
+    const std::vector<Row>& Rows();
+
     struct Item {
         UIRect* rect;
         Vec2 size;  // what the child will be given
     };
     // The children laid out, kept between frames so that a layout allocates nothing.
     std::vector<Item> items_;
+    UIChain chain_;
+    std::vector<Row> rows_;
+    std::uint64_t rowsAt_ = 0;
+    bool rowsFound_ = false;
 };
 
 }  // namespace eng

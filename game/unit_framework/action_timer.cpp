@@ -16,11 +16,15 @@ eng::Routine Action_Timer::TextRoutine() {
     for (int dots = 0;; dots = dots >= 3 ? 0 : dots + 1) {
         if (!entity().activeInHierarchy()) co_return;
         if (txt) txt->text = isNotUsingDot ? text : text + "<size=150%>" + std::string(static_cast<std::size_t>(dots), '.') + "</size>";
-        for (float t = 0; t < 1;) {
-            co_await eng::NextFrame{};
-            t += Debugger::GameDeltaTime();
-        }
+        dotSeconds_ = 0;
+        co_await eng::StepEachFrame{&CountDotSecond};
     }
+}
+
+bool Action_Timer::CountDotSecond(eng::Component& self) {
+    float& t = static_cast<Action_Timer&>(self).dotSeconds_;
+    t += Debugger::GameDeltaTime();
+    return t >= 1;
 }
 
 Action_Timer* Action_Timer_Pooling::Take(const eng::World& world) {

@@ -37,7 +37,10 @@ public:
 
 private:
     eng::Routine TextRoutine();
+    // One frame of the dots' second: the world steps it without resuming the routine.
+    static bool CountDotSecond(eng::Component& self);
     eng::RoutineHandle text_;
+    float dotSeconds_ = 0;  // game time since the dots last changed
 };
 
 class Action_Timer_Pooling : public Template_Pooling<Action_Timer_Pooling> {

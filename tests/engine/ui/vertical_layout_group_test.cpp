@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -19,6 +20,13 @@ protected:
         UIRect& r = Element("row", &column.entity(), {0, 0}, {200, height});
         rows.push_back(&r);
         return r;
+    }
+    // The column fitted to its rows, stacked 10 apart.
+    void FittedColumn() {
+        auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
+        group.fitContentHeight = true;
+        group.childForceExpandHeight = false;
+        group.spacing = 10;
     }
     UIRect& column;
     std::vector<UIRect*> rows;
@@ -102,10 +110,7 @@ TEST_F(VerticalLayoutGroupTest, EachFramesLayoutHoldsOnlyTheRowsShownThen) {
     Row(100);
     Row(50);
     Row(70);
-    auto& group = column.entity().AddComponent<VerticalLayoutGroup>();
-    group.fitContentHeight = true;
-    group.childForceExpandHeight = false;
-    group.spacing = 10;
+    FittedColumn();
     const struct {
         int switchOff;  // the row switched off before the frame (-1: none)
         float height;   // the column fitted to the rows left
@@ -118,6 +123,32 @@ TEST_F(VerticalLayoutGroupTest, EachFramesLayoutHoldsOnlyTheRowsShownThen) {
     rows[1]->entity().SetActive(true);
     d.Frames(1);
     EXPECT_NEAR(column.rect().height, 50, 1e-3);
+}
+
+// The group keeps its children between layouts too: a row added, moved, stripped of its rect or
+// taken away is laid out (or left out) at the next frame as a fresh look at the children would.
+TEST_F(VerticalLayoutGroupTest, EachFramesLayoutFollowsTheRowsAddedMovedAndRemoved) {
+    Row(100);
+    Row(50);
+    FittedColumn();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        float height;    // the column fitted to the rows laid out
+        float firstTop;  // the first row made, from the column's top
+    } frames[] = {
+        {"as made", [] {}, 160, 0},
+        {"a row added", [&] { Row(70); }, 240, 0},
+        {"the first row moved last", [&] { rows[0]->transform().SetAsLastSibling(); }, 240, 140},
+        {"a row's rect destroyed", [&] { world().Destroy(*rows[1]); }, 180, 80},
+        {"a row taken elsewhere", [&] { rows[2]->transform().SetParent(&canvasEntity->transform(), false); }, 100, 0},
+    };
+    for (const auto& f : frames) {
+        f.change();
+        d.Frames(2);  // a destroyed part goes at the end of its frame
+        EXPECT_NEAR(column.rect().height, f.height, 1e-3) << f.what;
+        EXPECT_NEAR(column.rect().yMax() - rows[0]->rect().yMax(), f.firstTop, 1e-3) << f.what;
+    }
 }
 
 }  // namespace
