@@ -21,6 +21,8 @@
 #include "engine/scene/entity.h"
 #include "game/foundation/design_data.h"
 #include "game/foundation/game_settings.h"
+#include "game/foundation/save.h"
+#include "game/foundation/scriptable_object_holder.h"
 #include "engine/physics/physics.h"
 #include "game/scenes/scenes.h"
 #include "game/units/beasts/beast.h"
@@ -285,5 +287,25 @@ void BM_ResumedStartAfterHours(benchmark::State& state) {
     state.SetLabel("CPU of a start from the save of N hours of a new world-1 game, --auto-order, to its first second");
 }
 BENCHMARK(BM_ResumedStartAfterHours)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(8)->MeasureProcessCPUTime();
+
+
+// One backup save of the village N game hours grown, played on (its world and every listener of
+// the save point live), as the game writes one every half minute and more: wall time with the
+// file's flush to disk, and the process CPU.
+void BM_BackupSaveAfterHours(benchmark::State& state) {
+    const int hoursBefore = static_cast<int>(state.range(0));
+    eng::Log::SetSink([](eng::LogLevel, const std::string&) {});
+    testing_support::TempDataFolder folder;
+    Folder_Copy saved;
+    auto driver = PlayAndLeave(hoursBefore, folder.path(), saved);
+    driver->Resume();
+    driver->Frames(1);
+    game::Save& save = *game::Scriptable_Object_Holder::Get()->m_Save();
+    for (auto _ : state) benchmark::DoNotOptimize(save.SaveNow(false, true));
+    eng::Log::SetSink({});
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(folder.path() + game::Save::kBackupFile));
+    state.SetLabel("one backup save of the village after N hours of a new world-1 game, --auto-order");
+}
+BENCHMARK(BM_BackupSaveAfterHours)->Arg(15)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -245,6 +245,19 @@ void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out) {
     out += ']';
 }
 
+void AppendStrings(const std::vector<std::string>& texts, TextOut& out) {
+    // Each long text lies apart on the heap and is out of cache by the next save (the node keys):
+    // its bytes are asked for a few texts ahead, so the misses overlap.
+    constexpr std::size_t kAhead = 8;
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i) out += ',';
+        if (i + kAhead < texts.size()) __builtin_prefetch(texts[i + kAhead].data());
+        AppendString(texts[i], out);
+    }
+    out += ']';
+}
+
 void AppendFloat(double v, TextOut& out) {
     char buf[64];
     out += std::string_view(buf, FloatChars(v, buf));

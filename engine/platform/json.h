@@ -188,6 +188,7 @@ void AppendText(const T& v, std::string_view key, TextOut& out);
 void AppendString(std::string_view s, std::string& out);
 void AppendString(std::string_view s, TextOut& out);
 void AppendBytes(const std::vector<std::uint8_t>& bytes, TextOut& out);
+void AppendStrings(const std::vector<std::string>& texts, TextOut& out);
 void AppendNotFinite(std::string_view key, TextOut& out);
 void AppendFloat(double v, TextOut& out);
 
@@ -271,6 +272,8 @@ void AppendText(const T& v, std::string_view key, TextOut& out) {
         out += '}';
     } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
         AppendBytes(v, out);
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+        AppendStrings(v, out);
     } else if constexpr (IsVector<T>::value) {
         out += '[';
         for (std::size_t i = 0; i < v.size(); ++i) {

@@ -53,8 +53,10 @@ void Save::BackupWorkers() {
     if (World_Travel_State::isWarping) return;
     Data* world = GetWorldData();
     if (!world || world->save_Workers.datas.empty()) return;
-    eng::Prefs::Current().SetString(kWorkersKey + std::to_string(currentWorld),
-                                    eng::json::Dump(eng::json::ToJson(world->save_Workers)));
+    // Written from the record with no tree between; the mirror keeps no line end.
+    std::string text = eng::json::Write(world->save_Workers);
+    text.pop_back();
+    eng::Prefs::Current().SetString(kWorkersKey + std::to_string(currentWorld), text);
 }
 
 std::string Save::GetSaveJsonWithoutSaveSlot() const {
