@@ -38,9 +38,11 @@ const std::string& Component::name() const { return entity_->name(); }
 
 void Component::OnUpdate() {
     emptyHooks_ |= kUpdateHook;
+    RefreshRuns();
 }
 void Component::OnLateUpdate() {
     emptyHooks_ |= kLateUpdateHook;
+    RefreshRuns();
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -57,6 +59,7 @@ void Component::RefreshActive() {
     bool now = isActiveAndEnabled();
     if (now == wasActive_) return;
     wasActive_ = now;
+    RefreshRuns();
     if (now) {
         world().Relist(*this);
         OnEnable();
@@ -68,6 +71,7 @@ void Component::RefreshActive() {
 void Component::WakeUpdates() {
     if (!(asleep_ & kUpdateHook)) return;
     asleep_ &= static_cast<std::uint8_t>(~kUpdateHook);
+    RefreshRuns();
     if (wasActive_ && !destroyed_) world().Relist(*this);
 }
 

@@ -64,7 +64,10 @@ public:
 
     // A component with nothing to do leaves the OnUpdate pass until it is given work. Woken
     // before its turn in a pass it runs in that pass, as if it had never left.
-    void SleepUpdates() { asleep_ |= kUpdateHook; }
+    void SleepUpdates() {
+        asleep_ |= kUpdateHook;
+        RefreshRuns();
+    }
     void WakeUpdates();
     bool updatesAsleep() const { return asleep_ & kUpdateHook; }
 
@@ -124,8 +127,11 @@ private:
     // Hooks, and the world's lists a component is on (kStartList: not yet started).
     enum Hook : std::uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kStartList = 4, kTriggerHooks = 8, kAppHooks = 16 };
     // Due a per-frame hook: started, not being destroyed, active and enabled as last refreshed.
-    bool Runs(Hook h) const {
-        return started_ && !((emptyHooks_ | asleep_) & h) && !destroyPending_ && !destroyed_ && wasActive_;
+    bool Runs(Hook h) const { return runs_ & h; }
+    // Called on every change of a flag that Runs depends on, so that a pass reads one byte.
+    void RefreshRuns() {
+        const bool live = started_ && !destroyPending_ && !destroyed_ && wasActive_;
+        runs_ = live ? static_cast<std::uint8_t>((kUpdateHook | kLateUpdateHook) & ~(emptyHooks_ | asleep_)) : 0;
     }
     // Off a hook's list until it is active and enabled and awake again (for good, if the class
     // leaves it empty).
@@ -153,6 +159,7 @@ private:
     std::uint8_t emptyHooks_ = 0;  // hooks this class leaves as the base's
     std::uint8_t listed_ = 0;      // the world's hook lists it is on
     std::uint8_t asleep_ = 0;      // hooks it has left until woken
+    std::uint8_t runs_ = 0;        // per-frame hooks due now (Runs)
     Family family_ = Family::Plain;
     bool mayHaveCalls_ = false;
     bool enabled_ = true;

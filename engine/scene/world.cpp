@@ -93,6 +93,7 @@ World::~World() {
     for (Component* c : components_)
         if (c && !c->destroyed_) {
             c->destroyPending_ = true;
+            c->RefreshRuns();
             c->entity().lookups_.clear();
             if (!c->destroyed_) {
                 c->destroyed_ = true;
@@ -218,6 +219,7 @@ void World::MarkDestroy(Entity& e) {
 void World::Destroy(Component& c) {
     if (c.destroyPending_) return;
     c.destroyPending_ = true;
+    c.RefreshRuns();
     c.entity().ComponentsChanged();
     c.entity().CountHearer(c, -1);  // it is told nothing from now on
     componentDestroyQueue_.push_back(&c);
@@ -230,6 +232,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.mayHaveCalls_) CancelCallsOf(c);
     if (!c.destroyed_) {
         c.destroyed_ = true;
+        c.RefreshRuns();
         if (c.wasActive_) {
             c.wasActive_ = false;
             c.OnDisable();
@@ -371,6 +374,7 @@ void World::RunStarts() {
         }
         if (c->destroyPending_ || c->createdFrame_ >= time_.frameCount) continue;
         c->started_ = true;
+        c->RefreshRuns();
         leaving = true;
         c->OnStart();
     }
@@ -378,29 +382,27 @@ void World::RunStarts() {
     if (leaving) Leave(starts_, Component::kStartList, leaves);
 }
 
-void World::RunHook(HookList& list, Component::Hook hook) {
+template <Component::Hook hook>
+void World::RunHook(HookList& list) {
     bool leaving = false;
     auto& v = list.items;
     for (std::size_t at = 0; at < kHooksAhead && at < v.size(); ++at) FetchHook(v[at]);
     for (list.cursor = 0; list.cursor < v.size(); ++list.cursor) {
         if (list.cursor + kHooksAhead < v.size()) FetchHook(v[list.cursor + kHooksAhead]);
         Component* c = v[list.cursor].component;
-        if (!c->Runs(hook)) {
-            leaving = leaving || c->LeavesHook(hook);
-            continue;
+        if (c->Runs(hook)) {
+            if constexpr (hook == Component::kUpdateHook)
+                c->OnUpdate();
+            else
+                c->OnLateUpdate();
+            if (c->Runs(hook)) continue;
         }
-        if (hook == Component::kUpdateHook)
-            c->OnUpdate();
-        else
-            c->OnLateUpdate();
-        leaving = leaving || ((c->emptyHooks_ | c->asleep_) & hook);
+        // One switched off in its own hook leaves now rather than at the next pass: either way
+        // it is not run again until it comes back to its creation-order place.
+        leaving = leaving || c->LeavesHook(hook);
     }
     list.cursor = HookList::kNoPass;
-    if (!leaving) return;
-    if (hook == Component::kUpdateHook)
-        Leave(list, hook, [](const Component& c) { return c.LeavesHook(Component::kUpdateHook); });
-    else
-        Leave(list, hook, [](const Component& c) { return c.LeavesHook(Component::kLateUpdateHook); });
+    if (leaving) Leave(list, hook, [](const Component& c) { return c.LeavesHook(hook); });
 }
 
 void World::RunPhase(WorldService::Phase phase, void (WorldService::*hook)(World&)) {
@@ -434,11 +436,11 @@ void World::Tick(float unscaledDt, double realDt) {
 
     RunPhase(WorldService::kPhysics, &WorldService::OnPhysics);
     RunStarts();
-    RunHook(updates_, Component::kUpdateHook);
+    RunHook<Component::kUpdateHook>(updates_);
     RunCalls();
     RunRoutines(false);
     RunPhase(WorldService::kAnimate, &WorldService::OnAnimate);
-    RunHook(lateUpdates_, Component::kLateUpdateHook);
+    RunHook<Component::kLateUpdateHook>(lateUpdates_);
     RunPhase(WorldService::kVisibility, &WorldService::OnVisibility);
     if (drawing_) RunPhase(WorldService::kDraw, &WorldService::OnDraw);
 

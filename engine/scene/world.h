@@ -185,7 +185,8 @@ private:
     static void Leave(HookList& list, std::uint8_t bit, bool (*leaves)(const Component&));
     void DeliverAppEvents();
     void RunStarts();
-    void RunHook(HookList& list, Component::Hook hook);
+    template <Component::Hook hook>
+    void RunHook(HookList& list);
     void RunPhase(WorldService::Phase phase, void (WorldService::*hook)(World&));
     void SweepDestroyed();
     void RunCalls();

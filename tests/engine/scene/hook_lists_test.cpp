@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/driver.h"
@@ -143,4 +145,107 @@ TEST(HookListsTest, DelayedCallsByHandle) {
     const int callsAtCancel = *calls;
     d.Seconds(0.5);
     EXPECT_EQ(*calls, callsAtCancel);
+}
+
+namespace {
+
+// Kept outside the probe, which a case may destroy.
+struct HookCounts {
+    int updates = 0, lates = 0;
+};
+
+// Counts its per-frame hooks; may act once from its own update.
+struct Probe : Component {
+    HookCounts* counts = nullptr;
+    std::function<void()> inUpdate;
+    void OnUpdate() override {
+        ++counts->updates;
+        if (auto act = std::exchange(inUpdate, nullptr)) act();
+    }
+    void OnLateUpdate() override { ++counts->lates; }
+};
+
+// Acts from its update, which comes before the probe's in the pass.
+struct Earlier : Component {
+    std::function<void()> act;
+    void OnUpdate() override {
+        if (auto a = std::exchange(act, nullptr)) a();
+    }
+};
+
+struct HookScene {
+    World& world;
+    Entity& parent;
+    Earlier& earlier;
+    Probe& probe;
+};
+
+enum class When { Between, Earlier, Own };
+
+struct Step {
+    When when;
+    void (*act)(HookScene&);  // null: only a frame
+    int updates, lates;        // run in that frame
+};
+
+}  // namespace
+
+// Whether a hook runs is kept beside the flags it depends on: every way each of them changes,
+// off and back on, before the pass, before the component's turn in it and during its own hook.
+TEST(HookListsTest, HooksRunExactlyWhileStartedActiveEnabledAwakeAndAlive) {
+    auto disable = [](HookScene& s) { s.probe.SetEnabled(false); };
+    auto enable = [](HookScene& s) { s.probe.SetEnabled(true); };
+    auto selfOff = [](HookScene& s) { s.probe.entity().SetActive(false); };
+    auto selfOn = [](HookScene& s) { s.probe.entity().SetActive(true); };
+    auto parentOff = [](HookScene& s) { s.parent.SetActive(false); };
+    auto parentOn = [](HookScene& s) { s.parent.SetActive(true); };
+    auto sleep = [](HookScene& s) { s.probe.SleepUpdates(); };
+    auto wake = [](HookScene& s) { s.probe.WakeUpdates(); };
+    auto destroy = [](HookScene& s) { s.world.Destroy(s.probe); };
+    auto destroyEntity = [](HookScene& s) { s.world.Destroy(s.probe.entity()); };
+    using W = When;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"disabled", {{W::Between, disable, 0, 0}, {W::Between, nullptr, 0, 0}, {W::Between, enable, 1, 1}}},
+        {"disabled before its turn", {{W::Earlier, disable, 0, 0}, {W::Earlier, enable, 1, 1}}},
+        {"disabled in its update", {{W::Own, disable, 1, 0}, {W::Between, nullptr, 0, 0}, {W::Earlier, enable, 1, 1}}},
+        {"deactivated", {{W::Between, selfOff, 0, 0}, {W::Between, selfOn, 1, 1}}},
+        {"deactivated in its update", {{W::Own, selfOff, 1, 0}, {W::Between, nullptr, 0, 0}, {W::Between, selfOn, 1, 1}}},
+        {"parent deactivated", {{W::Earlier, parentOff, 0, 0}, {W::Between, nullptr, 0, 0}, {W::Earlier, parentOn, 1, 1}}},
+        {"off and on again unseen", {{W::Between, disable, 0, 0}, {W::Earlier, enable, 1, 1}, {W::Own, disable, 1, 0}}},
+        {"asleep", {{W::Between, sleep, 0, 1}, {W::Between, nullptr, 0, 1}, {W::Between, wake, 1, 1}}},
+        {"asleep from its update", {{W::Own, sleep, 1, 1}, {W::Between, nullptr, 0, 1}, {W::Earlier, wake, 1, 1}}},
+        {"asleep and switched off", {{W::Between, sleep, 0, 1}, {W::Between, disable, 0, 0}, {W::Between, wake, 0, 0},
+                                     {W::Between, enable, 1, 1}}},
+        {"destroyed before its turn", {{W::Earlier, destroy, 0, 0}, {W::Between, nullptr, 0, 0}}},
+        {"destroyed in its update", {{W::Own, destroy, 1, 0}, {W::Between, nullptr, 0, 0}}},
+        {"entity destroyed before its turn", {{W::Earlier, destroyEntity, 1, 1}, {W::Between, nullptr, 0, 0}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Driver d;
+        World& w = d.world();
+        Earlier& earlier = w.CreateEntity("earlier").AddComponent<Earlier>();
+        Entity& parent = w.CreateEntity("parent");
+        Probe& probe = w.CreateEntity("probe", &parent.transform()).AddComponent<Probe>();
+        HookCounts counts;
+        probe.counts = &counts;
+        HookScene s{w, parent, earlier, probe};
+        d.Frames(2);
+        EXPECT_EQ(counts.updates, 2);  // started and run from its first frame
+        EXPECT_EQ(counts.lates, 2);
+        for (const Step& step : k.steps) {
+            const HookCounts before = counts;
+            auto act = [&s, a = step.act] { a(s); };
+            if (step.act && step.when == When::Between) act();
+            if (step.act && step.when == When::Earlier) earlier.act = act;
+            if (step.act && step.when == When::Own) probe.inUpdate = act;
+            d.Frames(1);
+            EXPECT_EQ(counts.updates - before.updates, step.updates);
+            EXPECT_EQ(counts.lates - before.lates, step.lates);
+        }
+    }
 }
