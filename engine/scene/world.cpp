@@ -110,7 +110,6 @@ World::~World() {
     routines_.clear();
     endOfFrameWaits_ = 0;
     calls_.clear();
-    nextCallDue_ = std::numeric_limits<double>::infinity();
     entities_.clear();
     for (auto& phase : phases_) phase.clear();
     // Services go newest first, and each leaves the index before it dies, so a service that
