@@ -458,9 +458,8 @@ void World::Tick(float unscaledDt, double realDt) {
 CallHandle World::AddCall(Component& owner, std::string name, double delay, double interval,
                           std::function<void()> fn) {
     owner.mayHaveCalls_ = true;
-    const double due = time_.time + std::max(0.0, delay);
-    nextCallDue_ = std::min(nextCallDue_, due);
-    calls_.push_back({++callId_, &owner, std::move(name), due, interval, frameStamp(), std::move(fn)});
+    calls_.push_back({++callId_, &owner, std::move(name), time_.time + std::max(0.0, delay), interval, frameStamp(),
+                      std::move(fn)});
     return CallHandle{callId_};
 }
 
@@ -495,9 +494,6 @@ bool World::IsCallPending(const Component& owner, CallHandle call) const {
 }
 
 void World::RunCalls() {
-    // A grown village keeps many calls a few seconds apart: most frames none is due. The
-    // cancelled ones wait for the sweep after the next that is.
-    if (time_.time < nextCallDue_) return;
     // Calls added while running wait for a later frame (their frame is this one).
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -516,11 +512,7 @@ void World::RunCalls() {
             fn();
         }
     }
-    nextCallDue_ = std::numeric_limits<double>::infinity();
-    std::erase_if(calls_, [this](const Call& c) {
-        if (!c.cancelled) nextCallDue_ = std::min(nextCallDue_, c.due);
-        return c.cancelled;
-    });
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
 // --- routines --------------------------------------------------------------------------

@@ -260,8 +260,6 @@ private:
     std::size_t endOfFrameWaits_ = 0;
     // A deque: a repeating call runs in place while the calls it adds join the end.
     std::deque<Call> calls_;
-    // No uncancelled call falls due before this: till then a frame reads none of the calls.
-    double nextCallDue_ = std::numeric_limits<double>::infinity();
     std::uint64_t callId_ = 0;
     std::vector<AppEvent> appEvents_;
     std::map<std::string, Factory> templates_;

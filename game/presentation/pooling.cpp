@@ -30,9 +30,8 @@ eng::Entity* Pooling::AddNewObject() {
 }
 
 eng::Entity* Pooling::TakeUnused(bool bindReturner) {
-    // Objects destroyed behind the pool's back (a scene going away) are dropped as they come to
-    // the front, not handed out: a take reads the one it hands out, not the whole free list.
-    while (!notUsed.empty() && !notUsed.front()) notUsed.erase(notUsed.begin());
+    // Objects destroyed behind the pool's back (a scene going away) are dropped, not handed out.
+    std::erase_if(notUsed, [](const eng::Ref<eng::Entity>& r) { return !r; });
     if (notUsed.empty()) return AddNewObject();
     eng::Entity* obj = notUsed.front().get();
     notUsed.erase(notUsed.begin());
@@ -55,7 +54,7 @@ eng::Entity* Pooling::AddNewObjectFrom(const std::string& prefab, bool bindRetur
 void Pooling::ReturnObject(eng::Entity* obj) {
     if (!obj) return;
     auto it = std::find_if(inUsed.begin(), inUsed.end(),
-                           [obj](const eng::Ref<eng::Entity>& r) { return r.get() == obj; });
+                           [obj](const eng::Ref<eng::Entity>& r) { return r == obj; });
     if (it == inUsed.end()) return;
     inUsed.erase(it);
     notUsed.emplace_back(obj);

@@ -112,8 +112,8 @@ bool ChooseStumps(Choice& c) {
     const Game_Settings* settings = c.holder ? c.holder->m_GameSettings() : nullptr;
     const int wanted =
         c.wg.m_ResourcesToFinished() * (settings ? settings->gameSettingData.stumpFinderMultiplier : 1);
-    King::Nearest_Stumps nearest(c.king, &c.wg);
-    c.Search([&] { return wanted - c.held() >= 1; }, [&] { return nearest.Next(Raw(c.targets())); });
+    c.Search([&] { return wanted - c.held() >= 1; },
+             [&] { return c.king.GetNearestStump(&c.wg, Raw(c.targets()), c.center, c.request.tier); });
     q.isCleaning = true;
     return true;
 }
@@ -169,7 +169,6 @@ void ChooseWork(Choice& c) {
     // Nodes a try turned down (stone for a marble request, marble for a stone one) are passed over
     // on the next try, so a farther node of the right kind is still found.
     King::Resources passed;
-    King::Nearest_Resources nearest(c.king, type);
     for (int tries = 0; tries < kMaxTries && wanted - c.held() >= 1; ++tries) {
         King::Resources held = Raw(c.targets());
         held.insert(held.end(), passed.begin(), passed.end());
@@ -177,7 +176,7 @@ void ChooseWork(Choice& c) {
         if (type == Worker_Group_Type::Farmer)
             found = FarmCandidate(c, held);
         else if (King::IsWorkerTypeCutter(type))
-            found = c.wg.buildTarget ? AsNode(c.wg.buildTarget.get()) : nearest.Next(held);
+            found = c.wg.buildTarget ? AsNode(c.wg.buildTarget.get()) : c.king.GetNearestResource(type, held);
         if (!found || IsHeld(c.targets(), found)) return;
         if (King::IsWorkerTypeCutter(type) && found->m_IsMarble() != c.request.isMarble) {
             passed.push_back(found);

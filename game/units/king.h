@@ -136,6 +136,7 @@ public:
     // class's search walks its own nodes, not the whole map's.
     std::array<std::vector<eng::Ref<Object_Resources>>, 3> cuttersByClass;
     std::vector<eng::Ref<Object_Resources>> cutterDecorations;
+    Resources unreadyDecorations;  // a search's decorations the miners are not ready for
     std::vector<eng::Ref<Beast>> allBeast;
     std::vector<eng::Ref<Dungeon_Base>> dungeons;
     bool isStonePercentageHit = false;  // latches of the decoration filter
@@ -284,49 +285,8 @@ public:
 
     // --- selection; every "nearest" is measured from the King whatever the caller's position ---
     Object_Resources* GetNearestResource(Worker_Group_Type workerClass, const Resources& held);
-private:
-    // The nodes of a list that pass a search's plain test, with their distances, in the list's
-    // order: a search's later tries pick among these alone.
-    struct Candidates {
-        bool listed = false;
-        std::vector<std::pair<float, Object_Resources*>> nodes;
-        template <class List, class Pass>
-        void Collect(eng::Vec3 from, const List& list, Pass pass);
-        template <class Free>
-        Object_Resources* Nearest(Free free) const;
-    };
-
-public:
-    // What GetNearestResource answers call after call while no node changes: a quote's tries
-    // walk the map's lists once, not once a try.
-    class Nearest_Resources {
-    public:
-        Nearest_Resources(King& king, Worker_Group_Type workerClass) : king_(king), workerClass_(workerClass) {}
-        Object_Resources* Next(const Resources& held);
-
-    private:
-        King& king_;
-        Worker_Group_Type workerClass_;
-        Candidates site_;     // the stumps left on the cutters' next site
-        Candidates cutters_;  // then every node of the class
-        Resources unreadyDecorations_;
-    };
     Object_Resources* GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3 position = {},
                                       int takedownTier = 0);
-    // The same for GetNearestStump: the group's nearby list is made or kept once, at the try
-    // that first needs it, as the calls one by one would have it.
-    class Nearest_Stumps {
-    public:
-        Nearest_Stumps(King& king, Worker_Group* wg) : king_(king), wg_(wg) {}
-        Object_Resources* Next(const Resources& held);
-
-    private:
-        King& king_;
-        Worker_Group* wg_;
-        Candidates site_;    // the stumps left on the cutters' next site
-        Candidates nearby_;  // then the group's nearby list
-        Candidates all_;     // then every cutter node, before a dungeon
-    };
     // A standing node of the class, unmarked and within 1.1 x the farthest revealed distance,
     // picked far rather than near (each farther find may end the scan); null for the classes
     // from Builder to IAP. The group's nearby list is asked first, then every cutter node.

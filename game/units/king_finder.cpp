@@ -112,33 +112,21 @@ void King::Register(Object_Resources* node) {
     }
 }
 
-template <class List, class Pass>
-void King::Candidates::Collect(eng::Vec3 from, const List& list, Pass pass) {
-    listed = true;
-    for (const auto& entry : list) {
-        Object_Resources* r = Raw(entry);
-        if (r && pass(*r)) nodes.emplace_back(eng::Vec3::Distance(from, r->transform().position()), r);
-    }
-}
-
-// The nearest rule of King::Nearest over the collected nodes.
-template <class Free>
-Object_Resources* King::Candidates::Nearest(Free free) const {
+template <class List, class Pass, class DearPass>
+Object_Resources* King::Nearest(const List& list, Pass pass, DearPass dearPass) {
+    const eng::Vec3 from = transform().position();
     Object_Resources* pick = nullptr;
     float best = 0;
-    for (const auto& [d, r] : nodes)
-        if ((!pick || d < best) && free(*r)) {
+    for (const auto& entry : list) {
+        Object_Resources* r = Raw(entry);
+        if (!r || !pass(*r)) continue;
+        const float d = eng::Vec3::Distance(from, r->transform().position());
+        if ((!pick || d < best) && dearPass(*r)) {
             pick = r;
             best = d;
         }
+    }
     return pick;
-}
-
-template <class List, class Pass, class DearPass>
-Object_Resources* King::Nearest(const List& list, Pass pass, DearPass dearPass) {
-    Candidates candidates;
-    candidates.Collect(transform().position(), list, pass);
-    return candidates.Nearest(dearPass);
 }
 
 // --- King_Map ---
@@ -290,29 +278,20 @@ King::Resources King::NextSiteRemaining() {
 }
 
 Object_Resources* King::GetNearestResource(Worker_Group_Type workerClass, const Resources& held) {
-    return Nearest_Resources(*this, workerClass).Next(held);
-}
-
-Object_Resources* King::Nearest_Resources::Next(const Resources& held) {
     // The class and the state first: most nodes of a grown map are felled or of another class.
-    auto pass = [this](const Object_Resources& r) {
-        return r.m_WorkerGroupType() == workerClass_ && r.m_IsAlive() && !r.m_IsMarked() && king_.MarbleGate(r);
+    auto pass = [&](const Object_Resources& r) {
+        return r.m_WorkerGroupType() == workerClass && r.m_IsAlive() && !r.m_IsMarked() && MarbleGate(r);
     };
     auto free = [&](const Object_Resources& r) { return !IsSpecialPlace(r) && !Held(held, &r); };
-    const eng::Vec3 from = king_.transform().position();
-    if (IsWorkerTypeCutter(workerClass_)) {
-        if (!site_.listed) site_.Collect(from, king_.NextSiteRemaining(), pass);
-        if (Object_Resources* r = site_.Nearest(free)) return r;
-    }
-    if (!cutters_.listed) {
-        // Every decoration node goes through the miners' readiness once, of whatever class, as it
-        // marks the percentage hits; for any other node it holds and marks nothing.
-        for (const eng::Ref<Object_Resources>& ref : king_.cutterDecorations)
-            if (ref && !king_.IsReadyForMiners(*ref)) unreadyDecorations_.push_back(ref.get());
-        cutters_.Collect(from, king_.CuttersOf(workerClass_), pass);
-    }
-    return cutters_.Nearest([&](const Object_Resources& r) {
-        return free(r) && !(IsDecorationData(r) && Held(unreadyDecorations_, &r));
+    if (IsWorkerTypeCutter(workerClass))
+        if (Object_Resources* r = Nearest(NextSiteRemaining(), pass, free)) return r;
+    // Every decoration node goes through the miners' readiness once, of whatever class, as it
+    // marks the percentage hits; for any other node it holds and marks nothing.
+    unreadyDecorations.clear();
+    for (const eng::Ref<Object_Resources>& ref : cutterDecorations)
+        if (ref && !IsReadyForMiners(*ref)) unreadyDecorations.push_back(ref.get());
+    return Nearest(CuttersOf(workerClass), pass, [&](const Object_Resources& r) {
+        return free(r) && !(IsDecorationData(r) && Held(unreadyDecorations, &r));
     });
 }
 
@@ -350,22 +329,15 @@ Dungeon_Base* King::StumpDungeon(const Resources& held) {
 }
 
 Object_Resources* King::GetNearestStump(Worker_Group* wg, const Resources& held, eng::Vec3, int) {
-    return Nearest_Stumps(*this, wg).Next(held);
-}
-
-Object_Resources* King::Nearest_Stumps::Next(const Resources& held) {
-    auto free = [&](const Object_Resources& r) { return !IsSpecialPlace(r) && !UpgradeOf(r) && !Held(held, &r); };
-    const eng::Vec3 from = king_.transform().position();
-    if (!site_.listed) site_.Collect(from, king_.NextSiteRemaining(), IsStumpByFields);
-    if (Object_Resources* r = site_.Nearest(free)) return r;
-    if (!nearby_.listed) {
-        const auto notClean = [](const Object_Resources& r) { return !r.m_IsClean(); };
-        nearby_.Collect(from, king_.FastFinderList(wg_, kFastFinderRadius, notClean), IsStumpByFields);
-    }
-    if (Object_Resources* r = nearby_.Nearest(free)) return r;
-    if (!all_.listed) all_.Collect(from, king_.allCutterResource, IsStumpByFields);
-    if (Object_Resources* r = all_.Nearest(free)) return r;
-    Dungeon_Base* d = king_.StumpDungeon(held);
+    auto free = [&](const Object_Resources& r) {
+        return !IsSpecialPlace(r) && !UpgradeOf(r) && !Held(held, &r);
+    };
+    if (Object_Resources* r = Nearest(NextSiteRemaining(), IsStumpByFields, free)) return r;
+    const auto notClean = [](const Object_Resources& r) { return !r.m_IsClean(); };
+    const auto& nearby = FastFinderList(wg, kFastFinderRadius, notClean);
+    if (Object_Resources* r = Nearest(nearby, IsStumpByFields, free)) return r;
+    if (Object_Resources* r = Nearest(allCutterResource, IsStumpByFields, free)) return r;
+    Dungeon_Base* d = StumpDungeon(held);
     return d ? d->m_ObjectResources() : nullptr;
 }
 

@@ -147,8 +147,8 @@ TEST(HookListsTest, DelayedCallsByHandle) {
     EXPECT_EQ(*calls, callsAtCancel);
 }
 
-// A frame skips the calls while none is due: a call due sooner than every one standing runs on
-// time, whether added after them, from inside another call or as a repeat's next turn.
+// A call due sooner than every one standing runs on time, whether added after them, from inside
+// another call or as a repeat's next turn.
 TEST(HookListsTest, CallsDueSoonerThanTheStandingOnesRunOnTime) {
     Driver d;
     auto& c = d.world().CreateEntity("c").AddComponent<Plain>();

@@ -65,36 +65,6 @@ TEST_F(KingFinder, TiesKeepTheNodeRegisteredFirstWhereverTheCallerStands) {
     EXPECT_EQ(theKing->GetNearestStump(nullptr, {tree()}, {0, 0, -30}), twin);
 }
 
-// A quote's tries ask for one node after another, each with the ones found before held: the
-// answers come nearest first, a tie in registration order, whatever was held from the start.
-TEST_F(KingFinder, NodesInTurnComeNearestFirstAndTiesInRegistrationOrder) {
-    Object_Resources* twin = SpawnTree({0, 0, -4});  // as far from the King as the first tree
-    twin->worker_Group_Type = Worker_Group_Type::Woodcutter;
-    struct Case {
-        const char* name;
-        Held held;
-        std::vector<Object_Resources*> expected;
-    };
-    const Case cases[] = {
-        {"nothing held", {}, {tree(), twin, farTree()}},
-        {"the first of the tie held", {tree()}, {twin, farTree()}},
-        {"the second of the tie held", {twin}, {tree(), farTree()}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        game::King::Nearest_Resources nearest(*theKing, Worker_Group_Type::Woodcutter);
-        Held held = c.held;
-        std::vector<Object_Resources*> got;
-        while (got.size() < 8) {  // a bound, should a held node come back
-            Object_Resources* r = nearest.Next(held);
-            if (!r) break;
-            got.push_back(r);
-            held.push_back(r);
-        }
-        EXPECT_EQ(got, c.expected);
-    }
-}
-
 // Decoration nodes are asked the miners' readiness whichever class a request looks for: a stone
 // one latches the King's stone hit though a harvester asks, and a marble one the miners are not
 // ready for is not handed out though it stands nearest of its class.
