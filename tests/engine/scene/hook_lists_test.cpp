@@ -147,6 +147,22 @@ TEST(HookListsTest, DelayedCallsByHandle) {
     EXPECT_EQ(*calls, callsAtCancel);
 }
 
+// A call due sooner than every one standing runs on time, whether added after them, from inside
+// another call or as a repeat's next turn.
+TEST(HookListsTest, CallsDueSoonerThanTheStandingOnesRunOnTime) {
+    Driver d;
+    auto& c = d.world().CreateEntity("c").AddComponent<Plain>();
+    std::vector<std::string> log;
+    c.CallLater(10, [&] { log.push_back("late"); });
+    c.CallLater(0.5, [&] {
+        log.push_back("sooner");
+        c.CallLater(0.2, [&] { log.push_back("from inside"); });
+    });
+    c.CallRepeating(0.3, 1, [&] { log.push_back("repeat"); });
+    d.Seconds(2.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"repeat", "sooner", "from inside", "repeat", "repeat"}));
+}
+
 namespace {
 
 // Kept outside the probe, which a case may destroy.

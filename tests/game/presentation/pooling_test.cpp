@@ -52,6 +52,22 @@ TEST_F(PoolingTest, GrowsWhenEmptyAndReusesInReturnOrder) {
     EXPECT_EQ(pool->inUsed.size(), 2u);
 }
 
+// A free object destroyed behind the pool's back, at the front of the free list or further in,
+// is never handed out: the next live one is, in return order, and a new one once none is left.
+TEST_F(PoolingTest, DestroyedFreeObjectsArePassedOver) {
+    eng::Entity* taken[4];
+    for (eng::Entity*& e : taken) e = pool->GetUnusedObject();
+    for (eng::Entity* e : taken) pool->ReturnObject(e);
+    d.world().Destroy(*taken[0]);
+    d.world().Destroy(*taken[2]);
+    d.Frames(1);
+    EXPECT_EQ(pool->GetUnusedObject(), taken[1]);
+    EXPECT_EQ(pool->GetUnusedObject(), taken[3]);
+    EXPECT_EQ(made, 4);
+    EXPECT_NE(pool->GetUnusedObject(), nullptr);
+    EXPECT_EQ(made, 5);
+}
+
 TEST_F(PoolingTest, ObjectsFromElsewhereAreNotTaken) {
     eng::Entity& stranger = d.world().CreateEntity("stranger");
     pool->ReturnObject(&stranger);
