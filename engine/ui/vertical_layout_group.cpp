@@ -20,8 +20,7 @@ Vec2 PreferredSize(const UIParts& parts, Vec2 current, float width) {
 }  // namespace
 
 const std::vector<VerticalLayoutGroup::Row>& VerticalLayoutGroup::Rows() {
-    if (rowsFound_ && rowsAt_ == Entity::shapeChanges()) return rows_;
-    rowsFound_ = true;
+    if (rowsAt_ == Entity::shapeChanges()) return rows_;
     rowsAt_ = Entity::shapeChanges();
     rows_.clear();
     for (Transform* t : transform().children())

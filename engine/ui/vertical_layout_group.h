@@ -55,8 +55,8 @@ private:
     std::vector<Item> items_;
     UIChain chain_;
     std::vector<Row> rows_;
-    std::uint64_t rowsAt_ = 0;
-    bool rowsFound_ = false;
+    std::uint64_t rowsAt_ = kNeverFound;  // the shape count the rows were found at
+    static constexpr std::uint64_t kNeverFound = ~std::uint64_t{0};  // a count never reached
 };
 
 }  // namespace eng
